@@ -64,4 +64,4 @@ function(lifesim_library name)
   endif()
 endfunction()
 
-set(LIFESIM_NESTED_FOLDERS engine/render)
+set(LIFESIM_NESTED_FOLDERS engine/render util/values)
