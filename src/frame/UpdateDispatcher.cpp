@@ -1,0 +1,104 @@
+#include "frame/UpdateDispatcher.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/Log.h"
+
+namespace ProjectUtils {
+
+std::ptrdiff_t UpdateDispatcher::IndexOf(const IObserver* observer) const {
+    for (std::size_t i = 0; i < m_Observers.size(); ++i) {
+        if (m_Observers[i].Observer == observer) {
+            return static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    return NotFound;
+}
+
+std::size_t UpdateDispatcher::InsertPosition(std::int64_t priority, std::size_t end) const {
+    auto it = std::upper_bound(m_Observers.begin(), m_Observers.begin() + static_cast<std::ptrdiff_t>(end),
+                               priority, [](std::int64_t p, const Node& node) { return p < node.Priority; });
+    return static_cast<std::size_t>(it - m_Observers.begin());
+}
+
+void UpdateDispatcher::AddObserver(IObserver* observer, int priority) {
+    if (observer == nullptr) {
+        throw std::invalid_argument("UpdateDispatcher: observer is null");
+    }
+    if (Contains(observer)) {
+        return;
+    }
+    Node node{observer, priority};
+    if (IsEnumerating()) {
+        // placed when the post finishes, so the positions being visited never shift
+        m_Observers.push_back(node);
+        return;
+    }
+    m_Observers.insert(
+        m_Observers.begin() + static_cast<std::ptrdiff_t>(InsertPosition(priority, m_Observers.size())),
+        node);
+}
+
+void UpdateDispatcher::AddObserver(IPriorityObserver* observer) {
+    if (observer == nullptr) {
+        throw std::invalid_argument("UpdateDispatcher: observer is null");
+    }
+    AddObserver(observer, observer->Priority());
+}
+
+void UpdateDispatcher::RemoveObserver(IObserver* observer) {
+    auto index = IndexOf(observer);
+    if (index == NotFound) {
+        return;
+    }
+    if (IsEnumerating()) {
+        m_Observers[static_cast<std::size_t>(index)].Observer = nullptr;
+        m_HasClearedObservers = true;
+        return;
+    }
+    m_Observers.erase(m_Observers.begin() + index);
+}
+
+void UpdateDispatcher::Post() {
+    if (IsEnumerating()) {
+        return;
+    }
+    m_EnumeratingObserversCount = m_Observers.size();
+    if (m_EnumeratingObserversCount == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_EnumeratingObserversCount; ++i) {
+        IObserver* observer = m_Observers[i].Observer;
+        if (observer == nullptr) {
+            continue;
+        }
+        try {
+            observer->OnUpdate();
+        } catch (const std::exception& e) {
+            engine::Log::Exception(e);
+        } catch (...) {
+            engine::Log::Exception(std::current_exception());
+        }
+    }
+    FinishPost();
+}
+
+void UpdateDispatcher::FinishPost() {
+    for (std::size_t i = m_EnumeratingObserversCount; i < m_Observers.size(); ++i) {
+        Node node = m_Observers[i];
+        std::size_t position = InsertPosition(node.Priority, i);
+        std::move_backward(m_Observers.begin() + static_cast<std::ptrdiff_t>(position),
+                           m_Observers.begin() + static_cast<std::ptrdiff_t>(i),
+                           m_Observers.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        m_Observers[position] = node;
+    }
+    if (m_HasClearedObservers) {
+        std::erase_if(m_Observers, [](const Node& node) { return node.Observer == nullptr; });
+        m_HasClearedObservers = false;
+    }
+    m_EnumeratingObserversCount = 0;
+}
+
+}  // namespace ProjectUtils

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace ProjectUtils {
+
+// The one refresh signal of the game: whatever changes what a screen shows ends with Post(), and
+// every observer re-reads the model.
+class IUpdateDispatcher {
+public:
+    class IObserver {
+    public:
+        virtual ~IObserver() = default;
+        virtual void OnUpdate() = 0;
+    };
+
+    class IPriorityObserver : public IObserver {
+    public:
+        virtual int Priority() const = 0;
+    };
+
+    virtual ~IUpdateDispatcher() = default;
+    virtual void AddObserver(IObserver* observer, int priority) = 0;
+    virtual void AddObserver(IPriorityObserver* observer) = 0;
+    virtual void RemoveObserver(IObserver* observer) = 0;
+};
+
+// Observers are called lowest priority first, ties in registration order. Screens register and
+// unregister while a post runs, so both are safe then: an observer added during a post is first
+// called by the next post, one removed during a post is skipped if not reached yet. A Post() from
+// inside an observer is dropped.
+class UpdateDispatcher final : public IUpdateDispatcher {
+public:
+    static constexpr std::ptrdiff_t NotFound = -1;
+
+    void Post();
+    void AddObserver(IObserver* observer, int priority) override;
+    void AddObserver(IPriorityObserver* observer) override;
+    void RemoveObserver(IObserver* observer) override;
+
+    bool IsEnumerating() const { return m_EnumeratingObserversCount > 0; }
+    bool Contains(const IObserver* observer) const { return IndexOf(observer) != NotFound; }
+
+private:
+    struct Node {
+        IObserver* Observer;
+        std::int64_t Priority;
+    };
+
+    std::ptrdiff_t IndexOf(const IObserver* observer) const;
+    // First position in [0, end) whose priority is greater than the given one.
+    std::size_t InsertPosition(std::int64_t priority, std::size_t end) const;
+    void FinishPost();
+
+    std::vector<Node> m_Observers;
+    std::size_t m_EnumeratingObserversCount = 0;
+    bool m_HasClearedObservers = false;
+};
+
+}  // namespace ProjectUtils

@@ -1,0 +1,164 @@
+#include "frame/UpdateDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace ProjectUtils {
+namespace {
+
+struct Recorder : IUpdateDispatcher::IObserver {
+    Recorder(std::string name, std::vector<std::string>& calls) : Name(std::move(name)), Calls(calls) {}
+    void OnUpdate() override {
+        Calls.push_back(Name);
+        if (Action) {
+            Action();
+        }
+    }
+    std::string Name;
+    std::vector<std::string>& Calls;
+    std::function<void()> Action;
+};
+
+struct PriorityObserver : IUpdateDispatcher::IPriorityObserver {
+    PriorityObserver(std::vector<std::string>& calls, int priority) : Calls(calls), Value(priority) {}
+    void OnUpdate() override { Calls.push_back("p" + std::to_string(Value)); }
+    int Priority() const override { return Value; }
+    std::vector<std::string>& Calls;
+    int Value;
+};
+
+class UpdateDispatcherTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Post() {
+        calls.clear();
+        dispatcher.Post();
+        return calls;
+    }
+
+    UpdateDispatcher dispatcher;
+    std::vector<std::string> calls;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(UpdateDispatcherTest, CallsLowestPriorityFirstAndTiesInRegistrationOrder) {
+    Recorder a("a", calls), b("b", calls), c("c", calls), d("d", calls);
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&b, -100);
+    dispatcher.AddObserver(&c, 0);
+    dispatcher.AddObserver(&d, -1);
+    EXPECT_EQ(Post(), (Names{"b", "d", "a", "c"}));
+}
+
+TEST_F(UpdateDispatcherTest, PriorityObserverUsesItsOwnPriority) {
+    Recorder a("a", calls);
+    PriorityObserver low(calls, -100), high(calls, 5);
+    dispatcher.AddObserver(&high);
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&low);
+    EXPECT_EQ(Post(), (Names{"p-100", "a", "p5"}));
+}
+
+TEST_F(UpdateDispatcherTest, SecondRegistrationKeepsTheFirstPriority) {
+    Recorder a("a", calls), b("b", calls);
+    dispatcher.AddObserver(&a, 10);
+    dispatcher.AddObserver(&b, 0);
+    dispatcher.AddObserver(&a, -10);
+    EXPECT_EQ(Post(), (Names{"b", "a"}));
+}
+
+TEST_F(UpdateDispatcherTest, ObserverAddedDuringPostIsCalledFromTheNextPostInItsPlace) {
+    Recorder a("a", calls), b("b", calls), late("late", calls);
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&b, 0);
+    a.Action = [&] { dispatcher.AddObserver(&late, -5); };
+    EXPECT_EQ(Post(), (Names{"a", "b"}));
+    a.Action = nullptr;
+    EXPECT_EQ(Post(), (Names{"late", "a", "b"}));
+}
+
+TEST_F(UpdateDispatcherTest, ObserversAddedInOnePostKeepPriorityAndAddOrder) {
+    Recorder trigger("t", calls), x("x", calls), y("y", calls), z("z", calls), old("old", calls);
+    dispatcher.AddObserver(&trigger, -50);
+    dispatcher.AddObserver(&old, 1);
+    trigger.Action = [&] {
+        dispatcher.AddObserver(&x, 1);
+        dispatcher.AddObserver(&y, 0);
+        dispatcher.AddObserver(&z, 1);
+    };
+    Post();
+    trigger.Action = nullptr;
+    EXPECT_EQ(Post(), (Names{"t", "y", "old", "x", "z"}));
+}
+
+TEST_F(UpdateDispatcherTest, RemovalDuringPost) {
+    Recorder a("a", calls), b("b", calls), c("c", calls);
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&b, 1);
+    dispatcher.AddObserver(&c, 2);
+    // b removes the one already called (a) and the one still ahead (c)
+    b.Action = [&] {
+        dispatcher.RemoveObserver(&a);
+        dispatcher.RemoveObserver(&c);
+    };
+    EXPECT_EQ(Post(), (Names{"a", "b"}));
+    EXPECT_FALSE(dispatcher.Contains(&a));
+    EXPECT_FALSE(dispatcher.Contains(&c));
+    b.Action = nullptr;
+    EXPECT_EQ(Post(), (Names{"b"}));
+}
+
+TEST_F(UpdateDispatcherTest, RemovedAndAddedAgainDuringPostIsCalledOnceAtItsNewPlace) {
+    Recorder a("a", calls), b("b", calls), c("c", calls);
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&b, 1);
+    dispatcher.AddObserver(&c, 2);
+    a.Action = [&] {
+        dispatcher.RemoveObserver(&c);
+        dispatcher.AddObserver(&c, -1);
+    };
+    EXPECT_EQ(Post(), (Names{"a", "b"}));
+    a.Action = nullptr;
+    EXPECT_EQ(Post(), (Names{"c", "a", "b"}));
+}
+
+TEST_F(UpdateDispatcherTest, NestedPostIsDropped) {
+    Recorder a("a", calls), b("b", calls);
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&b, 1);
+    a.Action = [&] { dispatcher.Post(); };
+    EXPECT_EQ(Post(), (Names{"a", "b"}));
+    EXPECT_FALSE(dispatcher.IsEnumerating());
+}
+
+TEST_F(UpdateDispatcherTest, FailingObserverIsLoggedAndTheOthersStillRun) {
+    engine::Log::SetConsoleEnabled(false);
+    std::vector<engine::LogType> logged;
+    auto id =
+        engine::Log::AddListener([&](engine::LogType type, std::string_view) { logged.push_back(type); });
+    Recorder a("a", calls), b("b", calls);
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&b, 1);
+    a.Action = [] { throw std::runtime_error("boom"); };
+    EXPECT_EQ(Post(), (Names{"a", "b"}));
+    EXPECT_EQ(logged, std::vector<engine::LogType>{engine::LogType::Exception});
+    EXPECT_FALSE(dispatcher.IsEnumerating());
+    engine::Log::RemoveListener(id);
+    engine::Log::SetConsoleEnabled(true);
+}
+
+TEST_F(UpdateDispatcherTest, EmptyPostAndUnknownRemovalDoNothing) {
+    Recorder a("a", calls);
+    dispatcher.RemoveObserver(&a);
+    EXPECT_TRUE(Post().empty());
+    EXPECT_THROW(dispatcher.AddObserver(nullptr, 0), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace ProjectUtils
