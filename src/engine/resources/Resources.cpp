@@ -1,0 +1,148 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/resources/PathCheck.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadWholeFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        Log::Warning("[Resources] Cannot open " + file.string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    if (stream.bad()) {
+        Log::Warning("[Resources] Cannot read " + file.string());
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+bool HasKnownExtension(const fs::path& file) {
+    auto extension = file.extension().string();
+    return std::ranges::find(FolderTextSource::Extensions, std::string_view(extension)) !=
+           std::end(FolderTextSource::Extensions);
+}
+
+}  // namespace
+
+FolderTextSource::FolderTextSource(std::filesystem::path root) : m_Root(std::move(root)) {}
+
+std::optional<std::string> FolderTextSource::LoadText(std::string_view path) const {
+    if (!IsSafeRelativePath(path)) {
+        return std::nullopt;
+    }
+    for (std::string_view extension : Extensions) {
+        std::string name(path);
+        name += extension;
+        if (auto text = ReadWholeFile(m_Root / name)) {
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> FolderTextSource::List(std::string_view folder) const {
+    std::vector<std::string> result;
+    if (!folder.empty() && !IsSafeRelativePath(folder)) {
+        return result;
+    }
+    fs::path base = folder.empty() ? m_Root : m_Root / std::string(folder);
+    std::error_code error;
+    if (!fs::is_directory(base, error)) {
+        return result;
+    }
+    fs::recursive_directory_iterator it(base, fs::directory_options::skip_permission_denied, error);
+    if (error) {
+        Log::Warning("[Resources] Cannot list " + base.string() + ": " + error.message());
+        return result;
+    }
+    for (; it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (error) {
+            Log::Warning("[Resources] Cannot list " + base.string() + ": " + error.message());
+            break;
+        }
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || !HasKnownExtension(it->path())) {
+            continue;
+        }
+        fs::path relative = it->path().lexically_relative(m_Root);
+        relative.replace_extension();
+        std::string name = relative.generic_string();
+        if (IsSafeRelativePath(name)) {
+            result.push_back(std::move(name));
+        }
+    }
+    std::ranges::sort(result);
+    auto duplicates = std::ranges::unique(result);
+    result.erase(duplicates.begin(), duplicates.end());
+    return result;
+}
+
+Resources::Resources(std::shared_ptr<const ITextSource> builtIn) : m_BuiltIn(std::move(builtIn)) {
+    if (!m_BuiltIn) {
+        Log::Assert("[Resources] No built-in text source");
+    }
+}
+
+Resources::Resources(const std::filesystem::path& root)
+    : Resources(std::make_shared<FolderTextSource>(root)) {}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+    if (!IsSafeRelativePath(path)) {
+        Log::Warning("[Resources] Refused unsafe resource path \"" + Printable(path) + "\"");
+        return std::nullopt;
+    }
+    for (auto it = m_Overrides.rbegin(); it != m_Overrides.rend(); ++it) {
+        if (auto text = (*it)->LoadText(path)) {
+            return text;
+        }
+    }
+    return m_BuiltIn ? m_BuiltIn->LoadText(path) : std::nullopt;
+}
+
+std::vector<std::string> Resources::ListTexts(std::string_view folder) const {
+    if (!folder.empty() && !IsSafeRelativePath(folder)) {
+        Log::Warning("[Resources] Refused unsafe resource folder \"" + Printable(folder) + "\"");
+        return {};
+    }
+    std::vector<std::string> result = m_BuiltIn ? m_BuiltIn->List(folder) : std::vector<std::string>{};
+    for (const auto& source : m_Overrides) {
+        auto more = source->List(folder);
+        result.insert(result.end(), std::make_move_iterator(more.begin()),
+                      std::make_move_iterator(more.end()));
+    }
+    std::ranges::sort(result);
+    auto duplicates = std::ranges::unique(result);
+    result.erase(duplicates.begin(), duplicates.end());
+    return result;
+}
+
+void Resources::AddOverride(std::shared_ptr<const ITextSource> source) {
+    if (!source) {
+        Log::Assert("[Resources] Null override source");
+        return;
+    }
+    m_Overrides.push_back(std::move(source));
+}
+
+void Resources::RemoveOverride(const ITextSource* source) {
+    std::erase_if(m_Overrides, [source](const auto& s) { return s.get() == source; });
+}
+
+}  // namespace engine

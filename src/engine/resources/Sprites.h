@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/Rgba.h"
+
+namespace engine {
+
+// How a sprite is drawn: an emoji glyph when Glyph is set, otherwise a shape filled with Colour
+// (which also tints a glyph).
+struct SpriteInfo {
+    std::string Name;
+    std::string Glyph;  // UTF-8, may be empty
+    std::string Shape;  // "rect", "rounded" or "circle"
+    Rgba Colour;
+};
+
+// The sprites by name, read from the comma-separated resource "Art/Sprites" with the header
+// Name,Glyph,Shape,Colour. A bad row is skipped with a warning; a repeated name replaces the
+// earlier row.
+class Sprites {
+public:
+    static constexpr std::string_view ResourcePath = "Art/Sprites";
+    static constexpr std::string_view DefaultShape = "rect";
+    static constexpr std::string_view Shapes[] = {"rect", "rounded", "circle"};
+
+    Sprites();
+
+    // Replaces the registry with the rows of "Art/Sprites"; false when the resource is missing.
+    bool Load(const Resources& resources);
+    // Replaces the registry with the rows of the text; false when it has no usable header.
+    bool LoadFromText(std::string_view text);
+
+    // The sprite, or nullptr for an unknown name.
+    const SpriteInfo* Find(std::string_view name) const;
+    // The sprite, or a visible fallback for an unknown name (warned about once per name).
+    const SpriteInfo& Get(std::string_view name) const;
+    const SpriteInfo& Fallback() const { return m_Fallback; }
+
+    std::size_t Count() const { return m_Sprites.size(); }
+
+private:
+    std::map<std::string, SpriteInfo, std::less<>> m_Sprites;
+    SpriteInfo m_Fallback;
+    mutable std::set<std::string, std::less<>> m_WarnedNames;
+};
+
+}  // namespace engine
