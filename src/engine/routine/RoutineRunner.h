@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Component;
+class Time;
+
+namespace detail {
+struct RoutineEntry;
+}
+
+// Tells whether a started routine is still running; empty when the start was refused.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+
+    bool IsRunning() const;
+
+private:
+    friend class RoutineRunner;
+    explicit RoutineHandle(std::weak_ptr<detail::RoutineEntry> entry) : m_Entry(std::move(entry)) {}
+
+    std::weak_ptr<detail::RoutineEntry> m_Entry;
+};
+
+// Runs routines for the engine: each waits for what it last yielded and is resumed in the frame
+// phase that fits (after Update, or at the end of the frame). Routines started during a phase wait
+// for the next one.
+class RoutineRunner {
+public:
+    explicit RoutineRunner(const Time& time);
+    ~RoutineRunner();
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+    // Runs the first step at once. owner may be null (a routine of no component).
+    RoutineHandle Start(Routine routine, Component* owner);
+    void Stop(const RoutineHandle& handle);
+    void StopAll(Component& owner);
+    void StopEverything();
+
+    // Resumes routines waiting for a frame, seconds, a predicate or an operation.
+    void ResumeFrame();
+    // Resumes routines waiting for the end of the frame.
+    void ResumeEndOfFrame();
+    // Forgets routines that have ended.
+    void Compact();
+
+    std::size_t GetRunningCount() const;
+
+private:
+    using EntryPtr = std::shared_ptr<detail::RoutineEntry>;
+
+    void Step(const EntryPtr& entry);
+    void Arm(detail::RoutineEntry& entry);
+    bool IsReady(detail::RoutineEntry& entry);
+    void End(detail::RoutineEntry& entry);
+
+    const Time& m_Time;
+    std::vector<EntryPtr> m_Entries;
+    std::uint64_t m_FramePhases = 0;
+    std::uint64_t m_EndOfFramePhases = 0;
+};
+
+}  // namespace engine
