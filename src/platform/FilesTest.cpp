@@ -1,0 +1,115 @@
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/TempFolder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class FilesTest : public ::testing::Test {
+protected:
+    // Only the target itself (or nothing) may be left in the folder: no temporary files.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_Temp.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testing::TempFolder m_Temp;
+    testing::LogCapture m_Log;
+};
+
+TEST_F(FilesTest, WritesAndReplacesContent) {
+    fs::path file = m_Temp.Path() / "Save";
+    std::string binary = "{\"a\":1}\0\xFF tail"s;
+
+    ASSERT_TRUE(WriteFileAtomically(file, "first"));
+    EXPECT_EQ(ReadFile(file), "first");
+    ASSERT_TRUE(WriteFileAtomically(file, binary));
+    EXPECT_EQ(ReadFile(file), binary);
+    ASSERT_TRUE(WriteFileAtomically(file, ""));
+    EXPECT_EQ(ReadFile(file), "");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Save"}));
+    EXPECT_EQ(m_Log.Lines().size(), 0u);
+}
+
+TEST_F(FilesTest, FolderInTheWayFailsAndLeavesNoTemporaryFile) {
+    fs::create_directories(m_Temp.Path() / "Save" / "inside");
+
+    EXPECT_FALSE(WriteFileAtomically(m_Temp.Path() / "Save", "new"));
+    EXPECT_TRUE(fs::is_directory(m_Temp.Path() / "Save" / "inside"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Save"}));
+    EXPECT_EQ(m_Log.Count(engine::LogType::Error), 1u);
+}
+
+TEST_F(FilesTest, MissingFolderFails) {
+    EXPECT_FALSE(WriteFileAtomically(m_Temp.Path() / "missing" / "Save", "new"));
+    EXPECT_FALSE(fs::exists(m_Temp.Path() / "missing"));
+    EXPECT_EQ(m_Log.Count(engine::LogType::Error), 1u);
+}
+
+TEST_F(FilesTest, ReadOnlyFolderKeepsTheOldContent) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    fs::path file = m_Temp.Path() / "Save";
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    fs::permissions(m_Temp.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    EXPECT_FALSE(WriteFileAtomically(file, "new"));
+    fs::permissions(m_Temp.Path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Save"}));
+}
+
+TEST_F(FilesTest, WriteCutShortKeepsTheOldContent) {
+    // A file-size limit makes the write fail halfway, as a full disk would.
+    fs::path file = m_Temp.Path() / "Save";
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    bool written = WriteFileAtomically(file, std::string(100000, 'x'));
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Save"}));
+    EXPECT_EQ(m_Log.Count(engine::LogType::Error), 1u);
+}
+
+TEST_F(FilesTest, PathWithoutFileNameFails) {
+    EXPECT_FALSE(WriteFileAtomically(m_Temp.Path().string() + "/", "x"));
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(FilesTest, ReadGivesNothingForMissingFoldersAndPipes) {
+    fs::create_directories(m_Temp.Path() / "folder");
+    ASSERT_EQ(mkfifo((m_Temp.Path() / "pipe").c_str(), 0600), 0);
+
+    EXPECT_EQ(ReadFile(m_Temp.Path() / "missing"), std::nullopt);
+    EXPECT_EQ(ReadFile(m_Temp.Path() / "folder"), std::nullopt);
+    EXPECT_EQ(ReadFile(m_Temp.Path() / "pipe"), std::nullopt);  // and does not hang
+    EXPECT_EQ(m_Log.Lines().size(), 0u);
+}
+
+}  // namespace
+}  // namespace platform
