@@ -40,7 +40,7 @@ private:
 
 // The game's text resources: override sources (downloaded bundles) are searched first, the
 // most recently added first, then the built-in source. Paths are checked; an unsafe one is
-// refused with a log line and gives nothing.
+// refused with a log line and gives nothing. Used on the main thread.
 class Resources {
 public:
     explicit Resources(std::shared_ptr<const ITextSource> builtIn);
