@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -98,6 +99,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Templates;
+    friend class SceneLoadOperation;
 
     // Keeps objects destroyed at once alive in memory until no engine callback is on the stack,
     // so that a component may destroy its own object from inside a callback.
@@ -132,9 +134,20 @@ private:
         void Invoke(const Args&... args);
     };
 
+    // Runs a hook of game code: what it throws is logged and the frame goes on.
+    template <class F>
+    static void Guarded(F&& f) {
+        try {
+            f();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
+
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
     void Bury(std::unique_ptr<GameObject> object);
+    void ReleaseBuried();
     void QueueDestroy(GameObject& object);
     void RunMainThreadQueue();
     void DeliverPointerEvents();
@@ -155,6 +168,7 @@ private:
     std::vector<GameObject*> m_DestroyQueue;
     std::vector<std::unique_ptr<GameObject>> m_Graveyard;
     int m_DispatchDepth = 0;
+    bool m_Ticking = false;
 
     std::mutex m_QueueMutex;
     std::vector<std::function<void()>> m_MainThreadQueue;

@@ -101,7 +101,7 @@ private:
     // Brings every component of the tree in line with its active state: Awake and OnEnable for
     // what became active, OnDisable for what stopped being so. Parents before children.
     void RefreshActivation();
-    void ApplyActivation();
+    void ApplyActivation(Component& component);
     void Inject(const Injector& injector, bool rethrow);
     bool IsAncestorOf(const GameObject& other) const;
 

@@ -93,6 +93,7 @@ public:
     bool Load(std::string_view name);
     // Null, with a log line, for an unknown scene or while another load runs.
     std::shared_ptr<SceneLoadOperation> LoadAsync(std::string_view name);
+    // An asynchronous load has been requested and has not completed.
     bool IsLoading() const { return m_Pending != nullptr; }
 
     Scene& GetActiveScene() { return *m_Active; }
@@ -119,6 +120,7 @@ private:
 
     std::shared_ptr<SceneLoadOperation> m_Pending;
     std::unique_ptr<Scene> m_PendingScene;  // built, waiting for activation
+    bool m_Replacing = false;
 };
 
 }  // namespace engine

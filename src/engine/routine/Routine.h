@@ -76,6 +76,7 @@ struct Routine::promise_type {
     Instruction Current{NextFrame{}};
     float Fraction = 0.0f;
     Routine Nested;
+    bool NestedYielded = false;
     std::exception_ptr Exception;
     std::exception_ptr NestedException;
 
@@ -115,6 +116,7 @@ struct Routine::promise_type {
     }
     NestedAwaiter yield_value(Routine&& nested) {
         Nested = std::move(nested);
+        NestedYielded = true;
         return NestedAwaiter{this};
     }
 
