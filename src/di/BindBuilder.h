@@ -1,0 +1,256 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "di/Binding.h"
+#include "di/Inject.h"
+#include "di/TypeId.h"
+
+namespace di {
+
+class Container;
+
+namespace detail {
+
+template <class C>
+void ProduceNew(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
+    ArgumentCursor arguments(binding.Arguments);
+    out.push_back(Construct<C>(owner, arguments));
+}
+
+// For a class the container cannot build: fails when someone asks for it.
+void ProduceNothing(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
+
+template <class C>
+void ProduceResolved(Container& owner, const Binding&, std::vector<AnyPtr>& out) {
+    out.push_back(ResolveFrom<C>(owner));
+}
+
+template <class TConcrete, class... TContracts>
+void SetCasters(Binding& binding) {
+    Caster casters[] = {[] {
+        if constexpr (std::is_convertible_v<TConcrete*, TContracts*>) {
+            return &Upcast<TConcrete, TContracts>;
+        } else {
+            return static_cast<Caster>(nullptr);
+        }
+    }()...};
+    for (std::size_t i = 0; i < binding.Contracts.size(); ++i) {
+        binding.Contracts[i].Cast = casters[i];
+    }
+    binding.Concrete = TypeIdOf<TConcrete>();
+}
+
+template <class TConcrete, class... TContracts>
+void SetNew(Binding& binding) {
+    SetCasters<TConcrete, TContracts...>(binding);
+    binding.From = Source::New;
+    if constexpr (CanConstruct<TConcrete>()) {
+        binding.Produce = &ProduceNew<TConcrete>;
+    } else {
+        binding.Produce = &ProduceNothing;
+    }
+}
+
+// Callbacks registered for the old class keep working once a derived class is chosen.
+template <class TOld, class TNew>
+void RetargetCallbacks(Binding& binding) {
+    if constexpr (!std::is_same_v<TOld, TNew>) {
+        for (auto& callback : binding.OnInstantiated) {
+            callback = [inner = std::move(callback)](Container& owner, void* object) {
+                inner(owner, static_cast<TOld*>(static_cast<TNew*>(object)));
+            };
+        }
+    }
+}
+
+template <class F>
+decltype(auto) CallMethod(F& method, Container& owner) {
+    if constexpr (std::is_invocable_v<F&, Container&>) {
+        return method(owner);
+    } else {
+        return method();
+    }
+}
+
+template <class F>
+using MethodResult = std::decay_t<typename std::conditional_t<
+    std::is_invocable_v<F&, Container&>, std::invoke_result<F&, Container&>, std::invoke_result<F&>>::type>;
+
+[[noreturn]] void ThrowEmptyResult(const Binding& binding);
+
+}  // namespace detail
+
+// The fluent form of one binding statement. The statement takes its place in the binding order
+// when it starts (Container::Bind); each call refines it. Choose the source (To, From...) before
+// the lifetime.
+template <class TConcrete, bool TSourceChosen, class... TContracts>
+class BindBuilder {
+public:
+    explicit BindBuilder(detail::Binding& binding) : m_Binding(&binding) {}
+
+    // Build this class (injecting its Inject list).
+    template <class C>
+    BindBuilder<C, false, TContracts...> To() {
+        CheckClass<C>();
+        detail::RetargetCallbacks<TConcrete, C>(*m_Binding);
+        detail::SetNew<C, TContracts...>(*m_Binding);
+        return BindBuilder<C, false, TContracts...>(*m_Binding);
+    }
+
+    // Always hand out this object.
+    template <class T>
+    BindBuilder<T, true, TContracts...> FromInstance(std::shared_ptr<T> instance) {
+        CheckClass<T>();
+        if (!instance) {
+            throw std::invalid_argument("FromInstance needs an object for " + TypeName(TypeIdOf<T>()));
+        }
+        detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
+        detail::SetCasters<T, TContracts...>(*m_Binding);
+        m_Binding->From = detail::Source::Instance;
+        m_Binding->Produce = nullptr;
+        m_Binding->Kept = {detail::AnyPtr(std::move(instance))};
+        m_Binding->HasKept = false;
+        return BindBuilder<T, true, TContracts...>(*m_Binding);
+    }
+
+    // A factory: `std::shared_ptr<T>(di::Container&)` or `std::shared_ptr<T>()`.
+    template <class F>
+    auto FromMethod(F method) {
+        using Result = detail::MethodResult<F>;
+        static_assert(detail::IsSharedPtr<Result>::value, "a factory method returns a std::shared_ptr");
+        using T = typename Result::element_type;
+        CheckClass<T>();
+        detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
+        detail::SetCasters<T, TContracts...>(*m_Binding);
+        m_Binding->From = detail::Source::Method;
+        m_Binding->Produce = [method = std::move(method)](Container& owner, const detail::Binding& binding,
+                                                          std::vector<detail::AnyPtr>& out) mutable {
+            std::shared_ptr<T> object = detail::CallMethod(method, owner);
+            if (!object) {
+                detail::ThrowEmptyResult(binding);
+            }
+            out.push_back(std::move(object));
+        };
+        return BindBuilder<T, true, TContracts...>(*m_Binding);
+    }
+
+    // A factory of several objects, each one entry of the contract's list:
+    // `std::vector<std::shared_ptr<T>>(di::Container&)` (or without the parameter). Single and
+    // cached both run it once for this statement.
+    template <class F>
+    auto FromMethodMultiple(F method) {
+        using Result = detail::MethodResult<F>;
+        using Element = std::decay_t<decltype(*std::begin(std::declval<Result&>()))>;
+        static_assert(detail::IsSharedPtr<Element>::value,
+                      "a multiple factory method returns a range of std::shared_ptr");
+        using T = typename Element::element_type;
+        CheckClass<T>();
+        detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
+        detail::SetCasters<T, TContracts...>(*m_Binding);
+        m_Binding->From = detail::Source::MethodMultiple;
+        m_Binding->Produce = [method = std::move(method)](Container& owner, const detail::Binding& binding,
+                                                          std::vector<detail::AnyPtr>& out) mutable {
+            Result objects = detail::CallMethod(method, owner);
+            for (auto& object : objects) {
+                if (!object) {
+                    detail::ThrowEmptyResult(binding);
+                }
+                out.push_back(object);
+            }
+        };
+        return BindBuilder<T, true, TContracts...>(*m_Binding);
+    }
+
+    // Hand out whatever the binding of the class (To<C>) gives, so one object serves several
+    // contracts. Resolved in this statement's container, falling back to its parents.
+    BindBuilder<TConcrete, true, TContracts...> FromResolve() {
+        m_Binding->From = detail::Source::Resolve;
+        m_Binding->Produce = &detail::ProduceResolved<TConcrete>;
+        return BindBuilder<TConcrete, true, TContracts...>(*m_Binding);
+    }
+
+    // One instance for every single binding of this class in this container.
+    BindBuilder AsSingle() { return WithLifetime(detail::Lifetime::Single); }
+    // One instance for this statement.
+    BindBuilder AsCached() { return WithLifetime(detail::Lifetime::Cached); }
+    // A new instance for every request (the default).
+    BindBuilder AsTransient() { return WithLifetime(detail::Lifetime::PerRequest); }
+
+    // Values for constructor parameters of matching type, before injection; a parameter takes
+    // the next unused value of exactly its type. A text literal counts as std::string, and a
+    // std::shared_ptr<I> fills a parameter of the class I.
+    template <class... Args>
+    BindBuilder WithArguments(Args&&... arguments) {
+        (m_Binding->Arguments.push_back(detail::MakeArgument(std::forward<Args>(arguments))), ...);
+        return *this;
+    }
+
+    // Created by Container::ResolveNonLazy / NonLazySteps rather than on first demand.
+    BindBuilder NonLazy() {
+        m_Binding->NonLazy = true;
+        return *this;
+    }
+
+    // Runs right after this statement creates an object: `void(di::Container&, TConcrete&)`.
+    template <class F>
+    BindBuilder OnInstantiated(F callback) {
+        static_assert(std::is_invocable_v<F&, Container&, TConcrete&>,
+                      "OnInstantiated takes (di::Container&, the bound class&)");
+        m_Binding->OnInstantiated.push_back(
+            [callback = std::move(callback)](Container& owner, void* object) mutable {
+                callback(owner, *static_cast<TConcrete*>(object));
+            });
+        return *this;
+    }
+
+    // Served only to the constructor parameters of these classes.
+    template <class... Consumers>
+    BindBuilder WhenInjectedInto() {
+        static_assert(sizeof...(Consumers) > 0);
+        (m_Binding->Consumers.push_back(TypeIdOf<Consumers>()), ...);
+        return *this;
+    }
+
+private:
+    template <class C>
+    static void CheckClass() {
+        static_assert(std::is_class_v<C> && !std::is_const_v<C>, "bindings produce classes");
+        static_assert((std::is_convertible_v<C*, TContracts*> && ...),
+                      "the class must derive from every contract of the binding");
+        static_assert(std::is_convertible_v<C*, TConcrete*>,
+                      "the class must derive from the class named before");
+    }
+
+    BindBuilder WithLifetime(detail::Lifetime lifetime) {
+        static_assert(TSourceChosen || detail::CanConstruct<TConcrete>(),
+                      "the container cannot construct this class: its constructor must take what its "
+                      "Inject list names (or it needs a default constructor); if it comes from an "
+                      "instance, a method or another binding, say so before the lifetime");
+        m_Binding->Life = lifetime;
+        return *this;
+    }
+
+    detail::Binding* m_Binding;
+};
+
+// The fluent form of decorating a contract: `c.Decorate<IFoo>().With<LoggingFoo>();`
+template <class TContract>
+class DecorateBuilder {
+public:
+    explicit DecorateBuilder(Container& container) : m_Container(&container) {}
+
+    // TDecorator derives from the contract and names it in its Inject list; that parameter
+    // receives the object it wraps. Later decorators wrap earlier ones.
+    template <class TDecorator>
+    DecorateBuilder With();
+
+private:
+    Container* m_Container;
+};
+
+}  // namespace di
