@@ -18,7 +18,8 @@ struct RoutineEntry {
     bool Executing = false;
     bool Ended = false;
     Wait Kind = Wait::Frame;
-    std::uint64_t Phase = 0;  // the phase count when it started waiting
+    // When it started waiting: the frame, or for the end of a frame the end-of-frame phases so far.
+    std::int64_t Since = 0;
     double Target = 0.0;
 };
 
@@ -116,11 +117,11 @@ void RoutineRunner::Step(const EntryPtr& entry) {
 
 void RoutineRunner::Arm(RoutineEntry& entry) {
     using Wait = RoutineEntry::Wait;
-    entry.Phase = m_FramePhases;
+    entry.Since = m_Time.GetFrameCount();
     const Instruction& current = entry.Body.GetCurrent();
     if (std::holds_alternative<EndOfFrame>(current)) {
         entry.Kind = Wait::EndOfFrame;
-        entry.Phase = m_EndOfFramePhases;
+        entry.Since = m_EndOfFramePhases;
     } else if (auto* seconds = std::get_if<WaitForSeconds>(&current)) {
         entry.Kind = Wait::ScaledTime;
         entry.Target = m_Time.GetTime() + seconds->Seconds;
@@ -183,11 +184,11 @@ bool RoutineRunner::IsReady(RoutineEntry& entry) {
 }
 
 void RoutineRunner::ResumeFrame() {
-    ++m_FramePhases;
+    const std::int64_t frame = m_Time.GetFrameCount();
     const std::size_t count = m_Entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         EntryPtr entry = m_Entries[i];
-        if (entry->Ended || entry->Kind == RoutineEntry::Wait::EndOfFrame || entry->Phase >= m_FramePhases) {
+        if (entry->Ended || entry->Kind == RoutineEntry::Wait::EndOfFrame || entry->Since >= frame) {
             continue;
         }
         if (IsReady(*entry)) {
@@ -202,7 +203,7 @@ void RoutineRunner::ResumeEndOfFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         EntryPtr entry = m_Entries[i];
         if (entry->Ended || entry->Kind != RoutineEntry::Wait::EndOfFrame ||
-            entry->Phase >= m_EndOfFramePhases) {
+            entry->Since >= m_EndOfFramePhases) {
             continue;
         }
         Step(entry);

@@ -31,8 +31,8 @@ private:
 };
 
 // Runs routines for the engine: each waits for what it last yielded and is resumed in the frame
-// phase that fits (after Update, or at the end of the frame). Routines started during a phase wait
-// for the next one.
+// phase that fits (after Update, or at the end of the frame). A wait begun during a frame is
+// tested from the next frame on; one for the end of the frame, at the next end-of-frame phase.
 class RoutineRunner {
 public:
     explicit RoutineRunner(const Time& time);
@@ -65,8 +65,7 @@ private:
 
     const Time& m_Time;
     std::vector<EntryPtr> m_Entries;
-    std::uint64_t m_FramePhases = 0;
-    std::uint64_t m_EndOfFramePhases = 0;
+    std::int64_t m_EndOfFramePhases = 0;
 };
 
 }  // namespace engine
