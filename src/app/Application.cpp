@@ -1,0 +1,75 @@
+#include "app/Application.h"
+
+#include <SDL.h>
+
+#include <exception>
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/Host.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/ApplicationInfo.h"
+
+namespace app {
+
+namespace {
+
+// Screenshots and machines without a display draw offscreen, unless the user chose a driver.
+bool WantsOffscreen(const CommandLine& command, const platform::IEnvironment& environment) {
+    if (environment.GetNonEmpty("SDL_VIDEODRIVER")) {
+        return false;
+    }
+    if (command.ScreenshotPath) {
+        return true;
+    }
+    return !environment.GetNonEmpty("DISPLAY") && !environment.GetNonEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int RunApplication(std::string_view program, const std::vector<std::string>& args,
+                   const platform::IEnvironment& environment, std::ostream& out, std::ostream& err) {
+    CommandLine command = CommandLine::Parse(args);
+    if (command.Error) {
+        err << program << ": " << *command.Error << "\n\n" << CommandLine::Usage(program);
+        return 2;
+    }
+    if (command.Help) {
+        out << CommandLine::Usage(program);
+        return 0;
+    }
+
+    bool offscreen = WantsOffscreen(command, environment);
+    if (offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (!command.ScreenshotPath) {
+            err << program << ": no display found; running without a window (stop with Ctrl+C)\n";
+        }
+    }
+
+    int code = 1;
+    try {
+        engine::Engine engine;
+        HostOptions options;
+        options.Title = platform::ApplicationInfo::Current().ProductName;
+        options.ScreenshotPath = command.ScreenshotPath;
+        options.ScreenshotFrames = command.ScreenshotFrames;
+        Host host(engine, options);
+        host.Open();
+        code = host.Run();
+        if (code != 0 && command.ScreenshotPath) {
+            err << program << ": could not save the screenshot to '" << *command.ScreenshotPath << "'\n";
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+        err << program << ": " << e.what() << "\n";
+        code = 1;
+    }
+    if (offscreen) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,272 @@
+#include "app/Host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "app/StartScreen.h"
+#include "engine/Log.h"
+
+namespace app {
+
+namespace {
+
+bool IsOffscreenDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") == 0;
+}
+
+}  // namespace
+
+bool SdlEventSource::Poll(SDL_Event& event) {
+    return SDL_PollEvent(&event) != 0;
+}
+
+Host::Host(engine::Engine& engine, HostOptions options, std::unique_ptr<IEventSource> events,
+           std::shared_ptr<const platform::IRealClock> clock, Sleeper sleep)
+    : m_Engine(engine),
+      m_Options(std::move(options)),
+      m_Events(events ? std::move(events) : std::make_unique<SdlEventSource>()),
+      m_Clock(clock ? std::move(clock) : std::make_shared<platform::SystemRealClock>()),
+      m_Sleep(sleep ? std::move(sleep) : [](double seconds) {
+          std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+      }) {
+    m_Drawer = [this](engine::render::Renderer& renderer) {
+        StartScreen::Draw(renderer, m_Options.Title, StartScreen::DefaultStatus, 0.0f);
+    };
+}
+
+Host::~Host() {
+    if (m_Renderer) {
+        m_Engine.SetRenderer(nullptr);
+    }
+    m_Renderer.reset();
+    if (m_SdlRenderer != nullptr) {
+        SDL_DestroyRenderer(m_SdlRenderer);
+    }
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(m_Window);
+    }
+    if (m_VideoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void Host::Open() {
+    if (m_VideoStarted) {
+        throw HostError("The window is already open");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        throw HostError(fmt::format(
+            "Cannot start the video system{}: {}. Without a display, run with SDL_VIDEODRIVER=offscreen.",
+            driver != nullptr ? fmt::format(" (driver '{}')", driver) : std::string(), SDL_GetError()));
+    }
+    m_VideoStarted = true;
+    bool offscreen = IsOffscreenDriver();
+
+    engine::Vector2 canvas = m_Engine.GetCanvasSize();
+    int width = std::max(1, static_cast<int>(std::lround(canvas.X)));
+    int height = std::max(1, static_cast<int>(std::lround(canvas.Y)));
+    SDL_Rect usable;
+    if (m_Options.FitToDisplay && !m_Options.ScreenshotPath && !offscreen &&
+        SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        // Room for the title bar and the screen's edges.
+        float fit = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / static_cast<float>(width),
+                              0.9f * static_cast<float>(usable.h) / static_cast<float>(height)});
+        width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
+        height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
+    }
+    m_Window = SDL_CreateWindow(m_Options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, SDL_WINDOW_RESIZABLE);
+    if (m_Window == nullptr) {
+        throw HostError(fmt::format("Cannot open the window: {}", SDL_GetError()));
+    }
+
+    // Offscreen there is nothing to accelerate, and the software renderer gives exact pixels.
+    Uint32 flags = offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (m_Options.VSync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    m_SdlRenderer = SDL_CreateRenderer(m_Window, -1, flags);
+    if (m_SdlRenderer == nullptr && !offscreen) {
+        engine::Log::Warning(
+            fmt::format("No accelerated renderer ({}); drawing in software", SDL_GetError()));
+        m_SdlRenderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_SdlRenderer == nullptr) {
+        throw HostError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+    }
+
+    engine::render::Renderer::Options renderOptions;
+    renderOptions.FontPath = m_Options.FontPath;
+    renderOptions.EmojiFontPath = m_Options.EmojiFontPath;
+    renderOptions.CanvasSize = canvas;
+    try {
+        m_Renderer = std::make_unique<engine::render::Renderer>(m_SdlRenderer, renderOptions);
+    } catch (const engine::render::RenderError& e) {
+        throw HostError(e.what());
+    }
+    m_Engine.SetRenderer([this] { DrawFrame(); });
+
+    m_LastFrameTime = m_Clock->Now();
+    m_NextDeadline = m_LastFrameTime;
+    m_Running = true;
+}
+
+bool Host::RunFrame() {
+    if (!m_Running) {
+        return false;
+    }
+    SDL_Event event;
+    while (m_Events->Poll(event)) {
+        HandleEvent(event);
+    }
+    if (m_QuitRequested) {
+        End();
+        return false;
+    }
+    if (m_Paused) {
+        // Like a phone app in the background: no frames until the window comes back. The time
+        // away still counts in the next frame's delta; the engine caps what the game sees.
+        m_Sleep(PausedPollSeconds);
+        return true;
+    }
+
+    double now = m_Clock->Now();
+    float delta = static_cast<float>(now - m_LastFrameTime);
+    m_LastFrameTime = now;
+    m_Engine.Tick(delta);
+    ++m_FramesRun;
+
+    // Read back before presenting: after a present the back buffer's content is undefined.
+    if (m_Options.ScreenshotPath && m_FramesRun >= m_Options.ScreenshotFrames) {
+        try {
+            m_Renderer->SaveScreenshot(*m_Options.ScreenshotPath);
+            engine::Log::Info(fmt::format("Screenshot saved to '{}'", *m_Options.ScreenshotPath));
+        } catch (const std::exception& e) {
+            engine::Log::Error(fmt::format("Screenshot failed: {}", e.what()));
+            m_ExitCode = 1;
+        }
+        m_QuitRequested = true;
+    }
+    SDL_RenderPresent(m_SdlRenderer);
+    if (m_Options.MaxFrames > 0 && m_FramesRun >= m_Options.MaxFrames) {
+        m_QuitRequested = true;
+    }
+    if (m_QuitRequested) {
+        End();
+        return false;
+    }
+    WaitForDeadline();
+    return true;
+}
+
+int Host::Run() {
+    if (!m_Running) {
+        throw HostError("The window is not open");
+    }
+    while (RunFrame()) {
+    }
+    return m_ExitCode;
+}
+
+void Host::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            m_QuitRequested = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return;
+        case SDL_APP_LOWMEMORY:
+            m_Engine.ReportLowMemory();
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    m_QuitRequested = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+            return;
+        default:
+            if (auto pointer = m_Pointers.Translate(event, WindowSize(), m_Engine.GetCanvasSize())) {
+                m_Engine.PushPointerEvent(*pointer);
+            }
+            return;
+    }
+}
+
+void Host::SetPaused(bool paused) {
+    if (paused == m_Paused) {
+        return;
+    }
+    m_Paused = paused;
+    m_Engine.SetApplicationPause(paused);
+}
+
+void Host::End() {
+    // The game saves when it is paused; a quit must give it that chance first.
+    SetPaused(true);
+    m_Running = false;
+}
+
+void Host::DrawFrame() {
+    m_Renderer->SetCanvasSize(m_Engine.GetCanvasSize());
+    m_Renderer->BeginFrame();
+    if (m_Drawer) {
+        m_Drawer(*m_Renderer);
+    }
+}
+
+void Host::WaitForDeadline() {
+    int fps = m_Engine.GetTargetFrameRate();
+    double now = m_Clock->Now();
+    if (fps <= 0) {
+        m_NextDeadline = now;
+        return;
+    }
+    double interval = 1.0 / fps;
+    m_NextDeadline += interval;
+    if (m_NextDeadline <= now) {
+        // Behind by more than a frame (a stall, a resume): start the schedule afresh rather than
+        // rushing frames to catch up.
+        if (now - m_NextDeadline > interval) {
+            m_NextDeadline = now;
+        }
+        return;
+    }
+    m_Sleep(m_NextDeadline - now);
+}
+
+engine::Vector2 Host::WindowSize() const {
+    int width = 0;
+    int height = 0;
+    if (m_Window != nullptr) {
+        SDL_GetWindowSize(m_Window, &width, &height);
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace app
