@@ -78,8 +78,20 @@ decltype(auto) CallMethod(F& method, Container& owner) {
 }
 
 template <class F>
-using MethodResult = std::decay_t<typename std::conditional_t<
-    std::is_invocable_v<F&, Container&>, std::invoke_result<F&, Container&>, std::invoke_result<F&>>::type>;
+struct MethodResultOf {
+    using Type = void;
+};
+template <class F>
+requires std::is_invocable_v<F&, Container&>
+struct MethodResultOf<F> {
+    using Type = std::decay_t<std::invoke_result_t<F&, Container&>>;
+};
+template <class F>
+requires(!std::is_invocable_v<F&, Container&> && std::is_invocable_v<F&>) struct MethodResultOf<F> {
+    using Type = std::decay_t<std::invoke_result_t<F&>>;
+};
+template <class F>
+using MethodResult = typename MethodResultOf<F>::Type;
 
 [[noreturn]] void ThrowEmptyResult(const Binding& binding);
 
@@ -122,6 +134,7 @@ public:
     template <class F>
     auto FromMethod(F method) {
         using Result = detail::MethodResult<F>;
+        static_assert(!std::is_void_v<Result>, "a factory method takes (di::Container&) or nothing");
         static_assert(detail::IsSharedPtr<Result>::value, "a factory method returns a std::shared_ptr");
         using T = typename Result::element_type;
         CheckClass<T>();
@@ -145,6 +158,7 @@ public:
     template <class F>
     auto FromMethodMultiple(F method) {
         using Result = detail::MethodResult<F>;
+        static_assert(!std::is_void_v<Result>, "a factory method takes (di::Container&) or nothing");
         using Element = std::decay_t<decltype(*std::begin(std::declval<Result&>()))>;
         static_assert(detail::IsSharedPtr<Element>::value,
                       "a multiple factory method returns a range of std::shared_ptr");

@@ -84,16 +84,27 @@ detail::AnyPtr Container::ResolveOne(TypeId contract, bool optional) {
         if (found == container->m_ByContract.end()) {
             continue;
         }
+        // A binding given to this consumer in particular wins over general ones.
         const detail::BindingRef* match = nullptr;
+        const detail::BindingRef* specific = nullptr;
         std::size_t matches = 0;
+        std::size_t specificMatches = 0;
         for (const detail::BindingRef& ref : found->second) {
             if (ref.Target->VisibleTo(consumer)) {
                 match = match ? match : &ref;
                 ++matches;
+                if (!ref.Target->Consumers.empty()) {
+                    specific = specific ? specific : &ref;
+                    ++specificMatches;
+                }
             }
         }
         if (matches == 0) {
             continue;
+        }
+        if (specificMatches > 0) {
+            match = specific;
+            matches = specificMatches;
         }
         if (matches > 1) {
             throw detail::MakeError(contract, std::to_string(matches) + " bindings match");
