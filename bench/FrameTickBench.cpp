@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+class Spinner : public engine::Behaviour {
+public:
+    float Angle = 0.0f;
+
+protected:
+    void Update(float deltaTime) override {
+        Angle += deltaTime * 90.0f;
+        GetRectTransform().SetLocalRotation(Angle);
+    }
+};
+
+// 2,000 active objects in rows of 20 under 100 panels, each with an updating component.
+void BuildTree(engine::Engine& engine) {
+    engine::GameObject* canvas = engine.GetScenes().GetActiveScene().CreateObject("Canvas");
+    for (int panel = 0; panel < 100; ++panel) {
+        engine::GameObject* row = canvas->CreateChild("Row");
+        for (int item = 0; item < 20; ++item) {
+            row->CreateChild("Item")->AddComponent<Spinner>();
+        }
+    }
+}
+
+engine::Routine Forever(int& steps) {
+    for (;;) {
+        ++steps;
+        co_yield engine::NextFrame{};
+    }
+}
+
+engine::Routine Timer(int& steps) {
+    for (;;) {
+        co_yield engine::WaitForSeconds{0.05f};
+        ++steps;
+    }
+}
+
+void BM_FrameTick(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Engine engine;
+    BuildTree(engine);
+    int steps = 0;
+    const int routines = static_cast<int>(state.range(0));
+    for (int i = 0; i < routines; ++i) {
+        engine.StartRoutine(i % 2 == 0 ? Forever(steps) : Timer(steps));
+    }
+    engine.Tick(1.0f / 60.0f);  // every Start out of the way
+    for (auto _ : state) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    benchmark::DoNotOptimize(steps);
+    state.SetItemsProcessed(state.iterations() * 2000);
+}
+
+BENCHMARK(BM_FrameTick)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
