@@ -126,7 +126,10 @@ TEST_F(LifecycleTest, DestroyDuringUpdateWaitsForTheEndOfTheFrame) {
     GameObject* killer = GetScene().CreateObject("Killer");
     GameObject* victim = GetScene().CreateObject("Victim");
     GameObject* victimChild = victim->CreateChild("Child");
-    Add(killer, "K")->OnUpdateDo = [victim](Recorder&) { victim->Destroy(); };
+    Add(killer, "K")->OnUpdateDo = [victim](Recorder& self) {
+        victim->Destroy();
+        self.OnUpdateDo = nullptr;  // the victim is released after this frame
+    };
     Add(victim, "V");
     Add(victimChild, "VC");
     m_Engine.SetRenderer([this] { m_Journal.Add("render"); });

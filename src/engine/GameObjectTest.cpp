@@ -41,6 +41,7 @@ protected:
     }
 
     LogCapture m_Log;
+    testing::Journal m_Journal;
     Engine m_Engine;
     GameObject* m_Root;
     GameObject* m_A;
@@ -103,9 +104,15 @@ TEST_F(GameObjectTest, ReparentingRefusesCyclesAndDestroyedParents) {
     EXPECT_THAT(ChildNames(m_Root), ElementsAre("A", "C"));
     EXPECT_EQ(m_C->FindChild("B"), m_B);
 
-    m_C->DestroyImmediate();
-    m_A->SetParent(m_C);
+    // Inside a frame a destroyed object's memory is still there to be refused.
+    m_Root->AddComponent<testing::Recorder>(m_Journal, "R")->OnUpdateDo = [this](testing::Recorder& self) {
+        m_C->DestroyImmediate();
+        m_A->SetParent(m_C);
+        self.OnUpdateDo = nullptr;
+    };
+    m_Engine.Tick(0.1f);
     EXPECT_EQ(m_A->GetParent(), m_Root);
+    EXPECT_EQ(m_Log.Errors.size(), 3u);
 }
 
 TEST_F(GameObjectTest, ReparentingAcrossScenesMovesTheWholeTree) {

@@ -196,12 +196,13 @@ TEST_F(RoutineRunnerTest, ProgressWaitsAFrameAndNestedRoutinesRunToTheirEndFirst
         co_yield Progress{0.5f};
         steps.push_back("inner 3");
     };
-    RoutineHandle handle = m_Engine.StartRoutine([&](std::vector<std::string>& steps) -> Routine {
+    // Coroutine lambdas take what they use as parameters: captures die with the lambda.
+    RoutineHandle handle = m_Engine.StartRoutine([](auto inner, std::vector<std::string>& steps) -> Routine {
         co_yield Progress{0.1f};
         steps.push_back("outer 1");
         co_yield inner(steps);
         steps.push_back("outer 2");
-    }(steps));
+    }(inner, steps));
 
     std::vector<std::string> frames;
     for (int frame = 1; handle.IsRunning() && frame < 10; ++frame) {

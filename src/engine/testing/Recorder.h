@@ -39,7 +39,8 @@ protected:
         if (RecordUpdates) {
             Hook("Update", OnUpdateDo);
         } else if (OnUpdateDo) {
-            OnUpdateDo(*this);
+            Action copy = OnUpdateDo;
+            copy(*this);
         }
     }
     void LateUpdate(float) override {
@@ -58,7 +59,8 @@ private:
     void Hook(const char* hook, const Action& action) {
         m_Journal.Add(m_Name + "." + hook);
         if (action) {
-            action(*this);
+            Action copy = action;  // the action may replace itself
+            copy(*this);
         }
     }
 
