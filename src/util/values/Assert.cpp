@@ -31,15 +31,15 @@ Assert::FailureHandler Assert::SetFailureHandler(FailureHandler handler) {
     return previous;
 }
 
-void Assert::ReportFailure(std::string_view check, const std::source_location& where) {
+void Assert::ReportFailure(std::string_view check, const CallSite& where) {
     std::string message = "Assertion failed: ";
     message += check;
     message += " at ";
-    message += where.file_name();
+    message += where.File;
     message += ':';
-    message += std::to_string(where.line());
+    message += std::to_string(where.Line);
     message += " (";
-    message += where.function_name();
+    message += where.Function;
     message += ')';
     FailureHandler handler;
     {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string_view>
 #include <type_traits>
 
@@ -16,31 +15,43 @@ namespace DebugUtils {
 // application points it at its log) and continues: a check never stops the program.
 class Assert {
 public:
+    // Where a check was called from (std::source_location is missing from some toolchains we build
+    // the fuzzers with).
+    struct CallSite {
+        const char* File = "";
+        unsigned Line = 0;
+        const char* Function = "";
+    };
+
     using FailureHandler = std::function<void(std::string_view message)>;
 
     // An empty handler restores the default one. Returns the previous handler.
     static FailureHandler SetFailureHandler(FailureHandler handler);
 
-    static void IsTrue(bool condition, std::source_location where = std::source_location::current()) {
+    static void IsTrue(bool condition,
+                       CallSite where = {__builtin_FILE(), __builtin_LINE(), __builtin_FUNCTION()}) {
         Check(condition, "IsTrue", where);
     }
-    static void IsFalse(bool condition, std::source_location where = std::source_location::current()) {
+    static void IsFalse(bool condition,
+                        CallSite where = {__builtin_FILE(), __builtin_LINE(), __builtin_FUNCTION()}) {
         Check(!condition, "IsFalse", where);
     }
     static void IsNotEmpty(std::string_view text,
-                           std::source_location where = std::source_location::current()) {
+                           CallSite where = {__builtin_FILE(), __builtin_LINE(), __builtin_FUNCTION()}) {
         Check(!text.empty(), "IsNotEmpty", where);
     }
     // For raw and smart pointers, std::function and std::optional.
     template <typename T>
-    static void IsNotNull(const T& value, std::source_location where = std::source_location::current()) {
+    static void IsNotNull(const T& value,
+                          CallSite where = {__builtin_FILE(), __builtin_LINE(), __builtin_FUNCTION()}) {
         Check(!IsNullValue(value), "IsNotNull", where);
     }
     template <typename T>
-    static void IsNull(const T& value, std::source_location where = std::source_location::current()) {
+    static void IsNull(const T& value,
+                       CallSite where = {__builtin_FILE(), __builtin_LINE(), __builtin_FUNCTION()}) {
         Check(IsNullValue(value), "IsNull", where);
     }
-    static void Fail(std::source_location where = std::source_location::current()) {
+    static void Fail(CallSite where = {__builtin_FILE(), __builtin_LINE(), __builtin_FUNCTION()}) {
         Check(false, "Fail", where);
     }
 
@@ -56,7 +67,7 @@ private:
         }
     }
 
-    static void Check(bool passed, std::string_view check, const std::source_location& where) {
+    static void Check(bool passed, std::string_view check, const CallSite& where) {
 #ifdef NDEBUG
         (void)passed;
         (void)check;
@@ -68,7 +79,7 @@ private:
 #endif
     }
 
-    static void ReportFailure(std::string_view check, const std::source_location& where);
+    static void ReportFailure(std::string_view check, const CallSite& where);
 };
 
 }  // namespace DebugUtils
