@@ -1,14 +1,16 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace ProjectUtils {
 
 // Hands an address to the device: the store application, the browser or the mail client.
+// The same shape as the platform's opener, so one class can serve both.
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
-    virtual void Open(const std::string& url) = 0;
+    // True when the address was handed on.
+    virtual bool Open(std::string_view url) = 0;
 };
 
 }  // namespace ProjectUtils

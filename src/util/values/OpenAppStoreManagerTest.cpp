@@ -8,12 +8,14 @@ namespace {
 
 class FakeUrlOpener : public IUrlOpener {
 public:
-    MOCK_METHOD(void, Open, (const std::string& url), (override));
+    MOCK_METHOD(bool, Open, (std::string_view url), (override));
 };
 
 TEST(OpenAppStoreManagerTest, OpensTheStorePage) {
     auto opener = std::make_shared<FakeUrlOpener>();
-    EXPECT_CALL(*opener, Open("https://store.example/details?id=com.kelvashor.life")).Times(2);
+    EXPECT_CALL(*opener, Open(std::string_view("https://store.example/details?id=com.kelvashor.life")))
+        .Times(2)
+        .WillRepeatedly(testing::Return(true));
     OpenAppStoreManager manager(opener, "https://store.example/details?id=com.kelvashor.life");
     manager.OpenStore();
     manager.OpenStore();
