@@ -78,7 +78,11 @@ void Engine::Tick(float realDeltaSeconds) {
         Log::Error("Engine::Tick called from inside a frame; ignored");
         return;
     }
-    m_Ticking = true;
+    struct TickingFlag {
+        bool& Flag;
+        explicit TickingFlag(bool& flag) : Flag(flag) { Flag = true; }
+        ~TickingFlag() { Flag = false; }
+    } ticking(m_Ticking);
     {
         DispatchScope scope(*this);
         m_Time.BeginFrame(realDeltaSeconds);
@@ -98,7 +102,6 @@ void Engine::Tick(float realDeltaSeconds) {
         CompactComponents();
         m_Routines.Compact();
     }
-    m_Ticking = false;
 }
 
 void Engine::RunMainThreadQueue() {

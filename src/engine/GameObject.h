@@ -55,7 +55,9 @@ public:
     // Names from the root down: "Canvas/Panel/Ok".
     std::string GetPath() const;
 
-    // Constructs T with args; on an active object it gets Awake and OnEnable at once.
+    // Constructs T with args; on an active object it gets Awake and OnEnable at once. The engine's
+    // injector is not run here: what must be wired first comes through the constructor, or the
+    // component is added to an inactive object, wired, then the object is activated.
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
     template <class T>

@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineRunner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -124,10 +125,10 @@ void RoutineRunner::Arm(RoutineEntry& entry) {
         entry.Since = m_EndOfFramePhases;
     } else if (auto* seconds = std::get_if<WaitForSeconds>(&current)) {
         entry.Kind = Wait::ScaledTime;
-        entry.Target = m_Time.GetTime() + seconds->Seconds;
+        entry.Target = m_Time.GetTime() + (std::isnan(seconds->Seconds) ? 0.0f : seconds->Seconds);
     } else if (auto* real = std::get_if<WaitForSecondsRealtime>(&current)) {
         entry.Kind = Wait::RealTime;
-        entry.Target = m_Time.GetRealtimeSinceStartup() + real->Seconds;
+        entry.Target = m_Time.GetRealtimeSinceStartup() + (std::isnan(real->Seconds) ? 0.0f : real->Seconds);
     } else if (std::holds_alternative<WaitUntil>(current)) {
         entry.Kind = Wait::Until;
     } else if (std::holds_alternative<WaitWhile>(current)) {

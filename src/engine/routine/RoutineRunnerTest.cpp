@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimedWaitCase{"ScaledCappedAfterALongStop", WaitForSeconds{1.0f}, 1.0f, 3600.0f, 3},
                       TimedWaitCase{"RealtimePaused", WaitForSecondsRealtime{1.0f}, 0.0f, 0.25f, 4},
                       TimedWaitCase{"RealtimeFast", WaitForSecondsRealtime{1.0f}, 10.0f, 0.25f, 4},
-                      TimedWaitCase{"RealtimeNotCapped", WaitForSecondsRealtime{1.0f}, 1.0f, 3600.0f, 1}),
+                      TimedWaitCase{"RealtimeNotCapped", WaitForSecondsRealtime{1.0f}, 1.0f, 3600.0f, 1},
+                      TimedWaitCase{"NotANumberWaitsAFrame", WaitForSeconds{std::nanf("")}, 1.0f, 0.25f, 1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RoutineRunnerTest, FirstStepRunsBeforeStartReturnsAndTheNextAfterUpdateNextFrame) {
