@@ -47,9 +47,7 @@ public:
 
     // By value: 1.5 equals 1.50.
     friend bool operator==(const Decimal& a, const Decimal& b) { return Compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-        return Compare(a, b) <=> 0;
-    }
+    friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) { return Compare(a, b) <=> 0; }
 
 private:
     using Int128 = __int128;
