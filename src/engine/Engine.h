@@ -28,10 +28,6 @@ struct PointerEvent {
     int PointerId = 0;
 };
 
-// Runs components before they are activated; the dependency-injection layer sets it so that every
-// component built from a scene or a template gets its collaborators before Awake.
-using Injector = std::function<void(Component&)>;
-
 // The frame loop and everything it drives: objects of the scenes, routines, input, time.
 // Main thread only, except PostToMainThread.
 class Engine {
@@ -82,7 +78,8 @@ public:
     Vector2 GetCanvasSize() const { return m_CanvasSize; }
     void SetCanvasSize(Vector2 size);
 
-    // Runs on every component of a scene or template tree before the tree is activated.
+    // Runs on every component of a scene or template tree before the tree is activated: the
+    // dependency-injection layer sets it so that such components get their collaborators before Awake.
     void SetInjector(Injector injector) { m_Injector = std::move(injector); }
     const Injector& GetInjector() const { return m_Injector; }
 
