@@ -1,0 +1,12 @@
+#include "frame/NonLazyRoutine.h"
+
+namespace ProjectUtils {
+
+engine::Routine ResolveNonLazyAsync(di::Container& container) {
+    di::NonLazySteps steps = container.NonLazySteps();
+    while (steps.Step()) {
+        co_yield engine::Progress{steps.Fraction()};
+    }
+}
+
+}  // namespace ProjectUtils
