@@ -61,6 +61,10 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         if (code != 0 && command.ScreenshotPath) {
             err << program << ": could not save the screenshot to '" << *command.ScreenshotPath << "'\n";
         }
+    } catch (const HostError& e) {
+        // Expected failures (no display, no font) are the player's to read, once.
+        err << program << ": " << e.what() << "\n";
+        code = 1;
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
         err << program << ": " << e.what() << "\n";

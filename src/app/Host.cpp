@@ -70,6 +70,10 @@ void Host::Open() {
     }
     m_VideoStarted = true;
     bool offscreen = IsOffscreenDriver();
+    if (offscreen) {
+        // Draw straight into the window's own pixels: no GL context behind an offscreen window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 
     engine::Vector2 canvas = m_Engine.GetCanvasSize();
     int width = std::max(1, static_cast<int>(std::lround(canvas.X)));
@@ -102,6 +106,12 @@ void Host::Open() {
     }
     if (m_SdlRenderer == nullptr) {
         throw HostError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+    }
+
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_SdlRenderer, &info) == 0) {
+        engine::Log::Info(
+            fmt::format("Video driver '{}', renderer '{}'", SDL_GetCurrentVideoDriver(), info.name));
     }
 
     engine::render::Renderer::Options renderOptions;
