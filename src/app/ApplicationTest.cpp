@@ -19,10 +19,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct Pixel {
-    std::uint8_t R, G, B, A;
-};
-
 bool Same(const SDL_Surface& s, int x, int y, engine::Rgba c) {
     const auto* p = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4;
     return p[0] == c.R && p[1] == c.G && p[2] == c.B;
