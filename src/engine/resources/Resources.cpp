@@ -12,6 +12,13 @@ namespace engine {
 
 namespace {
 
+// Not std::ranges::unique: clang (which builds the fuzzers) cannot compile its subrange with this
+// standard library.
+void SortUnique(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
@@ -88,9 +95,7 @@ std::vector<std::string> FolderTextSource::List(std::string_view folder) const {
             result.push_back(std::move(name));
         }
     }
-    std::ranges::sort(result);
-    auto duplicates = std::ranges::unique(result);
-    result.erase(duplicates.begin(), duplicates.end());
+    SortUnique(result);
     return result;
 }
 
@@ -127,9 +132,7 @@ std::vector<std::string> Resources::ListTexts(std::string_view folder) const {
         result.insert(result.end(), std::make_move_iterator(more.begin()),
                       std::make_move_iterator(more.end()));
     }
-    std::ranges::sort(result);
-    auto duplicates = std::ranges::unique(result);
-    result.erase(duplicates.begin(), duplicates.end());
+    SortUnique(result);
     return result;
 }
 
