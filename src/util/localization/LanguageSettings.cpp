@@ -1,0 +1,32 @@
+#include "util/localization/LanguageSettings.h"
+
+#include "util/values/Assert.h"
+
+namespace LocalizationUtils {
+
+LanguageSaveLogic::LanguageSaveLogic(std::shared_ptr<LanguageSelector> selector,
+                                     std::shared_ptr<LanguageDispatcher> dispatcher)
+    : m_Selector(std::move(selector)), m_Dispatcher(std::move(dispatcher)) {
+    DebugUtils::Assert::IsNotNull(m_Selector);
+    DebugUtils::Assert::IsNotNull(m_Dispatcher);
+}
+
+std::optional<LanguageSettings> LanguageSaveLogic::Save() const {
+    const auto& selected = m_Selector->GetSelectedLanguage();
+    if (!selected) {
+        return std::nullopt;
+    }
+    return LanguageSettings{*selected};
+}
+
+void LanguageSaveLogic::Load(const std::optional<LanguageSettings>& record) {
+    if (!record || record->SelectedLanguage.empty()) {
+        m_Selector->ResetLanguage();
+    } else {
+        m_Selector->SelectLanguage(record->SelectedLanguage);
+    }
+    std::vector<std::string> preferred = m_Selector->GetPreferredLanguages();
+    m_Dispatcher->OnLoaded(preferred);
+}
+
+}  // namespace LocalizationUtils

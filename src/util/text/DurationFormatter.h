@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "util/localization/LocalizedString.h"
+#include "util/text/FormatProvider.h"
+#include "util/values/Duration.h"
+
+namespace TextUtils {
+
+// Prints a Duration through a localized format of its unit ("GUI/DurationDays" = "{0: day, days}"),
+// filled with the count as a PluralNoun. The spec "D" prints the bare count; a spec naming a
+// registered format ("YearsLeft") uses that one. Unlimited durations are the caller's to print.
+class DurationFormatter final : public ICustomFormatter {
+public:
+    static constexpr std::string_view DefaultFormat = "{0}";
+    static constexpr std::string_view CountOnlySpec = "D";
+
+    void SetFormat(ProjectUtils::Duration::TimeUnits units, LocalizationUtils::LocalizedString format);
+    void SetFormat(std::string name, LocalizationUtils::LocalizedString format);
+
+    std::string Format(std::string_view spec, const FormatArg& arg,
+                       const IFormatProvider* provider) const override;
+
+    // The format text for a spec and a unit (a missing translation gives its key).
+    std::string GetFormat(std::string_view spec, ProjectUtils::Duration::TimeUnits units) const;
+
+private:
+    std::map<ProjectUtils::Duration::TimeUnits, LocalizationUtils::LocalizedString> m_Formats;
+    std::map<std::string, LocalizationUtils::LocalizedString, std::less<>> m_NamedFormats;
+};
+
+}  // namespace TextUtils
