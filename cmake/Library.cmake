@@ -1,4 +1,4 @@
-# lifesim_library(<name> [FOLDER <path under src>] [DEPS <targets>...])
+# lifesim_library(<name> [FOLDER <path under src>] [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # Builds src/<folder>/**/*.cpp into the static library lifesim_<name>. Files named *Test.cpp and
 # everything under a testing/ subfolder go into the test binary <name>_tests instead; Main.cpp
@@ -7,7 +7,7 @@
 set(LIFESIM_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
 
 function(lifesim_library name)
-  cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_FOLDER)
     set(ARG_FOLDER ${name})
   endif()
@@ -55,7 +55,7 @@ function(lifesim_library name)
 
   if(LIFESIM_TESTS AND test_sources)
     add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE ${target} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
     target_include_directories(${name}_tests PRIVATE ${dir})
     target_compile_definitions(${name}_tests PRIVATE LIFESIM_DATA_DIR="${LIFESIM_DATA_DIR}"
                                LIFESIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -64,4 +64,4 @@ function(lifesim_library name)
   endif()
 endfunction()
 
-set(LIFESIM_NESTED_FOLDERS engine/render util/values)
+set(LIFESIM_NESTED_FOLDERS engine/render util/values frame/flow)
