@@ -1,0 +1,68 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <type_traits>
+
+// How save records become JSON and back. The save object is an ordered_json, so that its members
+// keep the order they were written in. Records are plain structs with
+// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT; with nlohmann 3.11.2 that macro only serves
+// nlohmann::json, so such records are converted through it (members inside them then come out in
+// name order, which nothing reads). Types whose to_json takes any JSON type keep their own order.
+
+namespace nlohmann {
+
+// An absent optional is null and a null reads as absent, so a record can tell a missing value
+// from a stored default. The library of Debian 12 (3.11.2) has no serializer for std::optional.
+template <typename T>
+struct adl_serializer<std::optional<T>> {
+    template <typename BasicJsonType>
+    static void to_json(BasicJsonType& json, const std::optional<T>& value) {
+        if (value) {
+            json = *value;
+        } else {
+            json = nullptr;
+        }
+    }
+
+    template <typename BasicJsonType>
+    static void from_json(const BasicJsonType& json, std::optional<T>& value) {
+        if (json.is_null()) {
+            value.reset();
+        } else {
+            value = json.template get<T>();
+        }
+    }
+};
+
+}  // namespace nlohmann
+
+namespace SaveSystem {
+
+using Json = nlohmann::ordered_json;
+
+// The JSON of a record, converted by the library's rules.
+template <typename T>
+Json ToJson(const T& value) {
+    if constexpr (nlohmann::detail::has_to_json<Json, T>::value) {
+        return Json(value);
+    } else {
+        static_assert(nlohmann::detail::has_to_json<nlohmann::json, T>::value,
+                      "the record needs to_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
+        return Json(nlohmann::json(value));
+    }
+}
+
+// The record held by a JSON value; throws what the library throws when a member does not fit.
+template <typename T>
+T FromJson(const Json& json) {
+    if constexpr (nlohmann::detail::has_from_json<Json, T>::value) {
+        return json.template get<T>();
+    } else {
+        static_assert(nlohmann::detail::has_from_json<nlohmann::json, T>::value,
+                      "the record needs from_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
+        return nlohmann::json(json).template get<T>();
+    }
+}
+
+}  // namespace SaveSystem

@@ -1,0 +1,139 @@
+#include "frame/save/SaveProcessor.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace SaveSystem {
+
+namespace {
+
+template <typename T>
+void Remove(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) {
+        list.erase(it);
+    }
+}
+
+float Fraction(std::size_t done, std::size_t count) {
+    return static_cast<float>(done) / static_cast<float>(count);
+}
+
+}  // namespace
+
+SaveProcessor::SaveProcessor(std::shared_ptr<VersionInfo> versionInfo,
+                             std::shared_ptr<IJsonDataStorage> storage)
+    : m_VersionInfo(std::move(versionInfo)), m_Storage(std::move(storage)), m_Writer(m_Storage) {
+    if (!m_VersionInfo || !m_Storage) {
+        throw std::invalid_argument("SaveProcessor: the version info and the storage are required");
+    }
+}
+
+SaveProcessor::~SaveProcessor() = default;
+
+void SaveProcessor::AddHandler(std::shared_ptr<ISaveHandler> handler) {
+    if (!handler) {
+        throw std::invalid_argument("SaveProcessor: null save handler");
+    }
+    m_Handlers.push_back(std::move(handler));
+}
+
+void SaveProcessor::AddHandler(std::shared_ptr<IPostSaveHandler> handler) {
+    if (!handler) {
+        throw std::invalid_argument("SaveProcessor: null post-save handler");
+    }
+    m_PostHandlers.push_back(std::move(handler));
+}
+
+void SaveProcessor::RemoveHandler(const std::shared_ptr<ISaveHandler>& handler) {
+    Remove(m_Handlers, handler);
+}
+
+void SaveProcessor::RemoveHandler(const std::shared_ptr<IPostSaveHandler>& handler) {
+    Remove(m_PostHandlers, handler);
+}
+
+void SaveProcessor::Save() {
+    if (!m_IsLoaded) {
+        return;
+    }
+    DictionaryWriteValueContainer container;
+    for (std::size_t i = 0; i < m_Handlers.size(); ++i) {
+        m_Handlers[i]->Save(container);
+    }
+    m_VersionInfo->Save(container);
+    m_Writer.Enqueue(std::move(container));
+}
+
+void SaveProcessor::Load() {
+    // The storage's revision and files belong to the save thread until its queue is empty.
+    m_Writer.Flush();
+    m_IsLoaded = false;
+    Load(m_Storage->Load());
+}
+
+void SaveProcessor::Load(const Json& saveObject) {
+    JsonReadValueContainer container(saveObject);
+    BeginLoad(container);
+    const auto handlers = m_Handlers;
+    for (const auto& handler : handlers) {
+        handler->Load(container);
+    }
+    FinishLoad();
+}
+
+engine::Routine SaveProcessor::LoadAsync() {
+    m_Writer.Flush();
+    m_IsLoaded = false;
+    const Json saveObject = m_Storage->Load();
+    JsonReadValueContainer container(saveObject);
+    BeginLoad(container);
+    const auto handlers = m_Handlers;
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        handlers[i]->Load(container);
+        co_yield engine::Progress{Fraction(i + 1, handlers.size())};
+    }
+    FinishLoad();
+}
+
+engine::Routine SaveProcessor::WarmingUp() {
+    if (!m_IsLoaded) {
+        co_return;
+    }
+    JsonWriteValueContainer scratch;
+    const auto handlers = m_Handlers;
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        handlers[i]->Save(scratch);
+        co_yield engine::Progress{Fraction(i + 1, handlers.size())};
+    }
+}
+
+void SaveProcessor::Restart(const RestartSettings& settings) {
+    const auto handlers = m_Handlers;
+    for (const auto& handler : handlers) {
+        handler->Restart(settings);
+    }
+    const auto postHandlers = m_PostHandlers;
+    for (const auto& handler : postHandlers) {
+        handler->OnRestarted();
+    }
+}
+
+void SaveProcessor::WaitForWrites() {
+    m_Writer.Flush();
+}
+
+void SaveProcessor::BeginLoad(const IReadValueContainer& container) {
+    m_IsLoaded = false;
+    m_VersionInfo->Load(container);
+}
+
+void SaveProcessor::FinishLoad() {
+    const auto postHandlers = m_PostHandlers;
+    for (const auto& handler : postHandlers) {
+        handler->OnLoaded();
+    }
+    m_IsLoaded = true;
+}
+
+}  // namespace SaveSystem
