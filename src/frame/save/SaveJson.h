@@ -10,6 +10,33 @@
 // nlohmann::json, so such records are converted through it (members inside them then come out in
 // name order, which nothing reads). Types whose to_json takes any JSON type keep their own order.
 
+namespace SaveSystem::detail {
+
+// A value as the given JSON type, through nlohmann::json when its to_json only serves that.
+template <typename BasicJsonType, typename T>
+BasicJsonType ToBasicJson(const T& value) {
+    if constexpr (nlohmann::detail::has_to_json<BasicJsonType, T>::value) {
+        return BasicJsonType(value);
+    } else {
+        static_assert(nlohmann::detail::has_to_json<nlohmann::json, T>::value,
+                      "the record needs to_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
+        return BasicJsonType(nlohmann::json(value));
+    }
+}
+
+template <typename T, typename BasicJsonType>
+T FromBasicJson(const BasicJsonType& json) {
+    if constexpr (nlohmann::detail::has_from_json<BasicJsonType, T>::value) {
+        return json.template get<T>();
+    } else {
+        static_assert(nlohmann::detail::has_from_json<nlohmann::json, T>::value,
+                      "the record needs from_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
+        return nlohmann::json(json).template get<T>();
+    }
+}
+
+}  // namespace SaveSystem::detail
+
 namespace nlohmann {
 
 // An absent optional is null and a null reads as absent, so a record can tell a missing value
@@ -19,7 +46,7 @@ struct adl_serializer<std::optional<T>> {
     template <typename BasicJsonType>
     static void to_json(BasicJsonType& json, const std::optional<T>& value) {
         if (value) {
-            json = *value;
+            json = SaveSystem::detail::ToBasicJson<BasicJsonType>(*value);
         } else {
             json = nullptr;
         }
@@ -30,7 +57,7 @@ struct adl_serializer<std::optional<T>> {
         if (json.is_null()) {
             value.reset();
         } else {
-            value = json.template get<T>();
+            value = SaveSystem::detail::FromBasicJson<T>(json);
         }
     }
 };
@@ -44,25 +71,13 @@ using Json = nlohmann::ordered_json;
 // The JSON of a record, converted by the library's rules.
 template <typename T>
 Json ToJson(const T& value) {
-    if constexpr (nlohmann::detail::has_to_json<Json, T>::value) {
-        return Json(value);
-    } else {
-        static_assert(nlohmann::detail::has_to_json<nlohmann::json, T>::value,
-                      "the record needs to_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
-        return Json(nlohmann::json(value));
-    }
+    return detail::ToBasicJson<Json>(value);
 }
 
 // The record held by a JSON value; throws what the library throws when a member does not fit.
 template <typename T>
 T FromJson(const Json& json) {
-    if constexpr (nlohmann::detail::has_from_json<Json, T>::value) {
-        return json.template get<T>();
-    } else {
-        static_assert(nlohmann::detail::has_from_json<nlohmann::json, T>::value,
-                      "the record needs from_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
-        return nlohmann::json(json).template get<T>();
-    }
+    return detail::FromBasicJson<T>(json);
 }
 
 }  // namespace SaveSystem

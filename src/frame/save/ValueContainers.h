@@ -126,6 +126,8 @@ private:
 class JsonReadValueContainer final : public IReadValueContainer {
 public:
     explicit JsonReadValueContainer(const Json& root) : m_Root(root) {}
+    // It keeps a reference: a temporary would be gone before the first read.
+    explicit JsonReadValueContainer(Json&&) = delete;
 
     const Json& GetRoot() const { return m_Root; }
 
