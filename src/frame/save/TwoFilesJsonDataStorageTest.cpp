@@ -1,0 +1,235 @@
+#include "frame/save/TwoFilesJsonDataStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/TempFolder.h"
+
+namespace SaveSystem {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TwoFilesTest : public ::testing::Test {
+protected:
+    fs::path SavePath() const { return folder.Path() / "Save"; }
+    fs::path Save2Path() const { return folder.Path() / "Save2"; }
+
+    static void Write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::optional<std::string> Read(const fs::path& path) { return platform::ReadFile(path); }
+    static void SetTime(const fs::path& path, int secondsAgo) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+    }
+
+    platform::testing::LogCapture log;
+    platform::testing::TempFolder folder;
+    TwoFilesJsonDataStorage storage{folder.Path()};
+};
+
+struct LoadCase {
+    const char* Name;
+    std::optional<std::string> Save;
+    std::optional<std::string> Save2;
+    // Seconds since each file was written.
+    int SaveAge;
+    int Save2Age;
+    // "Who" of the loaded object; empty when nothing qualified.
+    std::string Loaded;
+    std::uint64_t Revision;
+    bool SaveKept;
+    bool Save2Kept;
+};
+
+class LoadChoiceTest : public TwoFilesTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadChoiceTest, PicksTheFileAndTheNextWriteGoesToTheOtherParity) {
+    const LoadCase& c = GetParam();
+    if (c.Save) {
+        Write(SavePath(), *c.Save);
+        SetTime(SavePath(), c.SaveAge);
+    }
+    if (c.Save2) {
+        Write(Save2Path(), *c.Save2);
+        SetTime(Save2Path(), c.Save2Age);
+    }
+
+    const Json loaded = storage.Load();
+    ASSERT_TRUE(loaded.is_object());
+    EXPECT_EQ(loaded.value("Who", ""), c.Loaded);
+    EXPECT_EQ(storage.CurrentRevision(), c.Revision);
+    EXPECT_EQ(fs::exists(SavePath()), c.SaveKept);
+    EXPECT_EQ(fs::exists(Save2Path()), c.Save2Kept);
+    // What is kept is never touched by the load.
+    if (c.SaveKept && c.Save) {
+        EXPECT_EQ(Read(SavePath()), *c.Save);
+    }
+    if (c.Save2Kept && c.Save2) {
+        EXPECT_EQ(Read(Save2Path()), *c.Save2);
+    }
+
+    storage.Save(Json{{"Next", true}});
+    const std::uint64_t next = c.Revision + 1;
+    const fs::path target = next % 2 == 1 ? SavePath() : Save2Path();
+    const fs::path other = next % 2 == 1 ? Save2Path() : SavePath();
+    const Json written = Json::parse(*Read(target));
+    EXPECT_EQ(written["Revision"], next);
+    EXPECT_TRUE(written["Next"]);
+    // The other file, the one that held the loaded save, is left alone.
+    const std::optional<std::string>& otherBefore = next % 2 == 1 ? c.Save2 : c.Save;
+    const bool otherKept = next % 2 == 1 ? c.Save2Kept : c.SaveKept;
+    if (otherKept) {
+        EXPECT_EQ(Read(other), *otherBefore);
+    } else {
+        EXPECT_FALSE(fs::exists(other));
+    }
+}
+
+const char* const Truncated = R"({"Who":"Save2","Revision":10,"Data":[1,2)";
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoFilesTest, LoadChoiceTest,
+    ::testing::Values(
+        LoadCase{"NoFiles", std::nullopt, std::nullopt, 0, 0, "", 0, false, false},
+        LoadCase{"HigherRevisionWins", R"({"Who":"Save","Revision":7})", R"({"Who":"Save2","Revision":8})", 0,
+                 100, "Save2", 8, true, true},
+        LoadCase{"HigherRevisionWinsOverANewerFile", R"({"Who":"Save","Revision":9})",
+                 R"({"Who":"Save2","Revision":8})", 100, 0, "Save", 9, true, true},
+        LoadCase{"TruncatedIsDeleted", R"({"Who":"Save","Revision":9})", Truncated, 10, 0, "Save", 9, true, false},
+        LoadCase{"TruncatedNewerDoesNotTakeTheGoodOne", R"({"Who":"Save","Revision":11,"Da)",
+                 R"({"Who":"Save2","Revision":10})", 0, 10, "Save2", 10, false, true},
+        LoadCase{"TieGoesToTheLaterWrite", R"({"Who":"Save","Revision":5})", R"({"Who":"Save2","Revision":5})", 0,
+                 10, "Save", 5, true, true},
+        LoadCase{"TieGoesToTheLaterWriteSecond", R"({"Who":"Save","Revision":5})",
+                 R"({"Who":"Save2","Revision":5})", 10, 0, "Save2", 5, true, true},
+        LoadCase{"TieAtTheSameTimeGoesToSave2", R"({"Who":"Save","Revision":5})",
+                 R"({"Who":"Save2","Revision":5})", 10, 10, "Save2", 5, true, true},
+        LoadCase{"NoRevisionLosesToAnyRevision", R"({"Who":"Save","Revision":1})", R"({"Who":"Save2"})", 10, 0,
+                 "Save", 1, true, true},
+        LoadCase{"OnlySave2WithoutRevision", std::nullopt, R"({"Who":"Save2"})", 0, 0, "Save2", 0, false, true},
+        LoadCase{"NegativeAndNullCountAsZero", R"({"Who":"Save","Revision":-3})",
+                 R"({"Who":"Save2","Revision":null})", 10, 0, "Save2", 0, true, true},
+        LoadCase{"EmptyIsPassedOverAndKept", "", R"({"Who":"Save2","Revision":4})", 0, 10, "Save2", 4, true, true},
+        LoadCase{"WhitespaceOnlyIsPassedOver", " \n\t", std::nullopt, 0, 0, "", 0, true, false},
+        LoadCase{"NotAnObjectIsDeleted", "[1,2]", "42", 0, 0, "", 0, false, false},
+        LoadCase{"GarbageIsDeleted", std::string("\xff\xfe\0garbage", 10), R"({"Who":"Save2","Revision":3})", 0,
+                 0, "Save2", 3, false, true},
+        LoadCase{"TrailingTextIsDamage", R"({"Who":"Save","Revision":30} x)", R"({"Who":"Save2","Revision":3})", 0,
+                 0, "Save2", 3, false, true},
+        LoadCase{"BothDamaged", Truncated, "{", 0, 0, "", 0, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct RevisionCase {
+    const char* Json;
+    std::uint64_t Revision;
+};
+
+TEST(TwoFilesRevisionTest, ReadsOnlyWholeNonNegativeNumbers) {
+    const RevisionCase cases[] = {
+        {R"({"Revision":7})", 7},
+        {R"({"Revision":7.0})", 7},
+        {R"({"Revision":18446744073709551615})", std::numeric_limits<std::uint64_t>::max()},
+        {R"({})", 0},
+        {R"({"Revision":null})", 0},
+        {R"({"Revision":-3})", 0},
+        {R"({"Revision":2.5})", 0},
+        {R"({"Revision":1e30})", 0},
+        {R"({"Revision":"7"})", 0},
+        {R"({"Revision":[7]})", 0},
+        {R"({"revision":7})", 0},
+    };
+    for (const RevisionCase& c : cases) {
+        EXPECT_EQ(TwoFilesJsonDataStorage::ReadRevision(Json::parse(c.Json)), c.Revision) << c.Json;
+    }
+}
+
+TEST_F(TwoFilesTest, WritesCompactUtf8WithTheRevisionLastAndAlternatesFiles) {
+    storage.Load();
+    storage.Save(Json{{"B", 1}, {"A", "Zoë"}});
+    EXPECT_EQ(Read(SavePath()), std::string("{\"B\":1,\"A\":\"Zo\xc3\xab\",\"Revision\":1}"));
+    EXPECT_FALSE(fs::exists(Save2Path()));
+
+    storage.Save(Json{{"B", 2}});
+    EXPECT_EQ(Read(Save2Path()), R"({"B":2,"Revision":2})");
+    storage.Save(Json{{"B", 3}});
+    EXPECT_EQ(Read(SavePath()), R"({"B":3,"Revision":3})");
+    EXPECT_EQ(Read(Save2Path()), R"({"B":2,"Revision":2})");
+    EXPECT_EQ(storage.CurrentRevision(), 3u);
+
+    // Nothing else is left in the folder: no temporary files, no extensions.
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_TRUE(entry.path().filename() == "Save" || entry.path().filename() == "Save2") << entry.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 2u);
+}
+
+TEST_F(TwoFilesTest, AStoredRevisionIsReplacedInPlace) {
+    storage.Save(Json{{"Revision", 99}, {"X", 1}});
+    EXPECT_EQ(Read(SavePath()), R"({"Revision":1,"X":1})");
+}
+
+TEST_F(TwoFilesTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
+    storage.Save(Json{{"Name", std::string("Ann\xff")}});
+    EXPECT_EQ(Read(SavePath()), "{\"Name\":\"Ann\xef\xbf\xbd\",\"Revision\":1}");
+}
+
+TEST_F(TwoFilesTest, AFailedWriteNeverSendsTheNextWriteOverTheLastGoodSave) {
+    const std::string good = R"({"Who":"Save","Revision":9})";
+    Write(SavePath(), good);
+    // A folder where "Save2" should be: every write to it fails.
+    fs::create_directory(Save2Path());
+    fs::create_directory(Save2Path() / "inside");
+    ASSERT_EQ(storage.Load().value("Who", ""), "Save");
+
+    storage.Save(Json{{"Who", "first try"}});
+    storage.Save(Json{{"Who", "second try"}});
+    EXPECT_EQ(storage.CurrentRevision(), 9u);
+    EXPECT_EQ(Read(SavePath()), good);
+    EXPECT_TRUE(log.Contains("Revision 10 not written"));
+
+    fs::remove_all(Save2Path());
+    storage.Save(Json{{"Who", "third try"}});
+    EXPECT_EQ(Read(Save2Path()), R"({"Who":"third try","Revision":10})");
+    EXPECT_EQ(Read(SavePath()), good);
+}
+
+TEST_F(TwoFilesTest, AFileThatCannotBeReadIsPassedOverButNotDeleted) {
+    fs::create_directory(SavePath());
+    Write(Save2Path(), R"({"Who":"Save2","Revision":4})");
+    EXPECT_EQ(storage.Load().value("Who", ""), "Save2");
+    EXPECT_TRUE(fs::is_directory(SavePath()));
+}
+
+TEST_F(TwoFilesTest, ListsTheSaveFilesThatExist) {
+    EXPECT_TRUE(storage.GetSaveFilesPaths().empty());
+    storage.Save(Json::object());
+    EXPECT_EQ(storage.GetSaveFilesPaths(), (std::vector<fs::path>{SavePath()}));
+    storage.Save(Json::object());
+    EXPECT_EQ(storage.GetSaveFilesPaths(), (std::vector<fs::path>{SavePath(), Save2Path()}));
+    fs::remove(SavePath());
+    EXPECT_EQ(storage.GetSaveFilesPaths(), (std::vector<fs::path>{Save2Path()}));
+}
+
+TEST_F(TwoFilesTest, AnEmptySaveLeftByAnInterruptedWriteIsReplacedByTheNextWrite) {
+    Write(SavePath(), "");
+    Write(Save2Path(), R"({"Who":"Save2","Revision":2})");
+    EXPECT_EQ(storage.Load().value("Who", ""), "Save2");
+    storage.Save(Json{{"Who", "new"}});
+    EXPECT_EQ(Read(SavePath()), R"({"Who":"new","Revision":3})");
+    TwoFilesJsonDataStorage reloaded(folder.Path());
+    EXPECT_EQ(reloaded.Load().value("Who", ""), "new");
+}
+
+}  // namespace
+}  // namespace SaveSystem
