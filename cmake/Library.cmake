@@ -1,4 +1,4 @@
-# lifesim_library(<name> [FOLDER <path under src>] [DEPS <targets>...] [TEST_DEPS <targets>...])
+# lifesim_library(<name> [FOLDER <path under src>] [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # Builds src/<folder>/**/*.cpp into the static library lifesim_<name>. Files named *Test.cpp and
 # everything under a testing/ subfolder go into the test binary <name>_tests instead; Main.cpp
@@ -7,7 +7,7 @@
 set(LIFESIM_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
 
 function(lifesim_library name)
-  cmake_parse_arguments(ARG "" "FOLDER" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_FOLDER)
     set(ARG_FOLDER ${name})
   endif()
@@ -49,7 +49,7 @@ function(lifesim_library name)
   file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${dir} ${inc}/${ARG_FOLDER} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${inc})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   target_compile_definitions(${target} PRIVATE LIFESIM_DATA_DIR="${LIFESIM_DATA_DIR}"
                              LIFESIM_VERSION="${PROJECT_VERSION}")
 
