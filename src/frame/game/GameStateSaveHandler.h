@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "di/Deps.h"
+#include "frame/game/GameState.h"
+#include "frame/save/ISaveHandler.h"
+#include "platform/DeviceInfo.h"
+
+namespace ProjectUtils {
+
+// A new random identifier in the hyphenated 8-4-4-4-12 form, lower-case.
+std::string NewGameId(const platform::RandomSource& random);
+
+// Keeps the game record under "GameInfo". A new life is active, takes its flags from the restart
+// settings and gets a new identifier; it counts as one more life unless it follows a bankruptcy.
+class GameStateSaveHandler final : public SaveSystem::ISaveHandler {
+public:
+    static constexpr std::string_view SearchKey = "GameInfo";
+
+    using Inject = di::Deps<GameState, di::Arg<platform::RandomSource>>;
+
+    GameStateSaveHandler(std::shared_ptr<GameState> state, platform::RandomSource random);
+
+    void Save(SaveSystem::IWriteValueContainer& container) override;
+    // Without a record the game is not begun and has no identifier; a record with an empty
+    // identifier gets a new one.
+    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void Restart(const SaveSystem::RestartSettings& settings) override;
+
+private:
+    std::shared_ptr<GameState> m_State;
+    platform::RandomSource m_Random;
+};
+
+}  // namespace ProjectUtils

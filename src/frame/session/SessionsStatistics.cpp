@@ -1,0 +1,41 @@
+#include "frame/session/SessionsStatistics.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace ProjectUtils {
+
+SessionsStatisticsController::SessionsStatisticsController(std::shared_ptr<SessionsStatistics> statistics)
+    : m_Statistics(std::move(statistics)) {
+    if (!m_Statistics) {
+        throw std::invalid_argument("SessionsStatisticsController: the statistics are required");
+    }
+}
+
+void SessionsStatisticsController::Save(SaveSystem::IWriteValueContainer& container) {
+    container.SetValue(std::string(SearchKey), SessionsStatisticsState{m_Statistics->SessionsCount()});
+}
+
+void SessionsStatisticsController::Load(const SaveSystem::IReadValueContainer& container) {
+    m_Statistics->Reset(container.GetValue<SessionsStatisticsState>(SearchKey).SessionsCount);
+}
+
+void SessionsStatisticsController::OnResumeSession(SessionStatus status) {
+    if (IsNewSession(status)) {
+        m_Statistics->ReportNewSession();
+    }
+}
+
+bool SessionsStatisticsController::WasChanged() {
+    return m_ReportedCount != m_Statistics->SessionsCount();
+}
+
+void SessionsStatisticsController::MarkAsReported() {
+    m_ReportedCount = m_Statistics->SessionsCount();
+}
+
+void SessionsStatisticsController::GetUserProps(Statistics::UserProps& props) {
+    props[std::string(TotalSessionsProperty)] = m_Statistics->SessionsCount();
+}
+
+}  // namespace ProjectUtils

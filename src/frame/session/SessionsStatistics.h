@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include "di/Deps.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/session/ISessionHandler.h"
+#include "frame/session/IUserPropsSource.h"
+
+namespace ProjectUtils {
+
+// How many sessions the player has begun: every application start and every resume that counts
+// as a new session.
+class SessionsStatistics {
+public:
+    std::int32_t SessionsCount() const { return m_SessionsCount; }
+    // Stays at the largest count rather than wrapping round.
+    void ReportNewSession() {
+        if (m_SessionsCount < std::numeric_limits<std::int32_t>::max()) {
+            ++m_SessionsCount;
+        }
+    }
+    void Reset(std::int32_t count) { m_SessionsCount = count; }
+
+private:
+    std::int32_t m_SessionsCount = 0;
+};
+
+struct SessionsStatisticsState {
+    std::int32_t SessionsCount = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SessionsStatisticsState, SessionsCount)
+
+// Counts new sessions, keeps the count in the save across every new life, and reports it as the
+// user property "total_sessions".
+class SessionsStatisticsController final : public SaveSystem::ISaveHandler,
+                                           public ISessionHandler,
+                                           public Statistics::IUserPropsSource {
+public:
+    static constexpr std::string_view SearchKey = "SessionsStatistics";
+    static constexpr std::string_view TotalSessionsProperty = "total_sessions";
+
+    using Inject = di::Deps<SessionsStatistics>;
+
+    explicit SessionsStatisticsController(std::shared_ptr<SessionsStatistics> statistics);
+
+    void Save(SaveSystem::IWriteValueContainer& container) override;
+    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void Restart(const SaveSystem::RestartSettings& settings) override {}
+
+    void OnResumeSession(SessionStatus status) override;
+    void OnPauseSession() override {}
+
+    void Reset() override {}
+    bool WasChanged() override;
+    void MarkAsReported() override;
+    void GetUserProps(Statistics::UserProps& props) override;
+
+private:
+    std::shared_ptr<SessionsStatistics> m_Statistics;
+    std::optional<std::int32_t> m_ReportedCount;
+};
+
+}  // namespace ProjectUtils
