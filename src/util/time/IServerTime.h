@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "platform/culture/Culture.h"
+
+namespace ProjectUtils {
+
+// A moment on the server-synchronised clock, in UTC.
+using ServerDateTime = std::chrono::sys_time<platform::TimeSpan>;
+
+// The server-synchronised clock, guarded against device clock changes. Implemented by the online
+// services; until it is synchronised it is not available and its readings mean nothing.
+class IServerTime {
+public:
+    virtual ~IServerTime() = default;
+    virtual bool IsAvailable() const = 0;
+    virtual ServerDateTime GetCurrentTime() const = 0;
+    // Unix seconds.
+    virtual std::int64_t GetCurrentTimeStamp() const = 0;
+};
+
+}  // namespace ProjectUtils
+
+namespace TimeUtils {
+
+// Told when the server clock becomes synchronised, and when a synchronised clock turns invalid.
+class IServerTimeHandler {
+public:
+    virtual ~IServerTimeHandler() = default;
+    // The synchronised server time in Unix seconds.
+    virtual void OnSynced(std::int64_t timeStamp) = 0;
+    virtual void OnOutOfSync() = 0;
+};
+
+}  // namespace TimeUtils
