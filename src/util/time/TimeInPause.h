@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "di/Deps.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/session/ISessionHandler.h"
+#include "platform/Clocks.h"
+#include "util/time/IServerTime.h"
+#include "util/values/Duration.h"
+
+namespace ProjectUtils {
+
+// How long the application was away (paused, or closed since the last save), on server time:
+// offline income and the pause trigger of offers read it.
+class TimeInPause {
+public:
+    using Inject = di::Deps<IServerTime, platform::ILocalClock>;
+
+    TimeInPause(std::shared_ptr<IServerTime> serverTime, std::shared_ptr<platform::ILocalClock> localClock);
+
+    bool IsAvailable() const;
+    // The length of the last pause, whether asked at the resume or later in the session; zero
+    // while the server clock is unavailable or no pause start is known. Never negative.
+    TimeSpan Get() const;
+    void Reset(std::optional<ServerDateTime> pauseStartTime);
+    void OnPause();
+    void OnResume();
+
+private:
+    std::shared_ptr<IServerTime> m_ServerTime;
+    std::shared_ptr<platform::ILocalClock> m_LocalClock;
+    std::optional<ServerDateTime> m_PauseStartServerTime;
+    // Device clock, Unix seconds.
+    std::optional<std::int64_t> m_PauseEndLocalTime;
+};
+
+// Keeps the pause start across a restart of the application: the save stores the server time of
+// the save, which is where the time away begins if the application is closed after it.
+class TimeInPauseController final : public SaveSystem::ISaveHandler, public ISessionHandler {
+public:
+    static constexpr std::string_view SearchKey = "PausedTime";
+
+    using Inject = di::Deps<TimeInPause, IServerTime>;
+
+    TimeInPauseController(std::shared_ptr<TimeInPause> timeInPause, std::shared_ptr<IServerTime> serverTime);
+
+    // Writes nothing while the server clock is unavailable.
+    void Save(SaveSystem::IWriteValueContainer& container) override;
+    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void Restart(const SaveSystem::RestartSettings& settings) override {}
+
+    void OnResumeSession(SessionStatus status) override;
+    void OnPauseSession() override;
+
+private:
+    std::shared_ptr<TimeInPause> m_TimeInPause;
+    std::shared_ptr<IServerTime> m_ServerTime;
+};
+
+}  // namespace ProjectUtils
