@@ -25,7 +25,11 @@ public:
         if (!text) {
             throw std::runtime_error("Cannot read " + filePath.string());
         }
-        return FromJson<T>(Json::parse(*text));
+        const Json json = ParseText(*text);
+        if (json.is_discarded()) {
+            throw std::runtime_error("Not a JSON text: " + filePath.string());
+        }
+        return FromJson<T>(json);
     }
 
     // Replaces the file as one step: a failed write leaves the old content.

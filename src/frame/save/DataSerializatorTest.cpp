@@ -49,7 +49,7 @@ TEST_F(DataSerializatorTest, SavingOverALongerFileLeavesOnlyTheNewText) {
 
 TEST_F(DataSerializatorTest, FailuresReachTheCaller) {
     std::ofstream(Path()) << R"({"Level":)";
-    EXPECT_THROW(DataSerializator::Load<MetaData>(Path()), nlohmann::json::parse_error);
+    EXPECT_THROW(DataSerializator::Load<MetaData>(Path()), std::runtime_error);
     std::ofstream(Path(), std::ios::trunc) << R"({"Level":"x"})";
     EXPECT_THROW(DataSerializator::Load<MetaData>(Path()), nlohmann::json::type_error);
 

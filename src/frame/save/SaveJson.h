@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 // How save records become JSON and back. The save object is an ordered_json, so that its members
@@ -67,6 +68,14 @@ struct adl_serializer<std::optional<T>> {
 namespace SaveSystem {
 
 using Json = nlohmann::ordered_json;
+
+// Far deeper than any record nests. The library's parser and conversions recurse, so a damaged or
+// crafted file must not take them past the stack.
+inline constexpr int MaxNestingDepth = 128;
+
+// The value of a JSON text, or a discarded value when the text is not one JSON value or nests
+// deeper than MaxNestingDepth.
+Json ParseText(std::string_view text);
 
 // The JSON of a record, converted by the library's rules.
 template <typename T>

@@ -81,7 +81,7 @@ Json TwoFilesJsonDataStorage::Load() {
         if (HoldsNoValue(*bytes)) {
             continue;  // an interrupted write of old; the next write to it replaces it
         }
-        Json state = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+        Json state = ParseText(*bytes);
         if (!state.is_object()) {
             std::error_code error;
             fs::remove(*path, error);

@@ -96,6 +96,12 @@ TEST_P(LoadChoiceTest, PicksTheFileAndTheNextWriteGoesToTheOtherParity) {
 
 const char* const Truncated = R"({"Who":"Save2","Revision":10,"Data":[1,2)";
 
+// A save whose "Data" nests depth arrays deep.
+std::string Nested(const char* who, int revision, int depth) {
+    return std::string(R"({"Who":")") + who + R"(","Revision":)" + std::to_string(revision) + R"(,"Data":)" +
+           std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TwoFilesTest, LoadChoiceTest,
     ::testing::Values(LoadCase{"NoFiles", std::nullopt, std::nullopt, 0, 0, "", 0, false, false},
@@ -127,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                                R"({"Who":"Save2","Revision":3})", 0, 0, "Save2", 3, false, true},
                       LoadCase{"TrailingTextIsDamage", R"({"Who":"Save","Revision":30} x)",
                                R"({"Who":"Save2","Revision":3})", 0, 0, "Save2", 3, false, true},
-                      LoadCase{"BothDamaged", Truncated, "{", 0, 0, "", 0, false, false}),
+                      LoadCase{"BothDamaged", Truncated, "{", 0, 0, "", 0, false, false},
+                      // Deeper than any record: the parser would run out of stack, so it counts as damage.
+                      LoadCase{"NestedTooDeeplyIsDamage", Nested("Save", 50, 300000),
+                               R"({"Who":"Save2","Revision":3})", 0, 0, "Save2", 3, false, true},
+                      LoadCase{"ModestNestingLoads", Nested("Save", 50, 100),
+                               R"({"Who":"Save2","Revision":3})", 0, 0, "Save", 50, true, true},
+                      LoadCase{"BracketsInsideTextsDoNotNest",
+                               R"({"Who":"Save","Revision":6,"Text":")" + std::string(500, '[') + R"(\"{"})",
+                               std::nullopt, 0, 0, "Save", 6, true, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct RevisionCase {
