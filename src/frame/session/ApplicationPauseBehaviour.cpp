@@ -12,8 +12,11 @@ ApplicationPauseBehaviour::ApplicationPauseBehaviour(std::shared_ptr<SessionDisp
 }
 
 void ApplicationPauseBehaviour::Start() {
-    m_IsPaused = false;
-    m_SessionDispatcher->InvokeOnResume(m_SessionDispatcher->GetStatus());
+    m_IsStarted = true;
+    // Paused before the first frame: the application start is the resume that ends that pause.
+    if (!m_IsPaused) {
+        m_SessionDispatcher->InvokeOnResume(m_SessionDispatcher->GetStatus());
+    }
 }
 
 void ApplicationPauseBehaviour::OnApplicationPause(bool paused) {
@@ -21,6 +24,10 @@ void ApplicationPauseBehaviour::OnApplicationPause(bool paused) {
         return;
     }
     m_IsPaused = paused;
+    if (!m_IsStarted) {
+        // No session has begun yet: handlers get nothing before the application start.
+        return;
+    }
     if (paused) {
         m_SessionDispatcher->OnPause();
     } else {

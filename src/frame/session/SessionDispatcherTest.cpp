@@ -229,6 +229,24 @@ TEST_F(SessionsTest, RepeatedNoticesWithTheSameFlagAreIgnored) {
                              "second.Resume:SessionResumed"}));
 }
 
+TEST_F(SessionsTest, APauseBeforeTheFirstFrameStillBeginsWithTheApplicationStart) {
+    dispatcher->AddHandler(&first);
+    auto& controllers = worker->GetTargetGameObject();
+    auto* runner = controllers.AddComponent<SessionTaskBehaviour>(
+        std::vector<std::shared_ptr<ISessionTask>>{std::make_shared<FakeTask>("mail", false, journal)});
+    dispatcher->AddHandler(runner);
+    controllers.AddComponent<ApplicationPauseBehaviour>(dispatcher);
+    engine.SetApplicationPause(true);
+    clock->Advance(600);
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(Take().empty());
+    engine.SetApplicationPause(false);
+    EXPECT_EQ(Take(), (Lines{"first.Resume:ApplicationRestarted", "mail:start"}))
+        << "the tasks that run once per application start are not lost";
+    Away(10);
+    EXPECT_EQ(Take(), (Lines{"first.Pause", "first.Resume:SessionResumed"}));
+}
+
 TEST_F(SessionsTest, TheDeviceClockSetBackDuringAShortPauseStartsANewSession) {
     dispatcher->AddHandler(&first);
     StartApplication({});
