@@ -19,51 +19,53 @@ namespace detail {
 template <class C>
 void ProduceNew(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
     ArgumentCursor arguments(binding.Arguments);
-    out.push_back(Construct<C>(owner, arguments));
+    Append(out, Construct<C>(owner, arguments));
 }
 
 // For a class the container cannot build: fails when someone asks for it.
 void ProduceNothing(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
+// Forwards to the binding of the statement's class.
+void ProduceResolved(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
+// Runs the statement's factory method.
+void ProduceByMethod(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
 
 template <class C>
-void ProduceResolved(Container& owner, const Binding&, std::vector<AnyPtr>& out) {
-    out.push_back(ResolveFrom<C>(owner));
-}
-
-template <class TConcrete, class... TContracts>
-void SetCasters(Binding& binding) {
-    Caster casters[] = {[] {
-        if constexpr (std::is_convertible_v<TConcrete*, TContracts*>) {
-            return &Upcast<TConcrete, TContracts>;
-        } else {
-            return static_cast<Caster>(nullptr);
-        }
-    }()...};
-    for (std::size_t i = 0; i < binding.Contracts.size(); ++i) {
-        binding.Contracts[i].Cast = casters[i];
-    }
-    binding.Concrete = TypeIdOf<TConcrete>();
-}
-
-template <class TConcrete, class... TContracts>
-void SetNew(Binding& binding) {
-    SetCasters<TConcrete, TContracts...>(binding);
-    binding.From = Source::New;
-    if constexpr (CanConstruct<TConcrete>()) {
-        binding.Produce = &ProduceNew<TConcrete>;
+constexpr Binding::Producer NewProducer() {
+    if constexpr (CanConstruct<C>()) {
+        return &ProduceNew<C>;
     } else {
-        binding.Produce = &ProduceNothing;
+        return &ProduceNothing;
     }
+}
+
+template <class TConcrete, class TContract>
+constexpr Caster CasterFor() {
+    if constexpr (std::is_same_v<TConcrete, TContract>) {
+        return &SameObject;
+    } else if constexpr (std::is_convertible_v<TConcrete*, TContract*>) {
+        return &Upcast<TConcrete, TContract>;
+    } else {
+        return nullptr;
+    }
+}
+
+// Constant tables, so a statement's setup is one call instead of code per class.
+template <class TConcrete, class... TContracts>
+inline constexpr Caster CastersOf[] = {CasterFor<TConcrete, TContracts>()...};
+template <class... Ts>
+inline constexpr TypeId TypeIdsOf[] = {TypeIdOf<Ts>()...};
+
+template <class TOld, class TNew>
+void* AdjustPointer(void* object) {
+    return static_cast<TOld*>(static_cast<TNew*>(object));
 }
 
 // Callbacks registered for the old class keep working once a derived class is chosen.
 template <class TOld, class TNew>
 void RetargetCallbacks(Binding& binding) {
     if constexpr (!std::is_same_v<TOld, TNew>) {
-        for (auto& callback : binding.OnInstantiated) {
-            callback = [inner = std::move(callback)](Container& owner, void* object) {
-                inner(owner, static_cast<TOld*>(static_cast<TNew*>(object)));
-            };
+        if (!binding.OnInstantiated.empty()) {
+            AddAdjustment(binding, &AdjustPointer<TOld, TNew>);
         }
     }
 }
@@ -110,7 +112,8 @@ public:
     BindBuilder<C, false, TContracts...> To() {
         CheckClass<C>();
         detail::RetargetCallbacks<TConcrete, C>(*m_Binding);
-        detail::SetNew<C, TContracts...>(*m_Binding);
+        detail::Choose(*m_Binding, detail::Source::New, TypeIdOf<C>(), detail::CastersOf<C, TContracts...>,
+                       detail::NewProducer<C>());
         return BindBuilder<C, false, TContracts...>(*m_Binding);
     }
 
@@ -122,11 +125,9 @@ public:
             throw std::invalid_argument("FromInstance needs an object for " + TypeName(TypeIdOf<T>()));
         }
         detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
-        detail::SetCasters<T, TContracts...>(*m_Binding);
-        m_Binding->From = detail::Source::Instance;
-        m_Binding->Produce = nullptr;
-        m_Binding->Kept = {detail::AnyPtr(std::move(instance))};
-        m_Binding->HasKept = false;
+        detail::Choose(*m_Binding, detail::Source::Instance, TypeIdOf<T>(),
+                       detail::CastersOf<T, TContracts...>, nullptr);
+        m_Binding->Kept.push_back(std::move(instance));
         return BindBuilder<T, true, TContracts...>(*m_Binding);
     }
 
@@ -139,9 +140,9 @@ public:
         using T = typename Result::element_type;
         CheckClass<T>();
         detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
-        detail::SetCasters<T, TContracts...>(*m_Binding);
-        m_Binding->From = detail::Source::Method;
-        m_Binding->Produce = [method = std::move(method)](Container& owner, const detail::Binding& binding,
+        detail::Choose(*m_Binding, detail::Source::Method, TypeIdOf<T>(), detail::CastersOf<T, TContracts...>,
+                       &detail::ProduceByMethod);
+        m_Binding->Factory = [method = std::move(method)](Container& owner, const detail::Binding& binding,
                                                           std::vector<detail::AnyPtr>& out) mutable {
             std::shared_ptr<T> object = detail::CallMethod(method, owner);
             if (!object) {
@@ -165,9 +166,9 @@ public:
         using T = typename Element::element_type;
         CheckClass<T>();
         detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
-        detail::SetCasters<T, TContracts...>(*m_Binding);
-        m_Binding->From = detail::Source::MethodMultiple;
-        m_Binding->Produce = [method = std::move(method)](Container& owner, const detail::Binding& binding,
+        detail::Choose(*m_Binding, detail::Source::MethodMultiple, TypeIdOf<T>(),
+                       detail::CastersOf<T, TContracts...>, &detail::ProduceByMethod);
+        m_Binding->Factory = [method = std::move(method)](Container& owner, const detail::Binding& binding,
                                                           std::vector<detail::AnyPtr>& out) mutable {
             Result objects = detail::CallMethod(method, owner);
             for (auto& object : objects) {
@@ -183,8 +184,8 @@ public:
     // Hand out whatever the binding of the class (To<C>) gives, so one object serves several
     // contracts. Resolved in this statement's container, falling back to its parents.
     BindBuilder<TConcrete, true, TContracts...> FromResolve() {
-        m_Binding->From = detail::Source::Resolve;
-        m_Binding->Produce = &detail::ProduceResolved<TConcrete>;
+        detail::Choose(*m_Binding, detail::Source::Resolve, TypeIdOf<TConcrete>(),
+                       detail::CastersOf<TConcrete, TContracts...>, &detail::ProduceResolved);
         return BindBuilder<TConcrete, true, TContracts...>(*m_Binding);
     }
 
@@ -215,10 +216,11 @@ public:
     BindBuilder OnInstantiated(F callback) {
         static_assert(std::is_invocable_v<F&, Container&, TConcrete&>,
                       "OnInstantiated takes (di::Container&, the bound class&)");
-        m_Binding->OnInstantiated.push_back(
+        m_Binding->OnInstantiated.push_back(detail::Binding::Callback{
             [callback = std::move(callback)](Container& owner, void* object) mutable {
                 callback(owner, *static_cast<TConcrete*>(object));
-            });
+            },
+            {}});
         return *this;
     }
 

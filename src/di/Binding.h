@@ -24,7 +24,7 @@ enum class Source { New, Instance, Method, MethodMultiple, Resolve };
 // A value given to a binding (WithArguments) or to Instantiate; it fills one parameter.
 struct Argument {
     TypeId Type;
-    std::shared_ptr<const void> Value;
+    AnyPtr Value;
 };
 
 struct DecoratedEntry {
@@ -42,14 +42,21 @@ struct ContractSlot {
 
 // One binding statement.
 struct Binding {
-    using Producer = std::function<void(Container& owner, const Binding& binding, std::vector<AnyPtr>& out)>;
-    using Callback = std::function<void(Container& owner, void* concrete)>;
+    using Producer = void (*)(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
+    using Method = std::function<void(Container& owner, const Binding& binding, std::vector<AnyPtr>& out)>;
+    // A callback registered for one class; Adjust turns a pointer to a class chosen later back
+    // into it, newest step first.
+    struct Callback {
+        std::function<void(Container& owner, void* object)> Call;
+        std::vector<void* (*)(void*)> Adjust;
+    };
 
     std::vector<ContractSlot> Contracts;
     TypeId Concrete = nullptr;
     Source From = Source::New;
     Lifetime Life = Lifetime::PerRequest;
-    Producer Produce;
+    Producer Produce = nullptr;
+    Method Factory;  // the installer's factory method, for Source::Method and MethodMultiple
     std::vector<Argument> Arguments;
     std::vector<Callback> OnInstantiated;
     std::vector<TypeId> Consumers;
@@ -65,12 +72,29 @@ struct Binding {
     }
 };
 
+// Picks the statement's class and how its objects come to be; `casters` has one entry per
+// contract.
+void Choose(Binding& binding, Source from, TypeId concrete, const Caster* casters, Binding::Producer produce);
+// Makes every callback registered so far take objects of a newly chosen derived class.
+void AddAdjustment(Binding& binding, void* (*adjust)(void*));
+
 struct BindingRef {
     Binding* Target;
     std::uint32_t Slot;
 };
 
 using DecorateFunction = AnyPtr (*)(Container& owner, const AnyPtr& inner);
+
+// Appends without growing code in every caller.
+void Append(std::vector<AnyPtr>& out, AnyPtr object);
+
+template <class T>
+std::shared_ptr<T> Typed(AnyPtr object) {
+    T* typed = static_cast<T*>(object.get());
+    return std::shared_ptr<T>(std::move(object), typed);
+}
+
+AnyPtr SameObject(const AnyPtr& concrete);
 
 template <class TConcrete, class TContract>
 AnyPtr Upcast(const AnyPtr& concrete) {

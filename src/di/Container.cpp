@@ -11,14 +11,33 @@ bool Binding::VisibleTo(TypeId consumer) const {
     return Consumers.empty() || std::find(Consumers.begin(), Consumers.end(), consumer) != Consumers.end();
 }
 
-const void* ArgumentCursor::Take(TypeId type) {
+ArgumentCursor::ArgumentCursor(const std::vector<Argument>& given)
+    : m_Given(given), m_Used(given.size(), false) {}
+
+const AnyPtr* ArgumentCursor::Take(TypeId type) {
     for (std::size_t i = 0; i < m_Given.size(); ++i) {
         if (!m_Used[i] && m_Given[i].Type == type) {
             m_Used[i] = true;
-            return m_Given[i].Value.get();
+            return &m_Given[i].Value;
         }
     }
     return nullptr;
+}
+
+AnyPtr ResolveParameter(Container& container, ArgumentCursor& arguments, TypeId given, TypeId contract,
+                        bool optional) {
+    if (const AnyPtr* object = arguments.Take(given)) {
+        return *object;
+    }
+    return container.ResolveOne(contract, optional);
+}
+
+void Append(std::vector<AnyPtr>& out, AnyPtr object) {
+    out.push_back(std::move(object));
+}
+
+AnyPtr SameObject(const AnyPtr& concrete) {
+    return concrete;
 }
 
 void ArgumentCursor::CheckAllUsed() const {
@@ -34,10 +53,37 @@ void ThrowMissingArgument(TypeId type) {
     throw MakeError(type, "no argument of this type was given");
 }
 
+void Choose(Binding& binding, Source from, TypeId concrete, const Caster* casters,
+            Binding::Producer produce) {
+    binding.From = from;
+    binding.Concrete = concrete;
+    binding.Produce = produce;
+    for (std::size_t i = 0; i < binding.Contracts.size(); ++i) {
+        binding.Contracts[i].Cast = casters[i];
+    }
+    binding.Factory = nullptr;
+    binding.Kept.clear();
+    binding.HasKept = false;
+}
+
+void AddAdjustment(Binding& binding, void* (*adjust)(void*)) {
+    for (Binding::Callback& callback : binding.OnInstantiated) {
+        callback.Adjust.push_back(adjust);
+    }
+}
+
+void ProduceByMethod(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
+    binding.Factory(owner, binding, out);
+}
+
 void ProduceNothing(Container&, const Binding& binding, std::vector<AnyPtr>&) {
     throw MakeError(binding.Concrete,
                     "the container cannot construct it; bind it to a class, an instance, a method or another "
                     "binding");
+}
+
+void ProduceResolved(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
+    out.push_back(owner.ResolveOne(binding.Concrete, false));
 }
 
 void ThrowEmptyResult(const Binding& binding) {
@@ -61,14 +107,16 @@ Container::~Container() {
     }
 }
 
-detail::Binding& Container::AddBinding(std::vector<TypeId> contracts) {
+detail::Binding& Container::AddBinding(const TypeId* contracts, std::size_t count, TypeId concrete,
+                                       const detail::Caster* casters, detail::Binding::Producer produce) {
     auto binding = std::make_shared<detail::Binding>();
-    binding->Contracts.reserve(contracts.size());
-    for (std::size_t i = 0; i < contracts.size(); ++i) {
+    binding->Contracts.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         binding->Contracts.push_back(detail::ContractSlot{contracts[i], nullptr, {}});
         m_ByContract[contracts[i]].push_back(
             detail::BindingRef{binding.get(), static_cast<std::uint32_t>(i)});
     }
+    detail::Choose(*binding, detail::Source::New, concrete, casters, produce);
     m_Bindings.push_back(binding);
     return *binding;
 }
@@ -252,7 +300,11 @@ void Container::RunCallbacks(detail::Binding& binding, std::size_t first,
     const std::vector<detail::Binding::Callback> callbacks = binding.OnInstantiated;
     for (std::size_t i = first; i < objects.size(); ++i) {
         for (const auto& callback : callbacks) {
-            callback(*this, objects[i].get());
+            void* object = objects[i].get();
+            for (auto adjust = callback.Adjust.rbegin(); adjust != callback.Adjust.rend(); ++adjust) {
+                object = (*adjust)(object);
+            }
+            callback.Call(*this, object);
         }
     }
 }

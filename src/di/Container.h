@@ -91,13 +91,13 @@ public:
     // more than one.
     template <class T>
     std::shared_ptr<T> Resolve() {
-        return std::static_pointer_cast<T>(ResolveOne(TypeIdOf<T>(), false));
+        return detail::Typed<T>(ResolveOne(TypeIdOf<T>(), false));
     }
 
     // Like Resolve, but nullptr when nothing is bound.
     template <class T>
     std::shared_ptr<T> TryResolve() {
-        return std::static_pointer_cast<T>(ResolveOne(TypeIdOf<T>(), true));
+        return detail::Typed<T>(ResolveOne(TypeIdOf<T>(), true));
     }
 
     // Every object bound to T: the parent's entries first, then this container's, each in binding
@@ -109,7 +109,7 @@ public:
         std::vector<std::shared_ptr<T>> result;
         result.reserve(objects.size());
         for (auto& object : objects) {
-            result.push_back(std::static_pointer_cast<T>(std::move(object)));
+            result.push_back(detail::Typed<T>(std::move(object)));
         }
         return result;
     }
@@ -117,15 +117,7 @@ public:
     // Creates an unbound object with injection; the arguments fill parameters as WithArguments.
     template <class T, class... TArgs>
     std::shared_ptr<T> Instantiate(TArgs&&... arguments) {
-        static_assert(detail::CanConstruct<T>(),
-                      "the container cannot construct this class: its constructor must take what its "
-                      "Inject list names (or it needs a default constructor)");
-        std::vector<detail::Argument> given;
-        given.reserve(sizeof...(TArgs));
-        (given.push_back(detail::MakeArgument(std::forward<TArgs>(arguments))), ...);
-        detail::FrameScope frame(detail::Frame{nullptr, this, nullptr, TypeIdOf<T>(), true}, TypeIdOf<T>());
-        detail::ArgumentCursor cursor(given);
-        return detail::Construct<T>(*this, cursor);
+        return detail::Typed<T>(Create<T>(std::forward<TArgs>(arguments)...));
     }
 
     void Install(IInstaller& installer) { installer.InstallBindings(*this); }
@@ -134,8 +126,8 @@ public:
     template <class TInstaller, class... TArgs>
     void Install(TArgs&&... arguments) {
         static_assert(std::is_base_of_v<IInstaller, TInstaller>, "an installer implements di::IInstaller");
-        std::shared_ptr<TInstaller> installer = Instantiate<TInstaller>(std::forward<TArgs>(arguments)...);
-        installer->InstallBindings(*this);
+        detail::AnyPtr installer = Create<TInstaller>(std::forward<TArgs>(arguments)...);
+        static_cast<IInstaller*>(static_cast<TInstaller*>(installer.get()))->InstallBindings(*this);
     }
 
     // Creates every non-lazy binding of this container, in binding order.
@@ -148,12 +140,31 @@ private:
     template <class>
     friend class DecorateBuilder;
 
+    friend detail::AnyPtr detail::ResolveParameter(Container& container, detail::ArgumentCursor& arguments,
+                                                   TypeId given, TypeId contract, bool optional);
+    friend void detail::ProduceResolved(Container& owner, const detail::Binding& binding,
+                                        std::vector<detail::AnyPtr>& out);
+
+    template <class T, class... TArgs>
+    detail::AnyPtr Create(TArgs&&... arguments) {
+        static_assert(detail::CanConstruct<T>(),
+                      "the container cannot construct this class: its constructor must take what its "
+                      "Inject list names (or it needs a default constructor)");
+        std::vector<detail::Argument> given;
+        given.reserve(sizeof...(TArgs));
+        (given.push_back(detail::MakeArgument(std::forward<TArgs>(arguments))), ...);
+        detail::FrameScope frame(detail::Frame{nullptr, this, nullptr, TypeIdOf<T>(), true}, TypeIdOf<T>());
+        detail::ArgumentCursor cursor(given);
+        return detail::Construct<T>(*this, cursor);
+    }
+
     template <class TConcrete, class... TContracts>
     BindBuilder<TConcrete, false, TContracts...> AddStatement() {
         static_assert(((std::is_class_v<TContracts> && !std::is_const_v<TContracts>)&&...),
                       "contracts are classes");
-        detail::Binding& binding = AddBinding({TypeIdOf<TContracts>()...});
-        detail::SetNew<TConcrete, TContracts...>(binding);
+        detail::Binding& binding =
+            AddBinding(detail::TypeIdsOf<TContracts...>, sizeof...(TContracts), TypeIdOf<TConcrete>(),
+                       detail::CastersOf<TConcrete, TContracts...>, detail::NewProducer<TConcrete>());
         return BindBuilder<TConcrete, false, TContracts...>(binding);
     }
 
@@ -164,7 +175,8 @@ private:
         return AddStatement<T, TContracts...>();
     }
 
-    detail::Binding& AddBinding(std::vector<TypeId> contracts);
+    detail::Binding& AddBinding(const TypeId* contracts, std::size_t count, TypeId concrete,
+                                const detail::Caster* casters, detail::Binding::Producer produce);
     void AddDecorator(TypeId contract, detail::DecorateFunction decorate);
 
     detail::AnyPtr ResolveOne(TypeId contract, bool optional);
@@ -190,16 +202,6 @@ private:
 };
 
 namespace detail {
-
-template <class T>
-std::shared_ptr<T> ResolveFrom(Container& container) {
-    return container.Resolve<T>();
-}
-
-template <class T>
-std::shared_ptr<T> TryResolveFrom(Container& container) {
-    return container.TryResolve<T>();
-}
 
 template <class T>
 std::vector<std::shared_ptr<T>> ResolveAllFrom(Container& container) {

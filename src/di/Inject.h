@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -18,30 +17,33 @@ namespace detail {
 
 // Defined with Container; declared here so the parameter rules below stay independent of it.
 template <class T>
-std::shared_ptr<T> ResolveFrom(Container& container);
-template <class T>
-std::shared_ptr<T> TryResolveFrom(Container& container);
-template <class T>
 std::vector<std::shared_ptr<T>> ResolveAllFrom(Container& container);
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 Argument MakeArgument(T&& value) {
     using Value = std::decay_t<T>;
     if constexpr (std::is_same_v<Value, const char*> || std::is_same_v<Value, char*>) {
         // A literal means a text parameter.
-        return Argument{TypeIdOf<std::string>(), std::make_shared<const std::string>(value)};
+        return Argument{TypeIdOf<std::string>(), std::make_shared<std::string>(value)};
+    } else if constexpr (IsSharedPtr<Value>::value) {
+        // An object fills a parameter of its class: kept as the object itself.
+        return Argument{TypeIdOf<Value>(), AnyPtr(std::forward<T>(value))};
     } else {
-        return Argument{TypeIdOf<Value>(), std::make_shared<const Value>(std::forward<T>(value))};
+        return Argument{TypeIdOf<Value>(), std::make_shared<Value>(std::forward<T>(value))};
     }
 }
 
 // The given arguments of one construction, each used at most once, in order.
 class ArgumentCursor {
 public:
-    explicit ArgumentCursor(const std::vector<Argument>& given)
-        : m_Given(given), m_Used(given.size(), false) {}
+    explicit ArgumentCursor(const std::vector<Argument>& given);
     // The next unused argument of exactly this type, or nullptr.
-    const void* Take(TypeId type);
+    const AnyPtr* Take(TypeId type);
     // Throws ResolveError when an argument fitted no parameter.
     void CheckAllUsed() const;
 
@@ -54,17 +56,17 @@ private:
 
 template <class T>
 T TakeArgument(ArgumentCursor& arguments) {
-    const void* value = arguments.Take(TypeIdOf<T>());
+    const AnyPtr* value = arguments.Take(TypeIdOf<T>());
     if (!value) {
         ThrowMissingArgument(TypeIdOf<T>());
     }
-    return *static_cast<const T*>(value);
+    return *static_cast<const T*>(value->get());
 }
 
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+// A collaborator parameter: the given object of its class, else the container's (or nullptr
+// when optional and nothing is bound).
+AnyPtr ResolveParameter(Container& container, ArgumentCursor& arguments, TypeId given, TypeId contract,
+                        bool optional);
 
 // How one Deps entry becomes one constructor parameter.
 template <class E>
@@ -75,10 +77,7 @@ struct Dep {
     static_assert(!IsSharedPtr<E>::value, "name the class in Deps, not its std::shared_ptr");
     using Param = std::shared_ptr<E>;
     static Param Get(Container& container, ArgumentCursor& arguments) {
-        if (const void* given = arguments.Take(TypeIdOf<Param>())) {
-            return *static_cast<const Param*>(given);
-        }
-        return ResolveFrom<E>(container);
+        return Typed<E>(ResolveParameter(container, arguments, TypeIdOf<Param>(), TypeIdOf<E>(), false));
     }
 };
 
@@ -98,10 +97,8 @@ template <class T>
 struct Dep<Optional<T>> {
     using Param = Optional<T>;
     static Param Get(Container& container, ArgumentCursor& arguments) {
-        if (const void* given = arguments.Take(TypeIdOf<std::shared_ptr<T>>())) {
-            return Param(*static_cast<const std::shared_ptr<T>*>(given));
-        }
-        return Param(TryResolveFrom<T>(container));
+        return Param(Typed<T>(
+            ResolveParameter(container, arguments, TypeIdOf<std::shared_ptr<T>>(), TypeIdOf<T>(), true)));
     }
 };
 
@@ -117,6 +114,11 @@ struct Dep<Container> {
     static Param Get(Container& container, ArgumentCursor&) { return container; }
 };
 
+template <class D>
+struct DepsSize;
+template <class... Es>
+struct DepsSize<Deps<Es...>> : std::integral_constant<std::size_t, sizeof...(Es)> {};
+
 template <class C>
 concept HasInject = requires {
     typename C::Inject;
@@ -125,7 +127,9 @@ concept HasInject = requires {
 template <class C, class D>
 struct ConstructibleFrom : std::false_type {};
 template <class C, class... Es>
-struct ConstructibleFrom<C, Deps<Es...>> : std::is_constructible<C, typename Dep<Es>::Param...> {};
+    struct ConstructibleFrom<C, Deps<Es...>> : std::bool_constant < requires {
+    new C{std::declval<typename Dep<Es>::Param>()...};
+} > {};
 
 // Whether the container can build C: from its Inject list, or by default construction.
 template <class C>
@@ -139,23 +143,63 @@ constexpr bool CanConstruct() {
     }
 }
 
-template <class C, class... Es>
-std::shared_ptr<C> ConstructWith(Container& container, ArgumentCursor& arguments, Deps<Es...>*) {
-    // A braced list resolves the parameters left to right, so given arguments are taken in order.
-    std::tuple<typename Dep<Es>::Param...> params{Dep<Es>::Get(container, arguments)...};
-    arguments.CheckAllUsed();
-    return std::apply(
-        [](auto&&... param) { return std::make_shared<C>(std::forward<decltype(param)>(param)...); },
-        std::move(params));
+template <class C>
+void DeleteAs(void* object) {
+    delete static_cast<C*>(object);
 }
 
 template <class C>
-std::shared_ptr<C> Construct(Container& container, ArgumentCursor& arguments) {
+concept SharesFromThis = requires(C& object) {
+    object.weak_from_this();
+};
+
+// Owns a freshly built object. Held as void with a plain deleter, so each class costs the
+// compiler no shared_ptr machinery of its own; classes that hand out shared_from_this need the
+// typed form.
+template <class C>
+AnyPtr Own(C* object) {
+    if constexpr (SharesFromThis<C>) {
+        return AnyPtr(std::shared_ptr<C>(object));
+    } else {
+        return AnyPtr(static_cast<void*>(object), &DeleteAs<C>);
+    }
+}
+
+// The last parameter also checks that every given argument found its parameter, so a misfit
+// fails before the object exists.
+template <class E, bool TLast>
+typename Dep<E>::Param Fetch(Container& container, ArgumentCursor& arguments) {
+    if constexpr (TLast) {
+        typename Dep<E>::Param param = Dep<E>::Get(container, arguments);
+        arguments.CheckAllUsed();
+        return param;
+    } else {
+        return Dep<E>::Get(container, arguments);
+    }
+}
+
+template <class C, class... Es, std::size_t... Is>
+AnyPtr ConstructWith(Container& container, ArgumentCursor& arguments, Deps<Es...>*,
+                     std::index_sequence<Is...>) {
+    if constexpr (sizeof...(Es) == 0) {
+        arguments.CheckAllUsed();
+        return Own(new C{});
+    } else {
+        // Braces resolve the parameters left to right, so given arguments are taken in order.
+        return Own(new C{Fetch<Es, Is + 1 == sizeof...(Es)>(container, arguments)...});
+    }
+}
+
+// A new C, owned through a pointer to C.
+template <class C>
+AnyPtr Construct(Container& container, ArgumentCursor& arguments) {
     if constexpr (HasInject<C>) {
-        return ConstructWith<C>(container, arguments, static_cast<typename C::Inject*>(nullptr));
+        using Inject = typename C::Inject;
+        return ConstructWith<C>(container, arguments, static_cast<Inject*>(nullptr),
+                                std::make_index_sequence<DepsSize<Inject>::value>{});
     } else {
         arguments.CheckAllUsed();
-        return std::make_shared<C>();
+        return Own(new C());
     }
 }
 

@@ -12,18 +12,13 @@ std::string Demangle(const char* mangledName);
 // Identity of a type without hashing its mangled name: the address of one constant per type.
 // The readable name is only built for error messages.
 struct TypeInfo {
-    std::string (*Name)();
+    const std::type_info* Info;
 };
 using TypeId = const TypeInfo*;
 
 namespace detail {
 template <class T>
-std::string NameOf() {
-    return Demangle(typeid(T).name());
-}
-
-template <class T>
-inline constexpr TypeInfo TypeInfoOf{&NameOf<T>};
+inline constexpr TypeInfo TypeInfoOf{&typeid(T)};
 }  // namespace detail
 
 template <class T>
@@ -32,7 +27,7 @@ constexpr TypeId TypeIdOf() {
 }
 
 inline std::string TypeName(TypeId type) {
-    return type ? type->Name() : std::string("?");
+    return type ? detail::Demangle(type->Info->name()) : std::string("?");
 }
 
 }  // namespace di
