@@ -16,7 +16,8 @@ namespace SaveSystem::detail {
 // A value as the given JSON type, through nlohmann::json when its to_json only serves that.
 template <typename BasicJsonType, typename T>
 BasicJsonType ToBasicJson(const T& value) {
-    if constexpr (nlohmann::detail::has_to_json<BasicJsonType, T>::value) {
+    if constexpr (nlohmann::detail::is_basic_json<T>::value ||
+                  nlohmann::detail::has_to_json<BasicJsonType, T>::value) {
         return BasicJsonType(value);
     } else {
         static_assert(nlohmann::detail::has_to_json<nlohmann::json, T>::value,
@@ -27,7 +28,9 @@ BasicJsonType ToBasicJson(const T& value) {
 
 template <typename T, typename BasicJsonType>
 T FromBasicJson(const BasicJsonType& json) {
-    if constexpr (nlohmann::detail::has_from_json<BasicJsonType, T>::value) {
+    if constexpr (nlohmann::detail::is_basic_json<T>::value) {
+        return T(json);
+    } else if constexpr (nlohmann::detail::has_from_json<BasicJsonType, T>::value) {
         return json.template get<T>();
     } else {
         static_assert(nlohmann::detail::has_from_json<nlohmann::json, T>::value,

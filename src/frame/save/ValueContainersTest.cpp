@@ -66,6 +66,8 @@ TEST(ValueContainersTest, RecordsSurviveTheDictionaryAndTheJsonText) {
     writer.SetValue("Long", std::int64_t{-5});
     writer.SetValue("Name", std::string("Ann"));
     writer.SetValue("List", std::vector<int>{3, 1, 2});
+    writer.SetValue("Raw", Json::parse(R"({"z":[1,{"y":null}],"a":"b"})"));
+    writer.SetValue("Plain", nlohmann::json::parse(R"({"k":1})"));
 
     // Through the text, as the file does it.
     const Json root = Json::parse(writer.ToJson().dump());
@@ -75,6 +77,8 @@ TEST(ValueContainersTest, RecordsSurviveTheDictionaryAndTheJsonText) {
     EXPECT_EQ(reader.GetValue<std::int64_t>("Long"), -5);
     EXPECT_EQ(reader.GetValue<std::string>("Name"), "Ann");
     EXPECT_EQ(reader.GetValue<std::vector<int>>("List"), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(reader.GetValue<Json>("Raw").dump(), R"({"z":[1,{"y":null}],"a":"b"})");
+    EXPECT_EQ(reader.GetValue<nlohmann::json>("Plain"), nlohmann::json::parse(R"({"k":1})"));
 }
 
 TEST(ValueContainersTest, RecordsAreWrittenByTheLibrarysRules) {
