@@ -71,8 +71,13 @@ void RetargetCallbacks(Binding& binding) {
 }
 
 template <class F>
+concept TakesContainer = std::is_invocable_v<F&, Container&>;
+template <class F>
+concept TakesNothing = !TakesContainer<F> && std::is_invocable_v<F&>;
+
+template <class F>
 decltype(auto) CallMethod(F& method, Container& owner) {
-    if constexpr (std::is_invocable_v<F&, Container&>) {
+    if constexpr (TakesContainer<F>) {
         return method(owner);
     } else {
         return method();
@@ -83,13 +88,12 @@ template <class F>
 struct MethodResultOf {
     using Type = void;
 };
-template <class F>
-requires std::is_invocable_v<F&, Container&>
+template <TakesContainer F>
 struct MethodResultOf<F> {
     using Type = std::decay_t<std::invoke_result_t<F&, Container&>>;
 };
-template <class F>
-requires(!std::is_invocable_v<F&, Container&> && std::is_invocable_v<F&>) struct MethodResultOf<F> {
+template <TakesNothing F>
+struct MethodResultOf<F> {
     using Type = std::decay_t<std::invoke_result_t<F&>>;
 };
 template <class F>

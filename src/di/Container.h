@@ -19,17 +19,16 @@
 namespace di {
 
 namespace detail {
-template <class T, class... Ts>
-using FirstOf = T;
+template <class T>
+concept HasInterfaces = requires {
+    typename T::Interfaces;
+};
 
 template <class T>
 struct InterfacesOf {
     using Type = Types<>;
 };
-template <class T>
-requires requires {
-    typename T::Interfaces;
-}
+template <HasInterfaces T>
 struct InterfacesOf<T> {
     using Type = typename T::Interfaces;
 };

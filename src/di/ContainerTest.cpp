@@ -165,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const auto& info) { return info.param.Name; });
 
+class SelfSharing : public std::enable_shared_from_this<SelfSharing> {};
+
+TEST(ContainerBindings, CreatedObjectsCanShareThemselves) {
+    di::Container c;
+    c.Bind<SelfSharing>().AsSingle();
+    auto object = c.Resolve<SelfSharing>();
+    EXPECT_EQ(object->shared_from_this(), object);
+    EXPECT_EQ(c.Instantiate<SelfSharing>()->weak_from_this().expired(), false);
+}
+
 TEST(ContainerBindings, CastsToEachInterfaceOfMultipleInheritance) {
     di::Container c;
     c.BindInterfacesAndSelfTo<Foo>().AsSingle();

@@ -82,7 +82,10 @@ struct Dep {
 };
 
 template <class E>
-requires IsArgument<E>::value struct Dep<E> {
+concept ArgumentType = IsArgument<E>::value;
+
+template <ArgumentType E>
+struct Dep<E> {
     using Param = E;
     static Param Get(Container&, ArgumentCursor& arguments) { return TakeArgument<E>(arguments); }
 };
@@ -124,12 +127,16 @@ concept HasInject = requires {
     typename C::Inject;
 };
 
+template <class C, class... Params>
+concept BraceConstructible = requires(Params&&... params) {
+    new C{static_cast<Params&&>(params)...};
+};
+
 template <class C, class D>
 struct ConstructibleFrom : std::false_type {};
 template <class C, class... Es>
-    struct ConstructibleFrom<C, Deps<Es...>> : std::bool_constant < requires {
-    new C{std::declval<typename Dep<Es>::Param>()...};
-} > {};
+struct ConstructibleFrom<C, Deps<Es...>>
+    : std::bool_constant<BraceConstructible<C, typename Dep<Es>::Param...>> {};
 
 // Whether the container can build C: from its Inject list, or by default construction.
 template <class C>
