@@ -1,0 +1,191 @@
+// A late-game save: 150 handlers whose records make a few hundred KB of JSON. What the main
+// thread pays (the snapshot of every record) against what the save thread pays (conversion,
+// text and the safe write), and the same bytes written plainly.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "frame/save/SaveProcessor.h"
+#include "frame/save/TwoFilesJsonDataStorage.h"
+#include "platform/Files.h"
+#include "platform/testing/TempFolder.h"
+#include "util/values/BigNumber.h"
+
+namespace {
+
+constexpr int HandlerCount = 150;
+constexpr int ItemsPerRecord = 24;
+
+struct ItemState {
+    std::string Name;
+    int Level = 0;
+    ProjectUtils::BigNumber Income;
+    std::int64_t ActivatedAt = 0;
+    bool Active = false;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemState, Name, Level, Income, ActivatedAt, Active)
+
+struct FeatureState {
+    int Version = 0;
+    std::string Selected;
+    ProjectUtils::BigNumber Balance;
+    std::vector<ItemState> Items;
+    std::vector<std::int64_t> Timestamps;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FeatureState, Version, Selected, Balance, Items, Timestamps)
+
+class FeatureHandler final : public SaveSystem::ISaveHandler {
+public:
+    explicit FeatureHandler(int index) : m_Key("Feature" + std::to_string(index)), m_Index(index) { Fill(); }
+
+    // The state of a long game.
+    void Fill() {
+        const int index = m_Index;
+        m_State = FeatureState{};
+        m_State.Version = index;
+        m_State.Selected = "Item" + std::to_string(index % ItemsPerRecord);
+        m_State.Balance = ProjectUtils::BigNumber(1.234567e18 * index);
+        for (int i = 0; i < ItemsPerRecord; ++i) {
+            m_State.Items.push_back({"Job" + std::to_string(index % 7 + 1) + "." + std::to_string(i), i,
+                                     ProjectUtils::BigNumber(12345.678 * i * index), 1700000000LL + i * 86400,
+                                     i % 3 == 0});
+            m_State.Timestamps.push_back(1700000000LL + i * 3600);
+        }
+    }
+    void Save(SaveSystem::IWriteValueContainer& container) override { container.SetValue(m_Key, m_State); }
+    void Load(const SaveSystem::IReadValueContainer& container) override {
+        m_State = container.GetValue<FeatureState>(m_Key);
+    }
+    void Restart(const SaveSystem::RestartSettings&) override {}
+
+private:
+    std::string m_Key;
+    int m_Index;
+    FeatureState m_State;
+};
+
+struct LateGame {
+    LateGame() {
+        engine::Log::SetConsoleEnabled(false);
+        for (int i = 0; i < HandlerCount; ++i) {
+            Handlers.push_back(std::make_shared<FeatureHandler>(i));
+        }
+    }
+
+    SaveSystem::DictionaryWriteValueContainer Snapshot() const {
+        SaveSystem::DictionaryWriteValueContainer container;
+        for (const auto& handler : Handlers) {
+            handler->Save(container);
+        }
+        Version.Save(container);
+        return container;
+    }
+
+    std::vector<std::shared_ptr<FeatureHandler>> Handlers;
+    SaveSystem::VersionInfo Version{"1.9.3"};
+};
+
+std::string SaveBytes(const LateGame& game) {
+    return game.Snapshot().ToJson().dump();
+}
+
+// Main thread: every handler builds its record.
+void BM_SaveSnapshotOnMainThread(benchmark::State& state) {
+    LateGame game;
+    for (auto _ : state) {
+        auto container = game.Snapshot();
+        benchmark::DoNotOptimize(container);
+    }
+    state.counters["bytes"] = static_cast<double>(SaveBytes(game).size());
+}
+BENCHMARK(BM_SaveSnapshotOnMainThread)->Unit(benchmark::kMicrosecond);
+
+// Save thread, without the disk: the records become one JSON object...
+void BM_RecordsToJsonOnSaveThread(benchmark::State& state) {
+    LateGame game;
+    const auto container = game.Snapshot();
+    for (auto _ : state) {
+        auto json = container.ToJson();
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(BM_RecordsToJsonOnSaveThread)->Unit(benchmark::kMicrosecond);
+
+// ...and the object becomes the compact text.
+void BM_JsonToTextOnSaveThread(benchmark::State& state) {
+    LateGame game;
+    const auto json = game.Snapshot().ToJson();
+    for (auto _ : state) {
+        auto bytes = json.dump();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_JsonToTextOnSaveThread)->Unit(benchmark::kMicrosecond);
+
+// Save thread, all of it: conversion, revision, text and the flushed, renamed write.
+void BM_ConvertAndWriteOnSaveThread(benchmark::State& state) {
+    LateGame game;
+    platform::testing::TempFolder folder;
+    SaveSystem::TwoFilesJsonDataStorage storage(folder.Path());
+    const auto container = game.Snapshot();
+    for (auto _ : state) {
+        storage.Save(container.ToJson());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(SaveBytes(game).size()));
+}
+BENCHMARK(BM_ConvertAndWriteOnSaveThread)->Unit(benchmark::kMillisecond);
+
+// The whole request as a trigger makes it, waiting for the write to finish.
+void BM_ProcessorSaveToDisk(benchmark::State& state) {
+    LateGame game;
+    platform::testing::TempFolder folder;
+    SaveSystem::SaveProcessor processor(std::make_shared<SaveSystem::VersionInfo>("1.9.3"),
+                                        std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(folder.Path()));
+    for (const auto& handler : game.Handlers) {
+        processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(handler));
+    }
+    processor.Load();
+    for (const auto& handler : game.Handlers) {
+        handler->Fill();
+    }
+    for (auto _ : state) {
+        processor.Save();
+        processor.WaitForWrites();
+    }
+}
+BENCHMARK(BM_ProcessorSaveToDisk)->Unit(benchmark::kMillisecond);
+
+// The same bytes with the safe write alone: temporary file, flush to disk, rename.
+void BM_SameBytesAtomicWrite(benchmark::State& state) {
+    LateGame game;
+    platform::testing::TempFolder folder;
+    const std::string bytes = SaveBytes(game);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::WriteFileAtomically(folder.Path() / "Save", bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SameBytesAtomicWrite)->Unit(benchmark::kMillisecond);
+
+// The same bytes with a plain write over the file: no flush, no rename, not crash-safe.
+void BM_SameBytesPlainWrite(benchmark::State& state) {
+    LateGame game;
+    platform::testing::TempFolder folder;
+    const std::string bytes = SaveBytes(game);
+    for (auto _ : state) {
+        std::ofstream file(folder.Path() / "Save", std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SameBytesPlainWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
