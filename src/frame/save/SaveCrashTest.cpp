@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -32,7 +33,7 @@ struct CrashState {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrashState, Counter, Payload)
 
-constexpr std::size_t PayloadSize = 2000;
+constexpr std::size_t PayloadSize = 500;
 
 class CrashHandler final : public ISaveHandler {
 public:
@@ -90,6 +91,16 @@ bool Consistent(const CrashState& state) {
     }
 }
 
+// Waits until the child has reported one completed write, at most a while.
+std::uint64_t FirstReported(int fd, std::uint64_t fallback) {
+    pollfd ready{fd, POLLIN, 0};
+    std::uint64_t value = 0;
+    if (::poll(&ready, 1, 3000) == 1 && ::read(fd, &value, sizeof value) == sizeof value) {
+        return value;
+    }
+    return fallback;
+}
+
 // The last revision the child reported, or fallback when it reported none.
 std::uint64_t LastReported(int fd, std::uint64_t fallback) {
     std::uint64_t last = fallback;
@@ -125,9 +136,11 @@ TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheLastCompletedSaveReadable) {
     platform::testing::LogCapture log;
     CrashFolder folder;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicros(0, 8000);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    // Most kills come once the child is saving; some while it starts up and loads.
+    std::bernoulli_distribution whileSaving(0.85);
     constexpr int MaxKills = 300;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
 
     std::uint64_t completed = 0;
     std::uint64_t loaded = 0;
@@ -143,6 +156,9 @@ TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheLastCompletedSaveReadable) {
             SaveUntilKilled(folder.Path(), report[1]);
         }
         ::close(report[1]);
+        if (whileSaving(random)) {
+            completed = FirstReported(report[0], completed);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
