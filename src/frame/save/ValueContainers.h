@@ -41,11 +41,25 @@ public:
     // touches, since it may be converted later on the save thread.
     template <typename T>
     void SetValue(std::string key, T value) {
-        Store(std::move(key), std::make_unique<SaveValue<std::decay_t<T>>>(std::move(value)));
+        auto snapshot = Snapshot(std::move(value));
+        Store(std::move(key), std::make_unique<SaveValue<decltype(snapshot)>>(std::move(snapshot)));
     }
 
 protected:
     virtual void Store(std::string key, std::unique_ptr<ISaveValue> value) = 0;
+
+private:
+    // A pointer or view into a text the game may change becomes a text of its own.
+    template <typename T>
+    static auto Snapshot(T value) {
+        if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+            return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+        } else if constexpr (std::is_same_v<T, std::string_view>) {
+            return std::string(value);
+        } else {
+            return value;
+        }
+    }
 };
 
 // Where save handlers read their records back.

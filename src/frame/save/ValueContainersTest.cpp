@@ -128,6 +128,16 @@ TEST(ValueContainersTest, TheDictionaryKeepsTheRecordAsItWasHandedOver) {
     EXPECT_EQ(reader.GetValue<State>("State"), FullState());
 }
 
+TEST(ValueContainersTest, TextsGivenAsPointersOrViewsAreCopied) {
+    std::string name = "Ann";
+    DictionaryWriteValueContainer writer;
+    writer.SetValue("Pointer", name.c_str());
+    writer.SetValue("View", std::string_view(name));
+    writer.SetValue("Null", static_cast<const char*>(nullptr));
+    name = "Someone else entirely";
+    EXPECT_EQ(writer.ToJson().dump(), R"({"Pointer":"Ann","View":"Ann","Null":null})");
+}
+
 struct DamagedCase {
     const char* Name;
     const char* Stored;
