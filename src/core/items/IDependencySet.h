@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/items/IItem.h"
+
+namespace GameCore {
+
+// The levels each held item needs in other categories, recorded while it is held.
+class IDependencySet {
+public:
+    virtual ~IDependencySet() = default;
+    virtual void Add(std::string_view itemName, const std::vector<Dependency>& dependencies) = 0;
+    virtual void Remove(std::string_view itemName) = 0;
+};
+
+}  // namespace GameCore

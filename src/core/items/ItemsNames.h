@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ItemsDefinition {
+
+// Item names: "Food1", "PremiumTransport2", "Job1.1", "AdditionalJob2.1". Indexes are 0-based.
+class ItemsNames {
+public:
+    static std::string GetName(std::string_view category, int index);
+    static std::string GetPremiumName(std::string_view category, int index);
+    static std::string Job(int section, int index);
+    static std::string AdditionalJob(int section, int index);
+};
+
+class ItemsSections {
+public:
+    static constexpr std::string_view Main = "Main";
+    static constexpr std::string_view Additional = "Additional";
+    static constexpr std::string_view Premium = "Premium";
+    static constexpr std::string_view Video = "Video";
+
+    // The name of a job level: 2 gives "Job2".
+    static std::string Job(unsigned level);
+};
+
+class ItemsCategory {
+public:
+    static constexpr std::string_view Food = "Food";
+    static constexpr std::string_view Accommodation = "Accommodation";
+    static constexpr std::string_view Marital = "Marital";
+    static constexpr std::string_view Clothes = "Clothes";
+    static constexpr std::string_view Transport = "Transport";
+    static constexpr std::string_view Lovers = "Lovers";
+    static constexpr std::string_view Job = "Job";
+    static constexpr std::string_view AdditionalJob = "AdditionalJob";
+    static constexpr std::string_view Education = "Education";
+    static constexpr std::string_view Health = "Health";
+    static constexpr std::string_view Happiness = "Happiness";
+
+    static std::string JobSection(int section);
+
+    static const std::vector<std::string>& GetInventoryCategories();
+    // The inventory categories, then "Job", "AdditionalJob", "Education".
+    static const std::vector<std::string>& GetAllCategories();
+    static const std::vector<std::string>& GetJobCategories();
+    // What a dismissal can take away.
+    static const std::vector<std::string>& GetFireCategories();
+    static const std::vector<std::string>& GetWelfareCategories();
+};
+
+}  // namespace ItemsDefinition
