@@ -4,14 +4,14 @@
 
 namespace LocalizationUtils {
 
-LanguageSaveLogic::LanguageSaveLogic(std::shared_ptr<LanguageSelector> selector,
-                                     std::shared_ptr<LanguageDispatcher> dispatcher)
+LanguageSaveHandler::LanguageSaveHandler(std::shared_ptr<LanguageSelector> selector,
+                                         std::shared_ptr<LanguageDispatcher> dispatcher)
     : m_Selector(std::move(selector)), m_Dispatcher(std::move(dispatcher)) {
     DebugUtils::Assert::IsNotNull(m_Selector);
     DebugUtils::Assert::IsNotNull(m_Dispatcher);
 }
 
-std::optional<LanguageSettings> LanguageSaveLogic::Save() const {
+std::optional<LanguageSettings> LanguageSaveHandler::GetRecord() const {
     const auto& selected = m_Selector->GetSelectedLanguage();
     if (!selected) {
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<LanguageSettings> LanguageSaveLogic::Save() const {
     return LanguageSettings{*selected};
 }
 
-void LanguageSaveLogic::Load(const std::optional<LanguageSettings>& record) {
+void LanguageSaveHandler::Apply(const std::optional<LanguageSettings>& record) {
     if (!record || record->SelectedLanguage.empty()) {
         m_Selector->ResetLanguage();
     } else {
@@ -27,6 +27,16 @@ void LanguageSaveLogic::Load(const std::optional<LanguageSettings>& record) {
     }
     std::vector<std::string> preferred = m_Selector->GetPreferredLanguages();
     m_Dispatcher->OnLoaded(preferred);
+}
+
+void LanguageSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
+    if (auto record = GetRecord()) {
+        container.SetValue(std::string(SearchKey), *record);
+    }
+}
+
+void LanguageSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
+    Apply(container.GetValue<std::optional<LanguageSettings>>(std::string(SearchKey)));
 }
 
 }  // namespace LocalizationUtils

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
+#include "frame/save/SaveProcessor.h"
+#include "frame/save/TwoFilesJsonDataStorage.h"
+#include "frame/save/VersionInfo.h"
+#include "platform/testing/TempFolder.h"
 #include "util/localization/LanguageHandlers.h"
 #include "util/localization/LanguageManager.h"
 #include "util/localization/LanguageSettings.h"
@@ -117,7 +123,7 @@ protected:
                                                        std::make_shared<RecordingHandler>("second", m_Log)});
     std::shared_ptr<CountingScene> m_Scene = std::make_shared<CountingScene>();
     LanguageManager m_Manager{m_Selector, m_Scene, m_Dispatcher};
-    LanguageSaveLogic m_Save{m_Selector, m_Dispatcher};
+    LanguageSaveHandler m_Save{m_Selector, m_Dispatcher};
 };
 
 TEST_F(LanguageManagerTest, AChangeOfTheFirstLanguageIsReportedInBindingOrderAndReopensTheScene) {
@@ -141,12 +147,12 @@ TEST_F(LanguageManagerTest, SelectingTheLeadingLanguageRecordsTheChoiceOnly) {
     EXPECT_TRUE(m_Log.empty());
     EXPECT_EQ(m_Scene->Reopened, 0);
     EXPECT_EQ(m_Selector->GetSelectedLanguage(), "ru");
-    ASSERT_TRUE(m_Save.Save().has_value());
-    EXPECT_EQ(nlohmann::json(*m_Save.Save()), nlohmann::json::parse(R"({"SelectedLanguage": "ru"})"));
+    ASSERT_TRUE(m_Save.GetRecord().has_value());
+    EXPECT_EQ(nlohmann::json(*m_Save.GetRecord()), nlohmann::json::parse(R"({"SelectedLanguage": "ru"})"));
 }
 
 TEST_F(LanguageManagerTest, NothingIsSavedWithoutAChoice) {
-    EXPECT_EQ(m_Save.Save(), std::nullopt);
+    EXPECT_EQ(m_Save.GetRecord(), std::nullopt);
 }
 
 struct LoadCase {
@@ -166,20 +172,20 @@ TEST_F(LanguageManagerTest, LoadingAppliesTheRecordAndAlwaysReportsTheLanguages)
         SCOPED_TRACE(c.Name);
         m_Selector->ResetLanguage();
         m_Log.clear();
-        m_Save.Load(c.Record);
+        m_Save.Apply(c.Record);
         EXPECT_EQ(m_Selector->GetPreferredLanguage(), c.First);
         EXPECT_EQ(m_Log, (std::vector<std::string>{std::string("first loaded ") + c.First,
                                                    std::string("second loaded ") + c.First}));
     }
     // A saved choice is dropped by a later load without one.
-    m_Save.Load(std::nullopt);
+    m_Save.Apply(std::nullopt);
     EXPECT_EQ(m_Selector->GetSelectedLanguage(), std::nullopt);
 }
 
 TEST_F(LanguageManagerTest, ANewLifeKeepsTheLanguage) {
     m_Manager.SelectLanguage("de");
-    m_Save.Restart();
-    EXPECT_EQ(m_Save.Save()->SelectedLanguage, "de");
+    m_Save.Restart(SaveSystem::RestartSettings{});
+    EXPECT_EQ(m_Save.GetRecord()->SelectedLanguage, "de");
 }
 
 TEST(LanguageSettingsTest, RecordReadsWithDefaults) {
@@ -208,6 +214,37 @@ TEST(FormatContextLanguageHandlerTest, NormanFormatsInFrench) {
     handler.OnChanged({"de", "nrm"});
     EXPECT_EQ(context->GetCulture().Name(), "de");
     EXPECT_EQ(context->Format(TextUtils::FormatArg(1.5)), "1,5");
+}
+
+// The choice goes through the real save files and comes back in a new run.
+TEST(LanguageSaveTest, AChosenLanguageSurvivesAReloadAndIsReportedInBindingOrder) {
+    platform::testing::TempFolder folder;
+    RankingDevice device({"en", "de"});
+    Codes available{"en", "de", "fr"};
+
+    auto run = [&](const std::function<void(LanguageManager&)>& play, std::vector<std::string>& log) {
+        auto selector = std::make_shared<LanguageSelector>(available, device);
+        auto dispatcher = std::make_shared<LanguageDispatcher>(std::vector<std::shared_ptr<ILanguageHandler>>{
+            std::make_shared<RecordingHandler>("first", log),
+            std::make_shared<RecordingHandler>("second", log)});
+        auto processor = std::make_shared<SaveSystem::SaveProcessor>(
+            std::make_shared<SaveSystem::VersionInfo>("1.9.3"),
+            std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(folder.Path()));
+        processor->AddHandler(std::make_shared<LanguageSaveHandler>(selector, dispatcher));
+        processor->Load();
+        LanguageManager manager(selector, std::make_shared<CountingScene>(), dispatcher);
+        play(manager);
+        processor->Save();
+        processor->WaitForWrites();
+        return selector->GetPreferredLanguage();
+    };
+
+    std::vector<std::string> firstRun, secondRun;
+    EXPECT_EQ(run([](LanguageManager& m) { m.SelectLanguage("fr"); }, firstRun), "fr");
+    EXPECT_EQ(firstRun, (std::vector<std::string>{"first loaded en", "second loaded en", "first changed fr",
+                                                  "second changed fr"}));
+    EXPECT_EQ(run([](LanguageManager&) {}, secondRun), "fr");
+    EXPECT_EQ(secondRun, (std::vector<std::string>{"first loaded fr", "second loaded fr"}));
 }
 
 }  // namespace
