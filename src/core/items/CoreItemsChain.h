@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "core/items/ActivationTime.h"
+#include "core/items/IBalance.h"
+#include "core/items/IDependencySet.h"
+#include "core/items/IExperience.h"
+#include "core/items/Inventory.h"
+#include "core/items/SelectiveItemsProcessor.h"
+
+namespace GameCore {
+
+// What the core steps of the item chains work on. The experience schedule step is optional
+// until the experience feature supplies it.
+struct CoreItemsChainParts {
+    std::shared_ptr<GameCore::Inventory> MainInventory;
+    std::shared_ptr<IBalance> Balance;
+    std::shared_ptr<IExperience> Experience;
+    std::shared_ptr<IDependencySet> Dependency;
+    std::shared_ptr<GameCore::ActivationTime> Times;
+    std::shared_ptr<GameCore::PrevPaymentInfo> PrevPayments;
+    std::shared_ptr<IItemsProcessor> ExperienceSchedule;
+};
+
+// Adds the core steps to the root chain, category by category:
+//   Food, Accommodation, Marital, Clothes, Lovers: unique category, inventory, one-time paid,
+//     activation time, experience schedule;
+//   Transport: the same without uniqueness;
+//   Education: temporal, activation time, experience schedule;
+//   Job: unique section, inventory, one-time paid, dependent, activation time, experience schedule.
+// Hooks of other features are appended after these.
+void AddCoreItemsProcessors(const std::shared_ptr<SelectiveItemsProcessor>& root,
+                            const CoreItemsChainParts& parts);
+
+}  // namespace GameCore
