@@ -408,8 +408,8 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, float width, bool wrap
         wordWidth = 0.0f;
     };
     auto addAtom = [&](Atom atom) {
-        bool canBreakBefore = !word.empty() && word.back().EndsWithSpace && !spans[atom.Span].NoBreak &&
-                              !spans[word.back().Span].NoBreak;
+        bool canBreakBefore = !word.empty() && word.back().EndsWithSpace &&
+                              !(spans[atom.Span].NoBreak && spans[word.back().Span].NoBreak);
         if (canBreakBefore)
             placeWord();
         wordWidth += atom.Width;
