@@ -89,6 +89,11 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     RoutineRunner& GetRoutines() { return m_Routines; }
 
+    // One T per engine for engine modules the frame loop does not know (the tween manager): made
+    // as T(engine) on first use, destroyed with the engine after its scenes.
+    template <class T>
+    T& GetModule();
+
 private:
     friend class GameObject;
     friend class Component;
@@ -178,6 +183,26 @@ private:
 
     int m_TargetFrameRate = DefaultTargetFrameRate;
     Vector2 m_CanvasSize = ReferenceCanvasSize;
+
+    struct Module {
+        const void* Type;
+        std::shared_ptr<void> Instance;
+    };
+    std::vector<Module> m_Modules;  // last: destroyed first, while the rest of the engine stands
 };
+
+template <class T>
+T& Engine::GetModule() {
+    static const char type = 0;
+    for (const Module& module : m_Modules) {
+        if (module.Type == &type) {
+            return *static_cast<T*>(module.Instance.get());
+        }
+    }
+    auto instance = std::make_shared<T>(*this);
+    T& result = *instance;
+    m_Modules.push_back({&type, std::move(instance)});
+    return result;
+}
 
 }  // namespace engine

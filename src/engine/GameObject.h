@@ -76,6 +76,13 @@ public:
     // engine callback is running, so a component may destroy its own object.
     void DestroyImmediate();
     bool IsDestroyed() const { return m_Destroyed; }
+    // Expires when the object's memory is released, so that a non-owning link (a tween) can tell.
+    std::weak_ptr<void> GetLifetime() const {
+        if (!m_Lifetime) {
+            m_Lifetime = std::make_shared<char>();
+        }
+        return m_Lifetime;
+    }
 
     // Kept across scene loads; only for root objects.
     void MarkPersistent();
@@ -119,6 +126,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
     RectTransform m_RectTransform{*this};
+    mutable std::shared_ptr<void> m_Lifetime;  // made on first GetLifetime
 };
 
 template <class T, class... Args>
