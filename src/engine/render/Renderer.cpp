@@ -91,7 +91,38 @@ void Renderer::BeginFrame() {
                       static_cast<int>(std::lround(canvas.Width)),
                       static_cast<int>(std::lround(canvas.Height))};
         SDL_RenderSetClipRect(m_Renderer, &clip);
+        m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                        static_cast<float>(clip.h)};
     }
+    m_Clips.clear();
+}
+
+void Renderer::PushClip(const Rect& rect) {
+    Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
+    Rect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
+    const Rect& outer = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
+    float x0 = std::max(area.X, outer.X), y0 = std::max(area.Y, outer.Y);
+    float x1 = std::min(area.XMax(), outer.XMax()), y1 = std::min(area.YMax(), outer.YMax());
+    m_Clips.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!m_Clips.empty()) {
+        m_Clips.pop_back();
+    }
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    const Rect& r = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
+    SDL_Rect clip{static_cast<int>(std::lround(r.X)), static_cast<int>(std::lround(r.Y)),
+                  static_cast<int>(std::lround(r.Width)), static_cast<int>(std::lround(r.Height))};
+    if (clip.w <= 0 || clip.h <= 0) {
+        // SDL takes an empty clip rectangle as none at all; one off-screen pixel clips everything.
+        clip = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(m_Renderer, &clip);
 }
 
 void Renderer::Clear(Rgba colour) {
@@ -167,9 +198,9 @@ int Renderer::PixelSize(int size) const {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
 }
 
-Vector2 Renderer::MeasureText(std::string_view text, int size) {
+Vector2 Renderer::MeasureText(std::string_view text, int size, int style) {
     float scale = m_Letterbox.IsEmpty() ? 1.0f : m_Letterbox.Scale;
-    _TTF_Font* font = FontForPixelSize(PixelSize(size));
+    _TTF_Font* font = FontForPixelSize(PixelSize(size), style);
     int width = 0;
     int height = 0;
     if (font == nullptr || TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) != 0) {
@@ -178,11 +209,11 @@ Vector2 Renderer::MeasureText(std::string_view text, int size) {
     return {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
 }
 
-void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba colour) {
+void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba colour, int style) {
     if (text.empty() || m_Letterbox.IsEmpty() || colour.A == 0) {
         return;
     }
-    const CachedTexture& line = TextTexture(text, PixelSize(size), colour);
+    const CachedTexture& line = TextTexture(text, PixelSize(size), colour, style);
     if (line.Texture == nullptr) {
         return;
     }
@@ -237,9 +268,10 @@ void Renderer::SaveScreenshot(const std::string& path) const {
     SavePng(*pixels, path);
 }
 
-_TTF_Font* Renderer::FontForPixelSize(int pixelSize) {
-    auto it = std::find_if(m_Fonts.begin(), m_Fonts.end(),
-                           [&](const auto& entry) { return entry.first == pixelSize; });
+_TTF_Font* Renderer::FontForPixelSize(int pixelSize, int style) {
+    int key = pixelSize * 4 + (style & (Bold | Italic));
+    auto it =
+        std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const auto& entry) { return entry.first == key; });
     if (it != m_Fonts.end()) {
         m_Fonts.splice(m_Fonts.end(), m_Fonts, it);
         return it->second;
@@ -252,18 +284,23 @@ _TTF_Font* Renderer::FontForPixelSize(int pixelSize) {
         TTF_CloseFont(m_Fonts.front().second);
         m_Fonts.pop_front();
     }
-    m_Fonts.emplace_back(pixelSize, font);
+    int ttfStyle =
+        ((style & Bold) != 0 ? TTF_STYLE_BOLD : 0) | ((style & Italic) != 0 ? TTF_STYLE_ITALIC : 0);
+    TTF_SetFontStyle(font, ttfStyle);
+    m_Fonts.emplace_back(key, font);
     return font;
 }
 
-const Renderer::CachedTexture& Renderer::TextTexture(std::string_view text, int pixelSize, Rgba colour) {
+const Renderer::CachedTexture& Renderer::TextTexture(std::string_view text, int pixelSize, Rgba colour,
+                                                     int style) {
     // Alpha is applied when drawing, so a fading text keeps one texture.
-    std::string key = fmt::format("T{}:{:02x}{:02x}{:02x}:{}", pixelSize, colour.R, colour.G, colour.B, text);
+    std::string key =
+        fmt::format("T{}:{}:{:02x}{:02x}{:02x}:{}", pixelSize, style, colour.R, colour.G, colour.B, text);
     if (const CachedTexture* cached = FindCached(key)) {
         return *cached;
     }
     SDL_Surface* surface = nullptr;
-    if (TTF_Font* font = FontForPixelSize(pixelSize)) {
+    if (TTF_Font* font = FontForPixelSize(pixelSize, style)) {
         surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(),
                                          SDL_Color{colour.R, colour.G, colour.B, 255});
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Vector2.h"
 #include "engine/render/Letterbox.h"
@@ -77,10 +78,17 @@ public:
     // Corners are quarter circles of radius, at most half the shorter side.
     void FillRoundedRect(const Rect& rect, float radius, Rgba colour);
 
+    // TTF style bits for bold and italic text.
+    enum TextStyle : int { Plain = 0, Bold = 1, Italic = 2 };
+
     // Size in canvas units of one line of text at size (reference pixels), as DrawText draws it.
-    Vector2 MeasureText(std::string_view text, int size);
+    Vector2 MeasureText(std::string_view text, int size, int style = Plain);
     // One line; position is the lower-left corner of the line's box. Alpha fades the text.
-    void DrawText(std::string_view text, Vector2 position, int size, Rgba colour);
+    void DrawText(std::string_view text, Vector2 position, int size, Rgba colour, int style = Plain);
+
+    // Limits drawing to rect (canvas space) within the current limit, until the matching PopClip.
+    void PushClip(const Rect& rect);
+    void PopClip();
 
     bool HasEmojiFont() const { return m_EmojiFont != nullptr; }
     // A colour emoji (UTF-8, may be a sequence) fitted into box, keeping its proportions, centred.
@@ -101,9 +109,10 @@ private:
     };
     using CacheList = std::list<std::pair<std::string, CachedTexture>>;
 
-    _TTF_Font* FontForPixelSize(int pixelSize);
+    _TTF_Font* FontForPixelSize(int pixelSize, int style = Plain);
+    void ApplyClip();
     int PixelSize(int size) const;
-    const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour);
+    const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
     const CachedTexture& GlyphTexture(std::string_view glyph);
     const CachedTexture* FindCached(const std::string& key);
     const CachedTexture& StoreCached(std::string key, SDL_Surface* surface);
@@ -115,8 +124,10 @@ private:
     Letterbox m_Letterbox;
     _TTF_Font* m_EmojiFont = nullptr;
     // Fonts by pixel size, oldest use first.
-    std::list<std::pair<int, _TTF_Font*>> m_Fonts;
-    CacheList m_CacheOrder;  // most recent first
+    std::list<std::pair<int, _TTF_Font*>> m_Fonts;  // keyed by pixel size x 4 + style
+    Rect m_CanvasClip;                              // output pixels
+    std::vector<Rect> m_Clips;                      // output pixels, innermost last
+    CacheList m_CacheOrder;                         // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
 };

@@ -1,0 +1,161 @@
+#include "engine/render/WidgetRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+
+namespace engine::render {
+
+namespace {
+
+int StyleBits(widgets::FontStyle style) {
+    return (style.Bold ? Renderer::Bold : 0) | (style.Italic ? Renderer::Italic : 0);
+}
+
+int PixelSize(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+Rgba Faded(Rgba colour, float alpha) {
+    colour.A = static_cast<std::uint8_t>(std::lround(static_cast<float>(colour.A) * alpha));
+    return colour;
+}
+
+}  // namespace
+
+WidgetRenderer::WidgetRenderer(Renderer& renderer, const Sprites& sprites)
+    : m_Renderer(renderer), m_Sprites(sprites) {}
+
+float WidgetRenderer::MeasureWidth(std::string_view text, float size, widgets::FontStyle style) {
+    return m_Renderer.MeasureText(text, PixelSize(size), StyleBits(style)).X;
+}
+
+float WidgetRenderer::LineHeight(float size) {
+    return m_Renderer.MeasureText("Ag", PixelSize(size)).Y;
+}
+
+void WidgetRenderer::Draw(SceneManager& scenes) {
+    widgets::ForEachRoot(scenes, [this](GameObject& root) { Draw(root); });
+}
+
+void WidgetRenderer::Draw(GameObject& root) {
+    DrawObject(root, 1.0f);
+}
+
+void WidgetRenderer::DrawObject(GameObject& object, float alpha) {
+    if (!object.IsActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    for (widgets::CanvasGroup* group : object.GetComponents<widgets::CanvasGroup>()) {
+        if (group->IsEnabled()) {
+            alpha = group->GetIgnoreParentGroups() ? group->GetAlpha() : alpha * group->GetAlpha();
+        }
+    }
+    if (alpha <= 0.0f) {
+        return;
+    }
+    Rect rect = widgets::WorldRect(object.GetRectTransform());
+    widgets::Mask* mask = nullptr;
+    for (widgets::Mask* m : object.GetComponents<widgets::Mask>()) {
+        if (m->IsEnabled()) {
+            mask = m;
+        }
+    }
+    bool showGraphic = mask == nullptr || mask->GetShowMaskGraphic();
+    if (showGraphic) {
+        for (widgets::Image* image : object.GetComponents<widgets::Image>()) {
+            if (!image->IsEnabled()) {
+                continue;
+            }
+            Rect filled = image->FilledRect(rect);
+            bool partial = image->GetType() == widgets::Image::ImageType::Filled;
+            DrawSprite(image->GetActiveSprite(), rect, Faded(image->GetDrawColour(), alpha),
+                       partial ? &filled : nullptr);
+        }
+        for (widgets::Text* text : object.GetComponents<widgets::Text>()) {
+            if (text->IsEnabled()) {
+                DrawText(object, *text, alpha);
+            }
+        }
+    }
+    if (mask != nullptr) {
+        m_Renderer.PushClip(rect);
+    }
+    for (int i = 0; i < object.GetChildCount(); ++i) {
+        DrawObject(*object.GetChild(i), alpha);
+    }
+    if (mask != nullptr) {
+        m_Renderer.PopClip();
+    }
+}
+
+void WidgetRenderer::DrawSprite(const std::string& name, const Rect& rect, Rgba colour,
+                                const Rect* fillClip) {
+    if (colour.A == 0 || rect.Width <= 0.0f || rect.Height <= 0.0f) {
+        return;
+    }
+    if (name.empty()) {
+        m_Renderer.FillRect(fillClip != nullptr ? *fillClip : rect, colour);
+        return;
+    }
+    const SpriteInfo& sprite = m_Sprites.Get(name);
+    if (!sprite.Glyph.empty()) {
+        if (fillClip != nullptr)
+            m_Renderer.PushClip(*fillClip);
+        m_Renderer.DrawGlyph(sprite.Glyph, rect, widgets::Multiply(sprite.Colour, colour));
+        if (fillClip != nullptr)
+            m_Renderer.PopClip();
+        return;
+    }
+    Rgba fill = widgets::Multiply(sprite.Colour, colour);
+    const Rect& area = fillClip != nullptr ? *fillClip : rect;
+    if (area.Width <= 0.0f || area.Height <= 0.0f) {
+        return;
+    }
+    if (sprite.Shape == "rounded") {
+        m_Renderer.FillRoundedRect(area, CornerRadius, fill);
+    } else if (sprite.Shape == "circle") {
+        m_Renderer.FillRoundedRect(area, std::min(area.Width, area.Height) / 2.0f, fill);
+    } else {
+        m_Renderer.FillRect(area, fill);
+    }
+}
+
+void WidgetRenderer::DrawText(GameObject& object, widgets::Text& text, float alpha) {
+    const RectTransform& rt = object.GetRectTransform();
+    Rect rect = widgets::WorldRect(rt);
+    const widgets::TextLayout& layout = text.GetLayout(*this, rt.GetRect().Width);
+    float top = rect.YMax();
+    switch (text.GetVerticalAlignment()) {
+        case widgets::VerticalAlignment::Top:
+            break;
+        case widgets::VerticalAlignment::Middle:
+            top -= (rect.Height - layout.Size.Y) / 2.0f;
+            break;
+        case widgets::VerticalAlignment::Bottom:
+            top -= rect.Height - layout.Size.Y;
+            break;
+    }
+    for (const widgets::TextLine& line : layout.Lines) {
+        float bottom = top - line.Top - line.Height;
+        for (const widgets::TextRun& run : line.Runs) {
+            float x = rect.X + run.X;
+            if (!run.Sprite.empty()) {
+                float size = run.Size;
+                DrawSprite(run.Sprite, {x, bottom + (line.Height - size) / 2.0f, size, size},
+                           Faded({}, alpha * run.Colour.A / 255.0f), nullptr);
+            } else {
+                // Smaller runs sit on the line's bottom.
+                m_Renderer.DrawText(run.Text, {x, bottom}, PixelSize(run.Size), Faded(run.Colour, alpha),
+                                    StyleBits(run.Style));
+            }
+        }
+    }
+}
+
+}  // namespace engine::render

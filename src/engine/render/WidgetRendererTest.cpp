@@ -1,0 +1,136 @@
+#include "engine/render/WidgetRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/render/testing/WidgetKitScreen.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/EventSystem.h"
+
+namespace engine::render {
+namespace {
+
+using testing::BuildWidgetKitScreen;
+using testing::WidgetKitScreen;
+
+Rgba At(SDL_Surface& s, Vector2 canvas) {
+    int x = static_cast<int>(canvas.X);
+    int y = s.h - 1 - static_cast<int>(canvas.Y);
+    const auto* p = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool Near(Rgba a, Rgba b, int tolerance = 3) {
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance;
+}
+
+// Where a point is, from the canvas's top-left corner as the screen is laid out.
+Vector2 FromTop(float x, float y) {
+    return {x, Engine::ReferenceCanvasSize.Y - y};
+}
+
+class WidgetRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    static void TearDownTestSuite() { SDL_Quit(); }
+
+    void SetUp() override {
+        Log::SetConsoleEnabled(false);
+        m_Window = SDL_CreateWindow("kit", 0, 0, 390, 844, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_Window, nullptr) << SDL_GetError();
+        m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(m_Sdl, nullptr) << SDL_GetError();
+        m_Renderer = std::make_unique<Renderer>(m_Sdl, Renderer::Options{});
+        ASSERT_TRUE(m_Sprites.Load(Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
+        m_Widgets = std::make_unique<WidgetRenderer>(*m_Renderer, m_Sprites);
+        m_Events = std::make_unique<widgets::EventSystem>(m_Engine, m_Widgets.get());
+        m_Engine.SetRenderer([this] {
+            m_Renderer->BeginFrame();
+            m_Widgets->Draw(m_Engine.GetScenes());
+        });
+    }
+    void TearDown() override {
+        m_Engine.SetRenderer({});
+        m_Events.reset();
+        m_Widgets.reset();
+        m_Renderer.reset();
+        SDL_DestroyRenderer(m_Sdl);
+        SDL_DestroyWindow(m_Window);
+        Log::SetConsoleEnabled(true);
+    }
+
+    Engine m_Engine;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Sdl = nullptr;
+    std::unique_ptr<Renderer> m_Renderer;
+    Sprites m_Sprites;
+    std::unique_ptr<WidgetRenderer> m_Widgets;
+    std::unique_ptr<widgets::EventSystem> m_Events;
+};
+
+TEST_F(WidgetRendererTest, KitScreenShowsEveryWidgetWhereItBelongs) {
+    WidgetKitScreen screen = BuildWidgetKitScreen(m_Engine.GetScenes().GetActiveScene(), 1000);
+    m_Engine.Tick(1.0f / 60.0f);
+    screen.Scroll->SetVerticalNormalizedPosition(0.5f);
+    // Button 1 hovered by the mouse, button 2 held down by a finger.
+    m_Engine.PushPointerEvent({PointerEvent::Kind::Move, 150.0f, 844.0f - 45.0f, 0});
+    m_Engine.PushPointerEvent({PointerEvent::Kind::Down, 245.0f, 844.0f - 45.0f, 1});
+    m_Engine.Tick(1.0f / 60.0f);
+
+    ASSERT_EQ(screen.Buttons[1]->GetCurrentState(), widgets::SelectionState::Highlighted);
+    ASSERT_EQ(screen.Buttons[2]->GetCurrentState(), widgets::SelectionState::Pressed);
+    ASSERT_EQ(screen.Buttons[3]->GetCurrentState(), widgets::SelectionState::Disabled);
+    auto pixels = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_KIT_SCREENSHOT")) {
+        SavePng(*pixels, out);
+    }
+
+    Rgba button = m_Sprites.Get("button").Colour;
+    widgets::ColourBlock tints;
+    EXPECT_TRUE(Near(At(*pixels, FromTop(55, 30)), button));
+    EXPECT_TRUE(Near(At(*pixels, FromTop(150, 30)), widgets::Multiply(button, tints.Highlighted)));
+    EXPECT_TRUE(Near(At(*pixels, FromTop(245, 30)), widgets::Multiply(button, tints.Pressed)));
+    Rgba disabled = At(*pixels, FromTop(340, 30));
+    EXPECT_FALSE(Near(disabled, button, 20));
+    EXPECT_FALSE(Near(disabled, WidgetKitScreen::Background, 20));
+
+    // Half the slider is filled.
+    EXPECT_TRUE(Near(At(*pixels, FromTop(120, 205)), m_Sprites.Get("bar_fill").Colour));
+    EXPECT_TRUE(Near(At(*pixels, FromTop(270, 205)), m_Sprites.Get("bar_background").Colour));
+
+    // The middle toggle is on: its check shows; the others show their background.
+    EXPECT_TRUE(Near(At(*pixels, FromTop(195, 260)), button));
+    EXPECT_TRUE(Near(At(*pixels, FromTop(65, 260)), m_Sprites.Get("bar_background").Colour));
+
+    // Halfway down 1000 rows of 40 in a view of 500: 19750 units scrolled, row 493 at the top.
+    EXPECT_EQ(screen.Scroll->GetContent()->GetRect().Height, 40000.0f);
+    EXPECT_TRUE(Near(At(*pixels, FromTop(370, 305)), WidgetKitScreen::OddRow));
+    EXPECT_TRUE(Near(At(*pixels, FromTop(370, 345)), WidgetKitScreen::EvenRow));
+    // Rows below the view are clipped away.
+    EXPECT_TRUE(Near(At(*pixels, FromTop(370, 820)), WidgetKitScreen::Background));
+
+    // The styled line drew something, and the emoji brought colours no text has.
+    int colourful = 0;
+    int inked = 0;
+    for (float x = 15; x < 375; x += 1.0f) {
+        for (float y = 92; y < 125; y += 1.0f) {
+            Rgba p = At(*pixels, FromTop(x, y));
+            inked += !Near(p, WidgetKitScreen::Background, 10);
+            colourful += std::abs(p.R - p.B) > 80 && p.G > 100 && p.R > 150 && p.B < 120;
+        }
+    }
+    EXPECT_GT(inked, 200);
+    if (m_Renderer->HasEmojiFont()) {
+        EXPECT_GT(colourful, 20);
+    }
+}
+
+}  // namespace
+}  // namespace engine::render
