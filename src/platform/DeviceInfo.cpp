@@ -12,6 +12,19 @@
 
 namespace platform {
 
+std::string NewRandomUuid(const RandomSource& random) {
+    std::uint64_t high = random();
+    std::uint64_t low = random();
+    // The layout of a random (version 4) UUID.
+    high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
+                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+    return text;
+}
+
 namespace {
 
 bool IsAsciiLetters(std::string_view text) {
@@ -58,16 +71,7 @@ std::string NewDeviceId(const RandomSource& source) {
         engine::Log::Assert("[DeviceInfo] No random source");
         random = SystemRandomSource();
     }
-    std::uint64_t high = random();
-    std::uint64_t low = random();
-    // The layout of a random (version 4) UUID.
-    high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
-    low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
-                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
-    return text;
+    return NewRandomUuid(random);
 }
 
 std::string DeviceName() {

@@ -39,6 +39,9 @@ using RandomSource = std::function<std::uint64_t()>;
 // Random bits from the operating system, for the real composition.
 RandomSource SystemRandomSource();
 
+// A random (version 4) UUID in the 36-character lower-case hyphenated form.
+std::string NewRandomUuid(const RandomSource& random);
+
 // A POSIX locale name: "de_DE.UTF-8" -> de / DE, "pt-BR" -> pt / BR, "fr" -> fr / none.
 // "C", "POSIX" and malformed names give none.
 std::optional<Locale> ParseLocale(std::string_view name);

@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 
+#include "engine/Ascii.h"
 #include "engine/Log.h"
 #include "platform/Files.h"
 
@@ -20,19 +20,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void WarnNotA(std::string_view key, std::string_view kind) {
     engine::Log::Warning("[Settings] Setting " + std::string(key) + " is not " + std::string(kind) +
                          ", using the default");
@@ -43,12 +30,12 @@ void WarnNotA(std::string_view key, std::string_view kind) {
 std::optional<bool> ParseBoolSetting(std::string_view text) {
     text = Trim(text);
     for (std::string_view word : {"true", "1", "yes", "on"}) {
-        if (EqualsIgnoringCase(text, word)) {
+        if (engine::EqualsIgnoringCase(text, word)) {
             return true;
         }
     }
     for (std::string_view word : {"false", "0", "no", "off"}) {
-        if (EqualsIgnoringCase(text, word)) {
+        if (engine::EqualsIgnoringCase(text, word)) {
             return false;
         }
     }

@@ -1,27 +1,9 @@
 #include "util/localization/CSVReader.h"
 
-#include <cctype>
-
+#include "engine/Ascii.h"
 #include "util/values/CSVTable.h"
 
 namespace LocalizationUtils {
-
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 CSVReader::CSVReader(std::vector<std::string> preferredLanguages,
                      std::shared_ptr<const RichTextTagsProcessor> tags)
@@ -34,13 +16,13 @@ int CSVReader::ChooseColumn(const std::vector<std::string>& captions) const {
     for (std::size_t column = 1; column < captions.size(); ++column) {
         const std::string& caption = captions[column];
         std::size_t priority = others;
-        if (!m_PreferredLanguages.empty() && EqualsIgnoringCase(caption, m_PreferredLanguages[0])) {
+        if (!m_PreferredLanguages.empty() && engine::EqualsIgnoringCase(caption, m_PreferredLanguages[0])) {
             priority = 0;
-        } else if (EqualsIgnoringCase(caption, DefaultColumn)) {
+        } else if (engine::EqualsIgnoringCase(caption, DefaultColumn)) {
             priority = 1;
         } else {
             for (std::size_t k = 1; k < m_PreferredLanguages.size(); ++k) {
-                if (EqualsIgnoringCase(caption, m_PreferredLanguages[k])) {
+                if (engine::EqualsIgnoringCase(caption, m_PreferredLanguages[k])) {
                     priority = k + 1;
                     break;
                 }
