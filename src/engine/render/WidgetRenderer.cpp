@@ -26,6 +26,16 @@ Rgba Faded(Rgba colour, float alpha) {
     return colour;
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.X < b.XMax() && b.X < a.XMax() && a.Y < b.YMax() && b.Y < a.YMax();
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 }  // namespace
 
 WidgetRenderer::WidgetRenderer(Renderer& renderer, const Sprites& sprites)
@@ -66,7 +76,10 @@ void WidgetRenderer::DrawObject(GameObject& object, float alpha) {
             mask = m;
         }
     }
-    bool showGraphic = mask == nullptr || mask->GetShowMaskGraphic();
+    // What lies wholly outside the mask above is not drawn at all (a long list keeps its hidden
+    // rows' texts out of the texture cache).
+    bool visible = m_Clips.empty() || Overlaps(rect, m_Clips.back());
+    bool showGraphic = visible && (mask == nullptr || mask->GetShowMaskGraphic());
     if (showGraphic) {
         for (widgets::Image* image : object.GetComponents<widgets::Image>()) {
             if (!image->IsEnabled()) {
@@ -85,12 +98,14 @@ void WidgetRenderer::DrawObject(GameObject& object, float alpha) {
     }
     if (mask != nullptr) {
         m_Renderer.PushClip(rect);
+        m_Clips.push_back(m_Clips.empty() ? rect : Intersect(rect, m_Clips.back()));
     }
     for (int i = 0; i < object.GetChildCount(); ++i) {
         DrawObject(*object.GetChild(i), alpha);
     }
     if (mask != nullptr) {
         m_Renderer.PopClip();
+        m_Clips.pop_back();
     }
 }
 

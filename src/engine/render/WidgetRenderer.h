@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Sprites.h"
@@ -35,6 +37,7 @@ private:
 
     Renderer& m_Renderer;
     const Sprites& m_Sprites;
+    std::vector<Rect> m_Clips;  // canvas space, innermost last
 };
 
 }  // namespace engine::render
