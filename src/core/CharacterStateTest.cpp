@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/save/ValueContainers.h"
+#include "frame/save/testing/SaveTesting.h"
 
 namespace GameView {
 namespace {
@@ -13,11 +14,7 @@ class CharacterStateTest : public ::testing::Test {
 protected:
     void Load(const SaveSystem::Json& save) { handler.Load(SaveSystem::JsonReadValueContainer(save)); }
 
-    SaveSystem::Json Save() {
-        SaveSystem::JsonWriteValueContainer container;
-        handler.Save(container);
-        return container.GetRoot();
-    }
+    SaveSystem::Json Save() { return SaveSystem::testing::SaveOf(handler); }
 
     std::shared_ptr<CharacterState> state = std::make_shared<CharacterState>();
     CharacterStateSaveHandler handler{state};

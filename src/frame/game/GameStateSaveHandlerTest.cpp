@@ -8,6 +8,7 @@
 
 #include "frame/game/BequestSettings.h"
 #include "frame/save/ValueContainers.h"
+#include "frame/save/testing/SaveTesting.h"
 
 namespace ProjectUtils {
 namespace {
@@ -32,11 +33,7 @@ protected:
         handler.Load(SaveSystem::JsonReadValueContainer(save));
     }
 
-    SaveSystem::Json Save() {
-        SaveSystem::JsonWriteValueContainer container;
-        handler.Save(container);
-        return container.GetRoot();
-    }
+    SaveSystem::Json Save() { return SaveSystem::testing::SaveOf(handler); }
 
     std::shared_ptr<GameState> state = std::make_shared<GameState>();
     GameStateSaveHandler handler{state, Seeded(42)};

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/save/ValueContainers.h"
+#include "frame/save/testing/SaveTesting.h"
 #include "frame/session/SessionDispatcher.h"
 #include "platform/testing/FakeClocks.h"
 
@@ -17,11 +18,7 @@ protected:
 
     void Load(const SaveSystem::Json& save) { controller->Load(SaveSystem::JsonReadValueContainer(save)); }
 
-    SaveSystem::Json Save() {
-        SaveSystem::JsonWriteValueContainer container;
-        controller->Save(container);
-        return container.GetRoot();
-    }
+    SaveSystem::Json Save() { return SaveSystem::testing::SaveOf(*controller); }
 
     void Away(std::int64_t seconds) {
         dispatcher.OnPause();

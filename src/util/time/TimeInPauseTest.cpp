@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "frame/save/ValueContainers.h"
+#include "frame/save/testing/SaveTesting.h"
 #include "platform/testing/FakeClocks.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -16,17 +16,8 @@ using namespace std::chrono_literals;
 
 constexpr std::int64_t Start = 1'709'294'400;  // 2024-03-01 12:00:00 UTC
 
-template <class THandler>
-SaveSystem::Json SaveOf(THandler& handler) {
-    SaveSystem::JsonWriteValueContainer container;
-    handler.Save(container);
-    return container.GetRoot();
-}
-
-template <class THandler>
-void LoadInto(THandler& handler, const SaveSystem::Json& save) {
-    handler.Load(SaveSystem::JsonReadValueContainer(save));
-}
+using SaveSystem::testing::LoadInto;
+using SaveSystem::testing::SaveOf;
 
 // One run of the application: the server clock and the device clock go on between runs.
 struct PauseRun {
