@@ -142,7 +142,7 @@ TEST(NumberFormattingTest, FloatsUseTheirOwnShortestText) {
 }
 
 TEST(NumberFormattingTest, LongPrecisionsAreCustomPatterns) {
-    // Only up to two precision digits make a standard spec, so output stays bounded by the spec.
+    // Only up to two precision digits make a standard spec, so output stays bounded by the format specifier.
     EXPECT_EQ(Culture::Invariant()->FormatNumber(1.5, "F999"), "F999");
     EXPECT_EQ(Culture::Invariant()->FormatNumber(1.5, "F99").size(), 101u);
 }

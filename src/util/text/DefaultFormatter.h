@@ -7,7 +7,7 @@
 
 namespace TextUtils {
 
-// An argument's own text: numbers, time spans and dates with the spec in the provider's culture
+// An argument's own text: numbers, time spans and dates with the format specifier in the provider's culture
 // (the current culture without a provider), texts as they are, other values by their ToString(),
 // nothing for a null argument.
 class DefaultFormatter final : public ICustomFormatter {

@@ -11,7 +11,7 @@
 namespace TextUtils {
 
 // Prints a Duration through a localized format of its unit ("GUI/DurationDays" = "{0: day, days}"),
-// filled with the count as a PluralNoun. The spec "D" prints the bare count; a spec naming a
+// filled with the count as a PluralNoun. The format specifier "D" prints the bare count; a spec naming a
 // registered format ("YearsLeft") uses that one. Unlimited durations are the caller's to print.
 class DurationFormatter final : public ICustomFormatter {
 public:

@@ -11,7 +11,7 @@ namespace TextUtils {
 
 class IFormatProvider;
 
-// Turns one argument into text for a placeholder; the spec is the text after ":" (empty without).
+// Turns one argument into text for a placeholder; the format specifier is the text after ":" (empty without).
 class ICustomFormatter {
 public:
     virtual ~ICustomFormatter() = default;

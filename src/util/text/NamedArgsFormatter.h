@@ -17,7 +17,7 @@ struct NamedArg {
 };
 
 // Fills named placeholders ("{Item}", "{Coins:+}"): the name runs up to the first ":" or the
-// closing brace, the spec after the ":"; nothing is trimmed. "{{" and "}}" print one brace. A name
+// closing brace, the format specifier after the ":"; nothing is trimmed. "{{" and "}}" print one brace. A name
 // without a value prints nothing. Broken braces throw FormatError with InconsistentBraces.
 class NamedArgsFormatter {
 public:

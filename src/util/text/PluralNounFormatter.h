@@ -7,10 +7,10 @@
 
 namespace TextUtils {
 
-// Prints a PluralNoun with the variant its count selects. The spec lists the variants split at
+// Prints a PluralNoun with the variant its count selects. The format specifier lists the variants split at
 // ",": one variant always; two the English way (singular for 1); three the Russian way (singular
 // nominative, singular genitive, plural genitive); four a singular for exactly 1 then the three
-// Russian forms. The count is written before the variant, or, when the spec starts with "^", in
+// Russian forms. The count is written before the variant, or, when the format specifier starts with "^", in
 // place of every "_" of the variant.
 class PluralNounFormatter final : public ICustomFormatter {
 public:
