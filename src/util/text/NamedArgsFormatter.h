@@ -17,8 +17,8 @@ struct NamedArg {
 };
 
 // Fills named placeholders ("{Item}", "{Coins:+}"): the name runs up to the first ":" or the
-// closing brace, the format specifier after the ":"; nothing is trimmed. "{{" and "}}" print one brace. A name
-// without a value prints nothing. Broken braces throw FormatError with InconsistentBraces.
+// closing brace, the format specifier after the ":"; nothing is trimmed. "{{" and "}}" print one brace. A
+// name without a value prints nothing. Broken braces throw FormatError with InconsistentBraces.
 class NamedArgsFormatter {
 public:
     using Resolver = std::function<FormatArg(std::string_view name)>;
