@@ -119,6 +119,18 @@ public:
         return detail::Typed<T>(Create<T>(std::forward<TArgs>(arguments)...));
     }
 
+    // Method injection, for objects the container does not build (components of a template):
+    // resolves TDeps as it would for a constructor of TConsumer and calls method with the
+    // results in order.
+    template <class TConsumer, class TDeps = typename TConsumer::Inject, class F>
+    decltype(auto) CallWithDeps(F&& method) {
+        detail::FrameScope frame(detail::Frame{nullptr, this, nullptr, TypeIdOf<TConsumer>(), true},
+                                 TypeIdOf<TConsumer>());
+        const std::vector<detail::Argument> none;
+        detail::ArgumentCursor cursor(none);
+        return detail::CallWith(*this, cursor, static_cast<TDeps*>(nullptr), std::forward<F>(method));
+    }
+
     void Install(IInstaller& installer) { installer.InstallBindings(*this); }
 
     // Creates the installer through this container and installs it.

@@ -690,5 +690,40 @@ TEST(ContainerLifetime, ReleasesNewestObjectFirst) {
     EXPECT_THAT(order->Events, ElementsAre("~2", "~1", "~3"));
 }
 
+// Not built by the container: its collaborators come through a method.
+class Pocket {
+public:
+    using Inject = di::Deps<di::Optional<IBalance>, Calendar, di::Container>;
+};
+
+TEST(ContainerMethodInjection, ResolvesTheDepsListForTheConsumer) {
+    di::Container c;
+    c.Bind<IBalance>().FromInstance(std::make_shared<FixedBalance>(7)).WhenInjectedInto<Pocket>();
+    c.Bind<Calendar>().AsSingle();
+    int coins = 0;
+    std::shared_ptr<Calendar> calendar;
+    di::Container* given = nullptr;
+    c.CallWithDeps<Pocket>(
+        [&](di::Optional<IBalance> balance, std::shared_ptr<Calendar> cal, di::Container& own) {
+            coins = balance->Coins();
+            calendar = cal;
+            given = &own;
+        });
+    EXPECT_EQ(coins, 7);
+    EXPECT_EQ(calendar, c.Resolve<Calendar>());
+    EXPECT_EQ(given, &c);
+}
+
+TEST(ContainerMethodInjection, MissingCollaboratorNamesTheConsumer) {
+    di::Container c;
+    try {
+        c.CallWithDeps<Wallet, di::Deps<Calendar, IBalance>>([](auto&&...) {});
+        FAIL() << "expected a resolve error";
+    } catch (const di::ResolveError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("IBalance"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("Wallet"));
+    }
+}
+
 }  // namespace
 }  // namespace ditest

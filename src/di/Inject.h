@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -208,6 +209,14 @@ AnyPtr Construct(Container& container, ArgumentCursor& arguments) {
         arguments.CheckAllUsed();
         return Own(new C());
     }
+}
+
+// Resolves each entry of a Deps list left to right and passes the results to method.
+template <class... Es, class F>
+decltype(auto) CallWith(Container& container, ArgumentCursor& arguments, Deps<Es...>*, F&& method) {
+    std::tuple<typename Dep<Es>::Param...> params{Dep<Es>::Get(container, arguments)...};
+    arguments.CheckAllUsed();
+    return std::apply(std::forward<F>(method), std::move(params));
 }
 
 template <class List, class T>
