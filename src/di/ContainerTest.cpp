@@ -716,6 +716,7 @@ TEST(ContainerMethodInjection, ResolvesTheDepsListForTheConsumer) {
 
 TEST(ContainerMethodInjection, MissingCollaboratorNamesTheConsumer) {
     di::Container c;
+    c.Bind<Calendar>().AsSingle();
     try {
         c.CallWithDeps<Wallet, di::Deps<Calendar, IBalance>>([](auto&&...) {});
         FAIL() << "expected a resolve error";
