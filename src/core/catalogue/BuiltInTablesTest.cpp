@@ -7,6 +7,7 @@
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/CatalogueLibraries.h"
 #include "core/catalogue/ItemsReaders.h"
+#include "core/catalogue/JobItemsModifiers.h"
 #include "core/catalogue/JobLibrary.h"
 #include "engine/resources/Resources.h"
 
@@ -75,6 +76,17 @@ TEST_F(BuiltInTablesTest, ANewCharacterCanLiveTheFirstMonth) {
     EXPECT_GE(afterTaking + first.IncomePerMonth.ToDouble() - food.PaymentPerMonth.ToDouble() -
                   home.PaymentPerMonth.ToDouble(),
               0);
+}
+
+TEST_F(BuiltInTablesTest, JobVariantTablesReadCompletelyAndNameOnlyKnownJobs) {
+    const JobLibrary jobs(JobItemsReader(m_Loader.LoadCSV("Job")).Read(), std::vector<std::string>{});
+    for (const char* table : {"OverrideJob", "HardModeJob", "TutorialJob"}) {
+        std::vector<JobItemModificator> list;
+        EXPECT_TRUE(JobItemsModifiersReader(m_Loader.LoadCSV(table)).Read(list)) << table;
+        for (const JobItemModificator& modificator : list) {
+            EXPECT_TRUE(jobs.HasItem(modificator.ItemName)) << table << " " << modificator.ItemName;
+        }
+    }
 }
 
 TEST_F(BuiltInTablesTest, LoaderGivesEmptyTextForAMissingTable) {

@@ -132,4 +132,18 @@ void DependentItemsProcessor::Deactivate(const ItemPtr& item) {
     }
 }
 
+LostItemsProcessorDecorator::LostItemsProcessorDecorator(std::shared_ptr<Inventory> lostItems,
+                                                         std::shared_ptr<IItemsProcessor> itemsProcessor)
+    : m_LostItems(std::move(lostItems)), m_ItemsProcessor(std::move(itemsProcessor)) {
+    DebugUtils::Assert::IsNotNull(m_LostItems);
+    DebugUtils::Assert::IsNotNull(m_ItemsProcessor);
+}
+
+void LostItemsProcessorDecorator::Deactivate(const ItemPtr& item) {
+    if (auto inventoryItem = std::dynamic_pointer_cast<const IInventoryItem>(item)) {
+        m_LostItems->AddItem(std::move(inventoryItem));
+    }
+    m_ItemsProcessor->Deactivate(item);
+}
+
 }  // namespace GameCore

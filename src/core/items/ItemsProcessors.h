@@ -94,4 +94,19 @@ private:
     std::shared_ptr<IDependencySet> m_Dependency;
 };
 
+// Dismissal: every item it drops is first remembered among the lost items the player is shown.
+// Only drops pass; taking and restoring do nothing here.
+class LostItemsProcessorDecorator final : public IItemsProcessor {
+public:
+    LostItemsProcessorDecorator(std::shared_ptr<Inventory> lostItems,
+                                std::shared_ptr<IItemsProcessor> itemsProcessor);
+    void Activate(const ItemPtr&) override {}
+    void Deactivate(const ItemPtr& item) override;
+    void Restore(const ItemPtr&) override {}
+
+private:
+    std::shared_ptr<Inventory> m_LostItems;
+    std::shared_ptr<IItemsProcessor> m_ItemsProcessor;
+};
+
 }  // namespace GameCore

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "core/items/IExperience.h"
+#include "core/items/Inventory.h"
+#include "frame/UpdateDispatcher.h"
+
+namespace GameCore {
+
+// Splits the held items for the screens before they refresh: courses still in progress go to
+// Temporal, everything else to Main. Runs once when made and on every update post, ahead of the
+// screens (priority -100); whoever owns the dispatcher registers it.
+class InventoryUpdator final : public ProjectUtils::IUpdateDispatcher::IPriorityObserver {
+public:
+    static constexpr int UpdatePriority = -100;
+
+    InventoryUpdator(std::shared_ptr<const IExperience> experience, std::shared_ptr<const Inventory> source,
+                     std::shared_ptr<InventoryGroup> target);
+
+    int Priority() const override { return UpdatePriority; }
+    void OnUpdate() override { DoUpdate(); }
+
+private:
+    void DoUpdate();
+
+    std::shared_ptr<const IExperience> m_Experience;
+    std::shared_ptr<const Inventory> m_Source;
+    std::shared_ptr<InventoryGroup> m_Target;
+};
+
+}  // namespace GameCore

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/items/InventoryUpdator.h"
+#include "core/items/ItemsFactory.h"
+#include "core/items/ItemsProcessors.h"
+#include "core/items/testing/FakeCoreParts.h"
+#include "frame/UpdateDispatcher.h"
+
+namespace GameCore {
+namespace {
+
+class InventoryUpdatorTest : public testing::Test {
+protected:
+    void Hold(const std::string& name) {
+        m_Held->AddItem(std::dynamic_pointer_cast<const IInventoryItem>(m_Factory->Create(name)));
+    }
+
+    Testing::SmallCatalogue m_Catalogue;
+    std::shared_ptr<ItemsFactory> m_Factory =
+        ItemsFactory::CreateDefault(m_Catalogue.Inventory, m_Catalogue.Jobs, m_Catalogue.Education);
+    std::shared_ptr<Testing::FakeExperience> m_Experience = std::make_shared<Testing::FakeExperience>();
+    std::shared_ptr<Inventory> m_Held = std::make_shared<Inventory>();
+    std::shared_ptr<InventoryGroup> m_Group = std::make_shared<InventoryGroup>();
+};
+
+TEST_F(InventoryUpdatorTest, CoursesInProgressAreTemporalAndEverythingElseMain) {
+    Hold("Food1");
+    Hold("Education1");
+    Hold("Job1.1");
+    Hold("Education2");
+    m_Experience->Periods["Education1"] = 5;   // one month short of 6
+    m_Experience->Periods["Education2"] = 12;  // done
+    InventoryUpdator updator(m_Experience, m_Held, m_Group);
+
+    EXPECT_EQ(m_Group->Temporal.GetAllItemsNames(), (std::vector<std::string>{"Education1"}));
+    EXPECT_EQ(m_Group->Main.GetAllItemsNames(), (std::vector<std::string>{"Food1", "Job1.1", "Education2"}));
+    EXPECT_EQ(updator.Priority(), -100);
+}
+
+TEST_F(InventoryUpdatorTest, EveryUpdatePostSplitsAgainFromScratch) {
+    Hold("Education1");
+    Hold("Food2");
+    InventoryUpdator updator(m_Experience, m_Held, m_Group);
+    ProjectUtils::UpdateDispatcher dispatcher;
+    dispatcher.AddObserver(&updator);
+
+    m_Experience->Periods["Education1"] = 6;
+    m_Held->RemoveItem("Food2");
+    Hold("Transport1");
+    dispatcher.Post();
+    EXPECT_TRUE(m_Group->Temporal.GetAllItemsNames().empty());
+    EXPECT_EQ(m_Group->Main.GetAllItemsNames(), (std::vector<std::string>{"Education1", "Transport1"}));
+
+    m_Held->Clear();
+    updator.OnUpdate();
+    EXPECT_FALSE(m_Group->Main.HasItems());
+    EXPECT_FALSE(m_Group->Temporal.HasItems());
+}
+
+// Records what reaches the chain behind the decorator.
+class RecordingProcessor final : public IItemsProcessor {
+public:
+    void Activate(const ItemPtr& item) override { Calls.push_back("+" + item->Name()); }
+    void Deactivate(const ItemPtr& item) override {
+        Calls.push_back("-" + item->Name() + (Lost->HasItem(item->Name()) ? " lost" : ""));
+    }
+    void Restore(const ItemPtr& item) override { Calls.push_back("=" + item->Name()); }
+    std::shared_ptr<Inventory> Lost;
+    std::vector<std::string> Calls;
+};
+
+TEST_F(InventoryUpdatorTest, DismissalRemembersEachDroppedItemBeforeDroppingIt) {
+    auto lost = std::make_shared<Inventory>();
+    auto inner = std::make_shared<RecordingProcessor>();
+    inner->Lost = lost;
+    LostItemsProcessorDecorator decorator(lost, inner);
+
+    decorator.Deactivate(m_Factory->Create("Job1.1"));
+    decorator.Deactivate(m_Factory->Create("Transport1"));
+    decorator.Activate(m_Factory->Create("Food1"));
+    decorator.Restore(m_Factory->Create("Food2"));
+
+    EXPECT_EQ(inner->Calls, (std::vector<std::string>{"-Job1.1 lost", "-Transport1 lost"}));
+    // An earlier dismissal's items stay until the player has seen them.
+    decorator.Deactivate(m_Factory->Create("Food1"));
+    EXPECT_EQ(lost->GetAllItemsNames(), (std::vector<std::string>{"Job1.1", "Transport1", "Food1"}));
+}
+
+}  // namespace
+}  // namespace GameCore
