@@ -1,0 +1,30 @@
+#include "util/components/SoundSettings.h"
+
+#include <optional>
+#include <string>
+
+#include "util/values/Assert.h"
+
+namespace Quenby::Audio {
+
+SaveHandler::SaveHandler(std::shared_ptr<SoundState> state, std::shared_ptr<MusicController> music,
+                         std::shared_ptr<SoundController> sound)
+    : m_State(std::move(state)), m_Music(std::move(music)), m_Sound(std::move(sound)) {
+    DebugUtils::Assert::IsNotNull(m_State);
+    DebugUtils::Assert::IsNotNull(m_Music);
+    DebugUtils::Assert::IsNotNull(m_Sound);
+}
+
+void SaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
+    container.SetValue(std::string(SearchKey), *m_State);
+}
+
+void SaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
+    if (auto record = container.GetValue<std::optional<SoundState>>(SearchKey)) {
+        m_State->Assign(*record);
+    }
+    m_Music->EnableMusic(m_State->MusicEnabled);
+    m_Sound->EnableSound(m_State->SoundEnabled);
+}
+
+}  // namespace Quenby::Audio
