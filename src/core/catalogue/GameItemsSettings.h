@@ -11,6 +11,7 @@
 #include "core/catalogue/CatalogueLibraries.h"
 #include "core/catalogue/JobBalance.h"
 #include "core/catalogue/JobLibrary.h"
+#include "di/Deps.h"
 #include "util/values/BigNumber.h"
 #include "util/values/Library.h"
 
@@ -66,6 +67,8 @@ std::shared_ptr<Library> CreateLibrary(const CoreItems::InventoryLibrary& invent
 // variant lacks keep their records.
 class LibraryReloadHandler final : public CoreItems::IJobBalanceHandler {
 public:
+    using Inject = di::Deps<CoreItems::JobLibrary, Library>;
+
     LibraryReloadHandler(std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
                          std::shared_ptr<Library> itemsLibrary);
     void OnBalanceChanged() override;
@@ -80,6 +83,8 @@ private:
 // "JobL.n" when the level has no additional job. Computed once.
 class JobItemsInfo {
 public:
+    using Inject = di::Deps<Library>;
+
     explicit JobItemsInfo(std::shared_ptr<const Library> library);
 
     std::uint32_t GetMaxLevel() const { return static_cast<std::uint32_t>(m_LastItems.size()); }

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/JobItemsModifiers.h"
 #include "core/catalogue/JobLibrary.h"
+#include "di/Deps.h"
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/RestartSettings.h"
@@ -23,6 +24,8 @@ public:
 // which remove themselves before they are destroyed).
 class JobBalanceDispatcher {
 public:
+    using Inject = di::Deps<std::vector<std::shared_ptr<IJobBalanceHandler>>>;
+
     explicit JobBalanceDispatcher(std::vector<std::shared_ptr<IJobBalanceHandler>> handlers = {});
 
     // A handler already in the list is not added again.
@@ -87,6 +90,9 @@ private:
 // unless the library holds the first-read jobs and no step changed them.
 class JobBalanceManager {
 public:
+    using Inject =
+        di::Deps<JobLibrary, JobBalanceDispatcher, std::vector<std::shared_ptr<IJobBalanceComponent>>>;
+
     // The library's jobs at construction become the base of every variant.
     JobBalanceManager(std::shared_ptr<JobLibrary> jobLibrary,
                       std::shared_ptr<JobBalanceDispatcher> dispatcher,
@@ -107,6 +113,8 @@ private:
 // bound ahead of them. Writes nothing: the job table is never saved.
 class JobLibraryReloadHandler final : public SaveSystem::ISaveHandler {
 public:
+    using Inject = di::Deps<JobBalanceManager>;
+
     explicit JobLibraryReloadHandler(std::shared_ptr<JobBalanceManager> balanceManager);
 
     void Save(SaveSystem::IWriteValueContainer&) override {}

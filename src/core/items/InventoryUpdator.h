@@ -4,6 +4,7 @@
 
 #include "core/items/IExperience.h"
 #include "core/items/Inventory.h"
+#include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
 
 namespace GameCore {
@@ -14,6 +15,7 @@ namespace GameCore {
 class InventoryUpdator final : public ProjectUtils::IUpdateDispatcher::IPriorityObserver {
 public:
     static constexpr int UpdatePriority = -100;
+    using Inject = di::Deps<IExperience, Inventory, InventoryGroup>;
 
     InventoryUpdator(std::shared_ptr<const IExperience> experience, std::shared_ptr<const Inventory> source,
                      std::shared_ptr<InventoryGroup> target);

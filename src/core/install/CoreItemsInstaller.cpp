@@ -1,0 +1,85 @@
+#include "core/install/CoreItemsInstaller.h"
+
+#include "core/catalogue/BalanceLoader.h"
+#include "core/catalogue/ItemsReaders.h"
+#include "core/items/ItemsNames.h"
+#include "frame/game/GameState.h"
+#include "frame/save/ISaveHandler.h"
+
+namespace GameCore {
+
+using ProjectUtils::BalanceConfigurator;
+using ProjectUtils::BalanceLoader;
+
+void CoreItemsInstaller::InstallBindings(di::Container& container) {
+    container.Bind<CoreItems::JobLibrary>().FromMethod(&CreateJobLibrary).AsSingle();
+    container.Bind<CoreItems::InventoryLibrary>().FromMethod(&CreateInventoryLibrary).AsSingle();
+    container.Bind<CoreItems::EducationLibrary>().FromMethod(&CreateEducationLibrary).AsCached();
+    container.Bind<SaveSystem::ISaveHandler>().To<CoreItems::JobLibraryReloadHandler>().AsSingle();
+    container.Bind<CoreItems::JobBalanceManager>().AsSingle();
+    container.Bind<CoreItems::IJobBalanceComponent>()
+        .FromMethod(&CreateRemoteEditsJobBalanceComponent)
+        .AsCached();
+    container.Bind<CoreItems::IJobBalanceComponent>()
+        .FromMethod(&CreateHardModeJobBalanceComponent)
+        .AsCached();
+    container.Bind<CoreItems::IJobBalanceComponent>()
+        .FromMethod(&CreateTutorialJobBalanceComponent)
+        .AsCached();
+    container.Bind<CoreItems::JobBalanceDispatcher>().AsSingle();
+}
+
+std::shared_ptr<CoreItems::JobLibrary> CoreItemsInstaller::CreateJobLibrary(di::Container& context) {
+    return std::make_shared<CoreItems::JobLibrary>(ReadJobItems(context), [](std::uint32_t level) {
+        return ItemsDefinition::ItemsSections::Job(level);
+    });
+}
+
+std::vector<CoreItems::JobItemPtr> CoreItemsInstaller::ReadJobItems(di::Container& context) {
+    return CoreItems::JobItemsReader(context.Resolve<BalanceLoader>()->LoadCSV(BalanceConfigurator::Job))
+        .Read();
+}
+
+std::shared_ptr<CoreItems::InventoryLibrary> CoreItemsInstaller::CreateInventoryLibrary(
+    di::Container& context) {
+    return std::make_shared<CoreItems::InventoryLibrary>(
+        CoreItems::InventoryItemsReader(
+            context.Resolve<BalanceLoader>()->LoadCSV(BalanceConfigurator::Inventory))
+            .Read());
+}
+
+std::shared_ptr<CoreItems::EducationLibrary> CoreItemsInstaller::CreateEducationLibrary(
+    di::Container& context) {
+    return std::make_shared<CoreItems::EducationLibrary>(
+        CoreItems::EducationItemsReader(
+            context.Resolve<BalanceLoader>()->LoadCSV(BalanceConfigurator::Education))
+            .Read());
+}
+
+std::shared_ptr<const CoreItems::JobItemsModifiersTable> CoreItemsInstaller::CreateJobItemsModifier(
+    di::Container& context, std::string_view fileName) {
+    return std::make_shared<const CoreItems::JobItemsModifiersTable>(
+        CoreItems::JobItemsModifiersReader(context.Resolve<BalanceLoader>()->LoadCSV(fileName)).Read());
+}
+
+std::shared_ptr<CoreItems::RemoteEditsJobBalanceComponent>
+CoreItemsInstaller::CreateRemoteEditsJobBalanceComponent(di::Container& context) {
+    return std::make_shared<CoreItems::RemoteEditsJobBalanceComponent>(
+        CreateJobItemsModifier(context, BalanceConfigurator::JobRemoteEdits));
+}
+
+std::shared_ptr<CoreItems::HardModeJobBalanceComponent> CoreItemsInstaller::CreateHardModeJobBalanceComponent(
+    di::Container& context) {
+    return std::make_shared<CoreItems::HardModeJobBalanceComponent>(
+        CreateJobItemsModifier(context, BalanceConfigurator::JobHardMode),
+        context.Resolve<ProjectUtils::GameState>());
+}
+
+std::shared_ptr<CoreItems::TutorialJobBalanceComponent> CoreItemsInstaller::CreateTutorialJobBalanceComponent(
+    di::Container& context) {
+    return std::make_shared<CoreItems::TutorialJobBalanceComponent>(
+        CreateJobItemsModifier(context, BalanceConfigurator::JobTutorial),
+        context.Resolve<ProjectUtils::GameState>());
+}
+
+}  // namespace GameCore

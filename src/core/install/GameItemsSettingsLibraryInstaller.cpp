@@ -1,0 +1,18 @@
+#include "core/install/GameItemsSettingsLibraryInstaller.h"
+
+namespace GameCore {
+
+void GameItemsSettingsLibraryInstaller::InstallBindings(di::Container& container) {
+    container.Bind<GameItemsSettings::Library>().FromMethod(&CreateLibrary).AsSingle();
+    container.Bind<CoreItems::IJobBalanceHandler>().To<GameItemsSettings::LibraryReloadHandler>().AsSingle();
+    container.Bind<GameItemsSettings::JobItemsInfo>().AsSingle();
+}
+
+std::shared_ptr<GameItemsSettings::Library> GameItemsSettingsLibraryInstaller::CreateLibrary(
+    di::Container& context) {
+    return GameItemsSettings::CreateLibrary(*context.Resolve<CoreItems::InventoryLibrary>(),
+                                            *context.Resolve<CoreItems::EducationLibrary>(),
+                                            *context.Resolve<CoreItems::JobLibrary>());
+}
+
+}  // namespace GameCore
