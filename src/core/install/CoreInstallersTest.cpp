@@ -6,9 +6,11 @@
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/GameItemsSettings.h"
 #include "core/catalogue/JobBalance.h"
+#include "core/install/CalendarAnimationConfigurator.h"
 #include "core/install/CoreItemsFactoryInstaller.h"
 #include "core/install/CoreItemsInstaller.h"
 #include "core/install/GameItemsSettingsLibraryInstaller.h"
+#include "core/loop/CalendarComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/testing/MemoryTextSource.h"
 #include "frame/game/GameState.h"
@@ -113,6 +115,15 @@ TEST_F(CoreInstallersTest, TheBuiltInTablesCompose) {
     EXPECT_EQ(jobs->GetItem(jobs->ItemsCount() - 1)->Name, "Job7.9");
     EXPECT_EQ(m_Container.Resolve<GameItemsSettings::JobItemsInfo>()->GetMaxLevel(), 7u);
     EXPECT_TRUE(m_Container.Resolve<GameItemsSettings::Library>()->HasItem("Job7.9"));
+}
+
+TEST(CalendarAnimationConfiguratorTest, TheReporterScreensFollowIsTheOneThatRunsEachDay) {
+    di::Container container;
+    container.Install<CalendarAnimationConfigurator>();
+    const auto components = container.ResolveAll<GameLoop::IComponent>();
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(components[0].get(),
+              static_cast<GameLoop::IComponent*>(container.Resolve<CalendarReporter>().get()));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "core/install/CalendarAnimationConfigurator.h"
+
+#include "core/loop/CalendarComponents.h"
+#include "core/loop/GameLoop.h"
+
+namespace GameCore {
+
+void CalendarAnimationConfigurator::InstallBindings(di::Container& container) {
+    container.Bind<CalendarReporter>().AsSingle();
+    container.Bind<GameLoop::IComponent>().To<CalendarReporter>().FromResolve();
+}
+
+}  // namespace GameCore
