@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "core/loop/GameLoopExecutor.h"
+#include "di/Container.h"
+
+namespace GameView {
+
+// The pace of the game: one game day per second of scaled time.
+class SettingsReader {
+public:
+    static constexpr double GameDayDurationInSeconds = 1.0;
+
+    double GetGameDayDurationInSeconds() const { return GameDayDurationInSeconds; }
+};
+
+}  // namespace GameView
+
+namespace GameCore {
+
+// The day clock driven by frame time, and the split of the held items refreshed ahead of the
+// screens (the composition registers every bound update observer with the dispatcher). Needs
+// the game loop, the calendar, the held items and their screen split, experience and the update
+// dispatcher.
+class MainInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+
+    static std::shared_ptr<GameLoopExecutor> CreateGameLoopExecutor(di::Container& context);
+};
+
+}  // namespace GameCore
