@@ -1,8 +1,10 @@
 #include "core/catalogue/GameItemsSettings.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include "core/items/ItemsNames.h"
+#include "engine/Log.h"
 #include "util/values/Assert.h"
 
 namespace GameItemsSettings {
@@ -75,7 +77,19 @@ std::shared_ptr<Library> CreateLibrary(const CoreItems::InventoryLibrary& invent
     for (const CoreItems::JobItemPtr& item : jobs) {
         items.push_back(Convert(*item));
     }
-    return std::make_shared<Library>(items);
+    // The catalogues may come from a downloaded bundle whose tables were checked one by one: a
+    // name shared by two of them must not stop the game from starting.
+    std::vector<Item> unique;
+    unique.reserve(items.size());
+    std::unordered_set<std::string> names;
+    for (Item& item : items) {
+        if (names.insert(item.Name).second) {
+            unique.push_back(std::move(item));
+        } else {
+            engine::Log::Error("Item " + item.Name + " is in two catalogues; the first record is used");
+        }
+    }
+    return std::make_shared<Library>(unique);
 }
 
 LibraryReloadHandler::LibraryReloadHandler(std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,

@@ -58,7 +58,8 @@ Item Convert(const CoreItems::EducationItem& item);
 // The experience entry is already part of the job's requirement set; it is not added again.
 Item Convert(const CoreItems::JobItem& item);
 
-// Inventory, then education, then jobs.
+// Inventory, then education, then jobs. A name already taken by an earlier record is logged and
+// skipped.
 std::shared_ptr<Library> CreateLibrary(const CoreItems::InventoryLibrary& inventory,
                                        const CoreItems::EducationLibrary& education,
                                        const CoreItems::JobLibrary& jobs);

@@ -8,6 +8,7 @@
 #include "core/catalogue/GameItemsSettings.h"
 #include "core/catalogue/ItemsReaders.h"
 #include "core/items/ItemsNames.h"
+#include "platform/testing/LogCapture.h"
 
 namespace GameItemsSettings {
 namespace {
@@ -86,9 +87,15 @@ TEST_F(GameItemsSettingsTest, EveryCatalogueConvertsToTheFlatShape) {
     EXPECT_FALSE(library->HasItem("Job3.1"));
 }
 
-TEST_F(GameItemsSettingsTest, ANameInTwoCataloguesIsRefused) {
-    const auto jobs = Jobs("Name,Section,Level,Income\nFood1,Main,1,100\n");
-    EXPECT_THROW(CreateLibrary(m_Inventory, m_Education, *jobs), std::invalid_argument);
+TEST_F(GameItemsSettingsTest, ANameInTwoCataloguesKeepsTheFirstRecordAndSaysSo) {
+    const auto jobs = Jobs("Name,Section,Level,Income\nFood1,Main,1,100\nJob1.1,Main,1,100\n");
+    platform::testing::LogCapture log;
+    const auto library = CreateLibrary(m_Inventory, m_Education, *jobs);
+    EXPECT_EQ(library->GetItem("Food1")->Category, "Food");
+    EXPECT_TRUE(library->HasItem("Job1.1"));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    // The library itself still refuses a repeated name.
+    EXPECT_THROW(Library({Item{.Name = "Food1"}, Item{.Name = "Food1"}}), std::invalid_argument);
 }
 
 TEST_F(GameItemsSettingsTest, ABalanceChangeReplacesTheJobRecordsByName) {

@@ -7,7 +7,7 @@
 #include "core/catalogue/ItemsReaders.h"
 #include "core/catalogue/JobItemsModifiers.h"
 #include "core/catalogue/JobLibrary.h"
-#include "engine/Log.h"
+#include "platform/testing/LogCapture.h"
 
 namespace CoreItems {
 namespace {
@@ -146,10 +146,10 @@ TEST(JobItemsModifiersTableTest, AnEmptyTableHandsBackTheSameListAndAnyOtherANew
 }
 
 TEST(JobItemsModifiersTableTest, ARepeatedNameKeepsTheLaterRow) {
-    engine::Log::SetConsoleEnabled(false);
+    platform::testing::LogCapture log;
     const JobItems jobs = Modify("Name,Income\nJob2.1,1\nJob2.1,2\n");
-    engine::Log::SetConsoleEnabled(true);
     EXPECT_EQ(Find(jobs, "Job2.1")->IncomePerMonth, BigNumber(2));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
 }
 
 }  // namespace
