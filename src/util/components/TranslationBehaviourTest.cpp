@@ -51,7 +51,6 @@ TEST_F(TranslationBehaviourTest, ResolvesKeysAndPatternsOnceInjected) {
                                            {"Plain text", "Plain text"},
                                            {"(GUI/Missing)", "(GUI/Missing)"}}) {
         m_Translation->m_String.m_LocalizationPattern = c.Pattern;
-        EXPECT_EQ(m_Translation->GetText(), c.Pattern) << "before injection: as written";
         m_Translation->Init(m_Localization);
         EXPECT_EQ(m_Translation->GetText(), c.Expected) << c.Pattern;
     }
@@ -71,6 +70,7 @@ TEST_F(TranslationBehaviourTest, ALanguageChangeShowsOnTheNextEnabling) {
 
 TEST_F(TranslationBehaviourTest, WithoutALocalizationOnlyTheStartPushes) {
     m_Translation->m_String.m_LocalizationPattern = "GUI/Yes";
+    EXPECT_EQ(m_Translation->GetText(), "GUI/Yes") << "as written";
     m_Object->SetActive(true);
     Frame();
     EXPECT_EQ(m_Seen, std::vector<std::string>{"GUI/Yes"});
