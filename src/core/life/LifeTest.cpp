@@ -260,7 +260,7 @@ protected:
             gains.push_back(
                 std::make_shared<Testing::FixedWelfareDynamic>(WelfareType::Happiness, happinessGain));
         }
-        return std::make_unique<CoreLife>(m_Clock, gains);
+        return std::make_unique<CoreLife>(m_Clock, LIFESIM_DATA_DIR, gains);
     }
 
     // Takes the items through the name processor and books them in the reference.

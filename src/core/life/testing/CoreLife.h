@@ -65,10 +65,11 @@ private:
 // until their features exist.
 class CoreLife {
 public:
-    // extraDynamics: monthly influences beside the three built-in decays.
-    explicit CoreLife(std::shared_ptr<platform::testing::FakeLocalClock> localClock,
-                      std::vector<std::shared_ptr<IWelfareDynamic>> extraDynamics = {},
-                      std::filesystem::path dataFolder = LIFESIM_DATA_DIR)
+    // dataFolder: the game's data folder; extraDynamics: monthly influences beside the three
+    // built-in decays.
+    CoreLife(std::shared_ptr<platform::testing::FakeLocalClock> localClock,
+             const std::filesystem::path& dataFolder,
+             std::vector<std::shared_ptr<IWelfareDynamic>> extraDynamics = {})
         : LocalClock(std::move(localClock)),
           Resources(std::make_shared<engine::Resources>(dataFolder)),
           Loader(Resources) {
