@@ -1,0 +1,600 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/widgets/ScrollRect.h"
+#include "util/ui/ObjectLink.h"
+
+namespace ProjectUtils {
+
+// The settings and records every lazy list shares, whatever its key.
+class LazyListBase : public engine::Behaviour {
+public:
+    enum class FocusAnchor { Top = 0, Bottom = 1 };
+    enum class ItemsDisablePolicy {
+        DoNotDisable = 0,
+        DisableInvisible = 1,
+        DisableInvisibleWhenListDisabled = 2,
+        DisableAllWhenListDisabled = 3,
+        ReleaseAllWhenListDisabled = 4,
+    };
+    enum class ItemsOrderPolicy { DoNotOrder = 0, Ascending = 1, Descending = 2 };
+
+    struct Offsets {
+        float Items = 0.0f;   // between two neighbouring rows
+        float Top = 0.0f;     // above the first row
+        float Bottom = 0.0f;  // below the last row
+    };
+
+    // A visible area: distances from the content's upper edge, growing downward.
+    struct Range {
+        float TopBound = 0.0f;
+        float Height = 0.0f;
+        float BottomBound() const { return TopBound + Height; }
+        bool IsValid() const { return Height > 0.0f; }
+    };
+
+    // Changes within this many units of the last evaluated area cause no work.
+    static constexpr float MovementThreshold = 1.0f;
+};
+
+// A screen's rows: heights up front, objects on demand.
+template <class TKey>
+class IItemsFactory {
+public:
+    virtual ~IItemsFactory() = default;
+    // Asked once per key when rows are built.
+    virtual float GetHeight(const TKey& key) = 0;
+    // A new or recycled active object for the row; width is the content's current width.
+    virtual engine::GameObject* Create(const TKey& key, float width) = 0;
+    // True when the factory takes the object back; false and the list destroys it.
+    virtual bool Release(engine::GameObject* transform, const TKey& key) = 0;
+};
+
+// A virtualised vertical list over a scroll view: one row per key, laid out top to bottom from
+// the factory's heights, with an object only for the rows that have come into view. The scroll
+// view and the settings are wired in the template before the object is activated.
+template <class TKey>
+class LazyListBehaviour : public LazyListBase {
+public:
+    struct Item {
+        TKey Key{};
+        float TopBound = 0.0f;
+        float BottomBound = 0.0f;
+        ObjectLink Transform;
+        friend bool operator==(const Item& a, const Item& b) { return a.Key == b.Key; }
+    };
+
+    void SetScroll(engine::widgets::ScrollRect* scroll) {
+        m_Scroll = scroll;
+        if (m_Awake) {
+            SetUp();
+        }
+    }
+    engine::widgets::ScrollRect* GetScroll() const { return m_Scroll; }
+    void SetOffsets(Offsets offsets) { m_Offsets = offsets; }
+    const Offsets& GetOffsets() const { return m_Offsets; }
+    void SetFocusAnchor(FocusAnchor anchor) { m_FocusAnchor = anchor; }
+    void SetItemsDisablePolicy(ItemsDisablePolicy policy) { m_ItemsDisablePolicy = policy; }
+    void SetItemsOrderPolicy(ItemsOrderPolicy policy) { m_ItemsOrderPolicy = policy; }
+
+    int GetItemsCount() const { return static_cast<int>(m_Items.size()); }
+    const std::vector<Item>& GetItems() const { return m_Items; }
+    float GetContentHeight() const {
+        return m_Items.empty() ? 0.0f : m_Items.back().BottomBound + m_Offsets.Bottom;
+    }
+
+    void SetFactory(std::shared_ptr<IItemsFactory<TKey>> factory) {
+        for (Item& item : m_Items) {
+            ReleaseGameObject(item);
+        }
+        m_Items.clear();
+        m_Factory = std::move(factory);
+    }
+
+    void SetItems(const std::vector<TKey>& keys, int focusedItemIdx) {
+        InternalSetItems(keys);
+        if (!m_Items.empty()) {
+            FocusOnItemWithIndex(focusedItemIdx);
+        }
+        CheckIfMovementEnabled();
+    }
+    void SetItems(const std::vector<TKey>& keys, const TKey& focusedItemKey) {
+        InternalSetItems(keys);
+        if (!m_Items.empty()) {
+            FocusOnItemWithKey(focusedItemKey);
+        }
+        CheckIfMovementEnabled();
+    }
+
+    void UpdateItems(const std::vector<TKey>& keys) {
+        if (m_Items.empty()) {
+            SetItems(keys, 0);
+            return;
+        }
+        InternalUpdateItems(keys);
+        UpdateVisibility(EvaluateVisibleArea());
+        CheckIfMovementEnabled();
+    }
+    void UpdateItems(const std::vector<TKey>& keys, int focusedItemIndex) {
+        if (m_Items.empty()) {
+            SetItems(keys, focusedItemIndex);
+            return;
+        }
+        InternalUpdateItems(keys);
+        if (!m_Items.empty()) {
+            FocusOnItemWithIndex(focusedItemIndex);
+        }
+        CheckIfMovementEnabled();
+    }
+    void UpdateItems(const std::vector<TKey>& keys, const TKey& focusedItemKey) {
+        if (m_Items.empty()) {
+            SetItems(keys, focusedItemKey);
+            return;
+        }
+        InternalUpdateItems(keys);
+        if (!m_Items.empty()) {
+            FocusOnItemWithKey(focusedItemKey);
+        }
+        CheckIfMovementEnabled();
+    }
+
+    void FocusOnItemWithIndex(int itemIdx) {
+        if (m_Items.empty()) {
+            return;
+        }
+        SetScrollOffset(GetScrollOffset(itemIdx));
+        UpdateVisibility(EvaluateVisibleArea());
+    }
+    void FocusOnItemWithKey(const TKey& key) { FocusOnItemWithIndex(std::max(FindItemIndex(key), 0)); }
+
+    // A tween of the scroll offset to the row's focus offset; the caller plays or sequences it.
+    engine::tween::Tween GetFocusOnItemWithIndexAnimation(int itemIdx, float duration) {
+        auto tween =
+            engine::tween::TweenManager::For(GetEngine())
+                .To([this] { return GetScrollOffset(); }, [this](float offset) { SetScrollOffset(offset); },
+                    GetScrollOffset(itemIdx), duration);
+        tween.SetLink(GetGameObject()).OnStart([this] {
+            if (m_Scroll) {
+                m_Scroll->StopMovement();
+            }
+        });
+        return tween;
+    }
+    engine::tween::Tween GetFocusOnItemWithKeyAnimation(const TKey& key, float duration) {
+        return GetFocusOnItemWithIndexAnimation(std::max(FindItemIndex(key), 0), duration);
+    }
+
+    engine::GameObject* GetItem(int itemIdx) const {
+        return itemIdx >= 0 && itemIdx < GetItemsCount() ? m_Items[itemIdx].Transform.Get() : nullptr;
+    }
+    engine::GameObject* GetItem(const TKey& key) const { return GetItem(FindItemIndex(key)); }
+
+    bool IsVisible(int itemIdx) const {
+        if (itemIdx < 0 || itemIdx >= GetItemsCount()) {
+            return false;
+        }
+        const Range area = EvaluateVisibleArea();
+        return area.IsValid() && m_Items[itemIdx].BottomBound >= area.TopBound &&
+               m_Items[itemIdx].TopBound < area.BottomBound();
+    }
+    bool IsVisible(const TKey& key) const { return IsVisible(FindItemIndex(key)); }
+
+    void SetScrollEnabled(bool scrollEnabled) {
+        m_ScrollEnabled = scrollEnabled;
+        CheckIfMovementEnabled();
+    }
+
+    void InsertItems(int startIdx, const std::vector<TKey>& keys) {
+        if (keys.empty()) {
+            return;
+        }
+        const int count = CreateItems(startIdx, keys);
+        MoveItems(startIdx + count, GetItemsCount(), GetMoveDistance(startIdx, count));
+        AfterStructureChange();
+    }
+    void InsertItem(int itemIdx, const TKey& key) { InsertItems(itemIdx, std::vector<TKey>{key}); }
+
+    void RemoveItems(int startIdx, int count) {
+        if (count <= 0) {
+            return;
+        }
+        MoveItems(startIdx + count, GetItemsCount(), -GetMoveDistance(startIdx, count));
+        for (int i = startIdx; i < startIdx + count; ++i) {
+            ReleaseGameObject(m_Items[i]);
+        }
+        m_Items.erase(m_Items.begin() + startIdx, m_Items.begin() + startIdx + count);
+        AfterStructureChange();
+    }
+    void RemoveItem(int itemIdx) { RemoveItems(itemIdx, 1); }
+    void RemoveItem(engine::GameObject* itemTransform) {
+        for (int i = 0; i < GetItemsCount(); ++i) {
+            if (itemTransform && m_Items[i].Transform.Get() == itemTransform) {
+                RemoveItems(i, 1);
+                return;
+            }
+        }
+    }
+    void RemoveItem(const TKey& key) {
+        const int index = FindItemIndex(key);
+        if (index >= 0) {
+            RemoveItems(index, 1);
+        }
+    }
+
+    // Moves the run of count rows at startIdx before the row that stands at targetIdx now.
+    void RelocateItems(int startIdx, int count, int targetIdx) {
+        const int end = startIdx + count;
+        if (count <= 0 || (targetIdx >= startIdx && targetIdx <= end)) {
+            return;
+        }
+        const float run = GetMoveDistance(startIdx, count);
+        if (targetIdx < startIdx) {
+            const float between = GetMoveDistance(targetIdx, startIdx - targetIdx);
+            MoveItems(targetIdx, startIdx, run);
+            MoveItems(startIdx, end, -between);
+            std::rotate(m_Items.begin() + targetIdx, m_Items.begin() + startIdx, m_Items.begin() + end);
+        } else {
+            const float between = GetMoveDistance(end, targetIdx - end);
+            MoveItems(startIdx, end, between);
+            MoveItems(end, targetIdx, -run);
+            std::rotate(m_Items.begin() + startIdx, m_Items.begin() + end, m_Items.begin() + targetIdx);
+        }
+        AfterStructureChange();
+    }
+    void RelocateItem(int itemIdx, int targetIdx) { RelocateItems(itemIdx, 1, targetIdx); }
+
+    // The distance from the content's upper edge to the viewport's (Top), or from the content's
+    // lower edge to the viewport's (Bottom).
+    float GetScrollOffset() const {
+        if (!m_Scroll || !m_Scroll->GetContent()) {
+            return 0.0f;
+        }
+        const float y = m_Scroll->GetContent()->GetAnchoredPosition().Y;
+        return m_FocusAnchor == FocusAnchor::Top ? y : -y;
+    }
+    // Clamped to the content's range.
+    void SetScrollOffset(float offset) {
+        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
+        if (!content) {
+            return;
+        }
+        const float limit = std::max(ContentRectHeight() - ViewportHeight(), 0.0f);
+        offset = std::clamp(offset, 0.0f, limit);
+        engine::Vector2 position = content->GetAnchoredPosition();
+        position.Y = m_FocusAnchor == FocusAnchor::Top ? offset : -offset;
+        content->SetAnchoredPosition(position);
+    }
+    // The offset that brings the row to the focus position.
+    float GetScrollOffset(int itemIdx) const {
+        const Item& item = m_Items.at(itemIdx);
+        return m_FocusAnchor == FocusAnchor::Top
+                   ? item.TopBound - m_Offsets.Top
+                   : ContentRectHeight() - (item.BottomBound + m_Offsets.Bottom);
+    }
+
+    Range EvaluateVisibleArea() const {
+        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
+        if (!content) {
+            return {};
+        }
+        const float y = content->GetAnchoredPosition().Y;
+        const float view = ViewportHeight();
+        const float top = m_FocusAnchor == FocusAnchor::Top ? y : ContentRectHeight() + y - view;
+        return Range{top, view};
+    }
+
+protected:
+    void Awake() override {
+        m_Awake = true;
+        SetUp();
+    }
+
+    // Rows that came into view while the list was off (or were given back when it went off) are
+    // shown again at once, not only once the view moves.
+    void OnEnable() override {
+        if (!m_Items.empty()) {
+            UpdateVisibility(EvaluateVisibleArea());
+        }
+    }
+
+    void LateUpdate(float) override {
+        const Range area = EvaluateVisibleArea();
+        if (std::fabs(area.Height - m_VisibleArea.Height) > MovementThreshold) {
+            OnViewportChanged();
+        } else if (std::fabs(area.TopBound - m_VisibleArea.TopBound) > MovementThreshold) {
+            UpdateVisibility(area);
+        }
+    }
+
+    void OnDisable() override {
+        if (m_Items.empty()) {
+            return;
+        }
+        switch (m_ItemsDisablePolicy) {
+            case ItemsDisablePolicy::DoNotDisable:
+            case ItemsDisablePolicy::DisableInvisible:
+                break;
+            case ItemsDisablePolicy::DisableInvisibleWhenListDisabled:
+                if (m_VisibleArea.IsValid()) {
+                    const int first = IndexOfFirstItemNotUpper(m_VisibleArea.TopBound);
+                    DisableItemsOutOfRange(first, IndexOfFirstItemLower(first, m_VisibleArea.BottomBound()));
+                }
+                break;
+            case ItemsDisablePolicy::DisableAllWhenListDisabled:
+                for (Item& item : m_Items) {
+                    if (engine::GameObject* object = item.Transform.Get()) {
+                        object->SetActive(false);
+                    }
+                }
+                break;
+            case ItemsDisablePolicy::ReleaseAllWhenListDisabled:
+                for (Item& item : m_Items) {
+                    ReleaseGameObject(item);
+                    item.Transform.Reset();
+                }
+                break;
+        }
+    }
+
+    void OnTransformParentChanged() override {
+        if (!m_Items.empty() && std::fabs(ViewportHeight() - m_VisibleArea.Height) > MovementThreshold) {
+            OnViewportChanged();
+        }
+    }
+
+    void OnDestroy() override {
+        for (Item& item : m_Items) {
+            ReleaseGameObject(item);
+        }
+        m_Items.clear();
+    }
+
+private:
+    void SetUp() {
+        if (!m_Scroll) {
+            return;
+        }
+        if (engine::RectTransform* content = m_Scroll->GetContent()) {
+            const float edge = m_FocusAnchor == FocusAnchor::Top ? 1.0f : 0.0f;
+            content->SetAnchorMin({content->GetAnchorMin().X, edge});
+            content->SetAnchorMax({content->GetAnchorMax().X, edge});
+            content->SetPivot({content->GetPivot().X, edge});
+        }
+        m_Scroll->SetEnabled(false);
+    }
+
+    engine::RectTransform* Viewport() const {
+        engine::RectTransform* viewport = m_Scroll->GetViewport();
+        return viewport ? viewport : &m_Scroll->GetRectTransform();
+    }
+    float ViewportHeight() const { return m_Scroll ? Viewport()->GetRect().Height : 0.0f; }
+    float ContentRectHeight() const {
+        return m_Scroll && m_Scroll->GetContent() ? m_Scroll->GetContent()->GetRect().Height : 0.0f;
+    }
+    float ContentWidth() const {
+        return m_Scroll && m_Scroll->GetContent() ? m_Scroll->GetContent()->GetRect().Width : 0.0f;
+    }
+
+    int FindItemIndex(const TKey& key) const {
+        for (int i = 0; i < GetItemsCount(); ++i) {
+            if (m_Items[i].Key == key) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    float GetTopOffset(int startIdx) const {
+        return startIdx <= 0 ? m_Offsets.Top : m_Items[startIdx - 1].BottomBound + m_Offsets.Items;
+    }
+
+    int CreateItems(int startIdx, const std::vector<TKey>& keys) {
+        std::vector<Item> created;
+        created.reserve(keys.size());
+        float top = GetTopOffset(startIdx);
+        for (const TKey& key : keys) {
+            const float height = m_Factory ? m_Factory->GetHeight(key) : 0.0f;
+            created.push_back(Item{key, top, top + height, {}});
+            top += height + m_Offsets.Items;
+        }
+        m_Items.insert(m_Items.begin() + startIdx, std::make_move_iterator(created.begin()),
+                       std::make_move_iterator(created.end()));
+        return static_cast<int>(created.size());
+    }
+
+    void ResizeContent() {
+        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
+        if (!content) {
+            return;
+        }
+        // The vertical anchors meet, so the size delta is the height.
+        const float anchors =
+            (content->GetAnchorMax().Y - content->GetAnchorMin().Y) * content->GetParentRect().Height;
+        content->SetSizeDelta({content->GetSizeDelta().X, GetContentHeight() - anchors});
+    }
+
+    void CheckIfMovementEnabled() {
+        if (m_Scroll) {
+            m_Scroll->SetEnabled(m_ScrollEnabled && ContentRectHeight() > ViewportHeight());
+        }
+    }
+
+    void OnViewportChanged() {
+        if (m_Scroll) {
+            m_Scroll->StopMovement();
+        }
+        SetScrollOffset(GetScrollOffset());
+        UpdateVisibility(EvaluateVisibleArea());
+        CheckIfMovementEnabled();
+    }
+
+    void AfterStructureChange() {
+        ResizeContent();
+        SetScrollOffset(GetScrollOffset());
+        UpdateVisibility(EvaluateVisibleArea());
+        CheckIfMovementEnabled();
+    }
+
+    int IndexOfFirstItemNotUpper(float top) const {
+        auto it = std::lower_bound(m_Items.begin(), m_Items.end(), top,
+                                   [](const Item& item, float value) { return item.BottomBound < value; });
+        return static_cast<int>(it - m_Items.begin());
+    }
+    int IndexOfFirstItemLower(int first, float bottom) const {
+        auto it = std::lower_bound(m_Items.begin() + first, m_Items.end(), bottom,
+                                   [](const Item& item, float value) { return item.TopBound < value; });
+        return static_cast<int>(it - m_Items.begin());
+    }
+
+    void UpdateVisibility(const Range& area) {
+        if (!area.IsValid()) {
+            return;
+        }
+        const int first = IndexOfFirstItemNotUpper(area.TopBound);
+        const int end = IndexOfFirstItemLower(first, area.BottomBound());
+        for (int i = first; i < end; ++i) {
+            ActivateItem(m_Items[i]);
+        }
+        if (m_ItemsDisablePolicy == ItemsDisablePolicy::DisableInvisible) {
+            DisableItemsOutOfRange(first, end);
+        }
+        ReorderItems();
+        m_VisibleArea = area;
+    }
+
+    void ActivateItem(Item& item) {
+        if (engine::GameObject* object = item.Transform.Get()) {
+            object->SetActive(true);
+            return;
+        }
+        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
+        engine::GameObject* object =
+            m_Factory && content ? m_Factory->Create(item.Key, ContentWidth()) : nullptr;
+        if (!object) {
+            item.Transform.Reset();
+            return;
+        }
+        object->SetParent(&content->GetGameObject(), false);
+        item.Transform = ObjectLink(object);
+        Place(item);
+    }
+
+    static void Place(Item& item) {
+        engine::GameObject* object = item.Transform.Get();
+        if (!object) {
+            return;
+        }
+        engine::RectTransform& rt = object->GetRectTransform();
+        rt.SetAnchorMin({0.5f, 1.0f});
+        rt.SetAnchorMax({0.5f, 1.0f});
+        rt.SetPivot({0.5f, 1.0f});
+        rt.SetAnchoredPosition({0.0f, -item.TopBound});
+    }
+
+    void DisableItemsOutOfRange(int first, int end) {
+        for (int i = first - 1; i >= 0; --i) {
+            engine::GameObject* object = m_Items[i].Transform.Get();
+            if (!object || !object->IsActiveSelf()) {
+                break;
+            }
+            object->SetActive(false);
+        }
+        for (int i = end; i < GetItemsCount(); ++i) {
+            engine::GameObject* object = m_Items[i].Transform.Get();
+            if (!object || !object->IsActiveSelf()) {
+                break;
+            }
+            object->SetActive(false);
+        }
+    }
+
+    void ReorderItems() {
+        if (m_ItemsOrderPolicy == ItemsOrderPolicy::DoNotOrder) {
+            return;
+        }
+        for (Item& item : m_Items) {
+            engine::GameObject* object = item.Transform.Get();
+            if (!object || !object->IsActiveSelf()) {
+                continue;
+            }
+            if (m_ItemsOrderPolicy == ItemsOrderPolicy::Ascending) {
+                object->SetAsLastSibling();
+            } else {
+                object->SetAsFirstSibling();
+            }
+        }
+    }
+
+    float GetMoveDistance(int startIdx, int count) const {
+        return m_Items[startIdx + count - 1].BottomBound - m_Items[startIdx].TopBound + m_Offsets.Items;
+    }
+
+    void MoveItems(int from, int to, float distance) {
+        for (int i = from; i < to; ++i) {
+            m_Items[i].TopBound += distance;
+            m_Items[i].BottomBound += distance;
+            Place(m_Items[i]);
+        }
+    }
+
+    void ReleaseGameObject(Item& item) {
+        engine::GameObject* object = item.Transform.Get();
+        if (object && !(m_Factory && m_Factory->Release(object, item.Key))) {
+            object->DestroyImmediate();
+        }
+    }
+
+    void InternalSetItems(const std::vector<TKey>& keys) {
+        for (Item& item : m_Items) {
+            ReleaseGameObject(item);
+        }
+        m_Items.clear();
+        CreateItems(0, keys);
+        ResizeContent();
+    }
+
+    void InternalUpdateItems(const std::vector<TKey>& keys) {
+        std::vector<Item> created;
+        for (Item& item : m_Items) {
+            if (item.Transform.Get()) {
+                created.push_back(std::move(item));
+            }
+        }
+        m_Items.clear();
+        CreateItems(0, keys);
+        for (Item& item : m_Items) {
+            auto match = std::find(created.begin(), created.end(), item);
+            if (match != created.end()) {
+                item.Transform = match->Transform;
+                Place(item);
+                created.erase(match);
+            }
+        }
+        for (Item& left : created) {
+            ReleaseGameObject(left);
+        }
+        ResizeContent();
+    }
+
+    std::vector<Item> m_Items;
+    engine::widgets::ScrollRect* m_Scroll = nullptr;
+    Offsets m_Offsets;
+    FocusAnchor m_FocusAnchor = FocusAnchor::Top;
+    ItemsDisablePolicy m_ItemsDisablePolicy = ItemsDisablePolicy::DisableInvisibleWhenListDisabled;
+    ItemsOrderPolicy m_ItemsOrderPolicy = ItemsOrderPolicy::DoNotOrder;
+    std::shared_ptr<IItemsFactory<TKey>> m_Factory;
+    Range m_VisibleArea;
+    bool m_ScrollEnabled = true;
+    bool m_Awake = false;
+};
+
+}  // namespace ProjectUtils
