@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "core/loop/GameLoop.h"
+#include "engine/Event.h"
 
 namespace GameCore {
 
@@ -18,26 +16,9 @@ class CalendarReporter final : public GameLoop::IComponent {
 public:
     void NextDay(Calendar& calendar) override;
 
-    // Listeners come and go at any time, even while the event runs: one added then is first
-    // called next time, one removed then is not called any more.
-    class Event {
-    public:
-        int AddListener(std::function<void()> listener);
-        void RemoveListener(int id);
-        int GetListenerCount() const { return static_cast<int>(m_Listeners.size()); }
-        void Invoke();
-
-    private:
-        struct Entry {
-            int Id;
-            std::function<void()> Callback;
-        };
-        std::vector<Entry> m_Listeners;
-        int m_NextId = 1;
-    };
-
-    Event BeginingOfMonthEvent;
-    Event BeginingOfYearEvent;
+    // Listeners come and go at any time, even while an event runs.
+    engine::Event<> BeginingOfMonthEvent;
+    engine::Event<> BeginingOfYearEvent;
 };
 
 }  // namespace GameCore
