@@ -384,6 +384,15 @@ TEST_F(LifeTest, WithoutAnyGainWelfareRunsOutAndTheLifeEndsOnAMonthStart) {
     EXPECT_EQ(StateOf(*life), over);
     EXPECT_EQ(handler->Count, 1);
     life->Dispatcher->RemoveObserver(&posts);
+
+    // The ended life saved and loaded again stays ended.
+    const auto loaded = NewLife(0, 0);
+    loaded->Load(SaveSystem::Json::parse(life->Save().dump()));
+    loaded->RestoreItems(over.Items);
+    EXPECT_EQ(loaded->State->Status, ProjectUtils::GameStatus::Finished);
+    EXPECT_EQ(StateOf(*loaded), over);
+    PlayDay(*loaded);
+    EXPECT_EQ(StateOf(*loaded), over);
 }
 
 // A monthly gain a little below the youngest decays: health and happiness fall slowly, the
