@@ -56,8 +56,9 @@ protected:
 
     void Frame() { m_Engine.Tick(1.0f / 60.0f); }
 
-    engine::Engine m_Engine;
+    // Outlives the engine, as the game's dispatcher outlives every scene.
     std::shared_ptr<UpdateDispatcher> m_Dispatcher = std::make_shared<UpdateDispatcher>();
+    engine::Engine m_Engine;
     engine::GameObject* m_Object = m_Engine.GetScenes().GetActiveScene().CreateObject("View");
 };
 
