@@ -400,7 +400,9 @@ TEST_F(LifeTest, WithoutAnyGainWelfareRunsOutAndTheLifeEndsOnAMonthStart) {
 // saved and loaded back into fresh objects right then.
 class TenYearsTest : public LifeTest {
 protected:
-    static constexpr double Gain = 1.0;
+    // Unequal, so that health and happiness part and a decay scaled by the wrong companion shows.
+    static constexpr double HealthGain = 1.0;
+    static constexpr double HappinessGain = 0.95;
     static constexpr GameDate UpgradeDate{year{2025}, month{3}, day{10}};
 
     struct Run {
@@ -428,9 +430,9 @@ protected:
 };
 
 TEST_F(TenYearsTest, TheCharacterAgesTenYearsAndEveryMonthIsSettledToTheCoin) {
-    const auto life = NewLife(Gain, Gain);
+    const auto life = NewLife(HealthGain, HappinessGain);
     life->StartNewLife("Alex", "Model1");
-    ReferenceLife reference(*life, Gain, Gain);
+    ReferenceLife reference(*life, HealthGain, HappinessGain);
     TakeStartItems(*life, reference);
 
     // The payments list's monthly total on the last day of each month.
@@ -460,7 +462,8 @@ TEST_F(TenYearsTest, TheCharacterAgesTenYearsAndEveryMonthIsSettledToTheCoin) {
     EXPECT_EQ(life->Life->Age(), 27u);
     EXPECT_LT(life->Life->GetLifeEnergy(), 996.0 - 120.0);
     EXPECT_LT(life->Health()->Value(), 80.0);
-    EXPECT_GT(life->Health()->Value(), 50.0);
+    EXPECT_GT(life->Health()->Value(), 20.0);
+    EXPECT_LT(life->Happiness()->Value(), life->Health()->Value());
     EXPECT_EQ(life->MainInventory->GetAllItemsNames(),
               (std::vector<std::string>{"Job1.1", "Food2", "Accommodation1"}));
 
@@ -474,9 +477,9 @@ TEST_F(TenYearsTest, TheCharacterAgesTenYearsAndEveryMonthIsSettledToTheCoin) {
 }
 
 TEST_F(TenYearsTest, AGameLoadedInTheMiddleOfAMonthGoesOnExactlyAsTheSavedOne) {
-    const auto first = NewLife(Gain, Gain);
+    const auto first = NewLife(HealthGain, HappinessGain);
     first->StartNewLife("Alex", "Model1");
-    ReferenceLife reference(*first, Gain, Gain);
+    ReferenceLife reference(*first, HealthGain, HappinessGain);
     TakeStartItems(*first, reference);
     Run original;
     Play(*first, 0, original);
@@ -489,7 +492,7 @@ TEST_F(TenYearsTest, AGameLoadedInTheMiddleOfAMonthGoesOnExactlyAsTheSavedOne) {
 
     // A later launch: every object new, the device date moved on.
     m_Clock->SetLocal({2031, 1, 2, 8, 0, 0});
-    const auto second = NewLife(Gain, Gain);
+    const auto second = NewLife(HealthGain, HappinessGain);
     second->Load(original.Save);
     second->RestoreItems(original.SavedItems);
     const std::size_t saved = static_cast<std::size_t>(original.SavedDay);
