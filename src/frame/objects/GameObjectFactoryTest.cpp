@@ -115,6 +115,17 @@ TEST_F(GameObjectFactoryTest, InjectsTheWholeTreeBeforeItWakesAndStartsLater) {
     EXPECT_FALSE(row->GetComponent<Row>()->HasCalendar);
 }
 
+TEST_F(GameObjectFactoryTest, NestedTemplateIsInjectedOnceWithItsHost) {
+    engine->GetTemplates().Register("Prefabs/Panel", [this](engine::GameObject& root) {
+        root.AddComponent<Row>("Panel");
+        engine->GetTemplates().Instantiate("Prefabs/Row", &root);
+    });
+    ASSERT_NE(factory->Create("Prefabs/Panel"), nullptr);
+    EXPECT_THAT(journal->Lines,
+                ElementsAre("Panel.Init", "Root.Init", "Child.Init", "Panel.Awake", "Panel.OnEnable",
+                            "Root.Awake", "Root.OnEnable", "Child.Awake", "Child.OnEnable"));
+}
+
 TEST_F(GameObjectFactoryTest, CreatesUnderTheGivenParent) {
     engine::GameObject* list = engine->GetScenes().GetActiveScene().CreateObject("List");
     engine::GameObject* row = factory->Create("Prefabs/Row", list);
