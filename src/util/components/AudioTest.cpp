@@ -15,6 +15,7 @@
 #include "util/components/AudioBehaviours.h"
 #include "util/components/AudioControllers.h"
 #include "util/components/ButtonAnimation.h"
+#include "util/components/SoundInstaller.h"
 #include "util/components/SoundSettings.h"
 
 namespace Quenby::Audio {
@@ -149,6 +150,21 @@ TEST_F(SoundSettingsTest, AMissingOrDamagedRecordKeepsBothOnAndANewLifeKeepsThem
     EXPECT_TRUE(m_Music->IsEnabled()) << "a missing member keeps its default";
     m_Handler.Restart({});
     EXPECT_FALSE(m_State->SoundEnabled);
+}
+
+TEST_F(AudioTest, TheInstallerSharesOneStateAndPairOfControllersWithTheSaveHandler) {
+    di::Container container;
+    container.Bind<platform::IAudioOutput>().FromInstance(m_Output);
+    SoundInstaller().InstallBindings(container);
+    auto handlers = container.ResolveAll<SaveSystem::ISaveHandler>();
+    ASSERT_EQ(handlers.size(), 1u);
+    SaveSystem::testing::LoadInto(
+        *handlers[0],
+        nlohmann::json::parse(R"({"SoundSettings":{"MusicEnabled":false,"SoundEnabled":false}})"));
+    EXPECT_FALSE(container.Resolve<MusicController>()->IsEnabled());
+    EXPECT_FALSE(container.Resolve<SoundController>()->IsEnabled());
+    EXPECT_FALSE(container.Resolve<SoundState>()->MusicEnabled);
+    EXPECT_EQ(container.Resolve<SoundController>(), container.Resolve<SoundController>());
 }
 
 // Scene components and button feedback through the object tree.
