@@ -11,6 +11,7 @@
 #include "util/components/TimerBehaviour.h"
 #include "util/components/TimerFormatterBehaviour.h"
 #include "util/localization/FormattersInstaller.h"
+#include "util/time/testing/FakeServerTime.h"
 #include "util/values/BigNumber.h"
 
 namespace ProjectUtils {
@@ -146,28 +147,36 @@ TEST_F(FormatterTest, ATimerFormatterRereadsOnceASecondWhileEnabled) {
     EXPECT_EQ(m_Published.size(), count) << "its sequence ends with the component";
 }
 
-// A countdown over a clock the test moves; records every tick in milliseconds.
+// A countdown to an end on the server clock, which the test moves together with engine time;
+// records every tick in milliseconds. Setting m_Remaining moves the end.
 class CountdownTest : public FormatterTest {
 protected:
     void SetUp() override {
         m_Timer = m_Object->AddComponent<TimerBehaviour>();
         m_Timer->SetTimer(
-            [this] { return m_Remaining; },
+            [this] { return m_End - m_Clock.GetCurrentDateTime(); },
             [this](TimeSpan r) {
                 m_Ticks.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(r).count());
             });
     }
 
-    // Engine time and the countdown's clock move together, in frames of 125 ms (exact in float).
+    struct RemainingSetter {
+        CountdownTest& Test;
+        void operator=(TimeSpan remaining) { Test.m_End = Test.m_Clock.GetCurrentDateTime() + remaining; }
+    };
+
+    // In frames of 125 ms (exact in float).
     void Pass(std::chrono::milliseconds span) {
         for (auto step = 125ms; span > 0ms; span -= step) {
-            m_Remaining -= step;
+            m_Clock.Advance(step);
             Frame(std::chrono::duration<float>(step).count());
         }
     }
 
+    ServerCooldown::testing::FakeServerTime m_Clock{platform::DateTime{} + std::chrono::hours{24 * 365 * 50}};
+    ServerCooldown::DateTime m_End{};
+    RemainingSetter m_Remaining{*this};
     TimerBehaviour* m_Timer = nullptr;
-    TimeSpan m_Remaining{};
     std::vector<long long> m_Ticks;
 };
 
