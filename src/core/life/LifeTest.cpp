@@ -268,7 +268,8 @@ protected:
         ASSERT_FALSE(name.empty());
         const double before = life.TheBalance->Value().ToDouble();
         double fee = 0;
-        if (const auto* paid = dynamic_cast<const IOneTimePaidItem*>(life.Factory->Create(name).get())) {
+        const ItemPtr item = life.Factory->Create(name);
+        if (const auto* paid = dynamic_cast<const IOneTimePaidItem*>(item.get())) {
             fee = paid->OneTimePayment().ToDouble();
         }
         life.Names->Activate(name);
