@@ -246,6 +246,28 @@ TEST_F(CountdownTest, ADisabledCountdownResumesOrEndsSilentlyWhenEnabled) {
     EXPECT_FALSE(m_Timer->IsStarted());
 }
 
+TEST_F(CountdownTest, AViewMaySetAndStartANewTimerFromTheEndNotice) {
+    m_Remaining = 0ms;
+    int restarts = 0;
+    auto next = [this] { return m_End + TimeSpan(2s) - m_Clock.GetCurrentDateTime(); };
+    m_Timer->SetTimer(
+        [this] { return m_End - m_Clock.GetCurrentDateTime(); },
+        [this, &restarts, next](TimeSpan r) {
+            if (r == TimeSpan::zero() && restarts++ == 0) {
+                m_Timer->SetTimer(next, [this](TimeSpan t) {
+                    m_Ticks.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(t).count());
+                });
+                m_Timer->StartTimer();
+            }
+        });
+    m_Timer->StartTimer();
+    EXPECT_EQ(m_Ticks, std::vector<long long>{2000});
+    EXPECT_TRUE(m_Timer->IsStarted());
+    m_Timer->StopTimer();
+    Pass(3000ms);
+    EXPECT_EQ(m_Ticks, std::vector<long long>{2000}) << "the new countdown is the one stopped";
+}
+
 TEST_F(CountdownTest, AStartOnAnInactiveObjectWaitsForItsActivation) {
     m_Object->SetActive(false);
     m_Remaining = 2000ms;

@@ -30,7 +30,7 @@ void TimerBehaviour::SetTimer(std::function<platform::TimeSpan()> timeRemain,
                               std::function<void(platform::TimeSpan)> tick) {
     DebugUtils::Assert::IsTrue(timeRemain != nullptr && tick != nullptr);
     StopTimer();
-    m_Adaptar = std::make_unique<TimerAdaptar>(std::move(timeRemain), std::move(tick));
+    m_Adaptar = std::make_shared<TimerAdaptar>(std::move(timeRemain), std::move(tick));
     m_Timer = m_Adaptar.get();
 }
 
@@ -74,7 +74,16 @@ void TimerBehaviour::OnDisable() {
 }
 
 void TimerBehaviour::Run() {
-    m_Routine = StartRoutine(UpdateRoutine(this));
+    int run = ++m_RunCount;
+    engine::RoutineHandle handle = StartRoutine(UpdateRoutine(this));
+    if (run == m_RunCount) {
+        m_Routine = handle;
+    }
+}
+
+void TimerBehaviour::SendTick(platform::TimeSpan timeRemain) {
+    std::shared_ptr<TimerAdaptar> keep = m_Adaptar;
+    m_Timer->Tick(timeRemain);
 }
 
 void TimerBehaviour::StopRoutine() {
@@ -87,19 +96,19 @@ void TimerBehaviour::StopRoutine() {
 engine::Routine TimerBehaviour::UpdateRoutine(TimerBehaviour* self) {
     platform::TimeSpan last = self->m_Timer->GetTimeRemain();
     if (last > platform::TimeSpan::zero()) {
-        self->m_Timer->Tick(last);
+        self->SendTick(last);
     }
     while (last > platform::TimeSpan::zero()) {
         co_yield engine::WaitForSeconds{WaitSeconds(last)};
         platform::TimeSpan now = self->m_Timer->GetTimeRemain();
         if (now > platform::TimeSpan::zero() && WholeSeconds(now) != WholeSeconds(last)) {
-            self->m_Timer->Tick(now);
+            self->SendTick(now);
         }
         last = now;
     }
     self->m_Started = false;
     self->m_Routine = {};
-    self->m_Timer->Tick(platform::TimeSpan::zero());
+    self->SendTick(platform::TimeSpan::zero());
 }
 
 }  // namespace ProjectUtils

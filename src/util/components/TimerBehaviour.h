@@ -55,11 +55,15 @@ private:
     static engine::Routine UpdateRoutine(TimerBehaviour* self);
     void StopRoutine();
     void Run();
+    void SendTick(platform::TimeSpan timeRemain);
 
     ITimer* m_Timer = nullptr;
-    std::unique_ptr<TimerAdaptar> m_Adaptar;
+    // Shared, so that a view may set a new timer from inside a tick of the old one.
+    std::shared_ptr<TimerAdaptar> m_Adaptar;
     bool m_Started = false;
     engine::RoutineHandle m_Routine;
+    // Tells whether a tick inside a starting sequence started another one.
+    int m_RunCount = 0;
 };
 
 }  // namespace ProjectUtils
