@@ -193,6 +193,32 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
                        indices.data(), static_cast<int>(indices.size()));
 }
 
+void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    if (m_Letterbox.IsEmpty() || vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    std::vector<SDL_Vertex> output;
+    output.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        Vector2 p = m_Letterbox.ToOutput(v.Position);
+        output.push_back(SDL_Vertex{{p.X, p.Y}, ToSdl(v.Colour), {0.0f, 0.0f}});
+    }
+    // SDL refuses the whole call for one bad index; keep the sound triangles.
+    std::vector<int> valid;
+    valid.reserve(indices.size());
+    auto inRange = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < vertices.size(); };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (inRange(indices[i]) && inRange(indices[i + 1]) && inRange(indices[i + 2])) {
+            valid.insert(valid.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
+    }
+    if (valid.empty()) {
+        return;
+    }
+    SDL_RenderGeometry(m_Renderer, nullptr, output.data(), static_cast<int>(output.size()), valid.data(),
+                       static_cast<int>(valid.size()));
+}
+
 int Renderer::PixelSize(int size) const {
     float scale = m_Letterbox.IsEmpty() ? 1.0f : m_Letterbox.Scale;
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));

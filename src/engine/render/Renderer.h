@@ -78,6 +78,14 @@ public:
     // Corners are quarter circles of radius, at most half the shorter side.
     void FillRoundedRect(const Rect& rect, float radius, Rgba colour);
 
+    struct Vertex {
+        Vector2 Position;  // canvas space
+        Rgba Colour;
+    };
+    // Triangles of three indices each into vertices, colours blended across each triangle.
+    // Indices outside vertices drop their triangle.
+    void FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+
     // TTF style bits for bold and italic text.
     enum TextStyle : int { Plain = 0, Bold = 1, Italic = 2 };
 

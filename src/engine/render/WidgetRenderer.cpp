@@ -30,6 +30,36 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.X < b.XMax() && b.X < a.XMax() && a.Y < b.YMax() && b.Y < a.YMax();
 }
 
+// A fan around the centre of a rectangle with quarter-circle corners, in canvas units.
+void AddRoundedRect(widgets::Mesh& mesh, const Rect& rect, float radius, Rgba colour) {
+    float r = std::min({radius, rect.Width / 2.0f, rect.Height / 2.0f});
+    if (!(r > 0.0f)) {
+        mesh.AddQuad(rect, colour);
+        return;
+    }
+    auto uv = [&](Vector2 p) { return Vector2{(p.X - rect.X) / rect.Width, (p.Y - rect.Y) / rect.Height}; };
+    Vector2 centre{rect.X + rect.Width / 2.0f, rect.Y + rect.Height / 2.0f};
+    int first = mesh.AddVertex({centre, colour, uv(centre)});
+    int segments = std::clamp(static_cast<int>(std::ceil(r / 2.0f)), 2, 16);
+    const Vector2 corners[4] = {{rect.XMax() - r, rect.YMax() - r},
+                                {rect.X + r, rect.YMax() - r},
+                                {rect.X + r, rect.Y + r},
+                                {rect.XMax() - r, rect.Y + r}};
+    constexpr float Pi = 3.14159265358979f;
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = corner * (Pi / 2.0f);  // counter-clockwise from the upper right
+        for (int i = 0; i <= segments; ++i) {
+            float angle = start + (Pi / 2.0f) * static_cast<float>(i) / static_cast<float>(segments);
+            Vector2 p{corners[corner].X + r * std::cos(angle), corners[corner].Y + r * std::sin(angle)};
+            mesh.AddVertex({p, colour, uv(p)});
+        }
+    }
+    int ring = static_cast<int>(mesh.GetVertices().size()) - first - 1;
+    for (int i = 0; i < ring; ++i) {
+        mesh.AddTriangle(first, first + 1 + i, first + 1 + (i + 1) % ring);
+    }
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y);
     float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
@@ -85,10 +115,28 @@ void WidgetRenderer::DrawObject(GameObject& object, float alpha) {
             if (!image->IsEnabled()) {
                 continue;
             }
+            if (widgets::HasMeshModifiers(object)) {
+                widgets::Mesh mesh;
+                if (BuildImageMesh(*image, rect, mesh)) {
+                    widgets::ApplyMeshModifiers(object, mesh);
+                    DrawMesh(mesh, image->GetTint(), alpha);
+                    continue;
+                }
+            }
             Rect filled = image->FilledRect(rect);
             bool partial = image->GetType() == widgets::Image::ImageType::Filled;
             DrawSprite(image->GetActiveSprite(), rect, Faded(image->GetDrawColour(), alpha),
                        partial ? &filled : nullptr);
+        }
+        for (widgets::Graphic* graphic : object.GetComponents<widgets::Graphic>()) {
+            if (!graphic->IsEnabled() || dynamic_cast<widgets::Image*>(graphic) != nullptr) {
+                continue;
+            }
+            widgets::Mesh mesh;
+            if (graphic->PopulateMesh(rect, mesh)) {
+                widgets::ApplyMeshModifiers(object, mesh);
+                DrawMesh(mesh, graphic->GetTint(), alpha);
+            }
         }
         for (widgets::Text* text : object.GetComponents<widgets::Text>()) {
             if (text->IsEnabled()) {
@@ -107,6 +155,43 @@ void WidgetRenderer::DrawObject(GameObject& object, float alpha) {
         m_Renderer.PopClip();
         m_Clips.pop_back();
     }
+}
+
+bool WidgetRenderer::BuildImageMesh(const widgets::Image& image, const Rect& rect,
+                                    widgets::Mesh& mesh) const {
+    Rect area = image.FilledRect(rect);
+    if (area.Width <= 0.0f || area.Height <= 0.0f) {
+        return true;  // nothing to draw, but nothing to fall back to either
+    }
+    const std::string& name = image.GetActiveSprite();
+    if (name.empty()) {
+        mesh.AddQuad(area, image.GetColour());
+        return true;
+    }
+    const SpriteInfo& sprite = m_Sprites.Get(name);
+    if (!sprite.Glyph.empty()) {
+        return false;
+    }
+    Rgba fill = widgets::Multiply(sprite.Colour, image.GetColour());
+    if (sprite.Shape == "rounded") {
+        AddRoundedRect(mesh, area, CornerRadius, fill);
+    } else if (sprite.Shape == "circle") {
+        AddRoundedRect(mesh, area, std::min(area.Width, area.Height) / 2.0f, fill);
+    } else {
+        mesh.AddQuad(area, fill);
+    }
+    return true;
+}
+
+void WidgetRenderer::DrawMesh(const widgets::Mesh& mesh, Rgba tint, float alpha) {
+    if (mesh.IsEmpty()) {
+        return;
+    }
+    m_Vertices.clear();
+    for (const widgets::UIVertex& v : mesh.GetVertices()) {
+        m_Vertices.push_back({v.Position, Faded(widgets::Multiply(v.Colour, tint), alpha)});
+    }
+    m_Renderer.FillTriangles(m_Vertices, mesh.GetIndices());
 }
 
 void WidgetRenderer::DrawSprite(const std::string& name, const Rect& rect, Rgba colour,

@@ -8,8 +8,10 @@
 #include "engine/widgets/TextMarkup.h"
 
 namespace engine::widgets {
+class Image;
+class Mesh;
 class Text;
-}
+}  // namespace engine::widgets
 
 namespace engine::render {
 
@@ -32,12 +34,16 @@ public:
 
 private:
     void DrawObject(GameObject& object, float alpha);
+    // An image as a mesh, for its object's mesh modifiers; false for glyph sprites, drawn as they are.
+    bool BuildImageMesh(const widgets::Image& image, const Rect& rect, widgets::Mesh& mesh) const;
+    void DrawMesh(const widgets::Mesh& mesh, Rgba tint, float alpha);
     void DrawSprite(const std::string& name, const Rect& rect, Rgba colour, const Rect* fillClip);
     void DrawText(GameObject& object, widgets::Text& text, float alpha);
 
     Renderer& m_Renderer;
     const Sprites& m_Sprites;
-    std::vector<Rect> m_Clips;  // canvas space, innermost last
+    std::vector<Rect> m_Clips;                 // canvas space, innermost last
+    std::vector<Renderer::Vertex> m_Vertices;  // reused by every mesh drawn
 };
 
 }  // namespace engine::render

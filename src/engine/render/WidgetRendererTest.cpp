@@ -33,6 +33,36 @@ Vector2 FromTop(float x, float y) {
     return {x, Engine::ReferenceCanvasSize.Y - y};
 }
 
+// Blends the vertex colours from dark at the bottom to light at the top.
+class TwoToneMesh final : public Behaviour, public widgets::IMeshModifier {
+public:
+    void ModifyMesh(widgets::Mesh& mesh) override {
+        std::vector<widgets::UIVertex> stream = mesh.GetTriangleStream();
+        float low = stream.front().Position.Y, high = low;
+        for (const widgets::UIVertex& v : stream) {
+            low = std::min(low, v.Position.Y);
+            high = std::max(high, v.Position.Y);
+        }
+        for (widgets::UIVertex& v : stream) {
+            auto level = static_cast<std::uint8_t>(10.0f + 240.0f * (v.Position.Y - low) / (high - low));
+            v.Colour = {level, level, level, 255};
+        }
+        mesh.SetTriangleStream(stream);
+    }
+};
+
+// A graphic of its own triangles: the left half of its rectangle, cut along the diagonal.
+class Wedge final : public widgets::Graphic {
+public:
+    bool PopulateMesh(const Rect& rect, widgets::Mesh& mesh) const override {
+        int a = mesh.AddVertex({{rect.X, rect.Y}, GetColour(), {}});
+        int b = mesh.AddVertex({{rect.XMax(), rect.Y}, GetColour(), {}});
+        int c = mesh.AddVertex({{rect.X, rect.YMax()}, GetColour(), {}});
+        mesh.AddTriangle(a, b, c);
+        return true;
+    }
+};
+
 class WidgetRendererTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -79,6 +109,14 @@ protected:
 
 TEST_F(WidgetRendererTest, KitScreenShowsEveryWidgetWhereItBelongs) {
     WidgetKitScreen screen = BuildWidgetKitScreen(m_Engine.GetScenes().GetActiveScene(), 1000);
+    // Below the list: a rounded panel recoloured by a mesh modifier, and a graphic of its own mesh.
+    GameObject* panel = screen.Root->CreateChild("GradientPanel");
+    testing::PlaceTopLeft(*panel, 15.0f, 806.0f, 200.0f, 34.0f);
+    testing::AddImage(*panel, "button")->SetRaycastTarget(false);
+    panel->AddComponent<TwoToneMesh>();
+    GameObject* wedge = screen.Root->CreateChild("Wedge");
+    testing::PlaceTopLeft(*wedge, 235.0f, 806.0f, 100.0f, 34.0f);
+    wedge->AddComponent<Wedge>()->SetColour({200, 40, 40, 255});
     m_Engine.Tick(1.0f / 60.0f);
     screen.Scroll->SetVerticalNormalizedPosition(0.5f);
     // Button 1 hovered by the mouse, button 2 held down by a finger.
@@ -117,6 +155,17 @@ TEST_F(WidgetRendererTest, KitScreenShowsEveryWidgetWhereItBelongs) {
     EXPECT_TRUE(Near(At(*pixels, FromTop(370, 345)), WidgetKitScreen::EvenRow));
     // Rows below the view are clipped away.
     EXPECT_TRUE(Near(At(*pixels, FromTop(370, 820)), WidgetKitScreen::Background));
+
+    // The modifier's colours replace the sprite's, blended from the dark bottom to the light top.
+    Rgba upper = At(*pixels, FromTop(115, 810));
+    Rgba lower = At(*pixels, FromTop(115, 836));
+    EXPECT_GT(upper.R, lower.R + 100);
+    EXPECT_FALSE(Near(At(*pixels, FromTop(115, 823)), button, 20));
+    // The rounded corner stays uncovered.
+    EXPECT_TRUE(Near(At(*pixels, FromTop(16, 807)), WidgetKitScreen::Background));
+    // The wedge fills its lower-left half only.
+    EXPECT_TRUE(Near(At(*pixels, FromTop(245, 836)), Rgba{200, 40, 40, 255}));
+    EXPECT_TRUE(Near(At(*pixels, FromTop(330, 810)), WidgetKitScreen::Background));
 
     // The styled line drew something, and the emoji brought colours no text has.
     int colourful = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/resources/Rgba.h"
+#include "engine/widgets/Mesh.h"
 
 namespace engine::widgets {
 
@@ -22,6 +23,12 @@ public:
     // Only raycast targets are hit by pointers.
     bool IsRaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+
+    // Graphics drawn as triangles of their own fill mesh for rect (canvas space) and return true;
+    // the others (images, text) are drawn by the renderer directly. The vertex colours are
+    // multiplied by the tint when drawn. Meshes are built every frame, so a change shows on the
+    // next one.
+    virtual bool PopulateMesh(const Rect& rect, Mesh& mesh) const { return false; }
 
 private:
     Rgba m_Colour{};
