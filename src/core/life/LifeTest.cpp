@@ -389,7 +389,6 @@ TEST_F(LifeTest, WithoutAnyGainWelfareRunsOutAndTheLifeEndsOnAMonthStart) {
     // The ended life saved and loaded again stays ended.
     const auto loaded = NewLife(0, 0);
     loaded->Load(SaveSystem::Json::parse(life->Save().dump()));
-    loaded->RestoreItems(over.Items);
     EXPECT_EQ(loaded->State->Status, ProjectUtils::GameStatus::Finished);
     EXPECT_EQ(StateOf(*loaded), over);
     PlayDay(*loaded);
@@ -409,7 +408,6 @@ protected:
     struct Run {
         std::vector<DayState> Days;
         SaveSystem::Json Save;
-        std::vector<std::string> SavedItems;
         int SavedDay = -1;
     };
 
@@ -422,7 +420,6 @@ protected:
                 life.Names->Activate(ItemsDefinition::ItemsNames::GetName(ItemsCategory::Food, 1));
                 // Saved as a text and read back, as the save file would be.
                 run.Save = SaveSystem::Json::parse(life.Save().dump());
-                run.SavedItems = life.MainInventory->GetAllItemsNames();
                 run.SavedDay = dayNumber;
             }
             run.Days.push_back(StateOf(life));
@@ -487,7 +484,7 @@ TEST_F(TenYearsTest, AGameLoadedInTheMiddleOfAMonthGoesOnExactlyAsTheSavedOne) {
     ASSERT_GE(original.SavedDay, 0);
     ASSERT_EQ(original.Days.size(), static_cast<std::size_t>(TenYears));
     for (const char* key :
-         {"GameInfo", "Balance", "Calendar", "Welfare", "CoreItemsActivationTime", "Character"}) {
+         {"GameInfo", "Balance", "Calendar", "Welfare", "Items", "CoreItemsActivationTime", "Character"}) {
         EXPECT_TRUE(original.Save.contains(key)) << key;
     }
 
@@ -495,7 +492,6 @@ TEST_F(TenYearsTest, AGameLoadedInTheMiddleOfAMonthGoesOnExactlyAsTheSavedOne) {
     m_Clock->SetLocal({2031, 1, 2, 8, 0, 0});
     const auto second = NewLife(HealthGain, HappinessGain);
     second->Load(original.Save);
-    second->RestoreItems(original.SavedItems);
     const std::size_t saved = static_cast<std::size_t>(original.SavedDay);
     EXPECT_EQ(StateOf(*second), original.Days[saved]);
     EXPECT_EQ(second->Character->Name, "Alex");

@@ -17,6 +17,7 @@
 #include "core/items/ItemsFactory.h"
 #include "core/items/ItemsNameProcessor.h"
 #include "core/items/ItemsNames.h"
+#include "core/items/ItemsSaveHandler.h"
 #include "core/items/SelectiveItemsProcessor.h"
 #include "core/items/testing/FakeCoreParts.h"
 #include "core/loop/Calendar.h"
@@ -141,6 +142,7 @@ public:
                                                          std::make_shared<ProjectUtils::BequestSettings>()),
                     std::make_shared<CalendarSaveHandler>(TheCalendar, LocalClock),
                     std::make_shared<WelfareSaveHandler>(Life, Health(), Happiness(), Settings),
+                    std::make_shared<ItemsSaveHandler>(MainInventory, Dependency, Factory, Root),
                     std::make_shared<ActivationTimeSaveHandler>(Times, MainInventory, PrevPayments),
                     std::make_shared<GameView::CharacterStateSaveHandler>(Character)};
     }
@@ -165,7 +167,6 @@ public:
         for (const auto& handler : Handlers) {
             handler->Restart(settings);
         }
-        MainInventory->Clear();
     }
 
     SaveSystem::Json Save() const {
@@ -180,17 +181,6 @@ public:
         const SaveSystem::JsonReadValueContainer container(save);
         for (const auto& handler : Handlers) {
             handler->Load(container);
-        }
-    }
-
-    // The held items put back the way a loaded game rebuilds them: through the chain's Restore,
-    // which pays nothing and records no dates.
-    void RestoreItems(const std::vector<std::string>& names) {
-        MainInventory->Clear();
-        for (const std::string& name : names) {
-            if (const ItemPtr item = Factory->Create(name)) {
-                Root->Restore(item);
-            }
         }
     }
 
