@@ -12,6 +12,8 @@
 
 #include "app/StartScreen.h"
 #include "engine/Log.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/InputField.h"
 
 namespace app {
 
@@ -125,6 +127,10 @@ void Host::Open() {
     }
     m_Engine.SetRenderer([this] { DrawFrame(); });
 
+    // SDL starts with text input on; nothing is focused yet.
+    SDL_StopTextInput();
+    m_TextInput = false;
+
     m_LastFrameTime = m_Clock->Now();
     m_NextDeadline = m_LastFrameTime;
     m_Running = true;
@@ -154,6 +160,8 @@ bool Host::RunFrame() {
     m_LastFrameTime = now;
     m_Engine.Tick(delta);
     ++m_FramesRun;
+    // A click in this frame may have focused or left a field.
+    UpdateTextInput();
 
     // Read back before presenting: after a present the back buffer's content is undefined.
     if (m_Options.ScreenshotPath && m_FramesRun >= m_Options.ScreenshotFrames) {
@@ -220,11 +228,53 @@ void Host::HandleEvent(const SDL_Event& event) {
                     break;
             }
             return;
+        case SDL_TEXTINPUT:
+            if (engine::widgets::InputField* field = FindFocusedField()) {
+                field->ProcessTextInput(event.text.text);
+            }
+            return;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                if (engine::widgets::InputField* field = FindFocusedField()) {
+                    field->ProcessBackspace();
+                }
+            }
+            return;
         default:
             if (auto pointer = m_Pointers.Translate(event, WindowSize(), m_Engine.GetCanvasSize())) {
                 m_Engine.PushPointerEvent(*pointer);
             }
             return;
+    }
+}
+
+engine::widgets::InputField* Host::FindFocusedField() {
+    engine::widgets::InputField* focused = nullptr;
+    engine::widgets::ForEachRoot(m_Engine.GetScenes(), [&](engine::GameObject& root) {
+        if (focused != nullptr) {
+            return;
+        }
+        for (engine::widgets::InputField* field :
+             root.GetComponentsInChildren<engine::widgets::InputField>()) {
+            if (field->IsFocused() && field->IsActiveAndEnabled()) {
+                focused = field;
+                return;
+            }
+        }
+    });
+    return focused;
+}
+
+void Host::UpdateTextInput() {
+    bool wanted = FindFocusedField() != nullptr;
+    if (wanted == m_TextInput) {
+        return;
+    }
+    m_TextInput = wanted;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
     }
 }
 

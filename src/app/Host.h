@@ -16,6 +16,10 @@ struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
 
+namespace engine::widgets {
+class InputField;
+}
+
 namespace app {
 
 // The window or its drawing could not be set up.
@@ -53,6 +57,8 @@ struct HostOptions {
 
 // The desktop host: a resizable window shaped like the portrait phone canvas, and the frame loop
 // that feeds the engine real frame times, pointer events and the application's pause and resume.
+// Typed text and backspace go to the focused input field; the system's text input (and its
+// on-screen keyboard, where there is one) runs only while a field is focused.
 // Until the game draws screens, frames show the start screen.
 class Host {
 public:
@@ -95,6 +101,9 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    // The focused field of the active objects; null for none.
+    engine::widgets::InputField* FindFocusedField();
+    void UpdateTextInput();
     void SetPaused(bool paused);
     void End();
     void DrawFrame();
@@ -116,6 +125,7 @@ private:
 
     bool m_Running = false;
     bool m_Paused = false;
+    bool m_TextInput = false;
     bool m_QuitRequested = false;
     std::int64_t m_FramesRun = 0;
     int m_ExitCode = 0;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/widgets/InputField.h"
 
 namespace app {
 namespace {
@@ -59,6 +61,20 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
 SDL_Event Event(Uint32 type) {
     SDL_Event e{};
     e.type = type;
+    return e;
+}
+
+SDL_Event Typed(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof(e.text.text) - 1);
+    return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
     return e;
 }
 
@@ -318,6 +334,48 @@ TEST_F(HostTest, ScreensReplaceTheStartScreen) {
     });
     ASSERT_TRUE(host.RunFrame());
     EXPECT_EQ(draws, 1);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(HostTest, TypingGoesToTheFocusedFieldOnly) {
+    Open();
+    auto addField = [&](const char* name) {
+        return m_Engine.GetScenes()
+            .GetActiveScene()
+            .CreateObject(name)
+            ->AddComponent<engine::widgets::InputField>();
+    };
+    engine::widgets::InputField* name = addField("Name");
+    engine::widgets::InputField* city = addField("City");
+    name->SetText("Ann");
+
+    // Nothing focused: the system takes no text, and what arrives changes nothing.
+    m_Events->AddFrame({Typed("x"), KeyDown(SDLK_BACKSPACE)});
+    ASSERT_TRUE(m_Host->RunFrame());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(name->GetText(), "Ann");
+    EXPECT_EQ(city->GetText(), "");
+
+    city->ActivateInputField();
+    m_Events->AddFrame({});
+    ASSERT_TRUE(m_Host->RunFrame());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    // The backspace takes the whole last character, not one of its bytes; other keys type nothing.
+    m_Events->AddFrame({Typed("h\xC3\xA9"), KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_a), Typed("ello")});
+    ASSERT_TRUE(m_Host->RunFrame());
+    EXPECT_EQ(city->GetText(), "hello");
+    EXPECT_EQ(name->GetText(), "Ann");
+
+    city->DeactivateInputField();
+    m_Events->AddFrame({Typed("!")});
+    ASSERT_TRUE(m_Host->RunFrame());
+    EXPECT_EQ(city->GetText(), "hello");
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace
