@@ -34,7 +34,12 @@ std::unique_ptr<CoreLife> NewLife() {
         std::make_shared<GameCore::Testing::FixedWelfareDynamic>(GameCore::WelfareType::Happiness, 1.2)};
     auto life = std::make_unique<CoreLife>(clock, DataFolder, gains);
     life->StartNewLife("Bench", "Model1");
-    life->RestoreItems(MidGameItems);
+    // Put back as a loaded save does: through the chain, paying nothing.
+    for (const auto& name : MidGameItems) {
+        if (auto item = life->Factory->Create(name)) {
+            life->Root->Restore(item);
+        }
+    }
     life->TheBalance->Set(ProjectUtils::BigNumber(1e6));
     return life;
 }
