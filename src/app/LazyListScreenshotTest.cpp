@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WidgetRenderer.h"
+#include "engine/render/testing/OffscreenWidgetTest.h"
 #include "engine/render/testing/WidgetKitScreen.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
@@ -64,49 +65,7 @@ bool Near(Rgba a, Rgba b, int tolerance = 3) {
            std::abs(a.B - b.B) <= tolerance;
 }
 
-class LazyListScreenshotTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // The software framebuffer: exact pixels, no GL driver.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
-
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        m_Window = SDL_CreateWindow("list", 0, 0, 390, 844, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(m_Window, nullptr) << SDL_GetError();
-        m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(m_Sdl, nullptr) << SDL_GetError();
-        m_Renderer = std::make_unique<engine::render::Renderer>(m_Sdl, engine::render::Renderer::Options{});
-        ASSERT_TRUE(m_Sprites.Load(engine::Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
-        m_Widgets = std::make_unique<engine::render::WidgetRenderer>(*m_Renderer, m_Sprites);
-        m_Events = std::make_unique<engine::widgets::EventSystem>(m_Engine, m_Widgets.get());
-        m_Engine.SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Engine.GetScenes());
-        });
-    }
-    void TearDown() override {
-        m_Engine.SetRenderer({});
-        m_Events.reset();
-        m_Widgets.reset();
-        m_Renderer.reset();
-        SDL_DestroyRenderer(m_Sdl);
-        SDL_DestroyWindow(m_Window);
-        engine::Log::SetConsoleEnabled(true);
-    }
-
-    engine::Engine m_Engine;
-    SDL_Window* m_Window = nullptr;
-    SDL_Renderer* m_Sdl = nullptr;
-    std::unique_ptr<engine::render::Renderer> m_Renderer;
-    engine::Sprites m_Sprites;
-    std::unique_ptr<engine::render::WidgetRenderer> m_Widgets;
-    std::unique_ptr<engine::widgets::EventSystem> m_Events;
-};
+class LazyListScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
 
 TEST_F(LazyListScreenshotTest, ListScrolledHalfwayDrawsOnlyTheRowsInView) {
     using namespace engine::render::testing;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/render/testing/OffscreenWidgetTest.h"
 #include "engine/render/testing/WidgetKitScreen.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/EventSystem.h"
@@ -63,49 +64,7 @@ public:
     }
 };
 
-class WidgetRendererTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // The software framebuffer: exact pixels, no GL driver.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
-
-    void SetUp() override {
-        Log::SetConsoleEnabled(false);
-        m_Window = SDL_CreateWindow("kit", 0, 0, 390, 844, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(m_Window, nullptr) << SDL_GetError();
-        m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(m_Sdl, nullptr) << SDL_GetError();
-        m_Renderer = std::make_unique<Renderer>(m_Sdl, Renderer::Options{});
-        ASSERT_TRUE(m_Sprites.Load(Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
-        m_Widgets = std::make_unique<WidgetRenderer>(*m_Renderer, m_Sprites);
-        m_Events = std::make_unique<widgets::EventSystem>(m_Engine, m_Widgets.get());
-        m_Engine.SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Engine.GetScenes());
-        });
-    }
-    void TearDown() override {
-        m_Engine.SetRenderer({});
-        m_Events.reset();
-        m_Widgets.reset();
-        m_Renderer.reset();
-        SDL_DestroyRenderer(m_Sdl);
-        SDL_DestroyWindow(m_Window);
-        Log::SetConsoleEnabled(true);
-    }
-
-    Engine m_Engine;
-    SDL_Window* m_Window = nullptr;
-    SDL_Renderer* m_Sdl = nullptr;
-    std::unique_ptr<Renderer> m_Renderer;
-    Sprites m_Sprites;
-    std::unique_ptr<WidgetRenderer> m_Widgets;
-    std::unique_ptr<widgets::EventSystem> m_Events;
-};
+class WidgetRendererTest : public testing::OffscreenWidgetTest {};
 
 TEST_F(WidgetRendererTest, KitScreenShowsEveryWidgetWhereItBelongs) {
     WidgetKitScreen screen = BuildWidgetKitScreen(m_Engine.GetScenes().GetActiveScene(), 1000);
