@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/money/Balance.h"
+#include "di/Deps.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/save/ISaveHandler.h"
+#include "util/values/BigNumber.h"
+
+namespace GameCore {
+
+struct BestBalanceState {
+    ProjectUtils::BigNumber BestBalanceInCurrentGame;
+    ProjectUtils::BigNumber BestBalanceInAllGames;
+};
+
+// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
+template <class BasicJsonType>
+void to_json(BasicJsonType& json, const BestBalanceState& state) {
+    json = BasicJsonType::object();
+    json["BestBalanceInCurrentGame"] = state.BestBalanceInCurrentGame;
+    json["BestBalanceInAllGames"] = state.BestBalanceInAllGames;
+}
+
+template <class BasicJsonType>
+void from_json(const BasicJsonType& json, BestBalanceState& state) {
+    state.BestBalanceInCurrentGame = json.value("BestBalanceInCurrentGame", ProjectUtils::BigNumber());
+    state.BestBalanceInAllGames = json.value("BestBalanceInAllGames", ProjectUtils::BigNumber());
+}
+
+// The highest coins balance of this life and of all lives. The balance is sampled on every
+// screen update, so a value held only between two updates is not seen.
+class BestBalanceInfo final : public ProjectUtils::IUpdateDispatcher::IObserver {
+public:
+    using Inject = di::Deps<Balance>;
+    using Interfaces = di::Types<ProjectUtils::IUpdateDispatcher::IObserver>;
+
+    explicit BestBalanceInfo(std::shared_ptr<const Balance> balance);
+
+    ProjectUtils::BigNumber BestBalanceInCurrentGame() const { return m_BestBalanceInCurrentGame; }
+    void SetBestBalanceInCurrentGame(ProjectUtils::BigNumber value) { m_BestBalanceInCurrentGame = value; }
+    ProjectUtils::BigNumber BestBalanceInAllGames() const { return m_BestBalanceInAllGames; }
+    void SetBestBalanceInAllGames(ProjectUtils::BigNumber value) { m_BestBalanceInAllGames = value; }
+
+    void Reset(const BestBalanceState& state);
+    BestBalanceState GetState() const { return {m_BestBalanceInCurrentGame, m_BestBalanceInAllGames}; }
+
+    void OnUpdate() override;
+
+private:
+    std::shared_ptr<const Balance> m_Balance;
+    ProjectUtils::BigNumber m_BestBalanceInCurrentGame;
+    ProjectUtils::BigNumber m_BestBalanceInAllGames;
+};
+
+// Keeps the best balances under "BestBalance"; a new life (a bankruptcy too) starts this life's
+// record from 0 and keeps the all-lives one.
+class BestBalanceSaveHandler final : public SaveSystem::ISaveHandler {
+public:
+    static constexpr std::string_view SaveKey = "BestBalance";
+
+    using Inject = di::Deps<BestBalanceInfo>;
+
+    explicit BestBalanceSaveHandler(std::shared_ptr<BestBalanceInfo> info);
+
+    void Save(SaveSystem::IWriteValueContainer& container) override;
+    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void Restart(const SaveSystem::RestartSettings& settings) override;
+
+private:
+    std::shared_ptr<BestBalanceInfo> m_Info;
+};
+
+}  // namespace GameCore

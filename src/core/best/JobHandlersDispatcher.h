@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "di/Deps.h"
+
+namespace GameCore {
+
+// Told of every job taken and of each new best job, in this life and over all lives.
+class IJobHandler {
+public:
+    virtual ~IJobHandler() = default;
+    virtual void OnNewJob(std::string_view jobName) = 0;
+    virtual void OnNewBestJobInGame(std::string_view jobName) = 0;
+    virtual void OnNewBestJobInAllGames(std::string_view jobName) = 0;
+};
+
+// Every bound job handler, in binding order.
+class JobHandlersDispatcher final : public IJobHandler {
+public:
+    using Inject = di::Deps<std::vector<std::shared_ptr<IJobHandler>>>;
+
+    explicit JobHandlersDispatcher(std::vector<std::shared_ptr<IJobHandler>> handlers);
+
+    void OnNewJob(std::string_view jobName) override;
+    void OnNewBestJobInGame(std::string_view jobName) override;
+    void OnNewBestJobInAllGames(std::string_view jobName) override;
+
+private:
+    std::vector<std::shared_ptr<IJobHandler>> m_Handlers;
+};
+
+}  // namespace GameCore
