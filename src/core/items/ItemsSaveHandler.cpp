@@ -35,10 +35,7 @@ void ItemsSaveHandler::Restart(const SaveSystem::RestartSettings&) {
 }
 
 void ItemsSaveHandler::ClearState() {
-    // The dependency set records only held items, under their names.
-    for (const std::string& name : m_Inventory->GetAllItemsNames()) {
-        m_Dependency->Remove(name);
-    }
+    m_Dependency->Clear();
     m_Inventory->Clear();
 }
 

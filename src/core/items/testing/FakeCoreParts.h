@@ -46,6 +46,13 @@ public:
     void ReportItem(std::string_view name, std::uint32_t periods) override {
         Periods[std::string(name)] += periods;
     }
+    void ResetItem(std::string_view name, std::uint32_t periods) override {
+        if (periods == 0) {
+            Periods.erase(std::string(name));
+        } else {
+            Periods[std::string(name)] = periods;
+        }
+    }
     std::map<std::string, std::uint32_t> Periods;
 };
 
@@ -55,6 +62,7 @@ public:
         Items[std::string(name)] = dependencies;
     }
     void Remove(std::string_view name) override { Items.erase(std::string(name)); }
+    void Clear() override { Items.clear(); }
     std::map<std::string, std::vector<Dependency>> Items;
 };
 
