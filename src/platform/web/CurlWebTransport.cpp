@@ -1,0 +1,279 @@
+#include "platform/web/CurlWebTransport.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            throw std::runtime_error("libcurl could not be initialised");
+        }
+    });
+}
+
+// Failures where no reply came back from the peer.
+bool IsConnectionFailure(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// One running transfer; the easy handle points into it, so it never moves.
+struct Running {
+    WebTransferId Id = 0;
+    WebTransfer Transfer;
+    std::string Received;
+    CURL* Easy = nullptr;
+    curl_slist* Headers = nullptr;
+
+    ~Running() {
+        if (Easy != nullptr) {
+            curl_easy_cleanup(Easy);
+        }
+        curl_slist_free_all(Headers);
+    }
+};
+
+// Sets up the easy handle; the first option curl refused, if any, fails the transfer.
+CURLcode Configure(Running& running) {
+    CURL* easy = running.Easy;
+    const WebTransfer& transfer = running.Transfer;
+    CURLcode code = CURLE_OK;
+    auto set = [&code](CURLcode result) {
+        if (code == CURLE_OK) {
+            code = result;
+        }
+    };
+    set(curl_easy_setopt(easy, CURLOPT_URL, transfer.Url.c_str()));
+    // Addresses may come from downloads: nothing but the web, also after a redirect.
+    set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
+    set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, CurlWebTransport::MaxRedirects));
+    // Signals would reach the whole game; time-outs work without them.
+    set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+    set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CollectBody));
+    set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &running.Received));
+    set(curl_easy_setopt(easy, CURLOPT_PRIVATE, &running));
+    if (transfer.Timeout.count() > 0) {
+        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.Timeout.count())));
+    }
+
+    // No "Expect: 100-continue" round trip before a body.
+    running.Headers = curl_slist_append(running.Headers, "Expect:");
+    if (transfer.Body) {
+        std::string type = "Content-Type: " + transfer.ContentType;
+        running.Headers = curl_slist_append(running.Headers, type.c_str());
+    }
+    set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running.Headers));
+
+    if (transfer.Method == "GET") {
+        set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+    } else {
+        if (transfer.Method == "POST" || transfer.Body) {
+            const std::string& body = transfer.Body ? *transfer.Body : std::string();
+            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
+            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.Body ? transfer.Body->data() : ""));
+        }
+        if (transfer.Method != "POST") {
+            set(curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, transfer.Method.c_str()));
+        }
+    }
+    return code;
+}
+
+WebTransferResult Finish(Running& running, CURLcode code) {
+    WebTransferResult result;
+    if (code == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(running.Easy, CURLINFO_RESPONSE_CODE, &status);
+        result.Outcome = WebTransferOutcome::Completed;
+        result.HttpStatus = static_cast<int>(status);
+        result.Body = std::move(running.Received);
+        return result;
+    }
+    result.Outcome =
+        IsConnectionFailure(code) ? WebTransferOutcome::ConnectionError : WebTransferOutcome::Failed;
+    // curl's own message for the code, not its detailed buffer, which names the host.
+    result.Error = curl_easy_strerror(code);
+    return result;
+}
+
+}  // namespace
+
+struct CurlWebTransport::Worker {
+    std::mutex Mutex;
+    std::vector<std::pair<WebTransferId, WebTransfer>> Queued;
+    std::vector<WebTransferId> Cancelled;
+    bool Stopping = false;
+    CURLM* Multi = nullptr;
+};
+
+CurlWebTransport::CurlWebTransport(std::shared_ptr<engine::Engine> engine)
+    : m_Engine(std::move(engine)),
+      m_Worker(std::make_unique<Worker>()),
+      m_Pending(std::make_shared<Pending>()) {
+    if (!m_Engine) {
+        throw std::invalid_argument("CurlWebTransport needs the engine");
+    }
+    InitCurlOnce();
+    m_Worker->Multi = curl_multi_init();
+    if (m_Worker->Multi == nullptr) {
+        throw std::runtime_error("libcurl could not start a transfer group");
+    }
+}
+
+CurlWebTransport::~CurlWebTransport() {
+    {
+        std::lock_guard lock(m_Worker->Mutex);
+        m_Worker->Stopping = true;
+    }
+    curl_multi_wakeup(m_Worker->Multi);
+    if (m_Thread.joinable()) {
+        m_Thread.join();
+    }
+    curl_multi_cleanup(m_Worker->Multi);
+    // Completions still queued on the engine find nothing to call; the handlers are released
+    // here, on the main thread.
+    m_Pending->Completions.clear();
+}
+
+WebTransferId CurlWebTransport::Send(WebTransfer transfer, Completion completion) {
+    const WebTransferId id = m_NextId++;
+    m_Pending->Completions.emplace(id, std::move(completion));
+    {
+        std::lock_guard lock(m_Worker->Mutex);
+        m_Worker->Queued.emplace_back(id, std::move(transfer));
+    }
+    if (!m_Thread.joinable()) {
+        m_Thread = std::thread([this] { Run(); });
+    }
+    curl_multi_wakeup(m_Worker->Multi);
+    return id;
+}
+
+void CurlWebTransport::Cancel(WebTransferId id) {
+    if (m_Pending->Completions.erase(id) == 0) {
+        return;
+    }
+    {
+        std::lock_guard lock(m_Worker->Mutex);
+        m_Worker->Cancelled.push_back(id);
+    }
+    curl_multi_wakeup(m_Worker->Multi);
+}
+
+void CurlWebTransport::Run() {
+    CURLM* multi = m_Worker->Multi;
+    std::vector<std::unique_ptr<Running>> running;
+    std::weak_ptr<Pending> pending = m_Pending;
+
+    auto post = [&](WebTransferId id, WebTransferResult result) {
+        m_Engine->PostToMainThread([pending, id, result = std::move(result)]() mutable {
+            auto alive = pending.lock();
+            if (!alive) {
+                return;
+            }
+            auto found = alive->Completions.find(id);
+            if (found == alive->Completions.end()) {
+                return;  // cancelled
+            }
+            Completion completion = std::move(found->second);
+            alive->Completions.erase(found);
+            if (completion) {
+                completion(std::move(result));
+            }
+        });
+    };
+    auto remove = [&](std::size_t index) {
+        curl_multi_remove_handle(multi, running[index]->Easy);
+        running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
+    };
+
+    while (true) {
+        std::vector<std::pair<WebTransferId, WebTransfer>> queued;
+        std::vector<WebTransferId> cancelled;
+        {
+            std::lock_guard lock(m_Worker->Mutex);
+            if (m_Worker->Stopping) {
+                break;
+            }
+            queued.swap(m_Worker->Queued);
+            cancelled.swap(m_Worker->Cancelled);
+        }
+        for (WebTransferId id : cancelled) {
+            for (std::size_t i = 0; i < running.size(); ++i) {
+                if (running[i]->Id == id) {
+                    remove(i);
+                    break;
+                }
+            }
+            std::erase_if(queued, [id](const auto& entry) { return entry.first == id; });
+        }
+        for (auto& [id, transfer] : queued) {
+            auto entry = std::make_unique<Running>();
+            entry->Id = id;
+            entry->Transfer = std::move(transfer);
+            entry->Easy = curl_easy_init();
+            CURLcode code = entry->Easy != nullptr ? Configure(*entry) : CURLE_FAILED_INIT;
+            if (code == CURLE_OK && curl_multi_add_handle(multi, entry->Easy) != CURLM_OK) {
+                code = CURLE_FAILED_INIT;
+            }
+            if (code != CURLE_OK) {
+                post(id, Finish(*entry, code));
+                continue;
+            }
+            running.push_back(std::move(entry));
+        }
+
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            for (std::size_t i = 0; i < running.size(); ++i) {
+                if (running[i]->Easy == message->easy_handle) {
+                    post(running[i]->Id, Finish(*running[i], message->data.result));
+                    remove(i);
+                    break;
+                }
+            }
+        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    while (!running.empty()) {
+        remove(running.size() - 1);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/web/CurlWebTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "standin-server/StandinServer.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CurlWebTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_Server.Start(); }
+
+    // Ticks the engine until the completion has run, and checks it ran on this thread.
+    WebTransferResult Run(WebTransfer transfer) {
+        std::optional<WebTransferResult> result;
+        const auto mainThread = std::this_thread::get_id();
+        m_Transport.Send(std::move(transfer), [&](WebTransferResult r) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            result = std::move(r);
+        });
+        EXPECT_FALSE(result) << "a completion never runs inside Send";
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!result && std::chrono::steady_clock::now() < deadline) {
+            m_Engine->Tick(1.0f / 60);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(result) << "no completion";
+        return result.value_or(WebTransferResult{});
+    }
+
+    WebTransfer Get(std::string_view query) {
+        WebTransfer transfer;
+        transfer.Url = m_Server.Url(std::string(standin::StandinServer::JsonPath) + std::string(query));
+        return transfer;
+    }
+
+    standin::StandinServer m_Server;
+    std::shared_ptr<engine::Engine> m_Engine = std::make_shared<engine::Engine>();
+    CurlWebTransport m_Transport{m_Engine};
+};
+
+TEST_F(CurlWebTransportTest, PostsTheBodyWithItsContentTypeAndReadsTheReply) {
+    WebTransfer transfer = Get("");
+    transfer.Method = "POST";
+    transfer.Body = R"({"Name":"Ann"})";
+    WebTransferResult result = Run(transfer);
+
+    ASSERT_EQ(result.Outcome, WebTransferOutcome::Completed);
+    EXPECT_EQ(result.HttpStatus, 200);
+    auto echo = nlohmann::json::parse(result.Body).at("data");
+    EXPECT_EQ(echo.at("method"), "POST");
+    EXPECT_EQ(echo.at("body"), R"({"Name":"Ann"})");
+    EXPECT_EQ(echo.at("contentType"), "application/json");
+}
+
+TEST_F(CurlWebTransportTest, GetAndABodilessPostSendNoBody) {
+    for (const char* method : {"GET", "POST"}) {
+        WebTransfer transfer = Get("");
+        transfer.Method = method;
+        WebTransferResult result = Run(transfer);
+        ASSERT_EQ(result.Outcome, WebTransferOutcome::Completed) << method;
+        auto echo = nlohmann::json::parse(result.Body).at("data");
+        EXPECT_EQ(echo.at("method"), method);
+        EXPECT_EQ(echo.at("body"), "");
+    }
+}
+
+// Whatever the HTTP status, a reply that came back is a completed transfer with its body.
+TEST_F(CurlWebTransportTest, ErrorStatusesHtmlAndEmptyBodiesAreCompletedReplies) {
+    struct Case {
+        const char* Query;
+        int Status;
+        bool EmptyBody;
+    };
+    for (const Case& c : {Case{"?mode=error", 500, false}, Case{"?mode=error&http=404", 404, false},
+                          Case{"?mode=html&http=502", 502, false}, Case{"?mode=empty", 200, true},
+                          Case{"?mode=empty&http=503", 503, true}}) {
+        WebTransferResult result = Run(Get(c.Query));
+        ASSERT_EQ(result.Outcome, WebTransferOutcome::Completed) << c.Query;
+        EXPECT_EQ(result.HttpStatus, c.Status) << c.Query;
+        EXPECT_EQ(result.Body.empty(), c.EmptyBody) << c.Query;
+    }
+    auto envelope = nlohmann::json::parse(Run(Get("?mode=error")).Body);
+    EXPECT_EQ(envelope.at("status"), standin::StandinServer::DefaultErrorCode);
+    EXPECT_EQ(envelope.at("error"), standin::StandinServer::DefaultErrorText);
+}
+
+TEST_F(CurlWebTransportTest, ASlowReplyPastTheTimeOutIsAConnectionError) {
+    WebTransfer transfer = Get("?mode=slow&delay=800");
+    transfer.Timeout = 150ms;
+    const auto started = std::chrono::steady_clock::now();
+    WebTransferResult result = Run(transfer);
+    EXPECT_EQ(result.Outcome, WebTransferOutcome::ConnectionError);
+    EXPECT_FALSE(result.Error.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 750ms);
+}
+
+TEST_F(CurlWebTransportTest, ASlowReplyWithinTheTimeOutArrives) {
+    WebTransfer transfer = Get("?mode=slow&delay=100");
+    transfer.Timeout = 3s;
+    EXPECT_EQ(Run(transfer).Outcome, WebTransferOutcome::Completed);
+}
+
+TEST_F(CurlWebTransportTest, ARefusedConnectionIsAConnectionErrorThatNamesNoAddress) {
+    standin::StandinServer closed;
+    const int port = closed.Start();
+    closed.Stop();
+    WebTransfer transfer;
+    transfer.Url = "http://127.0.0.1:" + std::to_string(port) + "/json?key=secret";
+    WebTransferResult result = Run(transfer);
+    EXPECT_EQ(result.Outcome, WebTransferOutcome::ConnectionError);
+    EXPECT_EQ(result.Error.find("127.0.0.1"), std::string::npos) << result.Error;
+    EXPECT_EQ(result.Error.find("secret"), std::string::npos) << result.Error;
+}
+
+TEST_F(CurlWebTransportTest, AddressesOtherThanTheWebFailWithoutBeingRead) {
+    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "not a url", ""}) {
+        WebTransfer transfer;
+        transfer.Url = url;
+        EXPECT_EQ(Run(transfer).Outcome, WebTransferOutcome::Failed) << url;
+    }
+}
+
+TEST_F(CurlWebTransportTest, TransfersRunSideBySideAndEachReachesItsOwnCompletion) {
+    std::vector<std::optional<WebTransferResult>> results(3);
+    for (int i = 0; i < 3; ++i) {
+        WebTransfer transfer = Get(i == 0 ? "?mode=slow&delay=300" : "");
+        transfer.Method = "POST";
+        transfer.Body = std::to_string(i);
+        m_Transport.Send(transfer, [&results, i](WebTransferResult r) { results[i] = std::move(r); });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!(results[0] && results[1] && results[2]) && std::chrono::steady_clock::now() < deadline) {
+        m_Engine->Tick(1.0f / 60);
+        std::this_thread::sleep_for(1ms);
+        if (results[0]) {
+            ASSERT_TRUE(results[1] && results[2]) << "the slow one came first";
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(results[i]);
+        EXPECT_EQ(nlohmann::json::parse(results[i]->Body).at("data").at("body"), std::to_string(i));
+    }
+}
+
+TEST_F(CurlWebTransportTest, ACancelledTransferNeverCompletes) {
+    bool called = false;
+    WebTransferId id =
+        m_Transport.Send(Get("?mode=slow&delay=200"), [&](WebTransferResult) { called = true; });
+    // A second transfer, sent after it, tells when the first would have been back.
+    std::optional<WebTransferResult> after;
+    m_Transport.Send(Get("?mode=slow&delay=400"), [&](WebTransferResult r) { after = std::move(r); });
+    m_Transport.Cancel(id);
+    m_Transport.Cancel(id);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!after && std::chrono::steady_clock::now() < deadline) {
+        m_Engine->Tick(1.0f / 60);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(CurlWebTransportTest, ATransportDestroyedMidTransferCallsNothingLater) {
+    bool called = false;
+    {
+        CurlWebTransport transport(m_Engine);
+        transport.Send(Get("?mode=slow&delay=100"), [&](WebTransferResult) { called = true; });
+        transport.Send(Get(""), [&](WebTransferResult) { called = true; });
+        std::this_thread::sleep_for(50ms);  // the fast one is probably queued on the engine by now
+    }
+    for (int i = 0; i < 5; ++i) {
+        m_Engine->Tick(1.0f / 60);
+    }
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace platform

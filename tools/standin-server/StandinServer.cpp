@@ -1,0 +1,195 @@
+#include "StandinServer.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+int IntParam(const Request& request, std::string_view name, int fallback) {
+    const std::string text = request.Param(name);
+    if (text.empty()) {
+        return fallback;
+    }
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+Reply JsonEndpoint(const Request& request) {
+    const std::string mode = request.Param("mode", "ok");
+    Reply reply;
+    if (mode == "nodata") {
+        reply.Body = nlohmann::json{{"status", 0}, {"error", nullptr}}.dump();
+    } else if (mode == "error") {
+        reply.Status = IntParam(request, "http", 500);
+        reply.Body = StandinServer::Envelope(IntParam(request, "code", StandinServer::DefaultErrorCode),
+                                             request.Param("text", StandinServer::DefaultErrorText), nullptr);
+    } else if (mode == "html") {
+        reply.Status = IntParam(request, "http", 200);
+        reply.ContentType = "text/html";
+        reply.Body =
+            "<!DOCTYPE html><html><head><title>Bad Gateway</title></head>"
+            "<body><h1>502 Bad Gateway</h1></body></html>";
+    } else if (mode == "empty") {
+        reply.Status = IntParam(request, "http", 200);
+    } else {
+        if (mode == "slow") {
+            reply.Delay = std::chrono::milliseconds(
+                IntParam(request, "delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
+        }
+        nlohmann::json echo{
+            {"method", request.Method}, {"body", request.Body}, {"contentType", request.ContentType}};
+        reply.Body = StandinServer::Envelope(200, std::nullopt, echo);
+    }
+    return reply;
+}
+
+}  // namespace
+
+std::string Request::Param(std::string_view name, std::string_view fallback) const {
+    auto found = Query.find(std::string(name));
+    return found != Query.end() ? found->second : std::string(fallback);
+}
+
+struct StandinServer::Impl {
+    httplib::Server Server;
+    std::thread Thread;
+    int Port = 0;
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    bool Stopping = false;
+    std::atomic<bool> ListenEnded{false};
+
+    void Serve(const Route& route, const httplib::Request& in, httplib::Response& out) {
+        Request request;
+        request.Method = in.method;
+        request.Path = in.path;
+        request.Body = in.body;
+        request.ContentType = in.get_header_value("Content-Type");
+        for (const auto& [name, value] : in.params) {
+            request.Query.emplace(name, value);
+        }
+        Reply reply;
+        try {
+            reply = route(request);
+        } catch (const std::exception& e) {
+            reply.Status = 500;
+            reply.ContentType = "text/plain";
+            reply.Body = e.what();
+        }
+        if (reply.Delay.count() > 0) {
+            std::unique_lock lock(Mutex);
+            Wake.wait_for(lock, reply.Delay, [this] { return Stopping; });
+        }
+        out.status = reply.Status;
+        if (!reply.Body.empty()) {
+            out.set_content(reply.Body, reply.ContentType.c_str());
+        }
+    }
+};
+
+StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
+    Handle("GET", std::string(JsonPath), &JsonEndpoint);
+    Handle("POST", std::string(JsonPath), &JsonEndpoint);
+}
+
+StandinServer::~StandinServer() {
+    Stop();
+}
+
+void StandinServer::Handle(std::string_view method, std::string path, Route route) {
+    if (IsRunning()) {
+        throw std::logic_error("routes are added before the stand-in server starts");
+    }
+    Impl* impl = m_Impl.get();
+    auto handler = [impl, route = std::move(route)](const httplib::Request& in, httplib::Response& out) {
+        impl->Serve(route, in, out);
+    };
+    if (method == "GET") {
+        impl->Server.Get(path, handler);
+    } else if (method == "POST") {
+        impl->Server.Post(path, handler);
+    } else {
+        throw std::invalid_argument("the stand-in server routes GET and POST");
+    }
+}
+
+int StandinServer::Start(int port) {
+    if (m_Impl->Thread.joinable()) {
+        throw std::logic_error("the stand-in server is already running");
+    }
+    {
+        std::lock_guard lock(m_Impl->Mutex);
+        m_Impl->Stopping = false;
+    }
+    const std::string host(Host);
+    int bound = 0;
+    if (port == 0) {
+        bound = m_Impl->Server.bind_to_any_port(host);
+    } else if (m_Impl->Server.bind_to_port(host, port)) {
+        bound = port;
+    }
+    if (bound <= 0) {
+        throw std::runtime_error("the stand-in server cannot listen on " + host + ":" + std::to_string(port));
+    }
+    m_Impl->Port = bound;
+    // Connections made before the accept loop runs wait in the socket's backlog.
+    m_Impl->ListenEnded = false;
+    m_Impl->Thread = std::thread([impl = m_Impl.get()] {
+        impl->Server.listen_after_bind();
+        impl->ListenEnded = true;
+    });
+    return bound;
+}
+
+void StandinServer::Stop() {
+    if (!m_Impl->Thread.joinable()) {
+        return;
+    }
+    {
+        std::lock_guard lock(m_Impl->Mutex);
+        m_Impl->Stopping = true;
+    }
+    m_Impl->Wake.notify_all();
+    // The server ignores a stop that comes before its accept loop has begun.
+    while (!m_Impl->Server.is_running() && !m_Impl->ListenEnded) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    m_Impl->Server.stop();
+    m_Impl->Thread.join();
+    m_Impl->Port = 0;
+}
+
+int StandinServer::Port() const {
+    return m_Impl->Port;
+}
+
+bool StandinServer::IsRunning() const {
+    return m_Impl->Thread.joinable();
+}
+
+std::string StandinServer::Url(std::string_view path) const {
+    return "http://" + std::string(Host) + ":" + std::to_string(m_Impl->Port) + std::string(path);
+}
+
+std::string StandinServer::Envelope(int status, std::optional<std::string> error,
+                                    const nlohmann::json& data) {
+    nlohmann::json envelope{{"status", status}, {"error", nullptr}, {"data", data}};
+    if (error) {
+        envelope["error"] = *error;
+    }
+    return envelope.dump();
+}
+
+}  // namespace standin

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace standin {
+
+// What a route sees of a request.
+struct Request {
+    std::string Method;
+    std::string Path;
+    std::string Body;
+    std::string ContentType;
+    std::multimap<std::string, std::string> Query;
+
+    // The first value of a query parameter, or the fallback.
+    std::string Param(std::string_view name, std::string_view fallback = {}) const;
+};
+
+struct Reply {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+    // Held back this long before the reply is written; cut short by Stop.
+    std::chrono::milliseconds Delay{0};
+};
+
+using Route = std::function<Reply(const Request&)>;
+
+// A local HTTP peer that answers as the game's servers do, on 127.0.0.1 only. Each protocol
+// adds its routes before Start; the server runs on threads of its own until Stop.
+//
+// Built in: the JSON endpoint "/json" (GET and POST), whose "mode" query parameter picks the
+// reply:
+//   (none), "ok"  200 with {"status":200,"error":null,"data":{"method","body","contentType"}},
+//                 the request echoed back
+//   "nodata"      200 with {"status":0,"error":null}
+//   "error"       HTTP "http" (500) with {"status":"code" (5),"error":"text" ("Server error"),"data":null}
+//   "html"        HTTP "http" (200), an HTML page instead of JSON
+//   "empty"       HTTP "http" (200), no body
+//   "slow"        as "ok" after "delay" milliseconds (1500)
+class StandinServer {
+public:
+    static constexpr std::string_view Host = "127.0.0.1";
+    static constexpr std::string_view JsonPath = "/json";
+    static constexpr std::chrono::milliseconds DefaultSlowDelay{1500};
+    static constexpr int DefaultErrorCode = 5;
+    static constexpr std::string_view DefaultErrorText = "Server error";
+
+    StandinServer();
+    ~StandinServer();
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+    // Method "GET" or "POST"; path matched exactly. Before Start only.
+    void Handle(std::string_view method, std::string path, Route route);
+
+    // Listens on the port (0: a free one) and returns the bound port; throws std::runtime_error
+    // when the port cannot be bound.
+    int Start(int port = 0);
+    // Ends held-back replies, closes the port and waits for the server's threads.
+    void Stop();
+
+    int Port() const;
+    bool IsRunning() const;
+    // "http://127.0.0.1:<port>" followed by the path.
+    std::string Url(std::string_view path) const;
+
+    // The game's reply envelope.
+    static std::string Envelope(int status, std::optional<std::string> error, const nlohmann::json& data);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace standin
