@@ -70,7 +70,8 @@ std::shared_ptr<ItemsFactory> ItemsFactory::CreateDefault(
     std::shared_ptr<const CoreItems::EducationLibrary> education) {
     using ItemsDefinition::ItemsCategory;
     auto factory = std::make_shared<ItemsFactory>();
-    factory->AddFactory(std::make_shared<InventoryItemsFactory>(std::move(inventory), 0.0));
+    factory->AddFactory(std::make_shared<InventoryItemsFactory>(
+        std::move(inventory), InventoryItemsFactory::ReplacedItemRefoundMultiplier));
     factory->AddFactory(std::make_shared<JobItemsFactory>(std::move(jobs), std::string(ItemsCategory::Job),
                                                           ItemsCategory::GetAllCategories()));
     factory->AddFactory(

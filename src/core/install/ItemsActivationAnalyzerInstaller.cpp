@@ -1,0 +1,28 @@
+#include "core/install/ItemsActivationAnalyzerInstaller.h"
+
+#include "core/items/ItemsFactory.h"
+
+namespace GameCore {
+
+void ItemsActivationAnalyzerInstaller::InstallBindings(di::Container& container) {
+    container.Bind<GameView::ItemsActivationAnalyzer>().AsSingle();
+    container.Bind<GameView::IItemActivationAnalyzer>()
+        .FromMethod(&CreateInventoryItemsActivationAnalyzer)
+        .AsSingle();
+    container.Bind<GameView::IItemActivationAnalyzer>()
+        .To<GameView::EducationItemsActivationAnalyzer>()
+        .AsSingle();
+    container.Bind<GameView::IItemActivationAnalyzer>()
+        .To<GameView::WelfareItemsActivationAnalyzer>()
+        .AsSingle();
+    container.Bind<GameView::IItemActivationAnalyzer>().To<GameView::CollectionItemAnalyzer>().AsSingle();
+}
+
+std::shared_ptr<GameView::InventoryItemsActivationAnalyzer>
+ItemsActivationAnalyzerInstaller::CreateInventoryItemsActivationAnalyzer(di::Container& context) {
+    return std::make_shared<GameView::InventoryItemsActivationAnalyzer>(
+        context.Resolve<PaymentsSystem::LowBalanceDetector>(), context.Resolve<CoreItems::InventoryLibrary>(),
+        context.Resolve<Inventory>(), InventoryItemsFactory::ReplacedItemRefoundMultiplier);
+}
+
+}  // namespace GameCore
