@@ -1,0 +1,44 @@
+#include "core/speedup/ServerTimeSpeedUpSaveHandler.h"
+
+#include <chrono>
+
+#include "engine/Log.h"
+#include "util/values/Assert.h"
+
+namespace GameView {
+
+ServerTimeSpeedUpSaveHandler::ServerTimeSpeedUpSaveHandler(std::shared_ptr<SpeedUpManager> manager,
+                                                           std::shared_ptr<SpeedUpServerTimer> timer)
+    : m_Manager(std::move(manager)), m_Timer(std::move(timer)) {
+    DebugUtils::Assert::IsNotNull(m_Manager);
+    DebugUtils::Assert::IsNotNull(m_Timer);
+}
+
+void ServerTimeSpeedUpSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
+    ServerTimeSpeedUpState state;
+    state.Speed = GameSpeedNames::ToString(m_Manager->GetCurrentSpeed());
+    if (const auto& fireTime = m_Timer->GetFireTime()) {
+        state.FinishTimeStamp =
+            std::chrono::floor<std::chrono::seconds>(fireTime->time_since_epoch()).count();
+    }
+    container.SetValue(std::string(SaveKey), state);
+}
+
+void ServerTimeSpeedUpSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
+    const auto state = container.GetValue<ServerTimeSpeedUpState>(SaveKey);
+    m_Timer->Stop();
+    if (state.FinishTimeStamp > MaxTimeStamp) {
+        // Would not fit the clock's ticks; the pause is dropped rather than read as garbage.
+        engine::Log::Warning(
+            "[ServerTimeSpeedUpSaveHandler] the saved fire time is out of range, no pause is restored");
+    } else if (state.FinishTimeStamp > 0) {
+        m_Timer->Start(ProjectUtils::ServerDateTime(std::chrono::seconds(state.FinishTimeStamp)));
+    }
+    m_Manager->OnLoaded(GameSpeedNames::Parse(state.Speed));
+}
+
+void ServerTimeSpeedUpSaveHandler::Restart(const SaveSystem::RestartSettings&) {
+    m_Manager->SetSpeedPermanently(GameSpeed::Normal);
+}
+
+}  // namespace GameView

@@ -1,0 +1,24 @@
+#include "core/speedup/SpeedUpRewards.h"
+
+#include "util/values/Assert.h"
+
+namespace GameView {
+
+RewardedVideoGamePauseRewardActivator::RewardedVideoGamePauseRewardActivator(
+    std::shared_ptr<SpeedUpManager> manager)
+    : m_Manager(std::move(manager)) {
+    DebugUtils::Assert::IsNotNull(m_Manager);
+}
+
+RewardedVideoGameSpeedUpRewardActivator::RewardedVideoGameSpeedUpRewardActivator(
+    std::shared_ptr<SpeedUpManager> manager)
+    : m_Manager(std::move(manager)) {
+    DebugUtils::Assert::IsNotNull(m_Manager);
+}
+
+SpeedUpResurrectionHandler::SpeedUpResurrectionHandler(std::shared_ptr<SpeedUpManager> manager)
+    : m_Manager(std::move(manager)) {
+    DebugUtils::Assert::IsNotNull(m_Manager);
+}
+
+}  // namespace GameView
