@@ -1,0 +1,19 @@
+#include "util/web/OpenURLBehaviour.h"
+
+namespace ProjectUtils {
+
+void OpenURLBehaviour::Open() {
+    if (m_URLManager) {
+        m_URLManager->Open(m_URLManager->GetURL(m_Location));
+    }
+}
+
+void SupportOpenURLBehaviour::Open() {
+    if (!m_URLManager || !m_PlayerInfo) {
+        return;
+    }
+    // URLManager escapes the body (spaces as %20, as mail clients expect).
+    m_URLManager->Open(m_Location, {{std::string(BodyParameter), m_PlayerInfo->GetBody()}});
+}
+
+}  // namespace ProjectUtils

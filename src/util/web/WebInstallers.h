@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "di/Container.h"
+#include "di/IInstaller.h"
+
+namespace ProjectUtils {
+
+// The platform's side of web requests and links: the transport (libcurl on its own thread,
+// completions on the engine's queue) as platform::IWebTransport, and the game's IUrlOpener over
+// the platform's. Needs engine::Engine and platform::IUrlOpener. Senders are made by their users,
+// one each (WebRequestSender has its Inject list).
+class WebRequestsInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+// One URLManager for the whole game whose "Support" location is a mail to the support mailbox
+// (the setting "SupportMailAddress"), and the support mail's facts. Needs IUrlOpener,
+// platform::ISettings, platform::ApplicationInfo and platform::DeviceInfo.
+class URLManagerInstaller final : public di::IInstaller {
+public:
+    static constexpr std::string_view SupportMailAddressSetting = "SupportMailAddress";
+
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace ProjectUtils
