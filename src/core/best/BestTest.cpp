@@ -11,6 +11,7 @@
 #include "core/best/JobHandlersDispatcher.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/testing/FakeCoreParts.h"
+#include "di/Container.h"
 #include "frame/save/testing/SaveTesting.h"
 
 namespace GameCore {
@@ -184,6 +185,37 @@ TEST(BestBalanceTest, SampledOnUpdatesAndResetForANewLife) {
     EXPECT_EQ(loaded->GetState().BestBalanceInAllGames, BigNumber(1000));
     LoadInto(loader, Json::object());
     EXPECT_EQ(loaded->BestBalanceInAllGames(), BigNumber(0));
+}
+
+// Bound as the statistics installer binds them: one info each, the hook among the category
+// processors, the balance info also as an update observer.
+TEST(BestBindingsTest, TheContainerBuildsEveryPart) {
+    Testing::SmallCatalogue catalogue;
+    auto handler = std::make_shared<RecordingJobHandler>();
+    di::Container container;
+    container.Bind<CoreItems::JobLibrary>().FromInstance(catalogue.Jobs);
+    container.Bind<Balance>().AsSingle();
+    container.Bind<IJobHandler>().FromInstance(handler);
+    container.Bind<BestJobInfo>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<BestJobSaveHandler>().AsSingle();
+    container.Bind<ICategoryItemsProcessor>().To<BestJobItemsProcessor>().AsSingle();
+    container.BindInterfacesAndSelfTo<BestBalanceInfo>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<BestBalanceSaveHandler>().AsSingle();
+    container.Bind<JobHandlersDispatcher>().AsSingle();
+
+    const auto processors = container.ResolveAll<ICategoryItemsProcessor>();
+    ASSERT_EQ(processors.size(), 1u);
+    EXPECT_EQ(processors[0]->Category(), "Job");
+    const auto factory =
+        ItemsFactory::CreateDefault(catalogue.Inventory, catalogue.Jobs, catalogue.Education);
+    processors[0]->Activate(factory->Create("Job2.1"));
+    EXPECT_EQ(container.Resolve<BestJobInfo>()->BestJobInAllGames(), "Job2.1");
+    EXPECT_EQ(handler->Calls.size(), 3u);
+
+    container.Resolve<Balance>()->Add(BigNumber(70));
+    container.Resolve<ProjectUtils::IUpdateDispatcher::IObserver>()->OnUpdate();
+    EXPECT_EQ(container.Resolve<BestBalanceInfo>()->BestBalanceInAllGames(), BigNumber(70));
+    EXPECT_EQ(container.ResolveAll<SaveSystem::ISaveHandler>().size(), 2u);
 }
 
 }  // namespace

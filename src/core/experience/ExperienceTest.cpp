@@ -18,6 +18,7 @@
 #include "core/loop/CalendarSaveHandler.h"
 #include "core/loop/GameDates.h"
 #include "core/loop/GameLoop.h"
+#include "di/Container.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "platform/testing/FakeClocks.h"
@@ -324,6 +325,38 @@ TEST(ExperienceWorldTest, ANewLifeStartsWithAnEmptySchedule) {
     world.PostSave.OnRestarted();
     EXPECT_TRUE(world.Schedule->Items().empty());
     EXPECT_EQ(world.Months("Job1.1"), 0u);
+}
+
+// Bound as the core's game installer binds them.
+TEST(ExperienceBindingsTest, TheContainerBuildsEveryPart) {
+    auto calendar = std::make_shared<Calendar>();
+    calendar->Set(D(2023, 3, 20), D(2023, 3, 20));
+    auto held = std::make_shared<Inventory>();
+    auto times = std::make_shared<ActivationTime>(calendar);
+    Testing::SmallCatalogue catalogue;
+    const auto factory =
+        ItemsFactory::CreateDefault(catalogue.Inventory, catalogue.Jobs, catalogue.Education);
+    held->AddItem(std::dynamic_pointer_cast<const IInventoryItem>(factory->Create("Job1.1")));
+    times->SetActivationTime("Job1.1", D(2022, 8, 5));
+
+    di::Container container;
+    container.Bind<Calendar>().FromInstance(calendar);
+    container.Bind<Inventory>().FromInstance(held);
+    container.Bind<ActivationTime>().FromInstance(times);
+    container.BindInterfacesAndSelfTo<Experience>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<ExperienceSaveHandler>().AsSingle();
+    container.Bind<ExperienceReportSchedule>().AsSingle();
+    container.Bind<SaveSystem::IPostSaveHandler>().To<ExperienceReportSchedulePostSaveHandler>().AsSingle();
+
+    container.Resolve<IExperience>()->ReportItem("Job1.1", 2);
+    EXPECT_EQ(container.Resolve<Experience>()->GetPeriods("Job1.1"), 2u);
+    LoadInto(*container.Resolve<SaveSystem::ISaveHandler>(), Json::object());
+    EXPECT_EQ(container.Resolve<Experience>()->GetPeriods("Job1.1"), 0u);
+
+    container.Resolve<SaveSystem::IPostSaveHandler>()->OnLoaded();
+    const auto& items = container.Resolve<ExperienceReportSchedule>()->Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Day, 5);
 }
 
 }  // namespace

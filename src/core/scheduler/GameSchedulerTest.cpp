@@ -10,6 +10,7 @@
 #include "core/loop/GameLoop.h"
 #include "core/scheduler/GameScheduler.h"
 #include "core/scheduler/GameSchedulerSaveHandler.h"
+#include "di/Container.h"
 #include "frame/save/testing/SaveTesting.h"
 
 namespace GameCore {
@@ -206,6 +207,25 @@ TEST(GameTimersDispatcherTest, TwoHandlersOfOneTypeAreAnError) {
     EXPECT_THROW(GameTimersDispatcher({std::make_shared<PetTimerHandler>(calendar, firings),
                                        std::make_shared<PetTimerHandler>(calendar, firings)}),
                  std::invalid_argument);
+}
+
+// Bound as the core's game installer binds them.
+TEST(GameSchedulerBindingsTest, TheContainerBuildsEveryPart) {
+    auto calendar = std::make_shared<Calendar>();
+    auto firings = std::make_shared<Firings>();
+    di::Container container;
+    container.Bind<IGameTimerHandler>().FromInstance(std::make_shared<PetTimerHandler>(calendar, firings));
+    container.Bind<GameScheduler>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<GameSchedulerSaveHandler>().AsSingle();
+    container.Bind<GameTimersDispatcher>().AsSingle();
+    container.Bind<GameLoop::IComponent>().To<SchedulerGameComponent>().AsSingle();
+
+    container.Resolve<GameScheduler>()->Start(std::make_shared<PetTimer>("Dog", 1));
+    calendar->Set(*GameDates::FromYmd(2023, 4, 1), *GameDates::FromYmd(2023, 4, 1));
+    container.Resolve<GameLoop::IComponent>()->NextDay(*calendar);
+    EXPECT_EQ(firings->Log, (std::vector<std::string>{"4/1 Dog 1"}));
+    EXPECT_EQ(SaveOf(*container.Resolve<SaveSystem::ISaveHandler>()).dump(),
+              R"({"CoreGameTimers":{"Timers":[{"Name":"Dog","PeriodsPassed":0}]}})");
 }
 
 }  // namespace
