@@ -66,7 +66,9 @@ private:
             state->Text = std::move(result.Body);
             state->Done = true;
         });
-        co_yield engine::WaitUntil{[state] { return state->Done; }};
+        // A named wait: g++ 12 destroys a yielded temporary that owns captures twice.
+        engine::WaitUntil finished{[state] { return state->Done; }};
+        co_yield std::move(finished);
         try {
             nlohmann::json reply = nlohmann::json::parse(state->Text);
             if (!reply.is_null()) {
