@@ -9,7 +9,12 @@
 #include "app/Host.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/WidgetRenderer.h"
+#include "engine/resources/Sprites.h"
+#include "engine/widgets/EventSystem.h"
+#include "frame/flow/GameApplication.h"
 #include "platform/ApplicationInfo.h"
+#include "platform/audio/SdlAudioOutput.h"
 
 namespace app {
 
@@ -24,6 +29,22 @@ bool WantsOffscreen(const CommandLine& command, const platform::IEnvironment& en
         return true;
     }
     return !environment.GetNonEmpty("DISPLAY") && !environment.GetNonEmpty("WAYLAND_DISPLAY");
+}
+
+// The device's services on the desktop. The environment outlives the game.
+ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& environment) {
+    std::shared_ptr<const platform::IEnvironment> shared(&environment, [](const platform::IEnvironment*) {});
+    ProjectUtils::PlatformServices services;
+    services.Resources =
+        std::make_shared<engine::Resources>(platform::BuiltInDataFolder::Resolve(environment));
+    services.DataFolder = std::make_shared<platform::DataFolder>(
+        platform::DataFolder::Resolve(platform::ApplicationInfo::Current(), environment));
+    services.Settings = std::make_shared<platform::Settings>(*services.DataFolder, shared);
+    services.LocalClock = std::make_shared<platform::SystemLocalClock>();
+    services.RealClock = std::make_shared<platform::SystemRealClock>();
+    services.Languages = std::make_shared<platform::EnvironmentLanguagePreference>(shared);
+    services.Audio = std::make_shared<platform::SdlAudioOutput>();
+    return services;
 }
 
 }  // namespace
@@ -50,14 +71,24 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
 
     int code = 1;
     try {
-        engine::Engine engine;
+        ProjectUtils::GameApplication game(DesktopPlatform(environment));
+        engine::Engine& engine = game.GetEngine();
         HostOptions options;
         options.Title = platform::ApplicationInfo::Current().ProductName;
         options.ScreenshotPath = command.ScreenshotPath;
         options.ScreenshotFrames = command.ScreenshotFrames;
         Host host(engine, options);
         host.Open();
+        engine::Sprites sprites;
+        if (!sprites.Load(*game.GetContexts().Root().Resolve<engine::Resources>())) {
+            engine::Log::Warning("The sprite table did not load; images draw as plain shapes");
+        }
+        engine::render::WidgetRenderer widgets(host.GetRenderer(), sprites);
+        engine::widgets::EventSystem events(engine, &widgets);
+        host.SetDrawer([&widgets, &engine](engine::render::Renderer&) { widgets.Draw(engine.GetScenes()); });
+        game.Start();
         code = host.Run();
+        host.SetDrawer({});
         if (code != 0 && command.ScreenshotPath) {
             err << program << ": could not save the screenshot to '" << *command.ScreenshotPath << "'\n";
         }

@@ -1,0 +1,141 @@
+#include "frame/flow/GameApplication.h"
+
+#include <string>
+
+#include "core/CharacterState.h"
+#include "engine/GameObject.h"
+#include "frame/flow/install/RootInstaller.h"
+#include "frame/flow/newgame/NewGameScene.h"
+#include "frame/flow/scenes/SceneLayout.h"
+#include "frame/flow/scenes/SceneTransfer.h"
+#include "frame/flow/startup/StartupBehaviours.h"
+#include "frame/flow/startup/StartupScene.h"
+#include "frame/objects/Injectable.h"
+
+namespace ProjectUtils {
+
+namespace {
+
+// Shows the character of the current life on the scenes that are still bare.
+class CharacterLabel final : public engine::Behaviour, public Injectable<CharacterLabel> {
+public:
+    using Inject = di::Deps<di::Optional<GameView::CharacterState>>;
+    void Init(di::Optional<GameView::CharacterState> character) { m_Character = std::move(character); }
+
+protected:
+    void Start() override {
+        if (auto* label = GetComponent<engine::widgets::Text>(); label && m_Character) {
+            label->SetText(m_Character->Name);
+        }
+    }
+
+private:
+    std::shared_ptr<GameView::CharacterState> m_Character;
+};
+
+// A scene whose screens come with a later feature: its title and the character.
+void BuildBareScene(engine::Scene& scene, const std::string& titleKey) {
+    using namespace Layout;
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    Stretch(*canvas);
+    AddImage(*canvas, "", NewGame::NewGameScene::BackgroundColour)->SetRaycastTarget(false);
+    engine::GameObject* title = canvas->CreateChild("Title");
+    PlaceTopLeft(*title, 0.0f, 300.0f, 390.0f, 60.0f);
+    AddText(*title, titleKey, 32, NewGame::NewGameScene::TextColour);
+    title->AddComponent<LocalizedLabel>()->m_Key = titleKey;
+    engine::GameObject* character = canvas->CreateChild("Character");
+    PlaceTopLeft(*character, 0.0f, 380.0f, 390.0f, 50.0f);
+    AddText(*character, "", 26, NewGame::NewGameScene::TextColour);
+    character->AddComponent<CharacterLabel>();
+}
+
+}  // namespace
+
+GameApplication::GameApplication(PlatformServices platform)
+    : m_Platform(std::move(platform)), m_Engine(std::make_unique<engine::Engine>()) {
+    BindPlatform();
+    m_Contexts.SetProjectInstaller([](di::Container& project) {
+        // Entered without the start-up scene: the whole list at once, then the eager objects.
+        if (RootMonoInstaller(project).InstallBindings()) {
+            project.ResolveNonLazy();
+        }
+        ProjectInstallBehaviour(project).Init();
+    });
+    m_Engine->SetInjector([this](engine::Component& component) {
+        if (!m_Scene) {
+            return;
+        }
+        if (auto* injectable = dynamic_cast<IInjectable*>(&component)) {
+            injectable->InjectFrom(m_Scene->Container());
+        }
+    });
+    RegisterScenes();
+}
+
+GameApplication::~GameApplication() {
+    m_Engine->SetInjector({});
+    m_Engine.reset();
+}
+
+void GameApplication::BindPlatform() {
+    di::Container& root = m_Contexts.Root();
+    // The engine outlives every object of the containers' making that holds it.
+    root.Bind<engine::Engine>().FromInstance(
+        std::shared_ptr<engine::Engine>(m_Engine.get(), [](engine::Engine*) {}));
+    root.Bind<engine::Resources>().FromInstance(m_Platform.Resources);
+    root.Bind<platform::DataFolder>().FromInstance(m_Platform.DataFolder);
+    root.Bind<platform::ISettings>().FromInstance(m_Platform.Settings);
+    root.Bind<platform::ILocalClock>().FromInstance(m_Platform.LocalClock);
+    root.Bind<platform::IRealClock>().FromInstance(m_Platform.RealClock);
+    root.Bind<platform::ILanguagePreference>().FromInstance(m_Platform.Languages);
+    root.Bind<platform::IAudioOutput>().FromInstance(m_Platform.Audio);
+}
+
+void GameApplication::NewSceneContext() {
+    m_PreviousScene = std::move(m_Scene);
+    m_Scene = m_Contexts.CreateScene();
+}
+
+void GameApplication::InjectSceneObjects(engine::Scene& scene) {
+    for (engine::GameObject* root : scene.GetRootObjects()) {
+        for (engine::Component* component : root->GetComponentsInChildren<engine::Component>(true)) {
+            if (auto* injectable = dynamic_cast<IInjectable*>(component)) {
+                injectable->InjectFrom(m_Scene->Container());
+            }
+        }
+    }
+}
+
+void GameApplication::RegisterScenes() {
+    engine::SceneManager& scenes = m_Engine->GetScenes();
+    scenes.Register(std::string(StartupScene), [this](engine::Scene& scene) {
+        AsyncInstallBehaviour& installer = StartupScene::Build(scene, m_Contexts, [this, &scene] {
+            NewSceneContext();
+            InjectSceneObjects(scene);
+        });
+        installer.m_StepValues = m_StartupSteps;
+    });
+    auto settings = SceneTransfer::Settings::CreateDefault();
+    scenes.Register(settings->NewGameScene, [this](engine::Scene& scene) {
+        NewSceneContext();
+        NewGame::NewGameScene::Build(scene);
+    });
+    const std::pair<std::string, std::string> bare[] = {
+        {settings->CoreScene, "GUI/CoreSceneTitle"},   {settings->GameOverScene, "GUI/GameOverSceneTitle"},
+        {settings->IntroScene, "GUI/IntroSceneTitle"}, {settings->FinaleScene, "GUI/FinaleSceneTitle"},
+        {settings->MetaScene, "GUI/MetaSceneTitle"},   {settings->GarageScene, "GUI/GarageSceneTitle"},
+        {settings->YachtScene, "GUI/YachtSceneTitle"}, {settings->LogInScene, "GUI/LogInSceneTitle"},
+    };
+    for (const auto& [name, title] : bare) {
+        scenes.Register(name, [this, title = title](engine::Scene& scene) {
+            NewSceneContext();
+            BuildBareScene(scene, title);
+        });
+    }
+}
+
+void GameApplication::Start() {
+    m_Engine->GetScenes().Load(StartupScene);
+}
+
+}  // namespace ProjectUtils

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "di/Context.h"
+#include "engine/Engine.h"
+#include "engine/resources/Resources.h"
+#include "platform/Clocks.h"
+#include "platform/DataFolder.h"
+#include "platform/Settings.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/culture/LanguagePreference.h"
+
+namespace ProjectUtils {
+
+// What the device gives the game; bound into the root container ahead of the root list.
+struct PlatformServices {
+    std::shared_ptr<engine::Resources> Resources;
+    std::shared_ptr<platform::DataFolder> DataFolder;
+    std::shared_ptr<platform::ISettings> Settings;
+    std::shared_ptr<platform::ILocalClock> LocalClock;
+    std::shared_ptr<platform::IRealClock> RealClock;
+    std::shared_ptr<platform::ILanguagePreference> Languages;
+    std::shared_ptr<platform::IAudioOutput> Audio;
+};
+
+// One run of the game: the engine, the containers and the scenes. Start opens the start-up scene,
+// which builds the game over the next frames and then opens the first scene of the saved game.
+class GameApplication {
+public:
+    static constexpr std::string_view StartupScene = "Startup";
+
+    explicit GameApplication(PlatformServices platform);
+    ~GameApplication();
+    GameApplication(const GameApplication&) = delete;
+    GameApplication& operator=(const GameApplication&) = delete;
+
+    void Start();
+
+    engine::Engine& GetEngine() { return *m_Engine; }
+    di::Contexts& GetContexts() { return m_Contexts; }
+    // The container of the scene built last; null before the first game scene.
+    di::Container* GetSceneContainer() { return m_Scene ? &m_Scene->Container() : nullptr; }
+    // The bar's value after each start-up step so far.
+    const std::vector<float>& GetStartupSteps() const { return *m_StartupSteps; }
+
+private:
+    void BindPlatform();
+    void RegisterScenes();
+    void NewSceneContext();
+    void InjectSceneObjects(engine::Scene& scene);
+
+    PlatformServices m_Platform;
+    di::Contexts m_Contexts;
+    std::unique_ptr<di::SceneContext> m_Scene;
+    // The scene being replaced may still call on its collaborators while it goes.
+    std::unique_ptr<di::SceneContext> m_PreviousScene;
+    std::shared_ptr<std::vector<float>> m_StartupSteps = std::make_shared<std::vector<float>>();
+    // Destroyed first: scene objects go before the containers they were injected from.
+    std::unique_ptr<engine::Engine> m_Engine;
+};
+
+}  // namespace ProjectUtils

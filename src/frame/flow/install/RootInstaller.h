@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "di/Container.h"
+#include "di/Deps.h"
+#include "engine/routine/Routine.h"
+
+namespace ProjectUtils {
+
+// The composition root: every feature's installer in the game's fixed order. That order is the
+// binding order of the whole game, and so the order of every handler list.
+class RootInstaller {
+public:
+    struct Entry {
+        // The installer's place in the full list of the finished game.
+        int Position;
+        std::string_view Name;
+        void (*Install)(di::Container& container);
+    };
+
+    using Inject = di::Deps<di::Container>;
+
+    explicit RootInstaller(di::Container& container) : m_Container(container) {}
+
+    // The installers that exist, in list order.
+    static const std::vector<Entry>& InstallersTypes();
+
+    // Every installer at once.
+    void InstallBindings();
+    // One installer per step; after installer i of n the fraction is (i + 1) / n.
+    engine::Routine InstallBindingsAsync();
+
+private:
+    di::Container& m_Container;
+};
+
+// The project context's installer: installs the root list unless the root container already
+// holds it (the start-up scene ran).
+class RootMonoInstaller {
+public:
+    explicit RootMonoInstaller(di::Container& container) : m_Container(container) {}
+
+    bool IsInstalled();
+    // True when it installed the list.
+    bool InstallBindings();
+
+private:
+    di::Container& m_Container;
+};
+
+}  // namespace ProjectUtils
