@@ -1,0 +1,49 @@
+#include "core/cooldown/SaveHandler.h"
+
+#include <chrono>
+#include <utility>
+
+#include "util/values/Assert.h"
+
+namespace ItemsCooldown {
+
+SaveHandler::SaveHandler(std::shared_ptr<Cooldown> cooldown) : m_Cooldown(std::move(cooldown)) {
+    DebugUtils::Assert::IsNotNull(m_Cooldown);
+}
+
+void SaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
+    container.SetValue(std::string(SearchKey), GetState());
+}
+
+void SaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
+    SetState(container.GetValue<State>(SearchKey));
+}
+
+void SaveHandler::Restart(const SaveSystem::RestartSettings&) {
+    m_Cooldown->Reset();
+}
+
+State SaveHandler::GetState() const {
+    State state;
+    state.CooldownFinishTimeStamp = ToTimeStamp(m_Cooldown->GetFinishTime());
+    if (m_Cooldown->IsActive()) {
+        state.ItemName = m_Cooldown->GetItemName();
+        state.HeldPayment = m_Cooldown->GetHeldPayment();
+    }
+    return state;
+}
+
+void SaveHandler::SetState(const State& state) {
+    m_Cooldown->Reset(state.ItemName.value_or(std::string()), FromTimeStamp(state.CooldownFinishTimeStamp),
+                      state.HeldPayment);
+}
+
+std::int64_t SaveHandler::ToTimeStamp(ServerDateTime time) {
+    return std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+ServerDateTime SaveHandler::FromTimeStamp(std::int64_t timeStamp) {
+    return timeStamp > 0 ? ServerDateTime(std::chrono::seconds(timeStamp)) : Cooldown::MinFinishTime;
+}
+
+}  // namespace ItemsCooldown
