@@ -120,6 +120,10 @@ struct RebuildCase {
     std::vector<std::string> Reports;  // from the day after the save to 30 April
 };
 
+void PrintTo(const RebuildCase& c, std::ostream* out) {
+    *out << c.Title;
+}
+
 class ExperienceReportScheduleRebuildTest : public testing::TestWithParam<RebuildCase> {};
 
 TEST_P(ExperienceReportScheduleRebuildTest, ItemsDueByTheSaveDayWaitForTheNextMonth) {

@@ -266,6 +266,10 @@ struct ReloadCase {
     GameDate SaveDay;
 };
 
+void PrintTo(const ReloadCase& c, std::ostream* out) {
+    *out << c.Title;
+}
+
 class ExperienceReloadTest : public testing::TestWithParam<ReloadCase> {};
 
 TEST_P(ExperienceReloadTest, AReloadCountsNoMonthTwice) {
