@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/web/testing/TickUntil.h"
 #include "standin-server/StandinServer.h"
 
 namespace platform {
@@ -27,12 +28,7 @@ protected:
             result = std::move(r);
         });
         EXPECT_FALSE(result) << "a completion never runs inside Send";
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!result && std::chrono::steady_clock::now() < deadline) {
-            m_Engine->Tick(1.0f / 60);
-            std::this_thread::sleep_for(1ms);
-        }
-        EXPECT_TRUE(result) << "no completion";
+        EXPECT_TRUE(testing::TickUntil(*m_Engine, [&] { return result.has_value(); })) << "no completion";
         return result.value_or(WebTransferResult{});
     }
 
@@ -137,14 +133,12 @@ TEST_F(CurlWebTransportTest, TransfersRunSideBySideAndEachReachesItsOwnCompletio
         transfer.Body = std::to_string(i);
         m_Transport.Send(transfer, [&results, i](WebTransferResult r) { results[i] = std::move(r); });
     }
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!(results[0] && results[1] && results[2]) && std::chrono::steady_clock::now() < deadline) {
-        m_Engine->Tick(1.0f / 60);
-        std::this_thread::sleep_for(1ms);
-        if (results[0]) {
-            ASSERT_TRUE(results[1] && results[2]) << "the slow one came first";
-        }
-    }
+    bool slowFirst = false;
+    testing::TickUntil(*m_Engine, [&] {
+        slowFirst = slowFirst || (results[0] && !(results[1] && results[2]));
+        return results[0] && results[1] && results[2];
+    });
+    EXPECT_FALSE(slowFirst) << "the slow one came first";
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(results[i]);
         EXPECT_EQ(nlohmann::json::parse(results[i]->Body).at("data").at("body"), std::to_string(i));
@@ -160,12 +154,7 @@ TEST_F(CurlWebTransportTest, ACancelledTransferNeverCompletes) {
     m_Transport.Send(Get("?mode=slow&delay=400"), [&](WebTransferResult r) { after = std::move(r); });
     m_Transport.Cancel(id);
     m_Transport.Cancel(id);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!after && std::chrono::steady_clock::now() < deadline) {
-        m_Engine->Tick(1.0f / 60);
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_TRUE(after);
+    EXPECT_TRUE(testing::TickUntil(*m_Engine, [&] { return after.has_value(); }));
     EXPECT_FALSE(called);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "platform/web/CurlWebTransport.h"
+#include "platform/web/testing/TickUntil.h"
 #include "standin-server/StandinServer.h"
 #include "util/web/testing/FakeWebTransport.h"
 
@@ -164,12 +165,7 @@ protected:
             co_yield std::move(wait);
             finished = true;
         }(std::move(*wait), finished));
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!finished && std::chrono::steady_clock::now() < deadline) {
-            m_Engine->Tick(1.0f / 60);
-            std::this_thread::sleep_for(1ms);
-        }
-        EXPECT_TRUE(finished);
+        EXPECT_TRUE(platform::testing::TickUntil(*m_Engine, [&] { return finished; }));
         EXPECT_TRUE(response);
         return response.value_or(WebResponse{});
     }
