@@ -128,7 +128,9 @@ Controller& NewGameScene::Build(engine::Scene& scene) {
         AddButton(*panel, "StartButton", "GUI/NewGameStart", "button", 40.0f, 250.0f, 270.0f, 70.0f);
     engine::GameObject* startDisabled = AddButton(*panel, "StartButtonDisabled", "GUI/NewGameStart",
                                                   "button_disabled", 40.0f, 250.0f, 270.0f, 70.0f);
-    startDisabled->GetComponent<engine::widgets::Button>()->SetInteractable(false);
+    auto* disabledButton = startDisabled->GetComponent<engine::widgets::Button>();
+    disabledButton->SetInteractable(false);
+    disabledButton->SetTransition(engine::widgets::Selectable::Transition::None);
 
     auto* keyboard = panel->AddComponent<KeyboardHandleBehaviour>();
     keyboard->m_Target = &panel->GetRectTransform();

@@ -23,7 +23,7 @@ AsyncInstallBehaviour& StartupScene::Build(engine::Scene& scene, di::Contexts& c
     AddImage(*panel, "panel")->SetRaycastTarget(false);
 
     engine::GameObject* barObject = panel->CreateChild("ProgressBar");
-    PlaceTopLeft(*barObject, 30.0f, 80.0f, 240.0f, 20.0f);
+    PlaceTopLeft(*barObject, 30.0f, 100.0f, 240.0f, 20.0f);
     AddImage(*barObject, "bar_background")->SetRaycastTarget(false);
     engine::GameObject* fillArea = barObject->CreateChild("FillArea");
     Stretch(*fillArea);
@@ -32,11 +32,12 @@ AsyncInstallBehaviour& StartupScene::Build(engine::Scene& scene, di::Contexts& c
     AddImage(*fill, "bar_fill")->SetRaycastTarget(false);
     auto* slider = barObject->AddComponent<engine::widgets::Slider>();
     slider->SetInteractable(false);
+    slider->SetTransition(engine::widgets::Selectable::Transition::None);
     slider->SetRange(0.0f, LoadingBar::MaxValue);
     slider->SetFillRect(&fill->GetRectTransform());
 
     engine::GameObject* labelObject = panel->CreateChild("Percent");
-    PlaceTopLeft(*labelObject, 0.0f, 24.0f, 300.0f, 40.0f);
+    PlaceTopLeft(*labelObject, 0.0f, 14.0f, 300.0f, 40.0f);
     auto* label = AddText(*labelObject, "0%", 22, LabelColour);
 
     auto* loadingBar = barObject->AddComponent<LoadingBar>();

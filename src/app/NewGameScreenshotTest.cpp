@@ -1,0 +1,61 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/WidgetRenderer.h"
+#include "engine/render/testing/OffscreenWidgetTest.h"
+#include "frame/flow/newgame/NewGameScene.h"
+#include "frame/flow/testing/HeadlessGame.h"
+#include "platform/testing/TempFolder.h"
+
+namespace app {
+namespace {
+
+using engine::Rgba;
+
+Rgba At(SDL_Surface& s, float xFromLeft, float yFromTop) {
+    const auto* p = static_cast<const std::uint8_t*>(s.pixels) + static_cast<int>(yFromTop) * s.pitch +
+                    static_cast<int>(xFromLeft) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool Near(Rgba a, Rgba b, int tolerance = 3) {
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance;
+}
+
+class NewGameScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
+
+TEST_F(NewGameScreenshotTest, StartButtonTurnsFromGreyToBlueOnceACharacterIsChosen) {
+    platform::testing::TempFolder folder;
+    ProjectUtils::Testing::HeadlessGame game(folder.Path());
+    engine::render::WidgetRenderer widgets(*m_Renderer, m_Sprites);
+    game.Engine().SetRenderer([&] {
+        m_Renderer->BeginFrame();
+        widgets.Draw(game.Engine().GetScenes());
+    });
+    game.Game->Start();
+    ASSERT_TRUE(game.TickUntilScene("NewGameScene"));
+    game.Tick();
+
+    auto before = m_Renderer->ReadPixels();
+    // The start button's middle, the background beside the panel, the name field.
+    EXPECT_TRUE(Near(At(*before, 195.0f, 725.0f), Rgba{0xB8, 0xB8, 0xB8, 0xFF}));
+    EXPECT_TRUE(Near(At(*before, 5.0f, 600.0f), NewGame::NewGameScene::BackgroundColour));
+    EXPECT_TRUE(Near(At(*before, 300.0f, 505.0f), Rgba{0xFF, 0xFF, 0xFF, 0xFF}));
+
+    game.Tap("Canvas/Characters/Woman");
+    game.Tick(30);
+    auto after = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_NEW_GAME_SCREENSHOT")) {
+        engine::render::SavePng(*after, out);
+    }
+    EXPECT_TRUE(Near(At(*after, 195.0f, 725.0f), Rgba{0x3A, 0x86, 0xFF, 0xFF}));
+    game.Engine().SetRenderer({});
+}
+
+}  // namespace
+}  // namespace app
