@@ -1,0 +1,76 @@
+#include "core/requirements/RequirementsLibraryInstaller.h"
+
+#include <string>
+
+#include "core/experience/Experience.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemsNames.h"
+#include "core/money/Balance.h"
+#include "core/quit/Refound.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/Welfare.h"
+
+namespace ItemsRequirements {
+
+using ItemsDefinition::ItemsCategory;
+
+void RequirementsLibraryInstaller::InstallBindings(di::Container& container) {
+    container.Bind<Library>().AsSingle();
+    container.Bind<IItemsLibrary>().FromMethod(&CreateItemsLibrary).AsSingle();
+    container.Bind<IRequirementConvertor>().FromMethod(&CreateConvertor).AsSingle();
+    container.Bind<IPaymentRequirementFactory>().FromMethod(&CreatePaymentFactory).AsSingle();
+    container.Bind<ICooldownRequirementFactory>().To<CooldownRequirementFactory>().AsSingle();
+}
+
+std::shared_ptr<ItemsLibrary> RequirementsLibraryInstaller::CreateItemsLibrary(di::Container& context) {
+    auto library = std::make_shared<ItemsLibrary>();
+    library->AddLibrary(
+        std::make_shared<InventoryItemsLibrary>(context.Resolve<CoreItems::InventoryLibrary>()));
+    library->AddLibrary(std::make_shared<EducationItemsLibrary>(
+        context.Resolve<CoreItems::EducationLibrary>(), std::string(ItemsCategory::Education)));
+    library->AddLibrary(std::make_shared<JobItemsLibrary>(context.Resolve<CoreItems::JobLibrary>(),
+                                                          std::string(ItemsCategory::Job)));
+    return library;
+}
+
+std::shared_ptr<AggregateRequirementConvertor> RequirementsLibraryInstaller::CreateConvertor(
+    di::Container& context) {
+    const std::shared_ptr<GameCore::InventoryGroup> group = context.Resolve<GameCore::InventoryGroup>();
+    // The conditions read the items in force, not the courses in progress.
+    const std::shared_ptr<const GameCore::Inventory> main(group, &group->Main);
+    const auto itemConvertor =
+        std::make_shared<ItemRequirementConvertor>(main, context.Resolve<GameCore::Experience>());
+    auto convertor = std::make_shared<AggregateRequirementConvertor>(itemConvertor);
+
+    const auto inventoryConvertor = std::make_shared<InventoryRequirementConvertor>(main);
+    for (const std::string& category : ItemsCategory::GetInventoryCategories()) {
+        convertor->SetConvertor(category, inventoryConvertor);
+    }
+    convertor->SetConvertor(std::string(ItemsCategory::Education), inventoryConvertor);
+    convertor->SetConvertor(std::string(GameItemsSettings::Requirement::Age),
+                            std::make_shared<AgeRequirementConvertor>(context.Resolve<GameCore::LifeTime>()));
+    convertor->SetConvertor(std::string(GameItemsSettings::Requirement::Happiness),
+                            std::make_shared<WelfareRequirementConvertor>(
+                                context.Resolve<GameCore::WelfareGroup>()->Happiness()));
+    convertor->SetConvertor(std::string(GameItemsSettings::Requirement::Collection),
+                            std::make_shared<GameCollectionRequirementConvertor>(
+                                context.TryResolve<GameCollection::ICarsCollection>()));
+    return convertor;
+}
+
+std::shared_ptr<AggregatePaymentRequirementFactory> RequirementsLibraryInstaller::CreatePaymentFactory(
+    di::Container& context) {
+    const std::shared_ptr<GameCore::Balance> balance = context.Resolve<GameCore::Balance>();
+    auto factory = std::make_shared<AggregatePaymentRequirementFactory>(
+        std::make_shared<PaymentRequirementFactory>(balance, 0));
+    factory->SetFactory(
+        std::string(ItemsCategory::Transport),
+        std::make_shared<RefoundPaymentRequirementFactory>(balance, 0, context.Resolve<GameCore::Refound>()));
+    const auto jobs = std::make_shared<PaymentRequirementFactory>(balance, 0);
+    for (const std::string& category : ItemsCategory::GetJobCategories()) {
+        factory->SetFactory(category, jobs);
+    }
+    return factory;
+}
+
+}  // namespace ItemsRequirements
