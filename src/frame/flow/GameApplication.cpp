@@ -11,6 +11,7 @@
 #include "frame/flow/startup/StartupBehaviours.h"
 #include "frame/flow/startup/StartupScene.h"
 #include "frame/objects/Injectable.h"
+#include "util/localization/LanguageSelectBehaviour.h"
 
 namespace ProjectUtils {
 
@@ -70,6 +71,7 @@ GameApplication::GameApplication(PlatformServices platform)
         }
     });
     RegisterScenes();
+    LocalizationUtils::LanguageSelectBehaviour::RegisterTemplates(m_Engine->GetTemplates());
 }
 
 GameApplication::~GameApplication() {
