@@ -4,7 +4,7 @@ namespace ProjectUtils {
 
 void OpenURLBehaviour::Open() {
     if (m_URLManager) {
-        m_URLManager->Open(m_URLManager->GetURL(m_Location));
+        m_URLManager->Open(m_Location);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -81,13 +82,15 @@ public:
     }
     // The data written as JSON with the library's default settings.
     template <class T, class TData>
-    requires(!std::is_convertible_v<TData, std::string>) std::optional<engine::WaitWhile> Post(
-        const std::string& url, const TData& data, ResponseHandler completionHandler) {
+    requires(!std::is_convertible_v<TData, std::string> && !std::is_arithmetic_v<TData>)
+        std::optional<engine::WaitWhile> Post(const std::string& url, const TData& data,
+                                              ResponseHandler completionHandler) {
         return Send<T>(url, "POST", nlohmann::json(data).dump(), 0, std::move(completionHandler));
     }
     template <class T, class TData>
-    requires(!std::is_convertible_v<TData, std::string>) std::optional<engine::WaitWhile> Post(
-        const std::string& url, const TData& data, int timeoutInSeconds, ResponseHandler completionHandler) {
+    requires(!std::is_convertible_v<TData, std::string> && !std::is_arithmetic_v<TData>)
+        std::optional<engine::WaitWhile> Post(const std::string& url, const TData& data, int timeoutInSeconds,
+                                              ResponseHandler completionHandler) {
         return Send<T>(url, "POST", nlohmann::json(data).dump(), timeoutInSeconds,
                        std::move(completionHandler));
     }
