@@ -342,9 +342,12 @@ TEST_F(LifeTest, WithoutAnyGainWelfareRunsOutAndTheLifeEndsOnAMonthStart) {
 
     int monthStarts = 0;
     int anniversaries = 0;
+    int experienceDays = 0;
     DayState lastPlayed = StateOf(*life);
     for (int dayNumber = 0; dayNumber < TenYears; ++dayNumber) {
+        const auto experienceBefore = life->Experience->GetAllItems();
         PlayDay(*life);
+        experienceDays += life->Experience->GetAllItems() != experienceBefore ? 1 : 0;
         reference.NextDay();
         const DayState today = StateOf(*life);
         ExpectNear(today, reference.State());
@@ -372,9 +375,10 @@ TEST_F(LifeTest, WithoutAnyGainWelfareRunsOutAndTheLifeEndsOnAMonthStart) {
     EXPECT_LT(life->TheCalendar->GetCurrentDate(), GameDate(year{2028} / 1 / 1));
     EXPECT_GT(life->TheCalendar->GetCurrentDate(), GameDate(year{2026} / 1 / 1));
     EXPECT_EQ(life->Life->Age(), 20u);
-    // Only the first of a month and the anniversary post an update; they never fall on the same
-    // or on neighbouring days for a start on the 17th.
-    EXPECT_EQ(posts.Count, monthStarts + anniversaries);
+    // Only the first of a month, the anniversary and a day that gives the held items a month of
+    // experience post an update, each once.
+    EXPECT_GT(experienceDays, 12);
+    EXPECT_EQ(posts.Count, monthStarts + anniversaries + experienceDays);
     EXPECT_EQ(monthEvents, monthStarts - 1);
     EXPECT_EQ(yearEvents, anniversaries);
     EXPECT_GT(life->TheBalance->Value().ToDouble(), 500.0);

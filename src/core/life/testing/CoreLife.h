@@ -7,42 +7,43 @@
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "core/Root.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/CatalogueLibraries.h"
-#include "core/catalogue/ItemsReaders.h"
 #include "core/catalogue/JobLibrary.h"
-#include "core/items/ActivationTime.h"
-#include "core/items/CoreItemsChain.h"
+#include "core/dismissal/DependencySet.h"
+#include "core/experience/Experience.h"
+#include "core/install/CalendarAnimationConfigurator.h"
+#include "core/install/CoreItemsFactoryInstaller.h"
+#include "core/install/CoreItemsInstaller.h"
+#include "core/install/GameInstaller.h"
+#include "core/install/GameItemsSettingsLibraryInstaller.h"
+#include "core/install/ItemsActivationAnalyzerInstaller.h"
+#include "core/install/MainInstaller.h"
+#include "core/install/PaymentsListProviderInstaller.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
-#include "core/items/ItemsNameProcessor.h"
 #include "core/items/ItemsNames.h"
-#include "core/items/ItemsSaveHandler.h"
 #include "core/items/SelectiveItemsProcessor.h"
-#include "core/items/testing/FakeCoreParts.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/CalendarComponents.h"
-#include "core/loop/CalendarSaveHandler.h"
 #include "core/loop/GameLoop.h"
 #include "core/loop/GameLoopExecutor.h"
-#include "core/loop/GameOver.h"
 #include "core/loop/Ticker.h"
 #include "core/money/Balance.h"
-#include "core/money/BalanceSaveHandler.h"
-#include "core/money/IncomeComponent.h"
-#include "core/payments/IncomeBooster.h"
-#include "core/payments/InventoryPaymentsList.h"
 #include "core/payments/PaymentsList.h"
+#include "core/welfare/IWelfareDynamic.h"
+#include "core/welfare/LifeTime.h"
 #include "core/welfare/SettingsReader.h"
-#include "core/welfare/WelfareComponents.h"
-#include "core/welfare/WelfareDecay.h"
+#include "core/welfare/Welfare.h"
 #include "core/welfare/WelfareDynamic.h"
-#include "core/welfare/WelfareSaveHandler.h"
+#include "di/Container.h"
 #include "engine/resources/Resources.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStateSaveHandler.h"
+#include "frame/save/ISaveHandler.h"
 #include "frame/save/ValueContainers.h"
 #include "platform/testing/FakeClocks.h"
 
@@ -60,10 +61,13 @@ private:
     double m_PerMonth;
 };
 
-// The life simulation core of one run of the game, made by hand in the order the game composes
-// it: built-in tables, catalogues and the item chain, payments, welfare, the day loop with its
-// components, the ticker and the save handlers. Experience and the dependency set are stand-ins
-// until their features exist.
+// The life simulation core of one run of the game, composed through the container by the
+// game's own installers in the order of the root list: catalogues, the items factory, the flat
+// library, the core (root, chain, loop, save handlers, payments, welfare), the calendar reporter,
+// payments services, the day clock and the activation warning. The frame's services the core
+// needs are given as instances: the tables, the game and character records, the update
+// dispatcher (which gets every bound priority observer, as the frame registers them) and the
+// local clock.
 class CoreLife {
 public:
     // dataFolder: the game's data folder; extraDynamics: monthly influences beside the three
@@ -71,91 +75,82 @@ public:
     CoreLife(std::shared_ptr<platform::testing::FakeLocalClock> localClock,
              const std::filesystem::path& dataFolder,
              std::vector<std::shared_ptr<IWelfareDynamic>> extraDynamics = {})
-        : LocalClock(std::move(localClock)),
-          Resources(std::make_shared<engine::Resources>(dataFolder)),
-          Loader(Resources) {
-        using namespace PaymentsSystem;
-        using ItemsDefinition::ItemsCategory;
+        : LocalClock(std::move(localClock)), Resources(std::make_shared<engine::Resources>(dataFolder)) {
+        Container.Bind<ProjectUtils::BalanceLoader>().FromInstance(
+            std::make_shared<ProjectUtils::BalanceLoader>(Resources));
+        Container.Bind<ProjectUtils::GameState>().FromInstance(State);
+        Container.Bind<GameView::CharacterState>().FromInstance(Character);
+        Container.Bind<SaveSystem::ISaveHandler>().FromInstance(
+            std::make_shared<ProjectUtils::GameStateSaveHandler>(State, CountingRandom()));
+        Container.Bind<SaveSystem::ISaveHandler>().FromInstance(
+            std::make_shared<GameView::CharacterStateSaveHandler>(Character));
+        Container.Bind<ProjectUtils::BequestSettings>().FromInstance(
+            std::make_shared<ProjectUtils::BequestSettings>());
+        Container.Bind<ProjectUtils::UpdateDispatcher>().FromInstance(Dispatcher);
+        Container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(Dispatcher);
+        Container.Bind<platform::ILocalClock>().FromInstance(LocalClock);
 
-        InventoryLibrary = std::make_shared<CoreItems::InventoryLibrary>(
-            CoreItems::InventoryItemsReader(Loader.LoadCSV(ProjectUtils::BalanceConfigurator::Inventory))
-                .Read());
-        JobLibrary = std::make_shared<CoreItems::JobLibrary>(
-            CoreItems::JobItemsReader(Loader.LoadCSV(ProjectUtils::BalanceConfigurator::Job)).Read(),
-            [](std::uint32_t level) { return ItemsDefinition::ItemsSections::Job(level); });
-        EducationLibrary = std::make_shared<CoreItems::EducationLibrary>(
-            CoreItems::EducationItemsReader(Loader.LoadCSV(ProjectUtils::BalanceConfigurator::Education))
-                .Read());
-        Factory = ItemsFactory::CreateDefault(InventoryLibrary, JobLibrary, EducationLibrary);
-        Settings =
-            SettingsReader::FromTable(*Loader.LoadCSV(ProjectUtils::BalanceConfigurator::WelfareDecay));
-
-        Times = std::make_shared<ActivationTime>(TheCalendar);
-        PrevPayments = std::make_shared<PrevPaymentInfo>(TheCalendar);
-        AddCoreItemsProcessors(Root, CoreItemsChainParts{MainInventory, TheBalance, Experience, Dependency,
-                                                         Times, PrevPayments, nullptr});
-        Names = std::make_shared<PostingItemsNameProcessor>(
-            std::make_shared<ItemsNameProcessor>(Factory, Root), Dispatcher);
-
-        std::vector<std::shared_ptr<IPaymentsList>> sources;
-        sources.push_back(std::make_shared<InventoryPaymentsList>(
-            Times, MainInventory, PaymentType::MonthlyIncome, std::string(ItemsCategory::Job)));
-        for (const std::string& category : ItemsCategory::GetInventoryCategories()) {
-            if (category == ItemsCategory::Transport) {
-                sources.push_back(std::make_shared<InventoryLastItemPaymentsList>(
-                    Times, MainInventory, PaymentType::Expenses, category));
-            } else {
-                sources.push_back(std::make_shared<InventoryPaymentsList>(Times, MainInventory,
-                                                                          PaymentType::Expenses, category));
-            }
+        Container.Install<CoreItemsInstaller>();
+        Container.Install<CoreItemsFactoryInstaller>();
+        Container.Install<GameItemsSettingsLibraryInstaller>();
+        Container.Install<GameInstaller>();
+        for (const auto& dynamic : extraDynamics) {
+            Container.Bind<IWelfareDynamic>().FromInstance(dynamic);
         }
-        sources.push_back(std::make_shared<InventoryPaymentsList>(Times, MainInventory, PaymentType::Expenses,
-                                                                  std::string(ItemsCategory::Education)));
-        Payments = std::make_shared<PaymentsList>(
-            sources, std::make_shared<IncomeBooster>(std::vector<std::shared_ptr<IPaymentsBooster>>{}),
-            std::make_shared<PrevPaymentCalculator>(PrevPayments, Factory));
+        Container.Install<CalendarAnimationConfigurator>();
+        Container.Install<PaymentsListProviderInstaller>();
+        Container.Install<MainInstaller>();
+        Container.Install<ItemsActivationAnalyzerInstaller>();
+        Container.ResolveNonLazy();
 
-        std::vector<std::shared_ptr<IWelfareDynamic>> dynamics{
-            std::make_shared<WelfareDecay>(WelfareType::LifeTime, Life, Health(),
-                                           Settings->GetLifePerMonthDecay(), CriticalValue),
-            std::make_shared<WelfareDecay>(WelfareType::Health, Life, Happiness(),
-                                           Settings->GetHealthPerMonthDecayPeriods(), CriticalValue),
-            std::make_shared<WelfareDecay>(WelfareType::Happiness, Life, Health(),
-                                           Settings->GetHappinessPerMonthDecay(), CriticalValue)};
-        dynamics.insert(dynamics.end(), extraDynamics.begin(), extraDynamics.end());
-        Dynamic = std::make_shared<WelfareDynamic>(dynamics, std::vector<std::shared_ptr<IWelfareBooster>>{},
-                                                   CriticalValue);
-
-        Loop->AddComponent(std::make_shared<CalendarComponent>());
-        Loop->AddComponent(std::make_shared<LifeComponent>(Life, Dynamic));
-        Loop->AddComponent(std::make_shared<WelfareComponent>(Health(), Happiness(), Dynamic));
-        Loop->AddComponent(std::make_shared<AgeComponent>(Life));
-        Loop->AddComponent(
-            std::make_shared<IncomeComponent>(TheBalance, Payments, di::Optional<IBankruptInitiator>{}));
-        Loop->AddComponent(Reporter);
-        Loop->AddGameOverHandler(std::make_shared<GameOverHandler>(State));
-        Executor = std::make_shared<GameLoopExecutor>(Loop, DayDuration);
-        Ticker = std::make_shared<GameView::Ticker>(Executor, TheCalendar, Dispatcher);
-
-        Handlers = {std::make_shared<ProjectUtils::GameStateSaveHandler>(State, CountingRandom()),
-                    std::make_shared<BalanceSaveHandler>(TheBalance, Settings,
-                                                         std::make_shared<ProjectUtils::BequestSettings>()),
-                    std::make_shared<CalendarSaveHandler>(TheCalendar, LocalClock),
-                    std::make_shared<WelfareSaveHandler>(Life, Health(), Happiness(), Settings),
-                    std::make_shared<ItemsSaveHandler>(MainInventory, Dependency, Factory, Root),
-                    std::make_shared<ActivationTimeSaveHandler>(Times, MainInventory, PrevPayments),
-                    std::make_shared<GameView::CharacterStateSaveHandler>(Character)};
+        InventoryLibrary = Container.Resolve<CoreItems::InventoryLibrary>();
+        JobLibrary = Container.Resolve<CoreItems::JobLibrary>();
+        EducationLibrary = Container.Resolve<CoreItems::EducationLibrary>();
+        Factory = Container.Resolve<ItemsFactory>();
+        Settings = Container.Resolve<SettingsReader>();
+        CoreRoot = Container.Resolve<GameCore::Root>();
+        TheCalendar = Container.Resolve<Calendar>();
+        TheBalance = Container.Resolve<Balance>();
+        Life = Container.Resolve<LifeTime>();
+        WelfareValues = Container.Resolve<WelfareGroup>();
+        MainInventory = Container.Resolve<Inventory>();
+        Experience = Container.Resolve<GameCore::Experience>();
+        Dependency = Container.Resolve<DependencySet>();
+        Root = CoreRoot->GetItemsProcessor();
+        Names = Container.Resolve<IItemsNameProcessor>();
+        Payments = Container.Resolve<PaymentsSystem::PaymentsList>();
+        Dynamic = Container.Resolve<WelfareDynamic>();
+        Loop = Container.Resolve<GameLoop>();
+        Reporter = Container.Resolve<CalendarReporter>();
+        Executor = Container.Resolve<GameLoopExecutor>();
+        Ticker = Container.Resolve<GameView::Ticker>();
+        Analyzer = Container.Resolve<GameView::ItemsActivationAnalyzer>();
+        for (const auto& observer :
+             Container.ResolveAll<ProjectUtils::IUpdateDispatcher::IPriorityObserver>()) {
+            Dispatcher->AddObserver(observer.get());
+            Observers.push_back(observer);
+        }
+        Handlers = Container.ResolveAll<SaveSystem::ISaveHandler>();
+        PostHandlers = Container.ResolveAll<SaveSystem::IPostSaveHandler>();
     }
 
-    static constexpr double CriticalValue = 0.8;
+    ~CoreLife() {
+        for (const auto& observer : Observers) {
+            Dispatcher->RemoveObserver(observer.get());
+        }
+    }
+    CoreLife(const CoreLife&) = delete;
+    CoreLife& operator=(const CoreLife&) = delete;
+
+    static constexpr double CriticalValue = GameInstaller::CriticalValue;
     // Repeatable game identifiers.
     static platform::RandomSource CountingRandom() {
         return [next = std::uint64_t{0}]() mutable { return ++next; };
     }
-    static constexpr double DayDuration = 1.0;
+    static constexpr double DayDuration = GameView::SettingsReader::GameDayDurationInSeconds;
 
-    const std::shared_ptr<Welfare>& Health() const { return WelfareValues.Health(); }
-    const std::shared_ptr<Welfare>& Happiness() const { return WelfareValues.Happiness(); }
+    const std::shared_ptr<Welfare>& Health() const { return WelfareValues->Health(); }
+    const std::shared_ptr<Welfare>& Happiness() const { return WelfareValues->Happiness(); }
 
     // Start-up on an empty save, then a new life, as the first launch does.
     void StartNewLife(const std::string& name, const std::string& model) {
@@ -166,6 +161,9 @@ public:
         settings.CharacterModel = model;
         for (const auto& handler : Handlers) {
             handler->Restart(settings);
+        }
+        for (const auto& handler : PostHandlers) {
+            handler->OnRestarted();
         }
     }
 
@@ -181,6 +179,9 @@ public:
         const SaveSystem::JsonReadValueContainer container(save);
         for (const auto& handler : Handlers) {
             handler->Load(container);
+        }
+        for (const auto& handler : PostHandlers) {
+            handler->OnLoaded();
         }
     }
 
@@ -200,39 +201,39 @@ public:
 
     std::shared_ptr<platform::testing::FakeLocalClock> LocalClock;
     std::shared_ptr<engine::Resources> Resources;
-    ProjectUtils::BalanceLoader Loader;
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<ProjectUtils::GameState> State = std::make_shared<ProjectUtils::GameState>();
+    std::shared_ptr<GameView::CharacterState> Character = std::make_shared<GameView::CharacterState>();
+    di::Container Container;
+
     std::shared_ptr<CoreItems::InventoryLibrary> InventoryLibrary;
     std::shared_ptr<CoreItems::JobLibrary> JobLibrary;
     std::shared_ptr<CoreItems::EducationLibrary> EducationLibrary;
     std::shared_ptr<ItemsFactory> Factory;
     std::shared_ptr<SettingsReader> Settings;
-
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
-        std::make_shared<ProjectUtils::UpdateDispatcher>();
-    std::shared_ptr<ProjectUtils::GameState> State = std::make_shared<ProjectUtils::GameState>();
-    std::shared_ptr<GameView::CharacterState> Character = std::make_shared<GameView::CharacterState>();
-    std::shared_ptr<Calendar> TheCalendar = std::make_shared<Calendar>();
-    std::shared_ptr<Balance> TheBalance = std::make_shared<Balance>();
-    std::shared_ptr<LifeTime> Life = std::make_shared<LifeTime>();
-    WelfareGroup WelfareValues;
-
-    std::shared_ptr<Inventory> MainInventory = std::make_shared<Inventory>();
-    std::shared_ptr<FakeExperience> Experience = std::make_shared<FakeExperience>();
-    std::shared_ptr<FakeDependencySet> Dependency = std::make_shared<FakeDependencySet>();
-    std::shared_ptr<ActivationTime> Times;
-    std::shared_ptr<PrevPaymentInfo> PrevPayments;
-    std::shared_ptr<SelectiveItemsProcessor> Root = std::make_shared<SelectiveItemsProcessor>();
+    std::shared_ptr<GameCore::Root> CoreRoot;
+    std::shared_ptr<Calendar> TheCalendar;
+    std::shared_ptr<Balance> TheBalance;
+    std::shared_ptr<LifeTime> Life;
+    std::shared_ptr<WelfareGroup> WelfareValues;
+    std::shared_ptr<Inventory> MainInventory;
+    std::shared_ptr<GameCore::Experience> Experience;
+    std::shared_ptr<DependencySet> Dependency;
+    // The root chain.
+    std::shared_ptr<SelectiveItemsProcessor> Root;
     std::shared_ptr<IItemsNameProcessor> Names;
     std::shared_ptr<PaymentsSystem::PaymentsList> Payments;
     std::shared_ptr<WelfareDynamic> Dynamic;
-
-    std::shared_ptr<GameOver> TheGameOver = std::make_shared<GameOver>(Health(), Happiness(), Life);
-    std::shared_ptr<GameLoop> Loop = std::make_shared<GameLoop>(TheCalendar, TheGameOver);
-    std::shared_ptr<CalendarReporter> Reporter = std::make_shared<CalendarReporter>();
+    std::shared_ptr<GameLoop> Loop;
+    std::shared_ptr<CalendarReporter> Reporter;
     std::shared_ptr<GameLoopExecutor> Executor;
     std::shared_ptr<GameView::Ticker> Ticker;
+    std::shared_ptr<GameView::ItemsActivationAnalyzer> Analyzer;
 
+    std::vector<std::shared_ptr<ProjectUtils::IUpdateDispatcher::IPriorityObserver>> Observers;
     std::vector<std::shared_ptr<SaveSystem::ISaveHandler>> Handlers;
+    std::vector<std::shared_ptr<SaveSystem::IPostSaveHandler>> PostHandlers;
 };
 
 }  // namespace GameCore::Testing
