@@ -44,6 +44,9 @@ ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& env
     services.RealClock = std::make_shared<platform::SystemRealClock>();
     services.Languages = std::make_shared<platform::EnvironmentLanguagePreference>(shared);
     services.Audio = std::make_shared<platform::SdlAudioOutput>();
+    services.UrlOpener = std::make_shared<platform::XdgUrlOpener>();
+    services.Device =
+        platform::ReadDeviceInfo(*services.DataFolder, environment, platform::SystemRandomSource());
     return services;
 }
 

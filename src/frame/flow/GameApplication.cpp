@@ -12,6 +12,7 @@
 #include "frame/flow/startup/StartupScene.h"
 #include "frame/objects/Injectable.h"
 #include "util/localization/LanguageSelectBehaviour.h"
+#include "util/web/WebInstallers.h"
 
 namespace ProjectUtils {
 
@@ -91,6 +92,12 @@ void GameApplication::BindPlatform() {
     root.Bind<platform::IRealClock>().FromInstance(m_Platform.RealClock);
     root.Bind<platform::ILanguagePreference>().FromInstance(m_Platform.Languages);
     root.Bind<platform::IAudioOutput>().FromInstance(m_Platform.Audio);
+    root.Bind<platform::IUrlOpener>().FromInstance(m_Platform.UrlOpener);
+    root.Bind<platform::ApplicationInfo>().FromInstance(
+        std::make_shared<platform::ApplicationInfo>(m_Platform.Application));
+    root.Bind<platform::DeviceInfo>().FromInstance(std::make_shared<platform::DeviceInfo>(m_Platform.Device));
+    // The platform's side of web requests and links, ahead of the features.
+    root.Install<WebRequestsInstaller>();
 }
 
 void GameApplication::NewSceneContext() {

@@ -7,9 +7,12 @@
 #include "di/Context.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "platform/ApplicationInfo.h"
 #include "platform/Clocks.h"
 #include "platform/DataFolder.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/culture/LanguagePreference.h"
 
@@ -24,6 +27,9 @@ struct PlatformServices {
     std::shared_ptr<platform::IRealClock> RealClock;
     std::shared_ptr<platform::ILanguagePreference> Languages;
     std::shared_ptr<platform::IAudioOutput> Audio;
+    std::shared_ptr<platform::IUrlOpener> UrlOpener;
+    platform::ApplicationInfo Application = platform::ApplicationInfo::Current();
+    platform::DeviceInfo Device;
 };
 
 // One run of the game: the engine, the containers and the scenes. Start opens the start-up scene,

@@ -8,6 +8,7 @@
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
 #include "util/components/SoundInstaller.h"
+#include "util/web/WebInstallers.h"
 
 namespace ProjectUtils {
 
@@ -32,6 +33,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<GameObjectFactoryInstaller>(7, "GameObjectFactoryInstaller"),
         Make<SaveGameInstaller>(8, "SaveGameInstaller"),
         Make<ProjectUtilsInstaller>(9, "ProjectUtilsInstaller"),
+        Make<URLManagerInstaller>(11, "URLManagerInstaller"),
         Make<GameStateInstaller>(16, "GameStateInstaller"),
         Make<GameCore::CoreItemsInstaller>(22, "CoreItemsInstaller"),
         Make<SDKInstaller>(25, "SDKInstaller"),

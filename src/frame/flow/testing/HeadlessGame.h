@@ -15,6 +15,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/testing/FakeClocks.h"
 #include "platform/testing/FakeEnvironment.h"
+#include "platform/testing/RecordingUrlOpener.h"
 
 namespace ProjectUtils::Testing {
 
@@ -66,6 +67,7 @@ public:
         services.RealClock = RealClock;
         services.Languages = std::make_shared<EnglishPreference>();
         services.Audio = std::make_shared<platform::AudioMixer>();
+        services.UrlOpener = UrlOpener;
         Game = std::make_unique<GameApplication>(std::move(services));
         Events = std::make_unique<engine::widgets::EventSystem>(Game->GetEngine());
     }
@@ -131,6 +133,8 @@ public:
     std::shared_ptr<platform::testing::FakeEnvironment> Environment;
     std::shared_ptr<SteppingClock> RealClock;
     std::shared_ptr<platform::testing::FakeLocalClock> LocalClock;
+    std::shared_ptr<platform::testing::RecordingUrlOpener> UrlOpener =
+        std::make_shared<platform::testing::RecordingUrlOpener>();
     std::unique_ptr<GameApplication> Game;
     std::unique_ptr<engine::widgets::EventSystem> Events;
 };
