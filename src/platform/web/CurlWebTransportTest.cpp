@@ -128,7 +128,7 @@ TEST_F(CurlWebTransportTest, AddressesOtherThanTheWebFailWithoutBeingRead) {
 TEST_F(CurlWebTransportTest, TransfersRunSideBySideAndEachReachesItsOwnCompletion) {
     std::vector<std::optional<WebTransferResult>> results(3);
     for (int i = 0; i < 3; ++i) {
-        WebTransfer transfer = Get(i == 0 ? "?mode=slow&delay=300" : "");
+        WebTransfer transfer = Get(i == 0 ? "?mode=slow&delay=600" : "");
         transfer.Method = "POST";
         transfer.Body = std::to_string(i);
         m_Transport.Send(transfer, [&results, i](WebTransferResult r) { results[i] = std::move(r); });
