@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/CharacterState.h"
+#include "core/loop/Calendar.h"
+#include "core/loop/Ticker.h"
 #include "engine/GameObject.h"
 #include "frame/flow/install/RootInstaller.h"
 #include "frame/flow/newgame/NewGameScene.h"
@@ -35,8 +39,33 @@ private:
     std::shared_ptr<GameView::CharacterState> m_Character;
 };
 
+// The game scene until its screens exist: the days run, and the date shows under the character.
+class CoreSceneInfo final : public engine::Behaviour, public Injectable<CoreSceneInfo> {
+public:
+    using Inject = di::Deps<di::Optional<GameView::Ticker>, di::Optional<GameCore::Calendar>>;
+    void Init(di::Optional<GameView::Ticker> ticker, di::Optional<GameCore::Calendar> calendar) {
+        m_Calendar = std::move(calendar);
+        if (auto* driver = GetComponent<GameView::TickerBehaviour>(); driver && ticker) {
+            driver->Init(std::move(ticker));
+        }
+    }
+
+protected:
+    void Update(float) override {
+        if (auto* label = GetComponent<engine::widgets::Text>(); label && m_Calendar) {
+            const GameCore::GameDate date = m_Calendar->GetCurrentDate();
+            label->SetText(fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()),
+                                       static_cast<unsigned>(date.month()),
+                                       static_cast<unsigned>(date.day())));
+        }
+    }
+
+private:
+    std::shared_ptr<GameCore::Calendar> m_Calendar;
+};
+
 // A scene whose screens come with a later feature: its title and the character.
-void BuildBareScene(engine::Scene& scene, const std::string& titleKey) {
+void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runsDays) {
     using namespace Layout;
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     Stretch(*canvas);
@@ -49,6 +78,13 @@ void BuildBareScene(engine::Scene& scene, const std::string& titleKey) {
     PlaceTopLeft(*character, 0.0f, 380.0f, 390.0f, 50.0f);
     AddText(*character, "", 26, NewGame::NewGameScene::TextColour);
     character->AddComponent<CharacterLabel>();
+    if (runsDays) {
+        engine::GameObject* date = canvas->CreateChild("Date");
+        PlaceTopLeft(*date, 0.0f, 440.0f, 390.0f, 40.0f);
+        AddText(*date, "", 22, NewGame::NewGameScene::TextColour);
+        date->AddComponent<GameView::TickerBehaviour>();
+        date->AddComponent<CoreSceneInfo>();
+    }
 }
 
 }  // namespace
@@ -136,10 +172,11 @@ void GameApplication::RegisterScenes() {
         {settings->YachtScene, "GUI/YachtSceneTitle"}, {settings->LogInScene, "GUI/LogInSceneTitle"},
     };
     for (const auto& [name, title] : bare) {
-        scenes.Register(name, [this, title = title](engine::Scene& scene) {
-            NewSceneContext();
-            BuildBareScene(scene, title);
-        });
+        scenes.Register(name,
+                        [this, title = title, runsDays = name == settings->CoreScene](engine::Scene& scene) {
+                            NewSceneContext();
+                            BuildBareScene(scene, title, runsDays);
+                        });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/CharacterState.h"
 #include "core/catalogue/BalanceLoader.h"
+#include "core/guards/GuardsInstaller.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "frame/Worker.h"
@@ -113,6 +114,7 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                                                        SessionDispatcher::MaxSuspendDuration);
         })
         .AsSingle();
+    GameCore::GuardsInstaller::BindGuard(container);
     container.Bind<UpdateObserversInstaller>().AsSingle().NonLazy();
     container.Bind<SessionHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<SessionsStatistics>().AsSingle();
@@ -128,6 +130,7 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) { return Worker::Create(*context.Resolve<engine::Engine>()); })
         .AsSingle();
     container.Bind<ServiceManager>().AsSingle();
+    GameCore::GuardsInstaller::BindJobGuards(container);
 }
 
 void GameStateInstaller::InstallBindings(di::Container& container) {

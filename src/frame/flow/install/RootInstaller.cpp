@@ -1,9 +1,10 @@
 #include "frame/flow/install/RootInstaller.h"
 
-#include "core/install/CalendarAnimationConfigurator.h"
-#include "core/install/CoreItemsFactoryInstaller.h"
-#include "core/install/CoreItemsInstaller.h"
-#include "core/install/GameItemsSettingsLibraryInstaller.h"
+#include <algorithm>
+
+#include "core/info/ItemsInfoInstaller.h"
+#include "core/install/CoreInstallers.h"
+#include "core/requirements/RequirementsLibraryInstaller.h"
 #include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
@@ -28,24 +29,39 @@ constexpr RootInstaller::Entry Make(int position, std::string_view name) {
 
 const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
     // A feature's installer goes in at its position; the positions are those of the whole game.
-    static const std::vector<Entry> installers{
+    // The core keeps its own table (GameCore::GetCoreInstallers), merged in by position.
+    static const std::vector<Entry> own{
         Make<ProjectConfig::FormatContextInstaller>(4, "FormatContextInstaller"),
         Make<GameObjectFactoryInstaller>(7, "GameObjectFactoryInstaller"),
         Make<SaveGameInstaller>(8, "SaveGameInstaller"),
         Make<ProjectUtilsInstaller>(9, "ProjectUtilsInstaller"),
         Make<URLManagerInstaller>(11, "URLManagerInstaller"),
         Make<GameStateInstaller>(16, "GameStateInstaller"),
-        Make<GameCore::CoreItemsInstaller>(22, "CoreItemsInstaller"),
         Make<SDKInstaller>(25, "SDKInstaller"),
-        Make<GameCore::CoreItemsFactoryInstaller>(27, "CoreItemsFactoryInstaller"),
-        Make<GameCore::GameItemsSettingsLibraryInstaller>(30, "GameItemsSettingsLibraryInstaller"),
         Make<Quenby::Audio::SoundInstaller>(34, "SoundInstaller"),
         Make<GameManagementInstaller>(37, "GameManagementInstaller"),
-        Make<GameCore::CalendarAnimationConfigurator>(49, "CalendarAnimationConfigurator"),
+        Make<GameCore::ItemsInfoInstaller>(56, "ItemsInfoInstaller"),
+        Make<ItemsRequirements::RequirementsLibraryInstaller>(63, "RequirementsLibraryInstaller"),
         Make<NewGame::NewGameControllerInstaller>(67, "NewGameControllerInstaller"),
         Make<NewGame::NameFieldInstaller>(68, "NameFieldInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),
     };
+    static const std::vector<Entry> installers = [] {
+        std::vector<Entry> merged;
+        for (const GameCore::CoreInstallerEntry& entry : GameCore::GetCoreInstallers()) {
+            merged.push_back({entry.Position, entry.Name, entry.Install});
+        }
+        // An installer the core's table has taken over is not installed twice.
+        for (const Entry& entry : own) {
+            if (std::none_of(merged.begin(), merged.end(),
+                             [&](const Entry& e) { return e.Name == entry.Name; })) {
+                merged.push_back(entry);
+            }
+        }
+        std::stable_sort(merged.begin(), merged.end(),
+                         [](const Entry& a, const Entry& b) { return a.Position < b.Position; });
+        return merged;
+    }();
     return installers;
 }
 

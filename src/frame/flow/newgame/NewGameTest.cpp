@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "core/loop/Calendar.h"
 #include "engine/Log.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Selectable.h"
@@ -86,6 +87,7 @@ protected:
 };
 
 TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterARestart) {
+    GameCore::GameDate playedDate;
     {
         auto game = Open();
         EXPECT_FALSE(FieldText(*game).empty()) << "a generated name";
@@ -105,6 +107,12 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
         EXPECT_EQ(state->GamesCount, 1u);
         EXPECT_TRUE(state->ShowTutorial);
         EXPECT_FALSE(state->DevelopmentMode);
+        // Days run in the game scene: a second of play is a day.
+        auto calendar = root.Resolve<GameCore::Calendar>();
+        const GameCore::GameDate start = calendar->GetCurrentDate();
+        game->Tick(200);
+        EXPECT_GT(std::chrono::sys_days(calendar->GetCurrentDate()), std::chrono::sys_days(start));
+        playedDate = calendar->GetCurrentDate();
         game->Quit();
     }
     auto again = std::make_unique<HeadlessGame>(m_Folder.Path());
@@ -113,6 +121,7 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
     auto character = again->Game->GetContexts().Root().Resolve<GameView::CharacterState>();
     EXPECT_EQ(character->Name, "Dana");
     EXPECT_EQ(character->Model, "Woman");
+    EXPECT_EQ(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate(), playedDate);
     again->Tick();
     EXPECT_EQ(again->Find("Canvas/Character")->GetComponent<engine::widgets::Text>()->GetText(), "Dana");
 }
