@@ -54,16 +54,8 @@ private:
     engine::Scene& m_Scene;
 };
 
-Rgba At(SDL_Surface& s, float xFromLeft, float yFromTop) {
-    const auto* p = static_cast<const std::uint8_t*>(s.pixels) + static_cast<int>(yFromTop) * s.pitch +
-                    static_cast<int>(xFromLeft) * 4;
-    return {p[0], p[1], p[2], p[3]};
-}
-
-bool Near(Rgba a, Rgba b, int tolerance = 3) {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-           std::abs(a.B - b.B) <= tolerance;
-}
+using engine::render::testing::NearColour;
+using engine::render::testing::PixelAt;
 
 class LazyListScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
 
@@ -110,14 +102,14 @@ TEST_F(LazyListScreenshotTest, ListScrolledHalfwayDrawsOnlyTheRowsInView) {
         const int index = static_cast<int>((halfway + y - ViewTop) / WidgetKitScreen::RowHeight);
         SCOPED_TRACE(index);
         EXPECT_GE(index, topRow);
-        EXPECT_TRUE(Near(At(*pixels, 195.0f, y),
-                         index % 2 == 0 ? WidgetKitScreen::EvenRow : WidgetKitScreen::OddRow));
+        EXPECT_TRUE(NearColour(PixelAt(*pixels, 195.0f, y),
+                               index % 2 == 0 ? WidgetKitScreen::EvenRow : WidgetKitScreen::OddRow));
     }
     // Nothing of the list outside its view.
     for (float y : {ViewTop - 5.0f, ViewTop + ViewHeight + 5.0f, 840.0f}) {
-        EXPECT_TRUE(Near(At(*pixels, 195.0f, y), WidgetKitScreen::Background)) << y;
+        EXPECT_TRUE(NearColour(PixelAt(*pixels, 195.0f, y), WidgetKitScreen::Background)) << y;
     }
-    EXPECT_TRUE(Near(At(*pixels, 8.0f, ViewTop + 100.0f), WidgetKitScreen::Background));
+    EXPECT_TRUE(NearColour(PixelAt(*pixels, 8.0f, ViewTop + 100.0f), WidgetKitScreen::Background));
 
     // Only the rows that have been in view hold objects: those of the first focus and of the
     // halfway view, a screenful or two, not a thousand.

@@ -16,16 +16,8 @@ namespace {
 
 using engine::Rgba;
 
-Rgba At(SDL_Surface& s, float xFromLeft, float yFromTop) {
-    const auto* p = static_cast<const std::uint8_t*>(s.pixels) + static_cast<int>(yFromTop) * s.pitch +
-                    static_cast<int>(xFromLeft) * 4;
-    return {p[0], p[1], p[2], p[3]};
-}
-
-bool Near(Rgba a, Rgba b, int tolerance = 3) {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-           std::abs(a.B - b.B) <= tolerance;
-}
+using engine::render::testing::NearColour;
+using engine::render::testing::PixelAt;
 
 class NewGameScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
 
@@ -43,9 +35,9 @@ TEST_F(NewGameScreenshotTest, StartButtonTurnsFromGreyToBlueOnceACharacterIsChos
 
     auto before = m_Renderer->ReadPixels();
     // The start button's middle, the background beside the panel, the name field.
-    EXPECT_TRUE(Near(At(*before, 195.0f, 725.0f), Rgba{0xB8, 0xB8, 0xB8, 0xFF}));
-    EXPECT_TRUE(Near(At(*before, 5.0f, 600.0f), NewGame::NewGameScene::BackgroundColour));
-    EXPECT_TRUE(Near(At(*before, 300.0f, 505.0f), Rgba{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_TRUE(NearColour(PixelAt(*before, 195.0f, 725.0f), Rgba{0xB8, 0xB8, 0xB8, 0xFF}));
+    EXPECT_TRUE(NearColour(PixelAt(*before, 5.0f, 600.0f), NewGame::NewGameScene::BackgroundColour));
+    EXPECT_TRUE(NearColour(PixelAt(*before, 300.0f, 505.0f), Rgba{0xFF, 0xFF, 0xFF, 0xFF}));
 
     game.Tap("Canvas/Characters/Woman");
     game.Tick(30);
@@ -53,7 +45,7 @@ TEST_F(NewGameScreenshotTest, StartButtonTurnsFromGreyToBlueOnceACharacterIsChos
     if (const char* out = std::getenv("LIFESIM_NEW_GAME_SCREENSHOT")) {
         engine::render::SavePng(*after, out);
     }
-    EXPECT_TRUE(Near(At(*after, 195.0f, 725.0f), Rgba{0x3A, 0x86, 0xFF, 0xFF}));
+    EXPECT_TRUE(NearColour(PixelAt(*after, 195.0f, 725.0f), Rgba{0x3A, 0x86, 0xFF, 0xFF}));
     game.Engine().SetRenderer({});
 }
 

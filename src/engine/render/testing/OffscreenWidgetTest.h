@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +17,19 @@
 #include "engine/widgets/EventSystem.h"
 
 namespace engine::render::testing {
+
+// A pixel of an RGBA32 read-back, measured from the top-left corner.
+inline Rgba PixelAt(const SDL_Surface& s, float xFromLeft, float yFromTop) {
+    const auto* p = static_cast<const std::uint8_t*>(s.pixels) + static_cast<int>(yFromTop) * s.pitch +
+                    static_cast<int>(xFromLeft) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The same colour within a few steps per channel, alpha not compared.
+inline bool NearColour(Rgba a, Rgba b, int tolerance = 3) {
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance;
+}
 
 // A test that draws the engine's scenes into a hidden 390 x 844 window through SDL's offscreen
 // driver and software renderer: exact pixels, no GL driver. Test binaries define LIFESIM_DATA_DIR.
