@@ -40,6 +40,8 @@
 #include "util/time/GameTimeInfo.h"
 #include "util/ui/GameObjectsCache.h"
 #include "util/ui/GameObjectsCacheInitializer.h"
+#include "util/values/OpenAppStoreManager.h"
+#include "util/web/URLManager.h"
 
 namespace ProjectUtils {
 
@@ -105,6 +107,13 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
 }
 
+std::string ProjectUtilsInstaller::AppStoreUrl(const std::string& host, const std::string& identifier) {
+    if (host.empty()) {
+        return std::string();
+    }
+    return "https://" + host + "/store/apps/details?id=" + EscapeUrlText(identifier);
+}
+
 void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
     container.Bind<UpdateDispatcher>().AsSingle();
     container.Bind<IUpdateDispatcher>().To<UpdateDispatcher>().FromResolve();
@@ -130,6 +139,14 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) { return Worker::Create(*context.Resolve<engine::Engine>()); })
         .AsSingle();
     container.Bind<ServiceManager>().AsSingle();
+    container.Bind<OpenAppStoreManager>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<OpenAppStoreManager>(
+                context.Resolve<IUrlOpener>(),
+                AppStoreUrl(context.Resolve<platform::ISettings>()->GetString(AppStoreHostSetting),
+                            context.Resolve<platform::ApplicationInfo>()->Identifier));
+        })
+        .AsSingle();
     GameCore::GuardsInstaller::BindJobGuards(container);
 }
 

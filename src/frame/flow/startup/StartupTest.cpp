@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "frame/flow/GameStarter.h"
+#include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/install/RootInstaller.h"
 #include "frame/flow/startup/StartupBehaviours.h"
 #include "frame/flow/testing/HeadlessGame.h"
@@ -184,6 +187,42 @@ TEST(RootInstallerTest, AsyncInstallReportsTheShareOfInstallersDone) {
     ASSERT_EQ(fractions.size(), installers.size());
     EXPECT_FLOAT_EQ(fractions.front(), 1.0f / static_cast<float>(installers.size()));
     EXPECT_FLOAT_EQ(fractions.back(), 1.0f);
+}
+
+}  // namespace
+}  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+TEST_F(StartupTest, SaveRecordsFollowTheRootListOrder) {
+    HeadlessGame game(m_Folder.Path());
+    game.Game->Start();
+    ASSERT_TRUE(game.TickUntilScene("NewGameScene"));
+    game.Game->GetContexts().Root().Resolve<GameStarter>()->Start("Ada", "Woman", true, false);
+    game.Quit();
+
+    SaveSystem::Json save = SaveSystem::TwoFilesJsonDataStorage(m_Folder.Path()).Load();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : save.items()) {
+        keys.push_back(key);
+    }
+    auto at = [&](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    const std::vector<std::string> ordered{"SessionsStatistics", "TimeInGame", "GameInfo", "Character",
+                                           "SoundSettings"};
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ASSERT_LT(at(ordered[i]), static_cast<std::ptrdiff_t>(keys.size())) << ordered[i];
+        if (i > 0) {
+            EXPECT_LT(at(ordered[i - 1]), at(ordered[i])) << ordered[i - 1] << " before " << ordered[i];
+        }
+    }
+    EXPECT_EQ(save["Character"]["Name"], "Ada");
+}
+
+TEST(ProjectUtilsInstallerTest, AppStorePageNeedsItsHostSetting) {
+    EXPECT_EQ(ProjectUtilsInstaller::AppStoreUrl("", "com.kelvashor.lifesim"), "");
+    EXPECT_EQ(ProjectUtilsInstaller::AppStoreUrl("play.example.org", "com.kelvashor.lifesim"),
+              "https://play.example.org/store/apps/details?id=com.kelvashor.lifesim");
 }
 
 }  // namespace
