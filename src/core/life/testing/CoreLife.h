@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,7 +76,16 @@ public:
     CoreLife(std::shared_ptr<platform::testing::FakeLocalClock> localClock,
              const std::filesystem::path& dataFolder,
              std::vector<std::shared_ptr<IWelfareDynamic>> extraDynamics = {})
-        : LocalClock(std::move(localClock)), Resources(std::make_shared<engine::Resources>(dataFolder)) {
+        : CoreLife(std::move(localClock), std::make_shared<engine::Resources>(dataFolder),
+                   std::move(extraDynamics)) {}
+
+    // tables: where the balance tables are read; bindMore: bindings of other features, made after
+    // the core's own and before the start-up creates its objects.
+    CoreLife(std::shared_ptr<platform::testing::FakeLocalClock> localClock,
+             std::shared_ptr<engine::Resources> tables,
+             std::vector<std::shared_ptr<IWelfareDynamic>> extraDynamics = {},
+             const std::function<void(di::Container&)>& bindMore = {})
+        : LocalClock(std::move(localClock)), Resources(std::move(tables)) {
         Container.Bind<ProjectUtils::BalanceLoader>().FromInstance(
             std::make_shared<ProjectUtils::BalanceLoader>(Resources));
         Container.Bind<ProjectUtils::GameState>().FromInstance(State);
@@ -101,6 +111,9 @@ public:
         Container.Install<PaymentsListProviderInstaller>();
         Container.Install<MainInstaller>();
         Container.Install<ItemsActivationAnalyzerInstaller>();
+        if (bindMore) {
+            bindMore(Container);
+        }
         Container.ResolveNonLazy();
 
         InventoryLibrary = Container.Resolve<CoreItems::InventoryLibrary>();
