@@ -215,3 +215,50 @@ TEST_F(NewGameSceneTest, WithoutTheSettingNoNameTurnsOnDevelopmentMode) {
 
 }  // namespace
 }  // namespace NewGame
+
+namespace NewGame {
+namespace {
+
+class FakeKeyboard final : public IScreenKeyboard {
+public:
+    bool IsVisible() const override { return Visible; }
+    bool Visible = false;
+};
+
+TEST(KeyboardHandleTest, PanelRisesWhileTheKeyboardIsUpAndComesBack) {
+    engine::Engine engine;
+    engine::GameObject* panel = engine.GetScenes().GetActiveScene().CreateObject("Panel");
+    auto* handle = panel->AddComponent<KeyboardHandleBehaviour>();
+    auto keyboard = std::make_shared<FakeKeyboard>();
+    handle->Init(di::Optional<IScreenKeyboard>(std::shared_ptr<IScreenKeyboard>(keyboard)));
+    handle->m_Target = &panel->GetRectTransform();
+    handle->m_Animation = {200.0f, 0.2f};
+    // Enabled again so that it remembers where the panel rests.
+    handle->SetEnabled(false);
+    handle->SetEnabled(true);
+    const float rest = panel->GetRectTransform().GetWorldPosition().Y;
+
+    keyboard->Visible = true;
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(panel->GetRectTransform().GetWorldPosition().Y, rest + 200.0f, 0.01f);
+    keyboard->Visible = false;
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(panel->GetRectTransform().GetWorldPosition().Y, rest, 0.01f);
+}
+
+TEST(KeyboardHandleTest, WithoutAKeyboardNothingMoves) {
+    engine::Engine engine;
+    engine::GameObject* panel = engine.GetScenes().GetActiveScene().CreateObject("Panel");
+    auto* handle = panel->AddComponent<KeyboardHandleBehaviour>();
+    handle->m_Target = &panel->GetRectTransform();
+    const float rest = panel->GetRectTransform().GetWorldPosition().Y;
+    engine.Tick(0.1f);
+    EXPECT_FLOAT_EQ(panel->GetRectTransform().GetWorldPosition().Y, rest);
+}
+
+}  // namespace
+}  // namespace NewGame
