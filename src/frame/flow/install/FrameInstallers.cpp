@@ -7,6 +7,7 @@
 #include "core/guards/GuardsInstaller.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "frame/CoroutineRunner.h"
 #include "frame/Worker.h"
 #include "frame/flow/GameStarter.h"
 #include "frame/flow/scenes/SceneTransfer.h"
@@ -139,6 +140,12 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) { return Worker::Create(*context.Resolve<engine::Engine>()); })
         .AsSingle();
     container.Bind<ServiceManager>().AsSingle();
+    container.Bind<ICoroutineRunner>()
+        .FromMethod([](di::Container& context) {
+            return CoroutineRunner::Create(*context.Resolve<engine::Engine>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<OpenAppStoreManager>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<OpenAppStoreManager>(

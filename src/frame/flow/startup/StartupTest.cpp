@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "frame/CoroutineRunner.h"
 #include "frame/flow/GameStarter.h"
 #include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/install/RootInstaller.h"
@@ -63,6 +64,25 @@ TEST_F(StartupTest, BarFollowsTheStepsFrameByFrameThenTheNewGameSceneOpensOnAFre
     EXPECT_TRUE(game.Game->GetContexts().HasProject());
     EXPECT_NE(game.Engine().GetScenes().GetPersistentScene().Find("Controllers"), nullptr);
     EXPECT_NE(game.Engine().GetScenes().GetPersistentScene().Find("GameObjectsCache"), nullptr);
+
+    // The runner of sequences for plain objects survives the scene change and runs them.
+    ASSERT_NE(game.Engine().GetScenes().GetPersistentScene().Find("CoroutineRunner"), nullptr);
+    auto runner = game.Game->GetContexts().Root().Resolve<ICoroutineRunner>();
+    int steps = 0;
+    auto count = [](int& n) -> engine::Routine {
+        for (;;) {
+            ++n;
+            co_yield engine::NextFrame{};
+        }
+    };
+    engine::RoutineHandle handle = runner->StartCoroutine(count(steps));
+    game.Tick(2);
+    EXPECT_EQ(steps, 3);
+    runner->StopCoroutineSafe(handle);
+    runner->StopCoroutineSafe(handle);
+    runner->StopCoroutineSafe({});
+    game.Tick(2);
+    EXPECT_EQ(steps, 3);
 }
 
 TEST_F(StartupTest, SlowSlicesGiveUpTheFrameAndMoveTheBarPartway) {
