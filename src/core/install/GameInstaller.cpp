@@ -11,7 +11,11 @@
 #include "core/money/BalanceSaveHandler.h"
 #include "core/money/IncomeComponent.h"
 #include "core/payments/InventoryPaymentsList.h"
+#include "core/quit/QuitEducationProcessor.h"
+#include "core/quit/QuitJobProcessor.h"
 #include "core/quit/Refound.h"
+#include "core/quit/SellItemsProcessor.h"
+#include "core/quit/SellItemsStateResolver.h"
 #include "core/scheduler/GameScheduler.h"
 #include "core/scheduler/GameSchedulerSaveHandler.h"
 #include "core/welfare/WelfareDecay.h"
@@ -89,6 +93,10 @@ void GameInstaller::InstallBindings(di::Container& container) {
     container.Bind<InventoryGroup>().FromMethod([] { return std::make_shared<InventoryGroup>(); }).AsSingle();
     container.Bind<IItemsNameProcessor>().FromMethod(&CreateItemsNameProcessor).AsSingle();
     container.Bind<IPremiumItemsNameProcessor>().FromMethod(&CreatePremiumItemsNameProcessor).AsSingle();
+    container.Bind<SellItemsProcessor>().AsSingle().WithArguments(SellRefoundMultiplier);
+    container.Bind<SellItemsStateResolver>().AsSingle();
+    container.Bind<QuitEducationProcessor>().AsSingle();
+    container.Bind<QuitJobProcessor>().AsSingle();
 
     container.Bind<ItemsProcessorsInstaller>().AsSingle().NonLazy();
     container.Bind<GameComponentsInstaller>().AsSingle().NonLazy();

@@ -22,12 +22,14 @@ namespace GameCore {
 // order (balance, calendar, experience, welfare, dismissal, items, then activation dates), the
 // chain and the loop of the root, payment sources, welfare dynamics, and the collectors that
 // append the hooks, day components and game-over handlers other features bind. Needs
-// ProjectUtils::BalanceLoader, GameState, BequestSettings, UpdateDispatcher, platform::ILocalClock
-// and the items factory.
+// ProjectUtils::BalanceLoader, GameState, BequestSettings, UpdateDispatcher, platform::ILocalClock,
+// the items factory and, for quitting a job, NextJobDetector.
 class GameInstaller final : public di::IInstaller {
 public:
     static constexpr double CriticalValue = 0.8;
     static constexpr std::uint32_t SafePeriods = 2;
+    // Selling a held item gives back half of its one-time price.
+    static constexpr double SellRefoundMultiplier = 0.5;
 
     // Appends every bound category hook to its category's chain, then every default hook.
     class ItemsProcessorsInstaller {
