@@ -1,10 +1,12 @@
 #include "frame/flow/install/FrameInstallers.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/CharacterState.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/guards/GuardsInstaller.h"
+#include "core/install/CoreInstallers.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "frame/CoroutineRunner.h"
@@ -115,7 +117,19 @@ std::string ProjectUtilsInstaller::AppStoreUrl(const std::string& host, const st
     return "https://" + host + "/store/apps/details?id=" + EscapeUrlText(identifier);
 }
 
+namespace {
+
+// The guard registry's statements belong to this installer unless the core's table installs them.
+bool CoreInstallsGuards() {
+    const auto& core = GameCore::GetCoreInstallers();
+    return std::any_of(core.begin(), core.end(),
+                       [](const auto& entry) { return entry.Name == "GuardsInstaller"; });
+}
+
+}  // namespace
+
 void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
+    const bool bindsGuards = !CoreInstallsGuards();
     container.Bind<UpdateDispatcher>().AsSingle();
     container.Bind<IUpdateDispatcher>().To<UpdateDispatcher>().FromResolve();
     container.Bind<SessionDispatcher>()
@@ -124,7 +138,9 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                                                        SessionDispatcher::MaxSuspendDuration);
         })
         .AsSingle();
-    GameCore::GuardsInstaller::BindGuard(container);
+    if (bindsGuards) {
+        GameCore::GuardsInstaller::BindGuard(container);
+    }
     container.Bind<UpdateObserversInstaller>().AsSingle().NonLazy();
     container.Bind<SessionHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<SessionsStatistics>().AsSingle();
@@ -154,7 +170,9 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                             context.Resolve<platform::ApplicationInfo>()->Identifier));
         })
         .AsSingle();
-    GameCore::GuardsInstaller::BindJobGuards(container);
+    if (bindsGuards) {
+        GameCore::GuardsInstaller::BindJobGuards(container);
+    }
 }
 
 void GameStateInstaller::InstallBindings(di::Container& container) {

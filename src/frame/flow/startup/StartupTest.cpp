@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "core/guards/Guard.h"
 #include "engine/Log.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -64,6 +65,10 @@ TEST_F(StartupTest, BarFollowsTheStepsFrameByFrameThenTheNewGameSceneOpensOnAFre
     EXPECT_TRUE(game.Game->GetContexts().HasProject());
     EXPECT_NE(game.Engine().GetScenes().GetPersistentScene().Find("Controllers"), nullptr);
     EXPECT_NE(game.Engine().GetScenes().GetPersistentScene().Find("GameObjectsCache"), nullptr);
+
+    // The guard registry, filled from every bound guard when first asked; an unknown tag is shut.
+    auto guard = game.Game->GetContexts().Root().Resolve<GameCore::Guard>();
+    EXPECT_FALSE(guard->IsAvailable("NoSuchFeature"));
 
     // The runner of sequences for plain objects survives the scene change and runs them.
     ASSERT_NE(game.Engine().GetScenes().GetPersistentScene().Find("CoroutineRunner"), nullptr);
