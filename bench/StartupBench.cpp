@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/items/Inventory.h"
 #include "core/life/testing/CoreLife.h"
 #include "engine/Log.h"
 #include "frame/flow/testing/HeadlessGame.h"
@@ -51,6 +52,11 @@ void BM_StartupToGameScene(benchmark::State& state) {
             break;
         }
         game.Tick();
+        // The save really is the late-game one the game put back.
+        if (!game.Game->GetContexts().Root().Resolve<GameCore::Inventory>()->HasItem("Job7.9")) {
+            state.SkipWithError("the late-game items were not restored");
+            break;
+        }
     }
 }
 BENCHMARK(BM_StartupToGameScene)
