@@ -8,8 +8,10 @@
 #include "core/loop/Calendar.h"
 #include "core/loop/Ticker.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Selectable.h"
 #include "frame/flow/install/RootInstaller.h"
 #include "frame/flow/newgame/NewGameScene.h"
+#include "frame/flow/scenes/SceneButtons.h"
 #include "frame/flow/scenes/SceneLayout.h"
 #include "frame/flow/scenes/SceneTransfer.h"
 #include "frame/flow/startup/StartupBehaviours.h"
@@ -65,7 +67,7 @@ private:
 };
 
 // A scene whose screens come with a later feature: its title and the character.
-void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runsDays) {
+void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runsDays, bool restarts) {
     using namespace Layout;
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     Stretch(*canvas);
@@ -78,6 +80,18 @@ void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runs
     PlaceTopLeft(*character, 0.0f, 380.0f, 390.0f, 50.0f);
     AddText(*character, "", 26, NewGame::NewGameScene::TextColour);
     character->AddComponent<CharacterLabel>();
+    if (restarts) {
+        engine::GameObject* button = canvas->CreateChild("NewLifeButton");
+        PlaceTopLeft(*button, 60.0f, 560.0f, 270.0f, 70.0f);
+        AddImage(*button, "button");
+        auto* restart = button->AddComponent<RestartGameBehaviour>();
+        button->AddComponent<engine::widgets::Button>()->OnClick.AddListener(
+            [restart] { restart->RestartGame(); });
+        engine::GameObject* label = button->CreateChild("Label");
+        Stretch(*label);
+        AddText(*label, "GUI/NewLife", 24, NewGame::NewGameScene::ButtonTextColour);
+        label->AddComponent<LocalizedLabel>()->m_Key = "GUI/NewLife";
+    }
     if (runsDays) {
         engine::GameObject* date = canvas->CreateChild("Date");
         PlaceTopLeft(*date, 0.0f, 440.0f, 390.0f, 40.0f);
@@ -172,11 +186,12 @@ void GameApplication::RegisterScenes() {
         {settings->YachtScene, "GUI/YachtSceneTitle"}, {settings->LogInScene, "GUI/LogInSceneTitle"},
     };
     for (const auto& [name, title] : bare) {
-        scenes.Register(name,
-                        [this, title = title, runsDays = name == settings->CoreScene](engine::Scene& scene) {
-                            NewSceneContext();
-                            BuildBareScene(scene, title, runsDays);
-                        });
+        const bool runsDays = name == settings->CoreScene;
+        const bool restarts = name == settings->GameOverScene;
+        scenes.Register(name, [this, title = title, runsDays, restarts](engine::Scene& scene) {
+            NewSceneContext();
+            BuildBareScene(scene, title, runsDays, restarts);
+        });
     }
 }
 

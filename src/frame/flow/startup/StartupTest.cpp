@@ -252,3 +252,21 @@ TEST(ProjectUtilsInstallerTest, AppStorePageNeedsItsHostSetting) {
 
 }  // namespace
 }  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+TEST_F(StartupTest, FinishedLifeOffersANewOneFromTheGameOverScene) {
+    WriteSave(GameStatus::Finished, "Robin");
+    HeadlessGame game(m_Folder.Path());
+    game.Game->Start();
+    ASSERT_TRUE(game.TickUntilScene("GameOverScene", 30));
+    game.Tick();
+    game.Tap("Canvas/NewLifeButton");
+    ASSERT_TRUE(game.TickUntilScene("NewGameScene", 5));
+    game.Tick();
+    EXPECT_TRUE(game.Find("Canvas/Panel/Tutorial")->IsActiveSelf()) << "a second life offers the tutorial";
+}
+
+}  // namespace
+}  // namespace ProjectUtils
