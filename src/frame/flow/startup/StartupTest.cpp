@@ -10,6 +10,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "frame/CoroutineRunner.h"
+#include "frame/UpdateDispatcher.h"
 #include "frame/flow/GameStarter.h"
 #include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/install/RootInstaller.h"
@@ -17,6 +18,7 @@
 #include "frame/flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
+#include "frame/save/VersionInfo.h"
 #include "platform/testing/TempFolder.h"
 
 namespace ProjectUtils {
@@ -266,6 +268,28 @@ TEST_F(StartupTest, FinishedLifeOffersANewOneFromTheGameOverScene) {
     ASSERT_TRUE(game.TickUntilScene("NewGameScene", 5));
     game.Tick();
     EXPECT_TRUE(game.Find("Canvas/Panel/Tutorial")->IsActiveSelf()) << "a second life offers the tutorial";
+}
+
+}  // namespace
+}  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+TEST(RootMonoInstallerTest, InstallsNothingWhereTheSaveProcessorIsAlreadyBound) {
+    platform::testing::TempFolder folder;
+    di::Container root;
+    root.Bind<SaveSystem::SaveProcessor>().FromInstance(std::make_shared<SaveSystem::SaveProcessor>(
+        std::make_shared<SaveSystem::VersionInfo>("1.9.3"),
+        std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(folder.Path())));
+    di::Container project(root);
+    RootMonoInstaller installer(project);
+    EXPECT_TRUE(installer.IsInstalled());
+    EXPECT_FALSE(installer.InstallBindings());
+    EXPECT_EQ(project.TryResolve<UpdateDispatcher>(), nullptr) << "nothing of the list was bound";
+
+    di::Container empty;
+    EXPECT_FALSE(RootMonoInstaller(empty).IsInstalled());
 }
 
 }  // namespace
