@@ -16,6 +16,7 @@
 #include "frame/flow/scenes/SceneTransfer.h"
 #include "frame/flow/startup/StartupBehaviours.h"
 #include "frame/flow/startup/StartupScene.h"
+#include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
 #include "util/localization/LanguageSelectBehaviour.h"
 #include "util/web/WebInstallers.h"
@@ -188,11 +189,23 @@ void GameApplication::RegisterScenes() {
     for (const auto& [name, title] : bare) {
         const bool runsDays = name == settings->CoreScene;
         const bool restarts = name == settings->GameOverScene;
-        scenes.Register(name, [this, title = title, runsDays, restarts](engine::Scene& scene) {
+        scenes.Register(name, [this, name = name, title = title, runsDays, restarts](engine::Scene& scene) {
             NewSceneContext();
-            BuildBareScene(scene, title, runsDays, restarts);
+            if (!BuildFeatureScene(name, scene)) {
+                BuildBareScene(scene, title, runsDays, restarts);
+            }
         });
     }
+}
+
+bool GameApplication::BuildFeatureScene(const std::string& name, engine::Scene& scene) {
+    for (const auto& builder : m_Scene->Container().ResolveAll<ISceneBuilder>()) {
+        if (builder->SceneName() == name) {
+            builder->Build(scene);
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameApplication::Start() {

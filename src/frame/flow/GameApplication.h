@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct PlatformServices {
     platform::DeviceInfo Device;
 };
 
-// One run of the game: the engine, the containers and the scenes. Start opens the start-up scene,
-// which builds the game over the next frames and then opens the first scene of the saved game.
+// One run of the game: the engine, the containers and the scenes. A feature gives a scene its
+// screens by binding a ProjectUtils::ISceneBuilder; the other scenes stay bare. Start opens the start-up
+// scene, which builds the game over the next frames and then opens the first scene of the saved game.
 class GameApplication {
 public:
     static constexpr std::string_view StartupScene = "Startup";
@@ -56,6 +58,8 @@ private:
     void BindPlatform();
     void RegisterScenes();
     void NewSceneContext();
+    // The feature's own content of the scene when one is bound; false when there is none.
+    bool BuildFeatureScene(const std::string& name, engine::Scene& scene);
     void InjectSceneObjects(engine::Scene& scene);
 
     PlatformServices m_Platform;

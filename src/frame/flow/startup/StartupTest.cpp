@@ -17,6 +17,7 @@
 #include "frame/flow/startup/StartupBehaviours.h"
 #include "frame/flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
+#include "frame/game/ISceneBuilder.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"
 #include "platform/testing/TempFolder.h"
@@ -290,6 +291,29 @@ TEST(RootMonoInstallerTest, InstallsNothingWhereTheSaveProcessorIsAlreadyBound) 
 
     di::Container empty;
     EXPECT_FALSE(RootMonoInstaller(empty).IsInstalled());
+}
+
+}  // namespace
+}  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+// A feature's screens for the game scene.
+class MarkerScene final : public ISceneBuilder {
+public:
+    std::string_view SceneName() const override { return "Core"; }
+    void Build(engine::Scene& scene) override { scene.CreateObject("FeatureShell"); }
+};
+
+TEST_F(StartupTest, BoundSceneBuilderGivesTheSceneItsScreens) {
+    WriteSave(GameStatus::Active, "Robin");
+    HeadlessGame game(m_Folder.Path());
+    game.Game->GetContexts().Root().Bind<ISceneBuilder>().To<MarkerScene>().AsSingle();
+    game.Game->Start();
+    ASSERT_TRUE(game.TickUntilScene("Core", 30));
+    EXPECT_NE(game.Find("FeatureShell"), nullptr);
+    EXPECT_EQ(game.Find("Canvas"), nullptr) << "not the bare scene";
 }
 
 }  // namespace
