@@ -195,6 +195,8 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<SceneTransfer>().AsSingle();
     // The language list reopens the scene through the transfer.
     container.Bind<LocalizationUtils::LanguageManager::ISceneReopener>().To<SceneTransfer>().FromResolve();
+    // Features below the flow open scenes through its interface.
+    container.Bind<ISceneTransfer>().To<SceneTransfer>().FromResolve();
     container.Bind<BequestSettings>()
         .FromMethod([] { return std::make_shared<BequestSettings>(); })
         .AsSingle();

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "frame/flow/GameStarter.h"
 #include "frame/game/GameState.h"
+#include "frame/game/ISceneTransfer.h"
 #include "util/localization/LanguageManager.h"
 
 namespace ProjectUtils {
@@ -36,7 +37,7 @@ private:
 };
 
 // Opens the game's scenes by their role, and picks the first scene from the saved game.
-class SceneTransfer final : public LocalizationUtils::LanguageManager::ISceneReopener {
+class SceneTransfer final : public LocalizationUtils::LanguageManager::ISceneReopener, public ISceneTransfer {
 public:
     using Completion = SceneLoader::Completion;
 
@@ -79,9 +80,9 @@ public:
 
     void OpenStartScene(bool async, Completion completion = {});
     // The intro story while the tutorial still has to show it, else the core scene.
-    void OpenGameScene(bool async, Completion completion = {});
-    void OpenNewGameScene(bool async, Completion completion = {});
-    void OpenGameOverScene(bool async, Completion completion = {});
+    void OpenGameScene(bool async, Completion completion = {}) override;
+    void OpenNewGameScene(bool async, Completion completion = {}) override;
+    void OpenGameOverScene(bool async, Completion completion = {}) override;
     void OpenFinaleScene(bool async, Completion completion = {});
     void OpenMetaScene(bool async, Completion completion = {});
     void OpenGarageScene(bool async, Completion completion = {});
