@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/gameover/IQuestsProgressInfo.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/Welfare.h"
+#include "di/Deps.h"
+#include "frame/game/GameState.h"
+#include "util/localization/Localization.h"
+
+namespace GameCore {
+
+// What the game-over scene shows of the finished life, read when it is asked.
+class GameOverInfo {
+public:
+    using Inject = di::Deps<ProjectUtils::GameState, WelfareGroup, LifeTime,
+                            di::Optional<MetaGame::IQuestsProgressInfo>>;
+
+    GameOverInfo(std::shared_ptr<ProjectUtils::GameState> gameState, std::shared_ptr<WelfareGroup> welfare,
+                 std::shared_ptr<LifeTime> lifeTime,
+                 di::Optional<MetaGame::IQuestsProgressInfo> questsProgress);
+
+    // Truncated: 0.6 health reads as 0.
+    std::uint32_t GetHealth() const;
+    std::uint32_t GetMaxHealth() const { return 100; }
+    std::uint32_t GetHappiness() const;
+    std::uint32_t GetMaxHappiness() const { return 100; }
+    std::uint32_t GetYearsLeft() const { return m_LifeTime->YearsLeft(); }
+    std::uint32_t GetAge() const { return m_LifeTime->Age(); }
+    // Age and years left.
+    std::uint32_t GetMaxYears() const { return m_LifeTime->Age() + m_LifeTime->YearsLeft(); }
+    bool IsHardMode() const { return m_GameState->HardMode; }
+    // The rocket quests' completion, 0..1; none without the meta game.
+    std::optional<double> GetGameProgress() const;
+
+private:
+    std::shared_ptr<ProjectUtils::GameState> m_GameState;
+    std::shared_ptr<WelfareGroup> m_Welfare;
+    std::shared_ptr<LifeTime> m_LifeTime;
+    std::shared_ptr<MetaGame::IQuestsProgressInfo> m_QuestsProgress;
+};
+
+// Why the life ended, then the closing message, on two lines.
+class GameOverReasonFormatter {
+public:
+    static constexpr const char* NoYearsLeftKey = "GUI/NoYearsLeft";
+    static constexpr const char* NoHealthKey = "GUI/NoHealth";
+    static constexpr const char* NoHappinessKey = "GUI/NoHappiness";
+    static constexpr const char* MessageKey = "GUI/GameOverMessage";
+
+    using Inject = di::Deps<di::Optional<LocalizationUtils::Localization>>;
+
+    explicit GameOverReasonFormatter(di::Optional<LocalizationUtils::Localization> localization);
+
+    std::string Print(const GameOverInfo& info) const;
+    // The key of the reason line; empty when nothing ran out.
+    static std::string GetReasonKey(const GameOverInfo& info);
+
+private:
+    // The key itself while no translation is loaded.
+    std::string Translate(const std::string& key) const;
+
+    std::shared_ptr<LocalizationUtils::Localization> m_Localization;
+};
+
+}  // namespace GameCore

@@ -1,0 +1,58 @@
+#include "core/gameover/LastChance.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace GameCore {
+
+LastChanceDispatcher::LastChanceDispatcher(std::vector<std::shared_ptr<ILastChanceHandler>> handlers)
+    : m_Handlers(std::move(handlers)) {}
+
+void LastChanceDispatcher::StartTimer() {
+    for (const auto& handler : m_Handlers) {
+        handler->OnStartTimer();
+    }
+}
+
+void LastChanceDispatcher::Resurrect() {
+    for (const auto& handler : m_Handlers) {
+        handler->OnResurrection();
+    }
+}
+
+void LastChanceDispatcher::GameOver() {
+    for (const auto& handler : m_Handlers) {
+        handler->OnGameOver();
+    }
+}
+
+GameOverTimer::GameOverTimer(Clock time, double durationSeconds)
+    : m_Time(std::move(time)), m_Duration(durationSeconds) {
+    assert(m_Time && m_Duration > 0.0);
+}
+
+void GameOverTimer::Start() {
+    m_Started = true;
+    m_StartTime = m_Time();
+}
+
+bool GameOverTimer::IsActive() const {
+    return m_Started && m_Time() < m_StartTime + m_Duration;
+}
+
+double GameOverTimer::GetCompletionPercents() const {
+    if (!m_Started) {
+        // Started at the beginning of time: long over.
+        return 1.0;
+    }
+    return std::clamp((m_Time() - m_StartTime) / m_Duration, 0.0, 1.0);
+}
+
+double GameOverTimer::GetRemainDuration() const {
+    if (!m_Started) {
+        return 0.0;
+    }
+    return std::max(0.0, m_StartTime + m_Duration - m_Time());
+}
+
+}  // namespace GameCore

@@ -1,0 +1,56 @@
+#include "core/gameover/ResurrectionReporter.h"
+
+#include <string>
+
+namespace GameCore {
+
+ResurrectionReporter::ResurrectionReporter(di::Optional<Statistics::IReporter> reporter)
+    : m_Reporter(std::move(reporter)) {}
+
+void ResurrectionReporter::OnStartTimer() {
+    m_LastChanceActivated = true;
+}
+
+void ResurrectionReporter::OnResurrection() {
+    m_LastChanceActivated = false;
+    Report("help");
+}
+
+void ResurrectionReporter::OnGameOver() {
+    m_LastChanceActivated = false;
+    Report("pass");
+}
+
+void ResurrectionReporter::Save(SaveSystem::IWriteValueContainer& container) {
+    // Nothing is written otherwise: a missing key reads as false.
+    if (m_LastChanceActivated || m_ShouldReportLastChance) {
+        container.SetValue(std::string(SearchKey), true);
+    }
+}
+
+void ResurrectionReporter::Load(const SaveSystem::IReadValueContainer& container) {
+    m_ShouldReportLastChance = container.GetValue<bool>(SearchKey);
+    if (m_ServicesInitialized) {
+        ReportPending();
+    }
+}
+
+void ResurrectionReporter::OnServicesInitialized() {
+    m_ServicesInitialized = true;
+    ReportPending();
+}
+
+void ResurrectionReporter::ReportPending() {
+    if (m_ShouldReportLastChance) {
+        m_ShouldReportLastChance = false;
+        Report("pass");
+    }
+}
+
+void ResurrectionReporter::Report(std::string_view status) {
+    if (m_Reporter) {
+        m_Reporter->LogEvent(EventName, {{"status", std::string(status)}});
+    }
+}
+
+}  // namespace GameCore
