@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tutorial {
+
+// Which tutorial stages the player has passed; implemented by the tutorial. While nothing is
+// bound the screens behave as after the tutorial.
+class ITutorialProgress {
+public:
+    static constexpr std::string_view MainPartEnd = "MainPartEnd";
+
+    virtual ~ITutorialProgress() = default;
+    virtual bool IsPassed(std::string_view stage) const = 0;
+};
+
+}  // namespace Tutorial
