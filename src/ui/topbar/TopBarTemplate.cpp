@@ -1,0 +1,152 @@
+#include "ui/topbar/TopBarTemplate.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/providers/TemplateBehaviours.h"
+#include "ui/providers/ValueProviders.h"
+#include "ui/topbar/TopBarComponents.h"
+
+namespace GameTopBar {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::widgets::HorizontalAlignment;
+using engine::widgets::Image;
+using engine::widgets::Text;
+using engine::widgets::VerticalAlignment;
+
+constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+
+void Place(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin(anchorMin);
+    rt.SetAnchorMax(anchorMax);
+    rt.SetOffsetMin(offsetMin);
+    rt.SetOffsetMax(offsetMax);
+}
+
+// A square icon at the left edge, vertically centred.
+void Icon(GameObject& parent, const std::string& sprite, float size) {
+    GameObject* icon = parent.CreateChild("Icon");
+    engine::RectTransform& rt = icon->GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.5f});
+    rt.SetAnchorMax({0.0f, 0.5f});
+    rt.SetPivot({0.0f, 0.5f});
+    rt.SetSizeDelta({size, size});
+    auto* image = icon->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(false);
+}
+
+Text* Label(GameObject& object, int fontSize, HorizontalAlignment alignment) {
+    auto* text = object.AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColour(White);
+    text->SetAlignment(alignment, VerticalAlignment::Middle);
+    text->SetWordWrap(false);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+GameObject* Counter(GameObject& root, const char* name, const std::string& sprite, float fromX, float toX) {
+    GameObject* counter = root.CreateChild(name);
+    Place(*counter, {fromX, 0.5f}, {toX, 1.0f}, {10.0f, 2.0f}, {-6.0f, -4.0f});
+    Icon(*counter, sprite, 34.0f);
+    GameObject* value = counter->CreateChild("Value");
+    Place(*value, {0.0f, 0.0f}, {1.0f, 1.0f}, {42.0f, 0.0f}, {0.0f, 0.0f});
+    // Pops grow from the middle of the text's left part.
+    value->GetRectTransform().SetPivot({0.25f, 0.5f});
+    Label(*value, 26, HorizontalAlignment::Left);
+    return counter;
+}
+
+ProgressBarComponent* Bar(GameObject& root, const char* name, const std::string& sprite, engine::Rgba colour,
+                          float fromX, float toX) {
+    GameObject* group = root.CreateChild(name);
+    Place(*group, {fromX, 0.0f}, {toX, 0.5f}, {10.0f, 6.0f}, {-6.0f, -2.0f});
+    Icon(*group, sprite, 30.0f);
+
+    GameObject* track = group->CreateChild("Bar");
+    Place(*track, {0.0f, 0.0f}, {1.0f, 1.0f}, {38.0f, 6.0f}, {0.0f, -6.0f});
+    auto* trackImage = track->AddComponent<Image>();
+    trackImage->SetSprite("bar_background");
+    trackImage->SetColour(TopBarTemplate::TrackColour);
+    trackImage->SetRaycastTarget(false);
+    auto barLayer = [&](const char* layerName, engine::Rgba layerColour) {
+        GameObject* layer = track->CreateChild(layerName);
+        engine::RectTransform& rt = layer->GetRectTransform();
+        rt.SetAnchorMin({0.0f, 0.0f});
+        rt.SetAnchorMax({0.0f, 1.0f});
+        rt.SetPivot({0.0f, 0.5f});
+        rt.SetSizeDelta({0.0f, 0.0f});
+        auto* image = layer->AddComponent<Image>();
+        image->SetSprite("bar_fill");
+        image->SetColour(layerColour);
+        image->SetRaycastTarget(false);
+        return &rt;
+    };
+    engine::RectTransform* back = barLayer("Back", TopBarTemplate::TrailColour);
+    engine::RectTransform* front = barLayer("Front", colour);
+
+    GameObject* label = track->CreateChild("Label");
+    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Text* percents = Label(*label, 18, HorizontalAlignment::Center);
+
+    GameObject* immortal = track->CreateChild("Immortal");
+    Place(*immortal, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Label(*immortal, 20, HorizontalAlignment::Center)->SetText("\u221E");
+    immortal->SetActive(false);
+
+    auto* bar = group->AddComponent<ProgressBarComponent>();
+    bar->m_frontBar = front;
+    bar->m_backBar = back;
+    bar->m_label = percents;
+    auto* immortalView = group->AddComponent<ProgressBarImmortalBehaviour>();
+    immortalView->m_EnableObject = immortal;
+    immortalView->m_DisableObject = label;
+    group->AddComponent<GameView::ScreenUpdaterBehaviour>();
+    return bar;
+}
+
+void Build(GameObject& root) {
+    Place(root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* background = root.AddComponent<Image>();
+    background->SetColour(TopBarTemplate::BackgroundColour);
+    background->SetRaycastTarget(false);
+
+    GameObject* coins = Counter(root, "Coins", "coin", 0.0f, 0.6f);
+    auto* coinsLabel = coins->AddComponent<AnimatedBalanceLabelComponent>();
+    coinsLabel->m_label = coins->Find("Value")->GetComponent<Text>();
+    auto* coinsProvider = coins->AddComponent<GameView::BalanceProviderBehaviour>();
+    coinsProvider->m_OnValueChanged.AddListener(
+        [coinsLabel](ProjectUtils::BigNumber value, bool animated) { coinsLabel->Set(value, animated); });
+
+    GameObject* stars = Counter(root, "Stars", "star", 0.6f, 1.0f);
+    auto* starsLabel = stars->AddComponent<AnimatedValueLabelComponent>();
+    starsLabel->m_label = stars->Find("Value")->GetComponent<Text>();
+    auto* starsProvider = stars->AddComponent<GameView::MetaBalanceProviderBehaviour>();
+    starsProvider->m_OnValueChanged.AddListener(
+        [starsLabel](std::uint32_t value, bool animated) { starsLabel->Set(value, animated); });
+
+    ProgressBarComponent* health = Bar(root, "Health", "heart", TopBarTemplate::HealthColour, 0.0f, 0.5f);
+    ProgressBarComponent* happiness =
+        Bar(root, "Happiness", "smile", TopBarTemplate::HappinessColour, 0.5f, 1.0f);
+    auto* welfare = root.AddComponent<GameView::WelfareProviderBehaviour>();
+    welfare->m_OnHealthChanged.AddListener(
+        [health](float value, bool animated) { health->Set(value, animated); });
+    welfare->m_OnHappinessChanged.AddListener(
+        [happiness](float value, bool animated) { happiness->Set(value, animated); });
+}
+
+}  // namespace
+
+void TopBarTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(Path), &Build);
+}
+
+}  // namespace GameTopBar
