@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/CharacterState.h"
-#include "core/loop/Calendar.h"
 #include "core/loop/Ticker.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
@@ -18,6 +15,7 @@
 #include "frame/flow/startup/StartupScene.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
+#include "ui/providers/DateFormatter.h"
 #include "util/localization/LanguageSelectBehaviour.h"
 #include "util/web/WebInstallers.h"
 
@@ -42,29 +40,15 @@ private:
     std::shared_ptr<GameView::CharacterState> m_Character;
 };
 
-// The game scene until its screens exist: the days run, and the date shows under the character.
+// The game scene until its screens exist: the days run.
 class CoreSceneInfo final : public engine::Behaviour, public Injectable<CoreSceneInfo> {
 public:
-    using Inject = di::Deps<di::Optional<GameView::Ticker>, di::Optional<GameCore::Calendar>>;
-    void Init(di::Optional<GameView::Ticker> ticker, di::Optional<GameCore::Calendar> calendar) {
-        m_Calendar = std::move(calendar);
+    using Inject = di::Deps<di::Optional<GameView::Ticker>>;
+    void Init(di::Optional<GameView::Ticker> ticker) {
         if (auto* driver = GetComponent<GameView::TickerBehaviour>(); driver && ticker) {
             driver->Init(std::move(ticker));
         }
     }
-
-protected:
-    void Update(float) override {
-        if (auto* label = GetComponent<engine::widgets::Text>(); label && m_Calendar) {
-            const GameCore::GameDate date = m_Calendar->GetCurrentDate();
-            label->SetText(fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()),
-                                       static_cast<unsigned>(date.month()),
-                                       static_cast<unsigned>(date.day())));
-        }
-    }
-
-private:
-    std::shared_ptr<GameCore::Calendar> m_Calendar;
 };
 
 // A scene whose screens come with a later feature: its title and the character.
@@ -96,9 +80,10 @@ void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runs
     if (runsDays) {
         engine::GameObject* date = canvas->CreateChild("Date");
         PlaceTopLeft(*date, 0.0f, 440.0f, 390.0f, 40.0f);
-        AddText(*date, "", 22, NewGame::NewGameScene::TextColour);
+        auto* dateLabel = AddText(*date, "", 22, NewGame::NewGameScene::TextColour);
         date->AddComponent<GameView::TickerBehaviour>();
         date->AddComponent<CoreSceneInfo>();
+        date->AddComponent<GameView::DateFormatterBehaviour>()->m_Label = dateLabel;
     }
 }
 

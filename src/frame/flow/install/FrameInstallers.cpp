@@ -29,6 +29,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceInfo.h"
 #include "platform/culture/LanguagePreference.h"
+#include "ui/providers/DateFormatter.h"
 #include "util/localization/FormattersInstaller.h"
 #include "util/localization/LanguageHandlers.h"
 #include "util/localization/LanguageManager.h"
@@ -269,6 +270,10 @@ void FormatContextInstaller::InstallBindings(di::Container& container) {
     container.Bind<LanguageDispatcher>().AsSingle();
     container.Bind<ILanguageHandler>().To<FormatContextLanguageHandler>().AsSingle();
     container.Bind<ILanguageHandler>().To<LocalizationLoaderLanguageHandler>().AsSingle();
+    container.Bind<GameView::DateFormatter>()
+        .FromMethod([] { return std::make_shared<GameView::DateFormatter>(); })
+        .AsSingle();
+    container.Bind<ILanguageHandler>().To<GameView::DateFormatter>().FromResolve();
 }
 
 }  // namespace ProjectConfig

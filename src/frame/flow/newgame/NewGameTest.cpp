@@ -16,6 +16,7 @@
 #include "frame/flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
 #include "platform/testing/TempFolder.h"
+#include "ui/providers/DateFormatter.h"
 
 namespace NewGame {
 namespace {
@@ -124,6 +125,10 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
     EXPECT_EQ(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate(), playedDate);
     again->Tick();
     EXPECT_EQ(again->Find("Canvas/Character")->GetComponent<engine::widgets::Text>()->GetText(), "Dana");
+    // The date in the player's language.
+    auto dates = again->Game->GetContexts().Root().Resolve<GameView::DateFormatter>();
+    EXPECT_EQ(again->Find("Canvas/Date")->GetComponent<engine::widgets::Text>()->GetText(),
+              dates->Print(playedDate));
 }
 
 TEST_F(NewGameSceneTest, NameFieldCutsLongNamesAndClearEmptiesIt) {
