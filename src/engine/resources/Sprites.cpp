@@ -142,7 +142,8 @@ bool Sprites::LoadFromText(std::string_view text) {
         sprite.Glyph = cell(glyphColumn);
         sprite.Shape = cell(shapeColumn);
         std::string colour = cell(colourColumn);
-        if (!IsSafeName(sprite.Name)) {
+        // Sprites of a set are named like resource paths ("Images/Man/Head/YoungHappy").
+        if (!IsSafeRelativePath(sprite.Name)) {
             Log::Warning(RowLabel(row) + ": bad sprite name \"" + Printable(sprite.Name) + "\"");
             continue;
         }

@@ -74,6 +74,8 @@ TEST_F(SpritesTest, SkipsBadRowsWithAWarningEach) {
                              "badcolour,,rect,red\n"
                              "badshape,,hexagon,#112233\n"
                              "../escape,,rect,#112233\n"
+                             "/absolute,,rect,#112233\n"
+                             "Images/Man/Head/Old,,rect,#112233\n"
                              ",,rect,#112233\n"
                              "short\n"));
 
@@ -82,7 +84,9 @@ TEST_F(SpritesTest, SkipsBadRowsWithAWarningEach) {
     EXPECT_EQ(sprites.Find("badcolour"), nullptr);
     EXPECT_EQ(sprites.Find("badshape"), nullptr);
     EXPECT_EQ(sprites.Find("../escape"), nullptr);
-    EXPECT_EQ(m_Warnings.size(), 4u);
+    EXPECT_EQ(sprites.Find("/absolute"), nullptr);
+    EXPECT_NE(sprites.Find("Images/Man/Head/Old"), nullptr) << "a sprite of a set, named like a path";
+    EXPECT_EQ(m_Warnings.size(), 5u);
 }
 
 TEST_F(SpritesTest, StopsAtBrokenQuotingAndKeepsEarlierRows) {
