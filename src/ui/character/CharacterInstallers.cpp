@@ -1,0 +1,80 @@
+#include "ui/character/CharacterInstallers.h"
+
+#include <memory>
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
+#include "ui/character/CharacterAnimation.h"
+#include "ui/character/CharacterBehaviour.h"
+#include "ui/character/CharacterCreating.h"
+#include "ui/character/CharacterInfo.h"
+#include "ui/character/CharacterViewIntegration.h"
+
+namespace CharacterView {
+
+void CharacterBehaviourInstaller::InstallBindings(di::Container& container) {
+    container.Bind<CharacterBehaviour::ISpriteAtlas>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<CharacterBehaviour::ISpriteAtlas> {
+            // The built-in sprites tell a missing picture; without resources every path counts.
+            std::shared_ptr<engine::Sprites> sprites;
+            if (auto resources = context.TryResolve<engine::Resources>()) {
+                sprites = std::make_shared<engine::Sprites>();
+                if (!sprites->Load(*resources)) {
+                    sprites.reset();
+                }
+            }
+            return std::make_shared<SpriteAtlas>("Clothes0", std::vector<std::string>{"Clothes8", "Clothes9"},
+                                                 std::move(sprites));
+        })
+        .AsSingle();
+}
+
+void CharacterCreatingBehaviourInstaller::InstallBindings(di::Container& container) {
+    container.Bind<CharacterCreatingBehaviour::ICharacterFactory>().To<CharacterFactory>().AsSingle();
+    container.Decorate<CharacterCreatingBehaviour::ICharacterFactory>().With<CharacterFactoryDecorator>();
+    container.Bind<CharacterAnimationPlayer>().AsSingle();
+}
+
+void CharacterAnimationInstaller::InstallBindings(di::Container& container) {
+    container.Bind<IAnimationController>().To<AnimationController>().AsSingle();
+}
+
+}  // namespace CharacterView
+
+namespace CharacterViewIntegration {
+
+void PortraitProviderInstaller::InstallBindings(di::Container& container) {
+    container.Bind<PortraitProvider>().AsSingle();
+    container.Bind<CharacterClothesProvider>().AsSingle();
+    container.Bind<CharacterAgeProvider>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<CharacterAgeProvider>(context.Resolve<GameCore::LifeTime>(),
+                                                          SettingsReader().GetCharacterAgeByYearsTable());
+        })
+        .AsSingle();
+    container.Bind<CharacterMoodProvider>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<CharacterMoodProvider>(
+                context.Resolve<GameCore::WelfareGroup>()->Happiness(),
+                SettingsReader().GetCharacterMoodByHappinessTable());
+        })
+        .AsSingle();
+}
+
+}  // namespace CharacterViewIntegration
+
+namespace GameView {
+
+void CharacterInfoInstaller::InstallBindings(di::Container& container) {
+    container.Bind<CharacterInfoProvider>().AsSingle();
+}
+
+void CharacterIconAtlasInstaller::InstallBindings(di::Container& container) {
+    container.Bind<CharacterIconAtlas>()
+        .FromMethod([] {
+            return std::make_shared<CharacterIconAtlas>(std::string(CharacterIconAtlas::ResourcesPath));
+        })
+        .AsSingle();
+}
+
+}  // namespace GameView

@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CharacterState.h"
+#include "core/items/Inventory.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/Welfare.h"
+#include "di/Container.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/objects/GameObjectFactory.h"
+#include "ui/character/CharacterAnimation.h"
+#include "ui/character/CharacterBehaviour.h"
+#include "ui/character/CharacterCreating.h"
+#include "ui/character/CharacterInfo.h"
+#include "ui/character/CharacterInstallers.h"
+#include "ui/character/CharacterTemplates.h"
+#include "ui/character/CharacterViewIntegration.h"
+
+namespace CharacterView {
+namespace {
+
+using CharacterViewIntegration::PortraitProviderBehaviour;
+
+class HeldItem final : public GameCore::IInventoryItem {
+public:
+    HeldItem(std::string name, std::string category)
+        : m_Name(std::move(name)), m_Category(std::move(category)) {}
+    const std::string& Name() const override { return m_Name; }
+    const std::string& Category() const override { return m_Category; }
+    std::uint32_t Level() const override { return 1; }
+
+private:
+    std::string m_Name;
+    std::string m_Category;
+};
+
+class FakeBundle final : public IRemoteResources, public ICharacterViewInfo {
+public:
+    bool Loaded = false;
+    bool IsAvailable() const override { return Loaded; }
+    bool IsAnimatingCharacterAvailable() const override { return Loaded; }
+    std::string LoadTemplate(std::string_view assetName) const override {
+        return Loaded ? std::string(CharacterTemplates::AnimatedFolder) + std::string(assetName)
+                      : std::string();
+    }
+};
+
+class FakeAlertLevel final : public IWelfareAlertLevel, public IScreenBusyState {
+public:
+    std::uint32_t Level = 0;
+    bool Dialog = false;
+    bool Task = false;
+    std::uint32_t GetLevel() const override { return Level; }
+    bool HasOpenDialog() const override { return Dialog; }
+    bool IsRunningTask() const override { return Task; }
+};
+
+TEST(CharacterPictureTest, MoodFollowsHappinessAndAgeLookFollowsYears) {
+    const CharacterViewIntegration::SettingsReader reader;
+    const auto moods = reader.GetCharacterMoodByHappinessTable();
+    const std::vector<std::pair<double, Mood>> moodCases{{0.0, Mood::Sad},      {49.9, Mood::Sad},
+                                                         {50.0, Mood::Neutral}, {79.9, Mood::Neutral},
+                                                         {80.0, Mood::Happy},   {100.0, Mood::Happy}};
+    for (const auto& [happiness, mood] : moodCases) {
+        EXPECT_EQ(moods.Get(happiness), mood) << "happiness " << happiness;
+    }
+    const auto ages = reader.GetCharacterAgeByYearsTable();
+    const std::vector<std::pair<std::uint32_t, Age>> ageCases{{17, Age::Young},  {30, Age::Young},
+                                                              {31, Age::Mature}, {50, Age::Mature},
+                                                              {51, Age::Old},    {90, Age::Old}};
+    for (const auto& [years, age] : ageCases) {
+        EXPECT_EQ(ages.Get(years), age) << "age " << years;
+    }
+}
+
+TEST(CharacterPictureTest, SpritePathsAndTheBackgroundOfSpecialClothes) {
+    auto sprites = std::make_shared<engine::Sprites>();
+    ASSERT_TRUE(sprites->Load(engine::Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
+    const SpriteAtlas atlas("Clothes0", {"Clothes8", "Clothes9"}, sprites);
+    struct Case {
+        Portrait Picture;
+        std::string Head;
+        std::string Body;
+        bool Background;
+    };
+    const std::vector<Case> cases{
+        {{"Man", Age::Mature, Mood::Happy}, "Images/Man/Head/MatureHappy", "Images/Man/Body/Clothes0", false},
+        {{"Woman", "Clothes3", Age::Old, Mood::Sad},
+         "Images/Woman/Head/OldSad",
+         "Images/Woman/Body/Clothes3",
+         false},
+        {{"Person", "Clothes8", Age::Young, Mood::Neutral},
+         "Images/Person/Head/YoungNeutral",
+         "Images/Person/Body/Clothes8",
+         true},
+        {{"Robot", "Clothes9", Age::Young, Mood::Neutral}, "", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(atlas.GetHeadSprite(c.Picture), c.Head);
+        EXPECT_EQ(atlas.GetBodySprite(c.Picture), c.Body);
+        EXPECT_EQ(atlas.IsBackgroundVisible(c.Picture), c.Background);
+    }
+    EXPECT_TRUE(sprites->Find("Images/Man/Body/PremiumClothes1")) << "every clothes item has a body";
+}
+
+TEST(CharacterPictureTest, PortraitsAreEqualByAllFourFields) {
+    const Portrait a("Man", "Clothes1", Age::Young, Mood::Happy);
+    EXPECT_EQ(a, Portrait("Man", "Clothes1", Age::Young, Mood::Happy));
+    EXPECT_NE(a, Portrait("man", "Clothes1", Age::Young, Mood::Happy));
+    EXPECT_NE(a, Portrait("Man", Age::Young, Mood::Happy));
+    EXPECT_EQ(PortraitHash{}(a), PortraitHash{}(Portrait("Man", "Clothes1", Age::Young, Mood::Happy)));
+}
+
+// The main screen's character composed through the container, as the game scene makes it.
+class CharacterScreenTest : public ::testing::Test {
+protected:
+    CharacterScreenTest() {
+        engine::Log::SetConsoleEnabled(false);
+        m_State->Model = "Man";
+        m_LifeTime->Set(17, 996);
+        m_Welfare->Happiness()->Set(60);
+        m_Container.Bind<engine::Engine>().FromInstance(m_Engine);
+        m_Container.Bind<di::Container>().FromInstance(
+            std::shared_ptr<di::Container>(&m_Container, [](auto*) {}));
+        m_Container.Bind<engine::Resources>().FromInstance(
+            std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR)));
+        m_Container.Bind<ProjectUtils::IGameObjectFactory>().To<ProjectUtils::GameObjectFactory>().AsSingle();
+        m_Container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(m_Dispatcher);
+        m_Container.Bind<GameView::CharacterState>().FromInstance(m_State);
+        m_Container.Bind<GameCore::LifeTime>().FromInstance(m_LifeTime);
+        m_Container.Bind<GameCore::WelfareGroup>().FromInstance(m_Welfare);
+        m_Container.Bind<GameCore::Inventory>().FromInstance(m_Inventory);
+        m_Container.Bind<IRemoteResources, ICharacterViewInfo>().FromInstance(m_Bundle);
+        m_Container.Bind<IWelfareAlertLevel, IScreenBusyState>().FromInstance(m_Alert);
+        m_Container.Install<CharacterBehaviourInstaller>();
+        m_Container.Install<CharacterCreatingBehaviourInstaller>();
+        m_Container.Install<CharacterViewIntegration::PortraitProviderInstaller>();
+        m_Container.Install<CharacterAnimationInstaller>();
+        CharacterTemplates::Register(m_Engine->GetTemplates());
+    }
+    ~CharacterScreenTest() override { engine::Log::SetConsoleEnabled(true); }
+
+    engine::GameObject* Build() {
+        m_Root = m_Container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(
+            CharacterTemplates::CharacterPath);
+        Frame();
+        return m_Root;
+    }
+    void Frame(float dt = 1.0f / 30.0f) { m_Engine->Tick(dt); }
+    void Seconds(float seconds) {
+        const int frames = static_cast<int>(seconds * 10.0f + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            Frame(0.1f);
+        }
+    }
+
+    CharacterBehaviour* Static() const {
+        auto* creator = m_Root->Find("Static")->GetComponent<CharacterCreatingBehaviour>();
+        return dynamic_cast<CharacterBehaviour*>(creator->GetCharacter());
+    }
+    CharacterAnimatedBehaviour* Animated() const {
+        auto* creator = m_Root->Find("Animated")->GetComponent<CharacterCreatingBehaviour>();
+        return dynamic_cast<CharacterAnimatedBehaviour*>(creator->GetCharacter());
+    }
+    std::string Head() const { return Static()->m_Head->GetSprite(); }
+    std::string Body() const { return Static()->m_Body->GetSprite(); }
+    std::string AnimatedPart(std::string_view part) const {
+        return Animated()->GetGameObject().Find(part)->GetComponent<engine::widgets::Image>()->GetSprite();
+    }
+    std::string Playing() const {
+        return Animated()->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).Name;
+    }
+
+    std::shared_ptr<engine::Engine> m_Engine = std::make_shared<engine::Engine>();
+    di::Container m_Container;
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> m_Dispatcher =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<GameView::CharacterState> m_State = std::make_shared<GameView::CharacterState>();
+    std::shared_ptr<GameCore::LifeTime> m_LifeTime = std::make_shared<GameCore::LifeTime>();
+    std::shared_ptr<GameCore::WelfareGroup> m_Welfare = std::make_shared<GameCore::WelfareGroup>();
+    std::shared_ptr<GameCore::Inventory> m_Inventory = std::make_shared<GameCore::Inventory>();
+    std::shared_ptr<FakeBundle> m_Bundle = std::make_shared<FakeBundle>();
+    std::shared_ptr<FakeAlertLevel> m_Alert = std::make_shared<FakeAlertLevel>();
+    engine::GameObject* m_Root = nullptr;
+};
+
+TEST_F(CharacterScreenTest, TheStaticPictureFollowsAgeMoodAndClothesOnEveryUpdate) {
+    Build();
+    ASSERT_NE(Static(), nullptr);
+    EXPECT_EQ(Animated(), nullptr) << "no bundle, no animated character";
+    EXPECT_EQ(Head(), "Images/Man/Head/YoungNeutral");
+    EXPECT_EQ(Body(), "Images/Man/Body/Clothes0");
+    EXPECT_FALSE(Static()->m_Background->IsActiveSelf());
+
+    m_LifeTime->Set(31, 600);
+    m_Welfare->Happiness()->Set(85);
+    m_Inventory->AddItem(std::make_shared<HeldItem>("Clothes8", "Clothes"));
+    m_Dispatcher->Post();
+    EXPECT_EQ(Head(), "Images/Man/Head/MatureHappy");
+    EXPECT_EQ(Body(), "Images/Man/Body/Clothes8");
+    EXPECT_TRUE(Static()->m_Background->IsActiveSelf());
+
+    CharacterBehaviour* before = Static();
+    m_LifeTime->Set(51, 300);
+    m_Welfare->Happiness()->Set(10);
+    m_Dispatcher->Post();
+    EXPECT_EQ(Static(), before) << "a static character is never recreated";
+    EXPECT_EQ(Head(), "Images/Man/Head/OldSad");
+}
+
+TEST_F(CharacterScreenTest, AMoodOverrideBeforeTheFirstCharacterHoldsForEveryLaterPortrait) {
+    auto* creator = Build()->Find("Static")->GetComponent<CharacterCreatingBehaviour>();
+    creator->Clear();
+    creator->Set(Mood::Happy);
+    m_Welfare->Happiness()->Set(5);
+    m_Dispatcher->Post();
+    EXPECT_EQ(Head(), "Images/Man/Head/YoungHappy");
+}
+
+TEST_F(CharacterScreenTest, TheOverriddenMoodStaysThatOfTheDefaultPortrait) {
+    Build();
+    auto* provider = m_Root->GetComponent<PortraitProviderBehaviour>();
+    provider->m_OverrideMood = true;
+    provider->m_DefaultValue = Portrait("Woman", Age::Old, Mood::Sad);
+    m_LifeTime->Set(40, 600);
+    m_Welfare->Happiness()->Set(95);
+    m_Dispatcher->Post();
+    EXPECT_EQ(Head(), "Images/Man/Head/MatureSad");
+}
+
+TEST_F(CharacterScreenTest, OnceTheBundleLoadsTheNextRefreshShowsTheAnimatedCharacter) {
+    Build();
+    m_Bundle->Loaded = true;
+    m_Inventory->AddItem(std::make_shared<HeldItem>("Clothes2", "Clothes"));
+    m_Dispatcher->Post();
+    EXPECT_EQ(Static(), nullptr) << "the static one is destroyed";
+    ASSERT_NE(Animated(), nullptr);
+    EXPECT_EQ(Animated()->GetGameObject().GetName(), "AnimatedMan");
+    EXPECT_EQ(AnimatedPart("Rig/Body"), "Images/Man/Body/Clothes2");
+    EXPECT_EQ(AnimatedPart("Rig/Head"), "Images/Man/Head/YoungHappy");
+    EXPECT_EQ(m_Container.Resolve<CharacterAnimationPlayer>()->Target(),
+              Animated()->GetComponent<CharacterPlayAnimationBehaviour>());
+
+    // Ordinary clothes relabel the same object; a special outfit has a template of its own.
+    CharacterAnimatedBehaviour* first = Animated();
+    m_Inventory->RemoveItem("Clothes2");
+    m_LifeTime->Set(60, 100);
+    m_Dispatcher->Post();
+    EXPECT_EQ(Animated(), first);
+    EXPECT_EQ(AnimatedPart("Rig/Body"), "Images/Man/Body/Clothes0") << "label Entry";
+    EXPECT_EQ(AnimatedPart("Rig/Head"), "Images/Man/Head/OldHappy");
+    m_Inventory->AddItem(std::make_shared<HeldItem>("Clothes9", "Clothes"));
+    m_Dispatcher->Post();
+    Frame();
+    ASSERT_NE(Animated(), nullptr);
+    EXPECT_EQ(Animated()->GetGameObject().GetName(), "AnimatedManClothes9");
+    EXPECT_EQ(m_Root->Find("Animated")->GetChildCount(), 1) << "the old object is gone";
+}
+
+TEST_F(CharacterScreenTest, TheAnimatedCharacterIdlesThenGesturesAndPlaysTheWelfareAnimationOfATask) {
+    m_Bundle->Loaded = true;
+    m_Engine->GetModule<engine::tween::TweenManager>().SetRandomSource([] { return std::uint64_t{0}; });
+    Build();
+    ASSERT_NE(Animated(), nullptr);
+    EXPECT_EQ(Playing(), "Character_Idle");
+    Seconds(6.8f);
+    EXPECT_EQ(Playing(), "Character_Idle");
+    Seconds(0.4f);
+    EXPECT_EQ(Playing(), "Character_ScratchesBeard") << "the wait is 7 s and the first gesture drawn";
+    Seconds(CharacterTemplates::GestureLength + 0.1f);
+    EXPECT_EQ(Playing(), "Character_Idle");
+
+    auto player = m_Container.Resolve<CharacterAnimationPlayer>();
+    AnimationTask task(player, std::string(AnimationTask::ForWelfareLevel(2)));
+    EXPECT_FALSE(task.IsReady("Global"));
+    ASSERT_TRUE(task.IsReady("Main"));
+    task.Start("Main");
+    EXPECT_EQ(Playing(), "Character_Halth_25");
+    Seconds(CharacterTemplates::HealthLength + 0.1f);
+    EXPECT_EQ(Playing(), "Character_Idle") << "back to automatic play";
+}
+
+TEST_F(CharacterScreenTest, ARequestWhileDisabledWaitsAndOneWhileInactiveIsLost) {
+    m_Bundle->Loaded = true;
+    Build();
+    auto player = m_Container.Resolve<CharacterAnimationPlayer>();
+    auto* behaviour = Animated()->GetComponent<CharacterPlayAnimationBehaviour>();
+    behaviour->SetEnabled(false);
+    player->Play("Character_Halth_50");
+    EXPECT_EQ(behaviour->GetQueuedAnimationName(), std::optional<std::string>("Character_Halth_50"));
+    behaviour->SetEnabled(true);
+    EXPECT_EQ(Playing(), "Character_Halth_50");
+    EXPECT_FALSE(behaviour->GetQueuedAnimationName().has_value());
+
+    m_Root->SetActive(false);
+    EXPECT_FALSE(player->IsReady());
+    player->Play("Character_Halth_25");
+    m_Root->SetActive(true);
+    EXPECT_EQ(Playing(), "Character_Idle") << "the request was dropped";
+}
+
+TEST(CharacterAnimationTest, TheGesturesOnOfferFollowTheWelfareLevelAndTheBusyScreen) {
+    auto alert = std::make_shared<FakeAlertLevel>();
+    const AnimationController controller{std::shared_ptr<IWelfareAlertLevel>(alert),
+                                         std::shared_ptr<IScreenBusyState>(alert)};
+    const std::vector<std::string> gestures{"Character_ScratchesBeard", "Character_ScratchesHead"};
+    struct Case {
+        std::uint32_t Level;
+        std::vector<std::string> Extra;
+    };
+    for (const Case& c : std::vector<Case>{{0, {}},
+                                           {1, {"Character_Halth_50"}},
+                                           {2, {"Character_Halth_25"}},
+                                           {3, {"Character_Halth_25"}}}) {
+        alert->Level = c.Level;
+        std::vector<std::string> expected = gestures;
+        expected.insert(expected.end(), c.Extra.begin(), c.Extra.end());
+        EXPECT_EQ(controller.GetAvailableAnimationsNames(), expected) << "level " << c.Level;
+    }
+    alert->Dialog = true;
+    EXPECT_TRUE(controller.GetAvailableAnimationsNames().empty());
+    alert->Dialog = false;
+    alert->Task = true;
+    EXPECT_TRUE(controller.GetAvailableAnimationsNames().empty());
+    EXPECT_EQ(controller.IdleAnimationName(), "Character_Idle");
+    EXPECT_EQ(controller.WaitingDurationRange(), (std::pair<float, float>{7.0f, 10.0f}));
+    EXPECT_EQ(AnimationTask::ForWelfareLevel(0), "Character_Idle");
+    EXPECT_EQ(AnimationTask::ForWelfareLevel(1), "Character_Halth_50");
+    EXPECT_EQ(AnimationTask::ForWelfareLevel(3), "Character_Halth_25");
+}
+
+TEST_F(CharacterScreenTest, WithADialogOpenTheCharacterOnlyIdles) {
+    m_Bundle->Loaded = true;
+    m_Alert->Dialog = true;
+    Build();
+    Seconds(25.0f);
+    EXPECT_EQ(Playing(), "Character_Idle");
+    m_Alert->Dialog = false;
+    Seconds(10.5f);
+    EXPECT_NE(Playing(), "Character_Idle");
+}
+
+TEST_F(CharacterScreenTest, ASecondMoodChangeRunsFromWhereTheFirstStood) {
+    m_Bundle->Loaded = true;
+    m_Welfare->Happiness()->Set(60);
+    Build();
+    Seconds(0.5f);
+    engine::RectTransform& head = Animated()->GetGameObject().Find("Rig/Head")->GetRectTransform();
+    EXPECT_FLOAT_EQ(head.GetAnchoredPosition().Y, 80.0f) << "neutral";
+    m_Welfare->Happiness()->Set(90);
+    m_Dispatcher->Post();
+    Frame(0.15f);
+    const float between = head.GetAnchoredPosition().Y;
+    EXPECT_GT(between, 80.0f);
+    EXPECT_LT(between, 88.0f);
+    m_Welfare->Happiness()->Set(10);
+    m_Dispatcher->Post();
+    Frame(0.01f);
+    EXPECT_NEAR(head.GetAnchoredPosition().Y, between, 0.5f) << "the first tween stopped where it stood";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(head.GetAnchoredPosition().Y, 70.0f);
+    EXPECT_FLOAT_EQ(head.GetLocalRotation(), -10.0f);
+}
+
+}  // namespace
+}  // namespace CharacterView
+
+namespace GameView {
+namespace {
+
+class FakeBoosters final : public IBoosterManager {
+public:
+    bool Immortal = false;
+    bool IsActive(std::string_view name) const override { return Immortal && name == "Immortal"; }
+};
+
+TEST(CharacterInfoTest, AnImmortalCharacterHasUnlimitedYearsUntilTheBoosterEnds) {
+    auto state = std::make_shared<CharacterState>(CharacterState{"Ann", "Woman"});
+    auto lifeTime = std::make_shared<GameCore::LifeTime>();
+    lifeTime->Set(40, 121);
+    auto boosters = std::make_shared<FakeBoosters>();
+    const CharacterInfoProvider provider{state, lifeTime, std::shared_ptr<IBoosterManager>(boosters)};
+    EXPECT_EQ(provider.GetValue(), (CharacterInfo{"Ann", "Woman", 40, 11}));
+    boosters->Immortal = true;
+    EXPECT_TRUE(provider.GetValue().IsImmortal());
+    EXPECT_EQ(provider.GetYearsLeft(), 4294967295u);
+    boosters->Immortal = false;
+    EXPECT_EQ(provider.GetYearsLeft(), 11u);
+    EXPECT_EQ(CharacterInfoProvider(state, lifeTime, nullptr).GetYearsLeft(), 11u);
+}
+
+TEST(CharacterInfoTest, IconSpritesAreTheModelAndTag) {
+    const CharacterIconAtlas atlas;
+    EXPECT_EQ(atlas.GetSprite({{"", "M"}, "T"}), "CharacterIcons/MT");
+    EXPECT_EQ(atlas.GetSprite({{"", "M"}, ""}), "CharacterIcons/M");
+}
+
+}  // namespace
+}  // namespace GameView
