@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/loop/Calendar.h"
+#include "core/loop/CalendarComponents.h"
+#include "core/loop/GameDates.h"
+#include "core/loop/GameLoop.h"
+#include "core/loop/GameLoopExecutor.h"
+#include "core/loop/Ticker.h"
+#include "core/speedup/SpeedUpManager.h"
+#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/SpeedUpTimeInstaller.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "frame/Worker.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/save/testing/SaveTesting.h"
+#include "ui/dialogs/DialogPresenter.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/speedup/SpeedUpTimeBehaviours.h"
+#include "ui/topbar/testing/ScreenWorld.h"
+#include "util/time/testing/FakeServerTime.h"
+
+namespace GameView {
+namespace {
+
+using namespace std::chrono_literals;
+using GameTopBar::Testing::ScreenWorld;
+
+class NeverOver final : public GameCore::GameLoop::IGameOver {
+public:
+    bool IsGameFinished() const override { return false; }
+};
+
+class FakeBoosters final : public IBoosterManager {
+public:
+    bool IsActive(std::string_view name) const override { return SpeedUp && name == SpeedUpBooster; }
+    bool SpeedUp = false;
+};
+
+class RecordingHints final : public IPopUpHintManager {
+public:
+    void Show(const std::string& text, engine::RectTransform*, PopUpHintLocation, bool) override {
+        Shown.push_back(text);
+    }
+    std::vector<std::string> Shown;
+};
+
+// Opens a dialog's panel from its template as the dialog manager does, one at a time.
+class PanelDialogs final : public IDialogManager, public IDialogPresenter {
+public:
+    explicit PanelDialogs(ScreenWorld& world) : m_World(world) {}
+
+    void Open(const std::string& name) override {
+        Opened.push_back(name);
+        Close();
+        Panel = m_World.Create("Prefabs/" + name + "DialogPanel");
+    }
+    bool IsAvailable() const override { return true; }
+    bool IsOpened() const override { return Panel != nullptr; }
+    bool IsAnimating() const override { return false; }
+    void Open(engine::GameObject*, StartInstruction) override {}
+    void Push(engine::GameObject*, StartInstruction) override {}
+    void Close() override {
+        if (Panel) {
+            Panel->Destroy();
+            Panel = nullptr;
+            ++Closed;
+        }
+    }
+    void Clear() override { Close(); }
+
+    std::vector<std::string> Opened;
+    engine::GameObject* Panel = nullptr;
+    int Closed = 0;
+
+private:
+    ScreenWorld& m_World;
+};
+
+// One run of the game: the day loop driven by the frames, the speed-up as its installer binds it,
+// and the speed panel on the screen. A restart makes a new one over the same server clock.
+class SpeedUpScreen {
+public:
+    SpeedUpScreen(std::shared_ptr<ProjectUtils::testing::FakeServerTime> clock, bool booster,
+                  bool serverClock = true) {
+        const GameCore::GameDate start = *GameCore::GameDates::FromYmd(2024, 5, 17);
+        Calendar->Set(start, start);
+        Loop->AddComponent(std::make_shared<GameCore::CalendarComponent>());
+        Boosters->SpeedUp = booster;
+        World.Container.Bind<ProjectUtils::Worker>().FromInstance(
+            ProjectUtils::Worker::Create(*World.Engine));
+        World.Container.Bind<Ticker>().FromInstance(TheTicker);
+        World.Container.Bind<GameCore::Calendar>().FromInstance(Calendar);
+        if (serverClock) {
+            World.Container.Bind<ProjectUtils::IServerTime>().FromInstance(clock);
+        }
+        World.Container.Bind<IBoosterManager>().FromInstance(Boosters);
+        World.Container.Bind<IPopUpHintManager>().FromInstance(Hints);
+        World.Container.Bind<IDialogManager>().FromInstance(Dialogs);
+        World.Container.Bind<IDialogPresenter>().FromInstance(Dialogs);
+        World.Container.Install<SpeedUpTimeInstaller>();
+        Manager = World.Container.Resolve<SpeedUpManager>();
+        SaveHandler = World.Container.ResolveAll<SaveSystem::ISaveHandler>().at(0);
+        SpeedUpTemplates::Register(World.Engine->GetTemplates());
+
+        engine::GameObject* driver = World.Engine->GetScenes().GetActiveScene().CreateObject("Loop");
+        driver->AddComponent<TickerBehaviour>()->Init(TheTicker);
+        Panel = World.Create(SpeedUpTemplates::PanelPath);
+        World.Engine->Tick(ScreenWorld::Frame);
+        m_Clock = std::move(clock);
+    }
+
+    int Days() const { return static_cast<int>(Calendar->GetTimeInGame().count()); }
+    GameSpeed Speed() const { return Manager->GetCurrentSpeed(); }
+    engine::widgets::Text& Timer() { return *Panel->Find("Timer")->GetComponent<engine::widgets::Text>(); }
+    bool TimerShown() { return Panel->Find("Timer")->IsActiveSelf(); }
+    bool Interactable(const char* button) {
+        return Panel->Find(button)->GetComponent<engine::widgets::Button>()->IsInteractable();
+    }
+    void Tap(const char* path) { World.Tap(*Panel->Find(path)); }
+    void TapDialog(const char* path) { World.Tap(*Dialogs->Panel->Find(path)); }
+
+    // Whole seconds of real time, on the server clock and the frames alike.
+    void Seconds(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            m_Clock->Advance(1s);
+            World.Tick(1.0f);
+        }
+    }
+
+    ScreenWorld World;
+    std::shared_ptr<GameCore::Calendar> Calendar = std::make_shared<GameCore::Calendar>();
+    std::shared_ptr<GameCore::GameLoop> Loop =
+        std::make_shared<GameCore::GameLoop>(Calendar, std::make_shared<NeverOver>());
+    std::shared_ptr<GameCore::GameLoopExecutor> Executor =
+        std::make_shared<GameCore::GameLoopExecutor>(Loop, 1.0);
+    std::shared_ptr<Ticker> TheTicker = std::make_shared<Ticker>(Executor, Calendar, World.Dispatcher);
+    std::shared_ptr<FakeBoosters> Boosters = std::make_shared<FakeBoosters>();
+    std::shared_ptr<RecordingHints> Hints = std::make_shared<RecordingHints>();
+    std::shared_ptr<PanelDialogs> Dialogs = std::make_shared<PanelDialogs>(World);
+    std::shared_ptr<SpeedUpManager> Manager;
+    std::shared_ptr<SaveSystem::ISaveHandler> SaveHandler;
+    engine::GameObject* Panel = nullptr;
+
+private:
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> m_Clock;
+};
+
+class SpeedUpPanelTest : public testing::Test {
+protected:
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
+        std::make_shared<ProjectUtils::testing::FakeServerTime>(1'700'000'000);
+};
+
+TEST_F(SpeedUpPanelTest, PauseStopsTheDaysForFiveMinutesWithItsCountdown) {
+    SpeedUpScreen game(Clock, true);
+    game.Seconds(2);
+    const int days = game.Days();
+    EXPECT_EQ(days, 2);
+    EXPECT_FALSE(game.TimerShown());
+
+    game.Tap("Pause");
+    EXPECT_EQ(game.Speed(), GameSpeed::Zero);
+    EXPECT_TRUE(game.TimerShown());
+    EXPECT_EQ(game.Timer().GetText(), "5:00");
+    EXPECT_FALSE(game.Interactable("Pause"));
+    EXPECT_TRUE(game.Interactable("Play"));
+    game.Seconds(1);
+    EXPECT_EQ(game.Timer().GetText(), "4:59");
+    game.Seconds(60);
+    EXPECT_EQ(game.Timer().GetText(), "3:59");
+    game.Seconds(238);
+    EXPECT_EQ(game.Days(), days);
+    EXPECT_EQ(game.Speed(), GameSpeed::Zero);
+
+    game.Seconds(2);
+    EXPECT_EQ(game.Speed(), GameSpeed::Normal);
+    EXPECT_FALSE(game.TimerShown());
+    EXPECT_TRUE(game.Interactable("Pause"));
+    game.Seconds(3);
+    EXPECT_GE(game.Days(), days + 2);
+}
+
+TEST_F(SpeedUpPanelTest, TenTimesFasterRunsTenDaysASecondUntilPlay) {
+    SpeedUpScreen game(Clock, true);
+    game.Tap("Fast");
+    EXPECT_EQ(game.Speed(), GameSpeed::First);
+    EXPECT_FALSE(game.Interactable("Fast"));
+    EXPECT_FALSE(game.TimerShown());
+    const int before = game.Days();
+    game.Seconds(2);
+    EXPECT_NEAR(game.Days() - before, 20, 1);
+
+    game.Tap("Play");
+    EXPECT_EQ(game.Speed(), GameSpeed::Normal);
+    const int after = game.Days();
+    game.Seconds(2);
+    EXPECT_NEAR(game.Days() - after, 2, 1);
+}
+
+TEST_F(SpeedUpPanelTest, TheFastButtonLooksActiveOnlyWithTheSpeedUpMachine) {
+    for (bool booster : {false, true}) {
+        SpeedUpScreen game(Clock, booster);
+        auto* fast = game.Panel->Find("Fast")->GetComponent<SpeedUpTimeIndicatorBehaviour>();
+        auto* pause = game.Panel->Find("Pause")->GetComponent<SpeedUpTimeIndicatorBehaviour>();
+        EXPECT_EQ(fast->m_Target->GetColour().B,
+                  booster ? SpeedUpTemplates::ActiveColour.B : SpeedUpTemplates::NormalColour.B)
+            << booster;
+        EXPECT_EQ(pause->m_Target->GetColour().B, SpeedUpTemplates::ActiveColour.B);
+        // The current speed shows its normal look.
+        auto* play = game.Panel->Find("Play")->GetComponent<SpeedUpTimeIndicatorBehaviour>();
+        EXPECT_EQ(play->m_Target->GetColour().B, SpeedUpTemplates::NormalColour.B);
+        EXPECT_FLOAT_EQ(play->m_Target->GetRectTransform().GetLocalScale().X, SpeedUpTemplates::NormalScale);
+    }
+}
+
+TEST_F(SpeedUpPanelTest, WithoutTheMachineThePauseOpensItsDialogAndFastShowsAHint) {
+    SpeedUpScreen game(Clock, false);
+    game.World.Table->Add("GUI", "PauseTimeMessage", "Stop the days for {0}.");
+    game.World.Table->Add("GUI", "DurationMinutes", "{0: minute, minutes}");
+    game.Tap("Fast");
+    EXPECT_EQ(game.Hints->Shown, (std::vector<std::string>{"GUI/NeedSpeedUpMachine"}));
+    EXPECT_EQ(game.Speed(), GameSpeed::Normal);
+
+    game.Tap("Pause");
+    ASSERT_EQ(game.Dialogs->Opened, (std::vector<std::string>{"OldPauseTime"}));
+    ASSERT_NE(game.Dialogs->Panel, nullptr);
+    game.World.Engine->Tick(ScreenWorld::Frame);
+    EXPECT_EQ(game.Dialogs->Panel->Find("Message")->GetComponent<engine::widgets::Text>()->GetText(),
+              "Stop the days for 5 minutes.");
+    // No video choice until the ads exist: the paid panel is there but empty, and nothing pauses.
+    EXPECT_TRUE(game.Dialogs->Panel->Find("LimitedUse")->IsActiveSelf());
+    EXPECT_EQ(game.Dialogs->Panel->Find("LimitedUse")->GetChildCount(), 0);
+    EXPECT_EQ(game.Dialogs->Panel->GetComponent<SpeedUpTimeDialogBehaviour>()->GetVideoLocation(),
+              Ads::RewardedVideoLocation::TimeStop);
+    game.Seconds(2);
+    EXPECT_EQ(game.Speed(), GameSpeed::Normal);
+    game.TapDialog("Close");
+    EXPECT_EQ(game.Dialogs->Panel, nullptr);
+}
+
+TEST_F(SpeedUpPanelTest, WithoutTheServerClockAPauseIsRefusedWithAHint) {
+    SpeedUpScreen game(Clock, true, false);
+    game.Tap("Pause");
+    EXPECT_EQ(game.Hints->Shown, (std::vector<std::string>{"GUI/NoConnection"}));
+    EXPECT_EQ(game.Speed(), GameSpeed::Normal);
+    game.Tap("Fast");
+    EXPECT_EQ(game.Speed(), GameSpeed::First);
+}
+
+TEST_F(SpeedUpPanelTest, TheResumeDialogReturnsToNormalAndClosesItself) {
+    SpeedUpScreen game(Clock, false);
+    game.Manager->SetSpeedPermanently(GameSpeed::First);
+    game.World.Engine->Tick(ScreenWorld::Frame);
+    game.Tap("Play");
+    ASSERT_EQ(game.Dialogs->Opened, (std::vector<std::string>{"OldResumeTime"}));
+    game.World.Engine->Tick(ScreenWorld::Frame);
+    game.TapDialog("Activate");
+    EXPECT_EQ(game.Speed(), GameSpeed::Normal);
+    EXPECT_EQ(game.Dialogs->Panel, nullptr);
+    EXPECT_EQ(game.Dialogs->Closed, 1);
+}
+
+TEST_F(SpeedUpPanelTest, APauseSurvivesARestartWithItsTimeLeftAndTenTimesComesBackNormal) {
+    SaveSystem::Json save;
+    {
+        SpeedUpScreen before(Clock, true);
+        before.Tap("Pause");
+        before.Seconds(120);
+        save = SaveSystem::testing::SaveOf(*before.SaveHandler);
+    }
+    Clock->Advance(60s);
+    {
+        SpeedUpScreen after(Clock, true);
+        SaveSystem::testing::LoadInto(*after.SaveHandler, save);
+        after.World.Dispatcher->Post();
+        EXPECT_EQ(after.Speed(), GameSpeed::Zero);
+        EXPECT_TRUE(after.TimerShown());
+        after.Seconds(1);
+        EXPECT_EQ(after.Timer().GetText(), "1:59");
+        const int days = after.Days();
+        after.Seconds(115);
+        EXPECT_EQ(after.Days(), days);
+        after.Seconds(5);
+        EXPECT_EQ(after.Speed(), GameSpeed::Normal);
+        EXPECT_FALSE(after.TimerShown());
+
+        after.Tap("Fast");
+        ASSERT_EQ(after.Speed(), GameSpeed::First);
+        save = SaveSystem::testing::SaveOf(*after.SaveHandler);
+    }
+    SpeedUpScreen reloaded(Clock, true);
+    SaveSystem::testing::LoadInto(*reloaded.SaveHandler, save);
+    reloaded.World.Dispatcher->Post();
+    EXPECT_EQ(reloaded.Speed(), GameSpeed::Normal);
+    EXPECT_FALSE(reloaded.TimerShown());
+}
+
+TEST(SpeedUpTimerFormatTest, MinutesAndTwoDigitSeconds) {
+    using platform::TimeSpan;
+    EXPECT_EQ(SpeedUpTimePanelBehaviour::FormatTime(std::chrono::duration_cast<TimeSpan>(299500ms)), "4:59");
+    EXPECT_EQ(SpeedUpTimePanelBehaviour::FormatTime(std::chrono::duration_cast<TimeSpan>(5s)), "0:05");
+    EXPECT_EQ(SpeedUpTimePanelBehaviour::FormatTime(std::chrono::duration_cast<TimeSpan>(12min)), "12:00");
+}
+
+}  // namespace
+}  // namespace GameView

@@ -1,0 +1,191 @@
+#include "ui/speedup/SpeedUpTemplates.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "ui/providers/DateFormatter.h"
+#include "ui/providers/TemplateBehaviours.h"
+#include "ui/speedup/SpeedUpTimeBehaviours.h"
+
+namespace GameView {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::widgets::Button;
+using engine::widgets::HorizontalAlignment;
+using engine::widgets::Image;
+using engine::widgets::Text;
+using engine::widgets::VerticalAlignment;
+
+constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+
+void Place(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin(anchorMin);
+    rt.SetAnchorMax(anchorMax);
+    rt.SetOffsetMin(offsetMin);
+    rt.SetOffsetMax(offsetMax);
+}
+
+Text* Label(GameObject& object, int fontSize, engine::Rgba colour, HorizontalAlignment alignment);
+
+// A label with a fixed text of the given key.
+void Translated(GameObject& object, int fontSize, engine::Rgba colour, const char* key) {
+    Text* text = Label(object, fontSize, colour, HorizontalAlignment::Center);
+    auto* translation = object.AddComponent<ScreenTranslationBehaviour>();
+    translation->m_String.m_LocalizationPattern = key;
+    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+}
+
+Text* Label(GameObject& object, int fontSize, engine::Rgba colour, HorizontalAlignment alignment) {
+    auto* text = object.AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColour(colour);
+    text->SetAlignment(alignment, VerticalAlignment::Middle);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+SpeedUpTimeIndicatorBehaviour* Indicator(GameObject& panel, const char* name, GameSpeed speed,
+                                         const std::string& glyph, float x) {
+    GameObject* object = panel.CreateChild(name);
+    engine::RectTransform& rt = object->GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.5f});
+    rt.SetAnchorMax({0.0f, 0.5f});
+    rt.SetAnchoredPosition({x, 0.0f});
+    rt.SetSizeDelta({44.0f, 44.0f});
+    auto* background = object->AddComponent<Image>();
+    background->SetSprite("button");
+    auto* button = object->AddComponent<Button>();
+    button->SetTargetGraphic(background);
+    GameObject* icon = object->CreateChild("Icon");
+    Place(*icon, {0.0f, 0.0f}, {1.0f, 1.0f}, {8.0f, 8.0f}, {-8.0f, -8.0f});
+    auto* image = icon->AddComponent<Image>();
+    image->SetSprite(glyph);
+    image->SetRaycastTarget(false);
+
+    auto* indicator = object->AddComponent<SpeedUpTimeIndicatorBehaviour>();
+    indicator->m_Speed = speed;
+    indicator->m_Target = background;
+    indicator->m_Button = button;
+    indicator->m_NormalState = {SpeedUpTemplates::NormalScale, SpeedUpTemplates::NormalColour};
+    indicator->m_ActiveState = {SpeedUpTemplates::ActiveScale, SpeedUpTemplates::ActiveColour};
+    return indicator;
+}
+
+void BuildPanel(GameObject& root) {
+    engine::RectTransform& rt = root.GetRectTransform();
+    rt.SetSizeDelta({SpeedUpTemplates::PanelWidth, SpeedUpTemplates::PanelHeight});
+    auto* background = root.AddComponent<Image>();
+    background->SetSprite("panel");
+
+    GameObject* date = root.CreateChild("Date");
+    Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {128.0f, 0.0f});
+    auto* dateView = date->AddComponent<DateFormatterBehaviour>();
+    dateView->m_Label = Label(*date, 18, Ink, HorizontalAlignment::Left);
+
+    auto* panel = root.AddComponent<SpeedUpTimePanelBehaviour>();
+    panel->m_Indicators = {
+        Indicator(root, "Pause", GameSpeed::Zero, "speed_pause", 160.0f),
+        Indicator(root, "Play", GameSpeed::Normal, "speed_play", 210.0f),
+        Indicator(root, "Fast", GameSpeed::First, "speed_fast", 260.0f),
+    };
+    // The time left of a pause shows over the pause button.
+    GameObject* timer = root.CreateChild("Timer");
+    engine::RectTransform& timerRect = timer->GetRectTransform();
+    timerRect.SetAnchorMin({0.0f, 0.0f});
+    timerRect.SetAnchorMax({0.0f, 0.0f});
+    timerRect.SetAnchoredPosition({160.0f, -12.0f});
+    timerRect.SetSizeDelta({64.0f, 22.0f});
+    panel->m_TimerLabel = Label(*timer, 16, Ink, HorizontalAlignment::Center);
+    timer->SetActive(false);
+}
+
+// A dialog panel: a title, the message with the effect's length, and its buttons.
+SpeedUpTimeDialogBehaviour* BuildDialog(GameObject& root, GameSpeed speed, const char* titleKey,
+                                        const char* messageKey) {
+    engine::RectTransform& rt = root.GetRectTransform();
+    rt.SetSizeDelta({330.0f, 300.0f});
+    root.AddComponent<Image>()->SetSprite("panel");
+
+    GameObject* title = root.CreateChild("Title");
+    Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -64.0f}, {-16.0f, -12.0f});
+    Translated(*title, 26, Ink, titleKey);
+
+    GameObject* message = root.CreateChild("Message");
+    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 120.0f}, {-20.0f, -70.0f});
+    Text* messageLabel = Label(*message, 20, Ink, HorizontalAlignment::Center);
+    messageLabel->SetWordWrap(true);
+
+    auto* dialog = root.AddComponent<SpeedUpTimeDialogBehaviour>();
+    dialog->m_Speed = speed;
+    dialog->m_MessageLabel = messageLabel;
+    dialog->m_MessageFormat.m_LocalizationPattern = messageKey;
+
+    GameObject* close = root.CreateChild("Close");
+    engine::RectTransform& closeRect = close->GetRectTransform();
+    closeRect.SetAnchorMin({1.0f, 1.0f});
+    closeRect.SetAnchorMax({1.0f, 1.0f});
+    closeRect.SetAnchoredPosition({-26.0f, -26.0f});
+    closeRect.SetSizeDelta({40.0f, 40.0f});
+    close->AddComponent<Image>()->SetSprite("clear_button");
+    close->AddComponent<Button>()->OnClick.AddListener([dialog] { dialog->Close(); });
+    return dialog;
+}
+
+// The button that takes the speed the dialog offers.
+void ActivateButton(GameObject& root, SpeedUpTimeDialogBehaviour* dialog, const char* textKey) {
+    GameObject* button = root.CreateChild("Activate");
+    engine::RectTransform& rt = button->GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.0f});
+    rt.SetAnchorMax({0.5f, 0.0f});
+    rt.SetAnchoredPosition({0.0f, 60.0f});
+    rt.SetSizeDelta({220.0f, 64.0f});
+    auto* image = button->AddComponent<Image>();
+    image->SetSprite("button");
+    auto* widget = button->AddComponent<Button>();
+    widget->SetTargetGraphic(image);
+    widget->OnClick.AddListener([dialog] { dialog->Activate(); });
+    GameObject* label = button->CreateChild("Label");
+    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Translated(*label, 24, White, textKey);
+}
+
+// The place of the paid choice. The choice itself is a rewarded video (or its tickets), which
+// comes with the ads; until then the panel stays empty and nothing is granted.
+void LimitedUsePanel(GameObject& root, SpeedUpTimeDialogBehaviour* dialog) {
+    GameObject* panel = root.CreateChild("LimitedUse");
+    Place(*panel, {0.0f, 0.0f}, {1.0f, 0.0f}, {20.0f, 20.0f}, {-20.0f, 100.0f});
+    dialog->m_LimitedUsePanel = panel;
+}
+
+}  // namespace
+
+void SpeedUpTemplates::Register(engine::Templates& templates) {
+    templates.Register(std::string(PanelPath), &BuildPanel);
+    templates.Register(std::string(OldPauseTimePath), [](GameObject& root) {
+        LimitedUsePanel(root,
+                        BuildDialog(root, GameSpeed::Zero, "GUI/PauseTimeTitle", "GUI/PauseTimeMessage"));
+    });
+    templates.Register(std::string(PauseTimePath), [](GameObject& root) {
+        LimitedUsePanel(root,
+                        BuildDialog(root, GameSpeed::Zero, "GUI/PauseTimeTitle", "GUI/PauseTimeMessage"));
+    });
+    templates.Register(std::string(SpeedUpTimePath), [](GameObject& root) {
+        LimitedUsePanel(
+            root, BuildDialog(root, GameSpeed::First, "GUI/SpeedUpTimeTitle", "GUI/SpeedUpTimeMessage"));
+    });
+    templates.Register(std::string(OldResumeTimePath), [](GameObject& root) {
+        SpeedUpTimeDialogBehaviour* dialog =
+            BuildDialog(root, GameSpeed::Normal, "GUI/ResumeTimeTitle", "GUI/ResumeTimeMessage");
+        ActivateButton(root, dialog, "GUI/ResumeTimeButton");
+    });
+}
+
+}  // namespace GameView
