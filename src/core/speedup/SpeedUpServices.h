@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/IDialogManager.h"
+
 namespace engine {
 class RectTransform;
 }
@@ -38,13 +40,6 @@ public:
     // text: a localization key.
     virtual void Show(const std::string& text, engine::RectTransform* source, PopUpHintLocation location,
                       bool pinToSource) = 0;
-};
-
-// Implemented by the dialog manager of the main game interface. Without it no dialog opens.
-class IDialogManager {
-public:
-    virtual ~IDialogManager() = default;
-    virtual void Open(const std::string& dialogName) = 0;
 };
 
 }  // namespace GameView

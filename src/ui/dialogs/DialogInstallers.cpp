@@ -1,0 +1,45 @@
+#include "ui/dialogs/DialogInstallers.h"
+
+#include <utility>
+
+#include "engine/Templates.h"
+#include "frame/game/GameState.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogNames.h"
+
+namespace GameView {
+
+DialogHandlersInstaller::DialogHandlersInstaller(std::shared_ptr<DialogEventsDispatcher> dispatcher,
+                                                 std::vector<std::shared_ptr<IDialogHandler>> handlers)
+    : m_Handlers(std::move(handlers)) {
+    for (const auto& handler : m_Handlers) {
+        dispatcher->AddHandler(handler.get());
+    }
+}
+
+void DialogPresenterInstaller::InstallBindings(di::Container& container) {
+    container.Bind<DialogEventsDispatcher>().AsSingle();
+    container.Bind<DialogHandlersInstaller>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<DefaultDialogPresenter>().AsSingle();
+}
+
+void DialogManagerInstaller::InstallBindings(di::Container& container) {
+    container.Bind<DialogManager::IDialogFactory>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<DialogManager::IDialogFactory> {
+            auto factory =
+                std::make_shared<DialogFactory>(context.Resolve<ProjectUtils::IGameObjectFactory>());
+            factory->SetResourcesPath(context.Resolve<ProjectUtils::GameState>());
+            return factory;
+        })
+        .AsSingle();
+    container.Bind<DialogManager>().AsSingle();
+    container.Bind<IDialogManager>().To<CoreDialogManager>().AsSingle();
+}
+
+void RegisterDialogTemplates(engine::Templates& templates) {
+    templates.Register(std::string(DialogLayer::TemplatePath),
+                       [](engine::GameObject& root) { BuildDialogLayer(root); });
+}
+
+}  // namespace GameView
