@@ -61,7 +61,8 @@ SpeedUpTimeIndicatorBehaviour* Indicator(GameObject& panel, const char* name, Ga
     rt.SetAnchoredPosition({x, 0.0f});
     rt.SetSizeDelta({44.0f, 44.0f});
     auto* background = object->AddComponent<Image>();
-    background->SetSprite("button");
+    // White, so that the indicator's colours show as they are.
+    background->SetSprite("rounded_white");
     auto* button = object->AddComponent<Button>();
     button->SetTargetGraphic(background);
     GameObject* icon = object->CreateChild("Icon");

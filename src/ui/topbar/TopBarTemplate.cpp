@@ -74,7 +74,7 @@ ProgressBarComponent* Bar(GameObject& root, const char* name, const std::string&
     GameObject* track = group->CreateChild("Bar");
     Place(*track, {0.0f, 0.0f}, {1.0f, 1.0f}, {38.0f, 6.0f}, {0.0f, -6.0f});
     auto* trackImage = track->AddComponent<Image>();
-    trackImage->SetSprite("bar_background");
+    trackImage->SetSprite("rounded_white");
     trackImage->SetColour(TopBarTemplate::TrackColour);
     trackImage->SetRaycastTarget(false);
     auto barLayer = [&](const char* layerName, engine::Rgba layerColour) {
@@ -85,7 +85,7 @@ ProgressBarComponent* Bar(GameObject& root, const char* name, const std::string&
         rt.SetPivot({0.0f, 0.5f});
         rt.SetSizeDelta({0.0f, 0.0f});
         auto* image = layer->AddComponent<Image>();
-        image->SetSprite("bar_fill");
+        image->SetSprite("rounded_white");
         image->SetColour(layerColour);
         image->SetRaycastTarget(false);
         return &rt;
