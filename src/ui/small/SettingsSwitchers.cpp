@@ -1,0 +1,199 @@
+#include "ui/small/SettingsSwitchers.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "util/components/TranslationBehaviour.h"
+
+namespace GameView {
+
+float SwitcherAnimation::Width(bool isOn) const {
+    if (!isOn) {
+        return m_MinimizedWidth;
+    }
+    engine::GameObject* parent = m_Target->GetGameObject().GetParent();
+    return parent ? parent->GetRectTransform().GetRect().Width : m_MinimizedWidth;
+}
+
+void SwitcherAnimation::SetWidth(float width) {
+    // The horizontal size with the current anchors.
+    const float parentWidth = m_Target->GetParentRect().Width;
+    const float stretch = (m_Target->GetAnchorMax().X - m_Target->GetAnchorMin().X) * parentWidth;
+    engine::Vector2 size = m_Target->GetSizeDelta();
+    size.X = width - stretch;
+    m_Target->SetSizeDelta(size);
+}
+
+void SwitcherAnimation::Set(bool isOn) {
+    if (!m_Target) {
+        return;
+    }
+    m_Animation.Kill();
+    SetWidth(Width(isOn));
+    m_IsOn = isOn;
+}
+
+void SwitcherAnimation::Switch() {
+    if (!m_Target) {
+        return;
+    }
+    m_Animation.Kill();
+    const float to = Width(!m_IsOn);
+    if (m_AnimationDuration > 0.0f) {
+        const float from = Width(m_IsOn);
+        SetWidth(from);
+        engine::RectTransform* target = m_Target;
+        m_Animation = engine::tween::TweenManager::For(GetEngine())
+                          .To([target] { return target->GetRect().Width; },
+                              [this](float width) { SetWidth(width); }, to, m_AnimationDuration)
+                          .SetTarget(target)
+                          .SetLink(target->GetGameObject());
+    } else {
+        SetWidth(to);
+    }
+    m_IsOn = !m_IsOn;
+}
+
+void HintsSwitcherBehaviour::Refresh() {
+    if (!m_Switcher || !m_Settings) {
+        return;
+    }
+    m_Switcher->Set(m_Settings->WillShowMarkers());
+    if (auto* control = m_Switcher->GetComponent<engine::widgets::Selectable>()) {
+        control->SetInteractable(m_Settings->IsHintsAvailable());
+    }
+}
+
+void HintsSwitcherBehaviour::SwitchHints() {
+    if (!m_Switcher || !m_Settings) {
+        return;
+    }
+    m_Settings->EnableMarkers(!m_Settings->WillShowMarkers());
+    m_Switcher->Switch();
+}
+
+void SoundSwitcherBehaviour::Init(di::Optional<Quenby::Audio::SoundState> state,
+                                  di::Optional<Quenby::Audio::SoundController> sound,
+                                  di::Optional<Quenby::Audio::MusicController> music) {
+    m_State = std::move(state);
+    m_Sound = std::move(sound);
+    m_Music = std::move(music);
+}
+
+void SoundSwitcherBehaviour::OnEnable() {
+    if (m_SoundSwitcher && m_Sound) {
+        m_SoundSwitcher->Set(m_Sound->IsEnabled());
+    }
+    if (m_MusicSwitcher && m_Music) {
+        m_MusicSwitcher->Set(m_Music->IsEnabled());
+    }
+}
+
+void SoundSwitcherBehaviour::SwitchSound() {
+    if (!m_State) {
+        return;
+    }
+    m_State->SoundEnabled = !m_State->SoundEnabled;
+    if (m_Sound) {
+        m_Sound->EnableSound(m_State->SoundEnabled);
+    }
+    if (m_SoundSwitcher) {
+        m_SoundSwitcher->Switch();
+    }
+}
+
+void SoundSwitcherBehaviour::SwitchMusic() {
+    if (!m_State) {
+        return;
+    }
+    m_State->MusicEnabled = !m_State->MusicEnabled;
+    if (m_Music) {
+        m_Music->EnableMusic(m_State->MusicEnabled);
+    }
+    if (m_MusicSwitcher) {
+        m_MusicSwitcher->Switch();
+    }
+}
+
+namespace {
+
+// The row's caption in the current language.
+class SwitchLabel final : public LocalizationUtils::TranslationBehaviour,
+                          public ProjectUtils::Injectable<SwitchLabel> {
+public:
+    using Inject = di::Deps<di::Optional<LocalizationUtils::Localization>>;
+    void Init(di::Optional<LocalizationUtils::Localization> localization) {
+        TranslationBehaviour::Init(std::move(localization));
+    }
+};
+
+void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({0.0f, 1.0f});
+    rt.SetPivot({0.0f, 1.0f});
+    rt.SetAnchoredPosition({x, -y});
+    rt.SetSizeDelta({width, height});
+}
+
+SwitcherAnimation* AddRow(engine::GameObject& root, std::string name, std::string key, float y) {
+    using T = SettingsSwitchersTemplates;
+    engine::GameObject* row = root.CreateChild(std::move(name));
+    PlaceTopLeft(*row, 0.0f, y, 300.0f, 48.0f);
+    engine::GameObject* label = row->CreateChild("Label");
+    PlaceTopLeft(*label, 0.0f, 0.0f, 190.0f, 48.0f);
+    auto* text = label->AddComponent<engine::widgets::Text>();
+    text->SetText(std::move(key));
+    text->SetFontSize(22);
+    text->SetColour({0x30, 0x30, 0x30, 0xFF});
+    text->SetAlignment(engine::widgets::HorizontalAlignment::Left,
+                       engine::widgets::VerticalAlignment::Middle);
+    auto* translation = label->AddComponent<SwitchLabel>();
+    translation->m_String.m_LocalizationPattern = text->GetText();
+    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+
+    engine::GameObject* track = row->CreateChild("Switch");
+    PlaceTopLeft(*track, 300.0f - T::TrackWidth, 4.0f, T::TrackWidth, 40.0f);
+    track->AddComponent<engine::widgets::Image>()->SetSprite("switch_track");
+    engine::GameObject* fill = track->CreateChild("Fill");
+    engine::RectTransform& rt = fill->GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({0.0f, 1.0f});
+    rt.SetPivot({0.0f, 0.5f});
+    rt.SetAnchoredPosition({0.0f, 0.0f});
+    rt.SetSizeDelta({T::MinimizedWidth, 0.0f});
+    fill->AddComponent<engine::widgets::Image>()->SetSprite("switch_fill");
+    track->AddComponent<engine::widgets::Button>();
+    auto* switcher = track->AddComponent<SwitcherAnimation>();
+    switcher->m_Target = &rt;
+    switcher->m_MinimizedWidth = T::MinimizedWidth;
+    switcher->m_AnimationDuration = T::SlideDuration;
+    return switcher;
+}
+
+void BuildSwitchers(engine::GameObject& root) {
+    PlaceTopLeft(root, 0.0f, 0.0f, 300.0f, 160.0f);
+    SwitcherAnimation* markers = AddRow(root, "Markers", "GUI/SettingsMarkers", 0.0f);
+    SwitcherAnimation* sound = AddRow(root, "Sound", "GUI/SettingsSound", 56.0f);
+    SwitcherAnimation* music = AddRow(root, "Music", "GUI/SettingsMusic", 112.0f);
+    auto* hints = root.AddComponent<HintsSwitcherBehaviour>();
+    hints->m_Switcher = markers;
+    auto* audio = root.AddComponent<SoundSwitcherBehaviour>();
+    audio->m_SoundSwitcher = sound;
+    audio->m_MusicSwitcher = music;
+    markers->GetComponent<engine::widgets::Button>()->OnClick.AddListener([hints] { hints->SwitchHints(); });
+    sound->GetComponent<engine::widgets::Button>()->OnClick.AddListener([audio] { audio->SwitchSound(); });
+    music->GetComponent<engine::widgets::Button>()->OnClick.AddListener([audio] { audio->SwitchMusic(); });
+}
+
+}  // namespace
+
+void SettingsSwitchersTemplates::Register(engine::Templates& templates) {
+    templates.Register(std::string(Path), &BuildSwitchers);
+}
+
+}  // namespace GameView
