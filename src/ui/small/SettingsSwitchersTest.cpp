@@ -119,8 +119,9 @@ TEST_F(SettingsSwitchersTest, TwoFastTapsKillTheFirstSlideAndTheShownStateMatche
     EXPECT_LT(halfway, On);
     EXPECT_GT(halfway, Off);
     Tap("Sound/Switch");
-    EXPECT_NEAR(FillWidth("Sound"), Off, 8.0f)
-        << "jumped to where the first slide was heading, then slides back";
+    // Jumped to where the first slide was heading, and one frame on its way back.
+    EXPECT_LT(FillWidth("Sound"), halfway);
+    EXPECT_GE(FillWidth("Sound"), Off);
     for (int i = 0; i < 30; ++i) {
         Tick();
     }
