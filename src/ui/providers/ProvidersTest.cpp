@@ -16,6 +16,7 @@
 #include "core/welfare/Welfare.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
+#include "ui/providers/BequestInstaller.h"
 #include "ui/providers/DateFormatter.h"
 #include "ui/providers/ValueProviders.h"
 #include "ui/topbar/testing/ScreenWorld.h"
@@ -227,3 +228,24 @@ TEST_F(ProvidersTest, BestHeldItemsAreReportedOnceAndThenOnlyWhenTheyChange) {
 
 }  // namespace
 }  // namespace GameView
+
+namespace ProjectConfig {
+namespace {
+
+TEST(BequestInstallerTest, TheBequestIsTheBalanceTimesTheMultiplierAndHiddenInTheGame) {
+    di::Container container;
+    auto balance = std::make_shared<GameCore::Balance>();
+    balance->Set(ProjectUtils::BigNumber(1001));
+    container.Bind<GameCore::Balance>().FromInstance(balance);
+    container.Bind<ProjectUtils::BequestSettings>().FromInstance(
+        std::make_shared<ProjectUtils::BequestSettings>());
+    container.Install<BequestInstaller>();
+    EXPECT_EQ(container.Resolve<GameView::BequestProviderBehaviour::IBequest>()->Value(),
+              ProjectUtils::BigNumber());
+
+    BequestInstaller::Bequest half(balance, std::make_shared<ProjectUtils::BequestSettings>(0.5));
+    EXPECT_EQ(half.Value(), ProjectUtils::BigNumber(500));
+}
+
+}  // namespace
+}  // namespace ProjectConfig
