@@ -8,6 +8,7 @@
 #include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
+#include "ui/providers/BequestInstaller.h"
 #include "util/components/SoundInstaller.h"
 #include "util/web/WebInstallers.h"
 
@@ -41,6 +42,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<Quenby::Audio::SoundInstaller>(34, "SoundInstaller"),
         Make<GameManagementInstaller>(37, "GameManagementInstaller"),
         Make<GameCore::ItemsInfoInstaller>(56, "ItemsInfoInstaller"),
+        Make<ProjectConfig::BequestInstaller>(58, "BequestInstaller"),
         Make<ItemsRequirements::RequirementsLibraryInstaller>(63, "RequirementsLibraryInstaller"),
         Make<NewGame::NewGameControllerInstaller>(67, "NewGameControllerInstaller"),
         Make<NewGame::NameFieldInstaller>(68, "NameFieldInstaller"),
