@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+
+#include "core/gameover/IResurrectionHandler.h"
+#include "core/loop/GameLoop.h"
+#include "di/Container.h"
+#include "di/IInstaller.h"
+#include "engine/Engine.h"
+#include "frame/game/ISceneTransfer.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogPresenter.h"
+#include "ui/scene/SceneOverlays.h"
+
+namespace GameView {
+
+// The dialogs of the last chance have a presenter and a manager of their own, on the game-over
+// layer under every other dialog layer; the confirmation opens on the main manager, above it.
+struct GameOverDialogSystem {
+    std::shared_ptr<DefaultDialogPresenter> DialogPresenter;
+    std::shared_ptr<GameView::DialogManager> DialogManager;
+
+    // A fresh dispatcher without handlers, a presenter over it and a manager over that presenter
+    // and the game's dialog factory.
+    static std::shared_ptr<GameOverDialogSystem> Create(di::Container& context);
+};
+
+// The last of the game-over handlers: opens the last chance.
+class GameOverTrigger final : public GameCore::GameLoop::IGameOverHandler {
+public:
+    static constexpr const char* DialogName = "GameOver";
+
+    explicit GameOverTrigger(std::shared_ptr<GameView::DialogManager> dialogManager);
+
+    void OnGameOver() override;
+
+private:
+    std::shared_ptr<GameView::DialogManager> m_DialogManager;
+};
+
+// After a video the last-chance dialog closes over the running game; after a purchase the game
+// scene opens again (the purchase may have been made in another scene).
+class DialogCloseResurrectionHandler final : public GameCore::IResurrectionHandler {
+public:
+    DialogCloseResurrectionHandler(std::shared_ptr<ProjectUtils::ISceneTransfer> sceneTransfer,
+                                   std::shared_ptr<IDialogPresenter> presenter);
+
+    void OnResurrection(GameCore::ResurrectionSource source) override;
+
+private:
+    std::shared_ptr<ProjectUtils::ISceneTransfer> m_SceneTransfer;
+    std::shared_ptr<IDialogPresenter> m_Presenter;
+};
+
+// Gives the game-over presenter the game scene's game-over layer while the scene lives.
+class GameOverLayerClient final : public ISceneOverlayClient {
+public:
+    using Inject = di::Deps<GameOverDialogSystem>;
+
+    explicit GameOverLayerClient(std::shared_ptr<GameOverDialogSystem> system);
+
+    SceneOverlay Overlay() const override { return SceneOverlay::GameOver; }
+    void Attach(engine::GameObject& layer, const GameSceneObjects& scene) override;
+    void Detach() override;
+
+private:
+    std::shared_ptr<GameOverDialogSystem> m_System;
+};
+
+// Registers the dialog and scene templates of the last chance once the game is composed.
+class GameOverTemplatesRegistrar {
+public:
+    using Inject = di::Deps<di::Optional<engine::Engine>>;
+
+    explicit GameOverTemplatesRegistrar(di::Optional<engine::Engine> engine);
+};
+
+// Root list position 41: the game-over dialog system, and the game-over layer of the game scene.
+class GameOverDialogPresenterInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+// Root list position 71: the countdown, the last-chance handlers, the resurrection with its
+// handlers, the game-over scene's data and screens, and the trigger of the last chance.
+class GameOverDialogInstaller final : public di::IInstaller {
+public:
+    static constexpr double TimerDurationSeconds = 10.0;
+    static constexpr double WelfareRestoringValue = 30.0;
+    static constexpr double LifeEnergyRestoringValue = 6.0;
+    // Five years of life energy, in months.
+    static constexpr double LifeEnergyFullRestoringValue = 5.0 * 12.0;
+
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace GameView
