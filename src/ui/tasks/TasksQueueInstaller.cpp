@@ -1,0 +1,20 @@
+#include "ui/tasks/TasksQueueInstaller.h"
+
+#include <vector>
+
+namespace GameTasks {
+
+void TasksQueueInstaller::InstallBindings(di::Container& container) {
+    container.Bind<TasksQueue>()
+        .FromMethod([](di::Container& context) {
+            auto queue = std::make_shared<TasksQueue>();
+            for (std::shared_ptr<ITask>& task : context.ResolveAll<ITask>()) {
+                queue->AddTask(std::move(task));
+            }
+            return queue;
+        })
+        .AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
+}
+
+}  // namespace GameTasks
