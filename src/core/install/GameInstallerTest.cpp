@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analyzers/ItemActivationAnalyzers.h"
 #include "core/experience/ExperienceReportSchedule.h"
 #include "core/install/CoreInstallers.h"
 #include "core/life/testing/CoreLife.h"
@@ -260,6 +261,31 @@ TEST_F(GameInstallerTest, OnTheDayWelfareRunsOutNoLaterComponentRunsAndTheHandle
     EXPECT_EQ(life->TheBalance->Value(), balance);
     EXPECT_EQ(life->Experience->GetPeriods("Job1.1"), experience);
     EXPECT_EQ(life->State->Status, ProjectUtils::GameStatus::Finished);
+}
+
+TEST_F(GameInstallerTest, TheBoundWarningCountsTheRefundReplacingReallyGives) {
+    const auto life = NewLife();
+    const auto kinds = life->Container.ResolveAll<GameView::IItemActivationAnalyzer>();
+    ASSERT_EQ(kinds.size(), 4u);
+    EXPECT_NE(dynamic_cast<GameView::InventoryItemsActivationAnalyzer*>(kinds[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GameView::EducationItemsActivationAnalyzer*>(kinds[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GameView::WelfareItemsActivationAnalyzer*>(kinds[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GameView::CollectionItemAnalyzer*>(kinds[3].get()), nullptr);
+    const auto detector = life->Container.Resolve<PaymentsSystem::LowBalanceDetector>();
+    EXPECT_EQ(detector->PeriodsCount(), 3u);
+
+    // Food1 (30 once, 10 a month) held with 100 coins: Food2 (50 once, 20 a month) leaves 50 coins
+    // against a loss of 20 a month. Half of Food1's price back would have hidden that.
+    life->Names->Activate("Food1");
+    life->TheBalance->Spend(BigNumber(370));
+    ASSERT_EQ(life->TheBalance->Value(), BigNumber(100));
+    ASSERT_FALSE(detector->IsLowBalance());
+    EXPECT_TRUE(life->Analyzer->IsLeadToLowBalance("Food2"));
+    life->Names->Activate("Food2");
+    EXPECT_EQ(life->TheBalance->Value(), BigNumber(50));
+    EXPECT_TRUE(detector->IsLowBalance());
+    // Already low: nothing warns any more.
+    EXPECT_FALSE(life->Analyzer->IsLeadToLowBalance("Accommodation3"));
 }
 
 TEST(CoreInstallersListTest, TheCoreInstallersComeInTheirRootListOrder) {

@@ -22,7 +22,7 @@ namespace GameCore {
 // The day clock driven by frame time, and the split of the held items refreshed ahead of the
 // screens (the composition registers every bound update observer with the dispatcher). Needs
 // the game loop, the calendar, the held items and their screen split, experience and the update
-// dispatcher.
+// dispatcher. The game-over dialog trigger joins once the dialogs exist.
 class MainInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;
