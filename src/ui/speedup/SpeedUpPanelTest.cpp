@@ -18,8 +18,12 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "frame/Worker.h"
+#include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/testing/SaveTesting.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/DialogInstallers.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogPresenter.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
@@ -51,38 +55,6 @@ public:
     std::vector<std::string> Shown;
 };
 
-// Opens a dialog's panel from its template as the dialog manager does, one at a time.
-class PanelDialogs final : public IDialogManager, public IDialogPresenter {
-public:
-    explicit PanelDialogs(ScreenWorld& world) : m_World(world) {}
-
-    void Open(const std::string& name) override {
-        Opened.push_back(name);
-        Close();
-        Panel = m_World.Create("Prefabs/" + name + "DialogPanel");
-    }
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return Panel != nullptr; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, StartInstruction) override {}
-    void Push(engine::GameObject*, StartInstruction) override {}
-    void Close() override {
-        if (Panel) {
-            Panel->Destroy();
-            Panel = nullptr;
-            ++Closed;
-        }
-    }
-    void Clear() override { Close(); }
-
-    std::vector<std::string> Opened;
-    engine::GameObject* Panel = nullptr;
-    int Closed = 0;
-
-private:
-    ScreenWorld& m_World;
-};
-
 // One run of the game: the day loop driven by the frames, the speed-up as its installer binds it,
 // and the speed panel on the screen. A restart makes a new one over the same server clock.
 class SpeedUpScreen {
@@ -102,16 +74,22 @@ public:
         }
         World.Container.Bind<IBoosterManager>().FromInstance(Boosters);
         World.Container.Bind<IPopUpHintManager>().FromInstance(Hints);
-        World.Container.Bind<IDialogManager>().FromInstance(Dialogs);
-        World.Container.Bind<IDialogPresenter>().FromInstance(Dialogs);
+        World.Container.Bind<ProjectUtils::GameState>().FromInstance(
+            std::make_shared<ProjectUtils::GameState>());
+        World.Container.Install<DialogPresenterInstaller>();
+        World.Container.Install<DialogManagerInstaller>();
         World.Container.Install<SpeedUpTimeInstaller>();
         Manager = World.Container.Resolve<SpeedUpManager>();
         SaveHandler = World.Container.ResolveAll<SaveSystem::ISaveHandler>().at(0);
         SpeedUpTemplates::Register(World.Engine->GetTemplates());
+        RegisterDialogTemplates(World.Engine->GetTemplates());
+        Presenter = World.Container.Resolve<DefaultDialogPresenter>();
 
         engine::GameObject* driver = World.Engine->GetScenes().GetActiveScene().CreateObject("Loop");
         driver->AddComponent<TickerBehaviour>()->Init(TheTicker);
         Panel = World.Create(SpeedUpTemplates::PanelPath);
+        engine::GameObject* layer = World.Engine->GetTemplates().Instantiate(DialogLayer::TemplatePath);
+        Presenter->SetLayer(layer->GetComponent<PopUpBehaviour>());
         World.Engine->Tick(ScreenWorld::Frame);
         m_Clock = std::move(clock);
     }
@@ -124,7 +102,18 @@ public:
         return Panel->Find(button)->GetComponent<engine::widgets::Button>()->IsInteractable();
     }
     void Tap(const char* path) { World.Tap(*Panel->Find(path)); }
-    void TapDialog(const char* path) { World.Tap(*Dialogs->Panel->Find(path)); }
+    // The dialog shown on the layer, once its show has run.
+    engine::GameObject* Dialog() {
+        World.Tick(0.3f);
+        PopUpBehaviour* layer = Presenter->GetLayer();
+        for (auto* dialog : layer->GetGameObject().GetComponentsInChildren<SpeedUpTimeDialogBehaviour>()) {
+            if (!dialog->GetGameObject().IsDestroyed()) {
+                return &dialog->GetGameObject();
+            }
+        }
+        return nullptr;
+    }
+    void TapDialog(const char* path) { World.Tap(*Dialog()->Find(path)); }
 
     // Whole seconds of real time, on the server clock and the frames alike.
     void Seconds(int seconds) {
@@ -143,7 +132,7 @@ public:
     std::shared_ptr<Ticker> TheTicker = std::make_shared<Ticker>(Executor, Calendar, World.Dispatcher);
     std::shared_ptr<FakeBoosters> Boosters = std::make_shared<FakeBoosters>();
     std::shared_ptr<RecordingHints> Hints = std::make_shared<RecordingHints>();
-    std::shared_ptr<PanelDialogs> Dialogs = std::make_shared<PanelDialogs>(World);
+    std::shared_ptr<DefaultDialogPresenter> Presenter;
     std::shared_ptr<SpeedUpManager> Manager;
     std::shared_ptr<SaveSystem::ISaveHandler> SaveHandler;
     engine::GameObject* Panel = nullptr;
@@ -229,20 +218,21 @@ TEST_F(SpeedUpPanelTest, WithoutTheMachineThePauseOpensItsDialogAndFastShowsAHin
     EXPECT_EQ(game.Speed(), GameSpeed::Normal);
 
     game.Tap("Pause");
-    ASSERT_EQ(game.Dialogs->Opened, (std::vector<std::string>{"OldPauseTime"}));
-    ASSERT_NE(game.Dialogs->Panel, nullptr);
-    game.World.Engine->Tick(ScreenWorld::Frame);
-    EXPECT_EQ(game.Dialogs->Panel->Find("Message")->GetComponent<engine::widgets::Text>()->GetText(),
+    engine::GameObject* dialog = game.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetName(), "OldPauseTimeDialogPanel");
+    EXPECT_EQ(dialog->Find("Message")->GetComponent<engine::widgets::Text>()->GetText(),
               "Stop the days for 5 minutes.");
     // No video choice until the ads exist: the paid panel is there but empty, and nothing pauses.
-    EXPECT_TRUE(game.Dialogs->Panel->Find("LimitedUse")->IsActiveSelf());
-    EXPECT_EQ(game.Dialogs->Panel->Find("LimitedUse")->GetChildCount(), 0);
-    EXPECT_EQ(game.Dialogs->Panel->GetComponent<SpeedUpTimeDialogBehaviour>()->GetVideoLocation(),
+    EXPECT_TRUE(dialog->Find("LimitedUse")->IsActiveSelf());
+    EXPECT_EQ(dialog->Find("LimitedUse")->GetChildCount(), 0);
+    EXPECT_EQ(dialog->GetComponent<SpeedUpTimeDialogBehaviour>()->GetVideoLocation(),
               Ads::RewardedVideoLocation::TimeStop);
     game.Seconds(2);
     EXPECT_EQ(game.Speed(), GameSpeed::Normal);
     game.TapDialog("Close");
-    EXPECT_EQ(game.Dialogs->Panel, nullptr);
+    EXPECT_EQ(game.Dialog(), nullptr);
+    EXPECT_FALSE(game.Presenter->IsOpened());
 }
 
 TEST_F(SpeedUpPanelTest, WithoutTheServerClockAPauseIsRefusedWithAHint) {
@@ -259,12 +249,13 @@ TEST_F(SpeedUpPanelTest, TheResumeDialogReturnsToNormalAndClosesItself) {
     game.Manager->SetSpeedPermanently(GameSpeed::First);
     game.World.Engine->Tick(ScreenWorld::Frame);
     game.Tap("Play");
-    ASSERT_EQ(game.Dialogs->Opened, (std::vector<std::string>{"OldResumeTime"}));
-    game.World.Engine->Tick(ScreenWorld::Frame);
+    engine::GameObject* dialog = game.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetName(), "OldResumeTimeDialogPanel");
     game.TapDialog("Activate");
     EXPECT_EQ(game.Speed(), GameSpeed::Normal);
-    EXPECT_EQ(game.Dialogs->Panel, nullptr);
-    EXPECT_EQ(game.Dialogs->Closed, 1);
+    EXPECT_EQ(game.Dialog(), nullptr);
+    EXPECT_FALSE(game.Presenter->IsOpened());
 }
 
 TEST_F(SpeedUpPanelTest, APauseSurvivesARestartWithItsTimeLeftAndTenTimesComesBackNormal) {

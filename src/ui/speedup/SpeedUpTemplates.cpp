@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "ui/dialogs/DialogBehaviours.h"
 #include "ui/providers/DateFormatter.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
@@ -114,6 +115,7 @@ SpeedUpTimeDialogBehaviour* BuildDialog(GameObject& root, GameSpeed speed, const
     engine::RectTransform& rt = root.GetRectTransform();
     rt.SetSizeDelta({330.0f, 300.0f});
     root.AddComponent<Image>()->SetSprite("panel");
+    BuildDialogPanel(root);
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -64.0f}, {-16.0f, -12.0f});
