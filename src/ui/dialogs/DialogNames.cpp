@@ -130,6 +130,10 @@ constexpr std::string_view RegisteredDialogs[] = {
     DialogNames::Confirm,
     DialogNames::ConfirmOpposite,
     DialogNames::Info,
+    "OldPauseTime",
+    "OldResumeTime",
+    "PauseTime",
+    "SpeedUpTime",
 };
 
 }  // namespace
