@@ -27,13 +27,17 @@ public:
     virtual bool IsActive(std::string_view boosterName) const = 0;
 };
 
-// Where a pop-up hint shows beside its source. Implemented with the pop-up hint of the main game
-// interface, which owns the full list of places.
+// Where a pop-up hint shows beside its source.
 enum class PopUpHintLocation : int {
+    Left = 0,
+    Bottom = 1,
+    Right = 2,
+    Up = 3,
     Center = 4,
 };
 
-// Implemented by the pop-up hint of the main game interface. Without it no hint shows.
+// Implemented by the pop-up hint of the main game interface (GameView::PopUpHintManager). Without it
+// no hint shows.
 class IPopUpHintManager {
 public:
     virtual ~IPopUpHintManager() = default;
