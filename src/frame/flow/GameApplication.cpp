@@ -16,6 +16,8 @@
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
 #include "ui/providers/DateFormatter.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/topbar/TopBarTemplate.h"
 #include "util/localization/LanguageSelectBehaviour.h"
 #include "util/web/WebInstallers.h"
 
@@ -109,6 +111,8 @@ GameApplication::GameApplication(PlatformServices platform)
     });
     RegisterScenes();
     LocalizationUtils::LanguageSelectBehaviour::RegisterTemplates(m_Engine->GetTemplates());
+    GameTopBar::TopBarTemplate::Register(m_Engine->GetTemplates());
+    GameView::SpeedUpTemplates::Register(m_Engine->GetTemplates());
 }
 
 GameApplication::~GameApplication() {
