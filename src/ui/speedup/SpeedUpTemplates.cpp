@@ -10,6 +10,7 @@
 #include "ui/providers/DateFormatter.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
+#include "ui/topbar/TemplateLayout.h"
 
 namespace GameView {
 
@@ -22,17 +23,10 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
+using GameTopBar::Place;
 
 constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
-
-void Place(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin(anchorMin);
-    rt.SetAnchorMax(anchorMax);
-    rt.SetOffsetMin(offsetMin);
-    rt.SetOffsetMax(offsetMax);
-}
 
 Text* Label(GameObject& object, int fontSize, engine::Rgba colour, HorizontalAlignment alignment);
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/providers/ValueProviders.h"
+#include "ui/topbar/TemplateLayout.h"
 #include "ui/topbar/TopBarComponents.h"
 
 namespace GameTopBar {
@@ -21,14 +22,6 @@ using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
 
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
-
-void Place(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin(anchorMin);
-    rt.SetAnchorMax(anchorMax);
-    rt.SetOffsetMin(offsetMin);
-    rt.SetOffsetMax(offsetMax);
-}
 
 // A square icon at the left edge, vertically centred.
 void Icon(GameObject& parent, const std::string& sprite, float size) {
