@@ -8,8 +8,10 @@
 #include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
+#include "ui/character/CharacterInstallers.h"
 #include "ui/providers/BequestInstaller.h"
 #include "util/components/SoundInstaller.h"
+#include "ui/small/BestItems.h"
 #include "util/web/WebInstallers.h"
 
 namespace ProjectUtils {
@@ -32,6 +34,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
     // A feature's installer goes in at its position; the positions are those of the whole game.
     // The core keeps its own table (GameCore::GetCoreInstallers), merged in by position.
     static const std::vector<Entry> own{
+        Make<CharacterView::CharacterBehaviourInstaller>(2, "CharacterBehaviourInstaller"),
         Make<ProjectConfig::FormatContextInstaller>(4, "FormatContextInstaller"),
         Make<GameObjectFactoryInstaller>(7, "GameObjectFactoryInstaller"),
         Make<SaveGameInstaller>(8, "SaveGameInstaller"),
@@ -41,11 +44,17 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<SDKInstaller>(25, "SDKInstaller"),
         Make<Quenby::Audio::SoundInstaller>(34, "SoundInstaller"),
         Make<GameManagementInstaller>(37, "GameManagementInstaller"),
+        Make<BestItemsListInstaller>(53, "BestItemsListInstaller"),
         Make<GameCore::ItemsInfoInstaller>(56, "ItemsInfoInstaller"),
         Make<ProjectConfig::BequestInstaller>(58, "BequestInstaller"),
+        Make<GameView::CharacterInfoInstaller>(59, "CharacterInfoInstaller"),
+        Make<GameView::CharacterIconAtlasInstaller>(61, "CharacterIconAtlasInstaller"),
         Make<ItemsRequirements::RequirementsLibraryInstaller>(63, "RequirementsLibraryInstaller"),
         Make<NewGame::NewGameControllerInstaller>(67, "NewGameControllerInstaller"),
         Make<NewGame::NameFieldInstaller>(68, "NameFieldInstaller"),
+        Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
+        Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
+        Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),
     };
     static const std::vector<Entry> installers = [] {
