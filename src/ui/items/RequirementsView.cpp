@@ -381,4 +381,28 @@ void RequirementCheckIconBehaviour::UpdateView(bool) {
     m_Icon->SetEnabled(!sprite.empty());
 }
 
+std::string RequirementIconSpriteAtlas::GetSpriteLastPathComponent(const IRequirement& line) const {
+    std::string category = line.Category();
+    return category == ItemsDefinition::ItemsCategory::AdditionalJob
+               ? std::string(ItemsDefinition::ItemsCategory::Job)
+               : category;
+}
+
+void RequirementsBehaviourInstaller::InstallBindings(di::Container& container) {
+    container.Bind<BaseItemsView::ItemIconBehaviour<IRequirement>::ISpriteAtlas>()
+        .FromMethod([](di::Container& context)
+                        -> std::shared_ptr<BaseItemsView::ItemIconBehaviour<IRequirement>::ISpriteAtlas> {
+            return std::make_shared<RequirementIconSpriteAtlas>(
+                std::string(ResourcesPath),
+                BaseItemsView::SpriteResources::FromResources(context.TryResolve<engine::Resources>()));
+        })
+        .AsSingle();
+}
+
+void RequirementsListBehaviourInstaller::InstallBindings(di::Container& container) {
+    container.Bind<BaseItemsView::ItemsListBehaviour<IRequirement>::IItemsFactory>()
+        .To<ItemsFactory>()
+        .AsSingle();
+}
+
 }  // namespace RequirementsView

@@ -304,4 +304,44 @@ private:
     RequirementPtr m_Requirement;
 };
 
+// The category icon of a line.
+class RequirementIconBehaviour final : public BaseItemsView::ItemIconBehaviour<IRequirement> {};
+
+// Line icons under "RequirementsIcons", by category; an extra job shows the job icon.
+class RequirementIconSpriteAtlas final : public BaseItemsView::ItemIconSpriteAtlas<IRequirement> {
+public:
+    using ItemIconSpriteAtlas::ItemIconSpriteAtlas;
+
+protected:
+    std::string GetSpriteLastPathComponent(const IRequirement& line) const override;
+};
+
+// The text of a line.
+class RequirementTextBehaviour final : public BaseItemsView::ItemTextBehaviour<IRequirement> {
+protected:
+    std::string GetText(const IRequirement& line) const override { return line.Description(); }
+};
+
+class RequirementsListBehaviour final : public BaseItemsView::ItemsListBehaviour<IRequirement> {};
+
+class RequirementsBehaviourInstaller final : public di::IInstaller {
+public:
+    static constexpr std::string_view ResourcesPath = "RequirementsIcons";
+    void InstallBindings(di::Container& container) override;
+};
+
+class RequirementsListBehaviourInstaller final : public di::IInstaller {
+public:
+    // One line object per requirement, from this template followed by the list's tag.
+    class ItemsFactory final : public BaseItemsView::ItemsListItemsFactory<IRequirement> {
+    public:
+        static constexpr std::string_view ResourcesPath = "Prefabs/RequirementItem";
+        using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
+        explicit ItemsFactory(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory)
+            : ItemsListItemsFactory(std::string(ResourcesPath), std::move(factory)) {}
+    };
+
+    void InstallBindings(di::Container& container) override;
+};
+
 }  // namespace RequirementsView
