@@ -7,6 +7,9 @@
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogNames.h"
+#include "ui/dialogs/StandardDialogs.h"
+#include "ui/tasks/TasksQueue.h"
+#include "util/localization/Localization.h"
 
 namespace GameView {
 
@@ -22,6 +25,17 @@ void DialogPresenterInstaller::InstallBindings(di::Container& container) {
     container.Bind<DialogEventsDispatcher>().AsSingle();
     container.Bind<DialogHandlersInstaller>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<DefaultDialogPresenter>().AsSingle();
+    // Features add settings of their own the same way.
+    container.Bind<ConfirmDialogSettings>().FromInstance(
+        std::make_shared<ConfirmDialogSettings>(StandardDialogSettings::OppositeConfirm()));
+    container.Bind<StandardDialogManager>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<StandardDialogManager>(
+                context.Resolve<DialogManager>(), context.TryResolve<LocalizationUtils::Localization>(),
+                StandardDialogSettings::DefaultConfirm(), context.ResolveAll<ConfirmDialogSettings>(),
+                StandardDialogSettings::DefaultInfo(), context.ResolveAll<InfoDialogSettings>());
+        })
+        .AsSingle();
 }
 
 void DialogManagerInstaller::InstallBindings(di::Container& container) {
@@ -35,11 +49,13 @@ void DialogManagerInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<DialogManager>().AsSingle();
     container.Bind<IDialogManager>().To<CoreDialogManager>().AsSingle();
+    container.Bind<TaskDialogManager>().AsSingle();
 }
 
 void RegisterDialogTemplates(engine::Templates& templates) {
     templates.Register(std::string(DialogLayer::TemplatePath),
                        [](engine::GameObject& root) { BuildDialogLayer(root); });
+    RegisterStandardDialogTemplates(templates);
 }
 
 }  // namespace GameView

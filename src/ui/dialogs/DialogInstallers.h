@@ -41,5 +41,7 @@ public:
 
 // The templates of the dialog layer and of the dialog panels built here.
 void RegisterDialogTemplates(engine::Templates& templates);
+// The panels of the confirmation and information dialogs.
+void RegisterStandardDialogTemplates(engine::Templates& templates);
 
 }  // namespace GameView

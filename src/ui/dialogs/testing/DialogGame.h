@@ -1,0 +1,54 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/culture/Culture.h"
+#include "ui/dialogs/DialogInstallers.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/StandardDialogs.h"
+#include "ui/dialogs/testing/DialogWorld.h"
+#include "ui/tasks/TasksQueue.h"
+#include "ui/tasks/TasksQueueInstaller.h"
+#include "util/localization/CSVReader.h"
+#include "util/localization/Localization.h"
+#include "util/text/FormatContext.h"
+
+namespace GameView::Testing {
+
+// The dialogs as the game installs them, with the English texts of the game's table, over the
+// test world's layer.
+class DialogGame : public DialogWorld {
+public:
+    DialogGame() {
+        std::ifstream file(std::string(LIFESIM_DATA_DIR) + "/Localization/GUI.csv");
+        std::stringstream text;
+        text << file.rdbuf();
+        LocalizationUtils::CSVReader reader({"en"}, nullptr);
+        Table->Add("GUI", reader.Read(text.str()));
+        Container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
+
+        Container.Install<DialogPresenterInstaller>();
+        Container.Install<GameTasks::TasksQueueInstaller>();
+        Container.Install<DialogManagerInstaller>();
+        Container.ResolveNonLazy();
+        Presenter = Container.Resolve<DefaultDialogPresenter>();
+        Manager = Container.Resolve<DialogManager>();
+        Queue = Container.Resolve<GameTasks::TasksQueue>();
+        Presenter->SetLayer(CreateLayer());
+    }
+
+    std::shared_ptr<TextUtils::FormatContext> Context =
+        std::make_shared<TextUtils::FormatContext>(platform::Culture::Get("en"));
+    std::shared_ptr<LocalizationUtils::TranslationTable> Table =
+        std::make_shared<LocalizationUtils::TranslationTable>();
+    std::shared_ptr<LocalizationUtils::Localization> Localization =
+        std::make_shared<LocalizationUtils::Localization>(Context, Table);
+    std::shared_ptr<DefaultDialogPresenter> Presenter;
+    std::shared_ptr<DialogManager> Manager;
+    std::shared_ptr<GameTasks::TasksQueue> Queue;
+};
+
+}  // namespace GameView::Testing
