@@ -219,6 +219,20 @@ void RestartGameButtonBehaviour::RestartGame() {
     }
 }
 
+engine::widgets::Text* AddGameOverText(engine::GameObject& object, const std::string& key, int size,
+                                       engine::Rgba colour) {
+    auto* text = object.AddComponent<engine::widgets::Text>();
+    text->SetFontSize(size);
+    text->SetColour(colour);
+    text->SetWordWrap(true);
+    text->SetRaycastTarget(false);
+    text->SetText(key);
+    if (!key.empty()) {
+        object.AddComponent<GameOverTextBehaviour>()->m_Key = key;
+    }
+    return text;
+}
+
 namespace {
 
 const engine::Rgba PanelText{0x33, 0x33, 0x44, 0xFF};
@@ -238,15 +252,7 @@ engine::GameObject* Label(engine::GameObject& parent, const char* name, const st
                           float y, float height, engine::Rgba colour = PanelText) {
     engine::GameObject* object = parent.CreateChild(name);
     Place(*object, 0.0f, y, 300.0f, height);
-    auto* text = object->AddComponent<engine::widgets::Text>();
-    text->SetFontSize(size);
-    text->SetColour(colour);
-    text->SetWordWrap(true);
-    text->SetRaycastTarget(false);
-    text->SetText(key);
-    if (!key.empty()) {
-        object->AddComponent<GameOverTextBehaviour>()->m_Key = key;
-    }
+    AddGameOverText(*object, key, size, colour);
     return object;
 }
 

@@ -199,6 +199,10 @@ private:
     std::shared_ptr<ProjectUtils::ISceneTransfer> m_Transfer;
 };
 
+// A wrapping label on object showing the translation of key (none when key is empty).
+engine::widgets::Text* AddGameOverText(engine::GameObject& object, const std::string& key, int size,
+                                       engine::Rgba colour);
+
 struct GameOverDialogTemplates {
     static constexpr const char* GameOver = "Prefabs/GameOverDialogPanel";
     static constexpr const char* Confirmation = "Prefabs/GameOverConfirmationDialogPanel";

@@ -94,16 +94,7 @@ engine::widgets::Text* AddLabel(engine::GameObject& parent, const char* name, co
                                 int size, float x, float y, float width, float height) {
     engine::GameObject* object = parent.CreateChild(name);
     PlaceTopLeft(*object, x, y, width, height);
-    auto* text = object->AddComponent<engine::widgets::Text>();
-    text->SetFontSize(size);
-    text->SetColour(Light);
-    text->SetWordWrap(true);
-    text->SetRaycastTarget(false);
-    if (!key.empty()) {
-        text->SetText(key);
-        object->AddComponent<GameOverTextBehaviour>()->m_Key = key;
-    }
-    return text;
+    return AddGameOverText(*object, key, size, Light);
 }
 
 GameOverProgressBarBehaviour* AddBar(engine::GameObject& parent, const char* name, const char* titleKey,
