@@ -134,6 +134,9 @@ constexpr std::string_view RegisteredDialogs[] = {
     "OldResumeTime",
     "PauseTime",
     "SpeedUpTime",
+    DialogNames::Restart,
+    "GameOverConfirmation",
+    "GameOver",
 };
 
 }  // namespace
