@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -10,6 +11,8 @@
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
 #include "ui/scene/ScreenFitters.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView {
 
@@ -94,6 +97,8 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
     templates.Register(GameSceneInstallBehaviour::TutorialLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::LoadIndicatorPath, &BuildLoadIndicator);
+    GameTopBar::TopBarTemplate::Register(templates);
+    SpeedUpTemplates::Register(templates);
 }
 
 engine::GameObject& GameScene::Build(engine::Scene& scene) {
@@ -106,12 +111,23 @@ engine::GameObject& GameScene::Build(engine::Scene& scene) {
     engine::GameObject* mainView = canvas->CreateChild("MainView");
     Stretch(*mainView);
     mainView->AddComponent<RewardAnimationIconsProviderBehaviour>();
-    Strip(*mainView->CreateChild("TopBar"), true, TopBarHeight);
+    engine::GameObject* topBar = mainView->CreateChild("TopBar");
+    Strip(*topBar, true, TopBarHeight);
+    scene.GetEngine().GetTemplates().Instantiate(GameTopBar::TopBarTemplate::Path, topBar);
     engine::GameObject* content = mainView->CreateChild("Content");
     Stretch(*content);
     content->GetRectTransform().SetOffsetMax({0.0f, -TopBarHeight});
     content->GetRectTransform().SetOffsetMin({0.0f, BottomHeight});
     Strip(*mainView->CreateChild("Bottom"), false, BottomHeight);
+    // The speed panel sits under the top bar, over the content.
+    if (engine::GameObject* speed =
+            scene.GetEngine().GetTemplates().Instantiate(SpeedUpTemplates::PanelPath, mainView)) {
+        engine::RectTransform& rt = speed->GetRectTransform();
+        rt.SetAnchorMin({0.5f, 1.0f});
+        rt.SetAnchorMax({0.5f, 1.0f});
+        rt.SetPivot({0.5f, 1.0f});
+        rt.SetAnchoredPosition({0.0f, -TopBarHeight - 8.0f});
+    }
 
     engine::GameObject* layers = canvas->CreateChild("Layers");
     Stretch(*layers);
