@@ -16,8 +16,6 @@
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
 #include "ui/providers/DateFormatter.h"
-#include "ui/speedup/SpeedUpTemplates.h"
-#include "ui/topbar/TopBarTemplate.h"
 #include "util/localization/LanguageSelectBehaviour.h"
 #include "util/web/WebInstallers.h"
 
@@ -111,8 +109,6 @@ GameApplication::GameApplication(PlatformServices platform)
     });
     RegisterScenes();
     LocalizationUtils::LanguageSelectBehaviour::RegisterTemplates(m_Engine->GetTemplates());
-    GameTopBar::TopBarTemplate::Register(m_Engine->GetTemplates());
-    GameView::SpeedUpTemplates::Register(m_Engine->GetTemplates());
 }
 
 GameApplication::~GameApplication() {
