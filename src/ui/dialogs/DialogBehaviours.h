@@ -54,13 +54,12 @@ private:
     std::shared_ptr<DialogManager> m_Manager;
 };
 
-// Builds a dialog layer under root: a dimming background over the whole layer, the pop-up
-// component, and the blocker that takes every pointer while a dialog opens or closes. A scene
-// creates "Prefabs/DialogLayer" and gives its PopUpBehaviour to its presenter (SetLayer).
+// Makes root a dialog layer: a dimming background over the whole layer, the pop-up component,
+// and the blocker that takes every pointer while a dialog opens or closes. The scene's overlay
+// object becomes one when it is attached (DialogLayerClient).
 PopUpBehaviour* BuildDialogLayer(engine::GameObject& root);
 
 struct DialogLayer {
-    static constexpr std::string_view TemplatePath = "Prefabs/DialogLayer";
     static constexpr float BackgroundOpacity = 0.6f;
 };
 

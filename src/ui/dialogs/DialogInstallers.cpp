@@ -5,6 +5,7 @@
 #include "engine/Templates.h"
 #include "frame/game/GameState.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/DialogLayerClient.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogNames.h"
 #include "ui/dialogs/StandardDialogs.h"
@@ -25,6 +26,13 @@ void DialogPresenterInstaller::InstallBindings(di::Container& container) {
     container.Bind<DialogEventsDispatcher>().AsSingle();
     container.Bind<DialogHandlersInstaller>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<DefaultDialogPresenter>().AsSingle();
+    // The game scene hands its dialog overlay to the main presenter.
+    container.Bind<ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<ISceneOverlayClient> {
+            return std::make_shared<DialogLayerClient>(context.Resolve<DefaultDialogPresenter>(),
+                                                       SceneOverlay::Dialog);
+        })
+        .AsSingle();
     // Features add settings of their own the same way.
     container.Bind<ConfirmDialogSettings>().FromInstance(
         std::make_shared<ConfirmDialogSettings>(StandardDialogSettings::OppositeConfirm()));
@@ -53,8 +61,6 @@ void DialogManagerInstaller::InstallBindings(di::Container& container) {
 }
 
 void RegisterDialogTemplates(engine::Templates& templates) {
-    templates.Register(std::string(DialogLayer::TemplatePath),
-                       [](engine::GameObject& root) { BuildDialogLayer(root); });
     RegisterStandardDialogTemplates(templates);
 }
 

@@ -39,7 +39,7 @@ public:
     void InstallBindings(di::Container& container) override;
 };
 
-// The templates of the dialog layer and of the dialog panels built here.
+// The templates of the dialog panels built here.
 void RegisterDialogTemplates(engine::Templates& templates);
 // The panels of the confirmation and information dialogs.
 void RegisterStandardDialogTemplates(engine::Templates& templates);

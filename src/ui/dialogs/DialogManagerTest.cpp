@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "platform/testing/LogCapture.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/DialogLayerClient.h"
 #include "ui/dialogs/DialogNames.h"
 #include "ui/dialogs/DialogPresenter.h"
 #include "ui/dialogs/testing/DialogWorld.h"
@@ -36,8 +37,7 @@ protected:
             std::make_shared<DialogFactory>(world.Container.Resolve<ProjectUtils::IGameObjectFactory>());
         factory->SetResourcesPath(world.State, TestDialogs);
         manager = std::make_shared<DialogManager>(presenter, factory);
-        layer = world.CreateLayer();
-        presenter->SetLayer(layer);
+        layer = world.CreateLayer(presenter);
     }
 
     engine::GameObject* Panel(std::string_view name) {
@@ -318,6 +318,26 @@ TEST_F(DialogManagerTest, TheLayerDestroyedWithItsSceneLeavesThePresenterWithout
     EXPECT_FALSE(presenter->IsAvailable());
     EXPECT_FALSE(manager->IsOpened());
     EXPECT_EQ(manager->Open("Settings"), nullptr);
+}
+
+TEST_F(DialogManagerTest, TheSceneAttachesItsOverlayAndDetachesItWhenItGoes) {
+    EXPECT_EQ(presenter->GetLayer(), layer);
+    EXPECT_EQ(world.Client->Overlay(), SceneOverlay::Dialog);
+    Shown("Settings");
+
+    // A second scene's overlay takes over; the first one's detach leaves it alone.
+    engine::GameObject* other = world.Screen->CreateChild("OtherLayer");
+    DialogLayerClient second(presenter, SceneOverlay::Dialog);
+    second.Attach(*other, GameSceneObjects{});
+    EXPECT_NE(presenter->GetLayer(), layer);
+    world.Client->Detach();
+    EXPECT_TRUE(presenter->IsAvailable());
+    EXPECT_FALSE(presenter->IsOpened());
+
+    second.Detach();
+    EXPECT_FALSE(presenter->IsAvailable());
+    second.Attach(*other, GameSceneObjects{});  // the same object again: its layer is kept
+    EXPECT_EQ(other->GetComponents<PopUpBehaviour>().size(), 1u);
 }
 
 TEST_F(DialogManagerTest, PresenterComponentClosesAfterItsListenersAndCanWaitFirst) {

@@ -37,7 +37,7 @@ public:
         Presenter = Container.Resolve<DefaultDialogPresenter>();
         Manager = Container.Resolve<DialogManager>();
         Queue = Container.Resolve<GameTasks::TasksQueue>();
-        Presenter->SetLayer(CreateLayer());
+        CreateLayer(Presenter);
     }
 
     std::shared_ptr<TextUtils::FormatContext> Context =

@@ -19,6 +19,7 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/DialogInstallers.h"
+#include "ui/dialogs/DialogLayerClient.h"
 #include "ui/dialogs/DialogPresenter.h"
 
 namespace GameView::Testing {
@@ -65,9 +66,11 @@ public:
         Engine.reset();
     }
 
-    // The layer, from its template, after the rest of the screen so that it covers it.
-    PopUpBehaviour* CreateLayer() {
-        engine::GameObject* layer = Engine->GetTemplates().Instantiate(DialogLayer::TemplatePath, Screen);
+    // The layer as a scene hands it over, after the rest of the screen so that it covers it.
+    PopUpBehaviour* CreateLayer(std::shared_ptr<DefaultDialogPresenter> presenter) {
+        engine::GameObject* layer = Screen->CreateChild("DialogLayer");
+        Client = std::make_shared<DialogLayerClient>(std::move(presenter), SceneOverlay::Dialog);
+        Client->Attach(*layer, GameSceneObjects{});
         return layer->GetComponent<PopUpBehaviour>();
     }
 
@@ -138,6 +141,7 @@ public:
     di::Container Container;
     std::shared_ptr<ProjectUtils::GameState> State = std::make_shared<ProjectUtils::GameState>();
     engine::GameObject* Screen = nullptr;
+    std::shared_ptr<DialogLayerClient> Client;
     int BehindClicks = 0;
 };
 
