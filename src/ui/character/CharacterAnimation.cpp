@@ -6,15 +6,19 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
+#include "util/values/Assert.h"
 
 namespace CharacterView {
 
 AnimationController::AnimationController(di::Optional<IWelfareAlertLevel> welfareAlert,
-                                         di::Optional<IScreenBusyState> screen)
-    : m_WelfareAlert(std::move(welfareAlert)), m_Screen(std::move(screen)) {}
+                                         di::Optional<GameView::IDialogPresenter> dialogPresenter,
+                                         di::Optional<GameTasks::TasksQueue> queue)
+    : m_WelfareAlert(std::move(welfareAlert)),
+      m_DialogPresenter(std::move(dialogPresenter)),
+      m_Queue(std::move(queue)) {}
 
 std::vector<std::string> AnimationController::GetAvailableAnimationsNames() const {
-    if (m_Screen && (m_Screen->HasOpenDialog() || m_Screen->IsRunningTask())) {
+    if ((m_DialogPresenter && m_DialogPresenter->IsOpened()) || (m_Queue && m_Queue->IsRunning())) {
         return {};
     }
     std::vector<std::string> names(std::begin(AnimationName::DefaultAnimations),
@@ -121,7 +125,10 @@ void CharacterAnimationPlayer::Play(const std::string& animationName) {
 }
 
 AnimationTask::AnimationTask(std::shared_ptr<CharacterAnimationPlayer> player, std::string animationName)
-    : m_Player(std::move(player)), m_AnimationName(std::move(animationName)) {}
+    : m_Player(std::move(player)), m_AnimationName(std::move(animationName)) {
+    DebugUtils::Assert::IsNotNull(m_Player);
+    DebugUtils::Assert::IsNotEmpty(m_AnimationName);
+}
 
 void AnimationTask::Start(std::string_view location) {
     if (m_Player && !m_AnimationName.empty()) {

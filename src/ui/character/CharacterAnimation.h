@@ -16,6 +16,9 @@
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
 #include "ui/character/CharacterCreating.h"
+#include "ui/dialogs/DialogPresenter.h"
+#include "ui/tasks/Task.h"
+#include "ui/tasks/TasksQueue.h"
 
 namespace CharacterView {
 
@@ -45,21 +48,15 @@ public:
     virtual std::uint32_t GetLevel() const = 0;
 };
 
-// Implemented over the game's dialog presenter and tasks queue (main game interface): whether the
-// screen is busy with a dialog or a running task. Without it the screen is never busy.
-class IScreenBusyState {
-public:
-    virtual ~IScreenBusyState() = default;
-    virtual bool HasOpenDialog() const = 0;
-    virtual bool IsRunningTask() const = 0;
-};
-
 // The gestures the character may play now: none while a dialog or a task holds the screen, the
 // two default ones, and the weak-health one while the welfare warning stands.
 class AnimationController final : public IAnimationController {
 public:
-    using Inject = di::Deps<di::Optional<IWelfareAlertLevel>, di::Optional<IScreenBusyState>>;
-    AnimationController(di::Optional<IWelfareAlertLevel> welfareAlert, di::Optional<IScreenBusyState> screen);
+    using Inject = di::Deps<di::Optional<IWelfareAlertLevel>, di::Optional<GameView::IDialogPresenter>,
+                            di::Optional<GameTasks::TasksQueue>>;
+    AnimationController(di::Optional<IWelfareAlertLevel> welfareAlert,
+                        di::Optional<GameView::IDialogPresenter> dialogPresenter,
+                        di::Optional<GameTasks::TasksQueue> queue);
 
     std::string_view IdleAnimationName() const override { return AnimationName::Idle; }
     std::pair<float, float> WaitingDurationRange() const override { return {7.0f, 10.0f}; }
@@ -67,7 +64,8 @@ public:
 
 private:
     std::shared_ptr<IWelfareAlertLevel> m_WelfareAlert;
-    std::shared_ptr<IScreenBusyState> m_Screen;
+    std::shared_ptr<GameView::IDialogPresenter> m_DialogPresenter;
+    std::shared_ptr<GameTasks::TasksQueue> m_Queue;
 };
 
 // On the animated character: idles, plays a random gesture now and then, and plays named
@@ -122,17 +120,18 @@ private:
 };
 
 // A queue task that makes the character play one animation at the next "Main" location.
-class AnimationTask {
+class AnimationTask final : public GameTasks::ITask {
 public:
-    static constexpr std::string_view Location = "Main";
+    static constexpr std::string_view Location = GameTasks::TasksLocation::Main;
 
+    // Both are needed: a player and a name.
     AnimationTask(std::shared_ptr<CharacterAnimationPlayer> player, std::string animationName);
 
-    int Priority() const { return 0; }
-    bool IsReady(std::string_view location) const { return location == Location; }
-    void Start(std::string_view location);
-    bool IsCompleted() const { return true; }
-    bool DoNotRemove() const { return false; }
+    int Priority() const override { return GameTasks::TasksPriority::Default; }
+    bool IsReady(std::string_view location) override { return location == Location; }
+    void Start(std::string_view location) override;
+    bool IsCompleted() override { return true; }
+    bool DoNotRemove() const override { return false; }
     const std::string& AnimationName() const { return m_AnimationName; }
 
     // The animation the welfare warning asks for at its level.

@@ -53,14 +53,32 @@ public:
     }
 };
 
-class FakeAlertLevel final : public IWelfareAlertLevel, public IScreenBusyState {
+class FakeAlertLevel final : public IWelfareAlertLevel {
 public:
     std::uint32_t Level = 0;
-    bool Dialog = false;
-    bool Task = false;
     std::uint32_t GetLevel() const override { return Level; }
-    bool HasOpenDialog() const override { return Dialog; }
-    bool IsRunningTask() const override { return Task; }
+};
+
+// Only whether a dialog shows matters to the character.
+class FakePresenter final : public GameView::IDialogPresenter {
+public:
+    bool Opened = false;
+    bool IsAvailable() const override { return true; }
+    bool IsOpened() const override { return Opened; }
+    bool IsAnimating() const override { return false; }
+    void Open(engine::GameObject*, GameView::StartInstruction) override {}
+    void Push(engine::GameObject*, GameView::StartInstruction) override {}
+    void Close() override {}
+    void Clear() override {}
+};
+
+class EndlessTask final : public GameTasks::ITask {
+public:
+    int Priority() const override { return 0; }
+    bool IsReady(std::string_view) override { return true; }
+    void Start(std::string_view) override {}
+    bool IsCompleted() override { return false; }
+    bool DoNotRemove() const override { return false; }
 };
 
 TEST(CharacterPictureTest, MoodFollowsHappinessAndAgeLookFollowsYears) {
@@ -139,7 +157,8 @@ protected:
         m_Container.Bind<GameCore::WelfareGroup>().FromInstance(m_Welfare);
         m_Container.Bind<GameCore::Inventory>().FromInstance(m_Inventory);
         m_Container.Bind<IRemoteResources, ICharacterViewInfo>().FromInstance(m_Bundle);
-        m_Container.Bind<IWelfareAlertLevel, IScreenBusyState>().FromInstance(m_Alert);
+        m_Container.Bind<IWelfareAlertLevel>().FromInstance(m_Alert);
+        m_Container.Bind<GameView::IDialogPresenter>().FromInstance(m_Presenter);
         m_Container.Install<CharacterBehaviourInstaller>();
         m_Container.Install<CharacterCreatingBehaviourInstaller>();
         m_Container.Install<CharacterViewIntegration::PortraitProviderInstaller>();
@@ -189,6 +208,7 @@ protected:
     std::shared_ptr<GameCore::Inventory> m_Inventory = std::make_shared<GameCore::Inventory>();
     std::shared_ptr<FakeBundle> m_Bundle = std::make_shared<FakeBundle>();
     std::shared_ptr<FakeAlertLevel> m_Alert = std::make_shared<FakeAlertLevel>();
+    std::shared_ptr<FakePresenter> m_Presenter = std::make_shared<FakePresenter>();
     engine::GameObject* m_Root = nullptr;
 };
 
@@ -279,11 +299,14 @@ TEST_F(CharacterScreenTest, TheAnimatedCharacterIdlesThenGesturesAndPlaysTheWelf
     EXPECT_EQ(Playing(), "Character_Idle");
 
     auto player = m_Container.Resolve<CharacterAnimationPlayer>();
-    AnimationTask task(player, std::string(AnimationTask::ForWelfareLevel(2)));
-    EXPECT_FALSE(task.IsReady("Global"));
-    ASSERT_TRUE(task.IsReady("Main"));
-    task.Start("Main");
+    GameTasks::TasksQueue queue;
+    queue.AddTask(std::make_shared<AnimationTask>(player, std::string(AnimationTask::ForWelfareLevel(2))));
+    queue.StartNextTask("Global");
+    EXPECT_EQ(Playing(), "Character_Idle") << "only the main screen starts it";
+    queue.StartNextTask("Main");
     EXPECT_EQ(Playing(), "Character_Halth_25");
+    EXPECT_FALSE(queue.HasTasks()) << "removed when started";
+    EXPECT_FALSE(queue.IsRunning()) << "done at once";
     Seconds(CharacterTemplates::HealthLength + 0.1f);
     EXPECT_EQ(Playing(), "Character_Idle") << "back to automatic play";
 }
@@ -309,8 +332,10 @@ TEST_F(CharacterScreenTest, ARequestWhileDisabledWaitsAndOneWhileInactiveIsLost)
 
 TEST(CharacterAnimationTest, TheGesturesOnOfferFollowTheWelfareLevelAndTheBusyScreen) {
     auto alert = std::make_shared<FakeAlertLevel>();
+    auto presenter = std::make_shared<FakePresenter>();
+    auto queue = std::make_shared<GameTasks::TasksQueue>();
     const AnimationController controller{std::shared_ptr<IWelfareAlertLevel>(alert),
-                                         std::shared_ptr<IScreenBusyState>(alert)};
+                                         std::shared_ptr<GameView::IDialogPresenter>(presenter), queue};
     const std::vector<std::string> gestures{"Character_ScratchesBeard", "Character_ScratchesHead"};
     struct Case {
         std::uint32_t Level;
@@ -325,11 +350,12 @@ TEST(CharacterAnimationTest, TheGesturesOnOfferFollowTheWelfareLevelAndTheBusySc
         expected.insert(expected.end(), c.Extra.begin(), c.Extra.end());
         EXPECT_EQ(controller.GetAvailableAnimationsNames(), expected) << "level " << c.Level;
     }
-    alert->Dialog = true;
+    presenter->Opened = true;
     EXPECT_TRUE(controller.GetAvailableAnimationsNames().empty());
-    alert->Dialog = false;
-    alert->Task = true;
-    EXPECT_TRUE(controller.GetAvailableAnimationsNames().empty());
+    presenter->Opened = false;
+    queue->AddTask(std::make_shared<EndlessTask>());
+    queue->StartNextTask("Main");
+    EXPECT_TRUE(controller.GetAvailableAnimationsNames().empty()) << "a task holds the screen";
     EXPECT_EQ(controller.IdleAnimationName(), "Character_Idle");
     EXPECT_EQ(controller.WaitingDurationRange(), (std::pair<float, float>{7.0f, 10.0f}));
     EXPECT_EQ(AnimationTask::ForWelfareLevel(0), "Character_Idle");
@@ -339,11 +365,11 @@ TEST(CharacterAnimationTest, TheGesturesOnOfferFollowTheWelfareLevelAndTheBusySc
 
 TEST_F(CharacterScreenTest, WithADialogOpenTheCharacterOnlyIdles) {
     m_Bundle->Loaded = true;
-    m_Alert->Dialog = true;
+    m_Presenter->Opened = true;
     Build();
     Seconds(25.0f);
     EXPECT_EQ(Playing(), "Character_Idle");
-    m_Alert->Dialog = false;
+    m_Presenter->Opened = false;
     Seconds(10.5f);
     EXPECT_NE(Playing(), "Character_Idle");
 }
