@@ -88,7 +88,9 @@ public:
         engine::GameObject* driver = World.Engine->GetScenes().GetActiveScene().CreateObject("Loop");
         driver->AddComponent<TickerBehaviour>()->Init(TheTicker);
         Panel = World.Create(SpeedUpTemplates::PanelPath);
-        engine::GameObject* layer = World.Engine->GetTemplates().Instantiate(DialogLayer::TemplatePath);
+        World.Engine->GetTemplates().Register("Prefabs/TestDialogLayer",
+                                              [](engine::GameObject& root) { BuildDialogLayer(root); });
+        engine::GameObject* layer = World.Engine->GetTemplates().Instantiate("Prefabs/TestDialogLayer");
         Presenter->SetLayer(layer->GetComponent<PopUpBehaviour>());
         World.Engine->Tick(ScreenWorld::Frame);
         m_Clock = std::move(clock);
