@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "frame/game/GameState.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -49,6 +50,10 @@ void DialogPresenterInstaller::InstallBindings(di::Container& container) {
 void DialogManagerInstaller::InstallBindings(di::Container& container) {
     container.Bind<DialogManager::IDialogFactory>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<DialogManager::IDialogFactory> {
+            // The panels are there as soon as anything can open them.
+            if (auto engine = context.TryResolve<engine::Engine>()) {
+                RegisterDialogTemplates(engine->GetTemplates());
+            }
             auto factory =
                 std::make_shared<DialogFactory>(context.Resolve<ProjectUtils::IGameObjectFactory>());
             factory->SetResourcesPath(context.Resolve<ProjectUtils::GameState>());

@@ -33,8 +33,9 @@ void TasksQueuePresenterBehaviour::Check() {
 }
 
 engine::Routine TasksQueuePresenterBehaviour::WaitAndCheck() {
-    std::shared_ptr<TasksQueue> queue = m_Queue;
-    co_yield engine::WaitWhile{[queue] { return queue->IsRunning(); }};
+    // A named wait: g++ 12 destroys a temporary holding a shared pointer twice in a co_yield.
+    engine::WaitWhile running{[queue = m_Queue] { return queue->IsRunning(); }};
+    co_yield std::move(running);
     Check();
 }
 
