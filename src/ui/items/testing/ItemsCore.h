@@ -51,7 +51,10 @@ public:
                 container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
                 container.Bind<ProjectUtils::IServerTime>().FromInstance(ServerTime);
                 container.Bind<ProjectUtils::Worker>().FromInstance(ProjectUtils::Worker::Create(Engine));
-                container.Bind<GameCore::BestJobInfo>().AsSingle();
+                // The core binds the best job once its records installer is in; until then, here.
+                if (container.ResolveAll<GameCore::BestJobInfo>().empty()) {
+                    container.Bind<GameCore::BestJobInfo>().AsSingle();
+                }
                 container.Install<ItemsTexts::GlossaryInstaller>();
                 container.Install<GameCore::ItemsInfoInstaller>();
                 container.Install<ItemsRequirements::RequirementsLibraryInstaller>();
