@@ -82,22 +82,23 @@ void BuildPanel(GameObject& root) {
     background->SetSprite("panel");
 
     GameObject* date = root.CreateChild("Date");
-    Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {128.0f, 0.0f});
+    Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {152.0f, 0.0f});
     auto* dateView = date->AddComponent<DateFormatterBehaviour>();
-    dateView->m_Label = Label(*date, 18, Ink, HorizontalAlignment::Left);
+    dateView->m_Label = Label(*date, 17, Ink, HorizontalAlignment::Left);
+    dateView->m_Label->SetWordWrap(false);
 
     auto* panel = root.AddComponent<SpeedUpTimePanelBehaviour>();
     panel->m_Indicators = {
-        Indicator(root, "Pause", GameSpeed::Zero, "speed_pause", 160.0f),
-        Indicator(root, "Play", GameSpeed::Normal, "speed_play", 210.0f),
-        Indicator(root, "Fast", GameSpeed::First, "speed_fast", 260.0f),
+        Indicator(root, "Pause", GameSpeed::Zero, "speed_pause", 180.0f),
+        Indicator(root, "Play", GameSpeed::Normal, "speed_play", 228.0f),
+        Indicator(root, "Fast", GameSpeed::First, "speed_fast", 276.0f),
     };
     // The time left of a pause shows over the pause button.
     GameObject* timer = root.CreateChild("Timer");
     engine::RectTransform& timerRect = timer->GetRectTransform();
     timerRect.SetAnchorMin({0.0f, 0.0f});
     timerRect.SetAnchorMax({0.0f, 0.0f});
-    timerRect.SetAnchoredPosition({160.0f, -12.0f});
+    timerRect.SetAnchoredPosition({180.0f, -12.0f});
     timerRect.SetSizeDelta({64.0f, 22.0f});
     panel->m_TimerLabel = Label(*timer, 16, Ink, HorizontalAlignment::Center);
     timer->SetActive(false);
