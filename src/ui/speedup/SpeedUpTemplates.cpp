@@ -84,7 +84,7 @@ void BuildPanel(GameObject& root) {
     GameObject* date = root.CreateChild("Date");
     Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {152.0f, 0.0f});
     auto* dateView = date->AddComponent<DateFormatterBehaviour>();
-    dateView->m_Label = Label(*date, 17, Ink, HorizontalAlignment::Left);
+    dateView->m_Label = Label(*date, 15, Ink, HorizontalAlignment::Left);
     dateView->m_Label->SetWordWrap(false);
 
     auto* panel = root.AddComponent<SpeedUpTimePanelBehaviour>();
