@@ -1,6 +1,8 @@
 #include "core/install/CoreInstallers.h"
 
 #include "core/cooldown/ItemsCooldownConfigurator.h"
+#include "core/info/ItemsInfoInstaller.h"
+#include "core/install/BestRecordsInstaller.h"
 #include "core/install/CalendarAnimationConfigurator.h"
 #include "core/install/CoreItemsFactoryInstaller.h"
 #include "core/install/CoreItemsInstaller.h"
@@ -9,6 +11,7 @@
 #include "core/install/ItemsActivationAnalyzerInstaller.h"
 #include "core/install/MainInstaller.h"
 #include "core/install/PaymentsListProviderInstaller.h"
+#include "core/requirements/RequirementsLibraryInstaller.h"
 #include "core/speedup/SpeedUpTimeInstaller.h"
 
 namespace GameCore {
@@ -31,10 +34,14 @@ const std::vector<CoreInstallerEntry>& GetCoreInstallers() {
         Make<CoreItemsInstaller>(22, "CoreItemsInstaller"),
         Make<CoreItemsFactoryInstaller>(27, "CoreItemsFactoryInstaller"),
         Make<GameItemsSettingsLibraryInstaller>(30, "GameItemsSettingsLibraryInstaller"),
+        // In the place of the statistics installer, which binds the best records.
+        Make<BestRecordsInstaller>(32, "BestRecordsInstaller"),
         Make<GameInstaller>(42, "GameInstaller"),
         Make<CalendarAnimationConfigurator>(49, "CalendarAnimationConfigurator"),
+        Make<ItemsInfoInstaller>(56, "ItemsInfoInstaller"),
         Make<PaymentsListProviderInstaller>(57, "PaymentsListProviderInstaller"),
         Make<MainInstaller>(60, "MainInstaller"),
+        Make<ItemsRequirements::RequirementsLibraryInstaller>(63, "RequirementsLibraryInstaller"),
         Make<ItemsActivationAnalyzerInstaller>(64, "ItemsActivationAnalyzerInstaller"),
         Make<GameView::SpeedUpTimeInstaller>(75, "SpeedUpTimeInstaller"),
         Make<ItemsCooldown::ItemsCooldownConfigurator>(125, "ItemsCooldownConfigurator"),

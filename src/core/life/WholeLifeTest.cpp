@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/best/BestJobInfo.h"
 #include "core/cooldown/ItemsCooldownConfigurator.h"
 #include "core/info/ItemsInfoInstaller.h"
 #include "core/info/NextJobDetector.h"
@@ -193,6 +194,7 @@ TEST_F(WholeLifeTest, ASensiblePlayerReachesTheLastJobWithinOneLife) {
     ASSERT_NE(reachedAt, 0u) << "the life ended at " << life->Life->Age() << " holding "
                              << testing::PrintToString(life->MainInventory->GetAllItemsNames());
     std::printf("%s reached at age %u\n", FinalJob, reachedAt);
+    EXPECT_TRUE(life->Container.Resolve<BestJobInfo>()->IsFinalJobReachedInCurrentGame());
     // Within one long life, not in the first years.
     EXPECT_GE(reachedAt, 40u);
     EXPECT_LE(reachedAt, 90u);

@@ -14,6 +14,7 @@
 #include "core/catalogue/JobLibrary.h"
 #include "core/dismissal/DependencySet.h"
 #include "core/experience/Experience.h"
+#include "core/install/BestRecordsInstaller.h"
 #include "core/install/CalendarAnimationConfigurator.h"
 #include "core/install/CoreItemsFactoryInstaller.h"
 #include "core/install/CoreItemsInstaller.h"
@@ -64,11 +65,10 @@ private:
 
 // The life simulation core of one run of the game, composed through the container by the
 // game's own installers in the order of the root list: catalogues, the items factory, the flat
-// library, the core (root, chain, loop, save handlers, payments, welfare), the calendar reporter,
-// payments services, the day clock and the activation warning. The frame's services the core
-// needs are given as instances: the tables, the game and character records, the update
-// dispatcher (which gets every bound priority observer, as the frame registers them) and the
-// local clock.
+// library, the best records, the core (root, chain, loop, save handlers, payments, welfare), the calendar
+// reporter, payments services, the day clock and the activation warning. The frame's services the core needs
+// are given as instances: the tables, the game and character records, the update dispatcher (which gets every
+// bound priority observer, as the frame registers them) and the local clock.
 class CoreLife {
 public:
     // dataFolder: the game's data folder; extraDynamics: monthly influences beside the three
@@ -103,6 +103,7 @@ public:
         Container.Install<CoreItemsInstaller>();
         Container.Install<CoreItemsFactoryInstaller>();
         Container.Install<GameItemsSettingsLibraryInstaller>();
+        Container.Install<BestRecordsInstaller>();
         Container.Install<GameInstaller>();
         for (const auto& dynamic : extraDynamics) {
             Container.Bind<IWelfareDynamic>().FromInstance(dynamic);
@@ -244,7 +245,7 @@ public:
     std::shared_ptr<GameView::Ticker> Ticker;
     std::shared_ptr<GameView::ItemsActivationAnalyzer> Analyzer;
 
-    std::vector<std::shared_ptr<ProjectUtils::IUpdateDispatcher::IPriorityObserver>> Observers;
+    std::vector<std::shared_ptr<ProjectUtils::IUpdateDispatcher::IObserver>> Observers;
     std::vector<std::shared_ptr<SaveSystem::ISaveHandler>> Handlers;
     std::vector<std::shared_ptr<SaveSystem::IPostSaveHandler>> PostHandlers;
 };
