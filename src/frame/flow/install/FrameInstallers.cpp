@@ -41,6 +41,8 @@
 #include "util/localization/RichTextTagsProcessor.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
+#include "ui/hints/HintsInstallers.h"
+#include "ui/scene/GameSceneInstallers.h"
 #include "util/time/GameTimeInfo.h"
 #include "util/ui/GameObjectsCache.h"
 #include "util/ui/GameObjectsCacheInitializer.h"
@@ -174,6 +176,9 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
     if (bindsGuards) {
         GameCore::GuardsInstaller::BindJobGuards(container);
     }
+    // The main game interface's share: the location guards with the unlock texts, and the layers.
+    container.Install<GameView::LocationGuardsInstaller>();
+    container.Install<GameView::GameLayersInstaller>();
 }
 
 void GameStateInstaller::InstallBindings(di::Container& container) {

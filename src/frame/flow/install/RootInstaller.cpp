@@ -9,7 +9,9 @@
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
 #include "ui/character/CharacterInstallers.h"
+#include "ui/hints/HintsInstallers.h"
 #include "ui/providers/BequestInstaller.h"
+#include "ui/scene/GameSceneInstallers.h"
 #include "util/components/SoundInstaller.h"
 #include "ui/small/BestItems.h"
 #include "util/web/WebInstallers.h"
@@ -39,6 +41,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<GameObjectFactoryInstaller>(7, "GameObjectFactoryInstaller"),
         Make<SaveGameInstaller>(8, "SaveGameInstaller"),
         Make<ProjectUtilsInstaller>(9, "ProjectUtilsInstaller"),
+        Make<GameView::LoadIndicatorInstaller>(10, "LoadIndicatorInstaller"),
         Make<URLManagerInstaller>(11, "URLManagerInstaller"),
         Make<GameStateInstaller>(16, "GameStateInstaller"),
         Make<SDKInstaller>(25, "SDKInstaller"),
@@ -50,6 +53,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<GameView::CharacterInfoInstaller>(59, "CharacterInfoInstaller"),
         Make<GameView::CharacterIconAtlasInstaller>(61, "CharacterIconAtlasInstaller"),
         Make<ItemsRequirements::RequirementsLibraryInstaller>(63, "RequirementsLibraryInstaller"),
+        Make<GameView::PopUpHintInstaller>(65, "PopUpHintInstaller"),
         Make<NewGame::NewGameControllerInstaller>(67, "NewGameControllerInstaller"),
         Make<NewGame::NameFieldInstaller>(68, "NameFieldInstaller"),
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),

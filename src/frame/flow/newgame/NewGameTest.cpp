@@ -124,11 +124,12 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
     EXPECT_EQ(character->Model, "Woman");
     EXPECT_EQ(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate(), playedDate);
     again->Tick();
-    EXPECT_EQ(again->Find("Canvas/Character")->GetComponent<engine::widgets::Text>()->GetText(), "Dana");
-    // The date in the player's language.
-    auto dates = again->Game->GetContexts().Root().Resolve<GameView::DateFormatter>();
-    EXPECT_EQ(again->Find("Canvas/Date")->GetComponent<engine::widgets::Text>()->GetText(),
-              dates->Print(playedDate));
+    // The game scene comes back with its main view and runs on from the saved day.
+    ASSERT_NE(again->Find("Canvas/MainView"), nullptr);
+    EXPECT_TRUE(again->Find("Canvas/MainView")->IsActiveInHierarchy());
+    again->Tick(200);
+    EXPECT_GT(std::chrono::sys_days(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate()),
+              std::chrono::sys_days(playedDate));
 }
 
 TEST_F(NewGameSceneTest, NameFieldCutsLongNamesAndClearEmptiesIt) {

@@ -160,8 +160,9 @@ TEST_F(StartupTest, SceneEnteredWithoutStartupInstallsTheWholeListAndLoadsTheSav
     EXPECT_TRUE(project.Resolve<SaveSystem::SaveProcessor>()->IsLoaded());
     EXPECT_EQ(project.Resolve<GameView::CharacterState>()->Name, "Quinn");
     game.Tick();
-    auto* character = game.Find("Canvas/Character")->GetComponent<engine::widgets::Text>();
-    EXPECT_EQ(character->GetText(), "Quinn");
+    // The game scene's own screens, with its main view shown.
+    ASSERT_NE(game.Find("Canvas/MainView"), nullptr);
+    EXPECT_TRUE(game.Find("Canvas/MainView")->IsActiveInHierarchy());
 }
 
 TEST(LoadingBarTest, LabelTruncatesAndTargetClamps) {
