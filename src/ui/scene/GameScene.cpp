@@ -11,6 +11,7 @@
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
 #include "ui/scene/ScreenFitters.h"
+#include "ui/small/MainScreenPieces.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/topbar/TopBarTemplate.h"
 
@@ -99,6 +100,7 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
     templates.Register(GameSceneInstallBehaviour::LoadIndicatorPath, &BuildLoadIndicator);
     GameTopBar::TopBarTemplate::Register(templates);
     SpeedUpTemplates::Register(templates);
+    RegisterCharacterScreenTemplates(templates);
 }
 
 engine::GameObject& GameScene::Build(engine::Scene& scene) {
