@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "di/Container.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/resources/Resources.h"
+#include "frame/objects/Injectable.h"
 #include "ui/items/ItemTimers.h"
+#include "ui/items/RequirementItemTemplate.h"
 
 namespace ItemsView {
 namespace {
@@ -254,6 +260,27 @@ TEST_F(CellComponentsTest, LineIconsAndTexts) {
     text->m_OnTextChanged.AddListener([&](const std::string& value) { shown = value; });
     text->SetItem(nullptr);
     EXPECT_EQ(shown, "");
+}
+
+TEST_F(CellComponentsTest, TheRequirementLineTemplateShowsALine) {
+    di::Container container;
+    container.Bind<engine::Resources>().FromInstance(
+        std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR)));
+    container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(m_Dispatcher);
+    container.Install<RequirementsView::RequirementsBehaviourInstaller>();
+    RequirementsView::RequirementItemTemplate::Register(m_Engine.GetTemplates());
+    engine::GameObject* line =
+        m_Engine.GetTemplates().Instantiate(RequirementsView::RequirementItemTemplate::Path, nullptr,
+                                            ProjectUtils::MakeComponentInjector(container));
+    ASSERT_NE(line, nullptr);
+    Frame();
+    BaseItemsView::ItemsHelper::SetItem<RequirementsView::IRequirement>(
+        *line, std::make_shared<Line>("AdditionalJob"));
+    EXPECT_EQ(line->Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), "needs AdditionalJob");
+    EXPECT_EQ(line->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(),
+              "RequirementsIcons/Job");
+    EXPECT_EQ(line->Find("Check")->GetComponent<engine::widgets::Image>()->GetSprite(),
+              RequirementsView::RequirementItemTemplate::UncheckSprite);
 }
 
 }  // namespace
