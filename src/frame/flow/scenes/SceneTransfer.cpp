@@ -5,7 +5,10 @@
 
 namespace ProjectUtils {
 
-SceneLoader::SceneLoader(std::shared_ptr<engine::Engine> engine) : m_Engine(std::move(engine)) {
+SceneLoader::SceneLoader(std::shared_ptr<engine::Engine> engine,
+                         di::Optional<GameView::ILoadIndicator> indicator,
+                         di::Optional<GameTasks::TasksQueue> tasks)
+    : m_Engine(std::move(engine)), m_LoadIndicator(std::move(indicator)), m_TasksQueue(std::move(tasks)) {
     if (!m_Engine) {
         throw std::invalid_argument("SceneLoader: the engine is required");
     }
@@ -33,11 +36,17 @@ void SceneLoader::Load(const std::string& sceneName, bool async, Completion comp
         }
         return;
     }
+    if (m_LoadIndicator) {
+        m_LoadIndicator->Show(false);
+    }
     m_Operation = operation;
     m_Completion = std::move(completion);
     operation->OnCompleted([this, operation] {
         if (m_Operation != operation) {
             return;
+        }
+        if (m_LoadIndicator) {
+            m_LoadIndicator->Hide();
         }
         m_Operation.reset();
         Completion done = std::exchange(m_Completion, {});
@@ -45,6 +54,10 @@ void SceneLoader::Load(const std::string& sceneName, bool async, Completion comp
             done();
         }
     });
+    if (m_TasksQueue) {
+        m_TasksQueue->AddTask(std::make_shared<SceneTransferTask>(operation));
+        m_TasksQueue->StartNextTask(GameTasks::TasksLocation::Global);
+    }
 }
 
 bool SceneLoader::IsLoading() const {

@@ -11,18 +11,43 @@
 #include "frame/flow/GameStarter.h"
 #include "frame/game/GameState.h"
 #include "frame/game/ISceneTransfer.h"
+#include "ui/scene/LoadIndicator.h"
+#include "ui/tasks/Task.h"
+#include "ui/tasks/TasksQueue.h"
 #include "util/localization/LanguageManager.h"
 
 namespace ProjectUtils {
 
+// Waits in the task queue for a scene load, so no dialog starts in a scene about to go away.
+class SceneTransferTask final : public GameTasks::ITask {
+public:
+    static constexpr int TaskPriority = 3;
+
+    explicit SceneTransferTask(std::shared_ptr<engine::SceneLoadOperation> operation)
+        : m_Operation(std::move(operation)) {}
+
+    int Priority() const override { return TaskPriority; }
+    bool IsReady(std::string_view) override { return true; }
+    void Start(std::string_view) override {}
+    bool IsCompleted() override { return m_Operation->IsDone(); }
+    bool DoNotRemove() const override { return false; }
+
+private:
+    std::shared_ptr<engine::SceneLoadOperation> m_Operation;
+};
+
 // Loads one scene at a time in place of the current one. While an asynchronous load runs, a
-// second request is dropped and its completion runs at once.
+// second request is dropped and its completion runs at once; the load indicator shows and the
+// task queue holds until the load completes (each when bound).
 class SceneLoader {
 public:
     using Completion = std::function<void()>;
-    using Inject = di::Deps<engine::Engine>;
+    using Inject =
+        di::Deps<engine::Engine, di::Optional<GameView::ILoadIndicator>, di::Optional<GameTasks::TasksQueue>>;
 
-    explicit SceneLoader(std::shared_ptr<engine::Engine> engine);
+    explicit SceneLoader(std::shared_ptr<engine::Engine> engine,
+                         di::Optional<GameView::ILoadIndicator> indicator = {},
+                         di::Optional<GameTasks::TasksQueue> tasks = {});
 
     void Load(const std::string& sceneName, bool async, Completion completion = {});
     bool IsLoading() const;
@@ -32,6 +57,8 @@ public:
 
 private:
     std::shared_ptr<engine::Engine> m_Engine;
+    std::shared_ptr<GameView::ILoadIndicator> m_LoadIndicator;
+    std::shared_ptr<GameTasks::TasksQueue> m_TasksQueue;
     std::shared_ptr<engine::SceneLoadOperation> m_Operation;
     Completion m_Completion;
 };

@@ -110,6 +110,57 @@ TEST_F(SceneTransferTest, SynchronousLoadsNeverMakeTheLoaderBusyAndReopenKeepsTh
     EXPECT_EQ(m_Transfer->GetCurrentScene(), "Garage");
 }
 
+class CountingIndicator final : public GameView::ILoadIndicator {
+public:
+    void Show(bool invisible) override {
+        ++Shows;
+        Invisible = invisible;
+    }
+    void Hide() override { ++Hides; }
+    int Shows = 0;
+    int Hides = 0;
+    bool Invisible = true;
+};
+
+class WaitingTask final : public GameTasks::ITask {
+public:
+    int Priority() const override { return GameTasks::TasksPriority::Default; }
+    bool IsReady(std::string_view) override { return true; }
+    void Start(std::string_view) override { Started = true; }
+    bool IsCompleted() override { return false; }
+    bool DoNotRemove() const override { return false; }
+    bool Started = false;
+};
+
+TEST_F(SceneTransferTest, AsyncLoadShowsTheIndicatorAndHoldsTheTaskQueueUntilDone) {
+    auto indicator = std::make_shared<CountingIndicator>();
+    auto tasks = std::make_shared<GameTasks::TasksQueue>();
+    auto loader = std::make_shared<SceneLoader>(m_Engine, di::Optional<GameView::ILoadIndicator>(indicator),
+                                                di::Optional<GameTasks::TasksQueue>(tasks));
+    loader->Load("Core", true);
+    EXPECT_EQ(indicator->Shows, 1);
+    EXPECT_FALSE(indicator->Invisible);
+    ASSERT_TRUE(tasks->IsRunning());
+    EXPECT_EQ(tasks->RunningTask()->Priority(), SceneTransferTask::TaskPriority);
+    EXPECT_TRUE(tasks->RunningTask()->IsReady("Main"));
+
+    auto dialog = std::make_shared<WaitingTask>();
+    tasks->AddTask(dialog);
+    tasks->StartNextTask(GameTasks::TasksLocation::Main);
+    EXPECT_FALSE(dialog->Started) << "nothing starts in a scene about to go away";
+
+    m_Engine->Tick(0.016f);
+    m_Engine->Tick(0.016f);
+    EXPECT_EQ(loader->GetCurrentScene(), "Core");
+    EXPECT_EQ(indicator->Hides, 1);
+    EXPECT_FALSE(tasks->IsRunning());
+    tasks->StartNextTask(GameTasks::TasksLocation::Main);
+    EXPECT_TRUE(dialog->Started);
+
+    loader->Load("Finale", false);
+    EXPECT_EQ(indicator->Shows, 1) << "a synchronous load shows nothing";
+}
+
 TEST(SceneTransferSettingsTest, EveryNameIsRequired) {
     EXPECT_THROW(SceneTransfer::Settings("a", "b", "c", "d", "", "f", "g", "h", "i"), std::invalid_argument);
 }
