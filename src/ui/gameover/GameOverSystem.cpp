@@ -11,6 +11,7 @@
 #include "frame/game/ISceneBuilder.h"
 #include "platform/Clocks.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/DialogLayerClient.h"
 #include "ui/gameover/GameOverDialogs.h"
 #include "ui/gameover/GameOverScene.h"
 
@@ -48,23 +49,6 @@ void DialogCloseResurrectionHandler::OnResurrection(GameCore::ResurrectionSource
     }
 }
 
-GameOverLayerClient::GameOverLayerClient(std::shared_ptr<GameOverDialogSystem> system)
-    : m_System(std::move(system)) {
-    assert(m_System);
-}
-
-void GameOverLayerClient::Attach(engine::GameObject& layer, const GameSceneObjects&) {
-    PopUpBehaviour* popUp = layer.GetComponent<PopUpBehaviour>();
-    if (!popUp) {
-        popUp = BuildDialogLayer(layer);
-    }
-    m_System->DialogPresenter->SetLayer(popUp);
-}
-
-void GameOverLayerClient::Detach() {
-    m_System->DialogPresenter->SetLayer(nullptr);
-}
-
 GameOverTemplatesRegistrar::GameOverTemplatesRegistrar(di::Optional<engine::Engine> engine) {
     if (engine) {
         GameOverDialogTemplates::Register(engine->GetTemplates());
@@ -73,7 +57,13 @@ GameOverTemplatesRegistrar::GameOverTemplatesRegistrar(di::Optional<engine::Engi
 
 void GameOverDialogPresenterInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameOverDialogSystem>().FromMethod(&GameOverDialogSystem::Create).AsSingle();
-    container.Bind<ISceneOverlayClient>().To<GameOverLayerClient>().AsSingle();
+    // The game scene's game-over overlay becomes the layer of the game-over presenter.
+    container.Bind<ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<DialogLayerClient>(
+                context.Resolve<GameOverDialogSystem>()->DialogPresenter, SceneOverlay::GameOver);
+        })
+        .AsSingle();
 }
 
 void GameOverDialogInstaller::InstallBindings(di::Container& container) {

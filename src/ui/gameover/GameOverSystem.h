@@ -52,21 +52,6 @@ private:
     std::shared_ptr<IDialogPresenter> m_Presenter;
 };
 
-// Gives the game-over presenter the game scene's game-over layer while the scene lives.
-class GameOverLayerClient final : public ISceneOverlayClient {
-public:
-    using Inject = di::Deps<GameOverDialogSystem>;
-
-    explicit GameOverLayerClient(std::shared_ptr<GameOverDialogSystem> system);
-
-    SceneOverlay Overlay() const override { return SceneOverlay::GameOver; }
-    void Attach(engine::GameObject& layer, const GameSceneObjects& scene) override;
-    void Detach() override;
-
-private:
-    std::shared_ptr<GameOverDialogSystem> m_System;
-};
-
 // Registers the dialog and scene templates of the last chance once the game is composed.
 class GameOverTemplatesRegistrar {
 public:

@@ -134,7 +134,7 @@ protected:
                 client->Attach(*popUp, {});
             }
         }
-        c.Resolve<DefaultDialogPresenter>()->SetLayer(m_World.CreateLayer());
+        m_World.CreateLayer(c.Resolve<DefaultDialogPresenter>());
 
         m_Loop = std::make_shared<GameCore::GameLoop>(
             std::make_shared<GameCore::Calendar>(),
