@@ -9,6 +9,7 @@
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterInfo.h"
 #include "ui/character/CharacterViewIntegration.h"
+#include "ui/small/MainScreenPieces.h"
 
 namespace CharacterView {
 
@@ -33,6 +34,8 @@ void CharacterCreatingBehaviourInstaller::InstallBindings(di::Container& contain
     container.Bind<CharacterCreatingBehaviour::ICharacterFactory>().To<CharacterFactory>().AsSingle();
     container.Decorate<CharacterCreatingBehaviour::ICharacterFactory>().With<CharacterFactoryDecorator>();
     container.Bind<CharacterAnimationPlayer>().AsSingle();
+    // The game scene's main view carries the character (and the calendar beside it).
+    container.Bind<GameView::ISceneOverlayClient>().To<GameView::MainScreenPiecesClient>().AsSingle();
 }
 
 void CharacterAnimationInstaller::InstallBindings(di::Container& container) {

@@ -54,10 +54,6 @@ void MainScreenPiecesClient::Detach() {
     m_Lifetimes.clear();
 }
 
-void MainScreenPiecesInstaller::InstallBindings(di::Container& container) {
-    container.Bind<ISceneOverlayClient>().To<MainScreenPiecesClient>().AsSingle();
-}
-
 namespace {
 
 void BuildSettingsDialog(engine::GameObject& root) {

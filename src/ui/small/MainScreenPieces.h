@@ -6,7 +6,6 @@
 
 #include "di/Container.h"
 #include "di/Deps.h"
-#include "di/IInstaller.h"
 #include "engine/Templates.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "ui/scene/SceneOverlays.h"
@@ -31,12 +30,6 @@ private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
     std::vector<std::weak_ptr<void>> m_Lifetimes;
     std::vector<engine::GameObject*> m_Pieces;
-};
-
-// Root list position 105, beside the portrait.
-class MainScreenPiecesInstaller final : public di::IInstaller {
-public:
-    void InstallBindings(di::Container& container) override;
 };
 
 // "Prefabs/SettingsDialogPanel": the "Settings" dialog with its switchers and a close button.

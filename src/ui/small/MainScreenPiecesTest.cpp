@@ -48,7 +48,6 @@ struct MainScreenWorld : Testing::SceneWorld {
         Container.Install<CharacterView::CharacterBehaviourInstaller>();
         Container.Install<CharacterView::CharacterCreatingBehaviourInstaller>();
         Container.Install<CharacterViewIntegration::PortraitProviderInstaller>();
-        Container.Install<MainScreenPiecesInstaller>();
     }
 
     std::shared_ptr<CharacterState> State = std::make_shared<CharacterState>();
