@@ -9,6 +9,11 @@
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
 #include "ui/character/CharacterInstallers.h"
+#include "ui/items/CellComponents.h"
+#include "ui/items/Glossary.h"
+#include "ui/items/ItemAdapters.h"
+#include "ui/items/ItemTimers.h"
+#include "ui/items/RequirementsView.h"
 #include "ui/hints/HintsInstallers.h"
 #include "ui/providers/BequestInstaller.h"
 #include "ui/scene/GameSceneInstallers.h"
@@ -44,6 +49,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<GameView::LoadIndicatorInstaller>(10, "LoadIndicatorInstaller"),
         Make<URLManagerInstaller>(11, "URLManagerInstaller"),
         Make<GameStateInstaller>(16, "GameStateInstaller"),
+        Make<ItemsTexts::GlossaryInstaller>(18, "GlossaryInstaller"),
         Make<SDKInstaller>(25, "SDKInstaller"),
         Make<Quenby::Audio::SoundInstaller>(34, "SoundInstaller"),
         Make<GameManagementInstaller>(37, "GameManagementInstaller"),
@@ -56,8 +62,16 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<GameView::PopUpHintInstaller>(65, "PopUpHintInstaller"),
         Make<NewGame::NewGameControllerInstaller>(67, "NewGameControllerInstaller"),
         Make<NewGame::NameFieldInstaller>(68, "NameFieldInstaller"),
+        Make<RequirementsView::RequirementsBehaviourInstaller>(82, "RequirementsBehaviourInstaller"),
+        Make<RequirementsView::RequirementsListBehaviourInstaller>(83, "RequirementsListBehaviourInstaller"),
+        Make<TimerView::TimerFactoryInstaller>(84, "TimerFactoryInstaller"),
+        Make<RequirementsView::RequirementsFactoryInstaller>(85, "RequirementsFactoryInstaller"),
+        Make<ItemsViewIntegration::HiddenJobInstaller>(97, "HiddenJobInstaller"),
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
         Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
+        Make<ItemsView::IconBehaviourInstaller>(119, "IconBehaviourInstaller"),
+        Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
+        Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
         Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),
     };
