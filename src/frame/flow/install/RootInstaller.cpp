@@ -9,6 +9,7 @@
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
 #include "ui/character/CharacterInstallers.h"
+#include "ui/dialogs/DialogInstallers.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"
@@ -17,6 +18,7 @@
 #include "ui/hints/HintsInstallers.h"
 #include "ui/providers/BequestInstaller.h"
 #include "ui/scene/GameSceneInstallers.h"
+#include "ui/tasks/TasksQueueInstaller.h"
 #include "util/components/SoundInstaller.h"
 #include "ui/small/BestItems.h"
 #include "util/web/WebInstallers.h"
@@ -48,11 +50,14 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<ProjectUtilsInstaller>(9, "ProjectUtilsInstaller"),
         Make<GameView::LoadIndicatorInstaller>(10, "LoadIndicatorInstaller"),
         Make<URLManagerInstaller>(11, "URLManagerInstaller"),
+        Make<GameView::DialogPresenterInstaller>(14, "DialogPresenterInstaller"),
         Make<GameStateInstaller>(16, "GameStateInstaller"),
         Make<ItemsTexts::GlossaryInstaller>(18, "GlossaryInstaller"),
         Make<SDKInstaller>(25, "SDKInstaller"),
+        Make<GameTasks::TasksQueueInstaller>(33, "TasksQueueInstaller"),
         Make<Quenby::Audio::SoundInstaller>(34, "SoundInstaller"),
         Make<GameManagementInstaller>(37, "GameManagementInstaller"),
+        Make<GameView::DialogManagerInstaller>(38, "DialogManagerInstaller"),
         Make<BestItemsListInstaller>(53, "BestItemsListInstaller"),
         Make<GameCore::ItemsInfoInstaller>(56, "ItemsInfoInstaller"),
         Make<ProjectConfig::BequestInstaller>(58, "BequestInstaller"),
