@@ -449,8 +449,20 @@ TEST(DialogFactoryTest, OnlyRegisteredNamesHaveAPath) {
     factory.SetResourcesPath(std::make_shared<ProjectUtils::GameState>());
     EXPECT_EQ(factory.GetResourcesPath("Confirm"), "Prefabs/StandardConfirmDialogPanel");
     EXPECT_EQ(factory.GetResourcesPath("ConfirmItem"), "Prefabs/ConfirmItemDialogPanel");
-    EXPECT_EQ(factory.GetResourcesPath("Settings"), std::nullopt);
-    EXPECT_EQ(factory.Create("Settings"), nullptr);
+    auto registered = DialogNames::Registered();
+    int unregistered = 0;
+    for (const DialogNames::Entry& entry : DialogNames::All()) {
+        const bool isRegistered =
+            std::find(registered.begin(), registered.end(), entry.Name) != registered.end();
+        EXPECT_EQ(factory.GetResourcesPath(entry.Name).has_value(), isRegistered) << entry.Name;
+        unregistered += isRegistered ? 0 : 1;
+        if (!isRegistered) {
+            EXPECT_EQ(factory.Create(entry.Name), nullptr) << entry.Name;
+        }
+    }
+    EXPECT_GT(unregistered, 0);
+    EXPECT_TRUE(objects->Asked.empty());  // an unregistered name never reaches the templates
+    EXPECT_EQ(factory.GetResourcesPath("NoSuchDialog"), std::nullopt);
     EXPECT_EQ(factory.Create("Info"), nullptr);
     EXPECT_THAT(objects->Asked, ElementsAre("Prefabs/StandardInfoDialogPanel"));
 }
