@@ -17,6 +17,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/items/BaseItemsView.h"
+#include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/RequirementsView.h"
 #include "util/components/ObserverBehaviour.h"
@@ -66,16 +67,8 @@ public:
 };
 
 // The greyed icon of a hidden job.
-class HiddenIconBehaviour final : public ProjectUtils::ObserverBehaviour,
-                                  public IItemComponent,
-                                  public ProjectUtils::Injectable<HiddenIconBehaviour> {
+class HiddenIconBehaviour final : public DispatcherObserver<HiddenIconBehaviour>, public IItemComponent {
 public:
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~HiddenIconBehaviour() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
-
     engine::widgets::Graphic* m_Target = nullptr;
     engine::Rgba m_NormalColor;
     engine::Rgba m_HiddenColor{128, 128, 128, 255};
@@ -85,11 +78,7 @@ public:
     void SetHidden(bool isHidden);
     void UpdateView(bool animated) override;
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     std::shared_ptr<const InventoryItem> m_Item;
     bool m_IsForcedHidden = false;
 };
@@ -116,20 +105,12 @@ private:
 };
 
 // The colour of a graphic by the cell's state; white for a state without an entry.
-class StateColorComponent final : public ProjectUtils::ObserverBehaviour,
-                                  public IItemComponent,
-                                  public ProjectUtils::Injectable<StateColorComponent> {
+class StateColorComponent final : public DispatcherObserver<StateColorComponent>, public IItemComponent {
 public:
     struct Target {
         InventoryItem::State State = InventoryItem::State::Locked;
         engine::Rgba Color;
     };
-
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~StateColorComponent() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
 
     std::vector<Target> m_Colors;
     engine::widgets::Graphic* m_Target = nullptr;
@@ -137,40 +118,24 @@ public:
     void SetItem(ItemPtr item) override;
     void UpdateView(bool animated) override;
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     std::shared_ptr<const InventoryItem> m_Item;
 };
 
 // The objects shown for the cell's state; every other target is hidden.
-class StateViewComponent final : public ProjectUtils::ObserverBehaviour,
-                                 public IItemComponent,
-                                 public ProjectUtils::Injectable<StateViewComponent> {
+class StateViewComponent final : public DispatcherObserver<StateViewComponent>, public IItemComponent {
 public:
     struct Target {
         InventoryItem::State m_State = InventoryItem::State::Locked;
         engine::GameObject* m_Target = nullptr;
     };
 
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~StateViewComponent() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
-
     std::vector<Target> m_Targets;
 
     void SetItem(ItemPtr item) override;
     void UpdateView(bool animated) override;
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     std::shared_ptr<const InventoryItem> m_Item;
 };
 

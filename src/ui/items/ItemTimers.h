@@ -21,6 +21,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
+#include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/components/TimerBehaviour.h"
@@ -281,71 +282,42 @@ private:
     TimerPtr m_Timer;
 };
 
-class TimerActivityProviderBehavior final : public ProjectUtils::ValueProviderBehaviour<bool>,
-                                            public ITimerComponent,
-                                            public ProjectUtils::Injectable<TimerActivityProviderBehavior> {
+class TimerActivityProviderBehavior final
+    : public ItemsView::DispatcherObserver<TimerActivityProviderBehavior,
+                                           ProjectUtils::ValueProviderBehaviour<bool>>,
+      public ITimerComponent {
 public:
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~TimerActivityProviderBehavior() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
-
     void SetTimer(TimerPtr timer) override;
     bool GetValue() override { return m_Timer != nullptr && m_Timer->IsActive(); }
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     TimerPtr m_Timer;
 };
 
 class TimerDurationProviderBehavior final
-    : public ProjectUtils::ValueProviderBehaviour<ProjectUtils::Duration>,
-      public ITimerComponent,
-      public ProjectUtils::Injectable<TimerDurationProviderBehavior> {
+    : public ItemsView::DispatcherObserver<TimerDurationProviderBehavior,
+                                           ProjectUtils::ValueProviderBehaviour<ProjectUtils::Duration>>,
+      public ITimerComponent {
 public:
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~TimerDurationProviderBehavior() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
-
     void SetTimer(TimerPtr timer) override;
     ProjectUtils::Duration GetValue() override {
         return m_Timer != nullptr && m_Timer->IsActive() ? m_Timer->PeriodsRemain()
                                                          : ProjectUtils::Duration::Zero;
     }
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     TimerPtr m_Timer;
 };
 
 // Whether a speed-up is offered, and the hook of its button.
-class SpeedUpBehaviour final : public ProjectUtils::ValueProviderBehaviour<bool>,
-                               public ProjectUtils::Injectable<SpeedUpBehaviour> {
+class SpeedUpBehaviour final
+    : public ItemsView::DispatcherObserver<SpeedUpBehaviour, ProjectUtils::ValueProviderBehaviour<bool>> {
 public:
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~SpeedUpBehaviour() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
-
     void SetSpeedUp(std::shared_ptr<ISpeedUp> speedUp);
     bool GetValue() override { return m_SpeedUp != nullptr && m_SpeedUp->IsAvailable(); }
     void SpeedUp();
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     std::shared_ptr<ISpeedUp> m_SpeedUp;
 };
 

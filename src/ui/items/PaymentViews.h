@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
+#include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
 #include "util/components/Gradient.h"
 #include "util/components/ObserverBehaviour.h"
@@ -30,27 +31,16 @@ public:
 
 // Reads the cell item's payment and hands it to the payment views; an animated refresh that
 // finds the payment shown already pushes nothing.
-class PaymentProviderBehaviour final : public ProjectUtils::ObserverBehaviour,
-                                       public IItemComponent,
-                                       public ProjectUtils::Injectable<PaymentProviderBehaviour> {
+class PaymentProviderBehaviour final : public DispatcherObserver<PaymentProviderBehaviour>,
+                                       public IItemComponent {
 public:
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~PaymentProviderBehaviour() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
-
     std::vector<PaymentBehaviour*> m_Targets;
 
     void SetItem(ItemPtr item) override;
     void UpdateView(bool animated) override;
     const std::optional<Payment>& VisibleValue() const { return m_VisibleValue; }
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     std::optional<Payment> m_VisibleValue;
     std::shared_ptr<const InventoryItem> m_Item;
 };

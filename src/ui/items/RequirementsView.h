@@ -16,6 +16,7 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
+#include "ui/items/DispatcherObserver.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemsView.h"
 #include "util/components/ObserverBehaviour.h"
@@ -279,16 +280,10 @@ public:
 };
 
 // The check mark of a line, following the model on every update post.
-class RequirementCheckIconBehaviour final : public ProjectUtils::ObserverBehaviour,
-                                            public BaseItemsView::IItemComponent<IRequirement>,
-                                            public ProjectUtils::Injectable<RequirementCheckIconBehaviour> {
+class RequirementCheckIconBehaviour final
+    : public ItemsView::DispatcherObserver<RequirementCheckIconBehaviour>,
+      public BaseItemsView::IItemComponent<IRequirement> {
 public:
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-    ~RequirementCheckIconBehaviour() override { Unsubscribe(); }
-    void Init(std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Dispatcher = std::move(dispatcher);
-    }
-
     std::string m_CheckSprite;
     std::string m_UncheckSprite;
     engine::widgets::Image* m_Icon = nullptr;
@@ -296,11 +291,7 @@ public:
     void SetItem(RequirementPtr line) override;
     void UpdateView(bool animated) override;
 
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-
 private:
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     RequirementPtr m_Requirement;
 };
 
