@@ -1,5 +1,7 @@
 #include "ui/items/Glossary.h"
 
+#include "ui/items/CellComponents.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,6 +49,32 @@ TEST_F(ItemTextsTest, TitlesAndDetailsByItemName) {
     for (const std::string& name : names) {
         EXPECT_TRUE(glossary->GetTitle(name).has_value()) << name;
         EXPECT_TRUE(glossary->GetDetails(name).has_value()) << name;
+    }
+}
+
+TEST_F(ItemTextsTest, EveryCatalogueItemHasAnIconForEveryModel) {
+    auto sprites = BaseItemsView::SpriteResources::FromResources(Core.Life->Resources);
+    auto character = std::make_shared<GameView::CharacterState>();
+    SpriteAtlas atlas(character, sprites);
+    ASSERT_FALSE(atlas.GetIconSprite(Item("NoSuchItem", "Food")).has_value()) << "the art table is read";
+    std::vector<Item> items;
+    for (const auto& category : ItemsDefinition::ItemsCategory::GetInventoryCategories()) {
+        for (const auto& item : Core.Life->InventoryLibrary->GetItems(category)) {
+            items.emplace_back(item->Name, item->Category);
+        }
+    }
+    for (const auto& job : *Core.Life->JobLibrary) {
+        auto record = Core.Get<GameItemsSettings::Library>()->GetItem(job->Name);
+        items.emplace_back(job->Name, record->Category);
+    }
+    for (const auto& course : *Core.Life->EducationLibrary) {
+        items.emplace_back(course->Name, "Education");
+    }
+    for (const char* model : {"Man", "Woman", "Person"}) {
+        character->Model = model;
+        for (const Item& item : items) {
+            EXPECT_TRUE(atlas.GetIconSprite(item).has_value()) << model << " " << item.Name();
+        }
     }
 }
 
