@@ -23,6 +23,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
+#include "util/components/FormatterBehaviour.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/components/TimerBehaviour.h"
 #include "util/components/ValueProviderBehaviour.h"
@@ -343,6 +344,13 @@ protected:
 
 private:
     std::shared_ptr<IFactory> m_Factory;
+};
+
+// A label's text made from a timer's time left (through a duration provider's event).
+class TimerFormatterBehaviour final : public ProjectUtils::FormatterBehaviour<ProjectUtils::Duration>,
+                                      public ProjectUtils::Injectable<TimerFormatterBehaviour> {
+public:
+    using Inject = di::Deps<TextUtils::IFormatContext, LocalizationUtils::Localization>;
 };
 
 // Hands a timer to every timer component of an object and its children, inactive ones included.

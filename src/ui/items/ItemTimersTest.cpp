@@ -211,6 +211,13 @@ TEST_F(ItemTimersTest, TimerComponentsOfACell) {
     real->Init(Core.Localization);
     real->m_Target = clock->CreateChild("Badge");
     real->m_Label = clock->CreateChild("Label")->AddComponent<engine::widgets::Text>();
+    auto* formatter = cell->AddComponent<TimerFormatterBehaviour>();
+    formatter->Init(Core.Context, Core.Localization);
+    formatter->m_Format.m_LocalizationPattern = "{0} left";
+    std::string formatted;
+    formatter->m_OnValueChanged.AddListener([&](const std::string& text) { formatted = text; });
+    auto* duration = cell->AddComponent<TimerDurationProviderBehavior>();
+    duration->m_OnValueChanged.AddListener([&](Duration value) { formatter->UpdateText(value); });
     auto* activity = cell->CreateChild("Inactive")->AddComponent<TimerActivityProviderBehavior>();
     activity->GetGameObject().SetActive(false);
     bool active = false;
@@ -224,6 +231,7 @@ TEST_F(ItemTimersTest, TimerComponentsOfACell) {
     EXPECT_TRUE(months->m_Target->IsActiveSelf());
     EXPECT_EQ(months->m_Label->GetText(), "6 months");
     EXPECT_TRUE(active) << "inactive components get the timer too";
+    EXPECT_EQ(formatted, "6 months left");
 
     Controller()->Start("Food2", 3723);
     real->SetTimer(Timer("Food2"));
