@@ -16,6 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "platform/culture/Culture.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
@@ -23,6 +24,8 @@
 #include "ui/character/CharacterInstallers.h"
 #include "ui/character/CharacterTemplates.h"
 #include "ui/character/CharacterViewIntegration.h"
+#include "util/localization/TranslationTable.h"
+#include "util/text/FormatContext.h"
 
 namespace CharacterView {
 namespace {
@@ -427,6 +430,37 @@ TEST(CharacterInfoTest, IconSpritesAreTheModelAndTag) {
     const CharacterIconAtlas atlas;
     EXPECT_EQ(atlas.GetSprite({{"", "M"}, "T"}), "CharacterIcons/MT");
     EXPECT_EQ(atlas.GetSprite({{"", "M"}, ""}), "CharacterIcons/M");
+}
+
+}  // namespace
+}  // namespace GameView
+
+namespace GameView {
+namespace {
+
+TEST(CharacterInfoTest, TheImmortalPatternIsUsedOnlyWhenSetAndTheCharacterIsImmortal) {
+    auto context = std::make_shared<TextUtils::FormatContext>(platform::Culture::Get("en"));
+    auto table = std::make_shared<LocalizationUtils::TranslationTable>();
+    table->Set("GUI/Info", "{Name} lives");
+    table->Set("GUI/Forever", "{Name} forever");
+    auto localization = std::make_shared<LocalizationUtils::Localization>(context, table);
+    engine::Engine engine;
+    auto* formatter = engine.GetScenes()
+                          .GetActiveScene()
+                          .CreateObject("Info")
+                          ->AddComponent<CharacterInfoFormatterBehaviour>();
+    formatter->Init(localization);
+    formatter->m_Format.m_LocalizationPattern = "GUI/Info";
+    std::vector<std::string> texts;
+    formatter->m_OnValueChanged.AddListener([&](const std::string& text) { texts.push_back(text); });
+
+    formatter->UpdateText({"Ann", "Woman", 40, CharacterInfo::ImmortalYearsLeft});
+    EXPECT_TRUE(formatter->IsImmortalCharacter());
+    formatter->m_ImmortalCharacterFormat.m_LocalizationPattern = "GUI/Forever";
+    formatter->UpdateText({"Ann", "Woman", 40, CharacterInfo::ImmortalYearsLeft});
+    formatter->UpdateText({"Ann", "Woman", 41, 10});
+    EXPECT_FALSE(formatter->IsImmortalCharacter());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Ann lives", "Ann forever", "Ann lives"}));
 }
 
 }  // namespace
