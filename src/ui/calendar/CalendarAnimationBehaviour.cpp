@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "ui/small/PieceLayout.h"
 
 namespace CalendarAnimation {
 
@@ -58,19 +59,11 @@ void CalendarAnimationBehaviour::SetTexts() {
 namespace {
 
 namespace tw = engine::tween;
-
-void Place(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchoredPosition({x, y});
-    rt.SetSizeDelta({width, height});
-}
+using GameView::PieceLayout::PlaceCentred;
 
 engine::widgets::Text* AddNumber(engine::GameObject& parent) {
     engine::GameObject* label = parent.CreateChild("Text");
-    Place(*label, 0.0f, -6.0f, 80.0f, 50.0f);
+    PlaceCentred(*label, 0.0f, -6.0f, 80.0f, 50.0f);
     auto* text = label->AddComponent<engine::widgets::Text>();
     text->SetFontSize(34);
     text->SetColour({0x30, 0x30, 0x30, 0xFF});
@@ -80,19 +73,19 @@ engine::widgets::Text* AddNumber(engine::GameObject& parent) {
 }
 
 void BuildCalendar(engine::GameObject& root) {
-    Place(root, 0.0f, 0.0f, 90.0f, 90.0f);
+    PlaceCentred(root, 0.0f, 0.0f, 90.0f, 90.0f);
     engine::GameObject* sheet = root.CreateChild("Sheet");
-    Place(*sheet, 0.0f, 0.0f, 90.0f, 90.0f);
+    PlaceCentred(*sheet, 0.0f, 0.0f, 90.0f, 90.0f);
     sheet->AddComponent<engine::widgets::Image>()->SetSprite("calendar_sheet");
     auto* calendarText = AddNumber(*sheet);
     engine::GameObject* paper = root.CreateChild("Paper");
-    Place(*paper, 0.0f, 0.0f, 90.0f, 90.0f);
+    PlaceCentred(*paper, 0.0f, 0.0f, 90.0f, 90.0f);
     paper->AddComponent<engine::widgets::Image>()->SetSprite("calendar_paper");
     auto* paperText = AddNumber(*paper);
     auto* paperGroup = paper->AddComponent<engine::widgets::CanvasGroup>();
     paperGroup->SetAlpha(0.0f);
     engine::GameObject* top = root.CreateChild("Top");
-    Place(*top, 0.0f, 36.0f, 90.0f, 18.0f);
+    PlaceCentred(*top, 0.0f, 36.0f, 90.0f, 18.0f);
     top->AddComponent<engine::widgets::Image>()->SetSprite("calendar_top");
 
     auto controller = std::make_shared<engine::AnimatorController>();

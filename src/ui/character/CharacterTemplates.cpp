@@ -14,29 +14,21 @@
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterViewIntegration.h"
+#include "ui/small/PieceLayout.h"
 
 namespace CharacterView {
 
 namespace {
 
 namespace tw = engine::tween;
+using GameView::PieceLayout::PlaceCentred;
 
 constexpr float Width = 240.0f;
 constexpr float Height = 300.0f;
 
-// Centred in the parent, offset upwards by y.
-void Place(engine::GameObject& object, float y, float width, float height) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchoredPosition({0.0f, y});
-    rt.SetSizeDelta({width, height});
-}
-
 engine::widgets::Image* AddPart(engine::GameObject& parent, std::string name, float y, float size) {
     engine::GameObject* part = parent.CreateChild(std::move(name));
-    Place(*part, y, size, size);
+    PlaceCentred(*part, 0.0f, y, size, size);
     auto* image = part->AddComponent<engine::widgets::Image>();
     image->SetRaycastTarget(false);
     return image;
@@ -44,7 +36,7 @@ engine::widgets::Image* AddPart(engine::GameObject& parent, std::string name, fl
 
 engine::GameObject* AddBackground(engine::GameObject& root) {
     engine::GameObject* background = root.CreateChild("Background");
-    Place(*background, 0.0f, Width, Height);
+    PlaceCentred(*background, 0.0f, 0.0f, Width, Height);
     auto* image = background->AddComponent<engine::widgets::Image>();
     image->SetSprite("character_background");
     image->SetRaycastTarget(false);
@@ -52,7 +44,7 @@ engine::GameObject* AddBackground(engine::GameObject& root) {
 }
 
 void BuildStatic(engine::GameObject& root) {
-    Place(root, 0.0f, Width, Height);
+    PlaceCentred(root, 0.0f, 0.0f, Width, Height);
     engine::GameObject* background = AddBackground(root);
     auto* body = AddPart(root, "Body", -60.0f, 170.0f);
     auto* head = AddPart(root, "Head", 80.0f, 130.0f);
@@ -146,12 +138,12 @@ std::shared_ptr<const engine::AnimatorController> MakeController() {
 
 void BuildAnimated(engine::GameObject& root, const std::string& model, bool withBackground) {
     static const std::shared_ptr<const engine::AnimatorController> controller = MakeController();
-    Place(root, 0.0f, Width, Height);
+    PlaceCentred(root, 0.0f, 0.0f, Width, Height);
     if (withBackground) {
         AddBackground(root);
     }
     engine::GameObject* rig = root.CreateChild("Rig");
-    Place(*rig, 0.0f, Width, Height);
+    PlaceCentred(*rig, 0.0f, 0.0f, Width, Height);
     auto library = MakeLibrary(model);
     auto* body = AddPart(*rig, "Body", -60.0f, 170.0f);
     auto* head = AddPart(*rig, "Head", 80.0f, 130.0f);
@@ -186,14 +178,14 @@ void BuildAnimated(engine::GameObject& root, const std::string& model, bool with
 }
 
 void BuildCharacter(engine::GameObject& root) {
-    Place(root, 0.0f, Width, Height);
+    PlaceCentred(root, 0.0f, 0.0f, Width, Height);
     auto* provider = root.AddComponent<CharacterViewIntegration::PortraitProviderBehaviour>();
     engine::GameObject* staticObject = root.CreateChild("Static");
-    Place(*staticObject, 0.0f, Width, Height);
+    PlaceCentred(*staticObject, 0.0f, 0.0f, Width, Height);
     auto* staticCharacter = staticObject->AddComponent<CharacterCreatingBehaviour>();
     staticCharacter->m_Type = CharacterType::Static;
     engine::GameObject* animatedObject = root.CreateChild("Animated");
-    Place(*animatedObject, 0.0f, Width, Height);
+    PlaceCentred(*animatedObject, 0.0f, 0.0f, Width, Height);
     auto* animatedCharacter = animatedObject->AddComponent<CharacterCreatingBehaviour>();
     animatedCharacter->m_Type = CharacterType::Animated;
     auto* selective = root.AddComponent<CharacterSelectiveCreatingBehaviour>();

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
+#include "ui/small/PieceLayout.h"
 
 namespace BestItemsView {
 
@@ -179,14 +180,7 @@ void BestRecordsBehaviour::Start() {
 
 namespace {
 
-void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 1.0f});
-    rt.SetAnchorMax({0.0f, 1.0f});
-    rt.SetPivot({0.0f, 1.0f});
-    rt.SetAnchoredPosition({x, -y});
-    rt.SetSizeDelta({width, height});
-}
+using GameView::PieceLayout::PlaceTopLeft;
 
 engine::widgets::Text* AddLabel(engine::GameObject& parent, std::string name, float x, float y, float width,
                                 int size) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "ui/small/PieceLayout.h"
 #include "util/components/TranslationBehaviour.h"
 
 namespace GameView {
@@ -121,6 +122,8 @@ void SoundSwitcherBehaviour::SwitchMusic() {
 
 namespace {
 
+using PieceLayout::PlaceTopLeft;
+
 // The row's caption in the current language.
 class SwitchLabel final : public LocalizationUtils::TranslationBehaviour,
                           public ProjectUtils::Injectable<SwitchLabel> {
@@ -130,15 +133,6 @@ public:
         TranslationBehaviour::Init(std::move(localization));
     }
 };
-
-void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 1.0f});
-    rt.SetAnchorMax({0.0f, 1.0f});
-    rt.SetPivot({0.0f, 1.0f});
-    rt.SetAnchoredPosition({x, -y});
-    rt.SetSizeDelta({width, height});
-}
 
 SwitcherAnimation* AddRow(engine::GameObject& root, std::string name, std::string key, float y) {
     using T = SettingsSwitchersTemplates;

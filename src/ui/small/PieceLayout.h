@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/GameObject.h"
+
+// Placement helpers of the character, calendar and small screen templates.
+namespace GameView::PieceLayout {
+
+// By the top-left corner, measured from the parent's top-left corner.
+inline void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({0.0f, 1.0f});
+    rt.SetPivot({0.0f, 1.0f});
+    rt.SetAnchoredPosition({x, -y});
+    rt.SetSizeDelta({width, height});
+}
+
+// By the centre, offset from the parent's centre (y up).
+inline void PlaceCentred(engine::GameObject& object, float x, float y, float width, float height) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchoredPosition({x, y});
+    rt.SetSizeDelta({width, height});
+}
+
+}  // namespace GameView::PieceLayout
