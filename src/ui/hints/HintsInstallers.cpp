@@ -1,11 +1,25 @@
 #include "ui/hints/HintsInstallers.h"
 
+#include "ui/dialogs/StandardDialogs.h"
 #include "ui/hints/LocationGuards.h"
 #include "ui/hints/PopUpHint.h"
 
 namespace GameView {
 
 namespace {
+
+// The standard information dialog, with its title and button from the dialog's own settings.
+class StandardInfoDialogs final : public IInfoDialogManager {
+public:
+    explicit StandardInfoDialogs(std::shared_ptr<StandardDialogManager> dialogs)
+        : m_Dialogs(std::move(dialogs)) {}
+    void Info(const std::string& dialogName, const std::string& message) override {
+        m_Dialogs->Info(DialogText(dialogName), std::nullopt, DialogText(message), std::nullopt, {});
+    }
+
+private:
+    std::shared_ptr<StandardDialogManager> m_Dialogs;
+};
 
 std::vector<std::shared_ptr<JobGuardUnlockInfo>> CreateJobUnlockInfos(di::Container& container) {
     std::vector<std::shared_ptr<JobGuardUnlockInfo>> infos;
@@ -30,7 +44,13 @@ void LocationGuardsInstaller::InstallBindings(di::Container& container) {
     container.Bind<GuardUnlockInfo>().AsSingle();
     container.Bind<UnlockDialogManager>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<UnlockDialogManager>(context.TryResolve<IInfoDialogManager>(),
+            std::shared_ptr<IInfoDialogManager> dialogs = context.TryResolve<IInfoDialogManager>();
+            if (!dialogs) {
+                if (auto standard = context.TryResolve<StandardDialogManager>()) {
+                    dialogs = std::make_shared<StandardInfoDialogs>(std::move(standard));
+                }
+            }
+            return std::make_shared<UnlockDialogManager>(std::move(dialogs),
                                                          context.Resolve<GuardUnlockInfo>(),
                                                          UnlockDialogManager::DefaultDialogName);
         })
@@ -39,7 +59,7 @@ void LocationGuardsInstaller::InstallBindings(di::Container& container) {
 
 void PopUpHintInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<PopUpHintManager>().AsSingle();
-    container.Bind<HintHideDialogHandler>().AsSingle();
+    container.Bind<IDialogHandler>().To<HintHideDialogHandler>().AsSingle();
 }
 
 }  // namespace GameView

@@ -285,7 +285,7 @@ HintHideDialogHandler::HintHideDialogHandler(std::shared_ptr<PopUpHintManager> h
     DebugUtils::Assert::IsNotNull(m_HintManager);
 }
 
-void HintHideDialogHandler::OnOpen() {
+void HintHideDialogHandler::OnOpen(engine::GameObject*, engine::GameObject*) {
     m_HintManager->Hide();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
+#include "ui/dialogs/DialogPresenter.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 
@@ -112,13 +113,13 @@ private:
 };
 
 // Hides the hint when a dialog opens.
-class HintHideDialogHandler {
+class HintHideDialogHandler final : public IDialogHandler {
 public:
     using Inject = di::Deps<PopUpHintManager>;
     explicit HintHideDialogHandler(std::shared_ptr<PopUpHintManager> hintManager);
 
-    void OnOpen();
-    void OnClose() {}
+    void OnOpen(engine::GameObject* dialog, engine::GameObject* prevDialog) override;
+    void OnClose() override {}
 
 private:
     std::shared_ptr<PopUpHintManager> m_HintManager;

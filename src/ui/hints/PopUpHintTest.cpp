@@ -130,7 +130,7 @@ TEST_F(PopUpHintSceneTest, ADialogOpeningHidesTheHint) {
     EXPECT_EQ(Label(), "Plain words");
     handler.OnClose();
     EXPECT_TRUE(Hints->IsVisible());
-    handler.OnOpen();
+    handler.OnOpen(nullptr, nullptr);
     EXPECT_FALSE(Hints->IsVisible());
     World.Tick(3);
     EXPECT_FALSE(Hints->IsVisible());
