@@ -116,6 +116,30 @@ TEST_F(DialogManagerTest, OpeningOverAShownDialogHidesAndDestroysItFirst) {
     EXPECT_EQ(BackgroundImage()->GetColour().A, 153);
 }
 
+TEST_F(DialogManagerTest, AStartInstructionKeepsTheShownDialogUntilItIsDone) {
+    class Gate final : public engine::AsyncOperation {
+    public:
+        bool IsDone() const override { return Open; }
+        float GetProgress() const override { return Open ? 1.0f : 0.0f; }
+        bool Open = false;
+    };
+    engine::GameObject* a = Shown("Settings");
+    auto gate = std::make_shared<Gate>();
+    engine::GameObject* b = manager->Open("Language", gate);
+    world.TickSeconds(0.5f);
+    EXPECT_FALSE(b->IsActiveSelf());
+    EXPECT_FLOAT_EQ(DialogWorld::Alpha(*a), 1.0f);  // not even hidden yet
+    EXPECT_TRUE(manager->IsAnimating());
+
+    gate->Open = true;
+    world.TickSeconds(0.2f);
+    EXPECT_EQ(Panel("Settings"), nullptr);
+    world.TickSeconds(0.2f);
+    EXPECT_TRUE(b->IsActiveSelf());
+    EXPECT_FLOAT_EQ(DialogWorld::Alpha(*b), 1.0f);
+    EXPECT_FALSE(manager->IsAnimating());
+}
+
 TEST_F(DialogManagerTest, PushKeepsTheCoveredDialogAndCloseBringsItBack) {
     engine::GameObject* a = Shown("Settings");
     handler.Events.clear();

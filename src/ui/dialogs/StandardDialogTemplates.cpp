@@ -10,6 +10,7 @@
 #include "ui/dialogs/DialogNames.h"
 #include "ui/dialogs/StandardDialogs.h"
 #include "ui/providers/TemplateBehaviours.h"
+#include "ui/topbar/TemplateLayout.h"
 
 namespace GameView {
 
@@ -25,14 +26,7 @@ constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr float PanelWidth = 340.0f;
 constexpr float PanelHeight = 300.0f;
 
-void Place(GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-           engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin(anchorMin);
-    rt.SetAnchorMax(anchorMax);
-    rt.SetOffsetMin(offsetMin);
-    rt.SetOffsetMax(offsetMax);
-}
+using GameTopBar::Place;
 
 Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
     auto* text = object.AddComponent<Text>();
