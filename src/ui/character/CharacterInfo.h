@@ -9,6 +9,7 @@
 #include "core/welfare/LifeTime.h"
 #include "di/Deps.h"
 #include "engine/Event.h"
+#include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
@@ -102,23 +103,27 @@ struct CharacterIcon {
     std::string Tag;
 };
 
-// The sprite of a character icon: resources path + "/" + model + tag.
+// The sprite of a character icon: resources path + "/" + model + tag; none when the built-in
+// sprites (when given) lack it.
 class CharacterIconAtlas {
 public:
     static constexpr std::string_view ResourcesPath = "CharacterIcons";
 
-    explicit CharacterIconAtlas(std::string resourcesPath = std::string(ResourcesPath))
-        : m_ResourcesPath(std::move(resourcesPath)) {}
+    explicit CharacterIconAtlas(std::string resourcesPath = std::string(ResourcesPath),
+                                std::shared_ptr<const engine::Sprites> sprites = nullptr)
+        : m_ResourcesPath(std::move(resourcesPath)), m_Sprites(std::move(sprites)) {}
 
     static std::string GetSpriteLastPathComponent(const CharacterIcon& icon) {
         return icon.Info.Model + icon.Tag;
     }
     std::string GetSprite(const CharacterIcon& icon) const {
-        return m_ResourcesPath + "/" + GetSpriteLastPathComponent(icon);
+        std::string path = m_ResourcesPath + "/" + GetSpriteLastPathComponent(icon);
+        return m_Sprites && !m_Sprites->Find(path) ? std::string() : path;
     }
 
 private:
     std::string m_ResourcesPath;
+    std::shared_ptr<const engine::Sprites> m_Sprites;
 };
 
 // A small picture of the character's model, set once at start.

@@ -13,19 +13,26 @@
 
 namespace CharacterView {
 
+namespace {
+
+// The built-in sprites, to tell a missing picture; none without resources.
+std::shared_ptr<engine::Sprites> LoadBuiltInSprites(di::Container& context) {
+    auto resources = context.TryResolve<engine::Resources>();
+    if (!resources) {
+        return nullptr;
+    }
+    auto sprites = std::make_shared<engine::Sprites>();
+    return sprites->Load(*resources) ? sprites : nullptr;
+}
+
+}  // namespace
+
 void CharacterBehaviourInstaller::InstallBindings(di::Container& container) {
     container.Bind<CharacterBehaviour::ISpriteAtlas>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<CharacterBehaviour::ISpriteAtlas> {
-            // The built-in sprites tell a missing picture; without resources every path counts.
-            std::shared_ptr<engine::Sprites> sprites;
-            if (auto resources = context.TryResolve<engine::Resources>()) {
-                sprites = std::make_shared<engine::Sprites>();
-                if (!sprites->Load(*resources)) {
-                    sprites.reset();
-                }
-            }
+            // Without resources every path counts.
             return std::make_shared<SpriteAtlas>("Clothes0", std::vector<std::string>{"Clothes8", "Clothes9"},
-                                                 std::move(sprites));
+                                                 LoadBuiltInSprites(context));
         })
         .AsSingle();
 }
@@ -74,8 +81,9 @@ void CharacterInfoInstaller::InstallBindings(di::Container& container) {
 
 void CharacterIconAtlasInstaller::InstallBindings(di::Container& container) {
     container.Bind<CharacterIconAtlas>()
-        .FromMethod([] {
-            return std::make_shared<CharacterIconAtlas>(std::string(CharacterIconAtlas::ResourcesPath));
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<CharacterIconAtlas>(std::string(CharacterIconAtlas::ResourcesPath),
+                                                        CharacterView::LoadBuiltInSprites(context));
         })
         .AsSingle();
 }

@@ -465,3 +465,39 @@ TEST(CharacterInfoTest, TheImmortalPatternIsUsedOnlyWhenSetAndTheCharacterIsImmo
 
 }  // namespace
 }  // namespace GameView
+
+namespace GameView {
+namespace {
+
+TEST(CharacterInfoTest, TheIconShowsTheModelsPictureOnceAndHidesAMissingOne) {
+    auto sprites = std::make_shared<engine::Sprites>();
+    ASSERT_TRUE(sprites->Load(engine::Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
+    auto atlas =
+        std::make_shared<CharacterIconAtlas>(std::string(CharacterIconAtlas::ResourcesPath), sprites);
+    auto state = std::make_shared<CharacterState>(CharacterState{"Ann", "Woman"});
+    auto provider =
+        std::make_shared<CharacterInfoProvider>(state, std::make_shared<GameCore::LifeTime>(), nullptr);
+    engine::Engine engine;
+    auto make = [&](std::string tag) {
+        engine::GameObject* object = engine.GetScenes().GetActiveScene().CreateObject("Icon");
+        object->SetActive(false);
+        auto* icon = object->AddComponent<CharacterIconBehaviour>();
+        icon->Init(provider, atlas);
+        icon->m_Tag = std::move(tag);
+        icon->m_Image = object->AddComponent<engine::widgets::Image>();
+        object->SetActive(true);
+        return icon;
+    };
+    CharacterIconBehaviour* plain = make("");
+    CharacterIconBehaviour* tagged = make("Gold");
+    engine.Tick(0.1f);
+    EXPECT_EQ(plain->m_Image->GetSprite(), "CharacterIcons/Woman");
+    EXPECT_TRUE(plain->m_Image->IsEnabled());
+    EXPECT_FALSE(tagged->m_Image->IsEnabled()) << "no CharacterIcons/WomanGold";
+    state->Model = "Man";
+    engine.Tick(0.1f);
+    EXPECT_EQ(plain->m_Image->GetSprite(), "CharacterIcons/Woman") << "set once at start";
+}
+
+}  // namespace
+}  // namespace GameView
