@@ -9,12 +9,13 @@
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
 #include "ui/character/CharacterInstallers.h"
-#include "ui/dialogs/DialogInstallers.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/RequirementsView.h"
+#include "ui/dialogs/DialogInstallers.h"
+#include "ui/gameover/GameOverSystem.h"
 #include "ui/hints/HintsInstallers.h"
 #include "ui/providers/BequestInstaller.h"
 #include "ui/scene/GameSceneInstallers.h"
@@ -58,6 +59,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<Quenby::Audio::SoundInstaller>(34, "SoundInstaller"),
         Make<GameManagementInstaller>(37, "GameManagementInstaller"),
         Make<GameView::DialogManagerInstaller>(38, "DialogManagerInstaller"),
+        Make<GameView::GameOverDialogPresenterInstaller>(41, "GameOverDialogPresenterInstaller"),
         Make<BestItemsListInstaller>(53, "BestItemsListInstaller"),
         Make<GameCore::ItemsInfoInstaller>(56, "ItemsInfoInstaller"),
         Make<ProjectConfig::BequestInstaller>(58, "BequestInstaller"),
@@ -67,6 +69,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<GameView::PopUpHintInstaller>(65, "PopUpHintInstaller"),
         Make<NewGame::NewGameControllerInstaller>(67, "NewGameControllerInstaller"),
         Make<NewGame::NameFieldInstaller>(68, "NameFieldInstaller"),
+        Make<GameView::GameOverDialogInstaller>(71, "GameOverDialogInstaller"),
         Make<RequirementsView::RequirementsBehaviourInstaller>(82, "RequirementsBehaviourInstaller"),
         Make<RequirementsView::RequirementsListBehaviourInstaller>(83, "RequirementsListBehaviourInstaller"),
         Make<TimerView::TimerFactoryInstaller>(84, "TimerFactoryInstaller"),
