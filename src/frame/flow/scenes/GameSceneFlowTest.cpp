@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/IDialogManager.h"
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
 #include "frame/flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/StandardDialogs.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/scene/LayersManager.h"
 #include "ui/scene/LoadIndicator.h"
+#include "ui/tasks/TasksQueue.h"
 
 namespace GameView {
 namespace {
@@ -20,6 +25,9 @@ void FullScreenLayer(engine::GameObject& root) {
     root.GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     root.AddComponent<engine::widgets::Image>();
 }
+
+// The game scene's dialog overlay.
+constexpr const char* DialogOverlay = "Canvas/DialogLayer/PopUpLayer/";
 
 // The whole game: a new life started from the new-game scene goes on in the game scene.
 class GameSceneFlowTest : public ::testing::Test {
@@ -43,6 +51,11 @@ protected:
     template <class T>
     std::shared_ptr<T> Resolve() {
         return Game->Game->GetContexts().Project().Resolve<T>();
+    }
+
+    std::string DialogText(const std::string& path) {
+        engine::GameObject* object = Game->Find(DialogOverlay + path);
+        return object ? object->GetComponent<engine::widgets::Text>()->GetText() : "<none>";
     }
 
     platform::testing::TempFolder Folder;
@@ -81,6 +94,56 @@ TEST_F(GameSceneFlowTest, ALayerOpensOverTheMainViewAndClosesBack) {
     Game->Tick(20);
     EXPECT_TRUE(Game->Find("Canvas/MainView")->IsActiveSelf());
     EXPECT_FALSE(Game->Find("Canvas/Layers/JobLayer")->IsActiveSelf());
+}
+
+TEST_F(GameSceneFlowTest, TheCoreOpensADialogByNameOnTheSceneAndItsButtonClosesIt) {
+    auto manager = Resolve<DialogManager>();
+    ASSERT_TRUE(manager->IsAvailable());
+    Resolve<IDialogManager>()->Open("Info");
+    Game->Tick(20);
+    ASSERT_NE(Game->Find(std::string(DialogOverlay) + "StandardInfoDialogPanel"), nullptr);
+    EXPECT_TRUE(manager->IsOpened());
+    Game->Tap(std::string(DialogOverlay) + "StandardInfoDialogPanel/Done");
+    EXPECT_FALSE(manager->IsOpened());
+    Game->Tick(20);
+    EXPECT_EQ(Game->Find(std::string(DialogOverlay) + "StandardInfoDialogPanel"), nullptr);
+}
+
+TEST_F(GameSceneFlowTest, AnInformationAndAConfirmationShowTheirTextsAndAnswerThroughTheirButtons) {
+    int read = 0;
+    Resolve<StandardDialogManager>()->Info(InfoDialog::Default, {}, "A new month.", {}, [&] { ++read; });
+    Game->Tick(20);
+    EXPECT_EQ(DialogText("StandardInfoDialogPanel/Title"), "Attention");
+    EXPECT_EQ(DialogText("StandardInfoDialogPanel/Message"), "A new month.");
+    EXPECT_EQ(DialogText("StandardInfoDialogPanel/Done/Label"), "OK");
+    Game->Tap(std::string(DialogOverlay) + "StandardInfoDialogPanel/Done");
+    EXPECT_EQ(read, 1);
+    Game->Tick(20);
+
+    int confirmed = 0;
+    Resolve<StandardDialogManager>()->Confirm(ConfirmDialog::Default, {}, "Sell the house?", {}, {},
+                                              StandardDialogManager::Action([&] { ++confirmed; }));
+    Game->Tick(20);
+    EXPECT_EQ(DialogText("StandardConfirmDialogPanel/Title"), "Are you sure?");
+    EXPECT_EQ(DialogText("StandardConfirmDialogPanel/Message"), "Sell the house?");
+    Game->Tap(std::string(DialogOverlay) + "StandardConfirmDialogPanel/Confirm");
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(GameSceneFlowTest, TaskDialogsOpenOneAfterTheOtherAsLocationsAreReported) {
+    auto tasks = Resolve<TaskDialogManager>();
+    auto queue = Resolve<GameTasks::TasksQueue>();
+    tasks->Open("Info");
+    tasks->Open("Confirm");
+    Game->Tick(20);
+    EXPECT_NE(Game->Find(std::string(DialogOverlay) + "StandardInfoDialogPanel"), nullptr);
+    EXPECT_TRUE(queue->HasDialogWithName("Confirm"));
+
+    Game->Tap(std::string(DialogOverlay) + "StandardInfoDialogPanel/Done");
+    queue->StartNextTask(GameTasks::TasksLocation::MainOnCloseDialog);
+    Game->Tick(30);
+    EXPECT_EQ(Game->Find(std::string(DialogOverlay) + "StandardInfoDialogPanel"), nullptr);
+    EXPECT_NE(Game->Find(std::string(DialogOverlay) + "StandardConfirmDialogPanel"), nullptr);
 }
 
 }  // namespace
