@@ -8,6 +8,7 @@
 #include "frame/flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogPresenter.h"
 #include "ui/dialogs/StandardDialogs.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/scene/LayersManager.h"
@@ -79,6 +80,16 @@ TEST_F(GameSceneFlowTest, TheGameSceneOpensWithItsLayersAndItsServicesAttached) 
     EXPECT_TRUE(Game->Find("Canvas/LoadIndicator")->IsActiveSelf());
     indicator->Hide();
     EXPECT_FALSE(Game->Find("Canvas/LoadIndicator")->IsActiveSelf());
+}
+
+TEST_F(GameSceneFlowTest, AHintBesideAControlHidesWhenADialogOpens) {
+    auto hints = Resolve<PopUpHintManager>();
+    engine::GameObject* control = Game->Find("Canvas/MainView/Content");
+    hints->Show("GUI/JobUnlockGuardMsg", &control->GetRectTransform(), PopUpHintLocation::Center, true);
+    Game->Tick(2);
+    EXPECT_TRUE(hints->IsVisible());
+    Resolve<DialogEventsDispatcher>()->OnOpen(nullptr, nullptr);
+    EXPECT_FALSE(hints->IsVisible());
 }
 
 TEST_F(GameSceneFlowTest, ALayerOpensOverTheMainViewAndClosesBack) {
