@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/small/PieceLayout.h"
 
 namespace GameView {
 
@@ -238,20 +239,10 @@ namespace {
 const engine::Rgba PanelText{0x33, 0x33, 0x44, 0xFF};
 const engine::Rgba ButtonText{0xFF, 0xFF, 0xFF, 0xFF};
 
-void Place(engine::GameObject& object, float x, float y, float width, float height) {
-    // From the parent's centre; y grows upwards.
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchoredPosition({x, y});
-    rt.SetSizeDelta({width, height});
-}
-
 engine::GameObject* Label(engine::GameObject& parent, const char* name, const std::string& key, int size,
                           float y, float height, engine::Rgba colour = PanelText) {
     engine::GameObject* object = parent.CreateChild(name);
-    Place(*object, 0.0f, y, 300.0f, height);
+    PieceLayout::PlaceCentred(*object, 0.0f, y, 300.0f, height);
     AddGameOverText(*object, key, size, colour);
     return object;
 }
@@ -259,7 +250,7 @@ engine::GameObject* Label(engine::GameObject& parent, const char* name, const st
 engine::widgets::Button* MakeButton(engine::GameObject& parent, const char* name, const std::string& key,
                                     const char* sprite, float x, float y, float width = 240.0f) {
     engine::GameObject* object = parent.CreateChild(name);
-    Place(*object, x, y, width, 64.0f);
+    PieceLayout::PlaceCentred(*object, x, y, width, 64.0f);
     object->AddComponent<engine::widgets::Image>()->SetSprite(sprite);
     auto* button = object->AddComponent<engine::widgets::Button>();
     if (!key.empty()) {
@@ -271,7 +262,7 @@ engine::widgets::Button* MakeButton(engine::GameObject& parent, const char* name
 
 engine::GameObject* Panel(engine::GameObject& root, float width, float height) {
     BuildDialogPanel(root);
-    Place(root, 0.0f, 0.0f, width, height);
+    PieceLayout::PlaceCentred(root, 0.0f, 0.0f, width, height);
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     return &root;
 }
@@ -300,10 +291,10 @@ void GameOverDialogTemplates::BuildGameOver(engine::GameObject& root) {
     engine::GameObject* timer = Group(root, "TimerPanel");
     Label(*timer, "Message", "GUI/LastChanceTimerMessage", 22, 60.0f, 100.0f);
     engine::GameObject* track = timer->CreateChild("Track");
-    Place(*track, 0.0f, -60.0f, 280.0f, 28.0f);
+    PieceLayout::PlaceCentred(*track, 0.0f, -60.0f, 280.0f, 28.0f);
     track->AddComponent<engine::widgets::Image>()->SetSprite("bar_background");
     engine::GameObject* fill = track->CreateChild("Fill");
-    Place(*fill, 0.0f, 0.0f, 280.0f, 28.0f);
+    PieceLayout::PlaceCentred(*fill, 0.0f, 0.0f, 280.0f, 28.0f);
     auto* fillImage = fill->AddComponent<engine::widgets::Image>();
     fillImage->SetType(engine::widgets::Image::ImageType::Filled);
     fillImage->SetRaycastTarget(false);
@@ -332,7 +323,7 @@ void BuildConfirmationPanel(engine::GameObject& root) {
 
 void BuildRestartPanel(engine::GameObject& root, const char* messageKey) {
     DialogPresenterBehaviour* presenter = BuildDialogPanel(root);
-    Place(root, 0.0f, 0.0f, 320.0f, 300.0f);
+    PieceLayout::PlaceCentred(root, 0.0f, 0.0f, 320.0f, 300.0f);
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     Label(root, "Message", messageKey, 24, 50.0f, 120.0f);
     engine::widgets::Button* restart =
