@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Templates.h"
+#include "ui/items/BaseItemsView.h"
+#include "ui/items/ItemsView.h"
+
+namespace ItemsView {
+
+// The title of a section row.
+class DelimiterTitleBehaviour final : public BaseItemsView::ItemTextBehaviour<ItemsListView::DelimiterItem> {
+protected:
+    std::string GetText(const ItemsListView::DelimiterItem& item) const override { return item.Title(); }
+};
+
+// The item cells of the lists and the rows of the item dialogs, by template path.
+struct CellTemplates {
+    static constexpr std::string_view InventoryItem = "Prefabs/InventoryItem";
+    static constexpr std::string_view PremiumInventoryItem = "Prefabs/PremiumInventoryItem";
+    static constexpr std::string_view InventoryItemTransport = "Prefabs/InventoryItemTransport";
+    static constexpr std::string_view PremiumInventoryItemTransport = "Prefabs/PremiumInventoryItemTransport";
+    static constexpr std::string_view InventoryItemWithCharacter = "Prefabs/InventoryItemWithCharacter";
+    static constexpr std::string_view PremiumInventoryItemWithCharacter =
+        "Prefabs/PremiumInventoryItemWithCharacter";
+    static constexpr std::string_view InvestmentItem = "Prefabs/InvestmentItem";
+    static constexpr std::string_view PremiumInvestmentItem = "Prefabs/PremiumInvestmentItem";
+    static constexpr std::string_view SpecialItemJob = "Prefabs/SpecialItemJob";
+    static constexpr std::string_view HiddenJobItem = "Prefabs/HiddenJobItem";
+    static constexpr std::string_view ItemJobWithStar = "Prefabs/ItemJobWithStar";
+    static constexpr std::string_view HiddenJobWithStarItem = "Prefabs/HiddenJobWithStarItem";
+    static constexpr std::string_view ItemRichestPerson = "Prefabs/ItemRichestPerson";
+    static constexpr std::string_view HiddenItemRichestPerson = "Prefabs/HiddenItemRichestPerson";
+    static constexpr std::string_view SpecialItemEducation = "Prefabs/SpecialItemEducation";
+    static constexpr std::string_view Delimiter = "Prefabs/Delimiter";
+    static constexpr std::string_view WelfareVideoItem = "Prefabs/WelfareVideoItem";
+    static constexpr std::string_view WelfareGroupItem1 = "Prefabs/WelfareGroupItem1";
+    static constexpr std::string_view WelfareGroupItem2 = "Prefabs/WelfareGroupItem2";
+    static constexpr std::string_view StoreTransferItem = "Prefabs/StoreTransferItem";
+    static constexpr std::string_view WelfareInfoItem = "Prefabs/WelfareInfoItem";
+    static constexpr std::string_view LostItem = "Prefabs/LostItem";
+    static constexpr std::string_view PaymentItem = "Prefabs/PaymentItem";
+
+    // Keys of the texts the cells show.
+    static constexpr std::string_view StarsButtonKey = "GUI/CollectStars";
+    static constexpr std::string_view StarsHintKey = "GUI/CollectStarsHint";
+    static constexpr std::string_view TimerKey = "GUI/ItemTimeLeft";
+
+    static void Register(engine::Templates& templates);
+};
+
+}  // namespace ItemsView

@@ -1,0 +1,266 @@
+#include "ui/items/factories/ItemsFactoryInstaller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/items/BaseItemsView.h"
+#include "ui/items/CellComponents.h"
+#include "ui/items/factories/CellTemplates.h"
+#include "util/ui/IGameObjectsCacheFiller.h"
+#include "util/ui/SimpleGameObjectsCacheFiller.h"
+#include "util/values/Assert.h"
+
+namespace ItemsView {
+
+namespace {
+
+using ItemsListView::AggregateItemsFactory;
+using ItemsListView::PremiumOrSimpleItemsFactory;
+using ItemsListView::ResourceItemsFactory;
+using ItemsListView::SpecialItemsFactory;
+
+// Builds the factories of one tree over the container's services.
+struct TreeBuilder {
+    explicit TreeBuilder(di::Container& container)
+        : Engine(container.Resolve<engine::Engine>()),
+          Objects(container.Resolve<ProjectUtils::IGameObjectFactory>()),
+          ItemsInfo(container.Resolve<GameCore::ItemsInfoResolver>()) {}
+
+    ItemsFactoryPtr Plain(std::string_view path) const {
+        return std::make_shared<ItemsFactory>(Engine, Objects, std::string(path));
+    }
+    ItemsFactoryPtr PremiumOrSimple(std::string_view simple, std::string_view premium) const {
+        return std::make_shared<PremiumOrSimpleItemsFactory>(Plain(simple), Plain(premium), ItemsInfo);
+    }
+
+    std::shared_ptr<engine::Engine> Engine;
+    std::shared_ptr<ProjectUtils::IGameObjectFactory> Objects;
+    std::shared_ptr<const GameCore::ItemsInfoResolver> ItemsInfo;
+};
+
+const CellPrefab* Loaded(const std::optional<CellPrefab>& prefab) {
+    return prefab ? &*prefab : nullptr;
+}
+
+}  // namespace
+
+ItemsFactoryInstaller::JobItemsFactory::JobItemsFactory(
+    std::shared_ptr<engine::Engine> engine, std::shared_ptr<ProjectUtils::IGameObjectFactory> factory,
+    std::shared_ptr<const ItemsViewIntegration::JobHiddenState> hiddenState,
+    std::shared_ptr<const Meta::IStarsItemsInfo> starsInfo)
+    : m_Engine(std::move(engine)),
+      m_Factory(std::move(factory)),
+      m_HiddenState(std::move(hiddenState)),
+      m_StarsInfo(std::move(starsInfo)) {
+    DebugUtils::Assert::IsNotNull(m_Engine);
+    DebugUtils::Assert::IsNotNull(m_Factory);
+}
+
+std::string ItemsFactoryInstaller::JobItemsFactory::GetPath(std::string_view jobName) const {
+    const bool hidden = m_HiddenState != nullptr && m_HiddenState->CouldBeHidden(jobName);
+    if (jobName == RichestPersonJob) {
+        return std::string(hidden ? CellTemplates::HiddenItemRichestPerson
+                                  : CellTemplates::ItemRichestPerson);
+    }
+    if (m_StarsInfo != nullptr && m_StarsInfo->GetStarsCount(jobName) != 0) {
+        return std::string(hidden ? CellTemplates::HiddenJobWithStarItem : CellTemplates::ItemJobWithStar);
+    }
+    return std::string(hidden ? CellTemplates::HiddenJobItem : CellTemplates::SpecialItemJob);
+}
+
+const CellPrefab* ItemsFactoryInstaller::JobItemsFactory::Prefab(const std::string& path) {
+    auto it = m_Prefabs.find(path);
+    if (it == m_Prefabs.end()) {
+        it = m_Prefabs.emplace(path, CellPrefabLoader::Load(*m_Engine, path)).first;
+    }
+    return Loaded(it->second);
+}
+
+std::string ItemsFactoryInstaller::JobItemsFactory::GetCacheID(const ItemPtr& item) {
+    return GetPath(item != nullptr ? item->Name() : std::string());
+}
+
+engine::GameObject* ItemsFactoryInstaller::JobItemsFactory::Create(const ItemPtr& item) {
+    const std::string path = GetCacheID(item);
+    if (Prefab(path) == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject* cell = m_Factory->Create(path);
+    if (cell != nullptr) {
+        HandItem(*cell, item);
+    }
+    return cell;
+}
+
+void ItemsFactoryInstaller::JobItemsFactory::Set(engine::GameObject& cell, const ItemPtr& item) {
+    HandItem(cell, item);
+}
+
+float ItemsFactoryInstaller::JobItemsFactory::GetHeight(const ItemPtr& item) {
+    const CellPrefab* prefab = Prefab(GetCacheID(item));
+    return prefab != nullptr ? prefab->Height : 0.0f;
+}
+
+ItemsFactoryInstaller::CollectionItemFactory::CollectionItemFactory(
+    std::shared_ptr<engine::Engine> engine, std::shared_ptr<ProjectUtils::IGameObjectFactory> factory)
+    : m_Factory(std::move(engine), std::move(factory), std::string(ResourcesPath)) {}
+
+ItemsFactoryInstaller::WelfareItemFactory::WelfareItemFactory(ItemsFactoryPtr singleItem,
+                                                              ItemsFactoryPtr singleGroup,
+                                                              ItemsFactoryPtr doubleGroup)
+    : m_SingleItemFactory(std::move(singleItem)),
+      m_SingleGroupFactory(std::move(singleGroup)),
+      m_DoubleGroupFactory(std::move(doubleGroup)) {
+    DebugUtils::Assert::IsNotNull(m_SingleItemFactory);
+    DebugUtils::Assert::IsNotNull(m_SingleGroupFactory);
+    DebugUtils::Assert::IsNotNull(m_DoubleGroupFactory);
+}
+
+IItemsFactory* ItemsFactoryInstaller::WelfareItemFactory::Select(const ItemPtr& item) const {
+    const auto* group = dynamic_cast<const ItemsListView::GroupItem*>(item.get());
+    if (group == nullptr) {
+        return m_SingleItemFactory.get();
+    }
+    switch (group->Items().size()) {
+        case 1:
+            return m_SingleGroupFactory.get();
+        case 2:
+            return m_DoubleGroupFactory.get();
+        default:
+            return nullptr;
+    }
+}
+
+std::string ItemsFactoryInstaller::WelfareItemFactory::GetCacheID(const ItemPtr& item) {
+    IItemsFactory* factory = Select(item);
+    return factory != nullptr ? factory->GetCacheID(item) : std::string();
+}
+
+engine::GameObject* ItemsFactoryInstaller::WelfareItemFactory::Create(const ItemPtr& item) {
+    IItemsFactory* factory = Select(item);
+    engine::GameObject* cell = factory != nullptr ? factory->Create(item) : nullptr;
+    if (cell != nullptr) {
+        Set(*cell, item);
+    }
+    return cell;
+}
+
+void ItemsFactoryInstaller::WelfareItemFactory::Set(engine::GameObject& cell, const ItemPtr& item) {
+    IItemsFactory* factory = Select(item);
+    if (factory == nullptr) {
+        return;
+    }
+    factory->Set(cell, item);
+    // Each slot of a row shows one service of the group.
+    if (const auto* group = dynamic_cast<const ItemsListView::GroupItem*>(item.get())) {
+        const int count = std::min(cell.GetChildCount(), static_cast<int>(group->Items().size()));
+        for (int i = 0; i < count; ++i) {
+            HandItem(*cell.GetChild(i), group->Items()[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        HandItem(cell, item);
+    }
+}
+
+float ItemsFactoryInstaller::WelfareItemFactory::GetHeight(const ItemPtr& item) {
+    IItemsFactory* factory = Select(item);
+    return factory != nullptr ? factory->GetHeight(item) : 0.0f;
+}
+
+ItemsFactoryInstaller::DelimiterItemFactoryDecorator::DelimiterItemFactoryDecorator(ItemsFactoryPtr factory)
+    : m_Factory(std::move(factory)) {
+    DebugUtils::Assert::IsNotNull(m_Factory);
+}
+
+engine::GameObject* ItemsFactoryInstaller::DelimiterItemFactoryDecorator::Create(const ItemPtr& item) {
+    engine::GameObject* cell = m_Factory->Create(item);
+    if (cell != nullptr) {
+        Set(*cell, item);
+    }
+    return cell;
+}
+
+void ItemsFactoryInstaller::DelimiterItemFactoryDecorator::Set(engine::GameObject& cell,
+                                                               const ItemPtr& item) {
+    if (auto delimiter = std::dynamic_pointer_cast<const ItemsListView::DelimiterItem>(item)) {
+        BaseItemsView::ItemsHelper::SetItem<ItemsListView::DelimiterItem>(cell, delimiter);
+    }
+}
+
+std::shared_ptr<IItemsFactory> ItemsFactoryInstaller::CreateFactory(di::Container& container) {
+    const TreeBuilder tree(container);
+    auto aggregate = std::make_shared<AggregateItemsFactory>(
+        tree.PremiumOrSimple(CellTemplates::InventoryItem, CellTemplates::PremiumInventoryItem));
+    aggregate->SetFactory("Collection", std::make_shared<CollectionItemFactory>(tree.Engine, tree.Objects));
+    aggregate->SetFactory(
+        "Job", std::make_shared<JobItemsFactory>(tree.Engine, tree.Objects,
+                                                 container.TryResolve<ItemsViewIntegration::JobHiddenState>(),
+                                                 container.TryResolve<Meta::IStarsItemsInfo>()));
+    aggregate->SetFactory("Education", tree.Plain(CellTemplates::SpecialItemEducation));
+    aggregate->SetFactory("Transport", tree.PremiumOrSimple(CellTemplates::InventoryItemTransport,
+                                                            CellTemplates::PremiumInventoryItemTransport));
+    for (std::string_view category : {"Clothes", "Marital", "Lovers"}) {
+        aggregate->SetFactory(category,
+                              tree.PremiumOrSimple(CellTemplates::InventoryItemWithCharacter,
+                                                   CellTemplates::PremiumInventoryItemWithCharacter));
+    }
+    aggregate->SetFactory("Investment", tree.PremiumOrSimple(CellTemplates::InvestmentItem,
+                                                             CellTemplates::PremiumInvestmentItem));
+    aggregate->SetFactory(
+        ItemsListView::DelimiterItem::CategoryName,
+        std::make_shared<DelimiterItemFactoryDecorator>(
+            std::make_shared<ResourceItemsFactory>(tree.Engine, std::string(CellTemplates::Delimiter))));
+    for (std::string_view category : {"Health", "Happiness"}) {
+        aggregate->SetFactory(
+            category, std::make_shared<WelfareItemFactory>(tree.Plain(CellTemplates::WelfareVideoItem),
+                                                           tree.Plain(CellTemplates::WelfareGroupItem1),
+                                                           tree.Plain(CellTemplates::WelfareGroupItem2)));
+    }
+    aggregate->SetFactory(StoreTransferItem::CategoryName, tree.Plain(CellTemplates::StoreTransferItem));
+    aggregate->SetFactory("WelfareInfo", tree.Plain(CellTemplates::WelfareInfoItem));
+    return aggregate;
+}
+
+void ItemsFactoryInstaller::InstallBindings(di::Container& container) {
+    container.Bind<IItemsFactory>().FromMethod(&ItemsFactoryInstaller::CreateFactory).AsSingle();
+
+    // Cells made at start-up, parked under their template path, which is their cache id.
+    const std::pair<std::string_view, int> precreated[] = {
+        {CellTemplates::InvestmentItem, 2},         {CellTemplates::PremiumInvestmentItem, 2},
+        {CollectionItemFactory::ResourcesPath, 2},  {CellTemplates::InventoryItem, 5},
+        {CellTemplates::HiddenJobItem, 5},          {CellTemplates::SpecialItemEducation, 5},
+        {CellTemplates::InventoryItemTransport, 5}, {CellTemplates::InventoryItemWithCharacter, 10},
+        {CellTemplates::WelfareGroupItem2, 10},
+    };
+    for (const auto& [path, count] : precreated) {
+        container.Bind<ProjectUtils::IGameObjectsCacheFiller>()
+            .FromMethod([path = std::string(path), count = count](di::Container& c) {
+                return std::make_shared<ProjectUtils::SimpleGameObjectsCacheFiller>(
+                    c.Resolve<ProjectUtils::IGameObjectFactory>(), path, count);
+            })
+            .AsCached();
+    }
+}
+
+std::shared_ptr<IItemsFactory> ItemsDialogFactoryInstaller::CreateFactory(di::Container& container) {
+    const TreeBuilder tree(container);
+    auto aggregate = std::make_shared<AggregateItemsFactory>(
+        tree.PremiumOrSimple("Prefabs/DialogPanel", "Prefabs/PremiumDialogPanel"));
+    for (std::string_view category : {"Clothes", "Marital", "Lovers"}) {
+        aggregate->SetFactory(category, tree.PremiumOrSimple("Prefabs/DialogPanelWithCharacter",
+                                                             "Prefabs/PremiumDialogPanelWithCharacter"));
+    }
+    aggregate->SetFactory(
+        "Job", std::make_shared<SpecialItemsFactory>(tree.Plain("Prefabs/DialogPanel"),
+                                                     tree.Plain("Prefabs/DialogPanelRichestPerson"),
+                                                     std::string(ItemsFactoryInstaller::RichestPersonJob)));
+    return aggregate;
+}
+
+void ItemsDialogFactoryInstaller::InstallBindings(di::Container& container) {
+    container.Bind<ItemsDialogFactory>()
+        .FromMethod([](di::Container& c) { return std::make_shared<ItemsDialogFactory>(CreateFactory(c)); })
+        .AsTransient();
+}
+
+}  // namespace ItemsView
