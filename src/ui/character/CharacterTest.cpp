@@ -168,7 +168,13 @@ protected:
         m_Container.Install<CharacterAnimationInstaller>();
         CharacterTemplates::Register(m_Engine->GetTemplates());
     }
-    ~CharacterScreenTest() override { engine::Log::SetConsoleEnabled(true); }
+    ~CharacterScreenTest() override {
+        // The tree's components hold the object factory, which holds the engine that owns the tree.
+        if (m_Root) {
+            m_Root->DestroyImmediate();
+        }
+        engine::Log::SetConsoleEnabled(true);
+    }
 
     engine::GameObject* Build() {
         m_Root = m_Container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(

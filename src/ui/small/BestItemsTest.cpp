@@ -106,6 +106,8 @@ TEST_F(BestItemsTest, TheAchievementsScreenShowsOneCellPerBestItemWithItsIcon) {
               "Icons/Food/Food2");
     EXPECT_EQ(list->GetChild(1)->Find("Title")->GetComponent<engine::widgets::Text>()->GetText(), "")
         << "no glossary, no title";
+    // The list holds the object factory, which holds the engine that owns the list.
+    root->DestroyImmediate();
 }
 
 }  // namespace
