@@ -137,6 +137,7 @@ constexpr std::string_view RegisteredDialogs[] = {
     DialogNames::Restart,
     "GameOverConfirmation",
     "GameOver",
+    "ItemQuit",
 };
 
 }  // namespace

@@ -1,0 +1,230 @@
+#include "ui/items/actions/ItemActions.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/topbar/TemplateLayout.h"
+#include "util/values/Assert.h"
+
+namespace ItemsView {
+
+namespace {
+
+std::string TranslateOrEmpty(const LocalizationUtils::Localization* localization, const std::string& key) {
+    if (!localization) {
+        return "";
+    }
+    return localization->Translate(key).value_or("");
+}
+
+}  // namespace
+
+void CoreItemQuitButtonBehaviour::Init(di::Optional<GameView::DialogManager> dialogManager,
+                                       di::Optional<LocalizationUtils::Localization> localization) {
+    m_DialogManager = std::move(dialogManager);
+    m_Localization = std::move(localization);
+}
+
+void CoreItemQuitButtonBehaviour::SetItem(ItemPtr item) {
+    DebugUtils::Assert::IsNotNull(item);
+    m_Item = std::move(item);
+    if (m_Label && m_Item) {
+        m_Label->SetText(TranslateOrEmpty(m_Localization.get(), QuitTexts::LabelKey(m_Item->Category())));
+    }
+}
+
+void CoreItemQuitButtonBehaviour::Activate() {
+    if (!m_Item || !m_DialogManager) {
+        return;
+    }
+    if (auto* dialog = m_DialogManager->Open<CoreItemQuitDialogBehaviour>(QuitTexts::DialogName)) {
+        dialog->SetItem(m_Item);
+    }
+}
+
+void CoreItemQuitDialogBehaviour::Init(di::Optional<GameView::IDialogPresenter> presenter,
+                                       di::Optional<LocalizationUtils::Localization> localization,
+                                       di::Optional<QuitRewards> rewards) {
+    m_Presenter = std::move(presenter);
+    m_Localization = std::move(localization);
+    m_Rewards = std::move(rewards);
+}
+
+RewardedVideoLocation CoreItemQuitDialogBehaviour::LocationOf(std::string_view category) {
+    if (category == "Job") {
+        return RewardedVideoLocation::JobQuit;
+    }
+    if (category == "Education") {
+        return RewardedVideoLocation::EducationQuit;
+    }
+    return RewardedVideoLocation::None;
+}
+
+void CoreItemQuitDialogBehaviour::SetItem(const ItemPtr& item) {
+    DebugUtils::Assert::IsNotNull(item);
+    if (!item) {
+        return;
+    }
+    m_Request = {LocationOf(item->Category()), item->Name()};
+    if (m_ConfirmLabel) {
+        m_ConfirmLabel->SetText(
+            TranslateOrEmpty(m_Localization.get(), QuitTexts::LabelKey(item->Category())));
+    }
+    if (m_MessageLabel) {
+        m_MessageLabel->SetText(
+            TranslateOrEmpty(m_Localization.get(), QuitTexts::MessageKey(item->Category())));
+    }
+}
+
+void CoreItemQuitDialogBehaviour::Confirm() {
+    OnCompleted(m_Rewards && m_Rewards->Grant(m_Request));
+}
+
+void CoreItemQuitDialogBehaviour::OnCompleted(bool success) {
+    if (success && m_Presenter) {
+        m_Presenter->Close();
+    }
+}
+
+void CoreItemQuitEducationBehaviour::Quit() {
+    if (m_QuitProcessor && m_Item) {
+        m_QuitProcessor->Quit(m_Item->Name());
+    }
+}
+
+void CoreItemQuitJobBehaviour::Quit() {
+    if (m_QuitProcessor) {
+        m_QuitProcessor->Quit();
+    }
+}
+
+void CoreItemSellBehaviour::SetItem(ItemPtr item) {
+    m_Item = std::move(item);
+    if (m_PaymentBehaviour) {
+        m_PaymentBehaviour->SetPayment(GetPayment());
+    }
+}
+
+Payment CoreItemSellBehaviour::GetPayment() const {
+    if (!m_SellProcessor || !m_Item) {
+        return Payment::Free;
+    }
+    return Payment(PaymentType::Income, m_SellProcessor->GetSellCost(m_Item->Name()),
+                   ProjectUtils::BigNumber::Zero, 0);
+}
+
+void CoreItemSellBehaviour::Sell() {
+    if (m_SellProcessor && m_Item) {
+        m_SellProcessor->Sell(m_Item->Name());
+    }
+}
+
+void CoreItemSellButtonVisibilityBehaviour::Init(di::Optional<ProjectUtils::IUpdateDispatcher> dispatcher,
+                                                 di::Optional<GameCore::SellItemsStateResolver> stateResolver,
+                                                 di::Optional<GameCore::Inventory> inventory) {
+    m_Dispatcher = std::move(dispatcher);
+    m_StateResolver = std::move(stateResolver);
+    m_Inventory = std::move(inventory);
+}
+
+void CoreItemSellButtonVisibilityBehaviour::SetItem(ItemPtr item) {
+    m_Item = std::move(item);
+    UpdateView(false);
+}
+
+void CoreItemSellButtonVisibilityBehaviour::UpdateView(bool) {
+    if (!m_Item) {
+        return;
+    }
+    const bool held = m_Inventory && m_Inventory->HasItem(m_Item->Name());
+    const bool sellable = held && m_StateResolver && m_StateResolver->CouldBeSold(m_Item->Name());
+    if (m_SellButton) {
+        m_SellButton->SetActive(sellable);
+    }
+    if (m_CheckIcon) {
+        m_CheckIcon->SetActive(held && !sellable);
+    }
+}
+
+namespace {
+
+using engine::GameObject;
+using engine::widgets::HorizontalAlignment;
+using engine::widgets::Text;
+using engine::widgets::VerticalAlignment;
+using GameTopBar::Place;
+
+constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+
+Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
+    auto* text = object.AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColour(colour);
+    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::widgets::Button* Button(GameObject& panel, const char* name, float fromX, float toX,
+                                const char* sprite) {
+    GameObject* object = panel.CreateChild(name);
+    Place(*object, {fromX, 0.0f}, {toX, 0.0f}, {12.0f, 20.0f}, {-12.0f, 76.0f});
+    auto* image = object->AddComponent<engine::widgets::Image>();
+    image->SetSprite(sprite);
+    auto* button = object->AddComponent<engine::widgets::Button>();
+    button->SetTargetGraphic(image);
+    return button;
+}
+
+void BuildItemQuitPanel(GameObject& root) {
+    engine::RectTransform& rt = root.GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetSizeDelta({340.0f, 280.0f});
+    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    GameView::DialogPresenterBehaviour* presenter = GameView::BuildDialogPanel(root);
+    auto* dialog = root.AddComponent<CoreItemQuitDialogBehaviour>();
+
+    GameObject* message = root.CreateChild("Message");
+    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 90.0f}, {-20.0f, -24.0f});
+    dialog->m_MessageLabel = Label(*message, 22, Ink);
+
+    // Keeping the item is the main choice, on the right.
+    engine::widgets::Button* confirm = Button(root, "Confirm", 0.0f, 0.5f, "button_secondary");
+    GameObject* label = confirm->GetGameObject().CreateChild("Label");
+    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
+    dialog->m_ConfirmLabel = Label(*label, 24, White);
+    confirm->OnClick.AddListener([dialog] { dialog->Confirm(); });
+
+    engine::widgets::Button* close = Button(root, "Close", 0.5f, 1.0f, "button");
+    GameObject* closeLabel = close->GetGameObject().CreateChild("Label");
+    Place(*closeLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
+    Label(*closeLabel, 24, White)->SetText("\xE2\x9C\x95");
+    close->OnClick.AddListener([presenter] { presenter->Close(); });
+}
+
+}  // namespace
+
+void ItemQuitDialogTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(Path), &BuildItemQuitPanel);
+}
+
+ItemActionsTemplatesRegistrar::ItemActionsTemplatesRegistrar(di::Optional<engine::Engine> engine) {
+    if (engine) {
+        ItemQuitDialogTemplate::Register(engine->GetTemplates());
+    }
+}
+
+void ItemRewardsInstaller::InstallBindings(di::Container& container) {
+    container.Bind<SpeedUpRewardSettings>().FromInstance(
+        std::make_shared<SpeedUpRewardSettings>(PeriodsForVideo, PeriodsForTickets));
+    container.Bind<JobSpeedUpInfo>().AsSingle();
+    container.Bind<EducationSpeedUpInfo>().AsSingle();
+    container.Bind<RewardedVideoQuitJobRewardActivator>().AsSingle();
+    container.Bind<RewardedVideoQuitEducationRewardActivator>().AsSingle();
+    container.Bind<QuitRewards>().AsSingle();
+    container.Bind<ItemActionsTemplatesRegistrar>().AsSingle().NonLazy();
+}
+
+}  // namespace ItemsView
