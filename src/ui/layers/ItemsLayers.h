@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "di/IInstaller.h"
+#include "engine/Templates.h"
+#include "ui/items/lists/ItemsListView.h"
+#include "ui/scene/GameLayers.h"
+
+namespace GameView {
+
+// A layer of item lists opened on one of its sections, optionally on one item.
+class InventoryGameLocation final : public GameLocation {
+public:
+    InventoryGameLocation(GameLayer layer, std::string section, std::string item = {})
+        : GameLocation(layer), m_Section(std::move(section)), m_Item(std::move(item)) {}
+    const std::string& Section() const { return m_Section; }
+    const std::string& Item() const { return m_Item; }
+
+private:
+    std::string m_Section;
+    std::string m_Item;
+};
+
+// Fills the opened layer's list: the location's section and item, else the layer's own section.
+class InventoryLayerNavigator final : public IGameLayerNavigator {
+public:
+    std::vector<GameLayer> GetLayers() const override;
+    void OpenLocation(engine::RectTransform& transform, GameLayerState state,
+                      const GameLocation& location) override;
+    static std::string SectionOf(const GameLocation& location);
+};
+
+// The list layers of the main view: "Prefabs/JobLayer" (a section per job level),
+// "Prefabs/MaritalLayer" (partners and lovers) and "Prefabs/InventoryLayer" (food,
+// accommodation, clothes, transport and education, one at a time).
+class ItemsLayerTemplates {
+public:
+    static constexpr float HeaderHeight = 60.0f;
+    static void Register(engine::Templates& templates);
+};
+
+// Binds the layers' navigator.
+class ItemsLayersInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace GameView

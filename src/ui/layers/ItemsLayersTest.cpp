@@ -1,0 +1,265 @@
+#include "ui/layers/ItemsLayers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/ScrollRect.h"
+#include "frame/objects/Injectable.h"
+#include "ui/items/lists/ItemsListBuilders.h"
+#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/testing/ItemsCore.h"
+
+namespace GameView {
+namespace {
+
+using ItemsListView::ItemsLazyList;
+using ItemsView::InventoryItem;
+using State = ItemsView::InventoryItem::State;
+
+// Plain cells of one height, counted, so that the test sees what the list creates and recycles.
+class CountingCells final : public ItemsView::IItemsFactory {
+public:
+    static constexpr float CellHeight = 100.0f;
+    explicit CountingCells(engine::Engine& engine) : m_Engine(engine) {}
+
+    std::string GetCacheID(const ItemsView::ItemPtr& item) override {
+        return item->Category() == ItemsListView::DelimiterItem::CategoryName ? "Delimiter" : "Cell";
+    }
+    engine::GameObject* Create(const ItemsView::ItemPtr& item) override {
+        ++Created;
+        engine::GameObject* cell = m_Engine.GetScenes().GetActiveScene().CreateObject(item->Name());
+        cell->GetRectTransform().SetSizeDelta({360, GetHeight(item)});
+        return cell;
+    }
+    void Set(engine::GameObject& cell, const ItemsView::ItemPtr& item) override {
+        ++Reused;
+        cell.SetName(item->Name());
+    }
+    float GetHeight(const ItemsView::ItemPtr& item) override {
+        return item->Category() == ItemsListView::DelimiterItem::CategoryName ? 20.0f : CellHeight;
+    }
+
+    int Created = 0;
+    int Reused = 0;
+
+private:
+    engine::Engine& m_Engine;
+};
+
+class ItemsLayersTest : public ::testing::Test {
+protected:
+    ItemsLayersTest() {
+        di::Container& c = Core.Life->Container;
+        c.Bind<ItemsView::IItemsFactory>().FromInstance(Cells);
+        c.Bind<ProjectUtils::GameObjectsCache>().FromInstance(Cache);
+        c.Bind<ItemsListView::IItemsListBuilder>()
+            .FromMethod([](di::Container& context) -> std::shared_ptr<ItemsListView::IItemsListBuilder> {
+                return context.Instantiate<ItemsListView::ItemsListBuilderFactory>()
+                    ->CreateItemsListBuilder();
+            })
+            .AsSingle();
+        c.Bind<ItemsListView::IItemsListSectionsResolver>()
+            .To<ItemsListView::ItemsListSectionsResolver>()
+            .AsSingle();
+        c.Install<ItemsListView::ItemsListFocusInstaller>();
+        c.Install<ItemsLayersInstaller>();
+        engine::GameObject* parked = Core.Engine.GetScenes().GetActiveScene().CreateObject("Cache");
+        parked->SetActive(false);
+        Cache->SetContainer(parked);
+        Core.Engine.SetInjector(ProjectUtils::MakeComponentInjector(c));
+        ItemsLayerTemplates::Register(Core.Engine.GetTemplates());
+    }
+
+    engine::GameObject* Open(GameLayer layer, const std::string& section, const std::string& item = {}) {
+        const std::string path = "Prefabs/" + std::string(GameLayerName(layer)) + "Layer";
+        engine::GameObject*& object = m_Layers[path];
+        GameLayerState state = GameLayerState::Active;
+        if (!object) {
+            object = Core.Engine.GetTemplates().Instantiate(path);
+            state = GameLayerState::Created;
+        }
+        Core.Get<IGameLayerNavigator>()->OpenLocation(object->GetRectTransform(), state,
+                                                      InventoryGameLocation(layer, section, item));
+        Core.Engine.Tick(1.0f / 60.0f);
+        return object;
+    }
+
+    static ItemsLazyList& List(engine::GameObject* layer) {
+        return *layer->GetComponentInChildren<ItemsLazyList>();
+    }
+    static std::vector<std::string> Keys(engine::GameObject* layer) {
+        std::vector<std::string> names;
+        for (const auto& row : List(layer).GetItems()) {
+            names.push_back(row.Key->Name());
+        }
+        return names;
+    }
+    static std::shared_ptr<const InventoryItem> Row(engine::GameObject* layer, const std::string& name) {
+        for (const auto& row : List(layer).GetItems()) {
+            if (row.Key->Name() == name) {
+                return std::dynamic_pointer_cast<const InventoryItem>(row.Key);
+            }
+        }
+        return nullptr;
+    }
+    // The row now at the top of the viewport.
+    static int TopRow(engine::GameObject* layer) {
+        ItemsLazyList& list = List(layer);
+        for (int i = 0; i < list.GetItemsCount(); ++i) {
+            if (list.GetItems()[i].BottomBound > list.GetScrollOffset() + 1.0f) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    // The list stands on the row, as far as the content lets it scroll.
+    static void ExpectFocused(engine::GameObject* layer, int index) {
+        ItemsLazyList& list = List(layer);
+        const float limit = std::max(list.GetScroll()->GetContent()->GetRect().Height -
+                                         list.GetScroll()->GetViewport()->GetRect().Height,
+                                     0.0f);
+        EXPECT_FLOAT_EQ(list.GetScrollOffset(), std::clamp(list.GetScrollOffset(index), 0.0f, limit))
+            << index;
+    }
+    static int LiveRows(engine::GameObject* layer) {
+        int live = 0;
+        engine::GameObject& content = List(layer).GetScroll()->GetContent()->GetGameObject();
+        for (int i = 0; i < content.GetChildCount(); ++i) {
+            live += content.GetChild(i)->IsActiveSelf() ? 1 : 0;
+        }
+        return live;
+    }
+
+    ItemsViewIntegration::Testing::ItemsCore Core;
+    std::shared_ptr<CountingCells> Cells = std::make_shared<CountingCells>(Core.Engine);
+    std::shared_ptr<ProjectUtils::GameObjectsCache> Cache =
+        std::make_shared<ProjectUtils::GameObjectsCache>();
+
+private:
+    std::map<std::string, engine::GameObject*> m_Layers;
+};
+
+TEST_F(ItemsLayersTest, EachLayerListsItsSectionFromTheBuiltInTables) {
+    struct Case {
+        GameLayer Layer;
+        std::string Section;
+        std::string First;
+        std::size_t Rows;
+    };
+    for (const Case& c : std::vector<Case>{{GameLayer::Job, "Job", "Job1.1", 12},
+                                           {GameLayer::Inventory, "Food", "Food1", 13},
+                                           {GameLayer::Inventory, "Accommodation", "Accommodation1", 0},
+                                           {GameLayer::Inventory, "Clothes", "Clothes1", 0},
+                                           {GameLayer::Inventory, "Transport", "Transport1", 0},
+                                           {GameLayer::Inventory, "Education", "Education1", 0},
+                                           {GameLayer::Marital, "Marital", "Marital1", 0}}) {
+        engine::GameObject* layer = Open(c.Layer, c.Section);
+        const std::vector<std::string> keys = Keys(layer);
+        ASSERT_GT(keys.size(), 1u) << c.Section;
+        EXPECT_EQ(keys[0], "") << "the delimiter leads, " << c.Section;
+        EXPECT_EQ(keys[1], c.First) << c.Section;
+        if (c.Rows) {
+            EXPECT_EQ(keys.size(), c.Rows) << c.Section;
+        }
+        EXPECT_TRUE(layer->IsActiveSelf());
+    }
+}
+
+TEST_F(ItemsLayersTest, JobCellsCarryTheirStateIncomeAndRequirements) {
+    Core.Take("Job1.1");
+    engine::GameObject* layer = Open(GameLayer::Job, "Job");
+    auto held = Row(layer, "Job1.1");
+    ASSERT_TRUE(held);
+    // Held while its experience runs: the cell offers the speed-up.
+    EXPECT_EQ(held->GetState(), State::SpeedUp);
+    EXPECT_TRUE(held->Timer());
+    EXPECT_EQ(held->GetPayment().MonthlyPart.Type, ItemsView::PaymentType::Income);
+    EXPECT_EQ(held->GetPayment().MonthlyPart.Value, ProjectUtils::BigNumber(300));
+    auto next = Row(layer, "Job1.2");
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->GetState(), State::Active);
+    EXPECT_NE(next->GetState(), State::Locked);
+    EXPECT_FALSE(next->GetRequirements().empty());
+    auto far = Row(layer, "Job1.6");
+    ASSERT_TRUE(far);
+    EXPECT_TRUE(far->IsHidden());
+    // The list opens on the next job, the row after the held one in the career.
+    EXPECT_EQ(Keys(layer)[8], "AdditionalJob1.1");
+    ExpectFocused(layer, 8);
+
+    Core.Take("Job1.2");
+    layer = Open(GameLayer::Job, "Job", "Job2.1");
+    EXPECT_EQ(Keys(layer)[1], "Job2.1");
+    EXPECT_EQ(Row(layer, "Job2.1")->GetPayment().MonthlyPart.Value, ProjectUtils::BigNumber(900));
+}
+
+TEST_F(ItemsLayersTest, InventoryCellsCarryTheirPrices) {
+    engine::GameObject* layer = Open(GameLayer::Inventory, "Food");
+    auto food3 = Row(layer, "Food3");
+    ASSERT_TRUE(food3);
+    EXPECT_EQ(food3->GetPayment().MonthlyPart.Type, ItemsView::PaymentType::Expenses);
+    EXPECT_EQ(food3->GetPayment().MonthlyPart.Value, ProjectUtils::BigNumber(120));
+    auto education = Row(Open(GameLayer::Inventory, "Education"), "Education3");
+    ASSERT_TRUE(education);
+    EXPECT_EQ(education->GetPayment().Duration(), 9u);
+    EXPECT_FALSE(education->GetRequirements().empty());
+}
+
+TEST_F(ItemsLayersTest, FocusOpensTheNamedItemsSectionAndRow) {
+    engine::GameObject* job = Open(GameLayer::Job, "Job", "Job3.4");
+    EXPECT_EQ(job->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>()->Key(), "Job3");
+    ExpectFocused(job, 4);
+    engine::GameObject* marital = Open(GameLayer::Marital, "Marital", "Lovers1");
+    EXPECT_EQ(marital->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>()->Key(), "Marital2");
+    EXPECT_EQ(Keys(marital)[1], "Lovers1");
+    // An unknown name opens on the first row.
+    engine::GameObject* food = Open(GameLayer::Inventory, "Food", "Nothing");
+    ExpectFocused(food, 0);
+}
+
+TEST_F(ItemsLayersTest, TheSameListAgainOnlyScrollsAndRecreateRebuilds) {
+    engine::GameObject* job = Open(GameLayer::Job, "Job", "Job2.1");
+    const int reused = Cells->Reused;
+    const auto first = List(job).GetItems()[1].Key;
+    Open(GameLayer::Job, "Job", "Job2.5");
+    EXPECT_EQ(List(job).GetItems()[1].Key, first);
+    ExpectFocused(job, 5);
+    // A new job variant rebuilds the shown list.
+    Core.Get<CoreItems::JobBalanceDispatcher>()->OnBalanceChanged();
+    EXPECT_NE(List(job).GetItems()[1].Key, first);
+    EXPECT_GE(Cells->Reused, reused + 8) << "the rebuilt rows reuse the parked cells";
+}
+
+TEST_F(ItemsLayersTest, ScrollingEveryJobKeepsOnlyTheRowsInSight) {
+    engine::GameObject* layer = Open(GameLayer::Job, "Job");
+    auto* list = layer->GetComponentInChildren<ItemsListView::ItemsListBehaviour>();
+    ItemsListView::Items every;
+    for (const auto& job : *Core.Get<CoreItems::JobLibrary>()) {
+        every.push_back(Core.Cell(job->Name));
+    }
+    ASSERT_GT(every.size(), 60u);
+    list->SetItems("Every", every, "Job1.1");
+    ItemsLazyList& lazy = List(layer);
+    const float viewport = lazy.GetScroll()->GetViewport()->GetRect().Height;
+    const int needed = static_cast<int>(viewport / (CountingCells::CellHeight + 8.0f)) + 2;
+    EXPECT_LE(Cells->Created, 2 * needed) << "cells are made only for rows that came into view";
+    for (float offset = 0; offset < lazy.GetContentHeight(); offset += 37.0f) {
+        lazy.SetScrollOffset(offset);
+        Core.Engine.Tick(1.0f / 60.0f);
+        EXPECT_LE(LiveRows(layer), needed) << offset;
+    }
+    EXPECT_NE(lazy.GetItem(static_cast<int>(every.size()) - 1), nullptr);
+    // Another list takes its cells from those the last one parked.
+    const int created = Cells->Created;
+    list->SetItems("Again", every, "Job7.9");
+    EXPECT_EQ(Cells->Created, created);
+    EXPECT_LE(LiveRows(layer), needed);
+}
+
+}  // namespace
+}  // namespace GameView
