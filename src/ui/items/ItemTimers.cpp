@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/items/ItemsNames.h"
+#include "ui/items/actions/ItemActions.h"
 #include "util/text/FormatArg.h"
 #include "util/values/Assert.h"
 
@@ -434,6 +435,8 @@ void TimerFactoryInstaller::InstallBindings(di::Container& container) {
     container.Bind<ITimerFactory>().FromMethod(&CreateTimerFactory).AsSingle();
     container.Bind<TimerProviderBehaviour::IFactory>().To<TimerFactoryAdapter>().AsSingle();
     container.BindInterfacesAndSelfTo<TimerUpdator>().AsSingle();
+    // The speed-up infos and quit grants of the job and course cells go with their timers.
+    container.Install<ItemsView::ItemRewardsInstaller>();
 }
 
 }  // namespace TimerView

@@ -42,8 +42,8 @@ protected:
         container.BindInterfacesAndSelfTo<ProjectUtils::GameObjectFactory>().AsSingle();
         container.Install<GameView::DialogPresenterInstaller>();
         container.Install<GameView::DialogManagerInstaller>();
-        container.Install<ItemRewardsInstaller>();
-        container.Resolve<ItemActionsTemplatesRegistrar>();
+        // The core's container was built before the engine was bound in it.
+        ItemQuitDialogTemplate::Register(Core.Engine.GetTemplates());
         Events = std::make_unique<engine::widgets::EventSystem>(Core.Engine);
 
         engine::GameObject* screen = Core.Engine.GetScenes().GetActiveScene().CreateObject("Screen");
@@ -288,7 +288,6 @@ class SpeedUpInfoTest : public ::testing::TestWithParam<SpeedUpCase> {};
 
 TEST_P(SpeedUpInfoTest, RemainingAndTotalMonths) {
     ItemsViewIntegration::Testing::ItemsCore core;
-    core.Life->Container.Install<ItemRewardsInstaller>();
     const SpeedUpCase& c = GetParam();
     core.Life->Experience->ReportItem(c.Item, c.Done);
     const bool education = std::string_view(c.Item).starts_with("Education");
@@ -313,7 +312,6 @@ INSTANTIATE_TEST_SUITE_P(Items, SpeedUpInfoTest,
 
 TEST(SpeedUpRewardsTest, AVideoWorthOfMonthsCompletesACourseAndTheLastJobHasNothingLeft) {
     ItemsViewIntegration::Testing::ItemsCore core;
-    core.Life->Container.Install<ItemRewardsInstaller>();
     auto settings = core.Get<SpeedUpRewardSettings>();
     EXPECT_EQ(settings->GetPeriodsCountForVideo(100), 2u);
     EXPECT_EQ(settings->GetPeriodsCountForTickets(100), 1u);
