@@ -14,6 +14,7 @@
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/RequirementsView.h"
+#include "ui/items/welfare/WelfareInfo.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/gameover/GameOverSystem.h"
 #include "ui/hints/HintsInstallers.h"
@@ -81,6 +82,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
         Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
         Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
+        Make<ItemsView::WelfareInfoItemInstaller>(144, "WelfareInfoItemInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),
     };
     static const std::vector<Entry> installers = [] {
