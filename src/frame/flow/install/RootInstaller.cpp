@@ -14,7 +14,8 @@
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/RequirementsView.h"
-#include "ui/items/welfare/WelfareInfo.h"
+#include "ui/items/lists/ItemsListBuilders.h"
+#include "ui/items/lists/ItemsListView.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/gameover/GameOverSystem.h"
 #include "ui/hints/HintsInstallers.h"
@@ -76,13 +77,14 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<TimerView::TimerFactoryInstaller>(84, "TimerFactoryInstaller"),
         Make<RequirementsView::RequirementsFactoryInstaller>(85, "RequirementsFactoryInstaller"),
         Make<ItemsViewIntegration::HiddenJobInstaller>(97, "HiddenJobInstaller"),
+        Make<ItemsListView::ItemsListBuilderInstaller>(98, "ItemsListBuilderInstaller"),
+        Make<ItemsListView::ItemsListFocusInstaller>(100, "ItemsListFocusInstaller"),
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
         Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
         Make<ItemsView::IconBehaviourInstaller>(119, "IconBehaviourInstaller"),
         Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
         Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
         Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
-        Make<ItemsView::WelfareInfoItemInstaller>(144, "WelfareInfoItemInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),
     };
     static const std::vector<Entry> installers = [] {
