@@ -16,6 +16,7 @@
 #include "ui/items/RequirementsView.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
+#include "ui/items/welfare/WelfareInfo.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/gameover/GameOverSystem.h"
 #include "ui/hints/HintsInstallers.h"
@@ -85,6 +86,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
         Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
         Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
+        Make<ItemsView::WelfareInfoItemInstaller>(144, "WelfareInfoItemInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),
     };
     static const std::vector<Entry> installers = [] {
