@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/hints/PopUpHint.h"
+#include "ui/layers/ItemsLayers.h"
 #include "ui/scene/GameSceneInstallBehaviour.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
@@ -101,6 +102,7 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
     GameTopBar::TopBarTemplate::Register(templates);
     SpeedUpTemplates::Register(templates);
     RegisterCharacterScreenTemplates(templates);
+    ItemsLayerTemplates::Register(templates);
 }
 
 engine::GameObject& GameScene::Build(engine::Scene& scene) {

@@ -42,6 +42,7 @@
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
 #include "ui/hints/HintsInstallers.h"
+#include "ui/layers/ItemsLayers.h"
 #include "ui/scene/GameSceneInstallers.h"
 #include "util/time/GameTimeInfo.h"
 #include "util/ui/GameObjectsCache.h"
@@ -179,6 +180,7 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
     // The main game interface's share: the location guards with the unlock texts, and the layers.
     container.Install<GameView::LocationGuardsInstaller>();
     container.Install<GameView::GameLayersInstaller>();
+    container.Install<GameView::ItemsLayersInstaller>();
 }
 
 void GameStateInstaller::InstallBindings(di::Container& container) {
