@@ -146,6 +146,39 @@ void WelfareInfoItemInstaller::InstallBindings(di::Container& container) {
         std::make_shared<WelfareInfoSpriteAtlas>(std::string(WelfareInfoSpriteAtlas::DefaultPath)));
 }
 
+void CostProviderBehaviour::SetItem(ItemPtr item) {
+    m_Item = std::dynamic_pointer_cast<const WelfareItem>(item);
+    UpdateView(false);
+}
+
+ProjectUtils::BigNumber CostProviderBehaviour::GetValue() {
+    return m_Item ? m_Item->Cost() : ProjectUtils::BigNumber::Zero;
+}
+
+void CostFormatterBehaviour::Init(std::shared_ptr<TextUtils::IFormatContext> formatContext,
+                                  std::shared_ptr<LocalizationUtils::Localization> localization) {
+    m_Localization = localization;
+    FormatterBehaviour<>::Init(std::move(formatContext), std::move(localization));
+}
+
+std::string CostFormatterBehaviour::Format(const TextUtils::IFormatContext& context,
+                                           const std::string& format,
+                                           const ProjectUtils::BigNumber& arg) const {
+    if (arg == ProjectUtils::BigNumber::Zero) {
+        return m_Localization ? m_FreePlaceholder.ToString(*m_Localization) : std::string();
+    }
+    return FormatterBehaviour<ProjectUtils::BigNumber>::Format(context, format, arg);
+}
+
+void EffectProviderBehaviour::SetItem(ItemPtr item) {
+    m_Item = std::dynamic_pointer_cast<const WelfareItem>(item);
+    UpdateView(false);
+}
+
+WelfareEffect EffectProviderBehaviour::GetValue() {
+    return m_Item ? m_Item->GetEffect() : WelfareEffect{};
+}
+
 void CostVisibilityBehaviour::SetCost(const ProjectUtils::BigNumber& amount) {
     GetGameObject().SetActive(amount != ProjectUtils::BigNumber::Zero);
 }

@@ -17,9 +17,14 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
+#include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
+#include "util/components/FormatterBehaviour.h"
 #include "util/components/ObserverBehaviour.h"
+#include "util/components/ValueProviderBehaviour.h"
 #include "util/localization/Localization.h"
+#include "util/localization/LocalizedString.h"
+#include "util/text/FormatContext.h"
 #include "util/values/BigNumber.h"
 
 namespace ItemsView {
@@ -133,6 +138,57 @@ public:
     virtual std::shared_ptr<TimerView::ITimer> Cooldown() const { return nullptr; }
     virtual ProjectUtils::BigNumber Cost() const { return ProjectUtils::BigNumber::Zero; }
     virtual WelfareEffect GetEffect() const { return {Category(), 0.0}; }
+};
+
+// The price of the cell's service, 0 without one; raised on subscription and every post.
+class CostProviderBehaviour final
+    : public DispatcherObserver<CostProviderBehaviour,
+                                ProjectUtils::ValueProviderBehaviour<ProjectUtils::BigNumber>>,
+      public IItemComponent {
+public:
+    void SetItem(ItemPtr item) override;
+    ProjectUtils::BigNumber GetValue() override;
+
+private:
+    std::shared_ptr<const WelfareItem> m_Item;
+};
+
+// A price, or the free placeholder's text for 0.
+class CostFormatterBehaviour final : public ProjectUtils::FormatterBehaviour<ProjectUtils::BigNumber>,
+                                     public ProjectUtils::Injectable<CostFormatterBehaviour> {
+public:
+    using Inject = di::Deps<TextUtils::IFormatContext, LocalizationUtils::Localization>;
+    void Init(std::shared_ptr<TextUtils::IFormatContext> formatContext,
+              std::shared_ptr<LocalizationUtils::Localization> localization);
+
+    LocalizationUtils::LocalizedText m_FreePlaceholder;
+
+protected:
+    std::string Format(const TextUtils::IFormatContext& context, const std::string& format,
+                       const ProjectUtils::BigNumber& arg) const override;
+
+private:
+    std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
+};
+
+// The effect of the cell's service, {"", 0} without one.
+class EffectProviderBehaviour final
+    : public DispatcherObserver<EffectProviderBehaviour, ProjectUtils::ValueProviderBehaviour<WelfareEffect>>,
+      public IItemComponent {
+public:
+    void SetItem(ItemPtr item) override;
+    WelfareEffect GetValue() override;
+
+private:
+    std::shared_ptr<const WelfareItem> m_Item;
+};
+
+// Shows an effect's value through the format.
+class EffectFormatterBehaviour final : public ProjectUtils::FormatterBehaviour<double>,
+                                       public ProjectUtils::Injectable<EffectFormatterBehaviour> {
+public:
+    using Inject = di::Deps<TextUtils::IFormatContext, LocalizationUtils::Localization>;
+    void SetEffect(const WelfareEffect& effect) { UpdateText(effect.Value); }
 };
 
 // Its own object is shown only for a price that is not 0.

@@ -195,5 +195,44 @@ TEST_F(WelfareItemComponentsTest, CostAndEffectViews) {
     EXPECT_EQ(Service().GetEffect(), (WelfareEffect{"Health", 0.0}));
 }
 
+class PricedService final : public WelfareItem {
+public:
+    explicit PricedService(double cost) : WelfareItem("Doctor2", "Health"), m_Cost(cost) {}
+    ProjectUtils::BigNumber Cost() const override { return ProjectUtils::BigNumber(m_Cost); }
+    WelfareEffect GetEffect() const override { return {"Health", 12.5}; }
+
+private:
+    double m_Cost;
+};
+
+TEST_F(WelfareInfoTest, CostAndEffectOfAServiceAsTextsAndIcons) {
+    engine::GameObject* cell = Core.Engine.GetScenes().GetActiveScene().CreateObject("Service");
+    auto* cost = cell->AddComponent<CostProviderBehaviour>();
+    auto* costText = cell->AddComponent<CostFormatterBehaviour>();
+    auto* effect = cell->AddComponent<EffectProviderBehaviour>();
+    auto* effectText = cell->AddComponent<EffectFormatterBehaviour>();
+    costText->Init(Core.Context, Core.Localization);
+    costText->m_FreePlaceholder.m_LocalizationPattern = "GUI/Ok";
+    costText->m_Format.m_LocalizationPattern = "{0} coins";
+    effectText->Init(Core.Context, Core.Localization);
+    effectText->m_Format.m_LocalizationPattern = "+{0}";
+    std::string costShown = "<none>";
+    std::string effectShown = "<none>";
+    cost->m_OnValueChanged.AddListener(
+        [&](const ProjectUtils::BigNumber& amount) { costText->UpdateText(amount); });
+    costText->m_OnValueChanged.AddListener([&](const std::string& text) { costShown = text; });
+    effect->m_OnValueChanged.AddListener([&](const WelfareEffect& value) { effectText->SetEffect(value); });
+    effectText->m_OnValueChanged.AddListener([&](const std::string& text) { effectShown = text; });
+
+    BaseItemsView::ItemsHelper::SetItem(*cell, ItemPtr(std::make_shared<PricedService>(40.0)));
+    EXPECT_EQ(costShown, "40 coins");
+    EXPECT_EQ(effectShown, "+12.5");
+    BaseItemsView::ItemsHelper::SetItem(*cell, ItemPtr(std::make_shared<PricedService>(0.0)));
+    EXPECT_EQ(costShown, "OK") << "a free service shows the placeholder";
+    BaseItemsView::ItemsHelper::SetItem(*cell, ItemPtr(std::make_shared<Item>("HealthInfo", "WelfareInfo")));
+    EXPECT_EQ(costShown, "OK");
+    EXPECT_EQ(effectShown, "+0") << "no service: no effect";
+}
+
 }  // namespace
 }  // namespace ItemsView
