@@ -147,7 +147,6 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     timerView->m_Target = timer;
     timerView->m_Label = AddLabel(*timer, "Label", 0, 0, 152, 28, 18);
     timerView->m_Format.m_LocalizationPattern = std::string(CellTemplates::TimerKey);
-    timer->AddComponent<ProjectUtils::ObserverUpdaterBehaviour>();
 
     engine::widgets::Button* speedUpButton = AddButton(*actions, "SpeedUpButton", 0, 32, 152, 48, "button");
     auto* speedUp = root.AddComponent<SpeedUpItemBehaviour>();
@@ -160,6 +159,9 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     engine::GameObject* lock = actions->CreateChild("Lock");
     Place(*lock, 52, 0, 48, 48);
     AddPanel(*lock, "item_locked");
+
+    // The timer, the hidden look and the star button follow the model through this.
+    root.AddComponent<CellUpdaterBehaviour>();
 
     auto* states = root.AddComponent<StateViewComponent>();
     states->m_Targets = {
@@ -196,7 +198,6 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
         auto* hidden = root.AddComponent<ItemsViewIntegration::HiddenJobItemBehaviour>();
         hidden->m_HiddenState = hiddenState;
         hidden->m_NormalState = content;
-        root.AddComponent<ProjectUtils::ObserverUpdaterBehaviour>();
     }
 
     if (look.Stars) {
@@ -223,9 +224,6 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
         collect->m_Hint.Source = &button->GetGameObject().GetRectTransform();
         collect->m_Hint.Text.m_LocalizationPattern = std::string(CellTemplates::StarsHintKey);
         button->OnClick.AddListener([collect] { collect->Activate(); });
-        if (root.GetComponent<ProjectUtils::ObserverUpdaterBehaviour>() == nullptr) {
-            root.AddComponent<ProjectUtils::ObserverUpdaterBehaviour>();
-        }
     }
 }
 

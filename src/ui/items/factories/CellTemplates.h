@@ -3,9 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "di/Deps.h"
 #include "engine/Templates.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemsView.h"
+#include "util/components/ObserverBehaviour.h"
 
 namespace ItemsView {
 
@@ -13,6 +17,13 @@ namespace ItemsView {
 class DelimiterTitleBehaviour final : public BaseItemsView::ItemTextBehaviour<ItemsListView::DelimiterItem> {
 protected:
     std::string GetText(const ItemsListView::DelimiterItem& item) const override { return item.Title(); }
+};
+
+// Refreshes every update component of a cell on each update post.
+class CellUpdaterBehaviour final : public ProjectUtils::ObserverUpdaterAllBehaviour,
+                                   public ProjectUtils::Injectable<CellUpdaterBehaviour> {
+public:
+    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
 };
 
 // The item cells of the lists and the rows of the item dialogs, by template path.
