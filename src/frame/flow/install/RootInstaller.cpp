@@ -16,6 +16,7 @@
 #include "ui/items/RequirementsView.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
+#include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfo.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/gameover/GameOverSystem.h"
@@ -80,6 +81,8 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<ItemsViewIntegration::HiddenJobInstaller>(97, "HiddenJobInstaller"),
         Make<ItemsListView::ItemsListBuilderInstaller>(98, "ItemsListBuilderInstaller"),
         Make<ItemsListView::ItemsListFocusInstaller>(100, "ItemsListFocusInstaller"),
+        Make<ItemsView::ItemsDialogFactoryInstaller>(102, "ItemsDialogFactoryInstaller"),
+        Make<ItemsView::ItemsFactoryInstaller>(103, "ItemsFactoryInstaller"),
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
         Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
         Make<ItemsView::IconBehaviourInstaller>(119, "IconBehaviourInstaller"),
