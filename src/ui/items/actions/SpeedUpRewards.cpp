@@ -4,6 +4,15 @@
 
 namespace ItemsView {
 
+namespace {
+
+// Months counted past the total leave nothing to go.
+std::pair<std::uint32_t, std::uint32_t> RemainAndTotal(std::uint32_t done, std::uint32_t total) {
+    return {done >= total ? 0 : total - done, total};
+}
+
+}  // namespace
+
 JobSpeedUpInfo::JobSpeedUpInfo(std::shared_ptr<GameCore::IExperienceReporter> experience,
                                std::shared_ptr<const CoreItems::JobLibrary> library)
     : m_Experience(std::move(experience)), m_Library(std::move(library)) {
@@ -17,9 +26,8 @@ std::pair<std::uint32_t, std::uint32_t> JobSpeedUpInfo::GetRemainAndTotalPeriods
     if (order < 0 || static_cast<std::size_t>(order) + 1 >= m_Library->ItemsCount()) {
         return {0, 0};
     }
-    const std::uint32_t total = m_Library->GetItem(static_cast<std::size_t>(order) + 1)->Experience.Value;
-    const std::uint32_t done = m_Experience->GetPeriods(itemName);
-    return {done >= total ? 0 : total - done, total};
+    return RemainAndTotal(m_Experience->GetPeriods(itemName),
+                          m_Library->GetItem(static_cast<std::size_t>(order) + 1)->Experience.Value);
 }
 
 void JobSpeedUpInfo::SpeedUp(std::string_view itemName, std::uint32_t periods) {
@@ -39,9 +47,7 @@ std::pair<std::uint32_t, std::uint32_t> EducationSpeedUpInfo::GetRemainAndTotalP
     if (!item) {
         return {0, 0};
     }
-    const std::uint32_t total = item->Duration;
-    const std::uint32_t done = m_Experience->GetPeriods(itemName);
-    return {done >= total ? 0 : total - done, total};
+    return RemainAndTotal(m_Experience->GetPeriods(itemName), item->Duration);
 }
 
 void EducationSpeedUpInfo::SpeedUp(std::string_view itemName, std::uint32_t periods) {
