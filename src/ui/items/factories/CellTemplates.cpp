@@ -13,6 +13,7 @@
 #include "ui/items/PaymentViews.h"
 #include "ui/items/RequirementsView.h"
 #include "ui/items/factories/MetaStarViews.h"
+#include "ui/small/PieceLayout.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
 #include "util/components/ObserverBehaviour.h"
 
@@ -24,15 +25,8 @@ using State = InventoryItem::State;
 
 constexpr float CellWidth = 680.0f;
 
-void Place(engine::GameObject& object, float x, float y, float width, float height) {
-    // By the top-left corner, from the parent's top-left corner.
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 1.0f});
-    rt.SetAnchorMax({0.0f, 1.0f});
-    rt.SetPivot({0.0f, 1.0f});
-    rt.SetAnchoredPosition({x, -y});
-    rt.SetSizeDelta({width, height});
-}
+// By the top-left corner, from the parent's top-left corner.
+constexpr auto Place = &GameView::PieceLayout::PlaceTopLeft;
 
 engine::widgets::Image* AddPanel(engine::GameObject& object, const char* sprite) {
     auto* image = object.AddComponent<engine::widgets::Image>();

@@ -28,32 +28,35 @@ void HandItem(engine::GameObject& cell, const ItemPtr& item) {
     BaseItemsView::ItemsHelper::SetItem(cell, item);
 }
 
-ItemsFactory::ItemsFactory(std::shared_ptr<engine::Engine> engine,
-                           std::shared_ptr<ProjectUtils::IGameObjectFactory> factory,
-                           std::string resourcesPath)
-    : m_Engine(std::move(engine)), m_Factory(std::move(factory)), m_ResourcesPath(std::move(resourcesPath)) {
+LazyCellPrefab::LazyCellPrefab(std::shared_ptr<engine::Engine> engine, std::string path)
+    : m_Engine(std::move(engine)), m_Path(std::move(path)) {
     DebugUtils::Assert::IsNotNull(m_Engine);
-    DebugUtils::Assert::IsNotNull(m_Factory);
-    DebugUtils::Assert::IsNotEmpty(m_ResourcesPath);
+    DebugUtils::Assert::IsNotEmpty(m_Path);
 }
 
-const CellPrefab* ItemsFactory::Prefab() {
-    // A missing template is looked up again next time: it may be registered later.
+const CellPrefab* LazyCellPrefab::Get() {
     if (!m_Prefab) {
-        m_Prefab = CellPrefabLoader::Load(*m_Engine, m_ResourcesPath);
+        m_Prefab = CellPrefabLoader::Load(*m_Engine, m_Path);
     }
     return m_Prefab ? &*m_Prefab : nullptr;
 }
 
+ItemsFactory::ItemsFactory(std::shared_ptr<engine::Engine> engine,
+                           std::shared_ptr<ProjectUtils::IGameObjectFactory> factory,
+                           std::string resourcesPath)
+    : m_Factory(std::move(factory)), m_Prefab(std::move(engine), std::move(resourcesPath)) {
+    DebugUtils::Assert::IsNotNull(m_Factory);
+}
+
 std::string ItemsFactory::GetCacheID(const ItemPtr&) {
-    return m_ResourcesPath;
+    return m_Prefab.Path();
 }
 
 engine::GameObject* ItemsFactory::Create(const ItemPtr& item) {
-    if (Prefab() == nullptr) {
+    if (m_Prefab.Get() == nullptr) {
         return nullptr;
     }
-    engine::GameObject* cell = m_Factory->Create(m_ResourcesPath);
+    engine::GameObject* cell = m_Factory->Create(m_Prefab.Path());
     if (cell != nullptr) {
         HandItem(*cell, item);
     }
@@ -65,8 +68,7 @@ void ItemsFactory::Set(engine::GameObject& cell, const ItemPtr& item) {
 }
 
 float ItemsFactory::GetHeight(const ItemPtr&) {
-    const CellPrefab* prefab = Prefab();
-    return prefab != nullptr ? prefab->Height : 0.0f;
+    return m_Prefab.Height();
 }
 
 }  // namespace ItemsView
@@ -74,32 +76,21 @@ float ItemsFactory::GetHeight(const ItemPtr&) {
 namespace ItemsListView {
 
 ResourceItemsFactory::ResourceItemsFactory(std::shared_ptr<engine::Engine> engine, std::string resourcePath)
-    : m_Engine(std::move(engine)), m_ResourcePath(std::move(resourcePath)) {
-    DebugUtils::Assert::IsNotNull(m_Engine);
-    DebugUtils::Assert::IsNotEmpty(m_ResourcePath);
-}
-
-const ItemsView::CellPrefab* ResourceItemsFactory::Prefab() {
-    if (!m_Prefab) {
-        m_Prefab = ItemsView::CellPrefabLoader::Load(*m_Engine, m_ResourcePath);
-    }
-    return m_Prefab ? &*m_Prefab : nullptr;
-}
+    : m_Prefab(std::move(engine), std::move(resourcePath)) {}
 
 std::string ResourceItemsFactory::GetCacheID(const ItemPtr&) {
-    return m_ResourcePath;
+    return m_Prefab.Path();
 }
 
 engine::GameObject* ResourceItemsFactory::Create(const ItemPtr&) {
-    if (Prefab() == nullptr) {
+    if (m_Prefab.Get() == nullptr) {
         return nullptr;
     }
-    return m_Engine->GetTemplates().Instantiate(m_ResourcePath, nullptr, [](engine::Component&) {});
+    return m_Prefab.Engine().GetTemplates().Instantiate(m_Prefab.Path(), nullptr, [](engine::Component&) {});
 }
 
 float ResourceItemsFactory::GetHeight(const ItemPtr&) {
-    const ItemsView::CellPrefab* prefab = Prefab();
-    return prefab != nullptr ? prefab->Height : 0.0f;
+    return m_Prefab.Height();
 }
 
 AggregateItemsFactory::AggregateItemsFactory(ItemsView::ItemsFactoryPtr defaultFactory)

@@ -43,6 +43,28 @@ public:
     static std::optional<CellPrefab> Load(engine::Engine& engine, std::string_view path);
 };
 
+// One template looked up on first need and kept; a missing one is looked up again next time, as it
+// may be registered later.
+class LazyCellPrefab {
+public:
+    LazyCellPrefab(std::shared_ptr<engine::Engine> engine, std::string path);
+
+    const std::string& Path() const { return m_Path; }
+    engine::Engine& Engine() const { return *m_Engine; }
+    // Null while there is no template.
+    const CellPrefab* Get();
+    // 0 without a template.
+    float Height() {
+        const CellPrefab* prefab = Get();
+        return prefab != nullptr ? prefab->Height : 0.0f;
+    }
+
+private:
+    std::shared_ptr<engine::Engine> m_Engine;
+    std::string m_Path;
+    std::optional<CellPrefab> m_Prefab;
+};
+
 // Hands the item to every item component of the cell, inactive ones included.
 void HandItem(engine::GameObject& cell, const ItemPtr& item);
 
@@ -59,12 +81,8 @@ public:
     float GetHeight(const ItemPtr& item) override;
 
 private:
-    const CellPrefab* Prefab();
-
-    std::shared_ptr<engine::Engine> m_Engine;
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
-    std::string m_ResourcesPath;
-    std::optional<CellPrefab> m_Prefab;
+    LazyCellPrefab m_Prefab;
 };
 
 }  // namespace ItemsView
@@ -85,11 +103,7 @@ public:
     float GetHeight(const ItemPtr& item) override;
 
 private:
-    const ItemsView::CellPrefab* Prefab();
-
-    std::shared_ptr<engine::Engine> m_Engine;
-    std::string m_ResourcePath;
-    std::optional<ItemsView::CellPrefab> m_Prefab;
+    ItemsView::LazyCellPrefab m_Prefab;
 };
 
 // One factory per category, else the default (which may be missing).
