@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/widgets/ScrollRect.h"
+
+namespace ItemsListView {
+
+// Rows of a scroll view's content to vertical scroll positions and back. A row's position is the
+// point at the focus anchor (1 its top, 0 its bottom) in content space from the content's bottom.
+class ScrollPositionCalculator {
+public:
+    static constexpr float TopNormalizedPosition = 1.0f;
+    static constexpr float BottomNormalizedPosition = 0.0f;
+
+    ScrollPositionCalculator(const engine::widgets::ScrollRect& scroll, float focusAnchor, float focusOffset);
+
+    float GetScrollNormalizedPosition(int index) const;
+    // -1 without rows.
+    int GetFocusedItemIndex() const;
+    bool IsScrollingPossible() const;
+    float GetLocalItemPosition(int index) const;
+    bool HasFromTopToBottomItemsOrder() const;
+
+private:
+    float ContentHeight() const;
+    float ViewportHeight() const;
+    int RowsCount() const;
+
+    const engine::widgets::ScrollRect& m_Scroll;
+    float m_FocusAnchor;
+    float m_FocusOffset;
+};
+
+// Scrolls a view so that a row stands at the focus point; for the screens' events.
+class ItemsListFocusBehaviour final : public engine::Behaviour {
+public:
+    static constexpr int NotFound = -1;
+
+    engine::widgets::ScrollRect* m_Scroll = nullptr;
+    float m_FocusAnchor = 1.0f;
+    float m_FocusOffset = 0.0f;
+
+    // The first active row from the one of that name on; row 0 when there is none.
+    void Focus(std::string_view itemName);
+    void Focus(int itemIndex);
+};
+
+}  // namespace ItemsListView
