@@ -15,6 +15,10 @@
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/dialogs/DialogLayerClient.h"
 #include "ui/dialogs/DialogPresenter.h"
+#include "ui/items/CellComponents.h"
+#include "ui/items/factories/CellTemplates.h"
+#include "ui/items/factories/ItemsFactories.h"
+#include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {
@@ -275,6 +279,87 @@ TEST_F(ItemActionsTest, ThePanelLessQuitButtons) {
     job->Quit();
     // The previous row is additional: it comes back with the main job before it.
     EXPECT_EQ(Held(), Sorted({"AdditionalJob1.1", "Job1.1"}));
+}
+
+// The same screen with the list's real cells: made by the bound cell factory from the templates.
+class CellActionsTest : public ItemActionsTest {
+protected:
+    CellActionsTest() {
+        di::Container& container = Core.Life->Container;
+        CellTemplates::Register(Core.Engine.GetTemplates());
+        container.Install<IconBehaviourInstaller>();
+        container.Install<ItemsFactoryInstaller>();
+        Factory = container.Resolve<IItemsFactory>();
+        // The hand-built cell steps aside for the template's.
+        Cell->SetActive(false);
+    }
+
+    // The cell for the item as a list makes it, under the dialog layer.
+    engine::GameObject* MakeCell(const std::string& name) {
+        engine::GameObject* cell = Factory->Create(Core.Cell(name));
+        if (cell == nullptr) {
+            throw std::runtime_error("no cell for " + name);
+        }
+        cell->SetParent(Find("Screen"), false);
+        cell->SetAsFirstSibling();
+        cell->GetRectTransform().SetAnchoredPosition({0.0f, 0.0f});
+        Tick();
+        return cell;
+    }
+    static bool IsShown(engine::GameObject& cell, std::string_view path) {
+        engine::GameObject* object = cell.Find(path);
+        return object != nullptr && object->IsActiveInHierarchy();
+    }
+    static std::string Text(engine::GameObject& cell, std::string_view path) {
+        engine::GameObject* object = cell.Find(path);
+        return object ? object->GetComponent<engine::widgets::Text>()->GetText() : "<none>";
+    }
+
+    std::shared_ptr<IItemsFactory> Factory;
+};
+
+TEST_F(CellActionsTest, AHeldJobsCellQuitsThroughThePanelAndASellableItemsCellSellsForHalf) {
+    const Strings taken{"Job3.1", "Food3", "Accommodation3", "Clothes3", "Marital2", "Transport3"};
+    TakeAll(taken);
+    engine::GameObject* job = MakeCell("Job3.1");
+    // A job that may be hidden gets the hidden variant; it shows normally once held.
+    ASSERT_EQ(job->GetName(), "HiddenJobItem");
+    EXPECT_TRUE(IsShown(*job, "Actions/QuitButton"));
+    EXPECT_EQ(Text(*job, "Actions/QuitButton/Label"), "Quit job");
+    const double before = Coins();
+
+    Tap("Screen/HiddenJobItem/Actions/QuitButton");
+    WaitTween();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(PanelText("Message"), Core.Localization->Translate("GUI/QuitJobAlert").value());
+    EXPECT_EQ(Held(), Sorted(taken)) << "opening the panel quits nothing";
+    Tap("Screen/DialogLayer/ItemQuitDialogPanel/Confirm");
+    WaitTween();
+    EXPECT_EQ(Held(), Sorted({"Job2.5", "Food2", "Accommodation2", "Clothes2", "Transport3"}));
+    EXPECT_DOUBLE_EQ(before - Coins(), 100.0) << "the dearer items were given up for their refunds";
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_FALSE(IsShown(*job, "Actions/QuitButton")) << "the job is no longer held";
+    job->SetActive(false);
+
+    // Transport2 costs 500 once; a higher transport is held beside it.
+    Core.Take("Transport2");
+    engine::GameObject* transport = MakeCell("Transport2");
+    ASSERT_EQ(transport->GetName(), "InventoryItemTransport");
+    EXPECT_TRUE(IsShown(*transport, "Actions/SellButton"));
+    EXPECT_FALSE(IsShown(*transport, "Actions/CheckIcon"));
+    EXPECT_EQ(Text(*transport, "Actions/SellButton/Label"), "Sell for 250");
+    const double beforeSale = Coins();
+    Tap("Screen/InventoryItemTransport/Actions/SellButton");
+    EXPECT_DOUBLE_EQ(Coins() - beforeSale, 250.0);
+    EXPECT_EQ(Sorted(Held()), Sorted({"Job2.5", "Food2", "Accommodation2", "Clothes2", "Transport3"}));
+    EXPECT_FALSE(IsShown(*transport, "Actions/SellButton")) << "sold, the item is no longer held";
+
+    // The best transport cannot be sold: its cell shows the check mark.
+    engine::GameObject* best = Factory->Create(Core.Cell("Transport3"));
+    ASSERT_NE(best, nullptr);
+    Tick();
+    EXPECT_FALSE(IsShown(*best, "Actions/SellButton"));
+    EXPECT_TRUE(IsShown(*best, "Actions/CheckIcon"));
 }
 
 struct SpeedUpCase {

@@ -12,6 +12,7 @@
 #include "ui/items/ItemTimers.h"
 #include "ui/items/PaymentViews.h"
 #include "ui/items/RequirementsView.h"
+#include "ui/items/actions/ItemActions.h"
 #include "ui/items/factories/MetaStarViews.h"
 #include "ui/small/PieceLayout.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
@@ -78,7 +79,19 @@ struct Look {
     bool Job = false;
     bool Hidden = false;
     bool Stars = false;
+    // A held course can be dropped; a held inventory item can be sold back.
+    bool Education = false;
+    bool Sell = false;
 };
+
+// The quit button of a held job or course: its caption names what is quit, a tap opens the panel.
+engine::GameObject* AddQuitButton(engine::GameObject& actions, float y) {
+    engine::widgets::Button* button = AddButton(actions, "QuitButton", 0, y, 152, 40, "button");
+    auto* quit = button->GetGameObject().AddComponent<CoreItemQuitButtonBehaviour>();
+    quit->m_Label = AddLabel(button->GetGameObject(), "Label", 8, 0, 136, 40, 18);
+    button->OnClick.AddListener([quit] { quit->Activate(); });
+    return &button->GetGameObject();
+}
 
 // The parts every item cell has: the state-coloured panel, the icon, the title and details, the
 // payment, the requirement lines, the timer, and the take and speed-up buttons by state.
@@ -170,8 +183,7 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
 
     if (look.Job) {
         // The job's quit button, its check mark and the frame of a completed job.
-        engine::widgets::Button* quit =
-            AddButton(*actions, "QuitButton", 0, look.Height - 80, 152, 40, "button");
+        engine::GameObject* quit = AddQuitButton(*actions, look.Height - 80);
         engine::GameObject* check = actions->CreateChild("CheckIcon");
         Place(*check, 104, look.Height - 80, 40, 40);
         AddPanel(*check, "requirement_met");
@@ -179,9 +191,34 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
         Place(*frame, 0, 0, CellWidth, look.Height);
         AddPanel(*frame, "completed_frame");
         auto* quitView = root.AddComponent<ItemsViewIntegration::JobQuitButtonVisibilityBehaviour>();
-        quitView->m_QuitButton = &quit->GetGameObject();
+        quitView->m_QuitButton = quit;
         quitView->m_CheckIcon = check;
         quitView->m_CompletedFrame = frame;
+    }
+
+    if (look.Education) {
+        // Only a course still in progress can be dropped.
+        states->m_Targets.push_back({State::SpeedUp, AddQuitButton(*actions, look.Height - 80)});
+    }
+
+    if (look.Sell) {
+        // The sale price on the sell button, or the check mark of a held item that cannot be sold.
+        engine::widgets::Button* sell =
+            AddButton(*actions, "SellButton", 0, look.Height - 80, 152, 40, "button");
+        engine::widgets::Text* priceLabel = AddLabel(sell->GetGameObject(), "Label", 8, 0, 136, 40, 18);
+        auto* price = priceLabel->GetGameObject().AddComponent<OneTimePaymentFormatterBehaviour>();
+        price->m_Format.m_LocalizationPattern = std::string(CellTemplates::SellKey);
+        price->m_FreePlaceHolder.m_LocalizationPattern = "GUI/Free";
+        price->m_OnValueChanged.AddListener([priceLabel](const std::string& v) { priceLabel->SetText(v); });
+        auto* seller = sell->GetGameObject().AddComponent<CoreItemSellBehaviour>();
+        seller->m_PaymentBehaviour = price;
+        sell->OnClick.AddListener([seller] { seller->Sell(); });
+        engine::GameObject* check = actions->CreateChild("CheckIcon");
+        Place(*check, 104, look.Height - 80, 40, 40);
+        AddPanel(*check, "requirement_met");
+        auto* sellView = root.AddComponent<CoreItemSellButtonVisibilityBehaviour>();
+        sellView->m_SellButton = &sell->GetGameObject();
+        sellView->m_CheckIcon = check;
     }
 
     if (look.Hidden) {
@@ -301,12 +338,14 @@ void BuildPaymentItem(engine::GameObject& root) {
 
 void CellTemplates::Register(engine::Templates& templates) {
     const auto path = [](std::string_view p) { return std::string(p); };
-    templates.Register(path(InventoryItem), Cell({}));
-    templates.Register(path(PremiumInventoryItem), Cell({.Premium = true}));
-    templates.Register(path(InventoryItemTransport), Cell({.Height = 170}));
-    templates.Register(path(PremiumInventoryItemTransport), Cell({.Height = 170, .Premium = true}));
-    templates.Register(path(InventoryItemWithCharacter), Cell({.Height = 170}));
-    templates.Register(path(PremiumInventoryItemWithCharacter), Cell({.Height = 170, .Premium = true}));
+    templates.Register(path(InventoryItem), Cell({.Sell = true}));
+    templates.Register(path(PremiumInventoryItem), Cell({.Premium = true, .Sell = true}));
+    templates.Register(path(InventoryItemTransport), Cell({.Height = 170, .Sell = true}));
+    templates.Register(path(PremiumInventoryItemTransport),
+                       Cell({.Height = 170, .Premium = true, .Sell = true}));
+    templates.Register(path(InventoryItemWithCharacter), Cell({.Height = 170, .Sell = true}));
+    templates.Register(path(PremiumInventoryItemWithCharacter),
+                       Cell({.Height = 170, .Premium = true, .Sell = true}));
     templates.Register(path(InvestmentItem), Cell({}));
     templates.Register(path(PremiumInvestmentItem), Cell({.Premium = true}));
     templates.Register(path(SpecialItemJob), Cell({.Height = 180, .Job = true}));
@@ -316,7 +355,7 @@ void CellTemplates::Register(engine::Templates& templates) {
                        Cell({.Height = 180, .Job = true, .Hidden = true, .Stars = true}));
     templates.Register(path(ItemRichestPerson), Cell({.Height = 220, .Job = true}));
     templates.Register(path(HiddenItemRichestPerson), Cell({.Height = 220, .Job = true, .Hidden = true}));
-    templates.Register(path(SpecialItemEducation), Cell({.Height = 170}));
+    templates.Register(path(SpecialItemEducation), Cell({.Height = 170, .Education = true}));
     templates.Register(path(Delimiter), &BuildDelimiter);
     templates.Register(path(WelfareVideoItem), &BuildWelfareVideoItem);
     templates.Register(path(WelfareGroupItem1), WelfareGroup(1));

@@ -57,6 +57,7 @@ struct CellTemplates {
     static constexpr std::string_view StarsButtonKey = "GUI/CollectStars";
     static constexpr std::string_view StarsHintKey = "GUI/CollectStarsHint";
     static constexpr std::string_view TimerKey = "GUI/ItemTimeLeft";
+    static constexpr std::string_view SellKey = "GUI/SellFor";
 
     static void Register(engine::Templates& templates);
 };
