@@ -362,6 +362,28 @@ TEST_F(CellActionsTest, AHeldJobsCellQuitsThroughThePanelAndASellableItemsCellSe
     EXPECT_TRUE(IsShown(*best, "Actions/CheckIcon"));
 }
 
+TEST_F(CellActionsTest, OnlyACourseInProgressOffersToDropOut) {
+    TakeAll({"Education1", "Education2"});
+    Core.Life->Experience->ReportItem("Education1", 6);
+    Core.Post();
+    engine::GameObject* running = MakeCell("Education2");
+    ASSERT_EQ(running->GetName(), "SpecialItemEducation");
+    EXPECT_TRUE(IsShown(*running, "Actions/QuitButton"));
+    EXPECT_EQ(Text(*running, "Actions/QuitButton/Label"), "Drop out");
+    engine::GameObject* finished = Factory->Create(Core.Cell("Education1"));
+    ASSERT_NE(finished, nullptr);
+    Tick();
+    EXPECT_FALSE(IsShown(*finished, "Actions/QuitButton")) << "a finished course is kept";
+    finished->SetActive(false);
+
+    Tap("Screen/SpecialItemEducation/Actions/QuitButton");
+    WaitTween();
+    ASSERT_NE(Panel(), nullptr);
+    Tap("Screen/DialogLayer/ItemQuitDialogPanel/Confirm");
+    WaitTween();
+    EXPECT_EQ(Held(), Strings{"Education1"});
+}
+
 struct SpeedUpCase {
     const char* Name;
     const char* Item;
