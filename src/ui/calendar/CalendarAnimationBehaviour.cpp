@@ -9,7 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "ui/small/PieceLayout.h"
+#include "ui/small/ViewLayout.h"
 
 namespace CalendarAnimation {
 
@@ -59,7 +59,7 @@ void CalendarAnimationBehaviour::SetTexts() {
 namespace {
 
 namespace tw = engine::tween;
-using GameView::PieceLayout::PlaceCentred;
+using GameView::ViewLayout::PlaceCentred;
 
 engine::widgets::Text* AddNumber(engine::GameObject& parent) {
     engine::GameObject* label = parent.CreateChild("Text");

@@ -9,7 +9,7 @@
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterInfo.h"
 #include "ui/character/CharacterViewIntegration.h"
-#include "ui/small/MainScreenPieces.h"
+#include "ui/small/MainScreenViews.h"
 
 namespace CharacterView {
 
@@ -42,7 +42,7 @@ void CharacterCreatingBehaviourInstaller::InstallBindings(di::Container& contain
     container.Decorate<CharacterCreatingBehaviour::ICharacterFactory>().With<CharacterFactoryDecorator>();
     container.Bind<CharacterAnimationPlayer>().AsSingle();
     // The game scene's main view carries the character (and the calendar beside it).
-    container.Bind<GameView::ISceneOverlayClient>().To<GameView::MainScreenPiecesClient>().AsSingle();
+    container.Bind<GameView::ISceneOverlayClient>().To<GameView::MainScreenViewsClient>().AsSingle();
 }
 
 void CharacterAnimationInstaller::InstallBindings(di::Container& container) {

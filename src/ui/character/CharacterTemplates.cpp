@@ -14,14 +14,14 @@
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterViewIntegration.h"
-#include "ui/small/PieceLayout.h"
+#include "ui/small/ViewLayout.h"
 
 namespace CharacterView {
 
 namespace {
 
 namespace tw = engine::tween;
-using GameView::PieceLayout::PlaceCentred;
+using GameView::ViewLayout::PlaceCentred;
 
 constexpr float Width = 240.0f;
 constexpr float Height = 300.0f;

@@ -12,7 +12,7 @@
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
 #include "ui/scene/ScreenFitters.h"
-#include "ui/small/MainScreenPieces.h"
+#include "ui/small/MainScreenViews.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/topbar/TopBarTemplate.h"
 

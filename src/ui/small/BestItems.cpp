@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "ui/small/PieceLayout.h"
+#include "ui/small/ViewLayout.h"
 
 namespace BestItemsView {
 
@@ -180,7 +180,7 @@ void BestRecordsBehaviour::Start() {
 
 namespace {
 
-using GameView::PieceLayout::PlaceTopLeft;
+using GameView::ViewLayout::PlaceTopLeft;
 
 engine::widgets::Text* AddLabel(engine::GameObject& parent, std::string name, float x, float y, float width,
                                 int size) {

@@ -7,7 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/small/PieceLayout.h"
+#include "ui/small/ViewLayout.h"
 #include "util/components/TranslationBehaviour.h"
 
 namespace GameView {
@@ -122,7 +122,7 @@ void SoundSwitcherBehaviour::SwitchMusic() {
 
 namespace {
 
-using PieceLayout::PlaceTopLeft;
+using ViewLayout::PlaceTopLeft;
 
 // The row's caption in the current language.
 class SwitchLabel final : public LocalizationUtils::TranslationBehaviour,

@@ -14,7 +14,7 @@
 #include "ui/items/RequirementsView.h"
 #include "ui/items/actions/ItemActions.h"
 #include "ui/items/factories/MetaStarViews.h"
-#include "ui/small/PieceLayout.h"
+#include "ui/small/ViewLayout.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
 #include "util/components/ObserverBehaviour.h"
 
@@ -27,7 +27,7 @@ using State = InventoryItem::State;
 constexpr float CellWidth = 680.0f;
 
 // By the top-left corner, from the parent's top-left corner.
-constexpr auto Place = &GameView::PieceLayout::PlaceTopLeft;
+constexpr auto Place = &GameView::ViewLayout::PlaceTopLeft;
 
 engine::widgets::Image* AddPanel(engine::GameObject& object, const char* sprite) {
     auto* image = object.AddComponent<engine::widgets::Image>();

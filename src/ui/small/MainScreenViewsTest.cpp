@@ -1,4 +1,4 @@
-#include "ui/small/MainScreenPieces.h"
+#include "ui/small/MainScreenViews.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ struct MainScreenWorld : Testing::SceneWorld {
 
 constexpr std::string_view Content = "Canvas/MainView/Content";
 
-TEST(MainScreenPiecesTest, TheMainViewCarriesTheCharacterAndTheCalendar) {
+TEST(MainScreenViewsTest, TheMainViewCarriesTheCharacterAndTheCalendar) {
     MainScreenWorld world;
     world.Build();
     world.Tick(2);
@@ -77,7 +77,7 @@ TEST(MainScreenPiecesTest, TheMainViewCarriesTheCharacterAndTheCalendar) {
     EXPECT_EQ(character->m_Head->GetSprite(), "Images/Man/Head/MatureHappy");
 }
 
-TEST(MainScreenPiecesTest, TheSettingsDialogSwitchesTheSound) {
+TEST(MainScreenViewsTest, TheSettingsDialogSwitchesTheSound) {
     MainScreenWorld world;
     auto output = std::make_shared<platform::testing::FakeAudioOutput>();
     world.Container.Bind<platform::IAudioOutput>().FromInstance(output);

@@ -14,12 +14,12 @@ namespace GameView {
 
 // Puts the character and the calendar on the main view's "Content" when the game scene starts,
 // and takes them off when it goes.
-class MainScreenPiecesClient final : public ISceneOverlayClient {
+class MainScreenViewsClient final : public ISceneOverlayClient {
 public:
     static constexpr std::string_view ContentPath = "Content";
 
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
-    explicit MainScreenPiecesClient(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory);
+    explicit MainScreenViewsClient(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory);
 
     // Attached with the first overlay, before the others, so the pieces sit under every layer.
     SceneOverlay Overlay() const override { return SceneOverlay::GameOver; }

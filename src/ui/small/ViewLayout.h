@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 
 // Placement helpers of the character, calendar and small screen templates.
-namespace GameView::PieceLayout {
+namespace GameView::ViewLayout {
 
 // By the top-left corner, measured from the parent's top-left corner.
 inline void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
@@ -25,4 +25,4 @@ inline void PlaceCentred(engine::GameObject& object, float x, float y, float wid
     rt.SetSizeDelta({width, height});
 }
 
-}  // namespace GameView::PieceLayout
+}  // namespace GameView::ViewLayout

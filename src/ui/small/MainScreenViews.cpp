@@ -1,4 +1,4 @@
-#include "ui/small/MainScreenPieces.h"
+#include "ui/small/MainScreenViews.h"
 
 #include <string>
 
@@ -14,10 +14,10 @@
 
 namespace GameView {
 
-MainScreenPiecesClient::MainScreenPiecesClient(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory)
+MainScreenViewsClient::MainScreenViewsClient(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory)
     : m_Factory(std::move(factory)) {}
 
-void MainScreenPiecesClient::Attach(engine::GameObject& layer, const GameSceneObjects& scene) {
+void MainScreenViewsClient::Attach(engine::GameObject& layer, const GameSceneObjects& scene) {
     Detach();
     engine::GameObject* content = scene.MainView ? scene.MainView->Find(ContentPath) : nullptr;
     if (!content) {
@@ -44,7 +44,7 @@ void MainScreenPiecesClient::Attach(engine::GameObject& layer, const GameSceneOb
     }
 }
 
-void MainScreenPiecesClient::Detach() {
+void MainScreenViewsClient::Detach() {
     for (std::size_t i = 0; i < m_Pieces.size(); ++i) {
         if (!m_Lifetimes[i].expired() && !m_Pieces[i]->IsDestroyed()) {
             m_Pieces[i]->Destroy();
