@@ -8,6 +8,7 @@
 #include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
+#include "ui/alerts/AlertLevel.h"
 #include "ui/character/CharacterInstallers.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
@@ -85,6 +86,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<ItemsView::ItemsFactoryInstaller>(103, "ItemsFactoryInstaller"),
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
         Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
+        Make<GameView::AlertLevelInstaller>(114, "AlertLevelInstaller"),
         Make<ItemsView::IconBehaviourInstaller>(119, "IconBehaviourInstaller"),
         Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
         Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
