@@ -43,6 +43,7 @@
 #include "util/text/FormatContext.h"
 #include "ui/hints/HintsInstallers.h"
 #include "ui/layers/ItemsLayers.h"
+#include "ui/layers/navigation/GameNavigator.h"
 #include "ui/scene/GameSceneInstallers.h"
 #include "util/time/GameTimeInfo.h"
 #include "util/ui/GameObjectsCache.h"
@@ -181,6 +182,7 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
     container.Install<GameView::LocationGuardsInstaller>();
     container.Install<GameView::GameLayersInstaller>();
     container.Install<GameView::ItemsLayersInstaller>();
+    container.Install<GameView::GameNavigatorInstaller>();
 }
 
 void GameStateInstaller::InstallBindings(di::Container& container) {
