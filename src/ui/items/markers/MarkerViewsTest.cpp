@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/guards/Guard.h"
+#include "engine/GameObject.h"
+#include "frame/objects/GameObjectFactory.h"
+#include "ui/hints/PopUpHint.h"
+#include "ui/items/CellComponents.h"
+#include "ui/items/factories/CellTemplates.h"
+#include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/markers/MarkerViews.h"
+#include "ui/items/testing/ItemsCore.h"
+
+namespace Markers {
+namespace {
+
+constexpr const char* PanelPath = "Test/MarkersPanel";
+constexpr float FlashSeconds = 1.5f;
+
+// A screen with a marked job button, a badge for two tabs and a flashing indicator.
+void BuildPanel(engine::GameObject& root) {
+    engine::GameObject* job = root.CreateChild("JobButton");
+    MarkerTemplates::AddMarker(*job, "Job", 0, 0);
+
+    engine::GameObject* tabs = root.CreateChild("Tabs");
+    engine::GameObject* dot = tabs->CreateChild("Dot");
+    auto* group = tabs->AddComponent<MarkerGroupBehaviour>();
+    group->m_Markers = {"Food", "Clothes"};
+    group->m_Target = dot;
+
+    engine::GameObject* flash = root.CreateChild("Flash");
+    engine::GameObject* indicator = flash->CreateChild("Indicator");
+    auto* temporary = flash->AddComponent<MarkerTemporaryIndicatorBehaviour>();
+    temporary->m_Marker = "Job";
+    temporary->m_Duration = FlashSeconds;
+    temporary->m_Target = indicator;
+}
+
+class MarkerViewsTest : public ::testing::Test {
+protected:
+    MarkerViewsTest() : Container(Core.Life->Container) {
+        Core.Engine.GetTemplates().Register(PanelPath, &BuildPanel);
+        ItemsView::CellTemplates::Register(Core.Engine.GetTemplates());
+        Container.Bind<engine::Engine>().FromInstance(
+            std::shared_ptr<engine::Engine>(&Core.Engine, [](engine::Engine*) {}));
+        Container.BindInterfacesTo<ProjectUtils::GameObjectFactory>().AsSingle();
+        Container.Bind<GameView::PopUpHintManager>().AsSingle();
+        Container.Bind<GameCore::Guard>().FromInstance(Guards);
+        Container.Install<ItemsView::IconBehaviourInstaller>();
+        Container.Install<ItemsView::ItemsFactoryInstaller>();
+        Container.Install<MarkersInstaller>();
+    }
+
+    engine::GameObject* Make(std::string_view path) {
+        engine::GameObject* object = Container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(path);
+        Tick();
+        return object;
+    }
+    void Tick(float seconds = 0.1f) { Core.Engine.Tick(seconds); }
+    void Open(const std::string& tag) { Guards->Set(std::make_shared<GameCore::GuardStub>(tag)); }
+    void ServeMonthsForNextJob() {
+        const auto job = Core.Get<GameCore::NextJobDetector>()->GetNextJob();
+        ASSERT_NE(job, nullptr);
+        Core.Life->Experience->ResetItem(job->Experience.Name, job->Experience.Value);
+    }
+    static bool IsShown(engine::GameObject& root, std::string_view path) {
+        engine::GameObject* object = root.Find(path);
+        return object != nullptr && object->IsActiveInHierarchy();
+    }
+
+    ItemsViewIntegration::Testing::ItemsCore Core;
+    di::Container& Container;
+    std::shared_ptr<GameCore::Guard> Guards = std::make_shared<GameCore::Guard>();
+};
+
+TEST_F(MarkerViewsTest, TheJobButtonBadgeFollowsTheUpdatePostsAndWobblesWhileOn) {
+    Open("Job");
+    engine::GameObject* panel = Make(PanelPath);
+    engine::GameObject* badge = panel->Find("JobButton/Marker/Badge");
+    ASSERT_NE(badge, nullptr);
+    auto* animation = panel->Find("JobButton/Marker")->GetComponent<MarkerAnimationBehaviour>();
+    EXPECT_TRUE(IsShown(*panel, "JobButton/Marker/Badge")) << "the first job can be taken";
+    EXPECT_TRUE(animation->IsRunning());
+    for (int i = 0; i < 26; ++i) {
+        Tick();
+    }
+    EXPECT_NE(badge->GetRectTransform().GetLocalRotation(), 0.0f) << "swinging after the pause";
+
+    // Taken: the next job asks months in this one.
+    Core.Take("Job1.1");
+    EXPECT_FALSE(IsShown(*panel, "JobButton/Marker/Badge"));
+    EXPECT_FALSE(animation->IsRunning());
+    EXPECT_EQ(badge->GetRectTransform().GetLocalRotation(), 0.0f);
+
+    ServeMonthsForNextJob();
+    EXPECT_FALSE(IsShown(*panel, "JobButton/Marker/Badge"));
+    Core.Post();
+    EXPECT_TRUE(IsShown(*panel, "JobButton/Marker/Badge"));
+}
+
+TEST_F(MarkerViewsTest, AGroupBadgeShowsWhileAnyOfItsNamesIsOn) {
+    Open("Food");
+    Open("Clothes");
+    engine::GameObject* panel = Make(PanelPath);
+    EXPECT_FALSE(IsShown(*panel, "Tabs/Dot")) << "the first job asks nothing";
+    Core.Take("Job1.6");
+    EXPECT_TRUE(IsShown(*panel, "Tabs/Dot")) << "Job2.1 asks food and clothes";
+    Core.Take("Food2");
+    EXPECT_TRUE(IsShown(*panel, "Tabs/Dot")) << "clothes still missing";
+    Core.Take("Clothes2");
+    EXPECT_FALSE(IsShown(*panel, "Tabs/Dot"));
+}
+
+TEST_F(MarkerViewsTest, TheIndicatorFlashesOnlyWhenItsMarkerTurnsOnDuringAPost) {
+    Open("Job");
+    engine::GameObject* panel = Make(PanelPath);
+    EXPECT_FALSE(IsShown(*panel, "Flash/Indicator")) << "already on when the screen opened";
+
+    Core.Take("Job1.1");
+    EXPECT_FALSE(IsShown(*panel, "Flash/Indicator"));
+    ServeMonthsForNextJob();
+    Core.Post();
+    EXPECT_TRUE(IsShown(*panel, "Flash/Indicator"));
+    Core.Post();
+    Tick(FlashSeconds - 0.5f);
+    EXPECT_TRUE(IsShown(*panel, "Flash/Indicator"));
+    Tick(0.6f);
+    Tick();
+    EXPECT_FALSE(IsShown(*panel, "Flash/Indicator"));
+
+    // Turned on while the screen was hidden: no flash when it shows again.
+    Core.Take("AdditionalJob1.1");
+    panel->SetActive(false);
+    ServeMonthsForNextJob();
+    Core.Post();
+    panel->SetActive(true);
+    Tick();
+    EXPECT_FALSE(IsShown(*panel, "Flash/Indicator"));
+}
+
+TEST_F(MarkerViewsTest, MarkersRefreshAfterTheOrdinaryViewsOfTheSamePost) {
+    Open("Job");
+    engine::GameObject* panel = Make(PanelPath);
+    auto* marker = panel->Find("JobButton/Marker")->GetComponent<MarkerBehaviour>();
+    Core.Take("Job1.1");
+    ASSERT_FALSE(marker->IsOn());
+    ServeMonthsForNextJob();
+
+    // An ordinary view that subscribes later still comes first.
+    struct View final : ProjectUtils::IUpdateDispatcher::IObserver {
+        void OnUpdate() override { MarkerWasOn = Marker->IsOn(); }
+        MarkerBehaviour* Marker = nullptr;
+        bool MarkerWasOn = true;
+    } view;
+    view.Marker = marker;
+    Core.Life->Dispatcher->AddObserver(&view, 0);
+    Core.Post();
+    Core.Life->Dispatcher->RemoveObserver(&view);
+    EXPECT_FALSE(view.MarkerWasOn) << "the marker had not refreshed yet";
+    EXPECT_TRUE(marker->IsOn());
+}
+
+TEST_F(MarkerViewsTest, ItemCellsCarryTheBadgeOfTheirItem) {
+    auto factory = Container.Resolve<ItemsView::IItemsFactory>();
+    const auto job = std::make_shared<ItemsView::Item>("Job1.1", "Job");
+    engine::GameObject* cell = factory->Create(job);
+    ASSERT_NE(cell, nullptr);
+    Tick();
+    EXPECT_TRUE(IsShown(*cell, "Marker/Badge"));
+
+    // A pooled cell handed another item takes that item's marker.
+    factory->Set(*cell, std::make_shared<ItemsView::Item>("Job1.2", "Job"));
+    EXPECT_FALSE(IsShown(*cell, "Marker/Badge"));
+    factory->Set(*cell, job);
+    EXPECT_TRUE(IsShown(*cell, "Marker/Badge"));
+    Core.Take("Job1.1");
+    EXPECT_FALSE(IsShown(*cell, "Marker/Badge")) << "taken";
+}
+
+}  // namespace
+}  // namespace Markers

@@ -1,0 +1,61 @@
+#include "ui/items/markers/MarkersFocus.h"
+
+#include <utility>
+
+#include "core/items/ItemsNames.h"
+#include "util/values/Assert.h"
+
+namespace ItemsListView {
+
+namespace {
+
+int Chained(const std::shared_ptr<const IFocus>& chained, std::string_view category, const Items& items) {
+    return chained != nullptr ? chained->GetFocusedItemIndex(category, items) : IFocus::NotFound;
+}
+
+}  // namespace
+
+MarkerItemsFocus::MarkerItemsFocus(std::shared_ptr<const Markers::IMarkersSet> markers,
+                                   std::shared_ptr<const IFocus> chained)
+    : m_Markers(std::move(markers)), m_ChainedFocus(std::move(chained)) {
+    DebugUtils::Assert::IsNotNull(m_Markers);
+}
+
+int MarkerItemsFocus::GetFocusedItemIndex(std::string_view category, const Items& items) const {
+    if (m_Markers != nullptr) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] != nullptr && m_Markers->IsMarked(items[i]->Name())) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return Chained(m_ChainedFocus, category, items);
+}
+
+RequiredItemFocus::RequiredItemFocus(std::shared_ptr<const Markers::NextJobInfo> nextJobInfo,
+                                     std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
+                                     std::shared_ptr<const IFocus> chained)
+    : m_NextJobInfo(std::move(nextJobInfo)),
+      m_JobLibrary(std::move(jobLibrary)),
+      m_ChainedFocus(std::move(chained)) {
+    DebugUtils::Assert::IsNotNull(m_NextJobInfo);
+    DebugUtils::Assert::IsNotNull(m_JobLibrary);
+}
+
+int RequiredItemFocus::GetFocusedItemIndex(std::string_view category, const Items& items) const {
+    const std::string jobName = m_NextJobInfo != nullptr ? m_NextJobInfo->GetNextJobName() : std::string();
+    const CoreItems::JobItemPtr job =
+        jobName.empty() || m_JobLibrary == nullptr ? nullptr : m_JobLibrary->GetItem(jobName);
+    const std::uint32_t level = job != nullptr ? job->Requirements.GetRequiredValue(category) : 0;
+    if (level > 0) {
+        const std::string name = ItemsDefinition::ItemsNames::GetName(category, static_cast<int>(level) - 1);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] != nullptr && items[i]->Name() == name) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return Chained(m_ChainedFocus, category, items);
+}
+
+}  // namespace ItemsListView

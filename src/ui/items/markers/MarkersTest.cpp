@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/JobBalance.h"
+#include "core/cooldown/Cooldown.h"
+#include "core/guards/Guard.h"
+#include "ui/items/markers/Markers.h"
+#include "ui/items/markers/MarkersFocus.h"
+#include "ui/items/testing/ItemsCore.h"
+
+namespace Markers {
+namespace {
+
+class FakeHints final : public GameView::IHintsSettings {
+public:
+    bool WillShowMarkers() const override { return Markers; }
+    bool IsHintsAvailable() const override { return true; }
+    void EnableMarkers(bool enabled) override { Markers = enabled; }
+    bool Markers = true;
+};
+
+// The installed markers set over the life core on the built-in tables, with the guard registry
+// the test opens tag by tag.
+class MarkersTest : public ::testing::Test {
+protected:
+    MarkersTest() : Container(Core.Life->Container) {
+        Container.Bind<GameCore::Guard>().FromInstance(Guards);
+        Container.Install<MarkersInstaller>();
+        Set = Container.Resolve<IMarkersSet>();
+    }
+
+    void Open(const std::string& tag) { Guards->Set(std::make_shared<GameCore::GuardStub>(tag)); }
+    void OpenAll() {
+        for (const std::string& tag : MarkersInstaller::RequirementGuardedNames()) {
+            Open(tag);
+        }
+    }
+    bool On(const std::string& name) const { return Set->IsMarked(name); }
+
+    // The held job becomes the given one; the months the next job asks are not served yet.
+    void HoldJob(const std::string& name) { Core.Take(name); }
+    void ServeMonthsForNextJob() {
+        const auto job = Core.Get<GameCore::NextJobDetector>()->GetNextJob();
+        ASSERT_NE(job, nullptr);
+        Core.Life->Experience->ResetItem(job->Experience.Name, job->Experience.Value);
+    }
+
+    ItemsViewIntegration::Testing::ItemsCore Core;
+    di::Container& Container;
+    std::shared_ptr<GameCore::Guard> Guards = std::make_shared<GameCore::Guard>();
+    std::shared_ptr<const IMarkersSet> Set;
+};
+
+TEST_F(MarkersTest, AtTheStartTheFirstJobIsMarkedAndItsTabOnlyBehindItsGuard) {
+    EXPECT_TRUE(On("Job1.1"));
+    EXPECT_TRUE(On("JobSection1"));
+    EXPECT_FALSE(On("Job")) << "no guard for the job tab yet";
+    EXPECT_FALSE(On("JobSection2"));
+    EXPECT_FALSE(On("Job1.2"));
+    EXPECT_FALSE(On("Food1")) << "the first job asks nothing";
+    EXPECT_FALSE(On("Unknown"));
+    Open("Job");
+    EXPECT_TRUE(On("Job"));
+}
+
+TEST_F(MarkersTest, TheNextJobLightsOnceItsMonthsAreServedAndClearsWhenTaken) {
+    Open("Job");
+    HoldJob("Job1.1");
+    const std::string next = Core.Get<GameCore::NextJobDetector>()->GetNextJobName();
+    ASSERT_EQ(next, "AdditionalJob1.1");
+    EXPECT_FALSE(On(next)) << "two months in the first job are asked";
+    EXPECT_FALSE(On("Job"));
+    ServeMonthsForNextJob();
+    EXPECT_TRUE(On(next));
+    EXPECT_TRUE(On("Job"));
+    EXPECT_TRUE(On("JobSection1"));
+
+    HoldJob(next);
+    EXPECT_FALSE(On(next));
+    EXPECT_EQ(Core.Get<GameCore::NextJobDetector>()->GetNextJobName(), "Job1.2");
+}
+
+// Job2.1 asks Education 1, Accommodation 2, Transport 1, Clothes 2, Food 2 and age 18.
+class RequirementMarkersTest : public MarkersTest {
+protected:
+    RequirementMarkersTest() {
+        HoldJob("Job1.6");
+        EXPECT_EQ(Core.Get<GameCore::NextJobDetector>()->GetNextJobName(), "Job2.1");
+    }
+};
+
+TEST_F(RequirementMarkersTest, TheItemsOfTheAskedLevelsAndTheirTabsAreMarked) {
+    OpenAll();
+    for (const std::string name : {"Food2", "Accommodation2", "Transport1", "Clothes2", "Education1", "Food",
+                                   "Accommodation", "Transport", "Clothes", "Education"}) {
+        EXPECT_TRUE(On(name)) << name;
+    }
+    for (const std::string name : {"Food1", "Food3", "Transport2", "Education2", "Marital", "Lovers",
+                                   "Marital1", "Job1.6", "AdditionalJob"}) {
+        EXPECT_FALSE(On(name)) << name;
+    }
+}
+
+TEST_F(RequirementMarkersTest, ATabIsMarkedOnlyWhileItsGuardIsOpenButItsItemsAlways) {
+    EXPECT_TRUE(On("Food2"));
+    EXPECT_FALSE(On("Food"));
+    Open("Food");
+    EXPECT_TRUE(On("Food"));
+    EXPECT_FALSE(On("Transport"));
+}
+
+TEST_F(RequirementMarkersTest, TakingWhatIsAskedClearsItsMarkers) {
+    OpenAll();
+    Core.Take("Food2");
+    EXPECT_FALSE(On("Food2"));
+    EXPECT_FALSE(On("Food"));
+    Core.Take("Food4");
+    EXPECT_FALSE(On("Food2")) << "a higher level fulfils the level asked";
+    EXPECT_TRUE(On("Clothes2"));
+}
+
+TEST_F(RequirementMarkersTest, ACourseBeingStudiedIsNotMarkedNorItsTab) {
+    OpenAll();
+    Core.Take("Education1");
+    ASSERT_TRUE(Core.Get<GameCore::ItemsStateResolver>()->IsInProgress("Education1"));
+    EXPECT_FALSE(On("Education1"));
+    EXPECT_FALSE(On("Education"));
+    EXPECT_TRUE(On("Food2"));
+}
+
+TEST_F(RequirementMarkersTest, WhileAnItemCooldownRunsTheCooledItemsAndTabsAreOff) {
+    OpenAll();
+    auto cooldown = Core.Get<ItemsCooldown::Cooldown>();
+    cooldown->Start("Clothes1", 60);
+    for (const std::string name : {"Food2", "Food", "Transport1", "Transport", "Clothes2", "Clothes"}) {
+        EXPECT_FALSE(On(name)) << name;
+    }
+    EXPECT_TRUE(On("Education1")) << "courses have no cooldown";
+    EXPECT_TRUE(On("Education"));
+    cooldown->Reset();
+    EXPECT_TRUE(On("Food2"));
+    EXPECT_TRUE(On("Food"));
+}
+
+TEST_F(RequirementMarkersTest, WithNothingElseMissingTheJobMarkersWaitOnlyForTheMonths) {
+    OpenAll();
+    for (const std::string name : {"Education1", "Accommodation2", "Transport1", "Clothes2", "Food2"}) {
+        Core.Take(name);
+    }
+    Core.Life->Life->NextYear();
+    EXPECT_FALSE(On("Education1")) << "in progress";
+    EXPECT_FALSE(On("Job2.1")) << "four months in Job1.6 are asked";
+    ServeMonthsForNextJob();
+    EXPECT_TRUE(On("Job2.1"));
+    EXPECT_TRUE(On("Job"));
+    EXPECT_TRUE(On("JobSection2"));
+    EXPECT_FALSE(On("JobSection1"));
+}
+
+TEST_F(MarkersTest, PremiumItemsAreNeverMarked) {
+    OpenAll();
+    // Job5.1 asks Transport 4 and Accommodation 6: the levels of two premium items.
+    HoldJob("Job4.8");
+    ASSERT_EQ(Core.Get<GameCore::NextJobDetector>()->GetNextJobName(), "Job5.1");
+    EXPECT_TRUE(On("Transport4"));
+    EXPECT_TRUE(On("Accommodation6"));
+    EXPECT_FALSE(On("PremiumTransport1"));
+    EXPECT_FALSE(On("PremiumAccommodation1"));
+}
+
+TEST_F(MarkersTest, AfterTheLastJobNothingIsMarked) {
+    OpenAll();
+    HoldJob("Job7.9");
+    ASSERT_EQ(Core.Get<GameCore::NextJobDetector>()->GetNextJob(), nullptr);
+    for (const std::string name :
+         {"Job", "Job7.9", "JobSection7", "Food", "Food1", "Education", "Education13"}) {
+        EXPECT_FALSE(On(name)) << name;
+    }
+}
+
+TEST_F(MarkersTest, AHardModeLifeShowsNoMarker) {
+    Open("Job");
+    ASSERT_TRUE(On("Job1.1"));
+    Core.Life->State->HardMode = true;
+    EXPECT_FALSE(On("Job1.1"));
+    EXPECT_FALSE(On("Job"));
+    Core.Life->State->HardMode = false;
+    EXPECT_TRUE(On("Job1.1"));
+}
+
+TEST(MarkersBlockerTest, TheHintsSettingsDecideWhenTheyExist) {
+    auto state = std::make_shared<ProjectUtils::GameState>();
+    auto fake = std::make_shared<FakeHints>();
+    const di::Optional<GameView::IHintsSettings> hints(fake);
+    EXPECT_TRUE(MarkersBlocker(nullptr, state).IsMarkersAllowed());
+    EXPECT_TRUE(MarkersBlocker(nullptr, nullptr).IsMarkersAllowed());
+    EXPECT_TRUE(MarkersBlocker(hints, state).IsMarkersAllowed());
+    fake->Markers = false;
+    EXPECT_FALSE(MarkersBlocker(hints, state).IsMarkersAllowed());
+    state->HardMode = true;
+    EXPECT_FALSE(MarkersBlocker(nullptr, state).IsMarkersAllowed());
+}
+
+TEST_F(MarkersTest, TheNextJobConditionIsBuiltAgainForAnotherJobTable) {
+    auto info = Container.Resolve<NextJobInfo>();
+    ASSERT_TRUE(info->IsActive());
+    // A variant of the table whose first job asks the second food.
+    auto library = Core.Get<CoreItems::JobLibrary>();
+    std::vector<CoreItems::JobItemPtr> jobs(library->begin(), library->end());
+    auto first = std::make_shared<CoreItems::JobItem>(*jobs.front());
+    first->Requirements = CoreItems::RequirementsSet("Food", 2);
+    jobs.front() = first;
+    library->SetItems(jobs);
+    EXPECT_TRUE(info->IsActive()) << "kept until the table change is told";
+
+    auto handlers = Container.ResolveAll<CoreItems::IJobBalanceHandler>();
+    for (const auto& handler : handlers) {
+        handler->OnBalanceChanged();
+    }
+    EXPECT_FALSE(info->IsActive());
+}
+
+class FixedSet final : public IMarkersSet {
+public:
+    explicit FixedSet(Names names) : m_Names(std::move(names)) {}
+    bool IsMarked(std::string_view name) const override {
+        ++Asked;
+        return m_Names.contains(name);
+    }
+    mutable int Asked = 0;
+
+private:
+    Names m_Names;
+};
+
+TEST(MarkersSetsTest, TheAggregateStopsAtTheFirstYesAndTheGuardDecoratorFilters) {
+    auto first = std::make_shared<FixedSet>(Names{"A"});
+    auto second = std::make_shared<FixedSet>(Names{"A", "B"});
+    AggregateMarkersSet aggregate;
+    aggregate.Add(first);
+    aggregate.Add(second);
+    EXPECT_TRUE(aggregate.IsMarked("A"));
+    EXPECT_EQ(second->Asked, 0);
+    EXPECT_TRUE(aggregate.IsMarked("B"));
+    EXPECT_FALSE(aggregate.IsMarked("C"));
+    EXPECT_FALSE(AggregateMarkersSet().IsMarked("A"));
+
+    auto guard = std::make_shared<GameCore::Guard>();
+    guard->Set(std::make_shared<GameCore::GuardStub>("B"));
+    const GuardMarkersSetDecorator filtered(guard, second, Names{"A", "B"});
+    EXPECT_FALSE(filtered.IsMarked("A")) << "no guard for A";
+    EXPECT_TRUE(filtered.IsMarked("B"));
+    const GuardMarkersSetDecorator some(guard, second, Names{"B"});
+    EXPECT_TRUE(some.IsMarked("A")) << "outside the filter";
+    const GuardMarkersSetDecorator every(guard, second);
+    EXPECT_FALSE(every.IsMarked("A"));
+    EXPECT_TRUE(every.IsMarked("B"));
+}
+
+// The focus rules the markers add to the item lists.
+class MarkersFocusTest : public MarkersTest {
+protected:
+    ItemsListView::Items List(const std::vector<std::string>& names, const std::string& category) {
+        ItemsListView::Items items;
+        for (const std::string& name : names) {
+            items.push_back(std::make_shared<ItemsView::Item>(name, category));
+        }
+        return items;
+    }
+
+    class Fixed final : public ItemsListView::IFocus {
+    public:
+        explicit Fixed(int index) : m_Index(index) {}
+        int GetFocusedItemIndex(std::string_view, const ItemsListView::Items&) const override {
+            return m_Index;
+        }
+
+    private:
+        int m_Index;
+    };
+};
+
+TEST_F(MarkersFocusTest, RulesTable) {
+    HoldJob("Job1.6");
+    const auto food = List({"Food1", "Food2", "Food3"}, "Food");
+    const auto jobs = List({"Job2.1", "AdditionalJob2.1", "Job2.2"}, "Job");
+    const auto chained = std::make_shared<Fixed>(7);
+    const auto info = Container.Resolve<NextJobInfo>();
+    const auto library = Core.Get<CoreItems::JobLibrary>();
+
+    const ItemsListView::MarkerItemsFocus marker(Set, chained);
+    const ItemsListView::MarkerItemsFocus markerAlone(Set, nullptr);
+    const ItemsListView::RequiredItemFocus required(info, library, chained);
+    const ItemsListView::RequiredItemFocus requiredAlone(info, library, nullptr);
+
+    struct Case {
+        const char* Name;
+        const ItemsListView::IFocus& Focus;
+        std::string Key;
+        const ItemsListView::Items& Items;
+        int Expected;
+    };
+    const std::vector<Case> cases{
+        {"the marked food", marker, "Food", food, 1},
+        {"no job marked before its months", marker, "Job2", jobs, 7},
+        {"nothing marked, nothing chained", markerAlone, "Job2", jobs, -1},
+        {"the food level asked", required, "Food", food, 1},
+        {"a key the job does not ask", required, "Job2", jobs, 7},
+        {"asked item missing from the list", required, "Clothes", food, 7},
+        {"nothing asked, nothing chained", requiredAlone, "Marital", food, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Focus.GetFocusedItemIndex(c.Key, c.Items), c.Expected) << c.Name;
+    }
+
+    ServeMonthsForNextJob();
+    EXPECT_EQ(marker.GetFocusedItemIndex("Job2", jobs), 0) << "the next job, once marked";
+    HoldJob("Job7.9");
+    EXPECT_EQ(required.GetFocusedItemIndex("Food", food), 7) << "no next job";
+}
+
+}  // namespace
+}  // namespace Markers
