@@ -1,0 +1,430 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/welfare/IWelfareDynamic.h"
+#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareDynamic.h"
+#include "engine/widgets/Image.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/welfare/WelfareAlert.h"
+#include "ui/alerts/welfare/WelfareAlertBehaviours.h"
+#include "ui/alerts/welfare/WelfareAlertUpdator.h"
+#include "ui/character/CharacterAnimation.h"
+#include "ui/dialogs/testing/DialogGame.h"
+#include "ui/providers/TemplateBehaviours.h"
+#include "ui/tasks/DialogTask.h"
+
+namespace GameView {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+// A monthly life-energy change the test sets.
+class FixedLifeTimeDynamic final : public GameCore::IWelfareDynamic {
+public:
+    GameCore::WelfareType Type() const override { return GameCore::WelfareType::LifeTime; }
+    double GetPerMonthValue() const override { return Value; }
+    double Value = 0.0;
+};
+
+std::shared_ptr<GameCore::Welfare> WelfareAt(double value) {
+    auto welfare = std::make_shared<GameCore::Welfare>();
+    welfare->Set(value);
+    return welfare;
+}
+
+// Names of the queued tasks: dialogs by name, animations by their animation.
+std::vector<std::string> QueuedNames(const GameTasks::TasksQueue& queue) {
+    std::vector<std::string> names;
+    for (const auto& task : queue) {
+        if (auto* dialog = dynamic_cast<GameTasks::DialogTask*>(task.get())) {
+            names.push_back(dialog->DialogName());
+        } else if (auto* animation = dynamic_cast<CharacterView::AnimationTask*>(task.get())) {
+            names.push_back("Animation:" + animation->AnimationName());
+        } else {
+            names.push_back("?");
+        }
+    }
+    return names;
+}
+
+struct LevelCase {
+    double Value;
+    std::uint32_t Level;
+};
+
+TEST(WelfareAlertLevels, HealthAndHappinessBandsOfTheDialogAndTheIndicators) {
+    const std::vector<LevelCase> dialog{{100.0, 0}, {50.0, 0}, {49.9, 1}, {25.0, 1}, {24.9, 2},
+                                        {10.0, 2},  {9.9, 3},  {1.0, 3},  {0.0, 3}};
+    for (const LevelCase& c : dialog) {
+        WelfareAlert alert(WelfareAt(c.Value), WelfareAlertInstaller::DialogThresholds);
+        EXPECT_EQ(alert.CurrentLevel(), c.Level) << "dialog, value " << c.Value;
+    }
+    const std::vector<LevelCase> indicator{{100.0, 0}, {80.0, 0}, {79.9, 1}, {50.0, 1},
+                                           {49.9, 2},  {25.0, 2}, {24.9, 3}, {0.0, 3}};
+    for (const LevelCase& c : indicator) {
+        WelfareAlert alert(WelfareAt(c.Value), WelfareAlertInstaller::IndicatorThresholds);
+        EXPECT_EQ(alert.CurrentLevel(), c.Level) << "indicator, value " << c.Value;
+    }
+}
+
+TEST(WelfareAlertLevels, LifeTimeDrainsUpToTheFastestGiveTheTopLevel) {
+    // Below the last bound is the fastest drain of all: the top level, never a quiet 0.
+    const std::vector<LevelCase> cases{{1.0, 0},  {0.0, 0},  {-2.0, 0}, {-3.0, 1},  {-3.5, 1}, {-4.0, 2},
+                                       {-4.7, 2}, {-5.0, 3}, {-8.0, 3}, {-8.01, 3}, {-9.0, 3}, {-100.0, 3}};
+    for (const LevelCase& c : cases) {
+        auto lifeTime = std::make_shared<FixedLifeTimeDynamic>();
+        lifeTime->Value = c.Value;
+        auto dynamic = std::make_shared<GameCore::WelfareDynamic>(
+            std::vector<std::shared_ptr<GameCore::IWelfareDynamic>>{lifeTime},
+            std::vector<std::shared_ptr<GameCore::IWelfareBooster>>{}, 0.8);
+        LifeTimeWelfareAlert alert(dynamic, WelfareAlertInstaller::LifeTimeThresholds);
+        EXPECT_EQ(alert.CurrentLevel(), c.Level) << "drain " << c.Value;
+    }
+}
+
+TEST(WelfareAlertLevels, UpdateFollowsTheValueAndTellsOnlyARise) {
+    auto health = WelfareAt(60.0);
+    WelfareAlert alert(health, WelfareAlertInstaller::DialogThresholds);
+    health->Set(30.0);
+    EXPECT_TRUE(alert.Update());
+    EXPECT_EQ(alert.CurrentLevel(), 1u);
+    EXPECT_FALSE(alert.Update());
+    health->Set(70.0);
+    EXPECT_FALSE(alert.Update());
+    EXPECT_EQ(alert.CurrentLevel(), 0u);
+}
+
+TEST(WelfareAlertLevels, GroupTakesTheWorseOfHealthAndHappinessWithoutTheLifeTime) {
+    auto health = WelfareAt(60.0);
+    auto happiness = WelfareAt(40.0);
+    auto lifeTime = std::make_shared<FixedLifeTimeDynamic>();
+    lifeTime->Value = -9.0;
+    auto dynamic = std::make_shared<GameCore::WelfareDynamic>(
+        std::vector<std::shared_ptr<GameCore::IWelfareDynamic>>{lifeTime},
+        std::vector<std::shared_ptr<GameCore::IWelfareBooster>>{}, 0.8);
+    WelfareAlertGroup group(
+        std::make_shared<WelfareAlert>(health, WelfareAlertInstaller::DialogThresholds),
+        std::make_shared<WelfareAlert>(happiness, WelfareAlertInstaller::DialogThresholds),
+        std::make_shared<LifeTimeWelfareAlert>(dynamic, WelfareAlertInstaller::LifeTimeThresholds));
+    EXPECT_EQ(group.CurrentLevel(), 1u);
+    EXPECT_EQ(group.LifeTime()->CurrentLevel(), 3u);
+    health->Set(5.0);
+    EXPECT_TRUE(group.Update());
+    EXPECT_EQ(group.CurrentLevel(), 3u);
+    EXPECT_EQ(group.GetLevel(), 3u);
+    health->Set(100.0);
+    happiness->Set(100.0);
+    EXPECT_FALSE(group.Update());
+    EXPECT_EQ(group.CurrentLevel(), 0u);
+}
+
+// The dialog system of the game with the welfare warning's installers over a core's health,
+// happiness and life-energy change that the test sets.
+class WelfareAlertGame : public Testing::DialogGame {
+public:
+    WelfareAlertGame() {
+        SetWelfare(100.0, 100.0);
+        Container.Bind<GameCore::WelfareGroup>().FromInstance(Welfare);
+        Container.Bind<GameCore::WelfareDynamic>().FromInstance(Dynamic);
+        Container.Bind<ProjectUtils::UpdateDispatcher>().FromInstance(Dispatcher);
+        Container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(Dispatcher);
+        Container.Bind<CharacterView::CharacterAnimationPlayer>().FromInstance(Player);
+        Container.Install<AlertLevelInstaller>();
+        Container.Install<WelfareAlertInstaller>();
+        Container.Install<WelfareAlertPerformerInstaller>();
+        Container.Bind<CharacterView::AnimationController>().AsSingle();
+        Updator = Container.Resolve<WelfareAlertUpdator>();
+        Dispatcher->AddObserver(Updator.get(), 0);
+        State->Status = ProjectUtils::GameStatus::Active;
+    }
+
+    void SetWelfare(double health, double happiness) {
+        Welfare->Health()->Set(health);
+        Welfare->Happiness()->Set(happiness);
+    }
+    void StartSession() { Updator->OnResumeSession(ProjectUtils::SessionStatus::ApplicationRestarted); }
+    // The warnings shown: the queue empties as the dialogs open and close.
+    void ShowQueued() { Queue->ClearNotPermanentTasks(); }
+    std::vector<std::string> Queued() const { return QueuedNames(*Queue); }
+
+    std::shared_ptr<GameCore::WelfareGroup> Welfare = std::make_shared<GameCore::WelfareGroup>();
+    std::shared_ptr<FixedLifeTimeDynamic> LifeTime = std::make_shared<FixedLifeTimeDynamic>();
+    std::shared_ptr<GameCore::WelfareDynamic> Dynamic = std::make_shared<GameCore::WelfareDynamic>(
+        std::vector<std::shared_ptr<GameCore::IWelfareDynamic>>{LifeTime},
+        std::vector<std::shared_ptr<GameCore::IWelfareBooster>>{}, 0.8);
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<CharacterView::CharacterAnimationPlayer> Player =
+        std::make_shared<CharacterView::CharacterAnimationPlayer>();
+    std::shared_ptr<WelfareAlertUpdator> Updator;
+};
+
+class WelfareAlertUpdatorTest : public ::testing::Test, public WelfareAlertGame {};
+
+TEST_F(WelfareAlertUpdatorTest, OneUpdatorServesAsObserverPostSaveAndSessionHandler) {
+    EXPECT_EQ(std::dynamic_pointer_cast<WelfareAlertUpdator>(
+                  Container.Resolve<ProjectUtils::IUpdateDispatcher::IObserver>()),
+              Updator);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<WelfareAlertUpdator>(Container.Resolve<SaveSystem::IPostSaveHandler>()),
+        Updator);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<WelfareAlertUpdator>(Container.Resolve<ProjectUtils::ISessionHandler>()),
+        Updator);
+}
+
+TEST_F(WelfareAlertUpdatorTest, EachNewBandQueuesTheDialogThenTheCharactersAnimation) {
+    StartSession();
+    EXPECT_TRUE(Queued().empty());
+
+    SetWelfare(60.0, 40.0);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_50"));
+    ShowQueued();
+
+    SetWelfare(20.0, 40.0);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_25"));
+    ShowQueued();
+
+    SetWelfare(9.0, 40.0);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_25"));
+    EXPECT_EQ(Updator->CurrentLevel(), 3u);
+}
+
+TEST_F(WelfareAlertUpdatorTest, AFallAndRiseInsideOneBandQueuesOnce) {
+    StartSession();
+    for (double happiness : {40.0, 30.0, 45.0, 26.0, 49.0, 60.0, 35.0}) {
+        SetWelfare(60.0, happiness);
+        Dispatcher->Post();
+    }
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_50"));
+    ShowQueued();
+    for (double happiness : {30.0, 45.0, 26.0}) {
+        SetWelfare(60.0, happiness);
+        Dispatcher->Post();
+    }
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(WelfareAlertUpdatorTest, TheWorstBandShowsAgainAfterTheValueCameBackAboveIt) {
+    StartSession();
+    SetWelfare(9.0, 80.0);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_25"));
+    ShowQueued();
+    SetWelfare(9.5, 80.0);
+    Dispatcher->Post();
+    EXPECT_TRUE(Queued().empty());
+    SetWelfare(15.0, 80.0);
+    Dispatcher->Post();
+    EXPECT_TRUE(Queued().empty());
+    SetWelfare(8.0, 80.0);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_25"));
+}
+
+TEST_F(WelfareAlertUpdatorTest, AWaitingDialogIsNotQueuedTwice) {
+    StartSession();
+    SetWelfare(60.0, 40.0);
+    Dispatcher->Post();
+    SetWelfare(20.0, 40.0);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_50"));
+    // The worse band is still shown once the waiting one has gone.
+    ShowQueued();
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_25"));
+}
+
+TEST_F(WelfareAlertUpdatorTest, TheDialogFollowsTheMonthStartWarningsAndTheAnimationFollowsTheDialog) {
+    StartSession();
+    // The month start's warnings are queued by the day components before the ticker posts.
+    Queue->AddTask(std::make_shared<GameTasks::DialogTask>(Manager, "BalanceAlert", 0));
+    Queue->AddTask(std::make_shared<GameTasks::DialogTask>(Manager, "LifeTimeAlert", 0));
+    SetWelfare(30.0, 70.0);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(),
+                ElementsAre("BalanceAlert", "LifeTimeAlert", "WelfareAlert", "Animation:Character_Halth_50"));
+}
+
+TEST_F(WelfareAlertUpdatorTest, NothingIsQueuedOutsideAnActiveGameOrBeforeTheSession) {
+    SetWelfare(5.0, 5.0);
+    Dispatcher->Post();
+    EXPECT_TRUE(Queued().empty()) << "before the session starts";
+    for (auto status : {ProjectUtils::GameStatus::None, ProjectUtils::GameStatus::Finished}) {
+        State->Status = status;
+        StartSession();
+        Dispatcher->Post();
+        EXPECT_TRUE(Queued().empty()) << static_cast<int>(status);
+    }
+    State->Status = ProjectUtils::GameStatus::Active;
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_25"));
+}
+
+TEST_F(WelfareAlertUpdatorTest, ANewSessionOrLifeStartsOverAndTheSessionChecksAtOnce) {
+    SetWelfare(40.0, 70.0);
+    StartSession();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_50"));
+    ShowQueued();
+    // A short pause keeps what was shown.
+    Updator->OnResumeSession(ProjectUtils::SessionStatus::SessionResumed);
+    EXPECT_TRUE(Queued().empty());
+    Updator->OnResumeSession(ProjectUtils::SessionStatus::SessionRestarted);
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_50"));
+    ShowQueued();
+    Updator->OnRestarted();
+    EXPECT_EQ(Updator->CurrentLevel(), 0u);
+    Dispatcher->Post();
+    EXPECT_THAT(Queued(), ElementsAre("WelfareAlert", "Animation:Character_Halth_50"));
+}
+
+TEST_F(WelfareAlertUpdatorTest, HardModeNeverQueues) {
+    State->HardMode = true;
+    StartSession();
+    // Down through every band, back above the worst one and down again: the road by which the
+    // worst band used to slip through.
+    for (double health : {60.0, 40.0, 20.0, 15.0, 9.0, 15.0, 8.0, 30.0, 5.0, 12.0, 1.0}) {
+        SetWelfare(health, 90.0);
+        Dispatcher->Post();
+        EXPECT_TRUE(Queued().empty()) << "health " << health;
+    }
+    Updator->OnRestarted();
+    Updator->OnResumeSession(ProjectUtils::SessionStatus::ApplicationRestarted);
+    SetWelfare(3.0, 3.0);
+    Dispatcher->Post();
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(WelfareAlertUpdatorTest, TheCharactersHookReadsTheDialogGroup) {
+    auto hook = Container.Resolve<CharacterView::IWelfareAlertLevel>();
+    EXPECT_EQ(std::dynamic_pointer_cast<WelfareAlertGroup>(hook), Container.Resolve<WelfareAlertGroup>());
+    auto controller = Container.Resolve<CharacterView::AnimationController>();
+    StartSession();
+    EXPECT_THAT(controller->GetAvailableAnimationsNames(), Not(Contains("Character_Halth_50")));
+
+    // 70 is a warning for the indicators only: the character does not weaken.
+    SetWelfare(70.0, 100.0);
+    Dispatcher->Post();
+    EXPECT_EQ(hook->GetLevel(), 0u);
+    SetWelfare(40.0, 100.0);
+    Dispatcher->Post();
+    EXPECT_EQ(hook->GetLevel(), 1u);
+    ShowQueued();
+    EXPECT_THAT(controller->GetAvailableAnimationsNames(),
+                ElementsAre("Character_ScratchesBeard", "Character_ScratchesHead", "Character_Halth_50"));
+    SetWelfare(9.0, 100.0);
+    Dispatcher->Post();
+    ShowQueued();
+    EXPECT_EQ(hook->GetLevel(), 3u);
+    EXPECT_THAT(controller->GetAvailableAnimationsNames(),
+                ElementsAre("Character_ScratchesBeard", "Character_ScratchesHead", "Character_Halth_25"));
+}
+
+// An indicator built from a template through the container, as screens get it.
+class WelfareIndicatorTest : public ::testing::Test, public WelfareAlertGame {
+public:
+    static constexpr const char* Path = "Test/WelfareIndicator";
+
+    WelfareAlertAnimationBehaviour* Create(
+        GameCore::WelfareType type, std::vector<WelfareAlertAnimationBehaviour::AnimationSettings> settings) {
+        Engine->GetTemplates().Register(Path, [type, settings](engine::GameObject& root) {
+            root.GetRectTransform().SetLocalScale({2.0f, 2.0f});
+            root.AddComponent<engine::widgets::Image>()->SetSprite("heart");
+            auto* indicator = root.AddComponent<WelfareAlertAnimationBehaviour>();
+            indicator->m_Type = type;
+            indicator->m_Animations = settings;
+            indicator->m_Target = &root.GetRectTransform();
+            indicator->m_Icon = root.GetComponent<engine::widgets::Image>();
+            root.AddComponent<ScreenUpdaterBehaviour>();
+        });
+        engine::GameObject* object =
+            Container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(Path, Screen);
+        Tick();
+        return object->GetComponent<WelfareAlertAnimationBehaviour>();
+    }
+
+    static float ScaleOf(const WelfareAlertAnimationBehaviour& indicator) {
+        return indicator.GetGameObject().GetRectTransform().GetLocalScale().X;
+    }
+};
+
+TEST_F(WelfareIndicatorTest, PulsesFromTheIndicatorsEarlierBandAndStopsWhenWellAgain) {
+    auto* indicator = Create(GameCore::WelfareType::Health, {{1.0f, 1.5f, 1.0f, std::string("heart_red")}});
+    EXPECT_EQ(indicator->CurrentAlertLevel(), 0u);
+    StartSession();
+
+    SetWelfare(70.0, 100.0);
+    Dispatcher->Post();
+    EXPECT_EQ(indicator->CurrentAlertLevel(), 1u);
+    EXPECT_EQ(Container.Resolve<WelfareAlertGroup>()->Health()->CurrentLevel(), 0u) << "the dialog's group";
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_EQ(indicator->GetGameObject().GetComponent<engine::widgets::Image>()->GetSprite(), "heart_red");
+    EXPECT_TRUE(indicator->IsAnimating());
+    // Half a cycle: out to the end scale, times the default scale of 2.
+    TickSeconds(0.5f);
+    EXPECT_NEAR(ScaleOf(*indicator), 3.0f, 0.1f);
+    TickSeconds(0.5f);
+    EXPECT_NEAR(ScaleOf(*indicator), 2.0f, 0.1f);
+    TickSeconds(0.25f);
+    EXPECT_GT(ScaleOf(*indicator), 2.2f);
+
+    SetWelfare(90.0, 100.0);
+    Dispatcher->Post();
+    EXPECT_EQ(indicator->CurrentAlertLevel(), 0u);
+    EXPECT_FALSE(indicator->IsAnimating());
+    EXPECT_FLOAT_EQ(ScaleOf(*indicator), 2.0f);
+    EXPECT_EQ(indicator->GetGameObject().GetComponent<engine::widgets::Image>()->GetSprite(), "heart");
+}
+
+TEST_F(WelfareIndicatorTest, SettingsByLevelFallBackToTheLastEntryThenTheDefault) {
+    using Settings = WelfareAlertAnimationBehaviour::AnimationSettings;
+    auto* three = Create(GameCore::WelfareType::Happiness, {{1.0f, 1.1f, 1.0f, std::nullopt},
+                                                            {1.0f, 1.2f, 1.0f, std::nullopt},
+                                                            {1.0f, 1.3f, 1.0f, std::nullopt}});
+    EXPECT_FLOAT_EQ(three->GetSettings(1).EndScale, 1.1f);
+    EXPECT_FLOAT_EQ(three->GetSettings(3).EndScale, 1.3f);
+    three->m_Animations = {Settings{1.0f, 1.4f, 2.0f, std::nullopt}};
+    for (std::uint32_t level : {1u, 2u, 3u}) {
+        EXPECT_FLOAT_EQ(three->GetSettings(level).EndScale, 1.4f) << level;
+    }
+    three->m_Animations.clear();
+    const Settings& fallback = three->GetSettings(2);
+    EXPECT_FLOAT_EQ(fallback.StartScale, 1.0f);
+    EXPECT_FLOAT_EQ(fallback.EndScale, 1.1f);
+    EXPECT_FLOAT_EQ(fallback.Duration, 0.5f);
+    EXPECT_FALSE(fallback.Icon.has_value());
+}
+
+TEST_F(WelfareIndicatorTest, TheLifeTimeIndicatorFollowsTheDrainAndDisablingQuietsIt) {
+    auto* indicator = Create(GameCore::WelfareType::LifeTime, {});
+    LifeTime->Value = -3.0;
+    Dispatcher->Post();
+    EXPECT_EQ(indicator->CurrentAlertLevel(), 1u);
+    LifeTime->Value = -9.0;
+    Dispatcher->Post();
+    EXPECT_EQ(indicator->CurrentAlertLevel(), 3u);
+    TickSeconds(0.1f);
+    indicator->SetEnabled(false);
+    EXPECT_EQ(indicator->CurrentAlertLevel(), 0u);
+    EXPECT_FALSE(indicator->IsAnimating());
+    EXPECT_FLOAT_EQ(ScaleOf(*indicator), 2.0f);
+    // Enabled again, the next refresh finds the band again.
+    indicator->SetEnabled(true);
+    Dispatcher->Post();
+    EXPECT_EQ(indicator->CurrentAlertLevel(), 3u);
+}
+
+}  // namespace
+}  // namespace GameView
