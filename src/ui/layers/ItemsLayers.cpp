@@ -94,7 +94,7 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root) {
     auto* lazy = scroll->AddComponent<ItemsListView::ItemsLazyList>();
     lazy->SetScroll(scrollRect);
     lazy->SetOffsets({8.0f, 8.0f, 8.0f});
-    lazy->SetItemsDisablePolicy(ProjectUtils::LazyListBase::ItemsDisablePolicy::DisableInvisible);
+    lazy->SetItemsDisablePolicy(ProjectUtils::LazyListBase::ItemsDisablePolicy::ReleaseInvisible);
     auto* list = scroll->AddComponent<ItemsListBehaviour>();
     list->m_Items = lazy;
     return list;

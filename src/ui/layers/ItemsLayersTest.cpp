@@ -126,6 +126,9 @@ protected:
         EXPECT_FLOAT_EQ(list.GetScrollOffset(), std::clamp(list.GetScrollOffset(index), 0.0f, limit))
             << index;
     }
+    static int Rows(engine::GameObject* layer) {
+        return List(layer).GetScroll()->GetContent()->GetGameObject().GetChildCount();
+    }
     static int LiveRows(engine::GameObject* layer) {
         int live = 0;
         engine::GameObject& content = List(layer).GetScroll()->GetContent()->GetGameObject();
@@ -252,8 +255,14 @@ TEST_F(ItemsLayersTest, ScrollingEveryJobKeepsOnlyTheRowsInSight) {
         lazy.SetScrollOffset(offset);
         Core.Engine.Tick(1.0f / 60.0f);
         EXPECT_LE(LiveRows(layer), needed) << offset;
+        EXPECT_EQ(Rows(layer), LiveRows(layer)) << "rows out of sight go back to the cache, " << offset;
     }
     EXPECT_NE(lazy.GetItem(static_cast<int>(every.size()) - 1), nullptr);
+    EXPECT_EQ(lazy.GetItem(0), nullptr);
+    // Scrolling the whole way recycled the cells: no more were ever made than the viewport holds,
+    // plus the two delimiters the job list had shown first.
+    EXPECT_LE(Cells->Created, needed + 2);
+    EXPECT_GT(Cells->Reused, static_cast<int>(every.size()) - needed);
     // Another list takes its cells from those the last one parked.
     const int created = Cells->Created;
     list->SetItems("Again", every, "Job7.9");

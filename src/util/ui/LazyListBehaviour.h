@@ -25,6 +25,9 @@ public:
         DisableInvisibleWhenListDisabled = 2,
         DisableAllWhenListDisabled = 3,
         ReleaseAllWhenListDisabled = 4,
+        // Rows that leave the view give their objects back to the factory at once, so a long
+        // list keeps objects only for the rows in sight and recycles them while it scrolls.
+        ReleaseInvisible = 5,
     };
     enum class ItemsOrderPolicy { DoNotOrder = 0, Ascending = 1, Descending = 2 };
 
@@ -83,7 +86,10 @@ public:
     void SetOffsets(Offsets offsets) { m_Offsets = offsets; }
     const Offsets& GetOffsets() const { return m_Offsets; }
     void SetFocusAnchor(FocusAnchor anchor) { m_FocusAnchor = anchor; }
-    void SetItemsDisablePolicy(ItemsDisablePolicy policy) { m_ItemsDisablePolicy = policy; }
+    void SetItemsDisablePolicy(ItemsDisablePolicy policy) {
+        m_ItemsDisablePolicy = policy;
+        m_RunKnown = false;
+    }
     void SetItemsOrderPolicy(ItemsOrderPolicy policy) { m_ItemsOrderPolicy = policy; }
 
     int GetItemsCount() const { return static_cast<int>(m_Items.size()); }
@@ -322,6 +328,7 @@ protected:
         switch (m_ItemsDisablePolicy) {
             case ItemsDisablePolicy::DoNotDisable:
             case ItemsDisablePolicy::DisableInvisible:
+            case ItemsDisablePolicy::ReleaseInvisible:
                 break;
             case ItemsDisablePolicy::DisableInvisibleWhenListDisabled:
                 if (m_VisibleArea.IsValid()) {
@@ -438,6 +445,7 @@ private:
     }
 
     void AfterStructureChange() {
+        m_RunKnown = false;
         ResizeContent();
         SetScrollOffset(GetScrollOffset());
         UpdateVisibility(EvaluateVisibleArea());
@@ -461,6 +469,10 @@ private:
         }
         const int first = IndexOfFirstItemNotUpper(area.TopBound);
         const int end = IndexOfFirstItemLower(first, area.BottomBound());
+        // Leaving rows go back first, so the rows coming in can take their objects.
+        if (m_ItemsDisablePolicy == ItemsDisablePolicy::ReleaseInvisible) {
+            ReleaseItemsOutOfRange(first, end);
+        }
         for (int i = first; i < end; ++i) {
             ActivateItem(m_Items[i]);
         }
@@ -517,6 +529,23 @@ private:
         }
     }
 
+    // Only the rows of the last visible run can hold objects, unless rows were moved, inserted,
+    // removed or handed over since; then every row is looked at once.
+    void ReleaseItemsOutOfRange(int first, int end) {
+        const int count = GetItemsCount();
+        const int from = m_RunKnown ? std::min(m_RunFirst, count) : 0;
+        const int to = m_RunKnown ? std::min(m_RunEnd, count) : count;
+        for (int i = from; i < to; ++i) {
+            if (i < first || i >= end) {
+                ReleaseGameObject(m_Items[i]);
+                m_Items[i].Transform.Reset();
+            }
+        }
+        m_RunFirst = first;
+        m_RunEnd = end;
+        m_RunKnown = true;
+    }
+
     void ReorderItems() {
         if (m_ItemsOrderPolicy == ItemsOrderPolicy::DoNotOrder) {
             return;
@@ -558,6 +587,8 @@ private:
             ReleaseGameObject(item);
         }
         m_Items.clear();
+        m_RunFirst = m_RunEnd = 0;
+        m_RunKnown = true;
         CreateItems(0, keys);
         ResizeContent();
     }
@@ -582,6 +613,7 @@ private:
         for (Item& left : created) {
             ReleaseGameObject(left);
         }
+        m_RunKnown = false;
         ResizeContent();
     }
 
@@ -595,6 +627,10 @@ private:
     Range m_VisibleArea;
     bool m_ScrollEnabled = true;
     bool m_Awake = false;
+    // The visible run of the last update, under ReleaseInvisible.
+    int m_RunFirst = 0;
+    int m_RunEnd = 0;
+    bool m_RunKnown = false;
 };
 
 }  // namespace ProjectUtils

@@ -355,6 +355,44 @@ TEST_F(LazyListTest, DisableInvisibleSwitchesOffRowsThatLeftTheView) {
     EXPECT_THAT(Shown(), ElementsAre("0", "1", "3", "4", "5"));
 }
 
+TEST_F(LazyListTest, ReleaseInvisibleRecyclesRowsThatLeftTheView) {
+    list->SetItemsDisablePolicy(LazyListBase::ItemsDisablePolicy::ReleaseInvisible);
+    Wire({0, 0, 0});
+    list->SetItems(Keys(40), 0);
+    EXPECT_THAT(Realised(), ElementsAre("0", "1"));
+    for (float offset = 0; offset <= 1900.0f; offset += 30.0f) {
+        list->SetScrollOffset(offset);
+        Frame();
+        EXPECT_LE(Realised().size(), 3u) << offset;
+        EXPECT_EQ(Realised(), Shown()) << offset;
+        EXPECT_EQ(content->GetChildCount(), static_cast<int>(Realised().size())) << offset;
+    }
+    // At the end, area 1900-2000: row 37 touches its top.
+    EXPECT_THAT(Realised(), ElementsAre("37", "38", "39"));
+    EXPECT_EQ(factory->Created.size(), factory->Released.size() + 3);
+    // Three objects served the whole way down: the rows coming in took those the leaving ones parked.
+    EXPECT_EQ(cache.GetContainer()->GetChildCount() + content->GetChildCount(), 3);
+    // A jump far away gives back every row of the old run, not only its neighbours.
+    list->FocusOnItemWithIndex(0);
+    EXPECT_THAT(Realised(), ElementsAre("0", "1"));
+}
+
+TEST_F(LazyListTest, ReleaseInvisibleAfterRowsMovedGivesBackEveryRowOutOfView) {
+    list->SetItemsDisablePolicy(LazyListBase::ItemsDisablePolicy::ReleaseInvisible);
+    Wire({0, 0, 0});
+    list->SetItems(Keys(10), 0);
+    list->SetScrollOffset(200);
+    Frame();
+    EXPECT_THAT(Realised(), ElementsAre("3", "4", "5"));
+    // Rows 3 to 5 keep their objects but move down to indices 6 to 8, out of the area 200-300.
+    list->InsertItems(0, {"x", "y", "z"});
+    EXPECT_THAT(Realised(), ElementsAre("0", "1", "2"));
+    EXPECT_EQ(content->GetChildCount(), 3);
+    list->UpdateItems(Keys(10));
+    EXPECT_THAT(Realised(), ElementsAre("3", "4", "5"));
+    EXPECT_EQ(content->GetChildCount(), 3);
+}
+
 TEST_F(LazyListTest, OrderPolicyPutsShownRowsInListOrder) {
     for (auto policy :
          {LazyListBase::ItemsOrderPolicy::Ascending, LazyListBase::ItemsOrderPolicy::Descending}) {
