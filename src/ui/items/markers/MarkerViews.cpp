@@ -33,7 +33,8 @@ void Show(bool marked, engine::GameObject* target, MarkerAnimationBehaviour* ani
 }  // namespace
 
 void MarkerAnimationBehaviour::RunAnimation() {
-    if (m_Animation.IsActive() || m_Target == nullptr) {
+    // A parked cell gets its item while inactive: it starts swinging once it shows again.
+    if (m_Animation.IsActive() || m_Target == nullptr || !IsActiveAndEnabled()) {
         return;
     }
     const AnimationSettings& settings = m_UseCustomAnimation ? m_CustomAnimation : DefaultAnimation;

@@ -37,7 +37,7 @@ public:
     AnimationSettings m_CustomAnimation = DefaultAnimation;
     engine::RectTransform* m_Target = nullptr;
 
-    // Nothing while it runs or without a target.
+    // Nothing while it runs, without a target or while hidden.
     void RunAnimation();
     // Also puts the target straight again.
     void StopAnimation();

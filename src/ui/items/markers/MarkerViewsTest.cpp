@@ -176,6 +176,17 @@ TEST_F(MarkerViewsTest, ItemCellsCarryTheBadgeOfTheirItem) {
     EXPECT_FALSE(IsShown(*cell, "Marker/Badge"));
     factory->Set(*cell, job);
     EXPECT_TRUE(IsShown(*cell, "Marker/Badge"));
+
+    // Parked, it does not swing; shown again, it does.
+    auto* animation = cell->Find("Marker")->GetComponent<MarkerAnimationBehaviour>();
+    EXPECT_TRUE(animation->IsRunning());
+    cell->SetActive(false);
+    EXPECT_FALSE(animation->IsRunning());
+    factory->Set(*cell, job);
+    EXPECT_FALSE(animation->IsRunning());
+    cell->SetActive(true);
+    EXPECT_TRUE(animation->IsRunning());
+
     Core.Take("Job1.1");
     EXPECT_FALSE(IsShown(*cell, "Marker/Badge")) << "taken";
 }
