@@ -17,6 +17,7 @@
 #include "ui/items/RequirementsView.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
+#include "ui/items/markers/Markers.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfo.h"
 #include "ui/dialogs/DialogInstallers.h"
@@ -79,6 +80,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<RequirementsView::RequirementsListBehaviourInstaller>(83, "RequirementsListBehaviourInstaller"),
         Make<TimerView::TimerFactoryInstaller>(84, "TimerFactoryInstaller"),
         Make<RequirementsView::RequirementsFactoryInstaller>(85, "RequirementsFactoryInstaller"),
+        Make<Markers::MarkersInstaller>(91, "MarkersInstaller"),
         Make<ItemsViewIntegration::HiddenJobInstaller>(97, "HiddenJobInstaller"),
         Make<ItemsListView::ItemsListBuilderInstaller>(98, "ItemsListBuilderInstaller"),
         Make<ItemsListView::ItemsListFocusInstaller>(100, "ItemsListFocusInstaller"),
