@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/items/ItemsNames.h"
+#include "ui/items/markers/MarkersFocus.h"
 
 namespace ItemsListView {
 
@@ -330,6 +331,10 @@ std::shared_ptr<IFocus> ItemsListFocusInstaller::CreateItemsListFocus(di::Contai
         std::make_shared<FirstOrNextAfterOwnedNotPremiumItemFocus>(
             resolver, std::set<std::string, std::less<>>{std::string(ItemsCategory::Investment),
                                                          std::string(DelimiterItem::CategoryName)})));
+    // A marked item comes first, whatever the other rules say.
+    if (auto markers = context.TryResolve<Markers::IMarkersSet>()) {
+        return std::make_shared<MarkerItemsFocus>(std::move(markers), std::move(focus));
+    }
     return focus;
 }
 

@@ -316,6 +316,12 @@ TEST_F(MarkersFocusTest, RulesTable) {
         EXPECT_EQ(c.Focus.GetFocusedItemIndex(c.Key, c.Items), c.Expected) << c.Name;
     }
 
+    // The installed chain: a marked item first, over the row after the last one held.
+    const auto installed = ItemsListView::ItemsListFocusInstaller::CreateItemsListFocus(Container);
+    EXPECT_EQ(installed->GetFocusedItemIndex("Food", food), 1);
+    Core.Take("Food2");
+    EXPECT_EQ(installed->GetFocusedItemIndex("Food", food), 2) << "nothing marked: after the held food";
+
     ServeMonthsForNextJob();
     EXPECT_EQ(marker.GetFocusedItemIndex("Job2", jobs), 0) << "the next job, once marked";
     HoldJob("Job7.9");
