@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/layers/ItemsLayers.h"
+#include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/scene/GameSceneInstallBehaviour.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
@@ -103,6 +104,7 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
     SpeedUpTemplates::Register(templates);
     RegisterCharacterScreenTemplates(templates);
     ItemsLayerTemplates::Register(templates);
+    BottomNavigationTemplate::Register(templates);
 }
 
 engine::GameObject& GameScene::Build(engine::Scene& scene) {
@@ -122,7 +124,9 @@ engine::GameObject& GameScene::Build(engine::Scene& scene) {
     Stretch(*content);
     content->GetRectTransform().SetOffsetMax({0.0f, -TopBarHeight});
     content->GetRectTransform().SetOffsetMin({0.0f, BottomHeight});
-    Strip(*mainView->CreateChild("Bottom"), false, BottomHeight);
+    engine::GameObject* bottom = mainView->CreateChild("Bottom");
+    Strip(*bottom, false, BottomHeight);
+    scene.GetEngine().GetTemplates().Instantiate(BottomNavigationTemplate::Path, bottom);
     // The speed panel sits under the top bar, over the content.
     if (engine::GameObject* speed =
             scene.GetEngine().GetTemplates().Instantiate(SpeedUpTemplates::PanelPath, mainView)) {
@@ -136,6 +140,8 @@ engine::GameObject& GameScene::Build(engine::Scene& scene) {
     engine::GameObject* layers = canvas->CreateChild("Layers");
     Stretch(*layers);
     layers->AddComponent<GameViewLayersContainerBehaviour>();
+    // Over the open layer: the way back to the main view.
+    scene.GetEngine().GetTemplates().Instantiate(BottomNavigationTemplate::BackPath, canvas);
 
     auto* manager = canvas->AddComponent<GameViewLayersManagerBehaviour>();
     manager->m_MainLayer = mainView;

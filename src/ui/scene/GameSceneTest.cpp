@@ -115,9 +115,9 @@ TEST_F(GameSceneTest, OverlaysStackInOrderOverTheMainViewAndReachTheirServices) 
     for (int i = 0; i < canvas->GetChildCount(); ++i) {
         names.push_back(canvas->GetChild(i)->GetName());
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"MainView", "Layers", "GameOverLayer", "DialogLayer", "HintsLayer",
-                                        "AnimationLayer", "TutorialLayer", "LoadIndicator"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"MainView", "Layers", "LayersBackButton", "GameOverLayer",
+                                               "DialogLayer", "HintsLayer", "AnimationLayer", "TutorialLayer",
+                                               "LoadIndicator"}));
     EXPECT_EQ(Clients[0]->Layer, World.Find("Canvas/GameOverLayer/PopUpLayer"));
     EXPECT_EQ(Clients[1]->Layer, World.Find("Canvas/DialogLayer/PopUpLayer"));
     EXPECT_EQ(Clients[2]->Layer, World.Find("Canvas/HintsLayer"));
