@@ -127,6 +127,7 @@ constexpr std::array<DialogNames::Entry, 111> AllDialogs{{
 // A dialog opens once its panel is built: a feature adds its name here with its template.
 constexpr std::string_view RegisteredDialogs[] = {
     DialogNames::ConfirmItem,
+    "WelfareAlert",
     DialogNames::Confirm,
     DialogNames::ConfirmOpposite,
     DialogNames::Info,

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/providers/ValueProviders.h"
 #include "ui/topbar/TemplateLayout.h"
@@ -129,6 +130,9 @@ void Build(GameObject& root) {
     ProgressBarComponent* health = Bar(root, "Health", "heart", TopBarTemplate::HealthColour, 0.0f, 0.5f);
     ProgressBarComponent* happiness =
         Bar(root, "Happiness", "smile", TopBarTemplate::HappinessColour, 0.5f, 1.0f);
+    // The icons pulse while their value is in a warning band.
+    GameView::AddWelfareAlertIndicator(*root.Find("Health/Icon"), GameCore::WelfareType::Health);
+    GameView::AddWelfareAlertIndicator(*root.Find("Happiness/Icon"), GameCore::WelfareType::Happiness);
     auto* welfare = root.AddComponent<GameView::WelfareProviderBehaviour>();
     welfare->m_OnHealthChanged.AddListener(
         [health](float value, bool animated) { health->Set(value, animated); });

@@ -9,6 +9,8 @@
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
 #include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/welfare/WelfareAlert.h"
+#include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterInstallers.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
@@ -88,10 +90,12 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<ItemsView::ItemsFactoryInstaller>(103, "ItemsFactoryInstaller"),
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
         Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
+        Make<GameView::WelfareAlertInstaller>(111, "WelfareAlertInstaller"),
         Make<GameView::AlertLevelInstaller>(114, "AlertLevelInstaller"),
         Make<ItemsView::IconBehaviourInstaller>(119, "IconBehaviourInstaller"),
         Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
         Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
+        Make<GameView::WelfareAlertPerformerInstaller>(127, "WelfareAlertPerformerInstaller"),
         Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
         Make<ItemsView::WelfareInfoItemInstaller>(144, "WelfareInfoItemInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
+#include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "util/values/Assert.h"
 
 namespace GameView {
@@ -117,6 +118,7 @@ void WelfareAlertInstaller::InstallBindings(di::Container& container) {
         .WhenInjectedInto<WelfareAlertAnimationBehaviour>();
     // The character's weak-health gestures follow the dialog's group.
     container.Bind<CharacterView::IWelfareAlertLevel>().To<WelfareAlertGroup>().FromResolve();
+    container.Bind<WelfareAlertTemplatesRegistrar>().AsSingle().NonLazy();
 }
 
 }  // namespace GameView

@@ -88,7 +88,8 @@ private:
 };
 
 // The two groups: the dialog's for every consumer (the character's hook included), and the
-// indicators' with earlier thresholds, given only to the indicator component.
+// indicators' with earlier thresholds, given only to the indicator component; and the dialog's
+// panel template.
 class WelfareAlertInstaller final : public di::IInstaller {
 public:
     static constexpr double DialogThresholds[] = {50.0, 25.0, 10.0};

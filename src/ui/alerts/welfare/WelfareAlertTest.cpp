@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +17,14 @@
 #include "ui/alerts/AlertLevel.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
+#include "ui/alerts/welfare/WelfareAlertNavigator.h"
+#include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/dialogs/testing/DialogGame.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/tasks/DialogTask.h"
+#include "util/localization/CSVReader.h"
 
 namespace GameView {
 namespace {
@@ -424,6 +430,185 @@ TEST_F(WelfareIndicatorTest, TheLifeTimeIndicatorFollowsTheDrainAndDisablingQuie
     indicator->SetEnabled(true);
     Dispatcher->Post();
     EXPECT_EQ(indicator->CurrentAlertLevel(), 3u);
+}
+
+// The welfare dialog as the queue opens it, with the game's English texts.
+class WelfareAlertDialogTest : public ::testing::Test, public WelfareAlertGame {
+public:
+    WelfareAlertDialogTest() {
+        std::ifstream file(std::string(LIFESIM_DATA_DIR) + "/Localization/Formats.csv");
+        std::stringstream text;
+        text << file.rdbuf();
+        LocalizationUtils::CSVReader reader({"en"}, nullptr);
+        Table->Add("Formats", reader.Read(text.str()));
+        Container.Resolve<WelfareAlertTemplatesRegistrar>();
+    }
+
+    engine::GameObject* OpenedPanel() {
+        engine::GameObject* layer = Find("Screen/DialogLayer");
+        auto* buttons = layer ? layer->GetComponentInChildren<WelfareAlertButtonsBehaviour>() : nullptr;
+        return buttons ? &buttons->GetGameObject() : nullptr;
+    }
+    std::string TextAt(engine::GameObject& panel, std::string_view path) {
+        engine::GameObject* object = panel.Find(path);
+        auto* text = object ? object->GetComponent<engine::widgets::Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+};
+
+TEST_F(WelfareAlertDialogTest, TheQueuedDialogOpensWithTheLevelsMessageAndTheAnimationRunsAfterIt) {
+    EXPECT_TRUE(Engine->GetTemplates().Has(WelfareAlertDialogTemplate::Path));
+    StartSession();
+    SetWelfare(40.0, 100.0);
+    Dispatcher->Post();
+    Queue->StartNextTask("Main");
+    TickSeconds(0.3f);
+    engine::GameObject* panel = OpenedPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextAt(*panel, "Title"), "Take care of yourself");
+    EXPECT_NE(TextAt(*panel, "Message").find("Below 80%"), std::string::npos) << TextAt(*panel, "Message");
+    EXPECT_EQ(TextAt(*panel, "Infinite/Label"), "Endless health");
+    EXPECT_EQ(TextAt(*panel, "Store/Label"), "Go to the store");
+    EXPECT_THAT(Queued(), ElementsAre("Animation:Character_Halth_50"));
+
+    Tap("Screen/DialogLayer/" + panel->GetName() + "/Close");
+    TickSeconds(0.3f);
+    EXPECT_EQ(OpenedPanel(), nullptr);
+    Queue->StartNextTask("Main");
+    EXPECT_TRUE(Queued().empty()) << "the animation task ran at the main screen";
+}
+
+TEST_F(WelfareAlertDialogTest, MessagesFollowTheBandAndNoneMatchesAQuietLevel) {
+    StartSession();
+    struct Case {
+        double Health;
+        const char* Key;
+    };
+    for (const Case& c : {Case{40.0, "GUI/WelfareAlertMessage1"}, Case{20.0, "GUI/WelfareAlertMessage2"},
+                          Case{5.0, "GUI/WelfareAlertMessage3"}, Case{90.0, nullptr}}) {
+        SetWelfare(c.Health, 100.0);
+        Dispatcher->Post();
+        ShowQueued();
+        engine::GameObject* panel = Manager->Open("WelfareAlert");
+        ASSERT_NE(panel, nullptr);
+        TickSeconds(0.3f);
+        const std::string expected = c.Key ? *Localization->Format(c.Key, {80}) : std::string();
+        EXPECT_EQ(TextAt(*panel, "Message"), expected) << c.Health;
+        Manager->Close();
+        TickSeconds(0.3f);
+    }
+}
+
+// The advertising feature's video button parts, recorded.
+class FakeVideoButton final : public Ads::IRewardedVideoComponent,
+                              public Ads::IRewardedVideoLaunch,
+                              public Ads::IRewardedVideoMixedButton {
+public:
+    void SetLocation(Ads::RewardedVideoLocation location) override { Location = location; }
+    void SetItemName(const std::string& name) override { Item = name; }
+    void SetActivationHandler(std::function<bool()> handler) override {}
+    void SetCompletionHandler(std::function<void(bool)> handler) override { Completion = std::move(handler); }
+    void SetText(const std::string& text) override { Text = text; }
+
+    Ads::RewardedVideoLocation Location = Ads::RewardedVideoLocation::None;
+    std::string Item;
+    std::string Text;
+    std::function<void(bool)> Completion;
+};
+
+TEST_F(WelfareAlertDialogTest, TheOffersTargetTheWeakerSideAndTiesGoToHappiness) {
+    struct Case {
+        double Health;
+        double Happiness;
+        Ads::RewardedVideoLocation Location;
+        const char* Item;
+        const char* Caption;
+        const char* Infinite;
+    };
+    const Case cases[] = {
+        {30.0, 60.0, Ads::WelfareVideoLocations::Health, "VideoHealth", "Restore health", "Endless health"},
+        {60.0, 30.0, Ads::WelfareVideoLocations::Happiness, "VideoHappiness", "Restore happiness",
+         "Endless happiness"},
+        {30.0, 30.0, Ads::WelfareVideoLocations::Happiness, "VideoHappiness", "Restore happiness",
+         "Endless happiness"},
+    };
+    for (const Case& c : cases) {
+        SetWelfare(c.Health, c.Happiness);
+        engine::GameObject* panel = Manager->Open("WelfareAlert");
+        ASSERT_NE(panel, nullptr);
+        TickSeconds(0.3f);
+        auto* buttons = panel->GetComponent<WelfareAlertButtonsBehaviour>();
+        FakeVideoButton video;
+        buttons->m_VideoComponent = &video;
+        buttons->m_VideoLaunchBehaviour = &video;
+        buttons->m_MixedButtonBehaviour = &video;
+        buttons->SetEnabled(false);
+        buttons->SetEnabled(true);
+        EXPECT_EQ(video.Location, c.Location) << c.Health << "/" << c.Happiness;
+        EXPECT_EQ(video.Item, c.Item);
+        EXPECT_EQ(video.Text, c.Caption);
+        EXPECT_EQ(TextAt(*panel, "Infinite/Label"), c.Infinite);
+
+        // A video without its reward leaves the dialog open; a granted one closes it.
+        ASSERT_TRUE(video.Completion);
+        video.Completion(false);
+        TickSeconds(0.3f);
+        EXPECT_EQ(OpenedPanel(), panel);
+        video.Completion(true);
+        TickSeconds(0.3f);
+        EXPECT_EQ(OpenedPanel(), nullptr);
+    }
+}
+
+// Remembers the dialog names asked for; opens nothing.
+class RecordingDialogFactory final : public DialogManager::IDialogFactory {
+public:
+    engine::GameObject* Create(std::string_view name) override {
+        Names.emplace_back(name);
+        return nullptr;
+    }
+    std::vector<std::string> Names;
+};
+
+TEST_F(WelfareAlertDialogTest, TheInfiniteButtonOpensTheEndlessOfferOnceHoweverOftenEnabled) {
+    auto factory = std::make_shared<RecordingDialogFactory>();
+    auto manager = std::make_shared<DialogManager>(Presenter, factory);
+    engine::GameObject* object = Screen->CreateChild("Offers");
+    object->SetActive(false);
+    auto* button = object->AddComponent<engine::widgets::Button>();
+    auto* buttons = object->AddComponent<WelfareAlertButtonsBehaviour>();
+    buttons->Init(Localization, Welfare, manager);
+    buttons->m_InfiniteButton = button;
+    SetWelfare(20.0, 50.0);
+    object->SetActive(true);
+    buttons->SetEnabled(false);
+    buttons->SetEnabled(true);
+    button->OnClick.Invoke();
+    EXPECT_THAT(factory->Names, ElementsAre("EndlessHealth"));
+
+    SetWelfare(50.0, 50.0);
+    buttons->SetEnabled(false);
+    buttons->SetEnabled(true);
+    button->OnClick.Invoke();
+    EXPECT_THAT(factory->Names, ElementsAre("EndlessHealth", "EndlessHappiness"));
+}
+
+TEST(WelfareAlertNavigator, TheStoreButtonOpensTheWorseSidesStoreAndHealthOnATie) {
+    struct Case {
+        double Health;
+        double Happiness;
+        bool HappinessStore;
+    };
+    for (const Case& c : {Case{60.0, 40.0, true}, Case{40.0, 60.0, false}, Case{40.0, 45.0, false},
+                          Case{20.0, 20.0, false}, Case{100.0, 5.0, true}}) {
+        auto welfare = std::make_shared<WelfareAlertGroup>(
+            std::make_shared<WelfareAlert>(WelfareAt(c.Health), WelfareAlertInstaller::DialogThresholds),
+            std::make_shared<WelfareAlert>(WelfareAt(c.Happiness), WelfareAlertInstaller::DialogThresholds),
+            std::make_shared<WelfareAlert>(WelfareAt(100.0), WelfareAlertInstaller::DialogThresholds));
+        WelfareAlertNavigatorBehaviour navigator;
+        navigator.Init(welfare, nullptr);
+        EXPECT_EQ(navigator.OpensHappinessStore(), c.HappinessStore) << c.Health << "/" << c.Happiness;
+    }
 }
 
 }  // namespace
