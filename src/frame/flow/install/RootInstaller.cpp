@@ -22,6 +22,7 @@
 #include "ui/items/markers/Markers.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfo.h"
+#include "ui/layers/navigation/ToggleGroupControllers.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/gameover/GameOverSystem.h"
 #include "ui/hints/HintsInstallers.h"
@@ -85,6 +86,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<Markers::MarkersInstaller>(91, "MarkersInstaller"),
         Make<ItemsViewIntegration::HiddenJobInstaller>(97, "HiddenJobInstaller"),
         Make<ItemsListView::ItemsListBuilderInstaller>(98, "ItemsListBuilderInstaller"),
+        Make<GameView::ToggleGroupInstaller>(99, "ToggleGroupInstaller"),
         Make<ItemsListView::ItemsListFocusInstaller>(100, "ItemsListFocusInstaller"),
         Make<ItemsView::ItemsDialogFactoryInstaller>(102, "ItemsDialogFactoryInstaller"),
         Make<ItemsView::ItemsFactoryInstaller>(103, "ItemsFactoryInstaller"),
