@@ -67,19 +67,9 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root) {
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameViewLayerAnimationBehaviour>();
 
-    // The cells are drawn for a wide reference row; the list is laid out at that width and
-    // scaled down to the screen's, so a row keeps its proportions.
+    // The list fills the screen below the tabs; the cells are drawn for its width.
     engine::GameObject* scroll = root.CreateChild("Scroll");
-    const engine::Vector2 canvas = engine::Engine::ReferenceCanvasSize;
-    const float scale = canvas.X / ItemsLayerTemplates::ListWidth;
-    engine::RectTransform& area = scroll->GetRectTransform();
-    area.SetAnchorMin({0.5f, 0.0f});
-    area.SetAnchorMax({0.5f, 0.0f});
-    area.SetPivot({0.5f, 0.0f});
-    area.SetSizeDelta(
-        {ItemsLayerTemplates::ListWidth, (canvas.Y - ItemsLayerTemplates::HeaderHeight) / scale});
-    area.SetAnchoredPosition({0.0f, 0.0f});
-    area.SetLocalScale({scale, scale});
+    Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -ItemsLayerTemplates::HeaderHeight});
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
     scrollRect->SetHorizontal(false);
     engine::GameObject* viewport = scroll->CreateChild("Viewport");

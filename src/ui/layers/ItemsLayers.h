@@ -39,8 +39,6 @@ public:
 class ItemsLayerTemplates {
 public:
     static constexpr float HeaderHeight = 60.0f;
-    // The width the item cells are drawn for.
-    static constexpr float ListWidth = 680.0f;
     static void Register(engine::Templates& templates);
 };
 

@@ -90,7 +90,12 @@ TEST_F(ItemsLayersScreenshotTest, JobLayerWithAHeldALockedAndAHiddenJob) {
     ASSERT_NE(lazy.GetItem(1), nullptr);
     EXPECT_TRUE(lazy.GetItem(1)->IsActiveInHierarchy());
     EXPECT_EQ(lazy.GetItem(lazy.GetItemsCount() - 1), nullptr);
-    engine::GameObject* far = lazy.GetItem(6);
+    // The first hidden job in sight.
+    engine::GameObject* far = nullptr;
+    for (int i = 0; i < lazy.GetItemsCount() && !far; ++i) {
+        auto item = std::dynamic_pointer_cast<const ItemsView::InventoryItem>(lazy.GetItems()[i].Key);
+        far = item && item->IsHidden() ? lazy.GetItem(i) : nullptr;
+    }
     ASSERT_NE(far, nullptr);
     auto* hidden = far->GetComponentInChildren<ItemsViewIntegration::HiddenJobItemBehaviour>(true);
     ASSERT_NE(hidden, nullptr);

@@ -5,6 +5,7 @@
 
 #include "di/Deps.h"
 #include "engine/Templates.h"
+#include "engine/resources/Rgba.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
@@ -52,12 +53,28 @@ struct CellTemplates {
     static constexpr std::string_view WelfareInfoItem = "Prefabs/WelfareInfoItem";
     static constexpr std::string_view LostItem = "Prefabs/LostItem";
     static constexpr std::string_view PaymentItem = "Prefabs/PaymentItem";
+    // A requirement of a cell: the requirement line template followed by this tag.
+    static constexpr std::string_view RequirementTag = "Cell";
+    static constexpr std::string_view RequirementCell = "Prefabs/RequirementItemCell";
+    static constexpr float RequirementWidth = 36.0f;
+    static constexpr float RequirementHeight = 22.0f;
+
+    // The list rows are the screen's width less the list's margins; dialog rows are narrower.
+    static constexpr float CellWidth = 374.0f;
+    static constexpr float DialogRowWidth = 320.0f;
+    // The dark text colour of the palette, on the light cells.
+    static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 
     // Keys of the texts the cells show.
     static constexpr std::string_view StarsButtonKey = "GUI/CollectStars";
     static constexpr std::string_view StarsHintKey = "GUI/CollectStarsHint";
     static constexpr std::string_view TimerKey = "GUI/ItemTimeLeft";
     static constexpr std::string_view SellKey = "GUI/SellFor";
+    static constexpr std::string_view TakeKey = "GUI/TakeItem";
+    static constexpr std::string_view TakeJobKey = "GUI/TakeJob";
+    static constexpr std::string_view TakeEducationKey = "GUI/TakeEducation";
+    static constexpr std::string_view SpeedUpKey = "GUI/SpeedUpItem";
+    static constexpr std::string_view OpenStoreKey = "GUI/OpenStore";
 
     static void Register(engine::Templates& templates);
 };
