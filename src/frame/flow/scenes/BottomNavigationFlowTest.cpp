@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "frame/flow/testing/HeadlessGame.h"
+#include "platform/testing/TempFolder.h"
+#include "ui/items/lists/ItemsListView.h"
+#include "ui/layers/navigation/GameNavigator.h"
+#include "ui/scene/LayersManager.h"
+
+namespace GameView {
+namespace {
+
+using ProjectUtils::Testing::HeadlessGame;
+
+constexpr const char* Bar = "Canvas/MainView/Bottom/BottomNavigation/";
+constexpr const char* Back = "Canvas/LayersBackButton/Button";
+
+// The whole game from a new life: the bottom bar opens each item layer on its list, and the back
+// button brings the main view back.
+class BottomNavigationFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Game = std::make_unique<HeadlessGame>(Folder.Path());
+        Game->Game->Start();
+        ASSERT_TRUE(Game->TickUntilScene("NewGameScene"));
+        Game->Tick();
+        Game->Tap("Canvas/Characters/Woman");
+        Game->Type("Canvas/Panel/NameField", "Kim");
+        Game->Tap("Canvas/Panel/StartButton");
+        ASSERT_TRUE(Game->TickUntilScene("Core", 10));
+        Game->Tick();
+    }
+    void TearDown() override {
+        Game.reset();
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    platform::testing::TempFolder Folder;
+    std::unique_ptr<HeadlessGame> Game;
+};
+
+TEST_F(BottomNavigationFlowTest, EachButtonOpensItsLayerOnItsListAndBackReturns) {
+    struct Case {
+        const char* Button;
+        GameLayer Layer;
+        const char* Object;
+        // The list the layer shows first.
+        const char* List;
+    };
+    const std::vector<Case> cases{
+        {"Job", GameLayer::Job, "JobLayer", "Job1"},
+        {"Education", GameLayer::Inventory, "InventoryLayer", "Education"},
+        {"Marital", GameLayer::Marital, "MaritalLayer", "Marital1"},
+        {"Health", GameLayer::Health, "WelfareLayer", "Health"},
+        {"Happiness", GameLayer::Happiness, "WelfareLayer", "Happiness"},
+        {"Food", GameLayer::Inventory, "InventoryLayer", "Food"},
+        {"Accommodation", GameLayer::Inventory, "InventoryLayer", "Accommodation"},
+        {"Clothes", GameLayer::Inventory, "InventoryLayer", "Clothes"},
+        {"Transport", GameLayer::Inventory, "InventoryLayer", "Transport"},
+    };
+    auto layers = Game->Game->GetContexts().Project().Resolve<LayersManager>();
+    const bool welfareLayers = Game->Engine().GetTemplates().Has(WelfareLayerFactory::Path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button);
+        Game->Tap(std::string(Bar) + c.Button);
+        if (!welfareLayers && (c.Layer == GameLayer::Health || c.Layer == GameLayer::Happiness)) {
+            // No layer to open yet: the tap leaves the main view as it was.
+            EXPECT_EQ(layers->GetCurrentLayer(), std::nullopt);
+            EXPECT_TRUE(Game->Find("Canvas/MainView")->IsActiveSelf());
+            continue;
+        }
+        ASSERT_EQ(layers->GetCurrentLayer(), c.Layer);
+        Game->Tick(20);
+        engine::RectTransform* created = layers->GetCreatedLayer(c.Layer);
+        ASSERT_NE(created, nullptr);
+        engine::GameObject& layer = created->GetGameObject();
+        EXPECT_EQ(layer.GetName(), c.Object);
+        EXPECT_TRUE(layer.IsActiveInHierarchy());
+        EXPECT_FALSE(Game->Find("Canvas/MainView")->IsActiveSelf());
+        auto* list = layer.GetComponentInChildren<ItemsListView::ItemsListBehaviour>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->CurrentCategory(), c.List);
+        EXPECT_FALSE(layer.GetComponentInChildren<ItemsListView::ItemsLazyList>()->GetItems().empty());
+
+        Game->Tap(Back);
+        EXPECT_EQ(layers->GetCurrentLayer(), std::nullopt);
+        EXPECT_TRUE(Game->Find("Canvas/MainView")->IsActiveSelf());
+        Game->Tick(20);
+        EXPECT_FALSE(layer.IsActiveSelf());
+        EXPECT_FALSE(Game->Find(Back)->IsActiveInHierarchy());
+    }
+}
+
+}  // namespace
+}  // namespace GameView
