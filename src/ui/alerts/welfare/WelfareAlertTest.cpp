@@ -466,7 +466,7 @@ TEST_F(WelfareAlertDialogTest, TheQueuedDialogOpensWithTheLevelsMessageAndTheAni
     engine::GameObject* panel = OpenedPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(TextAt(*panel, "Title"), "Take care of yourself");
-    EXPECT_NE(TextAt(*panel, "Message").find("Below 80%"), std::string::npos) << TextAt(*panel, "Message");
+    EXPECT_NE(TextAt(*panel, "Message").find("under 80%"), std::string::npos) << TextAt(*panel, "Message");
     EXPECT_EQ(TextAt(*panel, "Infinite/Label"), "Endless health");
     EXPECT_EQ(TextAt(*panel, "Store/Label"), "Go to the store");
     EXPECT_THAT(Queued(), ElementsAre("Animation:Character_Halth_50"));
