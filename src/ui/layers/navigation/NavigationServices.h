@@ -36,4 +36,12 @@ public:
     virtual bool IsStarsPurchasingAvailable() const = 0;
 };
 
+// Implemented by the rocket meta game: whether every quest of the rocket is done. Without the meta
+// game it is never done.
+class IMetaQuestsInfo {
+public:
+    virtual ~IMetaQuestsInfo() = default;
+    virtual bool IsCompleted() const = 0;
+};
+
 }  // namespace GameView
