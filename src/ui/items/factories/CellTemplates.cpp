@@ -16,6 +16,7 @@
 #include "ui/items/RequirementsView.h"
 #include "ui/items/actions/ItemActions.h"
 #include "ui/items/factories/MetaStarViews.h"
+#include "ui/items/markers/MarkerViews.h"
 #include "ui/items/welfare/WelfareInfo.h"
 #include "ui/small/ViewLayout.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
@@ -320,6 +321,9 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
         collect->m_Hint.Text.m_LocalizationPattern = std::string(CellTemplates::StarsHintKey);
         button->OnClick.AddListener([collect] { collect->Activate(); });
     }
+
+    // The badge of an item the player should look at; last, so it draws over the rest.
+    Markers::MarkerTemplates::AddItemMarker(root, 2, 2, 20);
 }
 
 engine::Templates::Build Cell(Look look) {

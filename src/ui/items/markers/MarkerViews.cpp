@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/items/ItemsNames.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
@@ -115,29 +116,75 @@ void NewBadgeBehaviour::SetItem(ItemsView::ItemPtr item) {
     }
 }
 
-MarkerBehaviour* MarkerTemplates::AddMarker(engine::GameObject& parent, std::string markerName, float x,
-                                            float y, float size) {
-    engine::GameObject* holder = parent.CreateChild(std::string(ObjectName));
-    GameView::ViewLayout::PlaceTopLeft(*holder, x, y, size, size);
+namespace {
 
-    // Centred, so the wobble turns it about its middle.
-    engine::GameObject* badge = holder->CreateChild(std::string(BadgeName));
+// The holder that stays active, and the dot in its middle that shows; the wobble turns the dot
+// about its centre.
+struct Badge {
+    engine::GameObject* Holder;
+    engine::GameObject* Dot;
+    MarkerAnimationBehaviour* Animation;
+};
+
+Badge AddBadge(engine::GameObject& parent, float size) {
+    engine::GameObject* holder = parent.CreateChild(std::string(MarkerTemplates::ObjectName));
+    engine::GameObject* badge = holder->CreateChild(std::string(MarkerTemplates::BadgeName));
     engine::RectTransform& rect = badge->GetRectTransform();
     rect.SetAnchorMin({0.5f, 0.5f});
     rect.SetAnchorMax({0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition({0.0f, 0.0f});
     rect.SetSizeDelta({size, size});
-    badge->AddComponent<engine::widgets::Image>()->SetSprite(std::string(Sprite));
+    auto* image = badge->AddComponent<engine::widgets::Image>();
+    image->SetSprite(std::string(MarkerTemplates::Sprite));
+    // Taps go to the button or cell under it.
+    image->SetRaycastTarget(false);
     badge->SetActive(false);
-
     auto* animation = holder->AddComponent<MarkerAnimationBehaviour>();
     animation->m_Target = &rect;
-    auto* marker = holder->AddComponent<MarkerBehaviour>();
+    return {holder, badge, animation};
+}
+
+}  // namespace
+
+MarkerBehaviour* MarkerTemplates::AddMarker(engine::GameObject& parent, std::string markerName, float x,
+                                            float y, float size) {
+    const Badge badge = AddBadge(parent, size);
+    GameView::ViewLayout::PlaceTopLeft(*badge.Holder, x, y, size, size);
+    auto* marker = badge.Holder->AddComponent<MarkerBehaviour>();
     marker->m_Marker = std::move(markerName);
-    marker->m_Target = badge;
-    marker->m_Animation = animation;
+    marker->m_Target = badge.Dot;
+    marker->m_Animation = badge.Animation;
     return marker;
+}
+
+std::vector<std::string> MarkerTemplates::LayerMarkers(std::string_view layerName) {
+    using ItemsDefinition::ItemsCategory;
+    if (layerName == ItemsCategory::Marital) {
+        return {std::string(ItemsCategory::Marital), std::string(ItemsCategory::Lovers)};
+    }
+    if (MarkersInstaller::RequirementGuardedNames().contains(layerName)) {
+        return {std::string(layerName)};
+    }
+    return {};
+}
+
+void MarkerTemplates::AddLayerMarker(engine::GameObject& button, std::string_view layerName, float size) {
+    std::vector<std::string> names = LayerMarkers(layerName);
+    if (names.empty()) {
+        return;
+    }
+    const Badge badge = AddBadge(button, size);
+    engine::RectTransform& rect = badge.Holder->GetRectTransform();
+    rect.SetAnchorMin({1.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetAnchoredPosition({-2.0f, -2.0f});
+    rect.SetSizeDelta({size, size});
+    auto* marker = badge.Holder->AddComponent<MarkerGroupBehaviour>();
+    marker->m_Markers = std::move(names);
+    marker->m_Target = badge.Dot;
+    marker->m_Animation = badge.Animation;
 }
 
 MarkerBehaviour* MarkerTemplates::AddItemMarker(engine::GameObject& cell, float x, float y, float size) {

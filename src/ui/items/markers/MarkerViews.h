@@ -156,6 +156,12 @@ struct MarkerTemplates {
     // The same, named after the cell's item.
     static MarkerBehaviour* AddItemMarker(engine::GameObject& cell, float x, float y,
                                           float size = DefaultSize);
+    // A badge in the top right corner of a main-view layer's button, named after the layer (the
+    // partner layer also lights for lovers); nothing for a layer that has no markers.
+    static void AddLayerMarker(engine::GameObject& button, std::string_view layerName,
+                               float size = DefaultSize);
+    // The marker names of a layer's button; empty for a layer that has none.
+    static std::vector<std::string> LayerMarkers(std::string_view layerName);
 };
 
 }  // namespace Markers

@@ -13,6 +13,7 @@
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/items/testing/ItemsCore.h"
+#include "ui/layers/navigation/BottomNavigation.h"
 
 namespace Markers {
 namespace {
@@ -44,6 +45,7 @@ protected:
     MarkerViewsTest() : Container(Core.Life->Container) {
         Core.Engine.GetTemplates().Register(PanelPath, &BuildPanel);
         ItemsView::CellTemplates::Register(Core.Engine.GetTemplates());
+        GameView::BottomNavigationTemplate::Register(Core.Engine.GetTemplates());
         Container.Bind<engine::Engine>().FromInstance(
             std::shared_ptr<engine::Engine>(&Core.Engine, [](engine::Engine*) {}));
         Container.BindInterfacesTo<ProjectUtils::GameObjectFactory>().AsSingle();
@@ -189,6 +191,42 @@ TEST_F(MarkerViewsTest, ItemCellsCarryTheBadgeOfTheirItem) {
 
     Core.Take("Job1.1");
     EXPECT_FALSE(IsShown(*cell, "Marker/Badge")) << "taken";
+}
+
+TEST_F(MarkerViewsTest, TheBottomBarLightsTheLayersThatHoldWhatTheNextJobNeeds) {
+    for (const std::string& tag : MarkersInstaller::RequirementGuardedNames()) {
+        Open(tag);
+    }
+    engine::GameObject* bar = Make(GameView::BottomNavigationTemplate::Path);
+    const std::vector<std::string> layers{"Job",           "Education", "Marital",  "Food",
+                                          "Accommodation", "Clothes",   "Transport"};
+    for (const std::string& layer : layers) {
+        ASSERT_NE(bar->Find(layer + "/Marker/Badge"), nullptr) << layer;
+    }
+    EXPECT_EQ(bar->Find("Health/Marker"), nullptr) << "no markers for the welfare layers";
+    EXPECT_EQ(bar->Find("Happiness/Marker"), nullptr);
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const std::string& layer : layers) {
+            if (IsShown(*bar, layer + "/Marker/Badge")) {
+                names.push_back(layer);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"Job"}) << "the first job can be taken";
+
+    Core.Take("Job1.6");
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"Education", "Food", "Accommodation", "Clothes", "Transport"}));
+    Core.Take("Food2");
+    Core.Take("Education1");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Accommodation", "Clothes", "Transport"}));
+
+    // A partner asked, or a lover: the one partner button.
+    Core.Take("Job3.5");
+    ASSERT_EQ(Core.Get<GameCore::NextJobDetector>()->GetNextJobName(), "Job4.1");
+    EXPECT_TRUE(IsShown(*bar, "Marital/Marker/Badge"));
 }
 
 }  // namespace

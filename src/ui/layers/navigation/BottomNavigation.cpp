@@ -5,6 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "ui/items/markers/MarkerViews.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/topbar/TemplateLayout.h"
 
@@ -79,6 +80,7 @@ void BuildBar(GameObject& root) {
             NavigatorButton(*button, entry.Operation);
             Icon(*button, entry.Sprite, 26.0f, 3.0f);
             Caption(*button, entry.LabelKey, 13);
+            Markers::MarkerTemplates::AddLayerMarker(*button, entry.Name, 16.0f);
         }
     }
 }
