@@ -9,6 +9,7 @@
 #include "platform/testing/TempFolder.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/layers/navigation/GameNavigator.h"
+#include "ui/layers/navigation/ToggleGroupControllers.h"
 #include "ui/scene/LayersManager.h"
 
 namespace GameView {
@@ -94,6 +95,15 @@ TEST_F(BottomNavigationFlowTest, EachButtonOpensItsLayerOnItsListAndBackReturns)
         EXPECT_FALSE(layer.IsActiveSelf());
         EXPECT_FALSE(Game->Find(Back)->IsActiveInHierarchy());
     }
+}
+
+TEST_F(BottomNavigationFlowTest, TheBoundTabControllerOpensANewLifeOnTheFirstJobAndKeepsThePartnerTab) {
+    auto controller = Game->Game->GetContexts().Project().Resolve<IToggleGroupController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->GetActiveToggleIndex("Job"), 0);
+    // The first job asks no partner.
+    EXPECT_EQ(controller->GetActiveToggleIndex("Marital"), -1);
+    EXPECT_EQ(controller->GetActiveToggleIndex("Education"), -1);
 }
 
 }  // namespace
