@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "frame/flow/testing/HeadlessGame.h"
+#include "platform/testing/TempFolder.h"
+#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/markers/MarkerViews.h"
+#include "ui/scene/LayersManager.h"
+
+namespace Markers {
+namespace {
+
+using ProjectUtils::Testing::HeadlessGame;
+
+class MarkersFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Game = std::make_unique<HeadlessGame>(Folder.Path());
+        Game->Game->Start();
+        ASSERT_TRUE(Game->TickUntilScene("NewGameScene"));
+        Game->Tick();
+        Game->Tap("Canvas/Characters/Woman");
+        Game->Type("Canvas/Panel/NameField", "Kim");
+        Game->Tap("Canvas/Panel/StartButton");
+        ASSERT_TRUE(Game->TickUntilScene("Core", 10));
+        Game->Tick();
+    }
+    void TearDown() override {
+        Game.reset();
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    engine::GameObject* Cell(engine::GameObject& layer, const std::string& name) {
+        auto* list = layer.GetComponentInChildren<ItemsListView::ItemsLazyList>();
+        for (int i = 0; i < list->GetItemsCount(); ++i) {
+            if (list->GetItems()[i].Key != nullptr && list->GetItems()[i].Key->Name() == name) {
+                return list->GetItem(i);
+            }
+        }
+        return nullptr;
+    }
+
+    platform::testing::TempFolder Folder;
+    std::unique_ptr<HeadlessGame> Game;
+};
+
+// The whole game from a new life: the cell of the job that can be taken wears the badge, the
+// others do not.
+TEST_F(MarkersFlowTest, TheFirstJobsCellWearsTheBadgeInTheWholeGame) {
+    Game->Tap("Canvas/MainView/Bottom/BottomNavigation/Job");
+    Game->Tick(20);
+    auto layers = Game->Game->GetContexts().Project().Resolve<GameView::LayersManager>();
+    engine::RectTransform* created = layers->GetCreatedLayer(GameView::GameLayer::Job);
+    ASSERT_NE(created, nullptr);
+    engine::GameObject* first = Cell(created->GetGameObject(), "Job1.1");
+    ASSERT_NE(first, nullptr);
+    engine::GameObject* badge = first->Find("Marker/Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->IsActiveInHierarchy());
+    engine::GameObject* second = Cell(created->GetGameObject(), "Job1.2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->Find("Marker/Badge")->IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace Markers
