@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/speedup/GameSpeedSwitcher.h"
 #include "engine/Log.h"
 #include "frame/flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
@@ -34,6 +35,8 @@ protected:
         Game->Type("Canvas/Panel/NameField", "Kim");
         Game->Tap("Canvas/Panel/StartButton");
         ASSERT_TRUE(Game->TickUntilScene("Core", 10));
+        // The days stand still, so no warning of a month start covers the bar meanwhile.
+        Game->Game->GetContexts().Project().Resolve<GameSpeedSwitcher>()->SetSpeed(GameSpeed::Zero);
         Game->Tick();
     }
     void TearDown() override {
