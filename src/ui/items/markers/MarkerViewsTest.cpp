@@ -193,6 +193,40 @@ TEST_F(MarkerViewsTest, ItemCellsCarryTheBadgeOfTheirItem) {
     EXPECT_FALSE(IsShown(*cell, "Marker/Badge")) << "taken";
 }
 
+TEST_F(MarkerViewsTest, TheWobbleSwingsAfterItsPauseAndLoopsUntilStopped) {
+    engine::GameObject* root = Core.Engine.GetScenes().GetActiveScene().CreateObject("Badge");
+    auto* animation = root->AddComponent<MarkerAnimationBehaviour>();
+    animation->RunAnimation();
+    EXPECT_FALSE(animation->IsRunning()) << "no target";
+    animation->m_Target = &root->GetRectTransform();
+    animation->m_UseCustomAnimation = true;
+    // One loop: 1 s still, +10 by 1.25 s, -10 by 1.75 s, back to 0 by 2 s.
+    animation->m_CustomAnimation = {10.0f, 1.0f, 1, 1.0f};
+    animation->RunAnimation();
+    ASSERT_TRUE(animation->IsRunning());
+    auto rotationAt = [&, elapsed = 0.0f](float time) mutable {
+        for (; elapsed < time - 1e-4f; elapsed += 0.05f) {
+            Tick(0.05f);
+        }
+        return root->GetRectTransform().GetLocalRotation();
+    };
+    EXPECT_NEAR(rotationAt(0.9f), 0.0f, 1e-3f);
+    EXPECT_NEAR(rotationAt(1.25f), 10.0f, 0.5f);
+    EXPECT_NEAR(rotationAt(1.75f), -10.0f, 0.5f);
+    EXPECT_NEAR(rotationAt(2.0f), 0.0f, 0.5f);
+    EXPECT_NEAR(rotationAt(2.9f), 0.0f, 1e-3f) << "the next loop's pause";
+    EXPECT_NEAR(rotationAt(3.25f), 10.0f, 0.5f);
+    animation->StopAnimation();
+    EXPECT_FALSE(animation->IsRunning());
+    EXPECT_EQ(root->GetRectTransform().GetLocalRotation(), 0.0f);
+    // A new one starts from the default settings: a 3.5 s loop.
+    const auto fresh = root->AddComponent<MarkerAnimationBehaviour>()->m_CustomAnimation;
+    EXPECT_EQ(fresh.Rotation, 7.5f);
+    EXPECT_EQ(fresh.Duration, 0.5f);
+    EXPECT_EQ(fresh.RepeatsCount, 2);
+    EXPECT_EQ(fresh.RepeatCooldown, 2.5f);
+}
+
 TEST_F(MarkerViewsTest, TheBottomBarLightsTheLayersThatHoldWhatTheNextJobNeeds) {
     for (const std::string& tag : MarkersInstaller::RequirementGuardedNames()) {
         Open(tag);
