@@ -51,10 +51,12 @@ public:
 namespace Ads {
 
 // The places that offer a rewarded video. The advertising feature owns the full list; these are
-// the speed-up's.
+// the speed-up's and the life time's.
 enum class RewardedVideoLocation : std::int32_t {
     None = 0,
     TimeStop = 9,
+    LifeTimeAlert = 13,
+    LifeTimeStore = 15,
     TimeSpeedUp = 29,
 };
 

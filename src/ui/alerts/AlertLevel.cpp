@@ -1,5 +1,7 @@
 #include "ui/alerts/AlertLevel.h"
 
+#include "ui/alerts/AlertTemplates.h"
+
 namespace GameView {
 
 std::uint32_t AlertLevelInstaller::AlertLevel::GetMaxSafeLevel(AlertType) const {
@@ -8,6 +10,8 @@ std::uint32_t AlertLevelInstaller::AlertLevel::GetMaxSafeLevel(AlertType) const 
 
 void AlertLevelInstaller::InstallBindings(di::Container& container) {
     container.Bind<IAlertLevel>().To<AlertLevel>().AsSingle();
+    // The warnings' panels are there before any warning can be queued.
+    container.Bind<AlertTemplatesRegistrar>().AsSingle().NonLazy();
 }
 
 }  // namespace GameView

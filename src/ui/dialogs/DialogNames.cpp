@@ -139,6 +139,10 @@ constexpr std::string_view RegisteredDialogs[] = {
     "GameOverConfirmation",
     "GameOver",
     "ItemQuit",
+    "ItemsAlert",
+    "BalanceAlert",
+    "BalanceAlert2",
+    "LifeTimeAlert",
 };
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
 #include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/BalanceAlert.h"
+#include "ui/alerts/ItemsAlert.h"
+#include "ui/alerts/LifeTimeAlert.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterInstallers.h"
@@ -93,11 +96,18 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
         Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
         Make<GameView::WelfareAlertInstaller>(111, "WelfareAlertInstaller"),
+        Make<GameView::ItemsAlertInstaller>(110, "ItemsAlertInstaller"),
+        Make<GameView::BalanceAlertInstaller>(112, "BalanceAlertInstaller"),
         Make<GameView::AlertLevelInstaller>(114, "AlertLevelInstaller"),
+        Make<GameView::LifeTimeAlertInstaller>(115, "LifeTimeAlertInstaller"),
+        Make<GameView::ItemsAlertFactoryInstaller>(117, "ItemsAlertFactoryInstaller"),
         Make<ItemsView::IconBehaviourInstaller>(119, "IconBehaviourInstaller"),
         Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
         Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
         Make<GameView::WelfareAlertPerformerInstaller>(127, "WelfareAlertPerformerInstaller"),
+        Make<GameView::BalanceAlertPerformerInstaller>(123, "BalanceAlertPerformerInstaller"),
+        Make<GameView::ItemsAlertPerformerInstaller>(124, "ItemsAlertPerformerInstaller"),
+        Make<GameView::LifeTimeAlertPerformerInstaller>(126, "LifeTimeAlertPerformerInstaller"),
         Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
         Make<ItemsView::WelfareInfoItemInstaller>(144, "WelfareInfoItemInstaller"),
         Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),

@@ -1,0 +1,168 @@
+#include "ui/alerts/AlertTemplates.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "ui/alerts/BalanceAlert.h"
+#include "ui/alerts/ItemsAlert.h"
+#include "ui/alerts/LifeTimeAlert.h"
+#include "ui/dialogs/DialogBehaviours.h"
+#include "ui/providers/TemplateBehaviours.h"
+#include "ui/topbar/TemplateLayout.h"
+
+namespace GameView {
+
+namespace {
+
+using engine::GameObject;
+using engine::widgets::HorizontalAlignment;
+using engine::widgets::Text;
+using engine::widgets::VerticalAlignment;
+using GameTopBar::Place;
+
+constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr float PanelWidth = 360.0f;
+
+Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
+    auto* text = object.AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColour(colour);
+    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    text->SetWordWrap(true);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+void ShowOn(engine::Event<std::string>& event, Text* label) {
+    event.AddListener([label](const std::string& text) { label->SetText(text); });
+}
+
+// The panel with its title ("Title") and an OK button ("Done") that closes it.
+DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
+    engine::RectTransform& rt = root.GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetSizeDelta({PanelWidth, height});
+    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    DialogPresenterBehaviour* presenter = BuildDialogPanel(root);
+
+    GameObject* title = root.CreateChild("Title");
+    Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -64.0f}, {-16.0f, -16.0f});
+    auto* translation = title->AddComponent<ScreenTranslationBehaviour>();
+    translation->m_String.m_LocalizationPattern = "GUI/AlertTitle";
+    ShowOn(translation->m_OnTextChanged, Label(*title, 30, Ink));
+
+    GameObject* done = root.CreateChild("Done");
+    Place(*done, {0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, 20.0f}, {0.0f, 76.0f});
+    auto* image = done->AddComponent<engine::widgets::Image>();
+    image->SetSprite("button");
+    auto* button = done->AddComponent<engine::widgets::Button>();
+    button->SetTargetGraphic(image);
+    GameObject* doneLabel = done->CreateChild("Label");
+    Place(*doneLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
+    auto* doneText = doneLabel->AddComponent<ScreenTranslationBehaviour>();
+    doneText->m_String.m_LocalizationPattern = "GUI/Ok";
+    ShowOn(doneText->m_OnTextChanged, Label(*doneLabel, 24, White));
+    button->OnClick.AddListener([presenter] { presenter->Close(); });
+    return presenter;
+}
+
+// "Message": the text picked by what the character holds.
+void BuildBalancePanel(GameObject& root, std::vector<AlertConditionalMessageBehaviour::Message> messages) {
+    BuildPanel(root, 320.0f);
+    GameObject* message = root.CreateChild("Message");
+    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 90.0f}, {-20.0f, -72.0f});
+    auto* conditional = message->AddComponent<AlertConditionalMessageBehaviour>();
+    conditional->m_Messages = std::move(messages);
+    ShowOn(conditional->m_OnTextChanged, Label(*message, 22, Ink));
+}
+
+AlertConditionalMessageBehaviour::Message Message(std::vector<std::string> categories, const char* key) {
+    return {std::move(categories), {key}};
+}
+
+// "FirstPart" above the cells of "List" and "SecondPart" as the list's caption.
+void BuildItemsPanel(GameObject& root) {
+    BuildPanel(root, 600.0f);
+    using Type = ItemsAlertFormatterBehaviour::AlertType;
+    auto* formatter = root.AddComponent<ItemsAlertFormatterBehaviour>();
+    formatter->m_Messages = {
+        {Type::ItemsLost, {"GUI/ItemsLostAlert"}, {"GUI/ItemsLostList"}},
+        {Type::JobWillLost, {"GUI/JobWillLostAlert"}, {"GUI/JobWillLostList"}},
+        {Type::JobLost, {"GUI/JobLostAlert"}, {"GUI/JobLostList"}},
+    };
+
+    GameObject* first = root.CreateChild("FirstPart");
+    Place(*first, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -170.0f}, {-20.0f, -70.0f});
+    ShowOn(formatter->m_OnFirstPartChanged, Label(*first, 22, Ink));
+    GameObject* second = root.CreateChild("SecondPart");
+    Place(*second, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -210.0f}, {-20.0f, -174.0f});
+    ShowOn(formatter->m_OnSecondPartChanged, Label(*second, 20, Ink));
+
+    GameObject* list = root.CreateChild("List");
+    Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {16.0f, 90.0f}, {-16.0f, -216.0f});
+    auto* layout = list->AddComponent<engine::widgets::VerticalLayoutGroup>();
+    layout->SetSpacing(6.0f);
+    // Many cells share the height; a few keep their own.
+    layout->SetChildControlSize(true, true);
+    layout->SetChildForceExpand(true, false);
+    auto* cells = root.AddComponent<ItemsAlertListBehaviour>();
+    cells->m_Container = list;
+}
+
+// "Message", and the booster's offer ("Booster"): what it gives and the video button, which the
+// advertising feature's launch button drives; without videos the offer stays hidden.
+void BuildLifeTimePanel(GameObject& root) {
+    BuildPanel(root, 400.0f);
+    GameObject* message = root.CreateChild("Message");
+    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 160.0f}, {-20.0f, -72.0f});
+    auto* formatter = message->AddComponent<LifeTimeAlertFormatterBehaviour>();
+    formatter->m_Messages = {{{"GUI/LifeTimeAlert"}, 1}, {{"GUI/LifeTimeAlert2"}, 2}};
+    ShowOn(formatter->m_OnTextChanged, Label(*message, 22, Ink));
+
+    GameObject* booster = root.CreateChild("Booster");
+    Place(*booster, {0.0f, 0.0f}, {1.0f, 0.0f}, {20.0f, 88.0f}, {-20.0f, 152.0f});
+    GameObject* value = booster->CreateChild("Value");
+    Place(*value, {0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* valueView = value->AddComponent<LifeTimeBoosterFormatterBehaviour>();
+    Text* valueText = Label(*value, 22, Ink);
+    valueView->m_OnTextChanged.AddListener(
+        [valueText](const std::string& text) { valueText->SetText("+" + text); });
+    GameObject* video = booster->CreateChild("Video");
+    Place(*video, {0.5f, 0.0f}, {1.0f, 1.0f}, {4.0f, 0.0f}, {0.0f, 0.0f});
+    auto* image = video->AddComponent<engine::widgets::Image>();
+    image->SetSprite("button_secondary");
+    video->AddComponent<engine::widgets::Button>()->SetTargetGraphic(image);
+    video->AddComponent<LifeTimeBoosterBehaviour>();
+    booster->SetActive(false);
+}
+
+}  // namespace
+
+void AlertTemplates::Register(engine::Templates& templates) {
+    templates.Register(std::string(BalanceAlertPath), [](GameObject& root) {
+        BuildBalancePanel(
+            root, {Message({}, "GUI/BalanceAlert"), Message({"Transport"}, "GUI/BalanceAlertTransport")});
+    });
+    templates.Register(std::string(BalanceAlert2Path), [](GameObject& root) {
+        BuildBalancePanel(
+            root, {Message({}, "GUI/BalanceAlert2"), Message({"Transport"}, "GUI/BalanceAlert2Transport")});
+    });
+    templates.Register(std::string(ItemsAlertPath), &BuildItemsPanel);
+    templates.Register(std::string(LifeTimeAlertPath), &BuildLifeTimePanel);
+}
+
+AlertTemplatesRegistrar::AlertTemplatesRegistrar(di::Optional<engine::Engine> engine) {
+    if (engine) {
+        AlertTemplates::Register(engine->GetTemplates());
+    }
+}
+
+}  // namespace GameView

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/items/IItem.h"
+#include "core/loop/Calendar.h"
+#include "ui/alerts/AlertLevel.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogPresenter.h"
+#include "ui/tasks/DialogTask.h"
+#include "ui/tasks/TasksQueue.h"
+
+namespace GameView::Testing {
+
+// The quiet level the test sets: 0 as in a normal life, Silent as in hard mode.
+class FakeAlertLevel final : public IAlertLevel {
+public:
+    std::uint32_t GetMaxSafeLevel(AlertType) const override { return Level; }
+    std::uint32_t Level = 0;
+};
+
+class HeldItem final : public GameCore::IInventoryItem {
+public:
+    HeldItem(std::string name, std::string category, std::uint32_t level = 1)
+        : m_Name(std::move(name)), m_Category(std::move(category)), m_Level(level) {}
+    const std::string& Name() const override { return m_Name; }
+    const std::string& Category() const override { return m_Category; }
+    std::uint32_t Level() const override { return m_Level; }
+
+private:
+    std::string m_Name;
+    std::string m_Category;
+    std::uint32_t m_Level;
+};
+
+class NoDialogs final : public DialogManager::IDialogFactory {
+public:
+    engine::GameObject* Create(std::string_view) override { return nullptr; }
+};
+
+// What a warning component queues into, and a calendar to feed it days.
+struct AlertParts {
+    std::shared_ptr<FakeAlertLevel> Level = std::make_shared<FakeAlertLevel>();
+    std::shared_ptr<GameTasks::TasksQueue> Queue = std::make_shared<GameTasks::TasksQueue>();
+    std::shared_ptr<DialogManager> Dialogs = std::make_shared<DialogManager>(
+        std::make_shared<DefaultDialogPresenter>(std::make_shared<DialogEventsDispatcher>()),
+        std::make_shared<NoDialogs>());
+    GameCore::Calendar Calendar;
+
+    AlertParts() { SetDay(1); }
+
+    void SetDay(unsigned day) {
+        using namespace std::chrono;
+        const GameCore::GameDate date{year{2024}, month{5}, std::chrono::day{day}};
+        Calendar.Set(date, date);
+    }
+
+    // The names of the queued dialog tasks, in queue order.
+    std::vector<std::string> Queued() const {
+        std::vector<std::string> names;
+        for (const auto& task : *Queue) {
+            auto dialog = std::dynamic_pointer_cast<GameTasks::DialogTask>(task);
+            names.push_back(dialog ? dialog->DialogName() + ":" + std::to_string(dialog->Priority()) : "?");
+        }
+        return names;
+    }
+};
+
+}  // namespace GameView::Testing

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/life/testing/CoreLife.h"
+#include "engine/resources/Resources.h"
+#include "frame/objects/GameObjectFactory.h"
+#include "platform/testing/FakeClocks.h"
+#include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/BalanceAlert.h"
+#include "ui/alerts/ItemsAlert.h"
+#include "ui/alerts/LifeTimeAlert.h"
+#include "ui/character/CharacterInstallers.h"
+#include "ui/dialogs/DialogInstallers.h"
+#include "ui/dialogs/testing/DialogWorld.h"
+#include "ui/items/Glossary.h"
+#include "ui/items/factories/CellTemplates.h"
+#include "ui/tasks/DialogTask.h"
+#include "ui/tasks/TasksQueue.h"
+#include "ui/tasks/TasksQueueInstaller.h"
+#include "util/localization/FormattersInstaller.h"
+#include "util/localization/Localization.h"
+#include "util/localization/LocalizationLoader.h"
+#include "util/localization/RichTextTagsProcessor.h"
+
+namespace GameView::Testing {
+
+// The life core on the built-in tables with the dialogs, the tasks queue and the three monthly
+// warnings installed in root-list order, the English texts, and the dialog layer on screen.
+class AlertsGame : public DialogWorld {
+public:
+    AlertsGame() {
+        engine::Log::SetConsoleEnabled(false);
+        Clock->SetLocal({2024, 3, 10, 9, 0, 0});
+        auto resources = std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR));
+        LocalizationUtils::LocalizationLoader(
+            std::make_shared<LocalizationUtils::RichTextTagsProcessor>(
+                std::vector<std::shared_ptr<LocalizationUtils::IRichTextTagProcessor>>{
+                    LocalizationUtils::StyleRichTextTagProcessor::CreateDefault()}),
+            Table, resources, std::string(LocalizationUtils::LocalizationLoader::DefaultResourcesPath))
+            .Load({"en"});
+        ProjectConfig::FormattersInstaller::CreateFormatters(*Context, Localization);
+        ItemsView::CellTemplates::Register(Engine->GetTemplates());
+
+        Life = std::make_unique<GameCore::Testing::CoreLife>(
+            Clock, resources, std::vector<std::shared_ptr<GameCore::IWelfareDynamic>>{},
+            [this](di::Container& container) {
+                container.Bind<engine::Engine>().FromInstance(
+                    std::shared_ptr<engine::Engine>(Engine.get(), [](engine::Engine*) {}));
+                container.BindInterfacesAndSelfTo<ProjectUtils::GameObjectFactory>().AsSingle();
+                container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
+                container.Install<DialogPresenterInstaller>();
+                container.Install<ItemsTexts::GlossaryInstaller>();
+                container.Install<GameTasks::TasksQueueInstaller>();
+                container.Install<DialogManagerInstaller>();
+                container.Install<CharacterInfoInstaller>();
+                container.Install<ItemsAlertInstaller>();
+                container.Install<BalanceAlertInstaller>();
+                container.Install<AlertLevelInstaller>();
+                container.Install<LifeTimeAlertInstaller>();
+                container.Install<ItemsAlertFactoryInstaller>();
+                container.Install<ItemsView::TextProviderBehaviourInstaller>();
+                container.Install<BalanceAlertPerformerInstaller>();
+                container.Install<ItemsAlertPerformerInstaller>();
+                container.Install<LifeTimeAlertPerformerInstaller>();
+            });
+        Queue = Life->Container.Resolve<GameTasks::TasksQueue>();
+        CreateLayer(Life->Container.Resolve<DefaultDialogPresenter>());
+        Life->StartNewLife("Alex", "Model1");
+    }
+    ~AlertsGame() {
+        Life.reset();
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    // A new life as the new-game flow starts it.
+    void Restart(bool hardMode) {
+        SaveSystem::RestartSettings settings;
+        settings.GameNumber = 2;
+        settings.CharacterName = "Sam";
+        settings.CharacterModel = "Model1";
+        settings.HardMode = hardMode;
+        for (const auto& handler : Life->Handlers) {
+            handler->Restart(settings);
+        }
+    }
+
+    void PlayUntil(GameCore::GameDate date) {
+        while (Life->TheCalendar->GetCurrentDate() < date && Life->Loop->IsPlaying()) {
+            Life->Loop->NextDay();
+        }
+    }
+
+    std::vector<std::string> Queued() const {
+        std::vector<std::string> names;
+        for (const auto& task : *Queue) {
+            auto dialog = std::dynamic_pointer_cast<GameTasks::DialogTask>(task);
+            names.push_back(dialog ? dialog->DialogName() : "?");
+        }
+        return names;
+    }
+
+    // The shown panel's name, "-" with none.
+    std::string Shown() {
+        auto presenter = Life->Container.Resolve<DefaultDialogPresenter>();
+        engine::GameObject* layer = Find("Screen/DialogLayer");
+        if (!presenter->IsOpened() || layer == nullptr) {
+            return "-";
+        }
+        auto* popUp = layer->GetComponent<PopUpBehaviour>();
+        return popUp && popUp->Content() ? popUp->Content()->GetName() : "-";
+    }
+
+    std::shared_ptr<platform::testing::FakeLocalClock> Clock =
+        std::make_shared<platform::testing::FakeLocalClock>();
+    std::shared_ptr<TextUtils::FormatContext> Context =
+        std::make_shared<TextUtils::FormatContext>(platform::Culture::Get("en"));
+    std::shared_ptr<LocalizationUtils::TranslationTable> Table =
+        std::make_shared<LocalizationUtils::TranslationTable>();
+    std::shared_ptr<LocalizationUtils::Localization> Localization =
+        std::make_shared<LocalizationUtils::Localization>(Context, Table);
+    std::unique_ptr<GameCore::Testing::CoreLife> Life;
+    std::shared_ptr<GameTasks::TasksQueue> Queue;
+};
+
+}  // namespace GameView::Testing
