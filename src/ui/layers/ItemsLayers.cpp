@@ -10,7 +10,10 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "ui/items/factories/CellTemplates.h"
+#include "ui/items/lists/ListComponents.h"
 #include "ui/scene/GameViewLayers.h"
+#include "ui/scene/LayersManager.h"
 
 namespace GameView {
 
@@ -18,7 +21,8 @@ using ItemsDefinition::ItemsCategory;
 using ItemsListView::ItemsListBehaviour;
 
 std::vector<GameLayer> InventoryLayerNavigator::GetLayers() const {
-    return {GameLayer::Inventory, GameLayer::Marital, GameLayer::Job};
+    return {GameLayer::Inventory, GameLayer::Marital, GameLayer::Job, GameLayer::Health,
+            GameLayer::Happiness};
 }
 
 std::string InventoryLayerNavigator::SectionOf(const GameLocation& location) {
@@ -61,7 +65,7 @@ void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector
 }
 
 // The full-size layer with its fade, a header strip of tabs and the scrolled list below it.
-ItemsListBehaviour* BuildFrame(engine::GameObject& root) {
+ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLayerTemplates::HeaderHeight) {
     Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
@@ -69,7 +73,7 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root) {
 
     // The list fills the screen below the tabs; the cells are drawn for its width.
     engine::GameObject* scroll = root.CreateChild("Scroll");
-    Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -ItemsLayerTemplates::HeaderHeight});
+    Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -header});
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
     scrollRect->SetHorizontal(false);
     engine::GameObject* viewport = scroll->CreateChild("Viewport");
@@ -90,54 +94,83 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root) {
     return list;
 }
 
+// The strip of tabs over the list, one toggle of one group each.
 engine::GameObject* Tabs(engine::GameObject& root) {
     engine::GameObject* tabs = root.CreateChild("Tabs");
-    Place(*tabs, {0, 1}, {1, 1}, {0, -ItemsLayerTemplates::HeaderHeight}, {0, 0});
+    Place(*tabs, {0, 1}, {1, 1}, {4, -ItemsLayerTemplates::HeaderHeight}, {-4, 0});
+    tabs->AddComponent<engine::widgets::ToggleGroup>();
     return tabs;
 }
 
-engine::widgets::Button* Tab(engine::GameObject& tabs, const std::string& name, int index, int count,
-                             const std::string& label) {
+// A tab: a white raised panel while on, a flat grey one while off, with a number or an icon.
+engine::widgets::Toggle* Tab(engine::GameObject& tabs, const std::string& name, int index, int count,
+                             const std::string& label, const std::string& icon = {}) {
     engine::GameObject* tab = tabs.CreateChild(name);
     const float from = static_cast<float>(index) / static_cast<float>(count);
     const float to = static_cast<float>(index + 1) / static_cast<float>(count);
-    Place(*tab, {from, 0}, {to, 1}, {2, 4}, {-2, -4});
-    tab->AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    engine::GameObject* text = tab->CreateChild("Label");
-    Place(*text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* caption = text->AddComponent<engine::widgets::Text>();
-    caption->SetFontSize(20);
-    caption->SetText(label);
-    caption->SetAlignment(engine::widgets::HorizontalAlignment::Center,
-                          engine::widgets::VerticalAlignment::Middle);
-    return tab->AddComponent<engine::widgets::Button>();
+    Place(*tab, {from, 0}, {to, 1}, {2, 0}, {-2, 0});
+    const float width = (engine::Engine::ReferenceCanvasSize.X - 8.0f) / static_cast<float>(count) - 4.0f;
+    engine::GameObject* panel = tab->CreateChild("Panel");
+    engine::RectTransform& rt = panel->GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.0f});
+    rt.SetAnchorMax({0.5f, 0.0f});
+    rt.SetPivot({0.5f, 0.0f});
+    rt.SetAnchoredPosition({0.0f, 4.0f});
+    auto* looks = tab->AddComponent<ItemsListView::SectionMenuToggleBehaviour>();
+    looks->m_Panel = panel->AddComponent<engine::widgets::Image>();
+    looks->m_ToggleOnState = {
+        std::string(ItemsLayerTemplates::TabOnSprite), {width, 52.0f}, {255, 255, 255, 255}, 1.0f};
+    looks->m_ToggleOffState = {
+        std::string(ItemsLayerTemplates::TabOffSprite), {width - 4.0f, 44.0f}, {255, 255, 255, 170}, 0.85f};
+    if (!icon.empty()) {
+        engine::GameObject* image = panel->CreateChild("Icon");
+        Place(*image, {0.5f, 0.5f}, {0.5f, 0.5f}, {-16, -16}, {16, 16});
+        looks->m_Icon = image->AddComponent<engine::widgets::Image>();
+        looks->m_Icon->SetSprite(icon);
+    } else {
+        engine::GameObject* text = panel->CreateChild("Label");
+        Place(*text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        auto* caption = text->AddComponent<engine::widgets::Text>();
+        caption->SetFontSize(20);
+        caption->SetColour(ItemsView::CellTemplates::Ink);
+        caption->SetText(label);
+        caption->SetAlignment(engine::widgets::HorizontalAlignment::Center,
+                              engine::widgets::VerticalAlignment::Middle);
+    }
+    auto* toggle = tab->AddComponent<engine::widgets::Toggle>();
+    toggle->SetGroup(tabs.GetComponent<engine::widgets::ToggleGroup>());
+    toggle->OnValueChanged.AddListener([looks](bool isOn) { looks->SetState(isOn); });
+    return toggle;
 }
 
-void BuildSections(engine::GameObject& root, int count, const std::vector<std::string>& labels) {
+// A layer of numbered sections; its menu asks the tab controller under the tag which tab to open.
+void BuildSections(engine::GameObject& root, const std::string& tag, const std::vector<std::string>& icons) {
     ItemsListBehaviour* list = BuildFrame(root);
     auto* builder = root.AddComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>();
     builder->m_List = list;
-    builder->m_SectionsCount = count;
     engine::GameObject* tabs = Tabs(root);
+    auto* menu = tabs->AddComponent<ItemsListView::SectionMenuBehaviour>();
+    menu->m_Tag = tag;
+    const int count = static_cast<int>(icons.size());
     for (int i = 0; i < count; ++i) {
-        const std::string label = i < static_cast<int>(labels.size()) ? labels[i] : std::to_string(i + 1);
-        Tab(*tabs, "Section" + std::to_string(i + 1), i, count, label)->OnClick.AddListener([builder, i] {
-            builder->SetSection(i);
-        });
+        menu->m_Toggles.push_back(
+            Tab(*tabs, "Section" + std::to_string(i + 1), i, count, std::to_string(i + 1), icons[i]));
     }
+    menu->OnActiveToggleChanged.AddListener([builder](int index) { builder->SetSection(index); });
+    builder->m_Menu = menu;
 }
 
 // Job levels of the built-in career.
 constexpr int JobLevels = 7;
 
 void BuildJobLayer(engine::GameObject& root) {
-    BuildSections(root, JobLevels, {});
+    BuildSections(root, std::string(ItemsCategory::Job), std::vector<std::string>(JobLevels));
     root.AddComponent<ItemsListView::InventoryItemsRecreateBehaviour>()->m_BuilderBehaviour =
         root.GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>();
 }
 
 void BuildMaritalLayer(engine::GameObject& root) {
-    BuildSections(root, 2, {"💍", "💋"});
+    BuildSections(root, std::string(ItemsCategory::Marital), {"nav_marital", "section_lovers"});
 }
 
 void BuildInventoryLayer(engine::GameObject& root) {
@@ -145,16 +178,38 @@ void BuildInventoryLayer(engine::GameObject& root) {
     auto* builder = root.AddComponent<ItemsListView::ItemsListBuilderBehaviour>();
     builder->m_List = list;
     engine::GameObject* tabs = Tabs(root);
-    const std::vector<std::pair<std::string_view, std::string>> sections{{ItemsCategory::Food, "🍔"},
-                                                                         {ItemsCategory::Accommodation, "🏠"},
-                                                                         {ItemsCategory::Clothes, "👕"},
-                                                                         {ItemsCategory::Transport, "🚲"},
-                                                                         {ItemsCategory::Education, "🎓"}};
+    const std::vector<std::pair<std::string_view, std::string>> sections{
+        {ItemsCategory::Food, "nav_food"},
+        {ItemsCategory::Accommodation, "nav_accommodation"},
+        {ItemsCategory::Clothes, "nav_clothes"},
+        {ItemsCategory::Transport, "nav_transport"},
+        {ItemsCategory::Education, "nav_education"}};
+    std::vector<engine::widgets::Toggle*> toggles;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const std::string section(sections[i].first);
-        Tab(*tabs, section, static_cast<int>(i), static_cast<int>(sections.size()), sections[i].second)
-            ->OnClick.AddListener([builder, section] { builder->SetList(section, {}); });
+        engine::widgets::Toggle* toggle = Tab(*tabs, section, static_cast<int>(i),
+                                              static_cast<int>(sections.size()), {}, sections[i].second);
+        toggle->OnValueChanged.AddListener([builder, section](bool isOn) {
+            if (isOn && builder->Category() != section) {
+                builder->SetList(section, {});
+            }
+        });
+        toggles.push_back(toggle);
     }
+    // The tab of the shown list is on, whoever asked for the list.
+    builder->m_OnListChanged.AddListener([toggles, sections](const std::string& category) {
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            if (sections[i].first == category) {
+                toggles[i]->SetIsOn(true);
+            }
+        }
+    });
+}
+
+// Health and happiness: one template for both layers, the list of the layer's own section.
+void BuildWelfareLayer(engine::GameObject& root) {
+    ItemsListBehaviour* list = BuildFrame(root, 0.0f);
+    root.AddComponent<ItemsListView::ItemsListBuilderBehaviour>()->m_List = list;
 }
 
 }  // namespace
@@ -163,6 +218,7 @@ void ItemsLayerTemplates::Register(engine::Templates& templates) {
     templates.Register("Prefabs/JobLayer", &BuildJobLayer);
     templates.Register("Prefabs/MaritalLayer", &BuildMaritalLayer);
     templates.Register("Prefabs/InventoryLayer", &BuildInventoryLayer);
+    templates.Register(WelfareLayerFactory::Path, &BuildWelfareLayer);
 }
 
 void ItemsLayersInstaller::InstallBindings(di::Container& container) {

@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/testing/ItemsCore.h"
+#include "ui/items/welfare/WelfareInfo.h"
+#include "ui/layers/navigation/ToggleGroupControllers.h"
+#include "ui/scene/LayersManager.h"
 
 namespace GameView {
 namespace {
@@ -76,8 +81,10 @@ protected:
     }
 
     engine::GameObject* Open(GameLayer layer, const std::string& section, const std::string& item = {}) {
-        const std::string path = "Prefabs/" + std::string(GameLayerName(layer)) + "Layer";
-        engine::GameObject*& object = m_Layers[path];
+        const bool welfare = layer == GameLayer::Health || layer == GameLayer::Happiness;
+        const std::string path = welfare ? std::string(WelfareLayerFactory::Path)
+                                         : "Prefabs/" + std::string(GameLayerName(layer)) + "Layer";
+        engine::GameObject*& object = m_Layers[std::string(GameLayerName(layer))];
         GameLayerState state = GameLayerState::Active;
         if (!object) {
             object = Core.Engine.GetTemplates().Instantiate(path);
@@ -89,6 +96,29 @@ protected:
         return object;
     }
 
+    void Tap(engine::GameObject* layer, std::string_view path) {
+        engine::GameObject* object = layer->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto corners = object->GetRectTransform().GetWorldCorners();
+        const float x = (corners[0].X + corners[2].X) / 2.0f;
+        const float y = (corners[0].Y + corners[2].Y) / 2.0f;
+        Core.Engine.PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
+        Core.Engine.PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
+        Core.Engine.Tick(1.0f / 60.0f);
+    }
+    // The tabs whose panel shows the on look.
+    static std::vector<std::string> TabsOn(engine::GameObject* layer) {
+        std::vector<std::string> on;
+        engine::GameObject* tabs = layer->Find("Tabs");
+        for (int i = 0; i < tabs->GetChildCount(); ++i) {
+            engine::GameObject* tab = tabs->GetChild(i);
+            if (tab->Find("Panel")->GetComponent<engine::widgets::Image>()->GetSprite() ==
+                ItemsLayerTemplates::TabOnSprite) {
+                on.push_back(tab->GetName());
+            }
+        }
+        return on;
+    }
     static ItemsLazyList& List(engine::GameObject* layer) {
         return *layer->GetComponentInChildren<ItemsLazyList>();
     }
@@ -139,6 +169,7 @@ protected:
     }
 
     ItemsViewIntegration::Testing::ItemsCore Core;
+    engine::widgets::EventSystem Events{Core.Engine};
     std::shared_ptr<CountingCells> Cells = std::make_shared<CountingCells>(Core.Engine);
     std::shared_ptr<ProjectUtils::GameObjectsCache> Cache =
         std::make_shared<ProjectUtils::GameObjectsCache>();
@@ -268,6 +299,63 @@ TEST_F(ItemsLayersTest, ScrollingEveryJobKeepsOnlyTheRowsInSight) {
     list->SetItems("Again", every, "Job7.9");
     EXPECT_EQ(Cells->Created, created);
     EXPECT_LE(LiveRows(layer), needed);
+}
+
+TEST_F(ItemsLayersTest, HealthAndHappinessAreTwoLayersOfOneTemplateListingTheirInformationCell) {
+    engine::GameObject* health = Open(GameLayer::Health, "Health");
+    engine::GameObject* happiness = Open(GameLayer::Happiness, "Happiness");
+    EXPECT_NE(health, happiness);
+    EXPECT_EQ(health->GetName(), happiness->GetName());
+    for (auto [layer, type] : {std::pair{health, GameCore::WelfareType::Health},
+                               std::pair{happiness, GameCore::WelfareType::Happiness}}) {
+        ASSERT_EQ(List(layer).GetItemsCount(), 1);
+        auto info =
+            std::dynamic_pointer_cast<const ItemsView::WelfareInfoItem>(List(layer).GetItems()[0].Key);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->Type(), type);
+        EXPECT_NE(List(layer).GetItem(0), nullptr) << "the cell is made";
+    }
+    // Without a location of its own a welfare layer lists its own section.
+    Core.Get<IGameLayerNavigator>()->OpenLocation(health->GetRectTransform(), GameLayerState::Active,
+                                                  GameLocation(GameLayer::Health));
+    EXPECT_EQ(List(health).GetItems()[0].Key->Name(), "HealthInfo");
+}
+
+TEST_F(ItemsLayersTest, SectionTabsSwitchTheListAndShowWhichIsOn) {
+    engine::GameObject* job = Open(GameLayer::Job, "Job");
+    auto* sections = job->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>();
+    EXPECT_EQ(sections->Key(), "Job1");
+    EXPECT_EQ(TabsOn(job), std::vector<std::string>{"Section1"});
+    Tap(job, "Tabs/Section3");
+    EXPECT_EQ(sections->Key(), "Job3");
+    EXPECT_EQ(Keys(job)[1], "Job3.1");
+    EXPECT_EQ(TabsOn(job), std::vector<std::string>{"Section3"});
+    // A focused item moves the tab along with the list.
+    Open(GameLayer::Job, "Job", "Job5.2");
+    EXPECT_EQ(sections->Key(), "Job5");
+    EXPECT_EQ(TabsOn(job), std::vector<std::string>{"Section5"});
+
+    engine::GameObject* inventory = Open(GameLayer::Inventory, "Food");
+    EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Food"});
+    Tap(inventory, "Tabs/Education");
+    EXPECT_EQ(List(inventory).GetItems()[1].Key->Name(), "Education1");
+    EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Education"});
+    Open(GameLayer::Inventory, "Transport");
+    EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Transport"});
+}
+
+TEST_F(ItemsLayersTest, JobAndPartnerLayersOpenOnTheTabTheControllerAsks) {
+    Core.Life->Container.Install<ToggleGroupInstaller>();
+    // Level 2 done: the next job is the first of level 3.
+    Core.Take("Job2.5");
+    engine::GameObject* job = Open(GameLayer::Job, "Job");
+    EXPECT_EQ(job->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>()->Key(), "Job3");
+    EXPECT_EQ(TabsOn(job), std::vector<std::string>{"Section3"});
+    // A named item still wins over the controller.
+    Open(GameLayer::Job, "Job", "Job1.2");
+    EXPECT_EQ(job->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>()->Key(), "Job1");
+    engine::GameObject* marital = Open(GameLayer::Marital, "Marital");
+    EXPECT_EQ(marital->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>()->Key(), "Marital1");
 }
 
 }  // namespace

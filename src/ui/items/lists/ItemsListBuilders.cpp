@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/items/ItemsNames.h"
+#include "ui/items/welfare/WelfareInfo.h"
 
 namespace ItemsListView {
 
@@ -297,6 +298,14 @@ std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateEducationList(
     return builder;
 }
 
+Items WelfareInfoItemsListBuilder::GetItems(std::string_view category) {
+    const GameCore::WelfareType type = category == ItemsCategory::Health ? GameCore::WelfareType::Health
+                                       : category == ItemsCategory::Happiness
+                                           ? GameCore::WelfareType::Happiness
+                                           : GameCore::WelfareType::LifeTime;
+    return {std::make_shared<ItemsView::WelfareInfoItem>(type)};
+}
+
 std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsListBuilder() const {
     auto aggregate = std::make_shared<AggregateItemsListBuilder>();
     for (const std::string& category : m_InventoryLibrary->GetCategories()) {
@@ -309,6 +318,11 @@ std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsL
         aggregate->SetBuilder(ItemsSections::Job(level), CreateJobList());
     }
     aggregate->SetBuilder(std::string(ItemsCategory::Education), CreateEducationList());
+    // The welfare lists are their information cell: the welfare services and the store they lead
+    // to are not in the game yet.
+    for (std::string_view welfare : {ItemsCategory::Health, ItemsCategory::Happiness}) {
+        aggregate->SetBuilder(std::string(welfare), std::make_shared<WelfareInfoItemsListBuilder>());
+    }
     return aggregate;
 }
 

@@ -130,6 +130,13 @@ private:
     std::shared_ptr<IItemsListBuilder> m_SecondBuilder;
 };
 
+// The information cell that heads a welfare list: health for "Health", happiness for "Happiness",
+// life energy for any other key.
+class WelfareInfoItemsListBuilder final : public IItemsListBuilder {
+public:
+    Items GetItems(std::string_view category) override;
+};
+
 // Packs the inner items into rows of a fixed length; an item the predicate picks stands alone.
 class ItemsListBuilderRowComposerDecorator final : public IItemsListBuilder {
 public:

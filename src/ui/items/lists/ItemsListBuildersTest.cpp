@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/items/testing/ItemsCore.h"
+#include "ui/items/welfare/WelfareInfo.h"
 
 namespace ItemsListView {
 namespace {
@@ -104,11 +105,30 @@ TEST_F(ItemsListBuildersTest, EducationListsTheCoursesByLevelWithTheirTerm) {
 
 TEST_F(ItemsListBuildersTest, EveryCallMakesFreshCellsAndUnknownKeysGiveNothing) {
     EXPECT_NE(Builder->GetItems("Food")[1], Builder->GetItems("Food")[1]);
-    EXPECT_TRUE(Builder->GetItems("Health").empty());
     EXPECT_TRUE(Builder->GetItems("Marital").empty() || Builder->GetItems("Marital")[0]);
     EXPECT_TRUE(Builder->GetItems("Nothing").empty());
     Builder->SetBuilder("Food", nullptr);
     EXPECT_TRUE(Builder->GetItems("Food").empty());
+}
+
+TEST_F(ItemsListBuildersTest, WelfareListsAreTheirInformationCell) {
+    struct Case {
+        std::string Key;
+        GameCore::WelfareType Type;
+    };
+    WelfareInfoItemsListBuilder info;
+    for (const Case& c : std::vector<Case>{{"Health", GameCore::WelfareType::Health},
+                                           {"Happiness", GameCore::WelfareType::Happiness},
+                                           {"LifeTime", GameCore::WelfareType::LifeTime}}) {
+        const Items items = c.Key == "LifeTime" ? info.GetItems(c.Key) : Builder->GetItems(c.Key);
+        ASSERT_EQ(items.size(), 1u) << c.Key;
+        auto cell = std::dynamic_pointer_cast<const ItemsView::WelfareInfoItem>(items[0]);
+        ASSERT_TRUE(cell) << c.Key;
+        EXPECT_EQ(cell->Type(), c.Type);
+        EXPECT_EQ(cell->Name(), c.Key + "Info");
+        EXPECT_EQ(cell->Category(), "WelfareInfo");
+    }
+    EXPECT_NE(Builder->GetItems("Health")[0], Builder->GetItems("Health")[0]) << "made afresh";
 }
 
 TEST_F(ItemsListBuildersTest, SectionsResolverFindsJobLevelsAndPartnerLists) {

@@ -129,7 +129,7 @@ void ItemsListBuilderBehaviour::SetList(std::string_view category, std::string_v
 }
 
 std::string ItemsListSectionsBuilderBehaviour::Key() const {
-    return m_Category + std::to_string(m_Section + 1);
+    return m_Category + std::to_string(Section() + 1);
 }
 
 void ItemsListSectionsBuilderBehaviour::SetList(std::string_view category, std::string_view focusedItemName) {
@@ -137,10 +137,7 @@ void ItemsListSectionsBuilderBehaviour::SetList(std::string_view category, std::
     UpdateList(focusedItemName);
 }
 
-void ItemsListSectionsBuilderBehaviour::SetSection(int index) {
-    if (index >= 0 && index < m_SectionsCount) {
-        m_Section = index;
-    }
+void ItemsListSectionsBuilderBehaviour::SetSection(int) {
     UpdateList({});
 }
 
@@ -148,10 +145,10 @@ void ItemsListSectionsBuilderBehaviour::UpdateList(std::string_view focusedItemN
     if (!m_Builder || !m_List) {
         return;
     }
-    if (!focusedItemName.empty() && m_Resolver) {
+    if (!focusedItemName.empty() && m_Resolver && m_Menu) {
         const int index = m_Resolver->GetSectionIndex(m_Category, focusedItemName);
-        if (index >= 0 && index < m_SectionsCount) {
-            m_Section = index;
+        if (index >= 0 && m_Menu->GetToggle(index)) {
+            m_Menu->SetActiveToggleIndex(index);
         }
     }
     const std::string key = Key();

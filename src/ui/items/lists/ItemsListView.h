@@ -19,6 +19,7 @@
 #include "ui/items/ItemsView.h"
 #include "ui/items/factories/ItemsFactories.h"
 #include "ui/items/lists/ItemsListBuilders.h"
+#include "util/components/ToggleGroupBehaviour.h"
 #include "util/ui/GameObjectsCache.h"
 #include "util/ui/LazyListBehaviour.h"
 
@@ -125,14 +126,15 @@ public:
     }
 
     ItemsListBehaviour* m_List = nullptr;
-    int m_SectionsCount = 1;
+    // The tabs of the sections; none means section 0 alone.
+    ProjectUtils::ToggleGroupBehaviour* m_Menu = nullptr;
     engine::Event<std::string> m_OnListChanged;
 
     void SetList(std::string_view category, std::string_view focusedItemName) override;
-    // The section menu's hook: shows the list of the section at index.
+    // The section menu's change hook: shows the list of the menu's active section.
     void SetSection(int index);
     void RecreateItems();
-    int Section() const { return m_Section; }
+    int Section() const { return m_Menu ? m_Menu->ActiveToggleIndex() : 0; }
     std::string Key() const;
 
 private:
@@ -141,7 +143,6 @@ private:
     std::shared_ptr<IItemsListBuilder> m_Builder;
     std::shared_ptr<const IItemsListSectionsResolver> m_Resolver;
     std::string m_Category;
-    int m_Section = 0;
 };
 
 // Rebuilds the sections' shown list when the job catalogue is replaced by another variant.
