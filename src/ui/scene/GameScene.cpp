@@ -15,6 +15,7 @@
 #include "ui/scene/ScreenFitters.h"
 #include "ui/small/MainScreenViews.h"
 #include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/tasks/TasksQueueBehaviours.h"
 #include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView {
@@ -117,6 +118,12 @@ engine::GameObject& GameScene::Build(engine::Scene& scene) {
     engine::GameObject* mainView = canvas->CreateChild("MainView");
     Stretch(*mainView);
     mainView->AddComponent<RewardAnimationIconsProviderBehaviour>();
+    // While the main view shows, waiting tasks (the monthly warnings among them) start on every
+    // refresh and one after another as their dialogs close.
+    mainView->AddComponent<GameTasks::TasksQueuePresenterBehaviour>()->SetLocation(
+        std::string(GameTasks::TasksLocation::Main));
+    mainView->AddComponent<GameTasks::TasksQueuePresentOnDialogCloseBehaviour>()->SetLocation(
+        std::string(GameTasks::TasksLocation::MainOnCloseDialog));
     engine::GameObject* topBar = mainView->CreateChild("TopBar");
     Strip(*topBar, true, TopBarHeight);
     scene.GetEngine().GetTemplates().Instantiate(GameTopBar::TopBarTemplate::Path, topBar);
