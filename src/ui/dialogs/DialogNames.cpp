@@ -139,6 +139,8 @@ constexpr std::string_view RegisteredDialogs[] = {
     "GameOverConfirmation",
     "GameOver",
     "ItemQuit",
+    "SpeedUpCooldown",
+    "StartCooldown",
     "ItemsAlert",
     "BalanceAlert",
     "BalanceAlert2",

@@ -22,6 +22,7 @@
 #include "ui/items/RequirementsView.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
+#include "ui/items/activation/Activation.h"
 #include "ui/items/markers/Markers.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfo.h"
@@ -91,6 +92,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<ItemsListView::ItemsListBuilderInstaller>(98, "ItemsListBuilderInstaller"),
         Make<GameView::ToggleGroupInstaller>(99, "ToggleGroupInstaller"),
         Make<ItemsListView::ItemsListFocusInstaller>(100, "ItemsListFocusInstaller"),
+        Make<ItemsViewIntegration::ActivatorInstaller>(101, "ActivatorInstaller"),
         Make<ItemsView::ItemsDialogFactoryInstaller>(102, "ItemsDialogFactoryInstaller"),
         Make<ItemsView::ItemsFactoryInstaller>(103, "ItemsFactoryInstaller"),
         Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),

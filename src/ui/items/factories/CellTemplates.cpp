@@ -15,6 +15,8 @@
 #include "ui/items/RequirementItemTemplate.h"
 #include "ui/items/RequirementsView.h"
 #include "ui/items/actions/ItemActions.h"
+#include "ui/items/activation/RequirementsPanel.h"
+#include "ui/items/cooldown/CooldownView.h"
 #include "ui/items/factories/MetaStarViews.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/items/welfare/WelfareInfo.h"
@@ -161,6 +163,8 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     engine::widgets::Image* icon = AddIcon(root, 10, 10, 64);
     auto* hiddenIcon = icon->GetGameObject().AddComponent<HiddenIconBehaviour>();
     hiddenIcon->m_Target = icon;
+    // Two tools at work over the icon while the item cools down.
+    ItemsCooldownView::CooldownCellParts::Add(icon->GetGameObject(), hiddenIcon);
 
     engine::GameObject* content = root.CreateChild("Content");
     Place(*content, TextX, 8, TextWidth, look.Height - 16);
@@ -201,8 +205,11 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     Place(*actions, ActionsX, 10, ActionsWidth, look.Height - 20);
     const float bottom = look.Height - 20 - 34;
 
-    engine::GameObject* take =
-        &AddKeyButton(*actions, "TakeButton", 0, 0, ActionsWidth, 40, look.TakeKey, 16)->GetGameObject();
+    engine::widgets::Button* takeButton =
+        AddKeyButton(*actions, "TakeButton", 0, 0, ActionsWidth, 40, look.TakeKey, 16);
+    // A tap goes down the road from the requirements to the core.
+    WireTakeButton(*takeButton);
+    engine::GameObject* take = &takeButton->GetGameObject();
 
     // The time left while the item is cooling down, and the button that ends it at once.
     engine::GameObject* timer = actions->CreateChild("Timer");
