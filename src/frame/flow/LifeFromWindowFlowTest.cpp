@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/info/NextJobDetector.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemsNames.h"
+#include "core/loop/Calendar.h"
+#include "core/money/Balance.h"
+#include "core/requirements/Library.h"
+#include "core/welfare/IWelfareDynamic.h"
+#include "core/welfare/Welfare.h"
+#include "engine/Log.h"
+#include "engine/widgets/Text.h"
+#include "frame/flow/testing/HeadlessGame.h"
+#include "frame/flow/testing/PlayerDriver.h"
+#include "frame/game/GameState.h"
+#include "platform/testing/TempFolder.h"
+#include "ui/topbar/TopBarComponents.h"
+
+namespace ProjectUtils {
+namespace {
+
+using ItemsDefinition::ItemsCategory;
+using ItemsView::InventoryItem;
+using Testing::HeadlessGame;
+using Testing::PlayerDriver;
+using Testing::SteppedServerTime;
+
+// The welfare services that keep a character well do not exist yet; a fixed monthly gain stands
+// for them, as in the core's whole-life test.
+class MonthlyGain final : public GameCore::IWelfareDynamic {
+public:
+    MonthlyGain(GameCore::WelfareType type, double perMonth) : m_Type(type), m_PerMonth(perMonth) {}
+    GameCore::WelfareType Type() const override { return m_Type; }
+    double GetPerMonthValue() const override { return m_PerMonth; }
+
+private:
+    GameCore::WelfareType m_Type;
+    double m_PerMonth;
+};
+
+engine::GameObject* FindNamed(engine::GameObject& root, std::string_view name) {
+    if (root.GetName() == name) {
+        return &root;
+    }
+    for (int i = 0; i < root.GetChildCount(); ++i) {
+        if (engine::GameObject* found = FindNamed(*root.GetChild(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The bottom button that opens the list of a category.
+std::string ButtonOf(std::string_view category) {
+    return std::string(category);
+}
+
+// How a careful player answers: takes what warns of a low balance only when asked twice (never
+// here), reads every warning and closes it, and leaves an item panel without taking anything.
+std::string CarefulAnswer(const std::string& panel) {
+    if (panel == "ConfirmItemDialogPanel") {
+        return "Decline";
+    }
+    if (panel == "WelfareAlertDialogPanel") {
+        return "Close";
+    }
+    if (panel == "DialogPanel" || panel == "PremiumDialogPanel") {
+        return "Close";
+    }
+    if (panel == "StandardConfirmDialogPanel") {
+        return "Decline";
+    }
+    return "Done";
+}
+
+// The whole game played through the window only: every item is taken by a tap on its cell,
+// every dialog answered by a tap on its button. The core is only read.
+class LifeFromWindowFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Game = std::make_unique<HeadlessGame>(Folder.Path());
+        di::Container& root = Game->Game->GetContexts().Root();
+        // Item cooldowns run on the server clock, which the online services would give.
+        root.Bind<IServerTime>().FromInstance(ServerTime);
+        for (auto type : {GameCore::WelfareType::Health, GameCore::WelfareType::Happiness}) {
+            root.Bind<GameCore::IWelfareDynamic>().FromInstance(std::make_shared<MonthlyGain>(type, Gain));
+        }
+        Game->Game->Start();
+        Player = std::make_unique<PlayerDriver>(*Game);
+        ASSERT_TRUE(Player->StartNewLife("Kim"));
+        Inventory = Player->Resolve<GameCore::Inventory>();
+        Balance = Player->Resolve<GameCore::Balance>();
+        State = Player->Resolve<GameState>();
+        Calendar = Player->Resolve<GameCore::Calendar>();
+    }
+    void TearDown() override {
+        Player.reset();
+        Game.reset();
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    // The coins the top bar shows, once its count has settled, and what it should show.
+    std::pair<std::string, std::string> CoinsShown() {
+        Game->Tick(70);
+        engine::GameObject* topBar = Game->Find("Canvas/MainView/TopBar");
+        engine::GameObject* coins = topBar ? FindNamed(*topBar, "Coins") : nullptr;
+        if (coins == nullptr) {
+            return {"<no coins>", ""};
+        }
+        auto* label = coins->GetComponent<GameTopBar::AnimatedBalanceLabelComponent>();
+        return {label->m_label->GetText(), label->FormatBalance(Balance->Value())};
+    }
+
+    // Opens the list holding the item: a job's level, a partner's section, an inventory section.
+    bool OpenListOf(const std::string& name) {
+        const std::string category = Category(name);
+        if (category.empty()) {
+            return false;
+        }
+        if (category == ItemsCategory::Job) {
+            if (!Player->OpenLayer("Job")) {
+                return false;
+            }
+            if (Player->IndexOf(name) >= 0) {
+                return true;
+            }
+            for (int section = 1; section <= 7; ++section) {
+                if (Player->TapTab("Section" + std::to_string(section)) && Player->IndexOf(name) >= 0) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (!Player->OpenLayer(ButtonOf(category))) {
+            return false;
+        }
+        return Player->IndexOf(name) >= 0 || (Player->TapTab("Section1") && Player->IndexOf(name) >= 0) ||
+               (Player->TapTab("Section2") && Player->IndexOf(name) >= 0);
+    }
+
+    std::string Category(const std::string& name) {
+        auto items = Player->Resolve<ItemsRequirements::IItemsLibrary>();
+        const auto item = items->GetItem(name);
+        return item ? item->Category : std::string();
+    }
+
+    // A tap on the item's take button, and the answers to what opens. The item's state before.
+    std::optional<InventoryItem::State> TapToTake(const std::string& name) {
+        if (!OpenListOf(name)) {
+            Log.push_back("no list shows " + name);
+            return std::nullopt;
+        }
+        const auto state = Player->StateOf(name);
+        if (state == InventoryItem::State::Available) {
+            if (!Player->TapTake(name)) {
+                Log.push_back("no take button on " + name);
+            }
+            for (const std::string& panel : Player->AnswerDialogs(&CarefulAnswer)) {
+                Answered[panel]++;
+            }
+        }
+        return state;
+    }
+
+    // What the next job still lacks that a tap could give: an item of a category at a level, or
+    // a named item, followed down through what that item lacks itself.
+    std::vector<std::string> Missing(const std::string& name, int depth = 0) {
+        std::vector<std::string> missing;
+        if (depth > 3) {
+            return missing;
+        }
+        auto library = Player->Resolve<ItemsRequirements::Library>();
+        for (const auto& requirement : library->GetRequirements(name)) {
+            if (requirement->IsFullFilled()) {
+                continue;
+            }
+            std::string item;
+            if (const auto* level =
+                    dynamic_cast<const ItemsRequirements::InventoryRequirement*>(requirement.get())) {
+                item =
+                    ItemsDefinition::ItemsNames::GetName(level->Category(), static_cast<int>(level->Level()));
+            } else if (const auto* held =
+                           dynamic_cast<const ItemsRequirements::ItemRequirement*>(requirement.get())) {
+                item = held->Item();
+            }
+            if (item.empty() || Inventory->HasItem(item)) {
+                continue;
+            }
+            for (const std::string& deeper : Missing(item, depth + 1)) {
+                missing.push_back(deeper);
+            }
+            missing.push_back(item);
+        }
+        return missing;
+    }
+
+    // One turn of the player: the next job when it can be taken, else one thing it still lacks.
+    void PlayerTurn() {
+        auto jobs = Player->Resolve<GameCore::NextJobDetector>();
+        const std::string next = jobs->GetNextJobName();
+        if (next.empty()) {
+            return;
+        }
+        const auto state = TapToTake(next);
+        if (state == InventoryItem::State::Available) {
+            if (Inventory->HasItem(next)) {
+                JobsTaken.push_back(next);
+            } else {
+                Log.push_back("tapped " + next + " but it was not taken");
+            }
+            Player->CloseLayer();
+            return;
+        }
+        std::set<std::string> tried;
+        for (const std::string& item : Missing(next)) {
+            if (!tried.insert(item).second) {
+                continue;
+            }
+            if (TapToTake(item) == InventoryItem::State::Available) {
+                Player->CloseLayer();
+                return;
+            }
+        }
+        Player->CloseLayer();
+    }
+
+    // Game days in frames of one day each; the server clock moves with them, and what the day
+    // items cool down for ends with them.
+    void PlayDays(int days) { Player->Play(static_cast<double>(days), 1.0f, ServerTime.get()); }
+
+    static constexpr double Gain = 1.2;
+
+    platform::testing::TempFolder Folder;
+    std::shared_ptr<SteppedServerTime> ServerTime = std::make_shared<SteppedServerTime>();
+    std::unique_ptr<HeadlessGame> Game;
+    std::unique_ptr<PlayerDriver> Player;
+    std::shared_ptr<GameCore::Inventory> Inventory;
+    std::shared_ptr<GameCore::Balance> Balance;
+    std::shared_ptr<GameState> State;
+    std::shared_ptr<GameCore::Calendar> Calendar;
+    std::vector<std::string> JobsTaken;
+    std::map<std::string, int> Answered;
+    std::vector<std::string> Log;
+};
+
+TEST_F(LifeFromWindowFlowTest, TheFirstDayTakesAJobFoodAndAHomeByTapsAndTheScreenShowsThem) {
+    // The first job goes straight to the core: jobs have no cooldown.
+    ASSERT_TRUE(OpenListOf("Job1.1"));
+    EXPECT_EQ(Player->StateOf("Job1.1"), InventoryItem::State::Available);
+    const double before = Balance->Value().ToDouble();
+    ASSERT_TRUE(Player->TapTake("Job1.1"));
+    EXPECT_TRUE(Inventory->HasItem("Job1.1"));
+    // A held job counts its months towards the next one.
+    EXPECT_EQ(Player->StateOf("Job1.1"), InventoryItem::State::SpeedUp);
+    // The held job's cell shows it is held: no take button, the way to quit it.
+    EXPECT_EQ(Player->Control("Job1.1", "Actions/TakeButton"), nullptr);
+    EXPECT_NE(Player->Control("Job1.1", "Actions/QuitButton"), nullptr);
+    Player->CloseLayer();
+
+    // Food and a home cool down first; the cell shows the wait, its end gives the item.
+    for (const std::string name : {"Food1", "Accommodation1"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(OpenListOf(name));
+        ASSERT_EQ(Player->StateOf(name), InventoryItem::State::Available);
+        ASSERT_TRUE(Player->TapTake(name));
+        EXPECT_EQ(Player->StateOf(name), InventoryItem::State::SpeedUp);
+        EXPECT_NE(Player->Control(name, "Actions/Timer"), nullptr);
+        EXPECT_FALSE(Inventory->HasItem(name));
+        Player->CloseLayer();
+        for (int second = 0; second < 60 && !Inventory->HasItem(name); ++second) {
+            ServerTime->Advance(1.0);
+            Game->Tick(6);
+        }
+        EXPECT_TRUE(Inventory->HasItem(name));
+    }
+    EXPECT_EQ(Balance->Value().ToDouble(), before) << "the first items are free to take";
+    const auto [shown, expected] = CoinsShown();
+    EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
+}  // namespace ProjectUtils
