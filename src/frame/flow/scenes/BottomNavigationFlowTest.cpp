@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/items/IItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemsFactory.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "engine/Log.h"
 #include "frame/flow/testing/HeadlessGame.h"
@@ -12,6 +15,7 @@
 #include "ui/layers/navigation/GameNavigator.h"
 #include "ui/layers/navigation/ToggleGroupControllers.h"
 #include "ui/scene/LayersManager.h"
+#include "util/components/ToggleGroupBehaviour.h"
 
 namespace GameView {
 namespace {
@@ -107,6 +111,47 @@ TEST_F(BottomNavigationFlowTest, TheBoundTabControllerOpensANewLifeOnTheFirstJob
     // The first job asks no partner.
     EXPECT_EQ(controller->GetActiveToggleIndex("Marital"), -1);
     EXPECT_EQ(controller->GetActiveToggleIndex("Education"), -1);
+}
+
+// The job and partner layers open on the tabs the next job asks for.
+TEST_F(BottomNavigationFlowTest, TheJobAndPartnerLayersOpenOnTheTabOfTheNextJob) {
+    auto& project = Game->Game->GetContexts().Project();
+    auto inventory = project.Resolve<GameCore::Inventory>();
+    auto items = project.Resolve<GameCore::IItemsFactory>();
+    const auto hold = [&](const char* name) {
+        inventory->AddItem(std::dynamic_pointer_cast<const GameCore::IInventoryItem>(items->Create(name)));
+    };
+    auto layers = project.Resolve<LayersManager>();
+    const auto open = [&](const char* button, GameLayer layer) -> engine::GameObject& {
+        Game->Tap(std::string(Bar) + button);
+        Game->Tick(20);
+        return layers->GetCreatedLayer(layer)->GetGameObject();
+    };
+    const auto tab = [](engine::GameObject& layer) {
+        return layer.GetComponentInChildren<ProjectUtils::ToggleGroupBehaviour>()->ActiveToggleIndex();
+    };
+    const auto list = [](engine::GameObject& layer) {
+        return layer.GetComponentInChildren<ItemsListView::ItemsListBehaviour>()->CurrentCategory();
+    };
+
+    // The last job of the first level held: the next one is of level 2.
+    hold("Job1.6");
+    engine::GameObject& job = open("Job", GameLayer::Job);
+    EXPECT_EQ(tab(job), 1);
+    EXPECT_EQ(list(job), "Job2");
+    Game->Tap(Back);
+    Game->Tick(20);
+
+    // Next Job4.1 asks a partner of level 2: the partner layer opens on the partners' tab, then the
+    // job layer again on level 4.
+    hold("Job3.5");
+    engine::GameObject& marital = open("Marital", GameLayer::Marital);
+    EXPECT_EQ(tab(marital), 0);
+    EXPECT_EQ(list(marital), "Marital1");
+    Game->Tap(Back);
+    Game->Tick(20);
+    EXPECT_EQ(tab(open("Job", GameLayer::Job)), 3);
+    EXPECT_EQ(list(job), "Job4");
 }
 
 }  // namespace
