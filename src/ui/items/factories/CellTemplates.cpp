@@ -172,16 +172,18 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     AddItemText(*content, "Details", TextProviderBehaviour::TextTag::Details, 0, 22, TextWidth, 46, 12,
                 MutedInk);
 
-    // The payment: the price of taking it, then what it earns or costs a month, a line each.
+    // The payment: the price of taking it, then what it earns or costs a month, a line each. Its
+    // lines reach under the buttons' column, which is free at that height in every state.
+    constexpr float paymentWidth = CellWidth - TextX - 10;
     engine::GameObject* payment = content->CreateChild("Payment");
-    Place(*payment, 0, 70, TextWidth, 36);
+    Place(*payment, 0, 70, paymentWidth, 36);
     auto* paymentProvider = root.AddComponent<PaymentProviderBehaviour>();
-    engine::widgets::Text* oneTimeLabel = AddLabel(*payment, "OneTime", 0, 0, TextWidth, 18, 13);
+    engine::widgets::Text* oneTimeLabel = AddLabel(*payment, "OneTime", 0, 0, paymentWidth, 18, 13);
     auto* oneTime = oneTimeLabel->GetGameObject().AddComponent<OneTimePaymentFormatterBehaviour>();
     oneTime->m_Format.m_LocalizationPattern = "GUI/Price";
     oneTime->m_FreePlaceHolder.m_LocalizationPattern = "GUI/Free";
     oneTime->m_OnValueChanged.AddListener([oneTimeLabel](const std::string& v) { oneTimeLabel->SetText(v); });
-    engine::widgets::Text* monthlyLabel = AddLabel(*payment, "Monthly", 0, 18, TextWidth, 18, 13);
+    engine::widgets::Text* monthlyLabel = AddLabel(*payment, "Monthly", 0, 18, paymentWidth, 18, 13);
     auto* monthly = monthlyLabel->GetGameObject().AddComponent<MonthlyPaymentFormatterBehaviour>();
     monthly->m_PaymentFormat.m_LocalizationPattern = "GUI/PerMonth";
     monthly->m_DurationFormat.m_LocalizationPattern = "GUI/ForMonths";
