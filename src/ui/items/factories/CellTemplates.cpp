@@ -7,6 +7,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "ui/alerts/payments/PaymentsPanelTemplate.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"
@@ -436,6 +437,7 @@ void BuildPaymentItem(engine::GameObject& root) {
     icon->AddComponent<engine::widgets::Image>();
     AddLabel(root, "Label", 52, 0, 380, 48, 20);
     AddLabel(root, "Value", 436, 0, 120, 48, 20);
+    PaymentsView::PaymentItemTemplate::Fill(root);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "ui/alerts/payments/PaymentsInstallers.h"
+
+#include "engine/resources/Resources.h"
+#include "ui/alerts/payments/PaymentsListAdapter.h"
+#include "ui/alerts/payments/PaymentsPanel.h"
+
+namespace PaymentsView {
+
+void PaymentsViewPrefabInstaller::InstallBindings(di::Container& container) {
+    container.Bind<PaymentIconBehaviour::ISpriteAtlas>().FromMethod(&CreateAtlas).AsSingle();
+}
+
+std::shared_ptr<PaymentIconBehaviour::ISpriteAtlas> PaymentsViewPrefabInstaller::CreateAtlas(
+    di::Container& context) {
+    return std::make_shared<PaymentIconSpriteAtlas>(
+        std::string(PaymentIconSpriteAtlas::ResourcesPath),
+        BaseItemsView::SpriteResources::FromResources(context.TryResolve<engine::Resources>()));
+}
+
+void PaymentsListInstaller::InstallBindings(di::Container& container) {
+    container.Bind<PaymentsListBehaviour::IItemsFactory>().To<ItemsFactory>().AsSingle();
+    container.Bind<PaymentsListAdapter::IPaymentsInfo>().To<SeparateInvestmentsPaymentsInfo>().AsSingle();
+    container.Bind<PaymentsListProviderBehaviour::IPaymentsList>().To<PaymentsListAdapter>().AsSingle();
+}
+
+}  // namespace PaymentsView

@@ -1,0 +1,217 @@
+#include "ui/alerts/payments/PaymentsPanelTemplate.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/Text.h"
+#include "ui/alerts/payments/PaymentsPanel.h"
+#include "ui/alerts/payments/PaymentsView.h"
+#include "ui/providers/TemplateBehaviours.h"
+#include "ui/scene/GameViewLayers.h"
+#include "ui/small/ViewLayout.h"
+#include "ui/topbar/TemplateLayout.h"
+#include "util/components/Gradient.h"
+
+namespace PaymentsView {
+
+namespace {
+
+using engine::GameObject;
+using engine::widgets::HorizontalAlignment;
+using engine::widgets::Text;
+using engine::widgets::VerticalAlignment;
+
+constexpr auto PlaceTopLeft = &GameView::ViewLayout::PlaceTopLeft;
+
+constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+constexpr float HeaderHeight = 60.0f;
+constexpr float SummaryHeight = 150.0f;
+constexpr float RowWidth = 560.0f;
+constexpr float Margin = (PaymentsPanelTemplate::Width - RowWidth) / 2.0f;
+
+Text* AddText(GameObject& object, int fontSize, HorizontalAlignment alignment) {
+    auto* text = object.AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColour(Ink);
+    text->SetAlignment(alignment, VerticalAlignment::Middle);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Text* Translated(GameObject& object, int fontSize, std::string_view key) {
+    Text* text = AddText(object, fontSize, HorizontalAlignment::Center);
+    auto* translation = object.AddComponent<GameView::ScreenTranslationBehaviour>();
+    translation->m_String.m_LocalizationPattern = std::string(key);
+    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+    return text;
+}
+
+// A row of the scrolled column, as tall as given.
+GameObject* Row(GameObject& column, const std::string& name, float height) {
+    GameObject* row = column.CreateChild(name);
+    PlaceTopLeft(*row, 0, 0, RowWidth, height);
+    row->AddComponent<engine::widgets::LayoutElement>()->PreferredHeight = height;
+    return row;
+}
+
+// One list of lines with its title above and its sum below.
+void AddList(GameObject& column, const std::string& name, std::string_view titleKey,
+             PaymentsListProviderBehaviour::Mode mode, PaymentsProviderBehaviour::Mode sumMode) {
+    Translated(*Row(column, name + "Title", 48), 24, titleKey);
+
+    GameObject* list = column.CreateChild(name);
+    PlaceTopLeft(*list, 0, 0, RowWidth, 0);
+    auto* lines = list->AddComponent<engine::widgets::VerticalLayoutGroup>();
+    lines->SetChildControlSize(false, false);
+    lines->SetSpacing(4.0f);
+    auto* view = list->AddComponent<PaymentsListBehaviour>();
+    view->m_Container = list;
+    auto* provider = list->AddComponent<PaymentsListProviderBehaviour>();
+    provider->m_Mode = mode;
+    provider->m_Target = view;
+
+    GameObject* sum = Row(column, name + "Sum", 44);
+    Text* sumText = AddText(*sum, 22, HorizontalAlignment::Right);
+    auto* formatter = sum->AddComponent<PaymentsFormatterBehaviour>();
+    formatter->m_Format.m_LocalizationPattern = std::string(PaymentsPanelTemplate::SumKey);
+    formatter->m_OnValueChanged.AddListener([sumText](const std::string& value) { sumText->SetText(value); });
+    auto* value = sum->AddComponent<PaymentsProviderBehaviour>();
+    value->m_Mode = sumMode;
+    value->m_OnValueChanged.AddListener(
+        [formatter](const ProjectUtils::BigNumber& amount) { formatter->UpdateText(amount); });
+}
+
+// The month's result on a panel coloured by its sign, and the business income with its booster.
+void BuildSummary(GameObject& body) {
+    GameObject* summary = body.CreateChild("Summary");
+    PlaceTopLeft(*summary, Margin, 8, RowWidth, SummaryHeight - 16);
+    summary->AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    auto* indicator = summary->AddComponent<PaymentsColorIndicatorBehaviour>();
+    indicator->m_Gradient = summary->AddComponent<GraphicUtils::Gradient>();
+    auto* panel = summary->AddComponent<PaymentsPanelBehaviour>();
+    panel->m_ColorIndicator = indicator;
+
+    GameObject* total = summary->CreateChild("Total");
+    PlaceTopLeft(*total, 16, 8, RowWidth - 32, 64);
+    panel->m_JobIncome = {AddText(*total, 30, HorizontalAlignment::Center),
+                          {std::string(PaymentsPanelTemplate::TotalKey)}};
+
+    GameObject* business = summary->CreateChild("Business");
+    PlaceTopLeft(*business, 16, 76, RowWidth - 32, 48);
+    auto* businessPanel = business->AddComponent<PaymentsBusinessPanelBehaviour>();
+    GameObject* value = business->CreateChild("Value");
+    PlaceTopLeft(*value, 0, 0, RowWidth - 132, 48);
+    businessPanel->m_ValueLabel = AddText(*value, 22, HorizontalAlignment::Left);
+    businessPanel->m_ValueFormat.m_LocalizationPattern = std::string(PaymentsPanelTemplate::BusinessKey);
+    GameObject* booster = business->CreateChild("Booster");
+    PlaceTopLeft(*booster, RowWidth - 128, 4, 96, 40);
+    booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
+    GameObject* boosterLabel = booster->CreateChild("Label");
+    GameTopBar::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    businessPanel->m_BoosterLabel = AddText(*boosterLabel, 22, HorizontalAlignment::Center);
+    businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
+    businessPanel->m_BoosterFormat.m_LocalizationPattern =
+        std::string(PaymentsPanelTemplate::BusinessBoosterKey);
+    businessPanel->m_BoosterIndicator = booster;
+}
+
+void BuildPanel(GameObject& root) {
+    GameTopBar::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    root.AddComponent<engine::widgets::CanvasGroup>();
+    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    root.AddComponent<PaymentsPanelUpdaterBehaviour>();
+
+    GameObject* header = root.CreateChild("Header");
+    GameTopBar::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
+    Translated(*header, 26, PaymentsPanelTemplate::TitleKey);
+
+    // Drawn at a wide reference width and scaled down to the screen's, as the item lists are.
+    const engine::Vector2 canvas = engine::Engine::ReferenceCanvasSize;
+    const float scale = canvas.X / PaymentsPanelTemplate::Width;
+    GameObject* body = root.CreateChild("Body");
+    engine::RectTransform& area = body->GetRectTransform();
+    area.SetAnchorMin({0.5f, 1.0f});
+    area.SetAnchorMax({0.5f, 1.0f});
+    area.SetPivot({0.5f, 1.0f});
+    area.SetSizeDelta({PaymentsPanelTemplate::Width, (canvas.Y - HeaderHeight) / scale});
+    area.SetAnchoredPosition({0.0f, -HeaderHeight});
+    area.SetLocalScale({scale, scale});
+    BuildSummary(*body);
+
+    GameObject* scroll = body->CreateChild("Scroll");
+    GameTopBar::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -SummaryHeight});
+    scroll->AddComponent<engine::widgets::Image>();
+    scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
+    auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
+    scrollRect->SetHorizontal(false);
+    GameObject* content = scroll->CreateChild("Content");
+    engine::RectTransform& rt = content->GetRectTransform();
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({1.0f, 1.0f});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetSizeDelta({0.0f, 0.0f});
+    rt.SetAnchoredPosition({0.0f, 0.0f});
+    auto* column = content->AddComponent<engine::widgets::VerticalLayoutGroup>();
+    column->SetChildControlSize(false, true);
+    column->SetPadding({Margin, Margin, 0.0f, 16.0f});
+    column->SetSpacing(4.0f);
+    content->AddComponent<engine::widgets::ContentSizeFitter>()->SetFit(
+        engine::widgets::ContentSizeFitter::FitMode::Unconstrained,
+        engine::widgets::ContentSizeFitter::FitMode::PreferredSize);
+    scrollRect->SetViewport(&scroll->GetRectTransform());
+    scrollRect->SetContent(&rt);
+
+    AddList(*content, "Income", PaymentsPanelTemplate::IncomeKey, PaymentsListProviderBehaviour::Mode::Income,
+            PaymentsProviderBehaviour::Mode::Income);
+    AddList(*content, "Expenses", PaymentsPanelTemplate::ExpensesKey,
+            PaymentsListProviderBehaviour::Mode::Expenses, PaymentsProviderBehaviour::Mode::Expenses);
+}
+
+}  // namespace
+
+void PaymentItemTemplate::Fill(GameObject& root) {
+    GameObject* icon = root.Find("Icon");
+    GameObject* label = root.Find("Label");
+    GameObject* value = root.Find("Value");
+    if (icon != nullptr) {
+        root.AddComponent<PaymentIconBehaviour>()->m_Icon = icon->GetComponent<engine::widgets::Image>();
+    }
+    if (label != nullptr) {
+        label->GetRectTransform().SetSizeDelta({320, label->GetRectTransform().GetSizeDelta().Y});
+        if (Text* text = label->GetComponent<Text>()) {
+            root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged.AddListener(
+                [text](const std::string& title) { text->SetText(title); });
+        }
+    }
+    if (value != nullptr) {
+        if (Text* text = value->GetComponent<Text>()) {
+            text->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
+            auto* formatter = value->AddComponent<PaymentValueBehaviour>();
+            formatter->m_OnValueChanged.AddListener(
+                [text](const std::string& amount) { text->SetText(amount); });
+        }
+    }
+    GameObject* multiplier = root.CreateChild("Multiplier");
+    PlaceTopLeft(*multiplier, 376, 6, 56, 36);
+    multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
+    GameObject* multiplierLabel = multiplier->CreateChild("Label");
+    GameTopBar::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Text* multiplierText = AddText(*multiplierLabel, 18, HorizontalAlignment::Center);
+    multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
+    auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();
+    booster->m_Format.m_LocalizationPattern = std::string(MultiplierKey);
+    booster->m_OnValueChanged.AddListener(
+        [multiplierText](const std::string& text) { multiplierText->SetText(text); });
+    multiplier->SetActive(false);
+}
+
+void PaymentsPanelTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(Path), &BuildPanel);
+}
+
+}  // namespace PaymentsView
