@@ -12,6 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/lists/ListComponents.h"
+#include "ui/items/markers/MarkerViews.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LayersManager.h"
 
@@ -153,8 +154,10 @@ void BuildSections(engine::GameObject& root, const std::string& tag, const std::
     menu->m_Tag = tag;
     const int count = static_cast<int>(icons.size());
     for (int i = 0; i < count; ++i) {
-        menu->m_Toggles.push_back(
-            Tab(*tabs, "Section" + std::to_string(i + 1), i, count, std::to_string(i + 1), icons[i]));
+        engine::widgets::Toggle* toggle =
+            Tab(*tabs, "Section" + std::to_string(i + 1), i, count, std::to_string(i + 1), icons[i]);
+        Markers::MarkerTemplates::AddSectionMarker(toggle->GetGameObject(), tag, i, 16.0f);
+        menu->m_Toggles.push_back(toggle);
     }
     menu->OnActiveToggleChanged.AddListener([builder](int index) { builder->SetSection(index); });
     builder->m_Menu = menu;
@@ -189,6 +192,7 @@ void BuildInventoryLayer(engine::GameObject& root) {
         const std::string section(sections[i].first);
         engine::widgets::Toggle* toggle = Tab(*tabs, section, static_cast<int>(i),
                                               static_cast<int>(sections.size()), {}, sections[i].second);
+        Markers::MarkerTemplates::AddLayerMarker(toggle->GetGameObject(), section, 16.0f);
         toggle->OnValueChanged.AddListener([builder, section](bool isOn) {
             if (isOn && builder->Category() != section) {
                 builder->SetList(section, {});

@@ -48,8 +48,8 @@ protected:
     std::unique_ptr<HeadlessGame> Game;
 };
 
-// The whole game from a new life: the cell of the job that can be taken wears the badge, the
-// others do not.
+// The whole game from a new life: the cell of the job that can be taken and its level's tab wear
+// the badge, the others do not.
 TEST_F(MarkersFlowTest, TheFirstJobsCellWearsTheBadgeInTheWholeGame) {
     Game->Tap("Canvas/MainView/Bottom/BottomNavigation/Job");
     Game->Tick(20);
@@ -64,6 +64,12 @@ TEST_F(MarkersFlowTest, TheFirstJobsCellWearsTheBadgeInTheWholeGame) {
     engine::GameObject* second = Cell(created->GetGameObject(), "Job1.2");
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->Find("Marker/Badge")->IsActiveInHierarchy());
+
+    // The level tab of that job lights too, the others do not.
+    engine::GameObject& layer = created->GetGameObject();
+    ASSERT_NE(layer.Find("Tabs/Section1/Marker/Badge"), nullptr);
+    EXPECT_TRUE(layer.Find("Tabs/Section1/Marker/Badge")->IsActiveInHierarchy());
+    EXPECT_FALSE(layer.Find("Tabs/Section2/Marker/Badge")->IsActiveInHierarchy());
 }
 
 }  // namespace

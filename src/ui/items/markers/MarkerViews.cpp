@@ -169,12 +169,9 @@ std::vector<std::string> MarkerTemplates::LayerMarkers(std::string_view layerNam
     return {};
 }
 
-void MarkerTemplates::AddLayerMarker(engine::GameObject& button, std::string_view layerName, float size) {
-    std::vector<std::string> names = LayerMarkers(layerName);
-    if (names.empty()) {
-        return;
-    }
-    const Badge badge = AddBadge(button, size);
+MarkerGroupBehaviour* MarkerTemplates::AddCornerMarker(engine::GameObject& parent,
+                                                       std::vector<std::string> names, float size) {
+    const Badge badge = AddBadge(parent, size);
     engine::RectTransform& rect = badge.Holder->GetRectTransform();
     rect.SetAnchorMin({1.0f, 1.0f});
     rect.SetAnchorMax({1.0f, 1.0f});
@@ -185,6 +182,35 @@ void MarkerTemplates::AddLayerMarker(engine::GameObject& button, std::string_vie
     marker->m_Markers = std::move(names);
     marker->m_Target = badge.Dot;
     marker->m_Animation = badge.Animation;
+    return marker;
+}
+
+void MarkerTemplates::AddLayerMarker(engine::GameObject& button, std::string_view layerName, float size) {
+    std::vector<std::string> names = LayerMarkers(layerName);
+    if (!names.empty()) {
+        AddCornerMarker(button, std::move(names), size);
+    }
+}
+
+std::string MarkerTemplates::SectionMarker(std::string_view tag, int index) {
+    using ItemsDefinition::ItemsCategory;
+    if (index < 0) {
+        return {};
+    }
+    if (tag == ItemsCategory::Job) {
+        return ItemsCategory::JobSection(index);
+    }
+    if (tag == ItemsCategory::Marital && index < 2) {
+        return std::string(index == 0 ? ItemsCategory::Marital : ItemsCategory::Lovers);
+    }
+    return {};
+}
+
+void MarkerTemplates::AddSectionMarker(engine::GameObject& tab, std::string_view tag, int index, float size) {
+    std::string name = SectionMarker(tag, index);
+    if (!name.empty()) {
+        AddCornerMarker(tab, {std::move(name)}, size);
+    }
 }
 
 MarkerBehaviour* MarkerTemplates::AddItemMarker(engine::GameObject& cell, float x, float y, float size) {

@@ -162,6 +162,15 @@ struct MarkerTemplates {
                                float size = DefaultSize);
     // The marker names of a layer's button; empty for a layer that has none.
     static std::vector<std::string> LayerMarkers(std::string_view layerName);
+    // A badge in the top right corner of a section tab of the job levels ("JobSection<n>") or of
+    // the partners ("Marital", then "Lovers"); nothing for another tag or index.
+    static void AddSectionMarker(engine::GameObject& tab, std::string_view tag, int index,
+                                 float size = DefaultSize);
+    // Empty for none.
+    static std::string SectionMarker(std::string_view tag, int index);
+    // A top-right badge on for any of the names.
+    static MarkerGroupBehaviour* AddCornerMarker(engine::GameObject& parent, std::vector<std::string> names,
+                                                 float size = DefaultSize);
 };
 
 }  // namespace Markers

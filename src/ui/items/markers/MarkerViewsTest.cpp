@@ -227,6 +227,27 @@ TEST_F(MarkerViewsTest, TheWobbleSwingsAfterItsPauseAndLoopsUntilStopped) {
     EXPECT_EQ(fresh.RepeatCooldown, 2.5f);
 }
 
+TEST(MarkerTemplatesTest, TheTabsAndButtonsOfTheLayersAndTheirMarkers) {
+    struct Case {
+        std::string Tag;
+        int Index;
+        std::string Marker;
+    };
+    for (const Case& c : std::vector<Case>{{"Job", 0, "JobSection1"},
+                                           {"Job", 6, "JobSection7"},
+                                           {"Job", -1, ""},
+                                           {"Marital", 0, "Marital"},
+                                           {"Marital", 1, "Lovers"},
+                                           {"Marital", 2, ""},
+                                           {"Food", 0, ""}}) {
+        EXPECT_EQ(MarkerTemplates::SectionMarker(c.Tag, c.Index), c.Marker) << c.Tag << c.Index;
+    }
+    EXPECT_EQ(MarkerTemplates::LayerMarkers("Marital"), (std::vector<std::string>{"Marital", "Lovers"}));
+    EXPECT_EQ(MarkerTemplates::LayerMarkers("Education"), std::vector<std::string>{"Education"});
+    EXPECT_TRUE(MarkerTemplates::LayerMarkers("Health").empty());
+    EXPECT_TRUE(MarkerTemplates::LayerMarkers("Unknown").empty());
+}
+
 TEST_F(MarkerViewsTest, TheBottomBarLightsTheLayersThatHoldWhatTheNextJobNeeds) {
     for (const std::string& tag : MarkersInstaller::RequirementGuardedNames()) {
         Open(tag);
