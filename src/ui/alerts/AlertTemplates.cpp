@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/items/factories/CellTemplates.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/topbar/TemplateLayout.h"
 
@@ -29,6 +32,9 @@ using GameTopBar::Place;
 constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr float PanelWidth = 360.0f;
+// The width the dialog rows of items are drawn for.
+constexpr float CellWidth = ItemsView::CellTemplates::DialogRowWidth;
+constexpr float ListMargin = 20.0f;
 
 Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
     auto* text = object.AddComponent<Text>();
@@ -90,7 +96,7 @@ AlertConditionalMessageBehaviour::Message Message(std::vector<std::string> categ
 
 // "FirstPart" above the cells of "List" and "SecondPart" as the list's caption.
 void BuildItemsPanel(GameObject& root) {
-    BuildPanel(root, 600.0f);
+    BuildPanel(root, 660.0f);
     using Type = ItemsAlertFormatterBehaviour::AlertType;
     auto* formatter = root.AddComponent<ItemsAlertFormatterBehaviour>();
     formatter->m_Messages = {
@@ -106,23 +112,41 @@ void BuildItemsPanel(GameObject& root) {
     Place(*second, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -210.0f}, {-20.0f, -174.0f});
     ShowOn(formatter->m_OnSecondPartChanged, Label(*second, 20, Ink));
 
+    // The rows are scaled to the panel should it be narrower than they are drawn for, and scroll
+    // when there are more than fit.
     GameObject* list = root.CreateChild("List");
-    Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {16.0f, 90.0f}, {-16.0f, -216.0f});
-    auto* layout = list->AddComponent<engine::widgets::VerticalLayoutGroup>();
+    Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {ListMargin, 90.0f}, {-ListMargin, -216.0f});
+    list->AddComponent<engine::widgets::Image>();
+    list->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
+    auto* scroll = list->AddComponent<engine::widgets::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = list->CreateChild("Content");
+    engine::RectTransform& rt = content->GetRectTransform();
+    rt.SetAnchorMin({0.5f, 1.0f});
+    rt.SetAnchorMax({0.5f, 1.0f});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetSizeDelta({CellWidth, 0.0f});
+    rt.SetAnchoredPosition({0.0f, 0.0f});
+    const float scale = (PanelWidth - 2.0f * ListMargin) / CellWidth;
+    rt.SetLocalScale({scale, scale});
+    auto* layout = content->AddComponent<engine::widgets::VerticalLayoutGroup>();
     layout->SetSpacing(6.0f);
-    // Many cells share the height; a few keep their own.
-    layout->SetChildControlSize(true, true);
-    layout->SetChildForceExpand(true, false);
+    layout->SetChildControlSize(false, false);
+    content->AddComponent<engine::widgets::ContentSizeFitter>()->SetFit(
+        engine::widgets::ContentSizeFitter::FitMode::Unconstrained,
+        engine::widgets::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(&list->GetRectTransform());
+    scroll->SetContent(&rt);
     auto* cells = root.AddComponent<ItemsAlertListBehaviour>();
-    cells->m_Container = list;
+    cells->m_Container = content;
 }
 
 // "Message", and the booster's offer ("Booster"): what it gives and the video button, which the
 // advertising feature's launch button drives; without videos the offer stays hidden.
 void BuildLifeTimePanel(GameObject& root) {
-    BuildPanel(root, 400.0f);
+    BuildPanel(root, 360.0f);
     GameObject* message = root.CreateChild("Message");
-    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 160.0f}, {-20.0f, -72.0f});
+    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 152.0f}, {-20.0f, -68.0f});
     auto* formatter = message->AddComponent<LifeTimeAlertFormatterBehaviour>();
     formatter->m_Messages = {{{"GUI/LifeTimeAlert"}, 1}, {{"GUI/LifeTimeAlert2"}, 2}};
     ShowOn(formatter->m_OnTextChanged, Label(*message, 22, Ink));

@@ -44,7 +44,7 @@ protected:
     }
     Strings Cells() {
         Strings titles;
-        engine::GameObject* list = Panel()->Find("List");
+        engine::GameObject* list = Panel()->Find("List/Content");
         for (int i = 0; i < list->GetChildCount(); ++i) {
             titles.push_back(
                 list->GetChild(i)->Find("Title")->GetComponent<engine::widgets::Text>()->GetText());

@@ -16,6 +16,7 @@
 #include "ui/character/CharacterInstallers.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/dialogs/testing/DialogWorld.h"
+#include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/tasks/DialogTask.h"
@@ -63,6 +64,7 @@ public:
                 container.Install<LifeTimeAlertInstaller>();
                 container.Install<ItemsAlertFactoryInstaller>();
                 container.Install<ItemsView::TextProviderBehaviourInstaller>();
+                container.Install<ItemsView::IconBehaviourInstaller>();
                 container.Install<BalanceAlertPerformerInstaller>();
                 container.Install<ItemsAlertPerformerInstaller>();
                 container.Install<LifeTimeAlertPerformerInstaller>();
