@@ -14,6 +14,7 @@
 #include "core/money/Balance.h"
 #include "core/requirements/Library.h"
 #include "core/welfare/IWelfareDynamic.h"
+#include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
@@ -185,13 +186,13 @@ protected:
             std::string item;
             if (const auto* level =
                     dynamic_cast<const ItemsRequirements::InventoryRequirement*>(requirement.get())) {
-                item =
-                    ItemsDefinition::ItemsNames::GetName(level->Category(), static_cast<int>(level->Level()));
+                item = ItemsDefinition::ItemsNames::GetName(level->Category(),
+                                                            static_cast<int>(level->Level()) - 1);
             } else if (const auto* held =
                            dynamic_cast<const ItemsRequirements::ItemRequirement*>(requirement.get())) {
                 item = held->Item();
             }
-            if (item.empty() || Inventory->HasItem(item)) {
+            if (item.empty() || Inventory->HasItem(item) || Category(item).empty()) {
                 continue;
             }
             for (const std::string& deeper : Missing(item, depth + 1)) {
@@ -213,6 +214,9 @@ protected:
         if (state == InventoryItem::State::Available) {
             if (Inventory->HasItem(next)) {
                 JobsTaken.push_back(next);
+                // The held job's cell says so: the way to quit it instead of the take button.
+                EXPECT_NE(Player->Control(next, "Actions/QuitButton"), nullptr) << next;
+                EXPECT_EQ(Player->Control(next, "Actions/TakeButton"), nullptr) << next;
             } else {
                 Log.push_back("tapped " + next + " but it was not taken");
             }
@@ -225,6 +229,9 @@ protected:
                 continue;
             }
             if (TapToTake(item) == InventoryItem::State::Available) {
+                if (Inventory->HasItem(item)) {
+                    ItemsTaken.push_back(item);
+                }
                 Player->CloseLayer();
                 return;
             }
@@ -236,7 +243,26 @@ protected:
     // items cool down for ends with them.
     void PlayDays(int days) { Player->Play(static_cast<double>(days), 1.0f, ServerTime.get()); }
 
+    // One-day frames until the next month starts, a dialog opens or the life ends.
+    void PlayToNextMonth() {
+        const auto month = Calendar->GetCurrentDate().month();
+        for (int day = 0; day < 40; ++day) {
+            PlayDays(1);
+            if (Calendar->GetCurrentDate().month() != month || Player->TopDialog() != nullptr ||
+                State->Status != GameStatus::Active) {
+                return;
+            }
+        }
+    }
+
+    void Answer() {
+        for (const std::string& panel : Player->AnswerDialogs(&CarefulAnswer)) {
+            Answered[panel]++;
+        }
+    }
+
     static constexpr double Gain = 1.2;
+    static constexpr int MaxMonths = 100 * 12;
 
     platform::testing::TempFolder Folder;
     std::shared_ptr<SteppedServerTime> ServerTime = std::make_shared<SteppedServerTime>();
@@ -247,6 +273,8 @@ protected:
     std::shared_ptr<GameState> State;
     std::shared_ptr<GameCore::Calendar> Calendar;
     std::vector<std::string> JobsTaken;
+    // Other items, as far as they were taken at the tap (not those that cooled down first).
+    std::vector<std::string> ItemsTaken;
     std::map<std::string, int> Answered;
     std::vector<std::string> Log;
 };
@@ -284,6 +312,85 @@ TEST_F(LifeFromWindowFlowTest, TheFirstDayTakesAJobFoodAndAHomeByTapsAndTheScree
     EXPECT_EQ(Balance->Value().ToDouble(), before) << "the first items are free to take";
     const auto [shown, expected] = CoinsShown();
     EXPECT_EQ(shown, expected);
+}
+
+// A life from the first day to its end: the player takes the first job, food and a home, and
+// then, month by month, the next job as soon as its cell can be taken, else the first thing it
+// still lacks (a course, better food, home, clothes, transport); warnings are read and closed, a
+// low-balance confirmation is declined. The gains stand in for the welfare services, so the life
+// lasts until old age wears it out.
+TEST_F(LifeFromWindowFlowTest, AWholeLifeIsPlayedFromTheWindowToItsEnd) {
+    for (const std::string name : {"Job1.1", "Food1", "Accommodation1"}) {
+        TapToTake(name);
+        Player->CloseLayer();
+        for (int second = 0; second < 60 && !Inventory->HasItem(name); ++second) {
+            PlayDays(1);
+        }
+        ASSERT_TRUE(Inventory->HasItem(name)) << name;
+    }
+
+    int months = 0;
+    for (; months < MaxMonths && State->Status == GameStatus::Active; ++months) {
+        PlayToNextMonth();
+        Answer();
+        if (State->Status != GameStatus::Active) {
+            break;
+        }
+        PlayerTurn();
+        Answer();
+        if (months % 12 == 0) {
+            const auto [shown, expected] = CoinsShown();
+            EXPECT_EQ(shown, expected) << "month " << months;
+        }
+    }
+    std::string log;
+    for (const std::string& line : Log) {
+        log += line + "\n";
+    }
+    for (const std::string& line : Player->Unanswered()) {
+        log += "unanswered " + line + "\n";
+    }
+    for (const auto& [panel, count] : Answered) {
+        log += panel + " x" + std::to_string(count) + "\n";
+    }
+    std::string taken;
+    for (const std::string& job : JobsTaken) {
+        taken += job + " ";
+    }
+    RecordProperty("months", months);
+    // A career of several levels, paid for by courses and better items taken on the way.
+    EXPECT_GT(JobsTaken.size(), 20u) << taken << log;
+    EXPECT_GE(Inventory->GetLevelInCategory(ItemsCategory::Job), 1u);
+    for (std::string_view category :
+         {ItemsCategory::Education, ItemsCategory::Food, ItemsCategory::Accommodation, ItemsCategory::Clothes,
+          ItemsCategory::Transport}) {
+        EXPECT_GT(Inventory->GetLevelInCategory(category), 1u) << category << "\n" << log;
+    }
+    EXPECT_TRUE(Player->Unanswered().empty()) << log;
+    // Old age wears the welfare down faster than the gains make up for it.
+    ASSERT_EQ(State->Status, GameStatus::Finished) << months << " months, jobs " << taken << "\n" << log;
+    EXPECT_GT(Player->Resolve<GameCore::LifeTime>()->Age(), 40u);
+    EXPECT_GT(Answered["WelfareAlertDialogPanel"], 0) << log;
+
+    // The last chance, given up, ends the life in the game-over scene.
+    const std::string lastChance = std::string(PlayerDriver::GameOverDialogs) + "/GameOverDialogPanel";
+    for (int frame = 0; frame < 600 && Game->Find(lastChance) == nullptr; ++frame) {
+        Game->Tick();
+    }
+    ASSERT_NE(Game->Find(lastChance), nullptr);
+    Game->Tick(PlayerDriver::SettleFrames);
+    Player->Tap(*Game->Find(lastChance + "/ChoicePanel/GiveUpButton"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    const std::string sure =
+        std::string(PlayerDriver::Dialogs) + "/GameOverConfirmationDialogPanel/YesButton";
+    ASSERT_NE(Game->Find(sure), nullptr);
+    Player->Tap(*Game->Find(sure));
+    Game->Tick(PlayerDriver::SettleFrames);
+    Game->RealClock->Advance(11.0);
+    ASSERT_TRUE(Game->TickUntilScene("GameOverScene", 200)) << Game->SceneName();
+    Game->Tick(3);
+    const std::string reason = Game->Find("Canvas/Reason")->GetComponent<engine::widgets::Text>()->GetText();
+    EXPECT_NE(reason.find("The game is over."), std::string::npos) << reason;
 }
 
 }  // namespace

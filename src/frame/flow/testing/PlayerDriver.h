@@ -243,7 +243,9 @@ public:
         }
         for (int i = root->GetChildCount() - 1; i >= 0; --i) {
             engine::GameObject* child = root->GetChild(i);
-            if (child != nullptr && child->IsActiveInHierarchy()) {
+            // The layer's own shade and input blocker are no dialogs.
+            if (child != nullptr && child->IsActiveInHierarchy() && child->GetName() != "Background" &&
+                child->GetName() != "InputBlocker") {
                 return child;
             }
         }
