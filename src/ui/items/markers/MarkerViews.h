@@ -61,7 +61,7 @@ public:
     using Inject = di::Deps<di::Optional<IMarkersSet>, di::Optional<ProjectUtils::IUpdateDispatcher>>;
     ~MarkerObserver() override { this->Unsubscribe(); }
     void Init(di::Optional<IMarkersSet> markers, di::Optional<ProjectUtils::IUpdateDispatcher> dispatcher) {
-        m_Markers = std::move(markers);
+        m_MarkersSet = std::move(markers);
         m_Dispatcher = std::move(dispatcher);
     }
 
@@ -69,10 +69,12 @@ protected:
     int ObservePriority() const override { return ObserverPriority; }
     ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
     // Off without a set.
-    bool IsMarked(std::string_view name) const { return m_Markers != nullptr && m_Markers->IsMarked(name); }
+    bool IsMarked(std::string_view name) const {
+        return m_MarkersSet != nullptr && m_MarkersSet->IsMarked(name);
+    }
 
 private:
-    std::shared_ptr<const IMarkersSet> m_Markers;
+    std::shared_ptr<const IMarkersSet> m_MarkersSet;
     std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
 };
 
