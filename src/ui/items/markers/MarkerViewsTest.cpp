@@ -127,6 +127,9 @@ TEST_F(MarkerViewsTest, TheIndicatorFlashesOnlyWhenItsMarkerTurnsOnDuringAPost) 
     Core.Post();
     EXPECT_TRUE(IsShown(*panel, "Flash/Indicator"));
     Core.Post();
+    // Off again: the flash still runs its time.
+    Core.Take("AdditionalJob1.1");
+    ASSERT_FALSE(IsShown(*panel, "JobButton/Marker/Badge"));
     Tick(FlashSeconds - 0.5f);
     EXPECT_TRUE(IsShown(*panel, "Flash/Indicator"));
     Tick(0.6f);
@@ -134,7 +137,6 @@ TEST_F(MarkerViewsTest, TheIndicatorFlashesOnlyWhenItsMarkerTurnsOnDuringAPost) 
     EXPECT_FALSE(IsShown(*panel, "Flash/Indicator"));
 
     // Turned on while the screen was hidden: no flash when it shows again.
-    Core.Take("AdditionalJob1.1");
     panel->SetActive(false);
     ServeMonthsForNextJob();
     Core.Post();
