@@ -184,6 +184,8 @@ TEST_F(ItemActivationTest, DuringACooldownTheOtherInventoryItemsOfferToSpeedItUp
     ASSERT_EQ(World.OpenDialog(), SpeedUp);
     EXPECT_EQ(World.DialogText(SpeedUp, "Message"), "Leftovers is on its way");
     EXPECT_EQ(World.DialogText(SpeedUp, "Title"), "Leftovers");
+    // The cooling item's own timer counts the wait down.
+    EXPECT_EQ(World.DialogText(SpeedUp, "Timer"), "5 seconds left");
     EXPECT_FALSE(World.Holds("Accommodation1"));
     TapDialog(SpeedUp, "Close");
 
@@ -233,6 +235,27 @@ TEST_F(ItemActivationTest, TheTwoSwitchesOfTheTutorial) {
     auto road = World.Get<ActivationUserAction>();
     road->ActivateFromDialog(World.Core.Cell("Job1.2"), nullptr);
     EXPECT_FALSE(World.Holds("Job1.2"));
+}
+
+TEST_F(ItemActivationTest, APanelsTakeButtonStillAsksBeforeALowBalance) {
+    World.Core.Take("Transport1");
+    World.SetCoins(500);
+    World.Get<ActivationUserActionSettings>()->OpenRequirementsDialogFirst = true;
+    TapCell("Transport2");
+    ASSERT_EQ(World.OpenDialog(), Panel);
+    // The panel lists the item's line, met.
+    engine::GameObject* lines = World.Dialog(Panel)->Find("Requirements");
+    ASSERT_TRUE(lines && lines->IsActiveInHierarchy());
+    ASSERT_EQ(lines->GetChildCount(), 1);
+    EXPECT_EQ(lines->GetChild(0)->Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), "On foot");
+    EXPECT_FALSE(World.Dialog(Panel)->Find("FindButton")->IsActiveSelf());
+
+    TapDialog(Panel, "TakeButton");
+    ASSERT_EQ(World.OpenDialog(), Confirm);
+    // The panel hides before the confirmation shows.
+    World.WaitTween();
+    TapDialog(Confirm, "Confirm");
+    EXPECT_EQ(Cooldown().GetItemName(), "Transport2");
 }
 
 TEST_F(ItemActivationTest, AnUnmetLineShowsItsHintAndLeadsToTheMissingItem) {

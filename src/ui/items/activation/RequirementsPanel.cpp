@@ -5,6 +5,7 @@
 #include "core/items/ItemsNames.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -199,7 +200,12 @@ void BuildPanel(GameObject& root, bool premium, float height) {
     // Every line of the item, met or not, each with its live check mark.
     GameObject* requirements = root.CreateChild("Requirements");
     Place(*requirements, 24, 204, Width - 48, height - 204 - 96);
+    // One line under the other, each of the line template's own size.
+    auto* grid = requirements->AddComponent<engine::widgets::GridLayoutGroup>();
+    grid->SetCellSize({Width - 48, 40});
+    grid->SetSpacing({4, 4});
     auto* lines = requirements->AddComponent<RequirementsView::RequirementsListBehaviour>();
+    lines->m_Container = requirements;
     auto* requirementsView = root.AddComponent<RequirementsBehaviour>();
     requirementsView->m_ContentPanel = requirements;
     requirementsView->m_RequirementsList = lines;
