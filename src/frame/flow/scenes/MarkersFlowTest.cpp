@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/guards/Guard.h"
 #include "engine/Log.h"
+#include "frame/UpdateDispatcher.h"
 #include "frame/flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
 #include "ui/items/lists/ItemsListView.h"
@@ -70,6 +72,18 @@ TEST_F(MarkersFlowTest, TheFirstJobsCellWearsTheBadgeInTheWholeGame) {
     ASSERT_NE(layer.Find("Tabs/Section1/Marker/Badge"), nullptr);
     EXPECT_TRUE(layer.Find("Tabs/Section1/Marker/Badge")->IsActiveInHierarchy());
     EXPECT_FALSE(layer.Find("Tabs/Section2/Marker/Badge")->IsActiveInHierarchy());
+}
+
+// The bar's job button asks the job tab's guard, which the tutorial registers; open here, the
+// button lights with the next post.
+TEST_F(MarkersFlowTest, TheBottomBarsJobButtonLightsOnceItsGuardIsOpen) {
+    constexpr const char* Badge = "Canvas/MainView/Bottom/BottomNavigation/Job/Marker/Badge";
+    ASSERT_NE(Game->Find(Badge), nullptr);
+    auto& project = Game->Game->GetContexts().Project();
+    project.Resolve<GameCore::Guard>()->Set(std::make_shared<GameCore::GuardStub>("Job"));
+    EXPECT_FALSE(Game->Find(Badge)->IsActiveInHierarchy()) << "not before the post";
+    project.Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    EXPECT_TRUE(Game->Find(Badge)->IsActiveInHierarchy());
 }
 
 }  // namespace
