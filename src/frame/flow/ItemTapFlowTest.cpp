@@ -7,6 +7,7 @@
 #include "core/cooldown/Cooldown.h"
 #include "core/items/Inventory.h"
 #include "engine/Log.h"
+#include "engine/widgets/Text.h"
 #include "frame/flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -136,6 +137,29 @@ TEST_F(ItemTapFlowTest, FoodCoolsDownFirstAndIsHeldOnceTheWaitIsOver) {
     EXPECT_FALSE(cooldown->IsActive());
     // The speed-up dialog closes itself once nothing cools down.
     EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(ItemTapFlowTest, AnUnmetLineLeadsFromThePanelToTheMissingItem) {
+    engine::GameObject* cell = OpenCell("Food", GameView::GameLayer::Inventory, "Food2");
+    ASSERT_NE(cell, nullptr);
+    TapTake(*cell);
+    ASSERT_EQ(TopDialog(), "DialogPanel");
+
+    Game->Tap(std::string(Dialogs) + "/DialogPanel/FindButton");
+    Game->Tick(20);
+    EXPECT_EQ(TopDialog(), "");
+    auto layers = Resolve<GameView::LayersManager>();
+    EXPECT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Inventory);
+    auto* list = layers->GetCreatedLayer(GameView::GameLayer::Inventory)
+                     ->GetGameObject()
+                     .GetComponentInChildren<ItemsListView::ItemsListBehaviour>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->CurrentCategory(), "Food");
+    engine::GameObject* hint = Game->Find("Canvas/HintsLayer/PopUpHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->IsActiveSelf());
+    EXPECT_EQ(hint->GetComponentInChildren<engine::widgets::Text>(true)->GetText(),
+              "Still needed: Leftovers");
 }
 
 }  // namespace
