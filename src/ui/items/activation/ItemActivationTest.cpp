@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ struct TapCase {
     const char* Hint;
 };
 
+void PrintTo(const TapCase& c, std::ostream* out) {
+    *out << c.Label;
+}
+
 class ItemTapTest : public ItemActivationTest, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(ItemTapTest, TheTapGoesTheFirstWayThatHolds) {
@@ -94,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Food cools down first; it is not held yet.
         TapCase{"AvailableFoodStartsItsCooldown", {}, 500, "Food1", "", false, "Food1", ""},
         // The bicycle would leave no money within three months.
-        TapCase{"LowBalaceAsksFirst", {"Transport1"}, 500, "Transport2", Confirm, false, "", ""},
+        TapCase{"LowBalanceAsksFirst", {"Transport1"}, 500, "Transport2", Confirm, false, "", ""},
         TapCase{"EnoughMoneyAsksNothing", {"Transport1"}, 100000, "Transport2", "", false, "Transport2", ""},
         // Every line holds, only the 1000 coins are missing: no store to sell them yet.
         TapCase{"OnlyCoinsMissingSaysSo",
