@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -243,6 +244,18 @@ protected:
     // items cool down for ends with them.
     void PlayDays(int days) { Player->Play(static_cast<double>(days), 1.0f, ServerTime.get()); }
 
+    // The first job, the cheapest food and home, each by a tap, waiting out the cooldowns.
+    void TakeFirstItems() {
+        for (const std::string name : {"Job1.1", "Food1", "Accommodation1"}) {
+            TapToTake(name);
+            Player->CloseLayer();
+            for (int second = 0; second < 60 && !Inventory->HasItem(name); ++second) {
+                PlayDays(1);
+            }
+            ASSERT_TRUE(Inventory->HasItem(name)) << name;
+        }
+    }
+
     // One-day frames until the next month starts, a dialog opens or the life ends.
     void PlayToNextMonth() {
         const auto month = Calendar->GetCurrentDate().month();
@@ -320,14 +333,8 @@ TEST_F(LifeFromWindowFlowTest, TheFirstDayTakesAJobFoodAndAHomeByTapsAndTheScree
 // low-balance confirmation is declined. The gains stand in for the welfare services, so the life
 // lasts until old age wears it out.
 TEST_F(LifeFromWindowFlowTest, AWholeLifeIsPlayedFromTheWindowToItsEnd) {
-    for (const std::string name : {"Job1.1", "Food1", "Accommodation1"}) {
-        TapToTake(name);
-        Player->CloseLayer();
-        for (int second = 0; second < 60 && !Inventory->HasItem(name); ++second) {
-            PlayDays(1);
-        }
-        ASSERT_TRUE(Inventory->HasItem(name)) << name;
-    }
+    TakeFirstItems();
+    ASSERT_FALSE(HasFatalFailure());
 
     int months = 0;
     for (; months < MaxMonths && State->Status == GameStatus::Active; ++months) {
@@ -391,6 +398,71 @@ TEST_F(LifeFromWindowFlowTest, AWholeLifeIsPlayedFromTheWindowToItsEnd) {
     Game->Tick(3);
     const std::string reason = Game->Find("Canvas/Reason")->GetComponent<engine::widgets::Text>()->GetText();
     EXPECT_NE(reason.find("The game is over."), std::string::npos) << reason;
+}
+
+// A careless player takes the next better food, home, clothes, transport and course every month
+// whatever they cost: a tap that would run the coins low asks first and is confirmed, and the
+// month starts warn of the balance, first softly, then strongly. The coins never go below 0:
+// a month they cannot pay is not charged (the bank and its bankruptcy do not exist yet).
+TEST_F(LifeFromWindowFlowTest, ACarelessPlayerConfirmsTheDearItemsAndIsWarnedOfTheBalance) {
+    TakeFirstItems();
+    ASSERT_FALSE(HasFatalFailure());
+
+    std::vector<std::string> seen;
+    std::vector<std::string> confirmed;
+    std::string tapped;
+    const auto answer = [&](const std::string& name) -> std::string {
+        if (name == "ConfirmItemDialogPanel") {
+            confirmed.push_back(tapped);
+            return "Confirm";
+        }
+        return CarefulAnswer(name);
+    };
+    const auto answerAll = [&] {
+        for (const std::string& panel : Player->AnswerDialogs(answer)) {
+            seen.push_back(panel);
+        }
+    };
+    for (int month = 0; month < 24; ++month) {
+        PlayToNextMonth();
+        answerAll();
+        EXPECT_GE(Balance->Value().ToDouble(), 0.0);
+        for (std::string_view category :
+             {ItemsCategory::Food, ItemsCategory::Accommodation, ItemsCategory::Clothes,
+              ItemsCategory::Transport, ItemsCategory::Education}) {
+            tapped = ItemsDefinition::ItemsNames::GetName(
+                category, static_cast<int>(Inventory->GetLevelInCategory(category)));
+            if (!OpenListOf(tapped) || Player->StateOf(tapped) != InventoryItem::State::Available) {
+                continue;
+            }
+            Player->TapTake(tapped);
+            answerAll();
+        }
+        Player->CloseLayer();
+        const auto [shown, expected] = CoinsShown();
+        EXPECT_EQ(shown, expected) << "month " << month;
+    }
+
+    std::string order;
+    for (const std::string& panel : seen) {
+        order += panel + " ";
+    }
+    const auto first = [&](const std::string& panel) {
+        return std::find(seen.begin(), seen.end(), panel) - seen.begin();
+    };
+    const auto none = static_cast<std::ptrdiff_t>(seen.size());
+    EXPECT_LT(first("BalanceAlertDialogPanel"), first("BalanceAlert2DialogPanel")) << order;
+    EXPECT_LT(first("BalanceAlert2DialogPanel"), none) << order;
+    ASSERT_FALSE(confirmed.empty()) << order;
+    // What was confirmed went ahead: taken at once or after its cooldown.
+    for (const std::string& name : confirmed) {
+        const std::string category = Category(name);
+        const auto level = static_cast<std::uint32_t>(std::stoi(name.substr(category.size())));
+        EXPECT_GE(Inventory->GetLevelInCategory(category), level) << name;
+    }
+    RecordProperty("dialogs", order);
+    EXPECT_TRUE(Player->Unanswered().empty());
+    EXPECT_EQ(State->Status, GameStatus::Active);
 }
 
 }  // namespace
