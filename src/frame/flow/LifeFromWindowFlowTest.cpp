@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -268,6 +269,26 @@ protected:
         }
     }
 
+    // Months of the careful player's turns until the life ends, the condition holds or the months
+    // are used up; the months lived. Once a year the coins shown are checked.
+    int LiveCarefully(int maxMonths, const std::function<bool()>& done) {
+        int months = 0;
+        for (; months < maxMonths && State->Status == GameStatus::Active && !done(); ++months) {
+            PlayToNextMonth();
+            Answer();
+            if (State->Status != GameStatus::Active) {
+                break;
+            }
+            PlayerTurn();
+            Answer();
+            if (months % 12 == 0) {
+                const auto [shown, expected] = CoinsShown();
+                EXPECT_EQ(shown, expected) << "month " << months;
+            }
+        }
+        return months;
+    }
+
     void Answer() {
         for (const std::string& panel : Player->AnswerDialogs(&CarefulAnswer)) {
             Answered[panel]++;
@@ -336,20 +357,7 @@ TEST_F(LifeFromWindowFlowTest, AWholeLifeIsPlayedFromTheWindowToItsEnd) {
     TakeFirstItems();
     ASSERT_FALSE(HasFatalFailure());
 
-    int months = 0;
-    for (; months < MaxMonths && State->Status == GameStatus::Active; ++months) {
-        PlayToNextMonth();
-        Answer();
-        if (State->Status != GameStatus::Active) {
-            break;
-        }
-        PlayerTurn();
-        Answer();
-        if (months % 12 == 0) {
-            const auto [shown, expected] = CoinsShown();
-            EXPECT_EQ(shown, expected) << "month " << months;
-        }
-    }
+    const int months = LiveCarefully(MaxMonths, [] { return false; });
     std::string log;
     for (const std::string& line : Log) {
         log += line + "\n";
