@@ -6,6 +6,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/alerts/payments/PaymentsPanelTemplate.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/layers/ItemsLayers.h"
 #include "ui/layers/navigation/BottomNavigation.h"
@@ -105,6 +106,7 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
     SpeedUpTemplates::Register(templates);
     RegisterCharacterScreenTemplates(templates);
     ItemsLayerTemplates::Register(templates);
+    PaymentsView::PaymentsPanelTemplate::Register(templates);
     BottomNavigationTemplate::Register(templates);
 }
 

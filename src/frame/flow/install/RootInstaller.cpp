@@ -14,6 +14,7 @@
 #include "ui/alerts/LifeTimeAlert.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
+#include "ui/alerts/payments/PaymentsInstallers.h"
 #include "ui/character/CharacterInstallers.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
@@ -59,6 +60,8 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
     static const std::vector<Entry> own{
         Make<CharacterView::CharacterBehaviourInstaller>(2, "CharacterBehaviourInstaller"),
         Make<ProjectConfig::FormatContextInstaller>(4, "FormatContextInstaller"),
+        Make<PaymentsView::PaymentsViewPrefabInstaller>(5, "PaymentsViewPrefabInstaller"),
+        Make<PaymentsView::PaymentsListInstaller>(6, "PaymentsListInstaller"),
         Make<GameObjectFactoryInstaller>(7, "GameObjectFactoryInstaller"),
         Make<SaveGameInstaller>(8, "SaveGameInstaller"),
         Make<ProjectUtilsInstaller>(9, "ProjectUtilsInstaller"),

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
@@ -29,9 +28,10 @@ constexpr auto PlaceTopLeft = &GameView::ViewLayout::PlaceTopLeft;
 
 constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr float HeaderHeight = 60.0f;
-constexpr float SummaryHeight = 150.0f;
-constexpr float RowWidth = 560.0f;
-constexpr float Margin = (PaymentsPanelTemplate::Width - RowWidth) / 2.0f;
+constexpr float SummaryHeight = 116.0f;
+constexpr float Margin = 8.0f;
+constexpr float RowWidth = PaymentsPanelTemplate::Width - 2 * Margin;
+constexpr float RowHeight = 40.0f;
 
 Text* AddText(GameObject& object, int fontSize, HorizontalAlignment alignment) {
     auto* text = object.AddComponent<Text>();
@@ -61,7 +61,7 @@ GameObject* Row(GameObject& column, const std::string& name, float height) {
 // One list of lines with its title above and its sum below.
 void AddList(GameObject& column, const std::string& name, std::string_view titleKey,
              PaymentsListProviderBehaviour::Mode mode, PaymentsProviderBehaviour::Mode sumMode) {
-    Translated(*Row(column, name + "Title", 48), 24, titleKey);
+    Translated(*Row(column, name + "Title", 36), 20, titleKey);
 
     GameObject* list = column.CreateChild(name);
     PlaceTopLeft(*list, 0, 0, RowWidth, 0);
@@ -74,8 +74,8 @@ void AddList(GameObject& column, const std::string& name, std::string_view title
     provider->m_Mode = mode;
     provider->m_Target = view;
 
-    GameObject* sum = Row(column, name + "Sum", 44);
-    Text* sumText = AddText(*sum, 22, HorizontalAlignment::Right);
+    GameObject* sum = Row(column, name + "Sum", 32);
+    Text* sumText = AddText(*sum, 16, HorizontalAlignment::Right);
     auto* formatter = sum->AddComponent<PaymentsFormatterBehaviour>();
     formatter->m_Format.m_LocalizationPattern = std::string(PaymentsPanelTemplate::SumKey);
     formatter->m_OnValueChanged.AddListener([sumText](const std::string& value) { sumText->SetText(value); });
@@ -86,9 +86,9 @@ void AddList(GameObject& column, const std::string& name, std::string_view title
 }
 
 // The month's result on a panel coloured by its sign, and the business income with its booster.
-void BuildSummary(GameObject& body) {
-    GameObject* summary = body.CreateChild("Summary");
-    PlaceTopLeft(*summary, Margin, 8, RowWidth, SummaryHeight - 16);
+void BuildSummary(GameObject& root) {
+    GameObject* summary = root.CreateChild("Summary");
+    PlaceTopLeft(*summary, Margin, HeaderHeight + 8, RowWidth, SummaryHeight - 16);
     summary->AddComponent<engine::widgets::Image>()->SetSprite("panel");
     auto* indicator = summary->AddComponent<PaymentsColorIndicatorBehaviour>();
     indicator->m_Gradient = summary->AddComponent<GraphicUtils::Gradient>();
@@ -96,23 +96,23 @@ void BuildSummary(GameObject& body) {
     panel->m_ColorIndicator = indicator;
 
     GameObject* total = summary->CreateChild("Total");
-    PlaceTopLeft(*total, 16, 8, RowWidth - 32, 64);
-    panel->m_JobIncome = {AddText(*total, 30, HorizontalAlignment::Center),
+    PlaceTopLeft(*total, 8, 4, RowWidth - 16, 52);
+    panel->m_JobIncome = {AddText(*total, 26, HorizontalAlignment::Center),
                           {std::string(PaymentsPanelTemplate::TotalKey)}};
 
     GameObject* business = summary->CreateChild("Business");
-    PlaceTopLeft(*business, 16, 76, RowWidth - 32, 48);
+    PlaceTopLeft(*business, 8, 58, RowWidth - 16, 36);
     auto* businessPanel = business->AddComponent<PaymentsBusinessPanelBehaviour>();
     GameObject* value = business->CreateChild("Value");
-    PlaceTopLeft(*value, 0, 0, RowWidth - 132, 48);
-    businessPanel->m_ValueLabel = AddText(*value, 22, HorizontalAlignment::Left);
+    PlaceTopLeft(*value, 0, 0, RowWidth - 88, 36);
+    businessPanel->m_ValueLabel = AddText(*value, 16, HorizontalAlignment::Left);
     businessPanel->m_ValueFormat.m_LocalizationPattern = std::string(PaymentsPanelTemplate::BusinessKey);
     GameObject* booster = business->CreateChild("Booster");
-    PlaceTopLeft(*booster, RowWidth - 128, 4, 96, 40);
+    PlaceTopLeft(*booster, RowWidth - 76, 2, 60, 32);
     booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* boosterLabel = booster->CreateChild("Label");
     GameTopBar::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    businessPanel->m_BoosterLabel = AddText(*boosterLabel, 22, HorizontalAlignment::Center);
+    businessPanel->m_BoosterLabel = AddText(*boosterLabel, 16, HorizontalAlignment::Center);
     businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     businessPanel->m_BoosterFormat.m_LocalizationPattern =
         std::string(PaymentsPanelTemplate::BusinessBoosterKey);
@@ -130,21 +130,10 @@ void BuildPanel(GameObject& root) {
     GameTopBar::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
     Translated(*header, 26, PaymentsPanelTemplate::TitleKey);
 
-    // Drawn at a wide reference width and scaled down to the screen's, as the item lists are.
-    const engine::Vector2 canvas = engine::Engine::ReferenceCanvasSize;
-    const float scale = canvas.X / PaymentsPanelTemplate::Width;
-    GameObject* body = root.CreateChild("Body");
-    engine::RectTransform& area = body->GetRectTransform();
-    area.SetAnchorMin({0.5f, 1.0f});
-    area.SetAnchorMax({0.5f, 1.0f});
-    area.SetPivot({0.5f, 1.0f});
-    area.SetSizeDelta({PaymentsPanelTemplate::Width, (canvas.Y - HeaderHeight) / scale});
-    area.SetAnchoredPosition({0.0f, -HeaderHeight});
-    area.SetLocalScale({scale, scale});
-    BuildSummary(*body);
+    BuildSummary(root);
 
-    GameObject* scroll = body->CreateChild("Scroll");
-    GameTopBar::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -SummaryHeight});
+    GameObject* scroll = root.CreateChild("Scroll");
+    GameTopBar::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
     scroll->AddComponent<engine::widgets::Image>();
     scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
@@ -175,38 +164,46 @@ void BuildPanel(GameObject& root) {
 }  // namespace
 
 void PaymentItemTemplate::Fill(GameObject& root) {
-    GameObject* icon = root.Find("Icon");
-    GameObject* label = root.Find("Label");
-    GameObject* value = root.Find("Value");
-    if (icon != nullptr) {
+    // The row is laid out for the panel's lists.
+    root.GetRectTransform().SetSizeDelta({RowWidth, RowHeight});
+    const auto text = [&root](const char* name, float x, float width,
+                              HorizontalAlignment alignment) -> Text* {
+        GameObject* object = root.Find(name);
+        if (object == nullptr) {
+            return nullptr;
+        }
+        PlaceTopLeft(*object, x, 0, width, RowHeight);
+        Text* label = object->GetComponent<Text>();
+        if (label != nullptr) {
+            label->SetFontSize(16);
+            label->SetColour(Ink);
+            label->SetAlignment(alignment, VerticalAlignment::Middle);
+        }
+        return label;
+    };
+    if (GameObject* icon = root.Find("Icon")) {
+        PlaceTopLeft(*icon, 4, 4, RowHeight - 8, RowHeight - 8);
         root.AddComponent<PaymentIconBehaviour>()->m_Icon = icon->GetComponent<engine::widgets::Image>();
     }
-    if (label != nullptr) {
-        label->GetRectTransform().SetSizeDelta({320, label->GetRectTransform().GetSizeDelta().Y});
-        if (Text* text = label->GetComponent<Text>()) {
-            root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged.AddListener(
-                [text](const std::string& title) { text->SetText(title); });
-        }
+    if (Text* label = text("Label", RowHeight + 4, RowWidth - RowHeight - 154, HorizontalAlignment::Left)) {
+        root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged.AddListener(
+            [label](const std::string& title) { label->SetText(title); });
     }
-    if (value != nullptr) {
-        if (Text* text = value->GetComponent<Text>()) {
-            text->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
-            auto* formatter = value->AddComponent<PaymentValueBehaviour>();
-            formatter->m_OnValueChanged.AddListener(
-                [text](const std::string& amount) { text->SetText(amount); });
-        }
+    if (Text* label = text("Value", RowWidth - 102, 98, HorizontalAlignment::Right)) {
+        label->GetGameObject().AddComponent<PaymentValueBehaviour>()->m_OnValueChanged.AddListener(
+            [label](const std::string& amount) { label->SetText(amount); });
     }
     GameObject* multiplier = root.CreateChild("Multiplier");
-    PlaceTopLeft(*multiplier, 376, 6, 56, 36);
+    PlaceTopLeft(*multiplier, RowWidth - 148, 6, 42, RowHeight - 12);
     multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* multiplierLabel = multiplier->CreateChild("Label");
     GameTopBar::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    Text* multiplierText = AddText(*multiplierLabel, 18, HorizontalAlignment::Center);
+    Text* multiplierText = AddText(*multiplierLabel, 14, HorizontalAlignment::Center);
     multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();
     booster->m_Format.m_LocalizationPattern = std::string(MultiplierKey);
     booster->m_OnValueChanged.AddListener(
-        [multiplierText](const std::string& text) { multiplierText->SetText(text); });
+        [multiplierText](const std::string& value) { multiplierText->SetText(value); });
     multiplier->SetActive(false);
 }
 

@@ -25,8 +25,9 @@ struct PaymentsPanelTemplate {
     static constexpr std::string_view IncomeKey = "GUI/PaymentsIncome";
     static constexpr std::string_view ExpensesKey = "GUI/PaymentsExpenses";
     static constexpr std::string_view SumKey = "GUI/PaymentsSum";
-    // The width the panel is drawn for; it is scaled to the screen's.
-    static constexpr float Width = 600.0f;
+    // The reference screen's width; the texts are drawn at their own size, so the panel is laid
+    // out at the screen's width rather than scaled to it.
+    static constexpr float Width = 390.0f;
 
     static void Register(engine::Templates& templates);
 };

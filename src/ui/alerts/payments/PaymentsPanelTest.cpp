@@ -171,7 +171,7 @@ protected:
 
     static std::vector<Shown> Lines(const engine::GameObject& layer, std::string_view list) {
         std::vector<Shown> lines;
-        const engine::GameObject* container = layer.Find("Body/Scroll/Content/" + std::string(list));
+        const engine::GameObject* container = layer.Find("Scroll/Content/" + std::string(list));
         for (int i = 0; container != nullptr && i < container->GetChildCount(); ++i) {
             lines.push_back(Read(*container->GetChild(i)));
         }
@@ -185,7 +185,7 @@ protected:
     }
 
     static engine::Rgba StartColour(const engine::GameObject& layer) {
-        return layer.Find("Body/Summary")->GetComponent<GraphicUtils::Gradient>()->GetStartColor();
+        return layer.Find("Summary")->GetComponent<GraphicUtils::Gradient>()->GetStartColor();
     }
 
     std::string Title(const std::string& name) {
@@ -225,12 +225,12 @@ TEST_F(PaymentsPanelTest, HeldItemsAreListedByCategoryAndTheTotalIsWhatTheMonthC
               (std::vector<Shown>{{"PaymentsIcons/Accommodation", Title("Accommodation1"), "-50", ""},
                                   {"PaymentsIcons/Education", Title("Education1"), "-40", ""},
                                   {"PaymentsIcons/Food", Title("Food1"), "-30", ""}}));
-    EXPECT_EQ(TextAt(*layer, "Body/Scroll/Content/IncomeSum"), "Total: 300");
-    EXPECT_EQ(TextAt(*layer, "Body/Scroll/Content/ExpensesSum"), "Total: 120");
-    EXPECT_EQ(TextAt(*layer, "Body/Summary/Total"), "180 a month");
+    EXPECT_EQ(TextAt(*layer, "Scroll/Content/IncomeSum"), "Total: 300");
+    EXPECT_EQ(TextAt(*layer, "Scroll/Content/ExpensesSum"), "Total: 120");
+    EXPECT_EQ(TextAt(*layer, "Summary/Total"), "180 a month");
     EXPECT_EQ(StartColour(*layer), PaymentsColorIndicatorBehaviour().m_PositiveColors.StartColor);
-    EXPECT_EQ(TextAt(*layer, "Body/Summary/Business/Value"), "Business: 0");
-    EXPECT_FALSE(layer->Find("Body/Summary/Business/Booster")->IsActiveSelf());
+    EXPECT_EQ(TextAt(*layer, "Summary/Business/Value"), "Business: 0");
+    EXPECT_FALSE(layer->Find("Summary/Business/Booster")->IsActiveSelf());
 
     // The month the items were taken in is paid by the day; the next one in full, by what the
     // panel shows.
@@ -240,7 +240,7 @@ TEST_F(PaymentsPanelTest, HeldItemsAreListedByCategoryAndTheTotalIsWhatTheMonthC
     ASSERT_FALSE(Core.Life->Loop->IsFinished());
     ASSERT_TRUE(Core.Life->MainInventory->HasItem("Education1"));
     EXPECT_EQ(Core.Life->TheBalance->Value() - before, BigNumber(180));
-    EXPECT_EQ(TextAt(*layer, "Body/Summary/Total"), "180 a month");
+    EXPECT_EQ(TextAt(*layer, "Summary/Total"), "180 a month");
 }
 
 TEST_F(PaymentsPanelTest, NothingHeldListsNothingAndShowsAnEvenMonth) {
@@ -248,9 +248,9 @@ TEST_F(PaymentsPanelTest, NothingHeldListsNothingAndShowsAnEvenMonth) {
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(Lines(*layer, "Income").empty());
     EXPECT_TRUE(Lines(*layer, "Expenses").empty());
-    EXPECT_EQ(TextAt(*layer, "Body/Scroll/Content/IncomeSum"), "Total: 0");
-    EXPECT_EQ(TextAt(*layer, "Body/Scroll/Content/ExpensesSum"), "Total: 0");
-    EXPECT_EQ(TextAt(*layer, "Body/Summary/Total"), "0 a month");
+    EXPECT_EQ(TextAt(*layer, "Scroll/Content/IncomeSum"), "Total: 0");
+    EXPECT_EQ(TextAt(*layer, "Scroll/Content/ExpensesSum"), "Total: 0");
+    EXPECT_EQ(TextAt(*layer, "Summary/Total"), "0 a month");
     EXPECT_EQ(StartColour(*layer), PaymentsColorIndicatorBehaviour().m_NeutralColors.StartColor);
 
     // An even month leaves the coins alone.
@@ -269,8 +269,8 @@ TEST_F(PaymentsPanelTest, TotalsFollowEveryPostAndTheListsFollowWhenShownAgain) 
     Core.Take("Clothes1");
     Core.Life->Names->Deactivate("Food1");
     Core.Post();
-    EXPECT_EQ(TextAt(*layer, "Body/Summary/Total"), "290 a month");
-    EXPECT_EQ(TextAt(*layer, "Body/Scroll/Content/ExpensesSum"), "Total: 10");
+    EXPECT_EQ(TextAt(*layer, "Summary/Total"), "290 a month");
+    EXPECT_EQ(TextAt(*layer, "Scroll/Content/ExpensesSum"), "Total: 10");
     // The lines stay as they were made until the panel shows again.
     EXPECT_EQ(Lines(*layer, "Expenses")[0].Title, Title("Food1"));
 
@@ -283,7 +283,7 @@ TEST_F(PaymentsPanelTest, TotalsFollowEveryPostAndTheListsFollowWhenShownAgain) 
     // Quitting the job leaves a loss.
     Core.Life->Names->Deactivate("Job1.1");
     Core.Post();
-    EXPECT_EQ(TextAt(*layer, "Body/Summary/Total"), "-10 a month");
+    EXPECT_EQ(TextAt(*layer, "Summary/Total"), "-10 a month");
     EXPECT_EQ(StartColour(*layer), PaymentsColorIndicatorBehaviour().m_NegativeColors.StartColor);
     layer->SetActive(false);
     layer->SetActive(true);
