@@ -60,13 +60,13 @@ engine::GameObject* FindNamed(engine::GameObject& root, std::string_view name) {
     return nullptr;
 }
 
-// The bottom button that opens the list of a category.
+// The bottom button that opens the list of a category: the buttons are named after them.
 std::string ButtonOf(std::string_view category) {
     return std::string(category);
 }
 
-// How a careful player answers: takes what warns of a low balance only when asked twice (never
-// here), reads every warning and closes it, and leaves an item panel without taking anything.
+// How a careful player answers: declines an item that would run the coins low, reads every
+// warning and closes it, and leaves an item's panel without taking anything.
 std::string CarefulAnswer(const std::string& panel) {
     if (panel == "ConfirmItemDialogPanel") {
         return "Decline";
