@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/alerts/payments/PaymentsPanelTemplate.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/providers/ValueProviders.h"
@@ -119,6 +120,8 @@ void Build(GameObject& root) {
     auto* coinsProvider = coins->AddComponent<GameView::BalanceProviderBehaviour>();
     coinsProvider->m_OnValueChanged.AddListener(
         [coinsLabel](ProjectUtils::BigNumber value, bool animated) { coinsLabel->Set(value, animated); });
+    // A tap on the coins shows where they come from and go each month.
+    PaymentsView::PaymentsPanelTemplate::AddOpenButton(*coins);
 
     GameObject* stars = Counter(root, "Stars", "star", 0.6f, 1.0f);
     auto* starsLabel = stars->AddComponent<AnimatedValueLabelComponent>();

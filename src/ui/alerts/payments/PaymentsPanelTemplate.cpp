@@ -6,9 +6,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/alerts/payments/PaymentsPanel.h"
 #include "ui/alerts/payments/PaymentsView.h"
+#include "ui/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/small/ViewLayout.h"
@@ -209,6 +211,15 @@ void PaymentItemTemplate::Fill(GameObject& root) {
 
 void PaymentsPanelTemplate::Register(engine::Templates& templates) {
     templates.Register(std::string(Path), &BuildPanel);
+}
+
+void PaymentsPanelTemplate::AddOpenButton(GameObject& object) {
+    // An invisible surface over the whole object takes the tap.
+    auto* surface = object.AddComponent<engine::widgets::Image>();
+    surface->SetColour({0, 0, 0, 0});
+    auto* connector = object.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
+    object.AddComponent<engine::widgets::Button>()->OnClick.AddListener(
+        [connector] { connector->OpenInfoScene(); });
 }
 
 }  // namespace PaymentsView

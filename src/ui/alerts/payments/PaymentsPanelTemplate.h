@@ -30,6 +30,8 @@ struct PaymentsPanelTemplate {
     static constexpr float Width = 390.0f;
 
     static void Register(engine::Templates& templates);
+    // Makes the object a button that opens the panel (the coins of the top bar).
+    static void AddOpenButton(engine::GameObject& object);
 };
 
 }  // namespace PaymentsView
