@@ -444,5 +444,27 @@ TEST_F(PaymentsPanelTest, TheIndicatorTakesThePairOfTheSign) {
     }
 }
 
+TEST_F(PaymentsPanelTest, AProviderWithoutItsListEmptiesItsTarget) {
+    Core.Take("Job1.1");
+    engine::GameObject* object = Core.Engine.GetScenes().GetActiveScene().CreateObject("List");
+    object->SetActive(false);
+    auto* view = object->AddComponent<PaymentsListBehaviour>();
+    view->Init(Container.Resolve<PaymentsListBehaviour::IItemsFactory>());
+    view->m_Container = object;
+    auto* provider = object->AddComponent<PaymentsListProviderBehaviour>();
+    provider->Init(Container.Resolve<PaymentsListProviderBehaviour::IPaymentsList>());
+    provider->m_Target = view;
+    object->SetActive(true);
+    Frame();
+    ASSERT_EQ(object->GetChildCount(), 1);
+
+    provider->Init(nullptr);
+    EXPECT_TRUE(provider->GetLines().empty());
+    object->SetActive(false);
+    object->SetActive(true);
+    Frame();
+    EXPECT_EQ(object->GetChildCount(), 0);
+}
+
 }  // namespace
 }  // namespace PaymentsView
