@@ -348,6 +348,33 @@ TEST_F(LifeFromWindowFlowTest, TheFirstDayTakesAJobFoodAndAHomeByTapsAndTheScree
     EXPECT_EQ(shown, expected);
 }
 
+// A cell out of view is reached as a player does: by dragging the list, there and back.
+TEST_F(LifeFromWindowFlowTest, ACellOutOfViewIsDraggedIntoViewAndBack) {
+    ASSERT_TRUE(Player->OpenLayer("Food"));
+    ItemsListView::ItemsLazyList* list = Player->List();
+    ASSERT_NE(list, nullptr);
+    const int last = list->GetItemsCount() - 1;
+    ASSERT_GT(last, 4);
+    const std::string far = list->GetItems()[last].Key->Name();
+    ASSERT_FALSE(list->IsVisible(last)) << far;
+    engine::GameObject* cell = Player->ShowCell(far);
+    ASSERT_NE(cell, nullptr) << far;
+    EXPECT_TRUE(list->IsVisible(last));
+    EXPECT_FALSE(list->IsVisible(0));
+    // The cell lies within the list's viewport, where a tap reaches it.
+    const auto view = list->GetScroll()->GetViewport()->GetWorldCorners();
+    const auto corners = cell->GetRectTransform().GetWorldCorners();
+    EXPECT_GE(corners[0].Y, view[0].Y - 0.5f);
+    EXPECT_LE(corners[1].Y, view[1].Y + 0.5f);
+
+    ASSERT_NE(Player->ShowCell("Food1"), nullptr);
+    EXPECT_TRUE(list->IsVisible(0));
+    EXPECT_FALSE(list->IsVisible(last));
+    // Dragging took nothing and opened nothing.
+    EXPECT_TRUE(Inventory->GetAllItemsNames().empty());
+    EXPECT_EQ(Player->TopDialog(), nullptr);
+}
+
 // A life from the first day to its end: the player takes the first job, food and a home, and
 // then, month by month, the next job as soon as its cell can be taken, else the first thing it
 // still lacks (a course, better food, home, clothes, transport); warnings are read and closed, a
