@@ -16,6 +16,7 @@
 #include "ui/items/RequirementItemTemplate.h"
 #include "ui/items/RequirementsView.h"
 #include "ui/items/actions/ItemActions.h"
+#include "ui/items/actions/RewardedSpeedUp.h"
 #include "ui/items/activation/RequirementsPanel.h"
 #include "ui/items/cooldown/CooldownView.h"
 #include "ui/items/factories/MetaStarViews.h"
@@ -225,10 +226,17 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
                                      engine::widgets::VerticalAlignment::Middle);
     timerView->m_Format.m_LocalizationPattern = std::string(CellTemplates::TimerKey);
 
+    // The speed-up is a reward: the slot shows by state, its button only while advertising can
+    // serve it, and a tap asks for the reward.
+    engine::GameObject* speedUpSlot = actions->CreateChild("SpeedUp");
+    Place(*speedUpSlot, 0, 22, ActionsWidth, 34);
     engine::widgets::Button* speedUpButton =
-        AddKeyButton(*actions, "SpeedUpButton", 0, 22, ActionsWidth, 34, CellTemplates::SpeedUpKey, 14);
-    auto* speedUp = root.AddComponent<SpeedUpItemBehaviour>();
-    speedUpButton->OnClick.AddListener([speedUp] { speedUp->SpeedUp(); });
+        AddKeyButton(*speedUpSlot, "SpeedUpButton", 0, 0, ActionsWidth, 34, CellTemplates::SpeedUpKey, 14);
+    speedUpButton->GetGameObject().SetActive(false);
+    auto* rewardedSpeedUp = root.AddComponent<RewardedSpeedUpBehaviour>();
+    rewardedSpeedUp->m_SpeedUp = root.AddComponent<SpeedUpItemBehaviour>();
+    rewardedSpeedUp->m_Button = &speedUpButton->GetGameObject();
+    speedUpButton->OnClick.AddListener([rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
 
     engine::GameObject* activeMark = actions->CreateChild("ActiveMark");
     Place(*activeMark, (ActionsWidth - 40) / 2, 0, 40, 40);
@@ -247,7 +255,7 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
         {State::NotAvailable, take},
         {State::Premium, take},
         {State::SpeedUp, timer},
-        {State::SpeedUp, &speedUpButton->GetGameObject()},
+        {State::SpeedUp, speedUpSlot},
         {State::Active, activeMark},
         {State::Locked, lock},
     };

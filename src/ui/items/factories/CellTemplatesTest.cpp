@@ -117,7 +117,7 @@ TEST_F(CellTemplatesTest, EveryTemplateBuildsWithThePathsItsComponentsUse) {
                                         "Content/Requirements",
                                         "Actions/TakeButton",
                                         "Actions/Timer",
-                                        "Actions/SpeedUpButton"};
+                                        "Actions/SpeedUp/SpeedUpButton"};
     auto with = [&item](std::vector<std::string> more) {
         more.insert(more.end(), item.begin(), item.end());
         return more;
