@@ -13,6 +13,7 @@
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
+#include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LayersManager.h"
 
@@ -56,6 +57,10 @@ void InventoryLayerNavigator::OpenLocation(engine::RectTransform& transform, Gam
 
 namespace {
 
+static_assert(ItemsLayerTemplates::ListBottomInset ==
+                  BottomNavigationTemplate::BackButtonSize + 2.0f * BottomNavigationTemplate::BackButtonMargin,
+              "the lists end clear of the back button");
+
 void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
            engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
     engine::RectTransform& rt = object.GetRectTransform();
@@ -88,7 +93,7 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLay
 
     auto* lazy = scroll->AddComponent<ItemsListView::ItemsLazyList>();
     lazy->SetScroll(scrollRect);
-    lazy->SetOffsets({8.0f, 8.0f, 8.0f});
+    lazy->SetOffsets({8.0f, 8.0f, ItemsLayerTemplates::ListBottomInset});
     lazy->SetItemsDisablePolicy(ProjectUtils::LazyListBase::ItemsDisablePolicy::ReleaseInvisible);
     auto* list = scroll->AddComponent<ItemsListBehaviour>();
     list->m_Items = lazy;

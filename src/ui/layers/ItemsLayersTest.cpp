@@ -16,6 +16,7 @@
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "ui/items/welfare/WelfareInfo.h"
+#include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/layers/navigation/ToggleGroupControllers.h"
 #include "ui/scene/LayersManager.h"
 
@@ -299,6 +300,33 @@ TEST_F(ItemsLayersTest, ScrollingEveryJobKeepsOnlyTheRowsInSight) {
     list->SetItems("Again", every, "Job7.9");
     EXPECT_EQ(Cells->Created, created);
     EXPECT_LE(LiveRows(layer), needed);
+}
+
+TEST_F(ItemsLayersTest, TheLastRowScrollsClearOfTheBackButton) {
+    engine::GameObject* layer = Open(GameLayer::Job, "Job");
+    BottomNavigationTemplate::Register(Core.Engine.GetTemplates());
+    engine::GameObject* back = Core.Engine.GetTemplates().Instantiate(BottomNavigationTemplate::BackPath);
+    ASSERT_NE(back, nullptr);
+    ItemsListView::Items every;
+    for (const auto& job : *Core.Get<CoreItems::JobLibrary>()) {
+        every.push_back(Core.Cell(job->Name));
+    }
+    layer->GetComponentInChildren<ItemsListView::ItemsListBehaviour>()->SetItems("Every", every, "Job1.1");
+    ItemsLazyList& lazy = List(layer);
+    const float viewport = lazy.GetScroll()->GetViewport()->GetRect().Height;
+    ASSERT_GT(lazy.GetContentHeight(), viewport);
+    lazy.SetScrollOffset(lazy.GetContentHeight() - viewport);
+    Core.Engine.Tick(1.0f / 60.0f);
+
+    engine::GameObject* last = lazy.GetItem(lazy.GetItemsCount() - 1);
+    ASSERT_NE(last, nullptr);
+    const auto row = last->GetRectTransform().GetWorldCorners();
+    const auto button = back->Find("Button")->GetRectTransform().GetWorldCorners();
+    // Corners go lower-left, upper-left: the sign says which way is up on the canvas.
+    const float up = row[1].Y > row[0].Y ? 1.0f : -1.0f;
+    EXPECT_GT(up * (row[0].Y - button[1].Y), 0.0f) << "the last row ends above the back button's top";
+    // The row does reach the lower corner's columns: without the inset the button would cover it.
+    EXPECT_LT(row[0].X, button[3].X);
 }
 
 TEST_F(ItemsLayersTest, HealthAndHappinessAreTwoLayersOfOneTemplateListingTheirInformationCell) {
