@@ -212,33 +212,35 @@ protected:
         if (next.empty()) {
             return;
         }
-        const auto state = TapToTake(next);
-        if (state == InventoryItem::State::Available) {
-            if (Inventory->HasItem(next)) {
+        std::vector<std::string> candidates{next};
+        for (const std::string& item : Missing(next)) {
+            if (std::find(candidates.begin(), candidates.end(), item) == candidates.end()) {
+                candidates.push_back(item);
+            }
+        }
+        auto library = Player->Resolve<ItemsRequirements::Library>();
+        for (const std::string& name : candidates) {
+            // Only the list of something the core would take now is opened: looking through every
+            // list each month would spend the run on the layers' animations.
+            if (!library->GetAggregateRequirement(name)->IsFullFilled()) {
+                continue;
+            }
+            const auto state = TapToTake(name);
+            // The cell offers what the core would take.
+            EXPECT_EQ(state, InventoryItem::State::Available) << name;
+            if (name == next && Inventory->HasItem(next)) {
                 JobsTaken.push_back(next);
                 // The held job's cell says so: the way to quit it instead of the take button.
                 EXPECT_NE(Player->Control(next, "Actions/QuitButton"), nullptr) << next;
                 EXPECT_EQ(Player->Control(next, "Actions/TakeButton"), nullptr) << next;
-            } else {
+            } else if (name == next) {
                 Log.push_back("tapped " + next + " but it was not taken");
+            } else if (Inventory->HasItem(name)) {
+                ItemsTaken.push_back(name);
             }
             Player->CloseLayer();
             return;
         }
-        std::set<std::string> tried;
-        for (const std::string& item : Missing(next)) {
-            if (!tried.insert(item).second) {
-                continue;
-            }
-            if (TapToTake(item) == InventoryItem::State::Available) {
-                if (Inventory->HasItem(item)) {
-                    ItemsTaken.push_back(item);
-                }
-                Player->CloseLayer();
-                return;
-            }
-        }
-        Player->CloseLayer();
     }
 
     // Game days in frames of one day each; the server clock moves with them, and what the day
@@ -400,6 +402,7 @@ TEST_F(LifeFromWindowFlowTest, AWholeLifeIsPlayedFromTheWindowToItsEnd) {
         taken += job + " ";
     }
     RecordProperty("months", months);
+    RecordProperty("jobs", taken);
     // A career of several levels, paid for by courses and better items taken on the way.
     EXPECT_GT(JobsTaken.size(), 20u) << taken << log;
     EXPECT_GE(Inventory->GetLevelInCategory(ItemsCategory::Job), 1u);
