@@ -57,8 +57,8 @@ void InventoryLayerNavigator::OpenLocation(engine::RectTransform& transform, Gam
 
 namespace {
 
-static_assert(ItemsLayerTemplates::ListBottomInset ==
-                  BottomNavigationTemplate::BackButtonSize + 2.0f * BottomNavigationTemplate::BackButtonMargin,
+static_assert(ItemsLayerTemplates::ListBottomInset == BottomNavigationTemplate::BackButtonSize +
+                                                          2.0f * BottomNavigationTemplate::BackButtonMargin,
               "the lists end clear of the back button");
 
 void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,

@@ -15,6 +15,7 @@
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"
 #include "ui/items/RequirementsView.h"
+#include "ui/items/cooldown/CooldownView.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/lists/ItemsListBuilders.h"
@@ -47,6 +48,10 @@ protected:
         container.Install<RequirementsView::RequirementsListBehaviourInstaller>();
         container.Install<ItemsView::ItemsFactoryInstaller>();
         container.Install<ItemsView::WelfareInfoItemInstaller>();
+        // The tools at work on a held job's icon, as the game draws them.
+        container.Bind<ItemsCooldownView::SpriteAtlas>()
+            .FromMethod([](di::Container&) { return ItemsCooldownView::SpriteAtlas::CreateDefault(); })
+            .AsSingle();
         auto cache = std::make_shared<ProjectUtils::GameObjectsCache>();
         engine::GameObject* parked = core.Engine.GetScenes().GetActiveScene().CreateObject("Cache");
         parked->SetActive(false);

@@ -79,12 +79,15 @@ void CooldownAnimationBehaviour::SetCategory(std::string_view itemCategory) {
     if (!pair) {
         return;
     }
-    if (m_First) {
-        m_First->SetSprite(pair->FirstSprite);
-    }
-    if (m_Second) {
-        m_Second->SetSprite(pair->SecondSprite);
-    }
+    // A tool without a sprite would draw as a plain square, so the tools draw only once they have one.
+    const auto set = [](engine::widgets::Image* image, const std::string& sprite) {
+        if (image) {
+            image->SetSprite(sprite);
+            image->SetEnabled(!sprite.empty());
+        }
+    };
+    set(m_First, pair->FirstSprite);
+    set(m_Second, pair->SecondSprite);
 }
 
 void CooldownAnimationBehaviour::Kill() {
@@ -311,6 +314,8 @@ CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& i
         tool->GetRectTransform().SetSizeDelta({size.X * 0.6f, size.Y * 0.6f});
         auto* image = tool->AddComponent<engine::widgets::Image>();
         image->SetRaycastTarget(false);
+        // Drawn once its category gives it a sprite.
+        image->SetEnabled(false);
         (i == 0 ? animation->m_First : animation->m_Second) = image;
         animation->m_Tools[i] = &tool->GetRectTransform();
         animation->m_ToolsPositions[i] = &position->GetRectTransform();
