@@ -259,15 +259,19 @@ protected:
         }
     }
 
-    // One-day frames until the next month starts, a dialog opens or the life ends.
+    // Frames of a few days until the next month starts (the last frame ends on its first day), a
+    // dialog opens or the life ends.
     void PlayToNextMonth() {
-        const auto month = Calendar->GetCurrentDate().month();
-        for (int day = 0; day < 40; ++day) {
-            PlayDays(1);
-            if (Calendar->GetCurrentDate().month() != month || Player->TopDialog() != nullptr ||
-                State->Status != GameStatus::Active) {
+        using namespace std::chrono;
+        const auto today = Calendar->GetCurrentDate();
+        const sys_days start{(year_month_day{today.year() / today.month() / 1}) + months{1}};
+        while (State->Status == GameStatus::Active && Player->TopDialog() == nullptr) {
+            const auto left = (start - sys_days{Calendar->GetCurrentDate()}).count();
+            if (left <= 0) {
                 return;
             }
+            const float frame = static_cast<float>(std::min<long>(left, DaysPerFrame));
+            Player->Play(frame, frame, ServerTime.get());
         }
     }
 
@@ -299,6 +303,8 @@ protected:
 
     static constexpr double Gain = 1.2;
     static constexpr int MaxMonths = 100 * 12;
+    // Large steps keep a whole life short; a month start always begins a frame's last day.
+    static constexpr long DaysPerFrame = 4;
 
     platform::testing::TempFolder Folder;
     std::shared_ptr<SteppedServerTime> ServerTime = std::make_shared<SteppedServerTime>();
