@@ -46,16 +46,7 @@ std::vector<PaymentPtr> InventoryPaymentsList::GetPayments() const {
     return payments;
 }
 
-BigNumber InventoryLastItemPaymentsList::GetTotalValue() const {
-    const auto items = m_Inventory->GetItemsInCategory(m_Category);
-    if (items.empty()) {
-        return BigNumber();
-    }
-    const auto* paid = dynamic_cast<const IMonthlyPaidItem*>(items.back().get());
-    return paid != nullptr ? paid->PaymentPerMonth() : BigNumber();
-}
-
-std::vector<PaymentPtr> InventoryLastItemPaymentsList::GetPayments() const {
+std::shared_ptr<const IMonthlyPaidItem> InventoryLastItemPaymentsList::PayingItem() const {
     GameCore::InventoryItemPtr best;
     for (const auto& item : m_Inventory->GetItemsInCategory(m_Category)) {
         const auto* paid = dynamic_cast<const IMonthlyPaidItem*>(item.get());
@@ -63,10 +54,19 @@ std::vector<PaymentPtr> InventoryLastItemPaymentsList::GetPayments() const {
             best = item;
         }
     }
-    if (!best) {
+    return std::dynamic_pointer_cast<const IMonthlyPaidItem>(best);
+}
+
+BigNumber InventoryLastItemPaymentsList::GetTotalValue() const {
+    const auto paid = PayingItem();
+    return paid ? paid->PaymentPerMonth() : BigNumber();
+}
+
+std::vector<PaymentPtr> InventoryLastItemPaymentsList::GetPayments() const {
+    auto paid = PayingItem();
+    if (!paid) {
         return {};
     }
-    auto paid = std::dynamic_pointer_cast<const IMonthlyPaidItem>(best);
     const auto since = m_ActivationTime->GetActivationTime(paid->Name());
     return {std::make_shared<InventoryPayment>(std::move(paid), since)};
 }

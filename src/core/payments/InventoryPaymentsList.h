@@ -50,10 +50,13 @@ class InventoryLastItemPaymentsList final : public InventoryPaymentsList {
 public:
     using InventoryPaymentsList::InventoryPaymentsList;
 
-    // The last item of the category in inventory order.
+    // The monthly cost of the one item that pays, so the total is what the settlement charges.
     ProjectUtils::BigNumber GetTotalValue() const override;
     // Of the paying items, the one of the highest level (the last among equal levels).
     std::vector<PaymentPtr> GetPayments() const override;
+
+private:
+    std::shared_ptr<const GameCore::IMonthlyPaidItem> PayingItem() const;
 };
 
 }  // namespace PaymentsSystem

@@ -327,8 +327,9 @@ TEST_F(InventoryPaymentsListTest, OfTwoTransportsOnlyOnePays) {
     Hold("Transport2");
     Hold("Transport1");
     const InventoryLastItemPaymentsList transport(times, inventory, PaymentType::Expenses, "Transport");
-    // The total follows the inventory's order, the payment the highest level.
-    EXPECT_EQ(transport.GetTotalValue(), BigNumber(5));
+    // The highest level pays, whatever the order, and the total is that one payment: what the
+    // month is charged.
+    EXPECT_EQ(transport.GetTotalValue(), BigNumber(15));
     const auto payments = transport.GetPayments();
     ASSERT_EQ(payments.size(), 1u);
     EXPECT_EQ(payments[0]->Name(), "Transport2");
