@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -91,6 +92,10 @@ protected:
     }
     // Whether something other than the layer's panel is drawn on the line at y.
     static bool DrawnAcross(const SDL_Surface& shot, float y) {
+        if (y < 0.0f || y >= static_cast<float>(shot.h)) {
+            ADD_FAILURE() << "line " << y << " is off the screen";
+            return false;
+        }
         const engine::Rgba panel = PixelAt(shot, 4.0f, 844.0f - 4.0f);
         for (float x = 20.0f; x < 370.0f; x += 10.0f) {
             if (!NearColour(PixelAt(shot, x, y), panel, 10)) {
@@ -183,9 +188,9 @@ TEST_F(ItemsLayersScreenshotTest, InventoryPartnerAndHealthLayersDrawTheirCells)
         }
         ASSERT_LT(first, lazy.GetItemsCount()) << c.File;
         const float header = c.Layer == GameLayer::Health ? 0.0f : ItemsLayerTemplates::HeaderHeight;
-        EXPECT_TRUE(
-            DrawnAcross(*shot, header + lazy.GetItems()[first].TopBound - lazy.GetScrollOffset() + 20.0f))
-            << c.File;
+        // A list opened on a later row shows the first live row partly scrolled above the view.
+        const float top = std::max(0.0f, lazy.GetItems()[first].TopBound - lazy.GetScrollOffset());
+        EXPECT_TRUE(DrawnAcross(*shot, header + top + 20.0f)) << c.File;
         layer->Destroy();
         core.Engine.Tick(1.0f / 60.0f);
     }
