@@ -110,15 +110,20 @@ protected:
         engine::Log::SetConsoleEnabled(true);
     }
 
-    // The coins the top bar shows, once its count has settled, and what it should show.
+    // The coins the top bar shows and what it should show. The count runs towards a new value
+    // for a while once the main view is back, so this waits (at most five seconds) for the two
+    // to agree.
     std::pair<std::string, std::string> CoinsShown() {
-        Game->Tick(70);
         engine::GameObject* topBar = Game->Find("Canvas/MainView/TopBar");
         engine::GameObject* coins = topBar ? FindNamed(*topBar, "Coins") : nullptr;
         if (coins == nullptr) {
             return {"<no coins>", ""};
         }
         auto* label = coins->GetComponent<GameTopBar::AnimatedBalanceLabelComponent>();
+        for (int frame = 0;
+             frame < 300 && label->m_label->GetText() != label->FormatBalance(Balance->Value()); ++frame) {
+            Game->Tick();
+        }
         return {label->m_label->GetText(), label->FormatBalance(Balance->Value())};
     }
 

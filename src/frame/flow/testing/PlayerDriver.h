@@ -260,11 +260,14 @@ public:
     std::vector<std::string> AnswerDialogs(const Answer& answer, int limit = 20) {
         std::vector<std::string> answered;
         for (int i = 0; i < limit; ++i) {
-            m_Game.Tick(SettleFrames);
+            // A dialog the last frames asked for is on the layer by now; then it is let finish
+            // coming in.
+            m_Game.Tick(2);
             engine::GameObject* dialog = TopDialog();
             if (dialog == nullptr) {
                 break;
             }
+            m_Game.Tick(SettleFrames);
             const std::string panel = dialog->GetName();
             const std::string button = answer(panel);
             engine::GameObject* target = button.empty() ? nullptr : dialog->Find(button);
