@@ -389,7 +389,7 @@ TEST_F(LifeFromWindowFlowTest, ACellOutOfViewIsDraggedIntoViewAndBack) {
 }
 
 // A life from the first day to its end: the player takes the first job, food and a home, and
-// then, month by month, the next job as soon as its cell can be taken, else the first thing it
+// then, month by month, the next job as soon as it can be taken, else the first thing it
 // still lacks (a course, better food, home, clothes, transport); warnings are read and closed, a
 // low-balance confirmation is declined. The gains stand in for the welfare services, so the life
 // lasts until old age wears it out.
@@ -412,11 +412,16 @@ TEST_F(LifeFromWindowFlowTest, AWholeLifeIsPlayedFromTheWindowToItsEnd) {
     for (const std::string& job : JobsTaken) {
         taken += job + " ";
     }
+    log += "items:";
+    for (const std::string& item : ItemsTaken) {
+        log += " " + item;
+    }
+    log += "\n";
     RecordProperty("months", months);
     RecordProperty("jobs", taken);
     // A career of several levels, paid for by courses and better items taken on the way.
     EXPECT_GT(JobsTaken.size(), 20u) << taken << log;
-    EXPECT_GE(Inventory->GetLevelInCategory(ItemsCategory::Job), 1u);
+    EXPECT_NE(std::find(JobsTaken.begin(), JobsTaken.end(), "Job5.1"), JobsTaken.end()) << taken << log;
     for (std::string_view category :
          {ItemsCategory::Education, ItemsCategory::Food, ItemsCategory::Accommodation, ItemsCategory::Clothes,
           ItemsCategory::Transport}) {
