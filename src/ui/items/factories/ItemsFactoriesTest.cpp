@@ -235,10 +235,8 @@ TEST_F(ItemsFactoriesTest, StartUpParksTheMostUsedCellsUnderTheirCacheIds) {
     for (const auto& filler : Container.ResolveAll<ProjectUtils::IGameObjectsCacheFiller>()) {
         auto next = filler->GetItems();
         while (auto item = next()) {
-            if (item->Object == nullptr) {
-                EXPECT_EQ(item->Key, ItemsFactoryInstaller::CollectionItemFactory::ResourcesPath);
-                continue;
-            }
+            // Only cells whose templates exist are made at start-up.
+            ASSERT_NE(item->Object, nullptr) << item->Key;
             EXPECT_EQ(item->Object->GetName(), item->Key.substr(item->Key.rfind('/') + 1));
             ++counts[item->Key];
         }

@@ -224,12 +224,16 @@ std::shared_ptr<IItemsFactory> ItemsFactoryInstaller::CreateFactory(di::Containe
 void ItemsFactoryInstaller::InstallBindings(di::Container& container) {
     container.Bind<IItemsFactory>().FromMethod(&ItemsFactoryInstaller::CreateFactory).AsSingle();
 
-    // Cells made at start-up, parked under their template path, which is their cache id.
+    // Cells made at start-up, parked under their template path, which is their cache id. The cars
+    // collection's cell joins them with the collection, which registers its template.
     const std::pair<std::string_view, int> precreated[] = {
-        {CellTemplates::InvestmentItem, 2},         {CellTemplates::PremiumInvestmentItem, 2},
-        {CollectionItemFactory::ResourcesPath, 2},  {CellTemplates::InventoryItem, 5},
-        {CellTemplates::HiddenJobItem, 5},          {CellTemplates::SpecialItemEducation, 5},
-        {CellTemplates::InventoryItemTransport, 5}, {CellTemplates::InventoryItemWithCharacter, 10},
+        {CellTemplates::InvestmentItem, 2},
+        {CellTemplates::PremiumInvestmentItem, 2},
+        {CellTemplates::InventoryItem, 5},
+        {CellTemplates::HiddenJobItem, 5},
+        {CellTemplates::SpecialItemEducation, 5},
+        {CellTemplates::InventoryItemTransport, 5},
+        {CellTemplates::InventoryItemWithCharacter, 10},
         {CellTemplates::WelfareGroupItem2, 10},
     };
     for (const auto& [path, count] : precreated) {
