@@ -15,6 +15,7 @@
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/PanelParts.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/topbar/TemplateLayout.h"
@@ -24,25 +25,20 @@ namespace GameView {
 namespace {
 
 using engine::GameObject;
-using engine::widgets::HorizontalAlignment;
 using engine::widgets::Text;
-using engine::widgets::VerticalAlignment;
 using GameTopBar::Place;
+using PanelParts::Ink;
+using PanelParts::White;
 
-constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr float PanelWidth = 360.0f;
 // The width the dialog rows of items are drawn for.
 constexpr float CellWidth = ItemsView::CellTemplates::DialogRowWidth;
 constexpr float ListMargin = 20.0f;
 
+// The warnings' texts are long: they wrap.
 Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
-    auto* text = object.AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(colour);
-    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    Text* text = PanelParts::Label(object, fontSize, colour);
     text->SetWordWrap(true);
-    text->SetRaycastTarget(false);
     return text;
 }
 
@@ -52,12 +48,7 @@ void ShowOn(engine::Event<std::string>& event, Text* label) {
 
 // The panel with its title ("Title") and an OK button ("Done") that closes it.
 DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetSizeDelta({PanelWidth, height});
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    DialogPresenterBehaviour* presenter = BuildDialogPanel(root);
+    DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {PanelWidth, height});
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -64.0f}, {-16.0f, -16.0f});
@@ -67,10 +58,7 @@ DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
 
     GameObject* done = root.CreateChild("Done");
     Place(*done, {0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, 20.0f}, {0.0f, 76.0f});
-    auto* image = done->AddComponent<engine::widgets::Image>();
-    image->SetSprite("button");
-    auto* button = done->AddComponent<engine::widgets::Button>();
-    button->SetTargetGraphic(image);
+    auto* button = PanelParts::MakeButton(*done, "button");
     GameObject* doneLabel = done->CreateChild("Label");
     Place(*doneLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
     auto* doneText = doneLabel->AddComponent<ScreenTranslationBehaviour>();
@@ -161,9 +149,7 @@ void BuildLifeTimePanel(GameObject& root) {
         [valueText](const std::string& text) { valueText->SetText("+" + text); });
     GameObject* video = booster->CreateChild("Video");
     Place(*video, {0.5f, 0.0f}, {1.0f, 1.0f}, {4.0f, 0.0f}, {0.0f, 0.0f});
-    auto* image = video->AddComponent<engine::widgets::Image>();
-    image->SetSprite("button_secondary");
-    video->AddComponent<engine::widgets::Button>()->SetTargetGraphic(image);
+    PanelParts::MakeButton(*video, "button_secondary");
     video->AddComponent<LifeTimeBoosterBehaviour>();
     booster->SetActive(false);
 }

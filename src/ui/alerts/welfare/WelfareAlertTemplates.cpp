@@ -8,6 +8,7 @@
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/PanelParts.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/topbar/TemplateLayout.h"
 
@@ -16,31 +17,13 @@ namespace GameView {
 namespace {
 
 using engine::GameObject;
-using engine::widgets::HorizontalAlignment;
 using engine::widgets::Text;
-using engine::widgets::VerticalAlignment;
 using GameTopBar::Place;
+using PanelParts::Translate;
 
-constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr float PanelWidth = 340.0f;
 constexpr float PanelHeight = 420.0f;
 constexpr float ButtonHeight = 56.0f;
-
-Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
-    auto* text = object.AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(colour);
-    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-void Translated(Text* text, const char* key) {
-    auto* translation = text->GetGameObject().AddComponent<ScreenTranslationBehaviour>();
-    translation->m_String.m_LocalizationPattern = key;
-    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
-}
 
 // A full-width button, the row-th from the bottom.
 engine::widgets::Button* BuildButton(GameObject& panel, const char* name, int row, bool primary,
@@ -48,32 +31,17 @@ engine::widgets::Button* BuildButton(GameObject& panel, const char* name, int ro
     GameObject* object = panel.CreateChild(name);
     const float bottom = 20.0f + static_cast<float>(row) * (ButtonHeight + 10.0f);
     Place(*object, {0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + ButtonHeight});
-    auto* image = object->AddComponent<engine::widgets::Image>();
-    image->SetSprite(primary ? "button" : "button_secondary");
-    auto* button = object->AddComponent<engine::widgets::Button>();
-    button->SetTargetGraphic(image);
-    GameObject* text = object->CreateChild("Label");
-    Place(*text, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
-    label = Label(*text, 22, White);
+    auto* button = PanelParts::MakeButton(*object, primary ? "button" : "button_secondary");
+    label = PanelParts::AddCaption(*object, 22);
     return button;
 }
 
 void BuildWelfareAlertPanel(GameObject& root) {
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetSizeDelta({PanelWidth, PanelHeight});
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    DialogPresenterBehaviour* presenter = BuildDialogPanel(root);
+    DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {PanelWidth, PanelHeight});
+    Translate(*PanelParts::AddTitle(root), "GUI/WelfareAlertTitle");
 
-    GameObject* title = root.CreateChild("Title");
-    Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -70.0f}, {-16.0f, -16.0f});
-    Translated(Label(*title, 30, Ink), "GUI/WelfareAlertTitle");
-
-    GameObject* message = root.CreateChild("Message");
-    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 220.0f}, {-20.0f, -80.0f});
-    Text* messageText = Label(*message, 22, Ink);
-    auto* formatter = message->AddComponent<WelfareAlertFormatterBehaviour>();
+    Text* messageText = PanelParts::AddMessage(root, 220.0f, 80.0f);
+    auto* formatter = messageText->GetGameObject().AddComponent<WelfareAlertFormatterBehaviour>();
     formatter->m_Type = WelfareAlertFormatterBehaviour::Type::Welfare;
     for (std::size_t i = 0; i < std::size(WelfareAlertDialogTemplate::MessageKeys); ++i) {
         formatter->m_Messages.push_back(
@@ -86,10 +54,10 @@ void BuildWelfareAlertPanel(GameObject& root) {
     auto* infinite = BuildButton(root, "Infinite", 2, true, infiniteLabel);
     Text* storeLabel = nullptr;
     auto* store = BuildButton(root, "Store", 1, true, storeLabel);
-    Translated(storeLabel, "GUI/WelfareAlertStore");
+    Translate(*storeLabel, "GUI/WelfareAlertStore");
     Text* closeLabel = nullptr;
     auto* close = BuildButton(root, "Close", 0, false, closeLabel);
-    Translated(closeLabel, "GUI/Ok");
+    Translate(*closeLabel, "GUI/Ok");
 
     auto* buttons = root.AddComponent<WelfareAlertButtonsBehaviour>();
     buttons->m_PresenterBehaviour = presenter;

@@ -1,9 +1,9 @@
 #include "ui/items/actions/ItemActions.h"
 
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
+#include "ui/dialogs/PanelParts.h"
 #include "util/values/Assert.h"
 
 namespace ItemsView {
@@ -149,58 +149,21 @@ void CoreItemSellButtonVisibilityBehaviour::UpdateView(bool) {
 namespace {
 
 using engine::GameObject;
-using engine::widgets::HorizontalAlignment;
-using engine::widgets::Text;
-using engine::widgets::VerticalAlignment;
-using GameTopBar::Place;
-
-constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
-
-Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
-    auto* text = object.AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(colour);
-    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-engine::widgets::Button* Button(GameObject& panel, const char* name, float fromX, float toX,
-                                const char* sprite) {
-    GameObject* object = panel.CreateChild(name);
-    Place(*object, {fromX, 0.0f}, {toX, 0.0f}, {12.0f, 20.0f}, {-12.0f, 76.0f});
-    auto* image = object->AddComponent<engine::widgets::Image>();
-    image->SetSprite(sprite);
-    auto* button = object->AddComponent<engine::widgets::Button>();
-    button->SetTargetGraphic(image);
-    return button;
-}
+using GameView::PanelParts::AddBottomButton;
+using GameView::PanelParts::AddCaption;
 
 void BuildItemQuitPanel(GameObject& root) {
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetSizeDelta({340.0f, 280.0f});
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    GameView::DialogPresenterBehaviour* presenter = GameView::BuildDialogPanel(root);
+    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, {340.0f, 280.0f});
     auto* dialog = root.AddComponent<CoreItemQuitDialogBehaviour>();
-
-    GameObject* message = root.CreateChild("Message");
-    Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 90.0f}, {-20.0f, -24.0f});
-    dialog->m_MessageLabel = Label(*message, 22, Ink);
+    dialog->m_MessageLabel = GameView::PanelParts::AddMessage(root, 90.0f, 24.0f);
 
     // Keeping the item is the main choice, on the right.
-    engine::widgets::Button* confirm = Button(root, "Confirm", 0.0f, 0.5f, "button_secondary");
-    GameObject* label = confirm->GetGameObject().CreateChild("Label");
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
-    dialog->m_ConfirmLabel = Label(*label, 24, White);
+    engine::widgets::Button* confirm = AddBottomButton(root, "Confirm", 0.0f, 0.5f, "button_secondary");
+    dialog->m_ConfirmLabel = AddCaption(confirm->GetGameObject(), 24);
     confirm->OnClick.AddListener([dialog] { dialog->Confirm(); });
 
-    engine::widgets::Button* close = Button(root, "Close", 0.5f, 1.0f, "button");
-    GameObject* closeLabel = close->GetGameObject().CreateChild("Label");
-    Place(*closeLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
-    Label(*closeLabel, 24, White)->SetText("\xE2\x9C\x95");
+    engine::widgets::Button* close = AddBottomButton(root, "Close", 0.5f, 1.0f, "button");
+    AddCaption(close->GetGameObject(), 24)->SetText("\xE2\x9C\x95");
     close->OnClick.AddListener([presenter] { presenter->Close(); });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/PanelParts.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
@@ -123,50 +124,35 @@ using engine::GameObject;
 using engine::widgets::Text;
 constexpr auto Place = &GameView::ViewLayout::PlaceTopLeft;
 
-constexpr float Width = 600.0f;
-constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+using GameView::PanelParts::Translate;
 
+constexpr float Width = 600.0f;
+
+// Read from the left, unlike the panels' centred texts.
 Text* AddLabel(GameObject& parent, const char* name, float x, float y, float width, float height,
-               int fontSize, engine::Rgba colour = Ink) {
+               int fontSize, engine::Rgba colour = GameView::PanelParts::Ink) {
     GameObject* object = parent.CreateChild(name);
     Place(*object, x, y, width, height);
-    auto* text = object->AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(colour);
-    text->SetRaycastTarget(false);
+    Text* text = GameView::PanelParts::Label(*object, fontSize, colour);
     text->SetAlignment(engine::widgets::HorizontalAlignment::Left,
                        engine::widgets::VerticalAlignment::Middle);
     return text;
-}
-
-void Translate(Text* text, std::string_view key) {
-    auto* translation = text->GetGameObject().AddComponent<GameView::ScreenTranslationBehaviour>();
-    translation->m_String.m_LocalizationPattern = std::string(key);
-    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
 }
 
 engine::widgets::Button* AddButton(GameObject& parent, const char* name, float x, float y, float width,
                                    float height, const char* sprite, Text*& label) {
     GameObject* object = parent.CreateChild(name);
     Place(*object, x, y, width, height);
-    auto* image = object->AddComponent<engine::widgets::Image>();
-    image->SetSprite(sprite);
-    auto* button = object->AddComponent<engine::widgets::Button>();
-    button->SetTargetGraphic(image);
-    label = AddLabel(*object, "Label", 8, 0, width - 16, height, 22, White);
+    auto* button = GameView::PanelParts::MakeButton(*object, sprite);
+    label = AddLabel(*object, "Label", 8, 0, width - 16, height, 22, GameView::PanelParts::White);
     label->SetAlignment(engine::widgets::HorizontalAlignment::Center,
                         engine::widgets::VerticalAlignment::Middle);
     return button;
 }
 
 void BuildPanel(GameObject& root, bool premium, float height) {
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetSizeDelta({Width, height});
-    root.AddComponent<engine::widgets::Image>()->SetSprite(premium ? "premium_cell" : "panel");
-    GameView::DialogPresenterBehaviour* presenter = GameView::BuildDialogPanel(root);
+    GameView::DialogPresenterBehaviour* presenter =
+        GameView::PanelParts::BuildRoot(root, {Width, height}, premium ? "premium_cell" : "panel");
 
     GameObject* icon = root.CreateChild("Icon");
     Place(*icon, 24, 24, 120, 120);
@@ -219,14 +205,14 @@ void BuildPanel(GameObject& root, bool premium, float height) {
 
     engine::widgets::Button* find =
         AddButton(root, "FindButton", 160, buttonsY, 200, 56, "button_secondary", label);
-    Translate(label, RequirementsPanelTemplates::TransferKey);
+    Translate(*label, RequirementsPanelTemplates::TransferKey);
     auto* transfer = find->GetGameObject().AddComponent<RequirementsTransferBehaviour>();
     transfer->m_Button = &find->GetGameObject();
     find->OnClick.AddListener([transfer] { transfer->Transfer(); });
 
     engine::widgets::Button* take =
         AddButton(root, "TakeButton", Width - 224, buttonsY, 200, 56, "button", label);
-    Translate(label, RequirementsPanelTemplates::TakeKey);
+    Translate(*label, RequirementsPanelTemplates::TakeKey);
     auto* activation = take->GetGameObject().AddComponent<CoreItemActivationBehaviour>();
     take->OnClick.AddListener([activation] { activation->ActivateFromDialog(); });
 

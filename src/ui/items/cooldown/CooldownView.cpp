@@ -10,6 +10,7 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogBehaviours.h"
+#include "ui/dialogs/PanelParts.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/factories/CellTemplates.h"
@@ -331,45 +332,21 @@ CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& i
 namespace {
 
 using engine::GameObject;
-using engine::widgets::HorizontalAlignment;
 using engine::widgets::Text;
-using engine::widgets::VerticalAlignment;
 using GameTopBar::Place;
-
-constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
-
-Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
-    auto* text = object.AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(colour);
-    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using GameView::PanelParts::Ink;
+using GameView::PanelParts::Label;
 
 engine::widgets::Button* Button(GameObject& panel, const char* name, float fromX, float toX,
                                 const char* sprite, Text*& label) {
-    GameObject* object = panel.CreateChild(name);
-    Place(*object, {fromX, 0.0f}, {toX, 0.0f}, {12.0f, 20.0f}, {-12.0f, 76.0f});
-    auto* image = object->AddComponent<engine::widgets::Image>();
-    image->SetSprite(sprite);
-    auto* button = object->AddComponent<engine::widgets::Button>();
-    button->SetTargetGraphic(image);
-    GameObject* text = object->CreateChild("Label");
-    Place(*text, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
-    label = Label(*text, 24, White);
+    engine::widgets::Button* button = GameView::PanelParts::AddBottomButton(panel, name, fromX, toX, sprite);
+    label = GameView::PanelParts::AddCaption(button->GetGameObject(), 24);
     return button;
 }
 
 // The panel, its presenter, and the item's icon and title under the message.
 GameView::DialogPresenterBehaviour* BuildPanel(GameObject& root, Text*& message) {
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetSizeDelta({360.0f, 360.0f});
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    GameView::DialogPresenterBehaviour* presenter = GameView::BuildDialogPanel(root);
+    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, {360.0f, 360.0f});
 
     GameObject* label = root.CreateChild("Message");
     Place(*label, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -96.0f}, {-20.0f, -16.0f});
@@ -428,10 +405,7 @@ void BuildStartPanel(GameObject& root) {
 
     Text* startLabel = nullptr;
     engine::widgets::Button* start = Button(root, "Start", 0.5f, 1.0f, "button", startLabel);
-    auto* translation = startLabel->GetGameObject().AddComponent<GameView::ScreenTranslationBehaviour>();
-    translation->m_String.m_LocalizationPattern = std::string(CooldownDialogTemplates::StartButtonKey);
-    translation->m_OnTextChanged.AddListener(
-        [startLabel](const std::string& value) { startLabel->SetText(value); });
+    GameView::PanelParts::Translate(*startLabel, CooldownDialogTemplates::StartButtonKey);
     start->OnClick.AddListener([dialog] { dialog->StartCooldown(); });
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Vector2.h"
+#include "engine/resources/Rgba.h"
+
+namespace engine::widgets {
+class Button;
+class Text;
+}  // namespace engine::widgets
+
+namespace GameView {
+
+class DialogPresenterBehaviour;
+
+// The parts the dialog panels are built of, so that every panel draws its texts and buttons alike.
+namespace PanelParts {
+
+inline constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+inline constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+
+// The panel itself: centred on the dialog layer, of the given size, drawn with the sprite, and
+// shown and hidden as a dialog.
+DialogPresenterBehaviour* BuildRoot(engine::GameObject& root, engine::Vector2 size,
+                                    const char* sprite = "panel");
+
+// A centred text on the object; taps go through it to what is beneath.
+engine::widgets::Text* Label(engine::GameObject& object, int fontSize, engine::Rgba colour);
+
+// Shows the translation of the key on the text, again whenever the language changes.
+void Translate(engine::widgets::Text& text, std::string_view key);
+
+// Makes the object a button drawn with the sprite.
+engine::widgets::Button* MakeButton(engine::GameObject& object, const char* sprite);
+
+// A button's caption: "Label", the button's whole face but a small margin, in white.
+engine::widgets::Text* AddCaption(engine::GameObject& button, int fontSize);
+
+// The row of buttons along the panel's bottom; a button spans it between two fractions of the width.
+void PlaceInBottomRow(engine::GameObject& object, float fromX, float toX);
+engine::widgets::Button* AddBottomButton(engine::GameObject& panel, const char* name, float fromX, float toX,
+                                         const char* sprite);
+
+// "Title", across the panel's top.
+engine::widgets::Text* AddTitle(engine::GameObject& panel);
+
+// "Message", the panel's width but a margin, its bottom and top edges inset from the panel's.
+engine::widgets::Text* AddMessage(engine::GameObject& panel, float bottom, float top);
+
+}  // namespace PanelParts
+
+}  // namespace GameView
