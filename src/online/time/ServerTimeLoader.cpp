@@ -1,0 +1,93 @@
+#include "online/time/ServerTimeLoader.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace TimeUtils {
+
+std::string ServerTimeLoader::UrlFor(const std::string& host) {
+    if (host.empty()) {
+        return std::string();
+    }
+    std::string base = host.find("://") == std::string::npos ? "https://" + host : host;
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    return base + std::string(Path);
+}
+
+ServerTimeLoader::ServerTimeLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,
+                                   int timeoutInSeconds)
+    : m_Transport(std::move(transport)), m_URL(std::move(url)), m_TimeoutInSeconds(timeoutInSeconds) {
+    if (!m_Transport) {
+        throw std::invalid_argument("ServerTimeLoader: the web transport is required");
+    }
+}
+
+ServerTimeLoader::~ServerTimeLoader() {
+    if (m_InFlight) {
+        m_Transport->Cancel(*m_InFlight);
+    }
+}
+
+std::shared_ptr<const ServerTimeLoader::Operation> ServerTimeLoader::Load(Completion completion) {
+    auto operation = std::make_shared<Operation>();
+    if (m_URL.empty()) {
+        operation->m_Done = true;
+        return operation;
+    }
+    if (m_InFlight) {
+        // One request at a time: the newer one replaces the older.
+        m_Transport->Cancel(*m_InFlight);
+        m_Operation->m_Done = true;
+    }
+    platform::WebTransfer transfer;
+    transfer.Method = "GET";
+    transfer.Url = m_URL;
+    if (m_TimeoutInSeconds > 0) {
+        transfer.Timeout = std::chrono::seconds(m_TimeoutInSeconds);
+    }
+    m_Operation = operation;
+    m_InFlight = m_Transport->Send(std::move(transfer), [this, operation, completion = std::move(completion)](
+                                                            platform::WebTransferResult result) {
+        m_InFlight.reset();
+        m_Operation.reset();
+        operation->m_Done = true;
+        if (completion) {
+            completion(ReadTimeStamp(result.Body));
+        }
+    });
+    return operation;
+}
+
+std::int64_t ServerTimeLoader::ReadTimeStamp(const std::string& body) {
+    if (body.empty()) {
+        return 0;
+    }
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (!reply.is_object()) {
+        return 0;
+    }
+    Responce responce;
+    auto status = reply.find("Status");
+    if (status != reply.end()) {
+        if (!status->is_number_integer()) {
+            return 0;
+        }
+        responce.Status = status->get<int>();
+    }
+    auto error = reply.find("Error");
+    if (error != reply.end() && !error->is_null() && !error->is_string()) {
+        return 0;
+    }
+    auto data = reply.find("Data");
+    if (data != reply.end()) {
+        if (!data->is_number_integer()) {
+            return 0;
+        }
+        responce.Data = data->get<std::int64_t>();
+    }
+    return responce.Status == 0 ? responce.Data : 0;
+}
+
+}  // namespace TimeUtils

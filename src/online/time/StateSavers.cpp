@@ -1,0 +1,53 @@
+#include "online/time/StateSavers.h"
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace TimeUtils {
+
+ClockStateSaver::ClockStateSaver(std::shared_ptr<ServerSynchronizedClock> clock) : m_Clock(std::move(clock)) {
+    if (!m_Clock) {
+        throw std::invalid_argument("ClockStateSaver: the clock is required");
+    }
+}
+
+void ClockStateSaver::Save(SaveSystem::IWriteValueContainer& container) {
+    container.SetValue(std::string(SearchKey), m_Clock->SaveState());
+}
+
+void ClockStateSaver::Load(const SaveSystem::IReadValueContainer& container) {
+    const auto state = container.GetValue<std::optional<ServerSynchronizedClock::State>>(SearchKey);
+    m_Clock->RestoreState(state.value_or(ServerSynchronizedClock::State{}));
+}
+
+TunerStateSaver::TunerStateSaver(std::shared_ptr<ProjectUtils::ServerTimeTuner> tuner)
+    : m_Tuner(std::move(tuner)) {
+    if (!m_Tuner) {
+        throw std::invalid_argument("TunerStateSaver: the tuner is required");
+    }
+}
+
+void TunerStateSaver::Save(SaveSystem::IWriteValueContainer& container) {
+    const double seconds = std::chrono::duration<double>(m_Tuner->Offset()).count();
+    if (seconds > 0) {
+        container.SetValue(std::string(SearchKey), State{seconds});
+    }
+}
+
+void TunerStateSaver::Load(const SaveSystem::IReadValueContainer& container) {
+    const State state = container.GetValue<State>(SearchKey);
+    // A huge stored value would overflow the span; what a development panel sets stays far below.
+    constexpr double MaxSeconds = 100.0 * 365 * 24 * 3600;
+    if (std::isfinite(state.OffsetInSeconds) && state.OffsetInSeconds > 0 &&
+        state.OffsetInSeconds <= MaxSeconds) {
+        m_Tuner->Set(std::chrono::duration_cast<platform::TimeSpan>(
+            std::chrono::duration<double>(state.OffsetInSeconds)));
+    } else {
+        m_Tuner->Reset();
+    }
+}
+
+}  // namespace TimeUtils
