@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -55,6 +57,37 @@ Reply JsonEndpoint(const Request& request) {
     return reply;
 }
 
+Reply TimeEndpoint(const Request& request) {
+    const std::string mode = request.Param("mode", "ok");
+    Reply reply;
+    if (mode == "error") {
+        reply.Status = IntParam(request, "http", 500);
+        reply.Body = nlohmann::json{
+            {"Status", IntParam(request, "code", 1)},
+            {"Error", request.Param("text", StandinServer::DefaultErrorText)},
+            {"Data", 0}}.dump();
+    } else if (mode == "html") {
+        reply.Status = IntParam(request, "http", 200);
+        reply.ContentType = "text/html";
+        reply.Body = "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>";
+    } else if (mode == "empty") {
+        reply.Status = IntParam(request, "http", 200);
+    } else {
+        std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+        const std::string at = request.Param("at");
+        if (!at.empty()) {
+            try {
+                now = std::stoll(at);
+            } catch (const std::exception&) {
+            }
+        }
+        reply.Body = nlohmann::json{{"Status", 0}, {"Error", ""}, {"Data", now}}.dump();
+    }
+    return reply;
+}
+
 }  // namespace
 
 std::string Request::Param(std::string_view name, std::string_view fallback) const {
@@ -102,6 +135,7 @@ struct StandinServer::Impl {
 StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     Handle("GET", std::string(JsonPath), &JsonEndpoint);
     Handle("POST", std::string(JsonPath), &JsonEndpoint);
+    Handle("GET", std::string(TimePath), &TimeEndpoint);
 }
 
 StandinServer::~StandinServer() {

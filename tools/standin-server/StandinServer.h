@@ -46,10 +46,15 @@ using Route = std::function<Reply(const Request&)>;
 //   "html"        HTTP "http" (200), an HTML page instead of JSON
 //   "empty"       HTTP "http" (200), no body
 //   "slow"        as "ok" after "delay" milliseconds (1500)
+//
+// The time server "/api/time" (GET) replies {"Status":0,"Error":"","Data":<Unix seconds now>};
+// "at" gives the seconds to reply instead, and "mode" "error" (HTTP "http" (500), Status "code"
+// (1)), "html" and "empty" give the failing replies as above.
 class StandinServer {
 public:
     static constexpr std::string_view Host = "127.0.0.1";
     static constexpr std::string_view JsonPath = "/json";
+    static constexpr std::string_view TimePath = "/api/time";
     static constexpr std::chrono::milliseconds DefaultSlowDelay{1500};
     static constexpr int DefaultErrorCode = 5;
     static constexpr std::string_view DefaultErrorText = "Server error";

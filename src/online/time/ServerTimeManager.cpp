@@ -123,8 +123,9 @@ engine::Routine ServerTimeSyncTask::Start() {
                 m_TimeManager->Sync(timeStamp);
             }
         });
-        const auto operation = m_LoadOperation;
-        co_yield engine::WaitUntil{[operation] { return operation->IsDone(); }};
+        // Named, not a temporary of the yield: the compiler mishandles those in coroutines.
+        engine::WaitUntil loaded{[operation = m_LoadOperation] { return operation->IsDone(); }};
+        co_yield std::move(loaded);
         m_LoadOperation.reset();
         if (m_TimeManager->IsSynced()) {
             co_return;
