@@ -131,6 +131,8 @@ void GameApplication::BindPlatform() {
     root.Bind<platform::ISettings>().FromInstance(m_Platform.Settings);
     root.Bind<platform::ILocalClock>().FromInstance(m_Platform.LocalClock);
     root.Bind<platform::IRealClock>().FromInstance(m_Platform.RealClock);
+    root.Bind<platform::IBootClock>().FromInstance(
+        m_Platform.BootClock ? m_Platform.BootClock : std::make_shared<platform::SystemBootClock>());
     root.Bind<platform::ILanguagePreference>().FromInstance(m_Platform.Languages);
     root.Bind<platform::IAudioOutput>().FromInstance(m_Platform.Audio);
     root.Bind<platform::IUrlOpener>().FromInstance(m_Platform.UrlOpener);

@@ -26,6 +26,8 @@ struct PlatformServices {
     std::shared_ptr<platform::ISettings> Settings;
     std::shared_ptr<platform::ILocalClock> LocalClock;
     std::shared_ptr<platform::IRealClock> RealClock;
+    // The operating system's boot clock when left empty.
+    std::shared_ptr<platform::IBootClock> BootClock;
     std::shared_ptr<platform::ILanguagePreference> Languages;
     std::shared_ptr<platform::IAudioOutput> Audio;
     std::shared_ptr<platform::IUrlOpener> UrlOpener;

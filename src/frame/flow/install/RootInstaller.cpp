@@ -8,6 +8,7 @@
 #include "frame/flow/install/FrameInstallers.h"
 #include "frame/flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
+#include "online/time/ServerTimeInstaller.h"
 #include "ui/alerts/AlertLevel.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
@@ -69,6 +70,7 @@ const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
         Make<URLManagerInstaller>(11, "URLManagerInstaller"),
         Make<GameView::DialogPresenterInstaller>(14, "DialogPresenterInstaller"),
         Make<GameStateInstaller>(16, "GameStateInstaller"),
+        Make<ServerTimeInstaller>(17, "ServerTimeInstaller"),
         Make<ItemsTexts::GlossaryInstaller>(18, "GlossaryInstaller"),
         Make<SDKInstaller>(25, "SDKInstaller"),
         Make<GameTasks::TasksQueueInstaller>(33, "TasksQueueInstaller"),
