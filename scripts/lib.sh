@@ -28,3 +28,28 @@ build_preset() {
     fi
     cmake --build --preset "$preset" -j "$(nproc)"
 }
+
+# Starts the stand-in server in the background on a free port of 127.0.0.1 and sets STANDIN_PORT;
+# the server is stopped when the calling script exits.
+start_standin_server() {
+    local program="$1"
+    local out
+    out="$(mktemp)"
+    "$program" --port 0 >"$out" &
+    STANDIN_PID=$!
+    trap 'kill "$STANDIN_PID" 2>/dev/null || true; wait "$STANDIN_PID" 2>/dev/null || true; rm -f "'"$out"'"' EXIT
+    STANDIN_PORT=""
+    for _ in $(seq 1 100); do
+        STANDIN_PORT="$(head -n 1 "$out" 2>/dev/null || true)"
+        [[ -n "$STANDIN_PORT" ]] && break
+        if ! kill -0 "$STANDIN_PID" 2>/dev/null; then
+            echo "The stand-in server did not start" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+    if [[ -z "$STANDIN_PORT" ]]; then
+        echo "The stand-in server gave no port" >&2
+        return 1
+    fi
+}
