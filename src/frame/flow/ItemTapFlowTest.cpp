@@ -33,13 +33,7 @@ protected:
         // Item cooldowns run on the server clock, which the online services would give.
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
         Game->Game->Start();
-        ASSERT_TRUE(Game->TickUntilScene("NewGameScene"));
-        Game->Tick();
-        Game->Tap("Canvas/Characters/Woman");
-        Game->Type("Canvas/Panel/NameField", "Kim");
-        Game->Tap("Canvas/Panel/StartButton");
-        ASSERT_TRUE(Game->TickUntilScene("Core", 10));
-        Game->Tick();
+        ASSERT_TRUE(Game->StartNewLife("Kim"));
     }
     void TearDown() override {
         Game.reset();

@@ -7,7 +7,6 @@
 #include "core/money/Balance.h"
 #include "core/payments/PaymentsList.h"
 #include "frame/flow/testing/HeadlessGame.h"
-#include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/testing/TempFolder.h"
 #include "ui/tasks/TasksQueue.h"
 
@@ -18,18 +17,9 @@ namespace {
 // less than three months is warned at the next month start, once the screen reports itself.
 TEST(BalanceAlertGameTest, TooFewCoinsOpenTheBalanceWarningAtTheMonthStart) {
     platform::testing::TempFolder folder;
-    {
-        SaveSystem::TwoFilesJsonDataStorage storage(folder.Path());
-        SaveSystem::Json save = SaveSystem::Json::object();
-        save["GameInfo"] = {{"Status", 1}, {"GamesCount", 1}, {"GameID", "id"}};
-        save["Character"] = {{"Name", "Robin"}, {"Model", "Woman"}};
-        save["Revision"] = 1;
-        storage.Save(save);
-    }
+    Testing::SaveLife(folder.Path(), GameStatus::Active, "Robin");
     Testing::HeadlessGame game(folder.Path());
-    game.Game->Start();
-    ASSERT_TRUE(game.TickUntilScene("Core", 60)) << game.SceneName();
-    game.Tick(5);
+    ASSERT_TRUE(game.StartSavedLife()) << game.SceneName();
     di::Container& project = game.Game->GetContexts().Project();
     auto names = project.Resolve<GameCore::IItemsNameProcessor>();
     names->Activate("Accommodation1");

@@ -33,15 +33,10 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         Game = std::make_unique<HeadlessGame>(Folder.Path());
         Game->Game->Start();
-        ASSERT_TRUE(Game->TickUntilScene("NewGameScene"));
-        Game->Tick();
-        Game->Tap("Canvas/Characters/Woman");
-        Game->Type("Canvas/Panel/NameField", "Kim");
-        Game->Tap("Canvas/Panel/StartButton");
-        ASSERT_TRUE(Game->TickUntilScene("Core", 10));
-        // The days stand still, so no warning of a month start covers the bar meanwhile.
-        Game->Game->GetContexts().Project().Resolve<GameSpeedSwitcher>()->SetSpeed(GameSpeed::Zero);
-        Game->Tick();
+        ASSERT_TRUE(Game->StartNewLife("Kim", [this] {
+            // The days stand still, so no warning of a month start covers the bar meanwhile.
+            Game->Game->GetContexts().Project().Resolve<GameSpeedSwitcher>()->SetSpeed(GameSpeed::Zero);
+        }));
     }
     void TearDown() override {
         Game.reset();

@@ -6,7 +6,6 @@
 #include "engine/widgets/Text.h"
 #include "frame/flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
-#include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/testing/TempFolder.h"
 
 namespace ProjectUtils {
@@ -16,18 +15,9 @@ namespace {
 // it up ends the life in the game-over scene.
 TEST(LastChanceGameTest, HealthRunningOutEndsInTheGameOverScene) {
     platform::testing::TempFolder folder;
-    {
-        SaveSystem::TwoFilesJsonDataStorage storage(folder.Path());
-        SaveSystem::Json save = SaveSystem::Json::object();
-        save["GameInfo"] = {{"Status", 1}, {"GamesCount", 1}, {"GameID", "id"}};
-        save["Character"] = {{"Name", "Robin"}, {"Model", "Woman"}};
-        save["Revision"] = 1;
-        storage.Save(save);
-    }
+    Testing::SaveLife(folder.Path(), GameStatus::Active, "Robin");
     Testing::HeadlessGame game(folder.Path());
-    game.Game->Start();
-    ASSERT_TRUE(game.TickUntilScene("Core", 60)) << game.SceneName();
-    game.Tick(5);
+    ASSERT_TRUE(game.StartSavedLife()) << game.SceneName();
     di::Container& project = game.Game->GetContexts().Project();
     auto welfare = project.Resolve<GameCore::WelfareGroup>();
     // The next month's decay empties it.

@@ -23,13 +23,7 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         Game = std::make_unique<HeadlessGame>(Folder.Path());
         Game->Game->Start();
-        ASSERT_TRUE(Game->TickUntilScene("NewGameScene"));
-        Game->Tick();
-        Game->Tap("Canvas/Characters/Woman");
-        Game->Type("Canvas/Panel/NameField", "Kim");
-        Game->Tap("Canvas/Panel/StartButton");
-        ASSERT_TRUE(Game->TickUntilScene("Core", 10));
-        Game->Tick();
+        ASSERT_TRUE(Game->StartNewLife("Kim"));
     }
     void TearDown() override {
         Game.reset();

@@ -32,19 +32,16 @@ TEST(PaymentsPanelGameTest, TheCoinsOpenTheMonthsBudgetOfWhatIsHeld) {
     platform::testing::TempFolder folder;
     auto game = std::make_unique<HeadlessGame>(folder.Path());
     game->Game->Start();
-    ASSERT_TRUE(game->TickUntilScene("NewGameScene"));
-    game->Tick();
-    game->Tap("Canvas/Characters/Woman");
-    game->Type("Canvas/Panel/NameField", "Kim");
-    game->Tap("Canvas/Panel/StartButton");
-    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    std::shared_ptr<GameCore::IItemsNameProcessor> names;
+    ASSERT_TRUE(game->StartNewLife("Kim", [&game, &names] {
+        auto& project = game->Game->GetContexts().Project();
+        // The days stand still, so no warning of a month start covers the screen meanwhile.
+        project.Resolve<GameSpeedSwitcher>()->SetSpeed(GameSpeed::Zero);
+        names = project.Resolve<GameCore::IItemsNameProcessor>();
+        names->Activate("Job1.1");
+        names->Activate("Food1");
+    }));
     auto& project = game->Game->GetContexts().Project();
-    // The days stand still, so no warning of a month start covers the screen meanwhile.
-    project.Resolve<GameSpeedSwitcher>()->SetSpeed(GameSpeed::Zero);
-    auto names = project.Resolve<GameCore::IItemsNameProcessor>();
-    names->Activate("Job1.1");
-    names->Activate("Food1");
-    game->Tick();
 
     auto layers = project.Resolve<LayersManager>();
     game->Tap(Coins);

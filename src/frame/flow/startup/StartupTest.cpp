@@ -34,12 +34,7 @@ protected:
 
     // A save of a life in the given state, as a finished run leaves it.
     void WriteSave(GameStatus status, const std::string& name) {
-        SaveSystem::TwoFilesJsonDataStorage storage(m_Folder.Path());
-        SaveSystem::Json save = SaveSystem::Json::object();
-        save["GameInfo"] = {{"Status", static_cast<int>(status)}, {"GamesCount", 1}, {"GameID", "id"}};
-        save["Character"] = {{"Name", name}, {"Model", "Woman"}};
-        save["Revision"] = 1;
-        storage.Save(save);
+        Testing::SaveLife(m_Folder.Path(), status, name);
     }
 
     platform::testing::TempFolder m_Folder;

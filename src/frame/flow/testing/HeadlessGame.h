@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +11,9 @@
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/InputField.h"
 #include "frame/flow/GameApplication.h"
+#include "frame/game/GameState.h"
 #include "frame/save/SaveProcessor.h"
+#include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/testing/FakeClocks.h"
@@ -47,6 +50,16 @@ public:
 private:
     mutable double m_Now = 100.0;
 };
+
+// A save of the first life in the given state, a woman of the name, as a run leaves it.
+inline void SaveLife(const std::filesystem::path& folder, GameStatus status, const std::string& name) {
+    SaveSystem::TwoFilesJsonDataStorage storage(folder);
+    SaveSystem::Json save = SaveSystem::Json::object();
+    save["GameInfo"] = {{"Status", static_cast<int>(status)}, {"GamesCount", 1}, {"GameID", "id"}};
+    save["Character"] = {{"Name", name}, {"Model", "Woman"}};
+    save["Revision"] = 1;
+    storage.Save(save);
+}
 
 // The whole game over a data folder, driven frame by frame without a window. The real clock
 // stands still unless a test moves it, so every slice of start-up fits its frame budget.
@@ -90,6 +103,38 @@ public:
             Tick();
         }
         return SceneName() == name;
+    }
+
+    // Once the game is started: from the new-game scene into the game scene of a new life, as a
+    // player starts one (the woman, her name, the start button). onArrival runs once the game
+    // scene is there, before its first frame. False when a scene did not come.
+    bool StartNewLife(std::string_view name, const std::function<void()>& onArrival = {}) {
+        if (!TickUntilScene("NewGameScene")) {
+            return false;
+        }
+        Tick();
+        Tap("Canvas/Characters/Woman");
+        Type("Canvas/Panel/NameField", name);
+        Tap("Canvas/Panel/StartButton");
+        if (!TickUntilScene("Core", 10)) {
+            return false;
+        }
+        if (onArrival) {
+            onArrival();
+        }
+        Tick();
+        return true;
+    }
+
+    // Starts the game on the life saved in its folder and gives the game scene a few frames.
+    // False when the game scene did not come.
+    bool StartSavedLife() {
+        Game->Start();
+        if (!TickUntilScene("Core", 60)) {
+            return false;
+        }
+        Tick(5);
+        return true;
     }
 
     engine::GameObject* Find(std::string_view path) {

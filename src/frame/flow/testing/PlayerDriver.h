@@ -60,20 +60,7 @@ public:
     }
 
     // From the new-game scene into the game scene of a new life.
-    bool StartNewLife(std::string_view name) {
-        if (!m_Game.TickUntilScene("NewGameScene")) {
-            return false;
-        }
-        m_Game.Tick();
-        m_Game.Tap("Canvas/Characters/Woman");
-        m_Game.Type("Canvas/Panel/NameField", name);
-        m_Game.Tap("Canvas/Panel/StartButton");
-        if (!m_Game.TickUntilScene("Core", 10)) {
-            return false;
-        }
-        m_Game.Tick();
-        return true;
-    }
+    bool StartNewLife(std::string_view name) { return m_Game.StartNewLife(name); }
 
     // A press and release on the middle of the object, then a frame.
     void Tap(engine::GameObject& object) {
