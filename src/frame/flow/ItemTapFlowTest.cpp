@@ -6,10 +6,8 @@
 
 #include "core/cooldown/Cooldown.h"
 #include "core/items/Inventory.h"
-#include "engine/Log.h"
 #include "engine/widgets/Text.h"
-#include "frame/flow/testing/HeadlessGame.h"
-#include "platform/testing/TempFolder.h"
+#include "frame/flow/testing/NewLifeTest.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/scene/LayersManager.h"
@@ -18,31 +16,16 @@
 namespace ProjectUtils {
 namespace {
 
-using Testing::HeadlessGame;
-
 constexpr const char* Bar = "Canvas/MainView/Bottom/BottomNavigation/";
 constexpr const char* Dialogs = "Canvas/DialogLayer/PopUpLayer";
 
 // The real game from a new life: the bottom bar opens a list, a tap on a cell's take button goes
 // the whole road into the core.
-class ItemTapFlowTest : public ::testing::Test {
+class ItemTapFlowTest : public Testing::NewLifeTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        Game = std::make_unique<HeadlessGame>(Folder.Path());
-        // Item cooldowns run on the server clock, which the online services would give.
+    // Item cooldowns run on the server clock, which the online services would give.
+    void BeforeStart() override {
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
-        Game->Game->Start();
-        ASSERT_TRUE(Game->StartNewLife("Kim"));
-    }
-    void TearDown() override {
-        Game.reset();
-        engine::Log::SetConsoleEnabled(true);
-    }
-
-    template <class T>
-    std::shared_ptr<T> Resolve() {
-        return Game->Game->GetContexts().Project().Resolve<T>();
     }
 
     // Opens the layer through its bottom button and gives the item's cell in the list.
@@ -90,9 +73,7 @@ protected:
     }
     bool Holds(const std::string& name) { return Resolve<GameCore::Inventory>()->HasItem(name); }
 
-    platform::testing::TempFolder Folder;
     std::shared_ptr<testing::FakeServerTime> ServerTime = std::make_shared<testing::FakeServerTime>();
-    std::unique_ptr<HeadlessGame> Game;
 };
 
 TEST_F(ItemTapFlowTest, TappingTheFirstJobTakesItAtOnce) {

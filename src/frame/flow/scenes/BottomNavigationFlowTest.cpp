@@ -8,9 +8,7 @@
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
 #include "core/speedup/GameSpeedSwitcher.h"
-#include "engine/Log.h"
-#include "frame/flow/testing/HeadlessGame.h"
-#include "platform/testing/TempFolder.h"
+#include "frame/flow/testing/NewLifeTest.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/layers/navigation/GameNavigator.h"
 #include "ui/layers/navigation/ToggleGroupControllers.h"
@@ -20,31 +18,15 @@
 namespace GameView {
 namespace {
 
-using ProjectUtils::Testing::HeadlessGame;
-
 constexpr const char* Bar = "Canvas/MainView/Bottom/BottomNavigation/";
 constexpr const char* Back = "Canvas/LayersBackButton/Button";
 
 // The whole game from a new life: the bottom bar opens each item layer on its list, and the back
 // button brings the main view back.
-class BottomNavigationFlowTest : public ::testing::Test {
+class BottomNavigationFlowTest : public ProjectUtils::Testing::NewLifeTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        Game = std::make_unique<HeadlessGame>(Folder.Path());
-        Game->Game->Start();
-        ASSERT_TRUE(Game->StartNewLife("Kim", [this] {
-            // The days stand still, so no warning of a month start covers the bar meanwhile.
-            Game->Game->GetContexts().Project().Resolve<GameSpeedSwitcher>()->SetSpeed(GameSpeed::Zero);
-        }));
-    }
-    void TearDown() override {
-        Game.reset();
-        engine::Log::SetConsoleEnabled(true);
-    }
-
-    platform::testing::TempFolder Folder;
-    std::unique_ptr<HeadlessGame> Game;
+    // The days stand still, so no warning of a month start covers the bar meanwhile.
+    void OnArrival() override { Resolve<GameSpeedSwitcher>()->SetSpeed(GameSpeed::Zero); }
 };
 
 TEST_F(BottomNavigationFlowTest, EachButtonOpensItsLayerOnItsListAndBackReturns) {

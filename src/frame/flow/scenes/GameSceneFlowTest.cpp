@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/IDialogManager.h"
-#include "engine/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "frame/flow/testing/HeadlessGame.h"
-#include "platform/testing/TempFolder.h"
+#include "frame/flow/testing/NewLifeTest.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogPresenter.h"
 #include "ui/dialogs/StandardDialogs.h"
@@ -17,8 +15,6 @@
 
 namespace GameView {
 namespace {
-
-using ProjectUtils::Testing::HeadlessGame;
 
 void FullScreenLayer(engine::GameObject& root) {
     root.GetRectTransform().SetAnchorMin({0.0f, 0.0f});
@@ -31,30 +27,12 @@ void FullScreenLayer(engine::GameObject& root) {
 constexpr const char* DialogOverlay = "Canvas/DialogLayer/PopUpLayer/";
 
 // The whole game: a new life started from the new-game scene goes on in the game scene.
-class GameSceneFlowTest : public ::testing::Test {
+class GameSceneFlowTest : public ProjectUtils::Testing::NewLifeTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        Game = std::make_unique<HeadlessGame>(Folder.Path());
-        Game->Game->Start();
-        ASSERT_TRUE(Game->StartNewLife("Kim"));
-    }
-    void TearDown() override {
-        Game.reset();
-        engine::Log::SetConsoleEnabled(true);
-    }
-    template <class T>
-    std::shared_ptr<T> Resolve() {
-        return Game->Game->GetContexts().Project().Resolve<T>();
-    }
-
     std::string DialogText(const std::string& path) {
         engine::GameObject* object = Game->Find(DialogOverlay + path);
         return object ? object->GetComponent<engine::widgets::Text>()->GetText() : "<none>";
     }
-
-    platform::testing::TempFolder Folder;
-    std::unique_ptr<HeadlessGame> Game;
 };
 
 TEST_F(GameSceneFlowTest, TheGameSceneOpensWithItsLayersAndItsServicesAttached) {

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/guards/Guard.h"
-#include "engine/Log.h"
 #include "frame/UpdateDispatcher.h"
-#include "frame/flow/testing/HeadlessGame.h"
-#include "platform/testing/TempFolder.h"
+#include "frame/flow/testing/NewLifeTest.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/scene/LayersManager.h"
@@ -15,21 +13,8 @@
 namespace Markers {
 namespace {
 
-using ProjectUtils::Testing::HeadlessGame;
-
-class MarkersFlowTest : public ::testing::Test {
+class MarkersFlowTest : public ProjectUtils::Testing::NewLifeTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetConsoleEnabled(false);
-        Game = std::make_unique<HeadlessGame>(Folder.Path());
-        Game->Game->Start();
-        ASSERT_TRUE(Game->StartNewLife("Kim"));
-    }
-    void TearDown() override {
-        Game.reset();
-        engine::Log::SetConsoleEnabled(true);
-    }
-
     engine::GameObject* Cell(engine::GameObject& layer, const std::string& name) {
         auto* list = layer.GetComponentInChildren<ItemsListView::ItemsLazyList>();
         for (int i = 0; i < list->GetItemsCount(); ++i) {
@@ -39,9 +24,6 @@ protected:
         }
         return nullptr;
     }
-
-    platform::testing::TempFolder Folder;
-    std::unique_ptr<HeadlessGame> Game;
 };
 
 // The whole game from a new life: the cell of the job that can be taken and its level's tab wear
