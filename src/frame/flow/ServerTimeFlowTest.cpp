@@ -97,6 +97,24 @@ TEST_F(ServerTimeFlowTest, TheGameSyncsWithTheServerAndFoodTappedInTheWindowIsTa
     EXPECT_FALSE(cooldown->IsActive());
 }
 
+TEST_F(ServerTimeFlowTest, TheLearnedOffsetIsSavedAndARestartOnTheSameBootNeedsNoServer) {
+    StartGame(Server.Url(""));
+    ASSERT_TRUE(TickUntilSynced());
+    const std::int64_t before = Resolve<IServerTime>()->GetCurrentTimeStamp();
+    Game->Quit();
+    Player.reset();
+    Game.reset();
+    Server.Stop();
+
+    // The game comes back with no time server at all.
+    Game = std::make_unique<HeadlessGame>(Folder.Path());
+    Game->Game->Start();
+    ASSERT_TRUE(Game->TickUntilScene("Core"));
+    auto time = Resolve<IServerTime>();
+    EXPECT_TRUE(time->IsAvailable());
+    EXPECT_NEAR(static_cast<double>(time->GetCurrentTimeStamp()), static_cast<double>(before), 2.0);
+}
+
 TEST_F(ServerTimeFlowTest, WithoutATimeServerTheClockStaysUnavailableAndFoodIsNotStarted) {
     StartGame("");
     Game->Tick(60);

@@ -23,6 +23,8 @@ namespace ProjectUtils {
 
 void ServerTimeInstaller::InstallBindings(di::Container& container) {
     using namespace TimeUtils;
+    // Single objects are one per concrete class, so every factory here gives its own class: one
+    // that gave the interface would share the object of another feature's factory.
     container.Bind<ServerTimeTuner>().AsSingle();
     container.Bind<ServerSynchronizedClock>()
         .FromMethod([](di::Container& c) {
@@ -53,24 +55,23 @@ void ServerTimeInstaller::InstallBindings(di::Container& container) {
     // A clock bound ahead of the root list (a test's stepped clock) is the one every feature reads.
     if (container.TryResolve<IServerTime>() == nullptr) {
         container.Bind<IServerTime>()
-            .FromMethod([](di::Container& c) -> std::shared_ptr<IServerTime> {
+            .FromMethod([](di::Container& c) -> std::shared_ptr<ServerTime> {
                 return std::make_shared<ServerTime>(c.Resolve<ServerSynchronizedClock>(),
                                                     c.Resolve<ServerTimeTuner>());
             })
             .AsSingle();
     }
     container.Bind<SaveSystem::ISaveHandler>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<SaveSystem::ISaveHandler> {
-            return std::make_shared<TunerStateSaver>(c.Resolve<ServerTimeTuner>());
-        })
+        .FromMethod(
+            [](di::Container& c) { return std::make_shared<TunerStateSaver>(c.Resolve<ServerTimeTuner>()); })
         .AsSingle();
     container.Bind<SaveSystem::ISaveHandler>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<SaveSystem::ISaveHandler> {
+        .FromMethod([](di::Container& c) {
             return std::make_shared<ClockStateSaver>(c.Resolve<ServerSynchronizedClock>());
         })
         .AsSingle();
     container.Bind<IServerTimeHandler>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<IServerTimeHandler> {
+        .FromMethod([](di::Container& c) {
             return std::make_shared<ServerTimeUpdateHandler>(c.Resolve<UpdateDispatcher>());
         })
         .AsSingle();
