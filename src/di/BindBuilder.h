@@ -146,6 +146,7 @@ public:
         detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
         detail::Choose(*m_Binding, detail::Source::Method, TypeIdOf<T>(), detail::CastersOf<T, TContracts...>,
                        &detail::ProduceByMethod);
+        m_Binding->ClassKnown = !std::is_abstract_v<T>;
         m_Binding->Factory = [method = std::move(method)](Container& owner, const detail::Binding& binding,
                                                           std::vector<detail::AnyPtr>& out) mutable {
             std::shared_ptr<T> object = detail::CallMethod(method, owner);

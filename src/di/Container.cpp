@@ -62,6 +62,7 @@ void Choose(Binding& binding, Source from, TypeId concrete, const Caster* caster
         binding.Contracts[i].Cast = casters[i];
     }
     binding.Factory = nullptr;
+    binding.ClassKnown = true;
     binding.Kept.clear();
     binding.HasKept = false;
 }
@@ -253,7 +254,7 @@ void Container::Instances(detail::Binding& binding, TypeId requested, std::vecto
         Produce(binding, out);
         return;
     }
-    if (binding.Life == Lifetime::Single && binding.From != Source::MethodMultiple) {
+    if (binding.Life == Lifetime::Single && binding.From != Source::MethodMultiple && binding.ClassKnown) {
         auto single = m_Singles.find(binding.Concrete);
         if (single != m_Singles.end()) {
             out.push_back(single->second);

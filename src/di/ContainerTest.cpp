@@ -156,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
                          return Concrete<IA, IA>(c);
                      },
                      false},
+        IdentityCase{"SinglesOfFactoriesGivingAnInterfaceAreOnePerStatement",
+                     [](di::Container& c) {
+                         c.Bind<IHandler>()
+                             .FromMethod([]() -> std::shared_ptr<IHandler> {
+                                 return std::make_shared<NamedHandler>("h");
+                             })
+                             .AsSingle();
+                         c.Bind<IHandler>()
+                             .FromMethod([]() -> std::shared_ptr<IHandler> {
+                                 return std::make_shared<NamedHandler>("h");
+                             })
+                             .AsSingle();
+                         const auto all = c.ResolveAll<IHandler>();
+                         return std::pair<const void*, const void*>{all.at(0).get(), all.at(1).get()};
+                     },
+                     false},
+        IdentityCase{"SingleOfAFactoryGivingAnInterfaceRunsOnce",
+                     [](di::Container& c) {
+                         c.Bind<IHandler>()
+                             .FromMethod([]() -> std::shared_ptr<IHandler> {
+                                 return std::make_shared<NamedHandler>("h");
+                             })
+                             .AsSingle();
+                         return Concrete<IHandler, IHandler>(c);
+                     },
+                     true},
         IdentityCase{"SingleSharedByMethodAndClassBinding",
                      [](di::Container& c) {
                          c.Bind<IA>().FromMethod([] { return std::make_shared<Foo>(); }).AsSingle();

@@ -23,8 +23,6 @@ namespace ProjectUtils {
 
 void ServerTimeInstaller::InstallBindings(di::Container& container) {
     using namespace TimeUtils;
-    // Single objects are one per concrete class, so every factory here gives its own class: one
-    // that gave the interface would share the object of another feature's factory.
     container.Bind<ServerTimeTuner>().AsSingle();
     container.Bind<ServerSynchronizedClock>()
         .FromMethod([](di::Container& c) {
