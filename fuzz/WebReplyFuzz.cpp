@@ -2,6 +2,8 @@
 // where the response says it does, and must agree with the envelope it read.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,14 +58,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!response.Text || *response.Text != body) {
         __builtin_trap();
     }
-    if (response.Status == static_cast<int>(ProjectUtils::WebRequestStatus::JsonNotParsed)) {
+    std::optional<ProjectUtils::WebReplyEnvelope> envelope;
+    try {
+        envelope = ProjectUtils::WebReplyEnvelope::Read(body);
+    } catch (const std::exception&) {
+    }
+    // A server may itself answer with the number of a local judgement; that is its failure,
+    // passed on like any other.
+    constexpr int NotParsed = static_cast<int>(ProjectUtils::WebRequestStatus::JsonNotParsed);
+    if (response.Status == NotParsed && !(envelope && envelope->Status == NotParsed)) {
         if (!response.Error || response.Error->empty() || response.Data.has_value()) {
             __builtin_trap();
         }
         return 0;
     }
     // Anything else was a readable envelope, and the response is its judgement.
-    const auto envelope = ProjectUtils::WebReplyEnvelope::Read(body);
+    if (!envelope) {
+        __builtin_trap();
+    }
     if (const Manifest* manifest = response.GetData<Manifest>()) {
         // a record read from a reply writes back and reads again the same
         const Manifest again = nlohmann::json(*manifest).get<Manifest>();
@@ -74,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (response.IsSuccess()) {
         if (response.Status != 0 || !response.Data.has_value() ||
-            !ProjectUtils::WebResponse::IsSuccess(envelope.Status)) {
+            !ProjectUtils::WebResponse::IsSuccess(envelope->Status)) {
             __builtin_trap();
         }
     } else if (response.Status != static_cast<int>(ProjectUtils::WebRequestStatus::NoDataInResponse) &&
-               (response.Status != envelope.Status || response.Error != envelope.Error)) {
+               (response.Status != envelope->Status || response.Error != envelope->Error)) {
         __builtin_trap();
     }
     return 0;
