@@ -14,7 +14,7 @@
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Files.h"
 #include "platform/testing/TempFolder.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/items/Inventory.h"
 #include "core/life/testing/CoreLife.h"
 #include "engine/Log.h"
-#include "frame/flow/testing/HeadlessGame.h"
+#include "flow/testing/HeadlessGame.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/testing/TempFolder.h"
 

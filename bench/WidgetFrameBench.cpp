@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/render/WidgetRenderer.h"
-#include "engine/render/testing/WidgetKitScreen.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/WidgetKitScreen.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/EventSystem.h"
 

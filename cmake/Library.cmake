@@ -1,17 +1,14 @@
-# lifesim_library(<name> [FOLDER <path under src>] [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [TEST_DEPS <targets>...])
+# lifesim_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [TEST_DEPS <targets>...])
 #
-# Builds src/<folder>/**/*.cpp into the static library lifesim_<name>. Files named *Test.cpp and
+# Builds src/<name>/**/*.cpp into the static library lifesim_<name>. Files named *Test.cpp and
 # everything under a testing/ subfolder go into the test binary <name>_tests instead; Main.cpp
-# stays out of the library (the host's entry point). Headers are reached as "<folder>/File.h"
+# stays out of the library (the host's entry point). Headers are reached as "<name>/File.h"
 # through an include root of the library's own, so only declared dependencies are visible.
 set(LIFESIM_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
 
 function(lifesim_library name)
-  cmake_parse_arguments(ARG "" "FOLDER" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
-  if(NOT ARG_FOLDER)
-    set(ARG_FOLDER ${name})
-  endif()
-  set(dir ${CMAKE_SOURCE_DIR}/src/${ARG_FOLDER})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  set(dir ${CMAKE_SOURCE_DIR}/src/${name})
   file(MAKE_DIRECTORY ${dir})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
 
@@ -19,17 +16,6 @@ function(lifesim_library name)
   set(test_sources "")
   foreach(f ${all})
     file(RELATIVE_PATH rel ${dir} ${f})
-    # a nested folder that is a library of its own (engine/render) is not part of this one
-    set(owned TRUE)
-    foreach(other ${LIFESIM_NESTED_FOLDERS})
-      string(FIND "${ARG_FOLDER}/${rel}" "${other}/" pos)
-      if(pos EQUAL 0 AND NOT other STREQUAL ARG_FOLDER)
-        set(owned FALSE)
-      endif()
-    endforeach()
-    if(NOT owned)
-      continue()
-    endif()
     if(rel MATCHES "Test\\.cpp$" OR rel MATCHES "(^|/)testing/")
       list(APPEND test_sources ${f})
     elseif(NOT rel STREQUAL "Main.cpp")
@@ -45,9 +31,8 @@ function(lifesim_library name)
   set(target lifesim_${name})
   add_library(${target} STATIC ${lib_sources})
   set(inc ${CMAKE_BINARY_DIR}/include/${name})
-  get_filename_component(parent ${inc}/${ARG_FOLDER} DIRECTORY)
-  file(MAKE_DIRECTORY ${parent})
-  file(CREATE_LINK ${dir} ${inc}/${ARG_FOLDER} SYMBOLIC)
+  file(MAKE_DIRECTORY ${inc})
+  file(CREATE_LINK ${dir} ${inc}/${name} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${inc})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   target_compile_definitions(${target} PRIVATE LIFESIM_DATA_DIR="${LIFESIM_DATA_DIR}"
@@ -63,5 +48,3 @@ function(lifesim_library name)
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endif()
 endfunction()
-
-set(LIFESIM_NESTED_FOLDERS engine/render util/values frame/flow)

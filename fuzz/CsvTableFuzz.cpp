@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "util/values/CSVHelper.h"
-#include "util/values/CSVTable.h"
-#include "util/values/Decimal.h"
+#include "values/CSVHelper.h"
+#include "values/CSVTable.h"
+#include "values/Decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {

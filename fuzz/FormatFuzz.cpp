@@ -21,8 +21,8 @@
 #include "util/text/NamedArgsFormatter.h"
 #include "util/text/PluralNoun.h"
 #include "util/text/PluralNounFormatter.h"
-#include "util/values/BigNumber.h"
-#include "util/values/Duration.h"
+#include "values/BigNumber.h"
+#include "values/Duration.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/ValueContainers.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace {
 

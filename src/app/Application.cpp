@@ -9,10 +9,10 @@
 #include "app/Host.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/render/WidgetRenderer.h"
+#include "render/WidgetRenderer.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/EventSystem.h"
-#include "frame/flow/GameApplication.h"
+#include "flow/GameApplication.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/audio/SdlAudioOutput.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/PointerInput.h"
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
+#include "render/Renderer.h"
 #include "platform/Clocks.h"
 
 struct SDL_Renderer;

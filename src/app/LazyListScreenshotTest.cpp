@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/WidgetRenderer.h"
-#include "engine/render/testing/OffscreenWidgetTest.h"
-#include "engine/render/testing/WidgetKitScreen.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+#include "render/testing/WidgetKitScreen.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/EventSystem.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/WidgetRenderer.h"
-#include "engine/render/testing/OffscreenWidgetTest.h"
-#include "frame/flow/newgame/NewGameScene.h"
-#include "frame/flow/testing/HeadlessGame.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+#include "flow/newgame/NewGameScene.h"
+#include "flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include <SDL_mouse.h>
 
-#include "engine/render/Letterbox.h"
+#include "render/Letterbox.h"
 
 namespace app {
 

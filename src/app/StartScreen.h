@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/Vector2.h"
-#include "engine/render/Renderer.h"
+#include "render/Renderer.h"
 #include "engine/resources/Rgba.h"
 
 namespace app {

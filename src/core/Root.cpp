@@ -9,7 +9,7 @@
 #include "core/loop/CalendarComponents.h"
 #include "core/loop/GameOver.h"
 #include "core/welfare/WelfareComponents.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

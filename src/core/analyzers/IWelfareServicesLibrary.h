@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameView {
 

@@ -1,6 +1,6 @@
 #include "core/analyzers/ItemsActivationAnalyzer.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

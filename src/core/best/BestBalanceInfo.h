@@ -7,7 +7,7 @@
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/ISaveHandler.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 

@@ -1,6 +1,6 @@
 #include "core/best/BestJobInfo.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

@@ -1,7 +1,7 @@
 #include "core/best/BestJobItemsProcessor.h"
 
 #include "core/items/ItemsNames.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

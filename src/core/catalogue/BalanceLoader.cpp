@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/resources/Resources.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

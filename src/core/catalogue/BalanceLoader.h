@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/values/CSVTable.h"
+#include "values/CSVTable.h"
 
 namespace engine {
 class Resources;

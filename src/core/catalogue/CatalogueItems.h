@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/catalogue/Requirement.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace CoreItems {
 

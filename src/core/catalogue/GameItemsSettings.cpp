@@ -5,7 +5,7 @@
 
 #include "core/items/ItemsNames.h"
 #include "engine/Log.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameItemsSettings {
 

@@ -12,8 +12,8 @@
 #include "core/catalogue/JobBalance.h"
 #include "core/catalogue/JobLibrary.h"
 #include "di/Deps.h"
-#include "util/values/BigNumber.h"
-#include "util/values/Library.h"
+#include "values/BigNumber.h"
+#include "values/Library.h"
 
 namespace GameItemsSettings {
 

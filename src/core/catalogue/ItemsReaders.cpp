@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/items/ItemsNames.h"
-#include "util/values/Assert.h"
-#include "util/values/CSVHelper.h"
+#include "values/Assert.h"
+#include "values/CSVHelper.h"
 
 namespace CoreItems {
 

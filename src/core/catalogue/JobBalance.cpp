@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace CoreItems {
 

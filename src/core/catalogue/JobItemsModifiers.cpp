@@ -5,8 +5,8 @@
 
 #include "core/catalogue/ItemsReaders.h"
 #include "engine/Log.h"
-#include "util/values/Assert.h"
-#include "util/values/CSVHelper.h"
+#include "values/Assert.h"
+#include "values/CSVHelper.h"
 
 namespace CoreItems {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/catalogue/CatalogueItems.h"
-#include "util/values/CSVTable.h"
+#include "values/CSVTable.h"
 
 namespace CoreItems {
 

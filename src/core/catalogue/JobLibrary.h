@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/catalogue/CatalogueItems.h"
-#include "util/values/ItemsLibrary.h"
+#include "values/ItemsLibrary.h"
 
 namespace CoreItems {
 

@@ -13,7 +13,7 @@
 #include "di/Deps.h"
 #include "platform/culture/Culture.h"
 #include "util/time/IServerTime.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ItemsCooldown {
 

@@ -8,7 +8,7 @@
 
 #include "core/catalogue/CatalogueLibraries.h"
 #include "core/catalogue/JobLibrary.h"
-#include "util/values/RangeDictionary.h"
+#include "values/RangeDictionary.h"
 
 namespace ItemsCooldown {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsCooldown {
 

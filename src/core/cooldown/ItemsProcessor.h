@@ -9,7 +9,7 @@
 #include "core/items/ItemsFactory.h"
 #include "core/money/Balance.h"
 #include "di/Deps.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ItemsCooldown {
 

@@ -10,7 +10,7 @@
 #include "core/cooldown/Cooldown.h"
 #include "di/Deps.h"
 #include "frame/save/ISaveHandler.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ItemsCooldown {
 

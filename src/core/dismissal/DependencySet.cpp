@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

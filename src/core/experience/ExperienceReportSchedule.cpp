@@ -4,7 +4,7 @@
 
 #include "core/experience/ExperienceReporter.h"
 #include "frame/UpdateDispatcher.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 namespace {

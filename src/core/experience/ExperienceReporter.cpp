@@ -1,7 +1,7 @@
 #include "core/experience/ExperienceReporter.h"
 
 #include "frame/UpdateDispatcher.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

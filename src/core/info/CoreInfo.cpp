@@ -1,6 +1,6 @@
 #include "core/info/CoreInfo.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/catalogue/GameItemsSettings.h"
-#include "util/values/Library.h"
+#include "values/Library.h"
 
 namespace GameCore {
 

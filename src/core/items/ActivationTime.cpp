@@ -5,7 +5,7 @@
 
 #include "core/items/ActivationTimeRecord.h"
 #include "core/items/ItemsNames.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

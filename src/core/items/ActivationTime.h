@@ -12,7 +12,7 @@
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
 #include "frame/save/ISaveHandler.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 

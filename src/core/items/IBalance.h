@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 

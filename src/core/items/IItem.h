@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 

@@ -4,7 +4,7 @@
 
 #include "core/items/Items.h"
 #include "core/items/ItemsNames.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

@@ -2,7 +2,7 @@
 
 #include "core/loop/GameDates.h"
 #include "engine/Log.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/items/IBalance.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/items/ICurrentDate.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace PaymentsSystem {
 

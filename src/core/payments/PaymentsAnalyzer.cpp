@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/payments/LowBalanceDetector.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace PaymentsSystem {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace PaymentsSystem {
 

@@ -1,6 +1,6 @@
 #include "core/quit/QuitEducationProcessor.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

@@ -5,7 +5,7 @@
 
 #include "core/items/Inventory.h"
 #include "di/Deps.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 

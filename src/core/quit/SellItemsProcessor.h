@@ -9,7 +9,7 @@
 #include "core/items/ItemsFactory.h"
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 

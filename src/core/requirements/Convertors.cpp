@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/requirements/Requirements.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsRequirements {
 

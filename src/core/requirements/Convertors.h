@@ -16,7 +16,7 @@
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "di/Deps.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ItemsRequirements {
 

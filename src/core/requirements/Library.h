@@ -15,7 +15,7 @@
 #include "core/requirements/IRequirement.h"
 #include "core/requirements/Requirements.h"
 #include "di/Deps.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ItemsRequirements {
 

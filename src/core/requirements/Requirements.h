@@ -14,7 +14,7 @@
 #include "core/requirements/IRequirement.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ItemsRequirements {
 

@@ -1,6 +1,6 @@
 #include "core/scheduler/GameSchedulerSaveHandler.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

@@ -1,6 +1,6 @@
 #include "core/speedup/SpeedUpPanel.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/speedup/SpeedUpServices.h"
 #include "core/speedup/SpeedUpTimers.h"
 #include "di/Deps.h"
-#include "util/values/Duration.h"
+#include "values/Duration.h"
 
 namespace engine {
 class RectTransform;

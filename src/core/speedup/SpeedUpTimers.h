@@ -7,7 +7,7 @@
 #include "core/speedup/GameSpeed.h"
 #include "di/Deps.h"
 #include "util/time/IServerTime.h"
-#include "util/values/Duration.h"
+#include "values/Duration.h"
 
 namespace GameView {
 

@@ -7,7 +7,7 @@
 #include "core/welfare/IWelfareDynamic.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
-#include "util/values/RangeDictionary.h"
+#include "values/RangeDictionary.h"
 
 namespace GameCore {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "util/values/CSVHelper.h"
+#include "values/CSVHelper.h"
 
 namespace GameCore {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/welfare/WelfareDecay.h"
-#include "util/values/CSVTable.h"
+#include "values/CSVTable.h"
 
 namespace GameCore {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameCore {
 

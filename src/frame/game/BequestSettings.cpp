@@ -1,6 +1,6 @@
 #include "frame/game/BequestSettings.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace SaveSystem {
 namespace {

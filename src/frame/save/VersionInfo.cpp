@@ -1,6 +1,6 @@
 #include "frame/save/VersionInfo.h"
 
-#include "util/values/VersionComparer.h"
+#include "values/VersionComparer.h"
 
 namespace SaveSystem {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/WidgetRenderer.h"
-#include "engine/render/testing/OffscreenWidgetTest.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "ui/alerts/testing/AlertsGame.h"

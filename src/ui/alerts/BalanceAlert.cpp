@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/tasks/DialogTask.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

@@ -3,8 +3,8 @@
 #include "core/items/ItemsNames.h"
 #include "ui/items/factories/ItemsFactories.h"
 #include "ui/tasks/DialogTask.h"
-#include "util/values/Assert.h"
-#include "util/values/Duration.h"
+#include "values/Assert.h"
+#include "values/Duration.h"
 
 namespace GameView {
 

@@ -2,8 +2,8 @@
 
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/tasks/DialogTask.h"
-#include "util/values/Assert.h"
-#include "util/values/Duration.h"
+#include "values/Assert.h"
+#include "values/Duration.h"
 
 namespace GameView {
 

@@ -25,7 +25,7 @@
 #include "ui/tasks/TasksQueue.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
-#include "util/values/RangeArray.h"
+#include "values/RangeArray.h"
 
 namespace GameView {
 

@@ -6,7 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace CharacterView {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "util/values/Duration.h"
+#include "values/Duration.h"
 
 namespace GameView {
 

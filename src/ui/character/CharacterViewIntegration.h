@@ -14,7 +14,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/character/Portrait.h"
 #include "util/components/ValueProviderBehaviour.h"
-#include "util/values/RangeDictionary.h"
+#include "values/RangeDictionary.h"
 
 namespace CharacterViewIntegration {
 

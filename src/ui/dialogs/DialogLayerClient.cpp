@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ui/dialogs/DialogBehaviours.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

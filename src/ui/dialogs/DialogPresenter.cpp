@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

@@ -7,7 +7,7 @@
 #include "ui/dialogs/DialogNames.h"
 #include "ui/tasks/DialogTask.h"
 #include "ui/tasks/TasksQueue.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

@@ -2,7 +2,7 @@
 
 #include "core/items/ItemsNames.h"
 #include "ui/items/ItemTimers.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsView {
 

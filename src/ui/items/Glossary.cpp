@@ -1,6 +1,6 @@
 #include "ui/items/Glossary.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsTexts {
 

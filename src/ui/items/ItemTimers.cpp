@@ -7,7 +7,7 @@
 #include "core/items/ItemsNames.h"
 #include "ui/items/actions/ItemActions.h"
 #include "util/text/FormatArg.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace TimerView {
 

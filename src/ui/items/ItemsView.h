@@ -13,8 +13,8 @@
 
 #include "engine/Component.h"
 #include "util/localization/LocalizedString.h"
-#include "util/values/BigNumber.h"
-#include "util/values/Duration.h"
+#include "values/BigNumber.h"
+#include "values/Duration.h"
 
 namespace RequirementsView {
 

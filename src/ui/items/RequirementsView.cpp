@@ -5,7 +5,7 @@
 #include "core/info/ItemsStateResolver.h"
 #include "core/items/ItemsNames.h"
 #include "util/text/NamedArgsFormatter.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace RequirementsView {
 

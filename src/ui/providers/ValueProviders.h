@@ -16,7 +16,7 @@
 #include "ui/providers/StarsServices.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/components/ValueProviderBehaviour.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameView {
 

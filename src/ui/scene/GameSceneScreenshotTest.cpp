@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/WidgetRenderer.h"
-#include "engine/render/testing/OffscreenWidgetTest.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
 #include "engine/widgets/Image.h"
 #include "ui/scene/testing/SceneWorld.h"
 

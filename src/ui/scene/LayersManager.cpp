@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/scene/GameViewLayers.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/TweenManager.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 void SingleImageSlider::SetValue01(float value, bool animate) {
     if (!m_Slider) {

@@ -19,8 +19,8 @@
 #include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
-#include "util/values/BigNumber.h"
-#include "util/values/RangeDictionary.h"
+#include "values/BigNumber.h"
+#include "values/RangeDictionary.h"
 
 // A slider that never looks empty: 0 shows the tilt.
 class SingleImageSlider final : public engine::Behaviour {

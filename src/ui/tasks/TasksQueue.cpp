@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ui/tasks/DialogTask.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameTasks {
 

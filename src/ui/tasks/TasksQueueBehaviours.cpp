@@ -8,7 +8,7 @@
 
 #include "engine/widgets/Text.h"
 #include "ui/tasks/DialogTask.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameTasks {
 

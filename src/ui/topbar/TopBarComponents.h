@@ -15,7 +15,7 @@
 #include "ui/topbar/LabelAnimation.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/text/FormatContext.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace GameTopBar {
 

@@ -6,9 +6,9 @@
 
 #include "core/money/Balance.h"
 #include "core/welfare/Welfare.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/WidgetRenderer.h"
-#include "engine/render/testing/OffscreenWidgetTest.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
 #include "ui/topbar/TopBarTemplate.h"
 #include "ui/topbar/testing/ScreenWorld.h"
 

@@ -12,7 +12,7 @@
 #include "util/components/TimerFormatterBehaviour.h"
 #include "util/localization/FormattersInstaller.h"
 #include "util/time/testing/FakeServerTime.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ProjectUtils {
 namespace {

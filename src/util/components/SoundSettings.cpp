@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace Quenby::Audio {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

@@ -1,7 +1,7 @@
 #include "util/localization/CSVReader.h"
 
 #include "engine/Ascii.h"
-#include "util/values/CSVTable.h"
+#include "values/CSVTable.h"
 
 namespace LocalizationUtils {
 

@@ -4,7 +4,7 @@
 #include "util/text/DurationFormatter.h"
 #include "util/text/PluralNoun.h"
 #include "util/text/PluralNounFormatter.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectConfig {
 

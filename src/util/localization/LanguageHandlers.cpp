@@ -2,7 +2,7 @@
 
 #include "platform/culture/Culture.h"
 #include "util/localization/LocalizationConfig.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectConfig {
 

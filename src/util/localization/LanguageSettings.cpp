@@ -1,6 +1,6 @@
 #include "util/localization/LanguageSettings.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace LocalizationUtils {
 

@@ -10,7 +10,7 @@
 #include "util/localization/LocalizationConfig.h"
 #include "util/localization/LocalizationLoader.h"
 #include "util/text/CompositeFormat.h"
-#include "util/values/Duration.h"
+#include "values/Duration.h"
 
 namespace LocalizationUtils {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "util/localization/CSVReader.h"
 #include "util/localization/LocalizationPatternBuilder.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace LocalizationUtils {
 

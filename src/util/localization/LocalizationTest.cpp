@@ -7,8 +7,8 @@
 #include "util/text/CompositeFormat.h"
 #include "util/text/FormatError.h"
 #include "util/text/PluralNoun.h"
-#include "util/values/BigNumber.h"
-#include "util/values/Duration.h"
+#include "values/BigNumber.h"
+#include "values/Duration.h"
 
 namespace LocalizationUtils {
 namespace {

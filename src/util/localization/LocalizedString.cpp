@@ -1,7 +1,7 @@
 #include "util/localization/LocalizedString.h"
 
 #include "util/text/CompositeFormat.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace LocalizationUtils {
 

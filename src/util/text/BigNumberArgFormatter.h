@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "util/text/FormatProvider.h"
-#include "util/values/BigNumberFormatter.h"
+#include "values/BigNumberFormatter.h"
 
 namespace TextUtils {
 

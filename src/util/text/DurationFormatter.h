@@ -6,7 +6,7 @@
 
 #include "util/localization/LocalizedString.h"
 #include "util/text/FormatProvider.h"
-#include "util/values/Duration.h"
+#include "values/Duration.h"
 
 namespace TextUtils {
 

@@ -11,7 +11,7 @@
 #include "frame/session/ISessionHandler.h"
 #include "frame/session/IUserPropsSource.h"
 #include "platform/Clocks.h"
-#include "util/values/Duration.h"
+#include "values/Duration.h"
 
 namespace ProjectUtils {
 

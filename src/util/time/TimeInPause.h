@@ -10,7 +10,7 @@
 #include "frame/session/ISessionHandler.h"
 #include "platform/Clocks.h"
 #include "util/time/IServerTime.h"
-#include "util/values/Duration.h"
+#include "values/Duration.h"
 
 namespace ProjectUtils {
 

@@ -1,6 +1,6 @@
 #include "util/ui/SimpleGameObjectsCacheFiller.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

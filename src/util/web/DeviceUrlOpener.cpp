@@ -1,7 +1,7 @@
 #include "util/web/DeviceUrlOpener.h"
 
 #include "engine/Log.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

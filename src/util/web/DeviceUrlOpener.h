@@ -4,7 +4,7 @@
 
 #include "di/Deps.h"
 #include "platform/UrlOpener.h"
-#include "util/values/IUrlOpener.h"
+#include "values/IUrlOpener.h"
 
 namespace ProjectUtils {
 

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/routine/Routine.h"
 #include "platform/web/WebTransport.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

@@ -1,6 +1,6 @@
 #include "util/web/SupportMailInfo.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

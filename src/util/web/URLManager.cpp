@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/resources/PathCheck.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ProjectUtils {
 

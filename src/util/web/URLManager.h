@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/values/IUrlOpener.h"
+#include "values/IUrlOpener.h"
 
 namespace ProjectUtils {
 

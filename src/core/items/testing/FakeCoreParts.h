@@ -13,7 +13,7 @@
 #include "core/items/IDependencySet.h"
 #include "core/items/IExperience.h"
 #include "core/items/ItemsNames.h"
-#include "util/values/CSVTable.h"
+#include "values/CSVTable.h"
 
 namespace GameCore::Testing {
 

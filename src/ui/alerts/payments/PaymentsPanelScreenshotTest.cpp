@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/WidgetRenderer.h"
-#include "engine/render/testing/OffscreenWidgetTest.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "ui/alerts/payments/PaymentsInstallers.h"

@@ -11,7 +11,7 @@
 #include "ui/items/BaseItemsView.h"
 #include "util/components/FormatterBehaviour.h"
 #include "util/text/FormatContext.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace PaymentsView {
 

@@ -9,7 +9,7 @@
 #include "di/Container.h"
 #include "di/IInstaller.h"
 #include "ui/character/CharacterAnimation.h"
-#include "util/values/RangeDictionary.h"
+#include "values/RangeDictionary.h"
 
 namespace GameView {
 

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/PanelParts.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsView {
 

@@ -1,6 +1,6 @@
 #include "ui/items/actions/SpeedUpRewards.h"
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsView {
 

@@ -10,7 +10,7 @@
 #include "ui/items/activation/RequirementsPanel.h"
 #include "ui/items/cooldown/CooldownView.h"
 #include "ui/scene/GameLayers.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsViewIntegration {
 

@@ -16,8 +16,8 @@
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/providers/TemplateBehaviours.h"
 #include "ui/topbar/TemplateLayout.h"
-#include "util/values/Assert.h"
-#include "util/values/Duration.h"
+#include "values/Assert.h"
+#include "values/Duration.h"
 
 namespace ItemsCooldownView {
 

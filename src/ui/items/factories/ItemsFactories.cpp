@@ -5,7 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "ui/items/BaseItemsView.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsView {
 

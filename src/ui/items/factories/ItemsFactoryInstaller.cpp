@@ -8,7 +8,7 @@
 #include "ui/items/factories/CellTemplates.h"
 #include "util/ui/IGameObjectsCacheFiller.h"
 #include "util/ui/SimpleGameObjectsCacheFiller.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsView {
 

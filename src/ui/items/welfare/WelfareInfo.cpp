@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/items/ItemTimers.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace ItemsView {
 

@@ -25,7 +25,7 @@
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 #include "util/text/FormatContext.h"
-#include "util/values/BigNumber.h"
+#include "values/BigNumber.h"
 
 namespace ItemsView {
 

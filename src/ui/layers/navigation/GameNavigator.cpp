@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

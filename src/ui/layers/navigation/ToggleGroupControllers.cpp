@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/items/ItemsNames.h"
-#include "util/values/Assert.h"
+#include "values/Assert.h"
 
 namespace GameView {
 

@@ -1,0 +1,207 @@
+#include "flow/GameApplication.h"
+
+#include <string>
+
+#include "core/CharacterState.h"
+#include "core/loop/Ticker.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Selectable.h"
+#include "flow/install/RootInstaller.h"
+#include "flow/newgame/NewGameScene.h"
+#include "flow/scenes/SceneButtons.h"
+#include "flow/scenes/SceneLayout.h"
+#include "flow/scenes/SceneTransfer.h"
+#include "flow/startup/StartupBehaviours.h"
+#include "flow/startup/StartupScene.h"
+#include "frame/game/ISceneBuilder.h"
+#include "frame/objects/Injectable.h"
+#include "ui/items/RequirementItemTemplate.h"
+#include "ui/items/factories/CellTemplates.h"
+#include "ui/providers/DateFormatter.h"
+#include "util/localization/LanguageSelectBehaviour.h"
+#include "util/web/WebInstallers.h"
+
+namespace ProjectUtils {
+
+namespace {
+
+// Shows the character of the current life on the scenes that are still bare.
+class CharacterLabel final : public engine::Behaviour, public Injectable<CharacterLabel> {
+public:
+    using Inject = di::Deps<di::Optional<GameView::CharacterState>>;
+    void Init(di::Optional<GameView::CharacterState> character) { m_Character = std::move(character); }
+
+protected:
+    void Start() override {
+        if (auto* label = GetComponent<engine::widgets::Text>(); label && m_Character) {
+            label->SetText(m_Character->Name);
+        }
+    }
+
+private:
+    std::shared_ptr<GameView::CharacterState> m_Character;
+};
+
+// The game scene until its screens exist: the days run.
+class CoreSceneInfo final : public engine::Behaviour, public Injectable<CoreSceneInfo> {
+public:
+    using Inject = di::Deps<di::Optional<GameView::Ticker>>;
+    void Init(di::Optional<GameView::Ticker> ticker) {
+        if (auto* driver = GetComponent<GameView::TickerBehaviour>(); driver && ticker) {
+            driver->Init(std::move(ticker));
+        }
+    }
+};
+
+// A scene whose screens come with a later feature: its title and the character.
+void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runsDays, bool restarts) {
+    using namespace Layout;
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    Stretch(*canvas);
+    AddImage(*canvas, "", NewGame::NewGameScene::BackgroundColour)->SetRaycastTarget(false);
+    engine::GameObject* title = canvas->CreateChild("Title");
+    PlaceTopLeft(*title, 0.0f, 300.0f, 390.0f, 60.0f);
+    AddText(*title, titleKey, 32, NewGame::NewGameScene::TextColour);
+    title->AddComponent<LocalizedLabel>()->m_Key = titleKey;
+    engine::GameObject* character = canvas->CreateChild("Character");
+    PlaceTopLeft(*character, 0.0f, 380.0f, 390.0f, 50.0f);
+    AddText(*character, "", 26, NewGame::NewGameScene::TextColour);
+    character->AddComponent<CharacterLabel>();
+    if (restarts) {
+        engine::GameObject* button = canvas->CreateChild("NewLifeButton");
+        PlaceTopLeft(*button, 60.0f, 560.0f, 270.0f, 70.0f);
+        AddImage(*button, "button");
+        auto* restart = button->AddComponent<RestartGameBehaviour>();
+        button->AddComponent<engine::widgets::Button>()->OnClick.AddListener(
+            [restart] { restart->RestartGame(); });
+        engine::GameObject* label = button->CreateChild("Label");
+        Stretch(*label);
+        AddText(*label, "GUI/NewLife", 24, NewGame::NewGameScene::ButtonTextColour);
+        label->AddComponent<LocalizedLabel>()->m_Key = "GUI/NewLife";
+    }
+    if (runsDays) {
+        engine::GameObject* date = canvas->CreateChild("Date");
+        PlaceTopLeft(*date, 0.0f, 440.0f, 390.0f, 40.0f);
+        auto* dateLabel = AddText(*date, "", 22, NewGame::NewGameScene::TextColour);
+        date->AddComponent<GameView::TickerBehaviour>();
+        date->AddComponent<CoreSceneInfo>();
+        date->AddComponent<GameView::DateFormatterBehaviour>()->m_Label = dateLabel;
+    }
+}
+
+}  // namespace
+
+GameApplication::GameApplication(PlatformServices platform)
+    : m_Platform(std::move(platform)), m_Engine(std::make_unique<engine::Engine>()) {
+    BindPlatform();
+    m_Contexts.SetProjectInstaller([](di::Container& project) {
+        // Entered without the start-up scene: the whole list at once, then the eager objects.
+        if (RootMonoInstaller(project).InstallBindings()) {
+            project.ResolveNonLazy();
+        }
+        ProjectInstallBehaviour(project).Init();
+    });
+    m_Engine->SetInjector([this](engine::Component& component) {
+        if (!m_Scene) {
+            return;
+        }
+        if (auto* injectable = dynamic_cast<IInjectable*>(&component)) {
+            injectable->InjectFrom(m_Scene->Container());
+        }
+    });
+    RegisterScenes();
+    LocalizationUtils::LanguageSelectBehaviour::RegisterTemplates(m_Engine->GetTemplates());
+    // Item cells are pooled at start-up, before any scene registers its templates.
+    ItemsView::CellTemplates::Register(m_Engine->GetTemplates());
+    RequirementsView::RequirementItemTemplate::Register(m_Engine->GetTemplates());
+}
+
+GameApplication::~GameApplication() {
+    m_Engine->SetInjector({});
+    m_Engine.reset();
+}
+
+void GameApplication::BindPlatform() {
+    di::Container& root = m_Contexts.Root();
+    // The engine outlives every object of the containers' making that holds it.
+    root.Bind<engine::Engine>().FromInstance(
+        std::shared_ptr<engine::Engine>(m_Engine.get(), [](engine::Engine*) {}));
+    root.Bind<engine::Resources>().FromInstance(m_Platform.Resources);
+    root.Bind<platform::DataFolder>().FromInstance(m_Platform.DataFolder);
+    root.Bind<platform::ISettings>().FromInstance(m_Platform.Settings);
+    root.Bind<platform::ILocalClock>().FromInstance(m_Platform.LocalClock);
+    root.Bind<platform::IRealClock>().FromInstance(m_Platform.RealClock);
+    root.Bind<platform::IBootClock>().FromInstance(
+        m_Platform.BootClock ? m_Platform.BootClock : std::make_shared<platform::SystemBootClock>());
+    root.Bind<platform::ILanguagePreference>().FromInstance(m_Platform.Languages);
+    root.Bind<platform::IAudioOutput>().FromInstance(m_Platform.Audio);
+    root.Bind<platform::IUrlOpener>().FromInstance(m_Platform.UrlOpener);
+    root.Bind<platform::ApplicationInfo>().FromInstance(
+        std::make_shared<platform::ApplicationInfo>(m_Platform.Application));
+    root.Bind<platform::DeviceInfo>().FromInstance(std::make_shared<platform::DeviceInfo>(m_Platform.Device));
+    // The platform's side of web requests and links, ahead of the features.
+    root.Install<WebRequestsInstaller>();
+}
+
+void GameApplication::NewSceneContext() {
+    m_PreviousScene = std::move(m_Scene);
+    m_Scene = m_Contexts.CreateScene();
+}
+
+void GameApplication::InjectSceneObjects(engine::Scene& scene) {
+    for (engine::GameObject* root : scene.GetRootObjects()) {
+        for (engine::Component* component : root->GetComponentsInChildren<engine::Component>(true)) {
+            if (auto* injectable = dynamic_cast<IInjectable*>(component)) {
+                injectable->InjectFrom(m_Scene->Container());
+            }
+        }
+    }
+}
+
+void GameApplication::RegisterScenes() {
+    engine::SceneManager& scenes = m_Engine->GetScenes();
+    scenes.Register(std::string(StartupScene), [this](engine::Scene& scene) {
+        AsyncInstallBehaviour& installer = StartupScene::Build(scene, m_Contexts, [this, &scene] {
+            NewSceneContext();
+            InjectSceneObjects(scene);
+        });
+        installer.m_StepValues = m_StartupSteps;
+    });
+    auto settings = SceneTransfer::Settings::CreateDefault();
+    scenes.Register(settings->NewGameScene, [this](engine::Scene& scene) {
+        NewSceneContext();
+        NewGame::NewGameScene::Build(scene);
+    });
+    const std::pair<std::string, std::string> bare[] = {
+        {settings->CoreScene, "GUI/CoreSceneTitle"},   {settings->GameOverScene, "GUI/GameOverSceneTitle"},
+        {settings->IntroScene, "GUI/IntroSceneTitle"}, {settings->FinaleScene, "GUI/FinaleSceneTitle"},
+        {settings->MetaScene, "GUI/MetaSceneTitle"},   {settings->GarageScene, "GUI/GarageSceneTitle"},
+        {settings->YachtScene, "GUI/YachtSceneTitle"}, {settings->LogInScene, "GUI/LogInSceneTitle"},
+    };
+    for (const auto& [name, title] : bare) {
+        const bool runsDays = name == settings->CoreScene;
+        const bool restarts = name == settings->GameOverScene;
+        scenes.Register(name, [this, name = name, title = title, runsDays, restarts](engine::Scene& scene) {
+            NewSceneContext();
+            if (!BuildFeatureScene(name, scene)) {
+                BuildBareScene(scene, title, runsDays, restarts);
+            }
+        });
+    }
+}
+
+bool GameApplication::BuildFeatureScene(const std::string& name, engine::Scene& scene) {
+    for (const auto& builder : m_Scene->Container().ResolveAll<ISceneBuilder>()) {
+        if (builder->SceneName() == name) {
+            builder->Build(scene);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameApplication::Start() {
+    m_Engine->GetScenes().Load(StartupScene);
+}
+
+}  // namespace ProjectUtils

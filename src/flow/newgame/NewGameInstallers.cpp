@@ -1,0 +1,54 @@
+#include "flow/newgame/NewGameInstallers.h"
+
+#include <stdexcept>
+
+#include "util/localization/ILanguageHandler.h"
+
+namespace NewGame {
+
+ControllerDelegate::ControllerDelegate(std::shared_ptr<ProjectUtils::GameStarter> starter,
+                                       std::shared_ptr<NameGenerator> generator,
+                                       std::shared_ptr<ProjectUtils::SceneTransfer> transfer,
+                                       std::shared_ptr<const platform::ISettings> settings)
+    : m_Starter(std::move(starter)), m_Generator(std::move(generator)), m_Transfer(std::move(transfer)) {
+    if (!m_Starter || !m_Generator || !m_Transfer || !settings) {
+        throw std::invalid_argument(
+            "ControllerDelegate: the game starter, name generator, scene transfer and settings are required");
+    }
+#ifndef NDEBUG
+    m_DevelopmentAccessCode = settings->GetString(DevelopmentAccessCodeSetting);
+#endif
+}
+
+Controller::TutorialState ControllerDelegate::GetTutorialState() const {
+    return m_Starter->IsTutorialForced() ? Controller::TutorialState::Forced
+                                         : Controller::TutorialState::Unwanted;
+}
+
+bool ControllerDelegate::IsDevelopmentCode(const std::string& name) const {
+    return !m_DevelopmentAccessCode.empty() && name == m_DevelopmentAccessCode;
+}
+
+void ControllerDelegate::Start(const std::string& name, const std::string& model, bool showTutorial) {
+    bool developmentMode = IsDevelopmentCode(name);
+    m_Starter->Start(developmentMode ? m_Generator->Generate() : name, model, showTutorial, developmentMode);
+    m_Transfer->OpenStartScene(true);
+}
+
+void NewGameControllerInstaller::InstallBindings(di::Container& container) {
+    container.Bind<Controller::IDelegate>().FromMethod(&CreateDelegate).AsSingle();
+    container.Bind<NameGenerator>().FromMethod([] { return std::make_shared<NameGenerator>(); }).AsSingle();
+    container.Bind<CsvNamesLoader>().AsSingle().WithArguments(std::string(CsvNamesLoader::ResourcesPath));
+    container.Bind<LocalizationUtils::ILanguageHandler>().To<LanguageHandler>().AsSingle();
+}
+
+std::shared_ptr<Controller::IDelegate> NewGameControllerInstaller::CreateDelegate(di::Container& container) {
+    // The analytics decorators wrap this once the analytics feature exists.
+    return container.Instantiate<ControllerDelegate>();
+}
+
+void NameFieldInstaller::InstallBindings(di::Container& container) {
+    container.Bind<NameFieldBehaviour::IDelegate>().To<NameFieldDelegate>().AsSingle();
+}
+
+}  // namespace NewGame

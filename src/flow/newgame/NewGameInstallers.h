@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "di/Container.h"
+#include "di/Deps.h"
+#include "flow/GameStarter.h"
+#include "flow/newgame/NameGenerator.h"
+#include "flow/newgame/NewGameBehaviours.h"
+#include "flow/scenes/SceneTransfer.h"
+#include "platform/Settings.h"
+
+namespace NewGame {
+
+// Starts a life from the new-game scene and opens its first scene. A name equal to the
+// development access code (a setting, empty by default, never shown) starts the life in
+// development mode under a generated name; release builds have no development mode.
+class ControllerDelegate final : public Controller::IDelegate {
+public:
+    static constexpr std::string_view DevelopmentAccessCodeSetting = "DevelopmentAccessCode";
+
+    using Inject =
+        di::Deps<ProjectUtils::GameStarter, NameGenerator, ProjectUtils::SceneTransfer, platform::ISettings>;
+
+    ControllerDelegate(std::shared_ptr<ProjectUtils::GameStarter> starter,
+                       std::shared_ptr<NameGenerator> generator,
+                       std::shared_ptr<ProjectUtils::SceneTransfer> transfer,
+                       std::shared_ptr<const platform::ISettings> settings);
+
+    Controller::TutorialState GetTutorialState() const override;
+    std::string GenerateRandomName() override { return m_Generator->Generate(); }
+    void Start(const std::string& name, const std::string& model, bool showTutorial) override;
+
+    bool IsDevelopmentCode(const std::string& name) const;
+
+private:
+    std::shared_ptr<ProjectUtils::GameStarter> m_Starter;
+    std::shared_ptr<NameGenerator> m_Generator;
+    std::shared_ptr<ProjectUtils::SceneTransfer> m_Transfer;
+    std::string m_DevelopmentAccessCode;
+};
+
+// The delegate of the new-game controller, the name generator and its table loader, and the
+// language handler that keeps the names in the player's language.
+class NewGameControllerInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+
+    static std::shared_ptr<Controller::IDelegate> CreateDelegate(di::Container& container);
+};
+
+// The name field's limit, suggestion and validation.
+class NameFieldInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace NewGame

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CharacterState.h"
+#include "core/loop/Calendar.h"
+#include "engine/Log.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "flow/newgame/NameGenerator.h"
+#include "flow/newgame/NewGameBehaviours.h"
+#include "flow/newgame/NewGameInstallers.h"
+#include "flow/scenes/SceneTransfer.h"
+#include "flow/testing/HeadlessGame.h"
+#include "frame/game/GameState.h"
+#include "platform/testing/TempFolder.h"
+#include "ui/providers/DateFormatter.h"
+
+namespace NewGame {
+namespace {
+
+using ProjectUtils::Testing::HeadlessGame;
+
+constexpr const char* Field = "Canvas/Panel/NameField";
+constexpr const char* Start = "Canvas/Panel/StartButton";
+constexpr const char* StartDisabled = "Canvas/Panel/StartButtonDisabled";
+
+TEST(NameTableTest, RowsMakeComponentsAndTheFormatClosesTheOpenOne) {
+    auto model =
+        CsvNamesLoader::Read({{"First", "Ann"}, {"", "Bea"}, {"FullNameFormat", "{First}"}, {"", "Cid"}});
+    ASSERT_TRUE(model.has_value());
+    EXPECT_EQ(model->Format, "{First}");
+    ASSERT_EQ(model->Components.size(), 1u);
+    EXPECT_EQ(model->Components.at("First"), (std::vector<std::string>{"Ann", "Bea"}));
+
+    EXPECT_FALSE(CsvNamesLoader::Read({{"First", "Ann"}}).has_value()) << "no format";
+    EXPECT_FALSE(CsvNamesLoader::Read({{"FullNameFormat", "{First}"}}).has_value()) << "no component";
+}
+
+TEST(NameTableTest, BuiltInTableFollowsTheLanguage) {
+    auto resources = std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR));
+    CsvNamesLoader loader(resources, std::string(CsvNamesLoader::ResourcesPath));
+    auto english = loader.Load({"en"});
+    auto russian = loader.Load({"ru"});
+    ASSERT_TRUE(english && russian);
+    EXPECT_EQ(english->Components.at("FirstName").front(), "Alex");
+    EXPECT_NE(russian->Components.at("FirstName").front(), "Alex");
+    EXPECT_FALSE(CsvNamesLoader(resources, "Localization/Missing").Load({"en"}).has_value());
+}
+
+TEST(NameGeneratorTest, DrawsEachPlaceholderFromItsComponent) {
+    std::uint64_t next = 0;
+    NameGenerator generator([&next] { return next++; });
+    EXPECT_EQ(generator.Generate(), "John Doe");
+    generator.Set({{"First", {"Ann", "Bea", "Cid"}}, {"Last", {"Cole"}}, {"Empty", {}}},
+                  "{First} {Last}{Empty}{None}");
+    EXPECT_EQ(generator.Generate(), "Ann Cole");
+    EXPECT_EQ(generator.Generate(), "Cid Cole");  // draws 2 and 3: 2 % 3 and 3 % 1
+    EXPECT_THROW(generator.Set({}, ""), std::invalid_argument);
+}
+
+class NewGameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Log::SetConsoleEnabled(false); }
+    void TearDown() override { engine::Log::SetConsoleEnabled(true); }
+
+    // A game started on the folder, waiting in the new-game scene.
+    std::unique_ptr<HeadlessGame> Open(
+        std::initializer_list<std::pair<const std::string, std::string>> settings = {}) {
+        auto game = std::make_unique<HeadlessGame>(m_Folder.Path(), settings);
+        game->Game->Start();
+        EXPECT_TRUE(game->TickUntilScene("NewGameScene"));
+        game->Tick();
+        return game;
+    }
+
+    static bool StartShown(HeadlessGame& game) {
+        return game.Find(Start)->IsActiveSelf() && !game.Find(StartDisabled)->IsActiveSelf();
+    }
+
+    static std::string FieldText(HeadlessGame& game) {
+        return game.Find(Field)->GetComponent<engine::widgets::InputField>()->GetText();
+    }
+
+    platform::testing::TempFolder m_Folder;
+};
+
+TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterARestart) {
+    GameCore::GameDate playedDate;
+    {
+        auto game = Open();
+        EXPECT_FALSE(FieldText(*game).empty()) << "a generated name";
+        EXPECT_FALSE(game->Find("Canvas/Panel/Tutorial")->IsActiveSelf()) << "the first life always teaches";
+        EXPECT_FALSE(StartShown(*game)) << "no character chosen yet";
+
+        game->Tap("Canvas/Characters/Woman");
+        EXPECT_TRUE(StartShown(*game));
+        EXPECT_FALSE(game->Find("Canvas/Characters/SelectHands")->IsActiveSelf());
+        game->Type(Field, "Dana");
+        game->Tap(Start);
+        ASSERT_TRUE(game->TickUntilScene("Core", 10));
+
+        di::Container& root = game->Game->GetContexts().Root();
+        auto state = root.Resolve<ProjectUtils::GameState>();
+        EXPECT_EQ(state->Status, ProjectUtils::GameStatus::Active);
+        EXPECT_EQ(state->GamesCount, 1u);
+        EXPECT_TRUE(state->ShowTutorial);
+        EXPECT_FALSE(state->DevelopmentMode);
+        // Days run in the game scene: a second of play is a day.
+        auto calendar = root.Resolve<GameCore::Calendar>();
+        const GameCore::GameDate start = calendar->GetCurrentDate();
+        game->Tick(200);
+        EXPECT_GT(std::chrono::sys_days(calendar->GetCurrentDate()), std::chrono::sys_days(start));
+        playedDate = calendar->GetCurrentDate();
+        game->Quit();
+    }
+    auto again = std::make_unique<HeadlessGame>(m_Folder.Path());
+    again->Game->Start();
+    ASSERT_TRUE(again->TickUntilScene("Core"));
+    auto character = again->Game->GetContexts().Root().Resolve<GameView::CharacterState>();
+    EXPECT_EQ(character->Name, "Dana");
+    EXPECT_EQ(character->Model, "Woman");
+    EXPECT_EQ(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate(), playedDate);
+    again->Tick();
+    // The game scene comes back with its main view and runs on from the saved day.
+    ASSERT_NE(again->Find("Canvas/MainView"), nullptr);
+    EXPECT_TRUE(again->Find("Canvas/MainView")->IsActiveInHierarchy());
+    again->Tick(200);
+    EXPECT_GT(std::chrono::sys_days(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate()),
+              std::chrono::sys_days(playedDate));
+}
+
+TEST_F(NewGameSceneTest, NameFieldCutsLongNamesAndClearEmptiesIt) {
+    auto game = Open();
+    game->Tap("Canvas/Characters/Man");
+    game->Type(Field, "Abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(FieldText(*game), "Abcdefghijklmnopqrst");
+    game->Tap(std::string(Field) + "/Clear");
+    EXPECT_EQ(FieldText(*game), "");
+    EXPECT_FALSE(StartShown(*game)) << "no name";
+    EXPECT_FALSE(game->Find(std::string(Field) + "/Clear")
+                     ->GetComponent<engine::widgets::Button>()
+                     ->GetInteractable());
+    game->Tap(Start);
+    EXPECT_EQ(game->SceneName(), "NewGameScene");
+}
+
+TEST_F(NewGameSceneTest, SelectionAnimatesTheChosenCharacterAndAnUnknownModelClearsIt) {
+    auto game = Open();
+    auto* selection = game->Find("Canvas/Characters")->GetComponent<CharacterSelectionBehaviour>();
+    auto* man = game->Find("Canvas/Characters/Man")->GetComponent<SelectionAnimation>();
+    auto* woman = game->Find("Canvas/Characters/Woman")->GetComponent<SelectionAnimation>();
+    game->Tap("Canvas/Characters/Man");
+    EXPECT_TRUE(man->IsAnimating());
+    game->Tick(60);
+    EXPECT_FLOAT_EQ(man->GetCurrentPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(woman->GetCurrentPosition(), 0.0f);
+    EXPECT_GT(man->m_Target->GetLocalScale().X, 1.0f);
+
+    selection->Select("Man");
+    EXPECT_FALSE(man->IsAnimating()) << "already selected: nothing to tween";
+
+    selection->Select("Robot");
+    EXPECT_FALSE(selection->GetSelectedCharacterModel().has_value());
+    game->Tick(60);
+    EXPECT_FLOAT_EQ(man->GetCurrentPosition(), 0.0f);
+    game->Find("Canvas")->GetComponent<Controller>()->UpdateAvailability();
+    EXPECT_FALSE(StartShown(*game));
+}
+
+TEST_F(NewGameSceneTest, LaterLivesShowTheTutorialToggleOff) {
+    auto game = Open();
+    game->Tap("Canvas/Characters/Person");
+    game->Tap(Start);
+    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    game->Game->GetContexts().Root().Resolve<ProjectUtils::SceneTransfer>()->OpenNewGameScene(true);
+    ASSERT_TRUE(game->TickUntilScene("NewGameScene", 10));
+    game->Tick();
+    auto* toggle = game->Find("Canvas/Panel/Tutorial")->GetComponent<engine::widgets::Toggle>();
+    EXPECT_TRUE(toggle->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(toggle->IsOn());
+    game->Tap("Canvas/Characters/Man");
+    game->Tap(Start);
+    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    auto state = game->Game->GetContexts().Root().Resolve<ProjectUtils::GameState>();
+    EXPECT_EQ(state->GamesCount, 2u);
+    EXPECT_FALSE(state->ShowTutorial);
+}
+
+TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
+    auto game = Open({{"LIFESIM_DEVELOPMENT_ACCESS_CODE", "QuietHarbor42"}});
+    auto delegate = game->Game->GetContexts().Root().Resolve<Controller::IDelegate>();
+    auto* concrete = dynamic_cast<ControllerDelegate*>(delegate.get());
+    ASSERT_NE(concrete, nullptr);
+    EXPECT_FALSE(concrete->IsDevelopmentCode("quietharbor42"));
+#ifdef NDEBUG
+    EXPECT_FALSE(concrete->IsDevelopmentCode("QuietHarbor42")) << "release builds have no development mode";
+#else
+    EXPECT_TRUE(concrete->IsDevelopmentCode("QuietHarbor42"));
+    game->Tap("Canvas/Characters/Man");
+    game->Type(Field, "QuietHarbor42");
+    game->Tap(Start);
+    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    auto state = game->Game->GetContexts().Root().Resolve<ProjectUtils::GameState>();
+    EXPECT_TRUE(state->DevelopmentMode);
+    EXPECT_FALSE(state->ShowTutorial);
+    EXPECT_NE(game->Game->GetContexts().Root().Resolve<GameView::CharacterState>()->Name, "QuietHarbor42");
+#endif
+}
+
+TEST_F(NewGameSceneTest, WithoutTheSettingNoNameTurnsOnDevelopmentMode) {
+    auto game = Open();
+    auto delegate = game->Game->GetContexts().Root().Resolve<Controller::IDelegate>();
+    auto* concrete = dynamic_cast<ControllerDelegate*>(delegate.get());
+    ASSERT_NE(concrete, nullptr);
+    EXPECT_FALSE(concrete->IsDevelopmentCode(""));
+    EXPECT_FALSE(concrete->IsDevelopmentCode("QuietHarbor42"));
+}
+
+}  // namespace
+}  // namespace NewGame
+
+namespace NewGame {
+namespace {
+
+class FakeKeyboard final : public IScreenKeyboard {
+public:
+    bool IsVisible() const override { return Visible; }
+    bool Visible = false;
+};
+
+TEST(KeyboardHandleTest, PanelRisesWhileTheKeyboardIsUpAndComesBack) {
+    engine::Engine engine;
+    engine::GameObject* panel = engine.GetScenes().GetActiveScene().CreateObject("Panel");
+    auto* handle = panel->AddComponent<KeyboardHandleBehaviour>();
+    auto keyboard = std::make_shared<FakeKeyboard>();
+    handle->Init(di::Optional<IScreenKeyboard>(std::shared_ptr<IScreenKeyboard>(keyboard)));
+    handle->m_Target = &panel->GetRectTransform();
+    handle->m_Animation = {200.0f, 0.2f};
+    // Enabled again so that it remembers where the panel rests.
+    handle->SetEnabled(false);
+    handle->SetEnabled(true);
+    const float rest = panel->GetRectTransform().GetWorldPosition().Y;
+
+    keyboard->Visible = true;
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(panel->GetRectTransform().GetWorldPosition().Y, rest + 200.0f, 0.01f);
+    keyboard->Visible = false;
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(panel->GetRectTransform().GetWorldPosition().Y, rest, 0.01f);
+}
+
+TEST(KeyboardHandleTest, WithoutAKeyboardNothingMoves) {
+    engine::Engine engine;
+    engine::GameObject* panel = engine.GetScenes().GetActiveScene().CreateObject("Panel");
+    auto* handle = panel->AddComponent<KeyboardHandleBehaviour>();
+    handle->m_Target = &panel->GetRectTransform();
+    const float rest = panel->GetRectTransform().GetWorldPosition().Y;
+    engine.Tick(0.1f);
+    EXPECT_FLOAT_EQ(panel->GetRectTransform().GetWorldPosition().Y, rest);
+}
+
+}  // namespace
+}  // namespace NewGame

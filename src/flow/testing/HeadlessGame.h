@@ -1,0 +1,187 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/InputField.h"
+#include "flow/GameApplication.h"
+#include "frame/game/GameState.h"
+#include "frame/save/SaveProcessor.h"
+#include "frame/save/TwoFilesJsonDataStorage.h"
+#include "platform/Settings.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/testing/FakeClocks.h"
+#include "platform/testing/FakeEnvironment.h"
+#include "platform/testing/RecordingUrlOpener.h"
+
+namespace ProjectUtils::Testing {
+
+// Prefers English whatever the codes offered.
+class EnglishPreference final : public platform::ILanguagePreference {
+public:
+    std::string GetPreferredLanguage(std::span<const std::string> codes) const override {
+        for (const std::string& code : codes) {
+            if (code == "en") {
+                return code;
+            }
+        }
+        return codes.empty() ? std::string() : codes.front();
+    }
+};
+
+// A real clock that moves by Step seconds every time it is read, so a test can make every piece
+// of work look slow.
+class SteppingClock final : public platform::IRealClock {
+public:
+    double Now() const override {
+        m_Now += Step;
+        return m_Now;
+    }
+    void Advance(double seconds) { m_Now += seconds; }
+
+    double Step = 0.0;
+
+private:
+    mutable double m_Now = 100.0;
+};
+
+// A save of the first life in the given state, a woman of the name, as a run leaves it.
+inline void SaveLife(const std::filesystem::path& folder, GameStatus status, const std::string& name) {
+    SaveSystem::TwoFilesJsonDataStorage storage(folder);
+    SaveSystem::Json save = SaveSystem::Json::object();
+    save["GameInfo"] = {{"Status", static_cast<int>(status)}, {"GamesCount", 1}, {"GameID", "id"}};
+    save["Character"] = {{"Name", name}, {"Model", "Woman"}};
+    save["Revision"] = 1;
+    storage.Save(save);
+}
+
+// The whole game over a data folder, driven frame by frame without a window. The real clock
+// stands still unless a test moves it, so every slice of start-up fits its frame budget.
+class HeadlessGame {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    explicit HeadlessGame(const std::filesystem::path& dataFolder,
+                          std::initializer_list<std::pair<const std::string, std::string>> settings = {})
+        : Environment(std::make_shared<platform::testing::FakeEnvironment>(settings)),
+          RealClock(std::make_shared<SteppingClock>()),
+          LocalClock(std::make_shared<platform::testing::FakeLocalClock>(1767225600)) {
+        PlatformServices services;
+        services.Resources = std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR));
+        services.DataFolder = std::make_shared<platform::DataFolder>(dataFolder);
+        services.Settings = std::make_shared<platform::Settings>(*services.DataFolder, Environment);
+        services.LocalClock = LocalClock;
+        services.RealClock = RealClock;
+        services.Languages = std::make_shared<EnglishPreference>();
+        services.Audio = std::make_shared<platform::AudioMixer>();
+        services.UrlOpener = UrlOpener;
+        Game = std::make_unique<GameApplication>(std::move(services));
+        Events = std::make_unique<engine::widgets::EventSystem>(Game->GetEngine());
+    }
+    ~HeadlessGame() {
+        Events.reset();
+        Game.reset();
+    }
+
+    engine::Engine& Engine() { return Game->GetEngine(); }
+    std::string SceneName() { return Engine().GetScenes().GetActiveSceneName(); }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Engine().Tick(FrameSeconds);
+        }
+    }
+    // Frames until the scene is active; false when it did not come within the limit.
+    bool TickUntilScene(std::string_view name, int maxFrames = 200) {
+        for (int i = 0; i < maxFrames && SceneName() != name; ++i) {
+            Tick();
+        }
+        return SceneName() == name;
+    }
+
+    // Once the game is started: from the new-game scene into the game scene of a new life, as a
+    // player starts one (the woman, her name, the start button). onArrival runs once the game
+    // scene is there, before its first frame. False when a scene did not come.
+    bool StartNewLife(std::string_view name, const std::function<void()>& onArrival = {}) {
+        if (!TickUntilScene("NewGameScene")) {
+            return false;
+        }
+        Tick();
+        Tap("Canvas/Characters/Woman");
+        Type("Canvas/Panel/NameField", name);
+        Tap("Canvas/Panel/StartButton");
+        if (!TickUntilScene("Core", 10)) {
+            return false;
+        }
+        if (onArrival) {
+            onArrival();
+        }
+        Tick();
+        return true;
+    }
+
+    // Starts the game on the life saved in its folder and gives the game scene a few frames.
+    // False when the game scene did not come.
+    bool StartSavedLife() {
+        Game->Start();
+        if (!TickUntilScene("Core", 60)) {
+            return false;
+        }
+        Tick(5);
+        return true;
+    }
+
+    engine::GameObject* Find(std::string_view path) {
+        return Engine().GetScenes().GetActiveScene().Find(path);
+    }
+
+    // A press and release on the middle of the object, then a frame.
+    void Tap(std::string_view path) {
+        engine::GameObject* object = Find(path);
+        if (!object) {
+            throw std::runtime_error("no object at " + std::string(path));
+        }
+        auto corners = object->GetRectTransform().GetWorldCorners();
+        float x = (corners[0].X + corners[2].X) / 2.0f;
+        float y = (corners[0].Y + corners[2].Y) / 2.0f;
+        Engine().PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
+        Engine().PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
+        Tick();
+    }
+
+    // Replaces the field's text as a player would: focus, erase, type.
+    void Type(std::string_view path, std::string_view text) {
+        auto* field = Find(path)->GetComponent<engine::widgets::InputField>();
+        field->ActivateInputField();
+        while (!field->GetText().empty()) {
+            field->ProcessBackspace();
+        }
+        field->ProcessTextInput(text);
+        field->DeactivateInputField();
+        Tick();
+    }
+
+    // What quitting does: the pause saves, then the write is waited for.
+    void Quit() {
+        Engine().SetApplicationPause(true);
+        if (auto processor = Game->GetContexts().Root().TryResolve<SaveSystem::SaveProcessor>()) {
+            processor->WaitForWrites();
+        }
+    }
+
+    std::shared_ptr<platform::testing::FakeEnvironment> Environment;
+    std::shared_ptr<SteppingClock> RealClock;
+    std::shared_ptr<platform::testing::FakeLocalClock> LocalClock;
+    std::shared_ptr<platform::testing::RecordingUrlOpener> UrlOpener =
+        std::make_shared<platform::testing::RecordingUrlOpener>();
+    std::unique_ptr<GameApplication> Game;
+    std::unique_ptr<engine::widgets::EventSystem> Events;
+};
+
+}  // namespace ProjectUtils::Testing

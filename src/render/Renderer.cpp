@@ -1,0 +1,401 @@
+#include "render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+
+namespace engine::render {
+
+namespace {
+
+SDL_Color ToSdl(Rgba c) {
+    return SDL_Color{c.R, c.G, c.B, c.A};
+}
+
+void SetDrawColour(SDL_Renderer* renderer, Rgba c) {
+    SDL_SetRenderDrawColor(renderer, c.R, c.G, c.B, c.A);
+}
+
+SDL_FRect ToSdl(const Rect& r) {
+    return SDL_FRect{r.X, r.Y, r.Width, r.Height};
+}
+
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+void SavePng(SDL_Surface& surface, const std::string& path) {
+    if (IMG_SavePNG(&surface, path.c_str()) != 0) {
+        throw RenderError(fmt::format("Cannot save the picture to '{}': {}", path, IMG_GetError()));
+    }
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, Options options)
+    : m_Renderer(renderer), m_Options(std::move(options)), m_CanvasSize(m_Options.CanvasSize) {
+    if (m_Renderer == nullptr) {
+        throw RenderError("No SDL renderer to draw with");
+    }
+    m_Options.TextureCacheCapacity = std::max<std::size_t>(m_Options.TextureCacheCapacity, 1);
+    if (TTF_Init() != 0) {
+        throw RenderError(fmt::format("Cannot start the font library: {}", TTF_GetError()));
+    }
+    // Opening one size up front turns a missing text font into an error at start-up, not a blank UI.
+    if (FontForPixelSize(16) == nullptr) {
+        TTF_Quit();
+        throw RenderError(fmt::format("Cannot open the text font '{}': {} (it comes with fonts-dejavu-core)",
+                                      m_Options.FontPath, TTF_GetError()));
+    }
+    m_EmojiFont = TTF_OpenFont(m_Options.EmojiFontPath.c_str(), EmojiNativeSize);
+    if (m_EmojiFont == nullptr) {
+        Log::Warning(fmt::format("Cannot open the emoji font '{}': {}; emoji are not drawn",
+                                 m_Options.EmojiFontPath, TTF_GetError()));
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    ClearCache();
+    for (auto& [size, font] : m_Fonts) {
+        TTF_CloseFont(font);
+    }
+    if (m_EmojiFont != nullptr) {
+        TTF_CloseFont(m_EmojiFont);
+    }
+    TTF_Quit();
+}
+
+void Renderer::BeginFrame() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) {
+        width = height = 0;
+    }
+    m_Letterbox = Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)}, m_CanvasSize);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SetDrawColour(m_Renderer, LetterboxColour);
+    SDL_RenderClear(m_Renderer);
+    if (!m_Letterbox.IsEmpty()) {
+        Rect canvas = m_Letterbox.CanvasRectInOutput();
+        SDL_Rect clip{static_cast<int>(canvas.X), static_cast<int>(canvas.Y),
+                      static_cast<int>(std::lround(canvas.Width)),
+                      static_cast<int>(std::lround(canvas.Height))};
+        SDL_RenderSetClipRect(m_Renderer, &clip);
+        m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                        static_cast<float>(clip.h)};
+    }
+    m_Clips.clear();
+}
+
+void Renderer::PushClip(const Rect& rect) {
+    Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
+    Rect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
+    const Rect& outer = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
+    float x0 = std::max(area.X, outer.X), y0 = std::max(area.Y, outer.Y);
+    float x1 = std::min(area.XMax(), outer.XMax()), y1 = std::min(area.YMax(), outer.YMax());
+    m_Clips.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!m_Clips.empty()) {
+        m_Clips.pop_back();
+    }
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    const Rect& r = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
+    SDL_Rect clip{static_cast<int>(std::lround(r.X)), static_cast<int>(std::lround(r.Y)),
+                  static_cast<int>(std::lround(r.Width)), static_cast<int>(std::lround(r.Height))};
+    if (clip.w <= 0 || clip.h <= 0) {
+        // SDL takes an empty clip rectangle as none at all; one off-screen pixel clips everything.
+        clip = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(m_Renderer, &clip);
+}
+
+void Renderer::Clear(Rgba colour) {
+    if (m_Letterbox.IsEmpty()) {
+        return;
+    }
+    SDL_FRect canvas = ToSdl(m_Letterbox.CanvasRectInOutput());
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SetDrawColour(m_Renderer, colour);
+    SDL_RenderFillRectF(m_Renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillRect(const Rect& rect, Rgba colour) {
+    if (m_Letterbox.IsEmpty() || colour.A == 0) {
+        return;
+    }
+    Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
+    SDL_FRect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
+    SetDrawColour(m_Renderer, colour);
+    SDL_RenderFillRectF(m_Renderer, &area);
+}
+
+void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
+    if (m_Letterbox.IsEmpty() || colour.A == 0 || rect.Width <= 0.0f || rect.Height <= 0.0f) {
+        return;
+    }
+    Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
+    float w = rect.Width * m_Letterbox.Scale;
+    float h = rect.Height * m_Letterbox.Scale;
+    float r = std::min({radius * m_Letterbox.Scale, w / 2.0f, h / 2.0f});
+    if (!(r >= 1.0f)) {
+        FillRect(rect, colour);
+        return;
+    }
+
+    // A fan around the centre: the outline is convex, so no triangle overlaps another and a
+    // translucent colour blends evenly.
+    int segments = std::clamp(static_cast<int>(std::ceil(r / 2.0f)), 2, 16);
+    SDL_Color c = ToSdl(colour);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(4 * (segments + 1) + 1);
+    vertices.push_back(SDL_Vertex{{topLeft.X + w / 2.0f, topLeft.Y + h / 2.0f}, c, {0.0f, 0.0f}});
+    const SDL_FPoint centres[4] = {{topLeft.X + r, topLeft.Y + r},
+                                   {topLeft.X + w - r, topLeft.Y + r},
+                                   {topLeft.X + w - r, topLeft.Y + h - r},
+                                   {topLeft.X + r, topLeft.Y + h - r}};
+    constexpr float Pi = 3.14159265358979f;
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = Pi + corner * (Pi / 2.0f);  // y grows downwards: left, top, right, bottom
+        for (int i = 0; i <= segments; ++i) {
+            float angle = start + (Pi / 2.0f) * static_cast<float>(i) / static_cast<float>(segments);
+            vertices.push_back(
+                SDL_Vertex{{centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)},
+                           c,
+                           {0.0f, 0.0f}});
+        }
+    }
+    int ring = static_cast<int>(vertices.size()) - 1;
+    std::vector<int> indices;
+    indices.reserve(ring * 3);
+    for (int i = 0; i < ring; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % ring);
+    }
+    SDL_RenderGeometry(m_Renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    if (m_Letterbox.IsEmpty() || vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    std::vector<SDL_Vertex> output;
+    output.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        Vector2 p = m_Letterbox.ToOutput(v.Position);
+        output.push_back(SDL_Vertex{{p.X, p.Y}, ToSdl(v.Colour), {0.0f, 0.0f}});
+    }
+    // SDL refuses the whole call for one bad index; keep the sound triangles.
+    std::vector<int> valid;
+    valid.reserve(indices.size());
+    auto inRange = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < vertices.size(); };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (inRange(indices[i]) && inRange(indices[i + 1]) && inRange(indices[i + 2])) {
+            valid.insert(valid.end(), {indices[i], indices[i + 1], indices[i + 2]});
+        }
+    }
+    if (valid.empty()) {
+        return;
+    }
+    SDL_RenderGeometry(m_Renderer, nullptr, output.data(), static_cast<int>(output.size()), valid.data(),
+                       static_cast<int>(valid.size()));
+}
+
+int Renderer::PixelSize(int size) const {
+    float scale = m_Letterbox.IsEmpty() ? 1.0f : m_Letterbox.Scale;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
+
+Vector2 Renderer::MeasureText(std::string_view text, int size, int style) {
+    float scale = m_Letterbox.IsEmpty() ? 1.0f : m_Letterbox.Scale;
+    _TTF_Font* font = FontForPixelSize(PixelSize(size), style);
+    int width = 0;
+    int height = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) != 0) {
+        return {};
+    }
+    return {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
+}
+
+void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba colour, int style) {
+    if (text.empty() || m_Letterbox.IsEmpty() || colour.A == 0) {
+        return;
+    }
+    const CachedTexture& line = TextTexture(text, PixelSize(size), colour, style);
+    if (line.Texture == nullptr) {
+        return;
+    }
+    // Whole output pixels: the texture was rasterised at this size and should not be resampled.
+    Vector2 bottomLeft = m_Letterbox.ToOutput(position);
+    SDL_Rect target{static_cast<int>(std::lround(bottomLeft.X)),
+                    static_cast<int>(std::lround(bottomLeft.Y)) - line.Height, line.Width, line.Height};
+    SDL_SetTextureAlphaMod(line.Texture, colour.A);
+    SDL_RenderCopy(m_Renderer, line.Texture, nullptr, &target);
+}
+
+void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
+    if (m_EmojiFont == nullptr || glyph.empty() || m_Letterbox.IsEmpty() || tint.A == 0 ||
+        box.Width <= 0.0f || box.Height <= 0.0f) {
+        return;
+    }
+    const CachedTexture& image = GlyphTexture(glyph);
+    if (image.Texture == nullptr) {
+        return;
+    }
+    float fit =
+        std::min(box.Width / static_cast<float>(image.Width), box.Height / static_cast<float>(image.Height));
+    float width = static_cast<float>(image.Width) * fit;
+    float height = static_cast<float>(image.Height) * fit;
+    Vector2 topLeft = m_Letterbox.ToOutput(
+        {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
+    SDL_FRect target{topLeft.X, topLeft.Y, width * m_Letterbox.Scale, height * m_Letterbox.Scale};
+    SDL_SetTextureColorMod(image.Texture, tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(image.Texture, tint.A);
+    SDL_RenderCopyF(m_Renderer, image.Texture, nullptr, &target);
+}
+
+SurfacePtr Renderer::ReadPixels() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        throw RenderError(fmt::format("The window has nothing to read: {}", SDL_GetError()));
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        throw RenderError(fmt::format("Cannot make a {}x{} picture: {}", width, height, SDL_GetError()));
+    }
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
+        throw RenderError(fmt::format("Cannot read the window's pixels: {}", SDL_GetError()));
+    }
+    return surface;
+}
+
+void Renderer::SaveScreenshot(const std::string& path) const {
+    SurfacePtr pixels = ReadPixels();
+    SavePng(*pixels, path);
+}
+
+_TTF_Font* Renderer::FontForPixelSize(int pixelSize, int style) {
+    int key = pixelSize * 4 + (style & (Bold | Italic));
+    auto it =
+        std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const auto& entry) { return entry.first == key; });
+    if (it != m_Fonts.end()) {
+        m_Fonts.splice(m_Fonts.end(), m_Fonts, it);
+        return it->second;
+    }
+    TTF_Font* font = TTF_OpenFont(m_Options.FontPath.c_str(), pixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    if (m_Fonts.size() >= MaxOpenFonts) {
+        TTF_CloseFont(m_Fonts.front().second);
+        m_Fonts.pop_front();
+    }
+    int ttfStyle =
+        ((style & Bold) != 0 ? TTF_STYLE_BOLD : 0) | ((style & Italic) != 0 ? TTF_STYLE_ITALIC : 0);
+    TTF_SetFontStyle(font, ttfStyle);
+    m_Fonts.emplace_back(key, font);
+    return font;
+}
+
+const Renderer::CachedTexture& Renderer::TextTexture(std::string_view text, int pixelSize, Rgba colour,
+                                                     int style) {
+    // Alpha is applied when drawing, so a fading text keeps one texture.
+    std::string key =
+        fmt::format("T{}:{}:{:02x}{:02x}{:02x}:{}", pixelSize, style, colour.R, colour.G, colour.B, text);
+    if (const CachedTexture* cached = FindCached(key)) {
+        return *cached;
+    }
+    SDL_Surface* surface = nullptr;
+    if (TTF_Font* font = FontForPixelSize(pixelSize, style)) {
+        surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(),
+                                         SDL_Color{colour.R, colour.G, colour.B, 255});
+    }
+    if (surface == nullptr) {
+        Log::Warning(fmt::format("Cannot draw the text '{}': {}", text, TTF_GetError()));
+    }
+    return StoreCached(std::move(key), surface);
+}
+
+const Renderer::CachedTexture& Renderer::GlyphTexture(std::string_view glyph) {
+    std::string key = fmt::format("G:{}", glyph);
+    if (const CachedTexture* cached = FindCached(key)) {
+        return *cached;
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(m_EmojiFont, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr && m_WarnedGlyphs.insert(std::string(glyph)).second) {
+        Log::Warning(fmt::format("Cannot draw the emoji '{}': {}", glyph, TTF_GetError()));
+    }
+    const CachedTexture& image = StoreCached(std::move(key), surface);
+    if (image.Texture != nullptr) {
+        SDL_SetTextureScaleMode(image.Texture, SDL_ScaleModeLinear);
+    }
+    return image;
+}
+
+const Renderer::CachedTexture* Renderer::FindCached(const std::string& key) {
+    auto found = m_Cache.find(key);
+    if (found == m_Cache.end()) {
+        return nullptr;
+    }
+    m_CacheOrder.splice(m_CacheOrder.begin(), m_CacheOrder, found->second);
+    return &found->second->second;
+}
+
+const Renderer::CachedTexture& Renderer::StoreCached(std::string key, SDL_Surface* surface) {
+    CachedTexture entry;
+    if (surface != nullptr) {
+        entry.Texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
+        entry.Width = surface->w;
+        entry.Height = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.Texture == nullptr) {
+            Log::Warning(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+        } else {
+            SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    m_CacheOrder.emplace_front(key, entry);
+    m_Cache[std::move(key)] = m_CacheOrder.begin();
+    while (m_CacheOrder.size() > m_Options.TextureCacheCapacity) {
+        auto& oldest = m_CacheOrder.back();
+        if (oldest.second.Texture != nullptr) {
+            SDL_DestroyTexture(oldest.second.Texture);
+        }
+        m_Cache.erase(oldest.first);
+        m_CacheOrder.pop_back();
+    }
+    return m_CacheOrder.front().second;
+}
+
+void Renderer::ClearCache() {
+    for (auto& [key, entry] : m_CacheOrder) {
+        if (entry.Texture != nullptr) {
+            SDL_DestroyTexture(entry.Texture);
+        }
+    }
+    m_CacheOrder.clear();
+    m_Cache.clear();
+}
+
+}  // namespace engine::render

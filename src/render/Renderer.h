@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Vector2.h"
+#include "render/Letterbox.h"
+#include "engine/resources/Rgba.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine::render {
+
+// A drawing resource could not be set up (a missing font, a failed SDL call).
+class RenderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Saves a surface as PNG; throws RenderError naming the path when that fails.
+void SavePng(SDL_Surface& surface, const std::string& path);
+
+// Draws in canvas space (reference pixels, origin at the lower-left corner, y up) onto an SDL
+// renderer, fitting the canvas into the renderer's output with letterbox bars. Text is rasterised
+// at the output's pixel size, so it stays sharp in a large window, and the rasterised lines are
+// kept in a bounded cache so that redrawing a frame costs only texture copies.
+class Renderer {
+public:
+    static constexpr std::string_view DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr std::string_view DefaultEmojiFontPath =
+        "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    // The emoji font holds bitmaps of one size only; glyphs are scaled from it.
+    static constexpr int EmojiNativeSize = 109;
+    static constexpr std::size_t DefaultTextureCacheCapacity = 512;
+    static constexpr std::size_t MaxOpenFonts = 16;
+    static constexpr Rgba LetterboxColour{0, 0, 0, 255};
+
+    struct Options {
+        std::string FontPath = std::string(DefaultFontPath);
+        std::string EmojiFontPath = std::string(DefaultEmojiFontPath);
+        Vector2 CanvasSize{390.0f, 844.0f};
+        std::size_t TextureCacheCapacity = DefaultTextureCacheCapacity;
+    };
+
+    // Borrows renderer, which must outlive this. Throws RenderError when the text font cannot be
+    // opened; a missing emoji font only turns glyphs off, with one warning.
+    Renderer(SDL_Renderer* renderer, Options options);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Vector2 GetCanvasSize() const { return m_CanvasSize; }
+    void SetCanvasSize(Vector2 size) { m_CanvasSize = size; }
+
+    // Fits the canvas into the current output size, paints the bars and clips drawing to the canvas.
+    // Call once at the start of every frame.
+    void BeginFrame();
+    const Letterbox& GetLetterbox() const { return m_Letterbox; }
+
+    // Fills the whole canvas.
+    void Clear(Rgba colour);
+    void FillRect(const Rect& rect, Rgba colour);
+    // Corners are quarter circles of radius, at most half the shorter side.
+    void FillRoundedRect(const Rect& rect, float radius, Rgba colour);
+
+    struct Vertex {
+        Vector2 Position;  // canvas space
+        Rgba Colour;
+    };
+    // Triangles of three indices each into vertices, colours blended across each triangle.
+    // Indices outside vertices drop their triangle.
+    void FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+
+    // TTF style bits for bold and italic text.
+    enum TextStyle : int { Plain = 0, Bold = 1, Italic = 2 };
+
+    // Size in canvas units of one line of text at size (reference pixels), as DrawText draws it.
+    Vector2 MeasureText(std::string_view text, int size, int style = Plain);
+    // One line; position is the lower-left corner of the line's box. Alpha fades the text.
+    void DrawText(std::string_view text, Vector2 position, int size, Rgba colour, int style = Plain);
+
+    // Limits drawing to rect (canvas space) within the current limit, until the matching PopClip.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    bool HasEmojiFont() const { return m_EmojiFont != nullptr; }
+    // A colour emoji (UTF-8, may be a sequence) fitted into box, keeping its proportions, centred.
+    // tint multiplies its colours; its alpha fades it. Without the emoji font nothing is drawn.
+    void DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint = {});
+
+    // What the output holds now (call before presenting), as RGBA32 pixels of the output's size.
+    SurfacePtr ReadPixels() const;
+    void SaveScreenshot(const std::string& path) const;
+
+    std::size_t GetCachedTextureCount() const { return m_Cache.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* Texture = nullptr;  // null: the line or glyph could not be drawn
+        int Width = 0;
+        int Height = 0;
+    };
+    using CacheList = std::list<std::pair<std::string, CachedTexture>>;
+
+    _TTF_Font* FontForPixelSize(int pixelSize, int style = Plain);
+    void ApplyClip();
+    int PixelSize(int size) const;
+    const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
+    const CachedTexture& GlyphTexture(std::string_view glyph);
+    const CachedTexture* FindCached(const std::string& key);
+    const CachedTexture& StoreCached(std::string key, SDL_Surface* surface);
+    void ClearCache();
+
+    SDL_Renderer* m_Renderer;
+    Options m_Options;
+    Vector2 m_CanvasSize;
+    Letterbox m_Letterbox;
+    _TTF_Font* m_EmojiFont = nullptr;
+    // Fonts by pixel size, oldest use first.
+    std::list<std::pair<int, _TTF_Font*>> m_Fonts;  // keyed by pixel size x 4 + style
+    Rect m_CanvasClip;                              // output pixels
+    std::vector<Rect> m_Clips;                      // output pixels, innermost last
+    CacheList m_CacheOrder;                         // most recent first
+    std::unordered_map<std::string, CacheList::iterator> m_Cache;
+    std::set<std::string, std::less<>> m_WarnedGlyphs;
+};
+
+}  // namespace engine::render
