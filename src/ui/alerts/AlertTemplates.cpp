@@ -17,8 +17,8 @@
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/PanelParts.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
+#include "ui/scene/TemplateBehaviours.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 
@@ -26,7 +26,7 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameTopBar::Place;
+using GameView::ViewLayout::Place;
 using PanelParts::Ink;
 using PanelParts::White;
 

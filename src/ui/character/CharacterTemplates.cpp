@@ -14,7 +14,7 @@
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterViewIntegration.h"
-#include "ui/small/ViewLayout.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace CharacterView {
 

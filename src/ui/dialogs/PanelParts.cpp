@@ -6,14 +6,14 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogBehaviours.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
+#include "ui/scene/TemplateBehaviours.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace GameView::PanelParts {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameTopBar::Place;
+using GameView::ViewLayout::Place;
 
 DialogPresenterBehaviour* BuildRoot(GameObject& root, engine::Vector2 size, const char* sprite) {
     engine::RectTransform& rt = root.GetRectTransform();

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "ui/dialogs/DialogBehaviours.h"
-#include "ui/small/ViewLayout.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 

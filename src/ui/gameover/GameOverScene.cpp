@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
 #include "ui/gameover/GameOverDialogs.h"
-#include "ui/small/ViewLayout.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 

@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "ui/small/ViewLayout.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace BestItemsView {
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/small/ViewLayout.h"
+#include "ui/scene/ViewLayout.h"
 #include "util/components/TranslationBehaviour.h"
 
 namespace GameView {

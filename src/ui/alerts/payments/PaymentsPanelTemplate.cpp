@@ -11,10 +11,9 @@
 #include "ui/alerts/payments/PaymentsPanel.h"
 #include "ui/alerts/payments/PaymentsView.h"
 #include "ui/layers/navigation/GameNavigatorConnectorBehaviour.h"
-#include "ui/providers/TemplateBehaviours.h"
 #include "ui/scene/GameViewLayers.h"
-#include "ui/small/ViewLayout.h"
-#include "ui/topbar/TemplateLayout.h"
+#include "ui/scene/TemplateBehaviours.h"
+#include "ui/scene/ViewLayout.h"
 #include "util/components/Gradient.h"
 
 namespace PaymentsView {
@@ -113,7 +112,7 @@ void BuildSummary(GameObject& root) {
     PlaceTopLeft(*booster, RowWidth - 76, 2, 60, 32);
     booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* boosterLabel = booster->CreateChild("Label");
-    GameTopBar::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameView::ViewLayout::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     businessPanel->m_BoosterLabel = AddText(*boosterLabel, 16, HorizontalAlignment::Center);
     businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     businessPanel->m_BoosterFormat.m_LocalizationPattern =
@@ -122,20 +121,20 @@ void BuildSummary(GameObject& root) {
 }
 
 void BuildPanel(GameObject& root) {
-    GameTopBar::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameView::ViewLayout::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
     root.AddComponent<PaymentsPanelUpdaterBehaviour>();
 
     GameObject* header = root.CreateChild("Header");
-    GameTopBar::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
+    GameView::ViewLayout::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
     Translated(*header, 26, PaymentsPanelTemplate::TitleKey);
 
     BuildSummary(root);
 
     GameObject* scroll = root.CreateChild("Scroll");
-    GameTopBar::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
+    GameView::ViewLayout::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
     scroll->AddComponent<engine::widgets::Image>();
     scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
@@ -199,7 +198,7 @@ void PaymentItemTemplate::Fill(GameObject& root) {
     PlaceTopLeft(*multiplier, RowWidth - 148, 6, 42, RowHeight - 12);
     multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* multiplierLabel = multiplier->CreateChild("Label");
-    GameTopBar::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameView::ViewLayout::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Text* multiplierText = AddText(*multiplierLabel, 14, HorizontalAlignment::Center);
     multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();

@@ -9,8 +9,8 @@
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/PanelParts.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
+#include "ui/scene/TemplateBehaviours.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 
@@ -18,7 +18,7 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameTopBar::Place;
+using GameView::ViewLayout::Place;
 using PanelParts::Translate;
 
 constexpr float PanelWidth = 340.0f;

@@ -22,7 +22,7 @@
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/dialogs/testing/DialogGame.h"
-#include "ui/providers/TemplateBehaviours.h"
+#include "ui/scene/TemplateBehaviours.h"
 #include "ui/tasks/DialogTask.h"
 #include "util/localization/CSVReader.h"
 

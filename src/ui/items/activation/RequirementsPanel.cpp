@@ -16,8 +16,8 @@
 #include "ui/items/PaymentViews.h"
 #include "ui/items/activation/Activation.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/small/ViewLayout.h"
+#include "ui/scene/TemplateBehaviours.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace ItemsView {
 

@@ -14,8 +14,8 @@
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
+#include "ui/scene/TemplateBehaviours.h"
+#include "ui/scene/ViewLayout.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 
@@ -333,9 +333,9 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameTopBar::Place;
 using GameView::PanelParts::Ink;
 using GameView::PanelParts::Label;
+using GameView::ViewLayout::Place;
 
 engine::widgets::Button* Button(GameObject& panel, const char* name, float fromX, float toX,
                                 const char* sprite, Text*& label) {

@@ -22,7 +22,7 @@
 #include "ui/items/factories/MetaStarViews.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/items/welfare/WelfareInfo.h"
-#include "ui/small/ViewLayout.h"
+#include "ui/scene/ViewLayout.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/components/TranslationBehaviour.h"

@@ -6,8 +6,8 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/items/markers/MarkerViews.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
+#include "ui/scene/TemplateBehaviours.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 
@@ -19,7 +19,7 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-using GameTopBar::Place;
+using GameView::ViewLayout::Place;
 using Connector = GameNavigatorConnectorBehaviour;
 
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};

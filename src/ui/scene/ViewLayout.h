@@ -1,9 +1,20 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Vector2.h"
 
-// Placement helpers of the character, calendar and small screen templates.
+// Placement helpers of the screen templates.
 namespace GameView::ViewLayout {
+
+// Between two anchors of the parent, with offsets from them.
+inline void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                  engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin(anchorMin);
+    rt.SetAnchorMax(anchorMax);
+    rt.SetOffsetMin(offsetMin);
+    rt.SetOffsetMax(offsetMax);
+}
 
 // By the top-left corner, measured from the parent's top-left corner.
 inline void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
