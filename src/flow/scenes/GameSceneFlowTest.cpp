@@ -11,6 +11,7 @@
 #include "ui/hints/PopUpHint.h"
 #include "ui/scene/LayersManager.h"
 #include "ui/scene/LoadIndicator.h"
+#include "ui/tasks/DialogTask.h"
 #include "ui/tasks/TasksQueue.h"
 
 namespace GameView {
@@ -114,7 +115,7 @@ TEST_F(GameSceneFlowTest, AnInformationAndAConfirmationShowTheirTextsAndAnswerTh
 }
 
 TEST_F(GameSceneFlowTest, TaskDialogsOpenOneAfterTheOtherAsLocationsAreReported) {
-    auto tasks = Resolve<TaskDialogManager>();
+    auto tasks = Resolve<GameTasks::TaskDialogManager>();
     auto queue = Resolve<GameTasks::TasksQueue>();
     tasks->Open("Info");
     tasks->Open("Confirm");

@@ -10,7 +10,6 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogNames.h"
 #include "ui/dialogs/StandardDialogs.h"
-#include "ui/tasks/TasksQueue.h"
 #include "util/localization/Localization.h"
 
 namespace GameView {
@@ -62,7 +61,6 @@ void DialogManagerInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<DialogManager>().AsSingle();
     container.Bind<IDialogManager>().To<CoreDialogManager>().AsSingle();
-    container.Bind<TaskDialogManager>().AsSingle();
 }
 
 void RegisterDialogTemplates(engine::Templates& templates) {

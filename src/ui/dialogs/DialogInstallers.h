@@ -32,8 +32,8 @@ public:
     void InstallBindings(di::Container& container) override;
 };
 
-// The dialog factory with the table of names, the main dialog manager (also as the core's
-// IDialogManager) and the task dialog manager.
+// The dialog factory with the table of names and the main dialog manager (also as the core's
+// IDialogManager).
 class DialogManagerInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

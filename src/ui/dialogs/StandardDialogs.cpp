@@ -5,8 +5,6 @@
 
 #include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogNames.h"
-#include "ui/tasks/DialogTask.h"
-#include "ui/tasks/TasksQueue.h"
 #include "values/Assert.h"
 
 namespace GameView {
@@ -290,21 +288,6 @@ void DialogInfoBehaviour::Done() {
     if (handler) {
         handler();
     }
-}
-
-// ---- as a task ----
-
-TaskDialogManager::TaskDialogManager(std::shared_ptr<DialogManager> dialogManager,
-                                     std::shared_ptr<GameTasks::TasksQueue> tasksQueue)
-    : m_DialogManager(std::move(dialogManager)), m_TasksQueue(std::move(tasksQueue)) {
-    DebugUtils::Assert::IsTrue(m_DialogManager != nullptr);
-    DebugUtils::Assert::IsTrue(m_TasksQueue != nullptr);
-}
-
-void TaskDialogManager::Open(const std::string& name) {
-    m_TasksQueue->AddTask(
-        std::make_shared<GameTasks::DialogTask>(m_DialogManager, name, GameTasks::TasksPriority::Default));
-    m_TasksQueue->StartNextTask(GameTasks::TasksLocation::Global);
 }
 
 }  // namespace GameView

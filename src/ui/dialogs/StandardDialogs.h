@@ -19,10 +19,6 @@ namespace engine::widgets {
 class Text;
 }
 
-namespace GameTasks {
-class TasksQueue;
-}
-
 namespace GameView {
 
 class DialogConfirmationBehaviour;
@@ -169,22 +165,6 @@ private:
     engine::widgets::Text* m_MessageLabel = nullptr;
     engine::widgets::Text* m_DoneLabel = nullptr;
     std::function<void()> m_CompletionHandler;
-};
-
-// Opens a dialog when its turn in the tasks queue comes, behind the open dialogs and the tasks
-// waiting before it.
-class TaskDialogManager {
-public:
-    using Inject = di::Deps<DialogManager, GameTasks::TasksQueue>;
-
-    TaskDialogManager(std::shared_ptr<DialogManager> dialogManager,
-                      std::shared_ptr<GameTasks::TasksQueue> tasksQueue);
-
-    void Open(const std::string& name);
-
-private:
-    std::shared_ptr<DialogManager> m_DialogManager;
-    std::shared_ptr<GameTasks::TasksQueue> m_TasksQueue;
 };
 
 }  // namespace GameView

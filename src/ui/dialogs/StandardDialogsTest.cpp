@@ -12,8 +12,6 @@
 #include "platform/testing/LogCapture.h"
 #include "ui/dialogs/DialogNames.h"
 #include "ui/dialogs/testing/DialogGame.h"
-#include "ui/tasks/DialogTask.h"
-#include "ui/tasks/TasksQueueBehaviours.h"
 
 namespace GameView {
 namespace {
@@ -208,63 +206,6 @@ TEST_F(StandardDialogsTest, TheCoreOpensDialogsByNameThroughItsInterface) {
     EXPECT_NE(game.Find(InfoPanel), nullptr);
     core->Open("SpeedUpTime");  // not built yet: nothing, and the shown one stays
     EXPECT_NE(game.Find(InfoPanel), nullptr);
-}
-
-TEST_F(StandardDialogsTest, ATaskDialogWaitsForTheOpenTaskDialogToClose) {
-    engine::GameObject* screen = game.Screen->CreateChild("Presenter");
-    screen->SetActive(false);
-    auto* onClose = screen->AddComponent<GameTasks::TasksQueuePresentOnDialogCloseBehaviour>();
-    onClose->SetLocation("MainOnCloseDialog");
-    onClose->Init(di::Optional<GameTasks::TasksQueue>(game.Queue),
-                  di::Optional<DialogEventsDispatcher>(game.Container.Resolve<DialogEventsDispatcher>()));
-    screen->SetActive(true);
-
-    auto tasks = game.Container.Resolve<TaskDialogManager>();
-    tasks->Open("Info");
-    EXPECT_NE(game.Find(InfoPanel), nullptr);  // the queue was idle: at once
-    tasks->Open("Confirm");
-    EXPECT_TRUE(game.Queue->HasDialogWithName("Confirm"));
-    Settle();
-    EXPECT_EQ(game.Find(ConfirmPanel), nullptr);
-
-    game.Tap(std::string(InfoPanel) + "/Done");
-    EXPECT_FALSE(game.Queue->HasDialogWithName("Confirm"));
-    EXPECT_TRUE(game.Queue->IsRunning());
-    Settle();
-    EXPECT_EQ(game.Find(InfoPanel), nullptr);
-    EXPECT_NE(game.Find(ConfirmPanel), nullptr);
-}
-
-TEST_F(StandardDialogsTest, ADialogTaskKeepsTheQueueRunningUntilEveryDialogIsClosed) {
-    game.Manager->Open("Info");
-    game.Queue->AddTask(std::make_shared<GameTasks::DialogTask>(game.Manager, "NoSuchDialog", 0));
-    game.Queue->StartNextTask(GameTasks::TasksLocation::Main);
-    EXPECT_TRUE(game.Queue->IsRunning());  // it opened nothing, but a dialog is open
-    Settle();
-    game.Manager->Close();
-    EXPECT_FALSE(game.Queue->IsRunning());
-
-    game.Queue->AddTask(std::make_shared<GameTasks::DialogTask>(game.Manager, "NoSuchDialog", 0));
-    game.Queue->StartNextTask(GameTasks::TasksLocation::Main);
-    EXPECT_FALSE(game.Queue->IsRunning());  // nothing open: done at once
-}
-
-TEST_F(StandardDialogsTest, ADerivedDialogTaskChoosesItsLocationsAndFillsTheOpenedDialog) {
-    class AlertTask final : public GameTasks::DialogTask {
-    public:
-        using DialogTask::DialogTask;
-        engine::GameObject* Opened = nullptr;
-
-    protected:
-        bool AcceptLocation(std::string_view location) override { return location == "Main"; }
-        void OnDialogOpened(engine::GameObject* dialog) override { Opened = dialog; }
-    };
-    auto task = std::make_shared<AlertTask>(game.Manager, "Info", 0);
-    game.Queue->AddTask(task);
-    game.Queue->StartNextTask("Meta");
-    EXPECT_EQ(task->Opened, nullptr);
-    game.Queue->StartNextTask("Main");
-    EXPECT_EQ(task->Opened, game.Find(InfoPanel));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "engine/SceneManager.h"
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
-#include "ui/dialogs/testing/DialogGame.h"
 #include "ui/tasks/DialogTask.h"
+#include "ui/tasks/testing/TaskDialogGame.h"
 
 namespace GameTasks {
 namespace {
@@ -153,7 +153,7 @@ TEST_F(TasksQueueBehavioursTest, PresentersWithoutAQueueDoNothing) {
 }
 
 TEST(TasksQueueDialogCloseTest, ReportsWhenTheLastDialogClosesOnlyWhileEnabled) {
-    GameView::Testing::DialogGame game;
+    GameView::Testing::TaskDialogGame game;
     std::vector<std::string> journal;
     auto task = std::make_shared<StepTask>("after", "MainOnCloseDialog", journal);
     game.Queue->AddTask(task);
@@ -183,7 +183,7 @@ TEST(TasksQueueDialogCloseTest, ReportsWhenTheLastDialogClosesOnlyWhileEnabled) 
 }
 
 TEST_F(TasksQueueBehavioursTest, InfoViewShowsTheRunningAndTheFirstWaitingTask) {
-    GameView::Testing::DialogGame game;
+    GameView::Testing::TaskDialogGame game;
     engine::GameObject* object = game.Screen->CreateChild("Info");
     object->SetActive(false);
     auto* running = object->CreateChild("Running")->AddComponent<engine::widgets::Text>();

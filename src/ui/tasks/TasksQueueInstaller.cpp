@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ui/tasks/DialogTask.h"
+
 namespace GameTasks {
 
 void TasksQueueInstaller::InstallBindings(di::Container& container) {
@@ -15,6 +17,7 @@ void TasksQueueInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
+    container.Bind<TaskDialogManager>().AsSingle();
 }
 
 }  // namespace GameTasks

@@ -9,7 +9,8 @@
 
 namespace GameTasks {
 
-// The application's tasks queue, filled with every bound permanent task when it is made.
+// The application's tasks queue, filled with every bound permanent task when it is made, and the
+// dialogs opened through it.
 class TasksQueueInstaller final : public di::IInstaller {
 public:
     // Nothing of the queue is saved; a new life drops the waiting tasks that are not permanent.

@@ -21,9 +21,9 @@
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterAnimation.h"
-#include "ui/dialogs/testing/DialogGame.h"
 #include "ui/scene/TemplateBehaviours.h"
 #include "ui/tasks/DialogTask.h"
+#include "ui/tasks/testing/TaskDialogGame.h"
 #include "util/localization/CSVReader.h"
 
 namespace GameView {
@@ -135,7 +135,7 @@ TEST(WelfareAlertLevels, GroupTakesTheWorseOfHealthAndHappinessWithoutTheLifeTim
 
 // The dialog system of the game with the welfare warning's installers over a core's health,
 // happiness and life-energy change that the test sets.
-class WelfareAlertGame : public Testing::DialogGame {
+class WelfareAlertGame : public Testing::TaskDialogGame {
 public:
     WelfareAlertGame() {
         SetWelfare(100.0, 100.0);

@@ -10,8 +10,6 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/StandardDialogs.h"
 #include "ui/dialogs/testing/DialogWorld.h"
-#include "ui/tasks/TasksQueue.h"
-#include "ui/tasks/TasksQueueInstaller.h"
 #include "util/localization/CSVReader.h"
 #include "util/localization/Localization.h"
 #include "util/text/FormatContext.h"
@@ -31,12 +29,10 @@ public:
         Container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
 
         Container.Install<DialogPresenterInstaller>();
-        Container.Install<GameTasks::TasksQueueInstaller>();
         Container.Install<DialogManagerInstaller>();
         Container.ResolveNonLazy();
         Presenter = Container.Resolve<DefaultDialogPresenter>();
         Manager = Container.Resolve<DialogManager>();
-        Queue = Container.Resolve<GameTasks::TasksQueue>();
         CreateLayer(Presenter);
     }
 
@@ -48,7 +44,6 @@ public:
         std::make_shared<LocalizationUtils::Localization>(Context, Table);
     std::shared_ptr<DefaultDialogPresenter> Presenter;
     std::shared_ptr<DialogManager> Manager;
-    std::shared_ptr<GameTasks::TasksQueue> Queue;
 };
 
 }  // namespace GameView::Testing

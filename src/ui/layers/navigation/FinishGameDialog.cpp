@@ -8,8 +8,8 @@
 namespace GameView {
 
 FinishGameDialogItemsProcessor::FinishGameDialogItemsProcessor(
-    std::shared_ptr<TaskDialogManager> dialogManager, std::shared_ptr<const GameCore::ICoreInfo> coreInfo,
-    di::Optional<IMetaQuestsInfo> metaInfo)
+    std::shared_ptr<GameTasks::TaskDialogManager> dialogManager,
+    std::shared_ptr<const GameCore::ICoreInfo> coreInfo, di::Optional<IMetaQuestsInfo> metaInfo)
     : m_DialogManager(std::move(dialogManager)),
       m_CoreInfo(std::move(coreInfo)),
       m_MetaInfo(std::move(metaInfo)) {

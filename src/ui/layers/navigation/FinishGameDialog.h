@@ -8,8 +8,8 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "ui/dialogs/StandardDialogs.h"
 #include "ui/layers/navigation/NavigationServices.h"
+#include "ui/tasks/DialogTask.h"
 
 namespace GameView {
 
@@ -19,8 +19,8 @@ class FinishGameDialogItemsProcessor final : public GameCore::ICategoryItemsProc
 public:
     static constexpr const char* DialogName = "FinishGame";
 
-    using Inject = di::Deps<TaskDialogManager, GameCore::ICoreInfo, di::Optional<IMetaQuestsInfo>>;
-    FinishGameDialogItemsProcessor(std::shared_ptr<TaskDialogManager> dialogManager,
+    using Inject = di::Deps<GameTasks::TaskDialogManager, GameCore::ICoreInfo, di::Optional<IMetaQuestsInfo>>;
+    FinishGameDialogItemsProcessor(std::shared_ptr<GameTasks::TaskDialogManager> dialogManager,
                                    std::shared_ptr<const GameCore::ICoreInfo> coreInfo,
                                    di::Optional<IMetaQuestsInfo> metaInfo);
 
@@ -30,7 +30,7 @@ public:
     void Restore(const GameCore::ItemPtr&) override {}
 
 private:
-    std::shared_ptr<TaskDialogManager> m_DialogManager;
+    std::shared_ptr<GameTasks::TaskDialogManager> m_DialogManager;
     std::shared_ptr<const GameCore::ICoreInfo> m_CoreInfo;
     std::shared_ptr<IMetaQuestsInfo> m_MetaInfo;
     bool m_CoreIsCompleted = false;

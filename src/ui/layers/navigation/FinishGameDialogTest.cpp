@@ -53,7 +53,7 @@ protected:
     }
 
     std::shared_ptr<RecordingFactory> Factory = std::make_shared<RecordingFactory>();
-    std::shared_ptr<TaskDialogManager> Dialogs = std::make_shared<TaskDialogManager>(
+    std::shared_ptr<GameTasks::TaskDialogManager> Dialogs = std::make_shared<GameTasks::TaskDialogManager>(
         std::make_shared<DialogManager>(std::make_shared<NoPresenter>(), Factory),
         std::make_shared<GameTasks::TasksQueue>());
     std::shared_ptr<FakeCoreInfo> Core = std::make_shared<FakeCoreInfo>();
