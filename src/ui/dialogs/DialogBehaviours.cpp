@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 
@@ -67,17 +68,7 @@ void DialogManagerBehaviour::Close() {
     }
 }
 
-namespace {
-
-void Stretch(engine::GameObject& object) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({1.0f, 1.0f});
-    rt.SetSizeDelta({0.0f, 0.0f});
-    rt.SetAnchoredPosition({0.0f, 0.0f});
-}
-
-}  // namespace
+using ViewLayout::Stretch;
 
 PopUpBehaviour* BuildDialogLayer(engine::GameObject& root) {
     Stretch(root);

@@ -60,6 +60,8 @@ void LocationGuardsInstaller::InstallBindings(di::Container& container) {
 void PopUpHintInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<PopUpHintManager>().AsSingle();
     container.Bind<IDialogHandler>().To<HintHideDialogHandler>().AsSingle();
+    // The game scene hands its hints layer to the manager.
+    container.Bind<ISceneOverlayClient>().To<HintsLayerClient>().AsSingle();
 }
 
 }  // namespace GameView

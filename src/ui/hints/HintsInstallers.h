@@ -11,7 +11,8 @@ public:
     void InstallBindings(di::Container& container) override;
 };
 
-// The pop-up hint manager and the dialog hook that hides it (position 65 of the root list).
+// The pop-up hint manager, the dialog hook that hides it and the game scene's hints layer (position
+// 65 of the root list).
 class PopUpHintInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

@@ -7,7 +7,10 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/scene/GameSceneInstallBehaviour.h"
+#include "ui/scene/ViewLayout.h"
 #include "values/Assert.h"
 
 namespace GameView {
@@ -287,6 +290,57 @@ HintHideDialogHandler::HintHideDialogHandler(std::shared_ptr<PopUpHintManager> h
 
 void HintHideDialogHandler::OnOpen(engine::GameObject*, engine::GameObject*) {
     m_HintManager->Hide();
+}
+
+namespace {
+
+void BuildHintsLayer(engine::GameObject& root) {
+    ViewLayout::Stretch(root);
+    // The hint is placed from the area's lower-left corner.
+    root.GetRectTransform().SetPivot({0.0f, 0.0f});
+    engine::GameObject* hint = root.CreateChild("PopUpHint");
+    engine::RectTransform& rt = hint->GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({0.0f, 0.0f});
+    rt.SetSizeDelta({200.0f, 80.0f});
+    auto* group = hint->AddComponent<engine::widgets::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
+    auto* background = hint->AddComponent<engine::widgets::Image>();
+    background->SetSprite("hint_panel");
+    background->SetRaycastTarget(false);
+    engine::GameObject* label = hint->CreateChild("Label");
+    ViewLayout::Stretch(*label);
+    label->GetRectTransform().SetSizeDelta({-24.0f, -16.0f});
+    auto* text = label->AddComponent<engine::widgets::Text>();
+    text->SetFontSize(18);
+    text->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
+    text->SetWordWrap(true);
+    text->SetRaycastTarget(false);
+    auto* animation = hint->AddComponent<PopUpHintAnimationBehaviour>();
+    animation->m_Target = group;
+    hint->SetActive(false);
+}
+
+}  // namespace
+
+void HintsLayerTemplate::Register(engine::Templates& templates) {
+    templates.Register(GameSceneInstallBehaviour::HintsLayerPath, &BuildHintsLayer);
+}
+
+HintsLayerClient::HintsLayerClient(std::shared_ptr<PopUpHintManager> hintManager)
+    : m_HintManager(std::move(hintManager)) {
+    DebugUtils::Assert::IsNotNull(m_HintManager);
+}
+
+void HintsLayerClient::Attach(engine::GameObject& layer, const GameSceneObjects&) {
+    if (auto* hint = layer.GetComponentInChildren<PopUpHintAnimationBehaviour>(true)) {
+        m_HintManager->SetHint(&hint->GetRectTransform());
+    }
+}
+
+void HintsLayerClient::Detach() {
+    m_HintManager->SetHint(nullptr);
 }
 
 void PopUpHintManagerInstallBehaviour::Init(di::Optional<PopUpHintManager> manager) {

@@ -6,11 +6,13 @@
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
 #include "engine/Component.h"
+#include "engine/Templates.h"
 #include "engine/Vector2.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
 #include "ui/dialogs/DialogPresenter.h"
+#include "ui/scene/SceneOverlays.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 
@@ -120,6 +122,26 @@ public:
 
     void OnOpen(engine::GameObject* dialog, engine::GameObject* prevDialog) override;
     void OnClose() override {}
+
+private:
+    std::shared_ptr<PopUpHintManager> m_HintManager;
+};
+
+// The game scene's hints layer ("Prefabs/HintsLayer"): the area, its one hint "PopUpHint" with
+// the fade, and the hint's "Label".
+struct HintsLayerTemplate {
+    static void Register(engine::Templates& templates);
+};
+
+// Hands the hint of the game scene's hints layer to the manager while the scene lasts.
+class HintsLayerClient final : public ISceneOverlayClient {
+public:
+    using Inject = di::Deps<PopUpHintManager>;
+    explicit HintsLayerClient(std::shared_ptr<PopUpHintManager> hintManager);
+
+    SceneOverlay Overlay() const override { return SceneOverlay::Hints; }
+    void Attach(engine::GameObject& layer, const GameSceneObjects& scene) override;
+    void Detach() override;
 
 private:
     std::shared_ptr<PopUpHintManager> m_HintManager;

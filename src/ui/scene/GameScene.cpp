@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
 #include "ui/alerts/payments/PaymentsPanelTemplate.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/layers/ItemsLayers.h"
@@ -14,6 +12,7 @@
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
 #include "ui/scene/ScreenFitters.h"
+#include "ui/scene/ViewLayout.h"
 #include "ui/small/MainScreenViews.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/tasks/TasksQueueBehaviours.h"
@@ -23,13 +22,7 @@ namespace GameView {
 
 namespace {
 
-void Stretch(engine::GameObject& object) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({1.0f, 1.0f});
-    rt.SetSizeDelta({0.0f, 0.0f});
-    rt.SetAnchoredPosition({0.0f, 0.0f});
-}
+using ViewLayout::Stretch;
 
 // A strip of the given height along the top (fromTop) or bottom of the parent.
 void Strip(engine::GameObject& object, bool fromTop, float height) {
@@ -47,34 +40,6 @@ engine::GameObject* PopUpLayerUnder(engine::GameObject& root) {
     engine::GameObject* popUp = root.CreateChild(GameSceneInstallBehaviour::PopUpLayerName);
     Stretch(*popUp);
     return popUp;
-}
-
-void BuildHintsLayer(engine::GameObject& root) {
-    Stretch(root);
-    // The hint is placed from the area's lower-left corner.
-    root.GetRectTransform().SetPivot({0.0f, 0.0f});
-    engine::GameObject* hint = root.CreateChild("PopUpHint");
-    engine::RectTransform& rt = hint->GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetSizeDelta({200.0f, 80.0f});
-    auto* group = hint->AddComponent<engine::widgets::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->SetBlocksRaycasts(false);
-    auto* background = hint->AddComponent<engine::widgets::Image>();
-    background->SetSprite("hint_panel");
-    background->SetRaycastTarget(false);
-    engine::GameObject* label = hint->CreateChild("Label");
-    Stretch(*label);
-    label->GetRectTransform().SetSizeDelta({-24.0f, -16.0f});
-    auto* text = label->AddComponent<engine::widgets::Text>();
-    text->SetFontSize(18);
-    text->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
-    text->SetWordWrap(true);
-    text->SetRaycastTarget(false);
-    auto* animation = hint->AddComponent<PopUpHintAnimationBehaviour>();
-    animation->m_Target = group;
-    hint->SetActive(false);
 }
 
 void BuildLoadIndicator(engine::GameObject& root) {
@@ -98,7 +63,7 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::DialogLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
-    templates.Register(GameSceneInstallBehaviour::HintsLayerPath, &BuildHintsLayer);
+    HintsLayerTemplate::Register(templates);
     templates.Register(GameSceneInstallBehaviour::TutorialLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::LoadIndicatorPath, &BuildLoadIndicator);

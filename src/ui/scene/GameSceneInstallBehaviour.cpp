@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "ui/hints/PopUpHint.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LayersManager.h"
 #include "ui/scene/LoadIndicator.h"
@@ -30,12 +29,10 @@ engine::GameObject* FindNamed(engine::GameObject& root, std::string_view name) {
 void GameSceneInstallBehaviour::Init(std::shared_ptr<ProjectUtils::IGameObjectFactory> objectFactory,
                                      di::Optional<DefaultLoadIndicator> loadIndicator,
                                      di::Optional<LayersManager> layersManager,
-                                     di::Optional<PopUpHintManager> popUpHintManager,
                                      std::vector<std::shared_ptr<ISceneOverlayClient>> clients) {
     m_ObjectFactory = std::move(objectFactory);
     m_LoadIndicator = std::move(loadIndicator);
     m_LayersManager = std::move(layersManager);
-    m_PopUpHintManager = std::move(popUpHintManager);
     m_Clients = std::move(clients);
 }
 
@@ -85,11 +82,6 @@ void GameSceneInstallBehaviour::Awake() {
         AttachClients(SceneOverlay::Dialog, popUpLayerOf(*dialogs));
     }
     if (engine::GameObject* hints = Place(m_ObjectFactory->Create(HintsLayerPath, m_Target))) {
-        if (m_PopUpHintManager) {
-            if (auto* hint = hints->GetComponentInChildren<PopUpHintAnimationBehaviour>(true)) {
-                m_PopUpHintManager->SetHint(&hint->GetRectTransform());
-            }
-        }
         AttachClients(SceneOverlay::Hints, *hints);
     }
     engine::GameObject* animation = m_Target->CreateChild(AnimationLayerName);
@@ -121,9 +113,6 @@ void GameSceneInstallBehaviour::OnDestroy() {
     }
     if (m_LayersManager) {
         m_LayersManager->SetBehaviour(nullptr);
-    }
-    if (m_PopUpHintManager) {
-        m_PopUpHintManager->SetHint(nullptr);
     }
     for (const auto& client : m_Attached) {
         client->Detach();

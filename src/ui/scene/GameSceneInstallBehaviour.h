@@ -7,7 +7,6 @@
 #include "engine/Component.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "ui/hints/PopUpHint.h"
 #include "ui/scene/LayersManager.h"
 #include "ui/scene/LoadIndicator.h"
 #include "ui/scene/SceneOverlays.h"
@@ -28,11 +27,9 @@ public:
     static constexpr const char* PopUpLayerName = "PopUpLayer";
 
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory, di::Optional<DefaultLoadIndicator>,
-                            di::Optional<LayersManager>, di::Optional<PopUpHintManager>,
-                            std::vector<std::shared_ptr<ISceneOverlayClient>>>;
+                            di::Optional<LayersManager>, std::vector<std::shared_ptr<ISceneOverlayClient>>>;
     void Init(std::shared_ptr<ProjectUtils::IGameObjectFactory> objectFactory,
               di::Optional<DefaultLoadIndicator> loadIndicator, di::Optional<LayersManager> layersManager,
-              di::Optional<PopUpHintManager> popUpHintManager,
               std::vector<std::shared_ptr<ISceneOverlayClient>> clients);
 
     engine::GameObject* m_Target = nullptr;
@@ -54,7 +51,6 @@ private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_ObjectFactory;
     std::shared_ptr<DefaultLoadIndicator> m_LoadIndicator;
     std::shared_ptr<LayersManager> m_LayersManager;
-    std::shared_ptr<PopUpHintManager> m_PopUpHintManager;
     std::vector<std::shared_ptr<ISceneOverlayClient>> m_Clients;
     std::vector<std::shared_ptr<ISceneOverlayClient>> m_Attached;
     GameSceneObjects m_Objects;

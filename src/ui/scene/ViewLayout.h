@@ -6,6 +6,15 @@
 // Placement helpers of the screen templates.
 namespace GameView::ViewLayout {
 
+// Over the whole parent.
+inline void Stretch(engine::GameObject& object) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({1.0f, 1.0f});
+    rt.SetSizeDelta({0.0f, 0.0f});
+    rt.SetAnchoredPosition({0.0f, 0.0f});
+}
+
 // Between two anchors of the parent, with offsets from them.
 inline void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                   engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
