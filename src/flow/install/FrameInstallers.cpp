@@ -9,10 +9,10 @@
 #include "core/install/CoreInstallers.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
-#include "frame/CoroutineRunner.h"
-#include "frame/Worker.h"
 #include "flow/GameStarter.h"
 #include "flow/scenes/SceneTransfer.h"
+#include "frame/CoroutineRunner.h"
+#include "frame/Worker.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStateSaveHandler.h"
@@ -29,7 +29,12 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceInfo.h"
 #include "platform/culture/LanguagePreference.h"
+#include "ui/hints/HintsInstallers.h"
+#include "ui/items/layers/ItemsLayers.h"
+#include "ui/layers/navigation/GameNavigator.h"
+#include "ui/main/GameSceneBuilder.h"
 #include "ui/providers/DateFormatter.h"
+#include "ui/scene/GameSceneInstallers.h"
 #include "util/localization/FormattersInstaller.h"
 #include "util/localization/LanguageHandlers.h"
 #include "util/localization/LanguageManager.h"
@@ -41,15 +46,11 @@
 #include "util/localization/RichTextTagsProcessor.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
-#include "ui/hints/HintsInstallers.h"
-#include "ui/layers/ItemsLayers.h"
-#include "ui/layers/navigation/GameNavigator.h"
-#include "ui/scene/GameSceneInstallers.h"
 #include "util/time/GameTimeInfo.h"
 #include "util/ui/GameObjectsCache.h"
 #include "util/ui/GameObjectsCacheInitializer.h"
-#include "values/OpenAppStoreManager.h"
 #include "util/web/URLManager.h"
+#include "values/OpenAppStoreManager.h"
 
 namespace ProjectUtils {
 
@@ -181,6 +182,7 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
     // The main game interface's share: the location guards with the unlock texts, and the layers.
     container.Install<GameView::LocationGuardsInstaller>();
     container.Install<GameView::GameLayersInstaller>();
+    container.Install<GameView::GameSceneBuilderInstaller>();
     container.Install<GameView::ItemsLayersInstaller>();
     container.Install<GameView::GameNavigatorInstaller>();
 }

@@ -9,7 +9,7 @@
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterInfo.h"
 #include "ui/character/CharacterViewIntegration.h"
-#include "ui/small/MainScreenViews.h"
+#include "ui/character/MainScreenViewsClient.h"
 
 namespace CharacterView {
 

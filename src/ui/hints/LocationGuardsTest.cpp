@@ -7,7 +7,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "ui/hints/HintsInstallers.h"
 #include "ui/hints/LocationGuards.h"
+#include "ui/hints/PopUpHint.h"
 #include "ui/scene/testing/SceneWorld.h"
 
 namespace GameView {
@@ -57,6 +59,8 @@ protected:
             locator->m_IsAvailable = false;
         });
         World.InstallScene();
+        HintsLayerTemplate::Register(World.Engine->GetTemplates());
+        World.Container.Install<PopUpHintInstaller>();
         World.Build();
         World.Tick();
         Guard = World.Container.Resolve<GameCore::Guard>();

@@ -3,6 +3,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/hints/HintsInstallers.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/scene/testing/SceneWorld.h"
 
@@ -61,6 +62,8 @@ protected:
     void SetUp() override {
         World.Table->Set("GUI/LockedHint", "Reach the manager job first");
         World.InstallScene();
+        HintsLayerTemplate::Register(World.Engine->GetTemplates());
+        World.Container.Install<PopUpHintInstaller>();
         World.Build();
         World.Tick();
         Hints = World.Container.Resolve<PopUpHintManager>();

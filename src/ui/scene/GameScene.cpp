@@ -1,22 +1,12 @@
 #include "ui/scene/GameScene.h"
 
-#include <string>
-
 #include "engine/Engine.h"
 #include "engine/widgets/Image.h"
-#include "ui/alerts/payments/PaymentsPanelTemplate.h"
-#include "ui/hints/PopUpHint.h"
-#include "ui/layers/ItemsLayers.h"
-#include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/scene/GameSceneInstallBehaviour.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
 #include "ui/scene/ScreenFitters.h"
 #include "ui/scene/ViewLayout.h"
-#include "ui/small/MainScreenViews.h"
-#include "ui/speedup/SpeedUpTemplates.h"
-#include "ui/tasks/TasksQueueBehaviours.h"
-#include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView {
 
@@ -63,19 +53,16 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::DialogLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
-    HintsLayerTemplate::Register(templates);
     templates.Register(GameSceneInstallBehaviour::TutorialLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::LoadIndicatorPath, &BuildLoadIndicator);
-    GameTopBar::TopBarTemplate::Register(templates);
-    SpeedUpTemplates::Register(templates);
-    RegisterCharacterScreenTemplates(templates);
-    ItemsLayerTemplates::Register(templates);
-    PaymentsView::PaymentsPanelTemplate::Register(templates);
-    BottomNavigationTemplate::Register(templates);
 }
 
-engine::GameObject& GameScene::Build(engine::Scene& scene) {
+engine::GameObject& GameScene::Build(engine::Scene& scene, const GameSceneContent& content) {
+    engine::Templates& templates = scene.GetEngine().GetTemplates();
+    const auto fill = [&templates](std::string_view path, engine::GameObject* parent) {
+        return path.empty() ? nullptr : templates.Instantiate(path, parent);
+    };
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     Stretch(*canvas);
     auto* background = canvas->AddComponent<engine::widgets::Image>();
@@ -85,26 +72,21 @@ engine::GameObject& GameScene::Build(engine::Scene& scene) {
     engine::GameObject* mainView = canvas->CreateChild("MainView");
     Stretch(*mainView);
     mainView->AddComponent<RewardAnimationIconsProviderBehaviour>();
-    // While the main view shows, waiting tasks (the monthly warnings among them) start on every
-    // refresh and one after another as their dialogs close.
-    mainView->AddComponent<GameTasks::TasksQueuePresenterBehaviour>()->SetLocation(
-        std::string(GameTasks::TasksLocation::Main));
-    mainView->AddComponent<GameTasks::TasksQueuePresentOnDialogCloseBehaviour>()->SetLocation(
-        std::string(GameTasks::TasksLocation::MainOnCloseDialog));
+    if (content.MainView) {
+        content.MainView(*mainView);
+    }
     engine::GameObject* topBar = mainView->CreateChild("TopBar");
     Strip(*topBar, true, TopBarHeight);
-    scene.GetEngine().GetTemplates().Instantiate(GameTopBar::TopBarTemplate::Path, topBar);
-    engine::GameObject* content = mainView->CreateChild("Content");
-    Stretch(*content);
-    content->GetRectTransform().SetOffsetMax({0.0f, -TopBarHeight});
-    content->GetRectTransform().SetOffsetMin({0.0f, BottomHeight});
+    fill(content.TopBar, topBar);
+    engine::GameObject* middle = mainView->CreateChild("Content");
+    Stretch(*middle);
+    middle->GetRectTransform().SetOffsetMax({0.0f, -TopBarHeight});
+    middle->GetRectTransform().SetOffsetMin({0.0f, BottomHeight});
     engine::GameObject* bottom = mainView->CreateChild("Bottom");
     Strip(*bottom, false, BottomHeight);
-    scene.GetEngine().GetTemplates().Instantiate(BottomNavigationTemplate::Path, bottom);
-    // The speed panel sits under the top bar, over the content.
-    if (engine::GameObject* speed =
-            scene.GetEngine().GetTemplates().Instantiate(SpeedUpTemplates::PanelPath, mainView)) {
-        engine::RectTransform& rt = speed->GetRectTransform();
+    fill(content.Bottom, bottom);
+    if (engine::GameObject* panel = fill(content.UnderTopBar, mainView)) {
+        engine::RectTransform& rt = panel->GetRectTransform();
         rt.SetAnchorMin({0.5f, 1.0f});
         rt.SetAnchorMax({0.5f, 1.0f});
         rt.SetPivot({0.5f, 1.0f});
@@ -114,8 +96,7 @@ engine::GameObject& GameScene::Build(engine::Scene& scene) {
     engine::GameObject* layers = canvas->CreateChild("Layers");
     Stretch(*layers);
     layers->AddComponent<GameViewLayersContainerBehaviour>();
-    // Over the open layer: the way back to the main view.
-    scene.GetEngine().GetTemplates().Instantiate(BottomNavigationTemplate::BackPath, canvas);
+    fill(content.OverLayers, canvas);
 
     auto* manager = canvas->AddComponent<GameViewLayersManagerBehaviour>();
     manager->m_MainLayer = mainView;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
@@ -7,8 +10,24 @@
 
 namespace GameView {
 
-// The game scene: the main view, the container its layers open in, and the overlays the scene's
-// set-up adds over them. Paths others attach to:
+// What the game's screens put into the game scene's frame: the templates of its places (an empty
+// path leaves a place empty) and what the main view itself carries. The frame makes each where and
+// when it builds that place.
+struct GameSceneContent {
+    // On the main view before its strips.
+    std::function<void(engine::GameObject& mainView)> MainView;
+    // Fills "Canvas/MainView/TopBar".
+    std::string_view TopBar;
+    // Fills "Canvas/MainView/Bottom".
+    std::string_view Bottom;
+    // Centred under the top bar, over the content.
+    std::string_view UnderTopBar;
+    // On the canvas over the layers: what shows over an open layer.
+    std::string_view OverLayers;
+};
+
+// The game scene's frame: the main view, the container its layers open in, and the overlays the
+// scene's set-up adds over them. Paths others attach to:
 //   "Canvas"                  root: GameViewLayersManagerBehaviour, GameSceneInstallBehaviour
 //   "Canvas/MainView"         the main view (RewardAnimationIconsProviderBehaviour, empty icons)
 //   "Canvas/MainView/TopBar"  the strip along the top for the top bar
@@ -23,13 +42,13 @@ struct GameScene {
     static constexpr float TopBarHeight = 90.0f;
     static constexpr float BottomHeight = 110.0f;
 
-    // The overlay templates: "Prefabs/GameOverLayer", "Prefabs/DialogLayer", "Prefabs/HintsLayer",
-    // "Prefabs/TutorialLayer", "Prefabs/LoadIndicator".
+    // The overlay templates: "Prefabs/GameOverLayer", "Prefabs/DialogLayer", "Prefabs/TutorialLayer",
+    // "Prefabs/LoadIndicator". The hints layer comes with the hints.
     static void RegisterTemplates(engine::Templates& templates);
 
-    // Builds the scene's root tree; returns the main view. The overlays are added when the scene's
-    // objects are injected and wake.
-    static engine::GameObject& Build(engine::Scene& scene);
+    // Builds the scene's root tree with the content in its places; returns the main view. The
+    // overlays are added when the scene's objects are injected and wake.
+    static engine::GameObject& Build(engine::Scene& scene, const GameSceneContent& content = {});
 };
 
 }  // namespace GameView

@@ -1,6 +1,5 @@
 #include "ui/scene/GameSceneInstallers.h"
 
-#include "ui/scene/GameSceneBuilder.h"
 #include "ui/scene/LayersManager.h"
 #include "ui/scene/LoadIndicator.h"
 
@@ -11,7 +10,6 @@ void GameLayersInstaller::InstallBindings(di::Container& container) {
     container.Bind<IGameLayerFactory>().To<GameLayerFactory>().AsSingle();
     container.Bind<IGameLayerFactory>().To<WelfareLayerFactory>().AsSingle();
     container.Bind<LayersManager>().AsSingle();
-    container.Bind<ProjectUtils::ISceneBuilder>().To<GameSceneBuilder>().AsSingle();
 }
 
 void LoadIndicatorInstaller::InstallBindings(di::Container& container) {

@@ -104,4 +104,10 @@ struct SettingsSwitchersTemplates {
     static void Register(engine::Templates& templates);
 };
 
+// "Prefabs/SettingsDialogPanel": the "Settings" dialog with its switchers and a close button.
+struct SettingsDialogTemplates {
+    static constexpr std::string_view Path = "Prefabs/SettingsDialogPanel";
+    static void Register(engine::Templates& templates);
+};
+
 }  // namespace GameView

@@ -11,9 +11,9 @@
 #include "ui/items/CellComponents.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/layers/navigation/BottomNavigation.h"
 
 namespace Markers {
 namespace {

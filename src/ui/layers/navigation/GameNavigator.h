@@ -8,7 +8,6 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "ui/layers/ItemsLayers.h"
 #include "ui/layers/navigation/NavigationServices.h"
 #include "ui/scene/GameLayers.h"
 #include "ui/scene/LayersManager.h"
@@ -26,6 +25,19 @@ enum class InventorySection : int {
     Job = 6,
     Health = 7,
     Happiness = 8,
+};
+
+// A layer of item lists opened on one of its sections, optionally on one item.
+class InventoryGameLocation final : public GameLocation {
+public:
+    InventoryGameLocation(GameLayer layer, std::string section, std::string item = {})
+        : GameLocation(layer), m_Section(std::move(section)), m_Item(std::move(item)) {}
+    const std::string& Section() const { return m_Section; }
+    const std::string& Item() const { return m_Item; }
+
+private:
+    std::string m_Section;
+    std::string m_Item;
 };
 
 // "Food", "Accommodation", ...; empty for a value outside the list.

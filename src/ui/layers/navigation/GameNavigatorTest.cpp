@@ -210,38 +210,5 @@ TEST(GameNavigatorTest, ALayerWithoutTemplateOrWithoutSceneOpensNothing) {
     EXPECT_EQ(gameNavigator->Layers().GetCurrentLayer(), std::nullopt);
 }
 
-TEST(InventorySectionTest, NamesAndLayers) {
-    struct Case {
-        InventorySection Section;
-        const char* Name;
-        GameLayer Layer;
-    };
-    const std::vector<Case> cases{
-        {InventorySection::Food, "Food", GameLayer::Inventory},
-        {InventorySection::Accommodation, "Accommodation", GameLayer::Inventory},
-        {InventorySection::Marital, "Marital", GameLayer::Marital},
-        {InventorySection::Clothes, "Clothes", GameLayer::Inventory},
-        {InventorySection::Transport, "Transport", GameLayer::Inventory},
-        {InventorySection::Education, "Education", GameLayer::Inventory},
-        {InventorySection::Job, "Job", GameLayer::Job},
-        {InventorySection::Health, "Health", GameLayer::Health},
-        {InventorySection::Happiness, "Happiness", GameLayer::Happiness},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(InventorySectionName(c.Section), c.Name);
-        EXPECT_EQ(InventorySectionFromName(c.Name), c.Section);
-        EXPECT_EQ(ToGameLayer(c.Section), c.Layer);
-        const InventoryGameLocation location = MakeInventoryLocation(c.Section, "Item1");
-        EXPECT_EQ(location.Layer(), c.Layer);
-        EXPECT_EQ(location.Section(), c.Name);
-        EXPECT_EQ(location.Item(), "Item1");
-        // The layers' own navigator reads the same section back.
-        EXPECT_EQ(InventoryLayerNavigator::SectionOf(location), c.Name);
-    }
-    EXPECT_EQ(InventorySectionName(static_cast<InventorySection>(9)), "");
-    EXPECT_EQ(InventorySectionFromName("Lovers"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace GameView

@@ -10,9 +10,8 @@
 #include "engine/widgets/EventSystem.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "frame/objects/Injectable.h"
 #include "platform/culture/Culture.h"
-#include "ui/hints/HintsInstallers.h"
-#include "ui/hints/PopUpHint.h"
 #include "ui/scene/GameScene.h"
 #include "ui/scene/GameSceneInstallers.h"
 #include "ui/scene/LayersManager.h"
@@ -23,8 +22,9 @@
 
 namespace GameView::Testing {
 
-// The game scene over a container with the scene's own installers, the object factory, the update
-// dispatcher and a translation table the test fills. Build() loads a scene holding the game scene.
+// The game scene's frame over a container with the scene's own installers, the object factory, the
+// update dispatcher and a translation table the test fills. Build() loads a scene holding the frame
+// with the content in its places (none unless the test sets it).
 class SceneWorld {
 public:
     static constexpr float Frame = 1.0f / 60.0f;
@@ -50,7 +50,6 @@ public:
     void InstallScene() {
         Container.Install<GameLayersInstaller>();
         Container.Install<LoadIndicatorInstaller>();
-        Container.Install<PopUpHintInstaller>();
     }
 
     // A scene named "Core" with the game scene's tree, its objects injected from the container.
@@ -60,7 +59,8 @@ public:
                 injectable->InjectFrom(Container);
             }
         });
-        Engine->GetScenes().Register("Core", [](engine::Scene& scene) { GameScene::Build(scene); });
+        Engine->GetScenes().Register("Core",
+                                     [this](engine::Scene& scene) { GameScene::Build(scene, Content); });
         Engine->GetScenes().Load("Core");
     }
 
@@ -82,6 +82,7 @@ public:
         Tick();
     }
 
+    GameSceneContent Content;
     std::unique_ptr<engine::Engine> Engine = std::make_unique<engine::Engine>();
     std::unique_ptr<engine::widgets::EventSystem> Events;
     di::Container Container;

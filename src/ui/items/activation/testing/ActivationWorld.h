@@ -97,6 +97,7 @@ public:
         ItemsView::CellTemplates::Register(Core.Engine.GetTemplates());
         RequirementsView::RequirementItemTemplate::Register(Core.Engine.GetTemplates());
         GameView::GameScene::RegisterTemplates(Core.Engine.GetTemplates());
+        GameView::HintsLayerTemplate::Register(Core.Engine.GetTemplates());
         // The core's container was built before the engine was bound in it, so no registrar ran.
         ItemsView::RequirementsPanelTemplates::Register(Core.Engine.GetTemplates());
         ItemsCooldownView::CooldownDialogTemplates::Register(Core.Engine.GetTemplates());

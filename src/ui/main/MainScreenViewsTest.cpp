@@ -1,4 +1,4 @@
-#include "ui/small/MainScreenViews.h"
+#include "ui/character/MainScreenViewsClient.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,16 +12,17 @@
 #include "core/loop/CalendarComponents.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
-#include "render/Renderer.h"
-#include "render/WidgetRenderer.h"
-#include "render/testing/OffscreenWidgetTest.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Text.h"
 #include "platform/audio/testing/FakeAudioOutput.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterInstallers.h"
+#include "ui/main/testing/MainSceneWorld.h"
 #include "ui/scene/GameScene.h"
-#include "ui/scene/testing/SceneWorld.h"
+#include "ui/small/SettingsSwitchers.h"
 #include "util/components/AudioControllers.h"
 #include "util/components/SoundSettings.h"
 
@@ -32,7 +33,7 @@ using engine::render::testing::NearColour;
 using engine::render::testing::PixelAt;
 
 // The game scene with the character's services over a small core.
-struct MainScreenWorld : Testing::SceneWorld {
+struct MainScreenWorld : Testing::MainSceneWorld {
     MainScreenWorld() {
         State->Model = "Man";
         LifeTime->Set(20, 121);

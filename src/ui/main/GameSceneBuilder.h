@@ -3,7 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "di/Container.h"
 #include "di/Deps.h"
+#include "di/IInstaller.h"
 #include "engine/Engine.h"
 #include "frame/game/ISceneBuilder.h"
 
@@ -19,6 +21,12 @@ public:
 
     std::string_view SceneName() const override { return Scene; }
     void Build(engine::Scene& scene) override;
+};
+
+// Binds the game scene's builder (installed with the layers, position 9 of the root list).
+class GameSceneBuilderInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
 };
 
 }  // namespace GameView

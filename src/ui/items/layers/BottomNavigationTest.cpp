@@ -7,7 +7,7 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/layers/navigation/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigation.h"
 #include "ui/layers/navigation/GameNavigator.h"
 #include "ui/scene/testing/SceneWorld.h"
 
@@ -67,6 +67,9 @@ protected:
         World.Container.Bind<IGameLayerNavigator>().FromInstance(Navigator);
         World.InstallScene();
         World.Container.Install<GameNavigatorInstaller>();
+        BottomNavigationTemplate::Register(World.Engine->GetTemplates());
+        World.Content.Bottom = BottomNavigationTemplate::Path;
+        World.Content.OverLayers = BottomNavigationTemplate::BackPath;
         World.Build();
         World.Tick();
         Manager = World.Container.Resolve<LayersManager>();

@@ -1,4 +1,4 @@
-#include "ui/layers/ItemsLayers.h"
+#include "ui/items/layers/ItemsLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
 #include "frame/objects/Injectable.h"
+#include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "ui/items/welfare/WelfareInfo.h"
-#include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/layers/navigation/ToggleGroupControllers.h"
 #include "ui/scene/LayersManager.h"
 
@@ -384,6 +384,39 @@ TEST_F(ItemsLayersTest, JobAndPartnerLayersOpenOnTheTabTheControllerAsks) {
     EXPECT_EQ(job->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>()->Key(), "Job1");
     engine::GameObject* marital = Open(GameLayer::Marital, "Marital");
     EXPECT_EQ(marital->GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>()->Key(), "Marital1");
+}
+
+TEST(InventorySectionTest, NamesAndLayers) {
+    struct Case {
+        InventorySection Section;
+        const char* Name;
+        GameLayer Layer;
+    };
+    const std::vector<Case> cases{
+        {InventorySection::Food, "Food", GameLayer::Inventory},
+        {InventorySection::Accommodation, "Accommodation", GameLayer::Inventory},
+        {InventorySection::Marital, "Marital", GameLayer::Marital},
+        {InventorySection::Clothes, "Clothes", GameLayer::Inventory},
+        {InventorySection::Transport, "Transport", GameLayer::Inventory},
+        {InventorySection::Education, "Education", GameLayer::Inventory},
+        {InventorySection::Job, "Job", GameLayer::Job},
+        {InventorySection::Health, "Health", GameLayer::Health},
+        {InventorySection::Happiness, "Happiness", GameLayer::Happiness},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(InventorySectionName(c.Section), c.Name);
+        EXPECT_EQ(InventorySectionFromName(c.Name), c.Section);
+        EXPECT_EQ(ToGameLayer(c.Section), c.Layer);
+        const InventoryGameLocation location = MakeInventoryLocation(c.Section, "Item1");
+        EXPECT_EQ(location.Layer(), c.Layer);
+        EXPECT_EQ(location.Section(), c.Name);
+        EXPECT_EQ(location.Item(), "Item1");
+        // The layers' own navigator reads the same section back.
+        EXPECT_EQ(InventoryLayerNavigator::SectionOf(location), c.Name);
+    }
+    EXPECT_EQ(InventorySectionName(static_cast<InventorySection>(9)), "");
+    EXPECT_EQ(InventorySectionFromName("Lovers"), std::nullopt);
 }
 
 }  // namespace

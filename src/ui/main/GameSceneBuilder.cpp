@@ -1,8 +1,8 @@
-#include "ui/scene/GameSceneBuilder.h"
+#include "ui/main/GameSceneBuilder.h"
 
 #include "core/loop/Ticker.h"
 #include "frame/objects/Injectable.h"
-#include "ui/scene/GameScene.h"
+#include "ui/main/MainScreen.h"
 
 namespace GameView {
 
@@ -22,14 +22,18 @@ public:
 }  // namespace
 
 GameSceneBuilder::GameSceneBuilder(std::shared_ptr<engine::Engine> engine) {
-    GameScene::RegisterTemplates(engine->GetTemplates());
+    MainScreen::RegisterTemplates(engine->GetTemplates());
 }
 
 void GameSceneBuilder::Build(engine::Scene& scene) {
-    GameScene::Build(scene);
+    MainScreen::Build(scene);
     engine::GameObject* loop = scene.Find("Canvas")->CreateChild("GameLoop");
     loop->AddComponent<TickerBehaviour>();
     loop->AddComponent<GameLoopBehaviour>();
+}
+
+void GameSceneBuilderInstaller::InstallBindings(di::Container& container) {
+    container.Bind<ProjectUtils::ISceneBuilder>().To<GameSceneBuilder>().AsSingle();
 }
 
 }  // namespace GameView

@@ -3,11 +3,12 @@
 
 #include <cstdlib>
 
+#include "engine/widgets/Image.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "engine/widgets/Image.h"
-#include "ui/scene/testing/SceneWorld.h"
+#include "ui/hints/PopUpHint.h"
+#include "ui/main/testing/MainSceneWorld.h"
 
 namespace GameView {
 namespace {
@@ -18,7 +19,7 @@ using engine::render::testing::PixelAt;
 class GameSceneScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
 
 TEST_F(GameSceneScreenshotTest, MainViewWithAHintBesideAControlAndTheLoadIndicatorOverIt) {
-    Testing::SceneWorld world;
+    Testing::MainSceneWorld world;
     world.Table->Set("GUI/Hint", "Locked until you find a job");
     world.InstallScene();
     engine::render::WidgetRenderer widgets(*m_Renderer, m_Sprites);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/EventSystem.h"
+#include "frame/objects/GameObjectFactory.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "engine/widgets/EventSystem.h"
-#include "frame/objects/GameObjectFactory.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"
@@ -19,11 +19,11 @@
 #include "ui/items/cooldown/CooldownView.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/layers/ItemsLayers.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "ui/items/welfare/WelfareInfo.h"
-#include "ui/layers/ItemsLayers.h"
 #include "ui/scene/LayersManager.h"
 
 namespace GameView {

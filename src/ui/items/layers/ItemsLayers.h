@@ -7,22 +7,10 @@
 #include "di/IInstaller.h"
 #include "engine/Templates.h"
 #include "ui/items/lists/ItemsListView.h"
+#include "ui/layers/navigation/GameNavigator.h"
 #include "ui/scene/GameLayers.h"
 
 namespace GameView {
-
-// A layer of item lists opened on one of its sections, optionally on one item.
-class InventoryGameLocation final : public GameLocation {
-public:
-    InventoryGameLocation(GameLayer layer, std::string section, std::string item = {})
-        : GameLocation(layer), m_Section(std::move(section)), m_Item(std::move(item)) {}
-    const std::string& Section() const { return m_Section; }
-    const std::string& Item() const { return m_Item; }
-
-private:
-    std::string m_Section;
-    std::string m_Item;
-};
 
 // Fills the opened layer's list: the location's section and item, else the layer's own section.
 class InventoryLayerNavigator final : public IGameLayerNavigator {

@@ -1,4 +1,4 @@
-#include "ui/layers/navigation/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigation.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/widgets/Image.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "engine/widgets/Image.h"
-#include "ui/layers/navigation/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigation.h"
 #include "ui/layers/navigation/GameNavigator.h"
 #include "ui/scene/testing/SceneWorld.h"
 
@@ -46,6 +46,9 @@ TEST_F(BottomNavigationScreenshotTest, TheBarUnderTheMainViewAndTheBackButtonOve
     }
     world.InstallScene();
     world.Container.Install<GameNavigatorInstaller>();
+    BottomNavigationTemplate::Register(world.Engine->GetTemplates());
+    world.Content.Bottom = BottomNavigationTemplate::Path;
+    world.Content.OverLayers = BottomNavigationTemplate::BackPath;
     engine::render::WidgetRenderer widgets(*m_Renderer, m_Sprites);
     world.Engine->SetRenderer([&] {
         m_Renderer->BeginFrame();

@@ -1,4 +1,4 @@
-#include "ui/layers/ItemsLayers.h"
+#include "ui/items/layers/ItemsLayers.h"
 
 #include <string>
 
@@ -11,9 +11,9 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
-#include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LayersManager.h"
 

@@ -6,7 +6,6 @@
 
 #include "di/Container.h"
 #include "di/Deps.h"
-#include "engine/Templates.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "ui/scene/SceneOverlays.h"
 
@@ -31,14 +30,5 @@ private:
     std::vector<std::weak_ptr<void>> m_Lifetimes;
     std::vector<engine::GameObject*> m_Pieces;
 };
-
-// "Prefabs/SettingsDialogPanel": the "Settings" dialog with its switchers and a close button.
-struct SettingsDialogTemplates {
-    static constexpr std::string_view Path = "Prefabs/SettingsDialogPanel";
-    static void Register(engine::Templates& templates);
-};
-
-// Every template of the character, the calendar and the small screen pieces.
-void RegisterCharacterScreenTemplates(engine::Templates& templates);
 
 }  // namespace GameView
