@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "ui/alerts/payments/PaymentsPanelTemplate.h"
 #include "ui/calendar/CalendarAnimationBehaviour.h"
 #include "ui/character/CharacterTemplates.h"
 #include "ui/hints/PopUpHint.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/layers/ItemsLayers.h"
+#include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/small/BestItems.h"
 #include "ui/small/SettingsSwitchers.h"
 #include "ui/speedup/SpeedUpTemplates.h"

@@ -7,9 +7,9 @@
 
 #include "core/items/IItem.h"
 #include "core/loop/Calendar.h"
-#include "ui/alerts/AlertLevel.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogPresenter.h"
+#include "ui/providers/AlertLevel.h"
 #include "ui/tasks/DialogTask.h"
 #include "ui/tasks/TasksQueue.h"
 

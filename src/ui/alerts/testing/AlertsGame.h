@@ -9,7 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "platform/testing/FakeClocks.h"
-#include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"

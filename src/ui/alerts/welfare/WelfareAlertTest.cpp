@@ -14,7 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"

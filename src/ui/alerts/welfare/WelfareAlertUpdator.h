@@ -11,10 +11,10 @@
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"
-#include "ui/alerts/AlertLevel.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/providers/AlertLevel.h"
 #include "ui/tasks/TasksQueue.h"
 
 namespace GameView {

@@ -18,13 +18,13 @@
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "frame/objects/Injectable.h"
-#include "ui/alerts/AlertLevel.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogPresenter.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/activation/ItemsTutorialController.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/layers/navigation/GameNavigator.h"
+#include "ui/providers/AlertLevel.h"
 
 namespace GameView {
 class PopUpHintManager;

@@ -13,7 +13,6 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "ui/alerts/AlertLevel.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/dialogs/DialogLayerClient.h"
@@ -31,6 +30,7 @@
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "ui/layers/navigation/GameNavigator.h"
+#include "ui/providers/AlertLevel.h"
 #include "ui/scene/GameScene.h"
 #include "ui/scene/GameSceneInstallBehaviour.h"
 #include "ui/scene/GameViewLayers.h"
@@ -82,7 +82,7 @@ public:
         c.Install<GameView::PopUpHintInstaller>();
         c.Install<GameView::DialogPresenterInstaller>();
         c.Install<GameView::DialogManagerInstaller>();
-        c.Install<GameView::AlertLevelInstaller>();
+        c.Bind<GameView::IAlertLevel>().To<GameView::AlertLevel>().AsSingle();
         c.Install<RequirementsView::RequirementsBehaviourInstaller>();
         c.Install<RequirementsView::RequirementsListBehaviourInstaller>();
         c.Install<ItemsView::IconBehaviourInstaller>();

@@ -1,8 +1,8 @@
-#include "ui/alerts/payments/PaymentsInstallers.h"
+#include "ui/items/payments/PaymentsInstallers.h"
 
 #include "engine/resources/Resources.h"
-#include "ui/alerts/payments/PaymentsListAdapter.h"
-#include "ui/alerts/payments/PaymentsPanel.h"
+#include "ui/items/payments/PaymentsListAdapter.h"
+#include "ui/items/payments/PaymentsPanel.h"
 
 namespace PaymentsView {
 

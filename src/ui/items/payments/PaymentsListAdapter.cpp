@@ -1,4 +1,4 @@
-#include "ui/alerts/payments/PaymentsListAdapter.h"
+#include "ui/items/payments/PaymentsListAdapter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/alerts/payments/PaymentsPanelTemplate.h"
+#include "ui/items/payments/PaymentsPanelTemplate.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/alerts/payments/PaymentsPanel.h"
-#include "ui/alerts/payments/PaymentsView.h"
+#include "ui/items/payments/PaymentsPanel.h"
+#include "ui/items/payments/PaymentsView.h"
 #include "ui/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/TemplateBehaviours.h"

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/widgets/EventSystem.h"
+#include "frame/objects/GameObjectFactory.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "engine/widgets/EventSystem.h"
-#include "frame/objects/GameObjectFactory.h"
-#include "ui/alerts/payments/PaymentsInstallers.h"
-#include "ui/alerts/payments/PaymentsPanelTemplate.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/payments/PaymentsInstallers.h"
+#include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace PaymentsView {

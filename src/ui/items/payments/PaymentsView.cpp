@@ -1,4 +1,4 @@
-#include "ui/alerts/payments/PaymentsView.h"
+#include "ui/items/payments/PaymentsView.h"
 
 #include "core/items/ItemsNames.h"
 #include "engine/GameObject.h"

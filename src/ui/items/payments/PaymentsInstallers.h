@@ -6,7 +6,7 @@
 
 #include "di/Container.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "ui/alerts/payments/PaymentsView.h"
+#include "ui/items/payments/PaymentsView.h"
 
 namespace PaymentsView {
 

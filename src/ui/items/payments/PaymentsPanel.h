@@ -12,7 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "ui/alerts/payments/PaymentsView.h"
+#include "ui/items/payments/PaymentsView.h"
 #include "util/components/Gradient.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/components/ValueProviderBehaviour.h"

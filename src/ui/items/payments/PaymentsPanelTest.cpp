@@ -11,12 +11,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "ui/alerts/payments/PaymentsInstallers.h"
-#include "ui/alerts/payments/PaymentsListAdapter.h"
-#include "ui/alerts/payments/PaymentsPanel.h"
-#include "ui/alerts/payments/PaymentsPanelTemplate.h"
-#include "ui/alerts/payments/PaymentsView.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/payments/PaymentsInstallers.h"
+#include "ui/items/payments/PaymentsListAdapter.h"
+#include "ui/items/payments/PaymentsPanel.h"
+#include "ui/items/payments/PaymentsPanelTemplate.h"
+#include "ui/items/payments/PaymentsView.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace PaymentsView {

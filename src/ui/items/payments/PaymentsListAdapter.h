@@ -6,9 +6,9 @@
 
 #include "core/payments/PaymentsList.h"
 #include "di/Deps.h"
-#include "ui/alerts/payments/PaymentsPanel.h"
-#include "ui/alerts/payments/PaymentsView.h"
 #include "ui/items/Glossary.h"
+#include "ui/items/payments/PaymentsPanel.h"
+#include "ui/items/payments/PaymentsView.h"
 
 namespace PaymentsView {
 

@@ -1,4 +1,4 @@
-#include "ui/alerts/payments/PaymentsPanel.h"
+#include "ui/items/payments/PaymentsPanel.h"
 
 #include "core/payments/IPaymentsList.h"
 
