@@ -25,16 +25,16 @@
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogPresenter.h"
+#include "ui/providers/testing/FormattedWorld.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
-#include "ui/topbar/testing/ScreenWorld.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace GameView {
 namespace {
 
 using namespace std::chrono_literals;
-using GameTopBar::Testing::ScreenWorld;
+using GameView::Testing::FormattedWorld;
 
 class NeverOver final : public GameCore::GameLoop::IGameOver {
 public:
@@ -92,7 +92,7 @@ public:
                                               [](engine::GameObject& root) { BuildDialogLayer(root); });
         engine::GameObject* layer = World.Engine->GetTemplates().Instantiate("Prefabs/TestDialogLayer");
         Presenter->SetLayer(layer->GetComponent<PopUpBehaviour>());
-        World.Engine->Tick(ScreenWorld::Frame);
+        World.Engine->Tick(FormattedWorld::Frame);
         m_Clock = std::move(clock);
     }
 
@@ -106,7 +106,7 @@ public:
     void Tap(const char* path) { World.Tap(*Panel->Find(path)); }
     // The dialog shown on the layer, once its show has run.
     engine::GameObject* Dialog() {
-        World.Tick(0.3f);
+        World.TickSeconds(0.3f);
         PopUpBehaviour* layer = Presenter->GetLayer();
         for (auto* dialog : layer->GetGameObject().GetComponentsInChildren<SpeedUpTimeDialogBehaviour>()) {
             if (!dialog->GetGameObject().IsDestroyed()) {
@@ -121,11 +121,11 @@ public:
     void Seconds(int seconds) {
         for (int i = 0; i < seconds; ++i) {
             m_Clock->Advance(1s);
-            World.Tick(1.0f);
+            World.TickSeconds(1.0f);
         }
     }
 
-    ScreenWorld World;
+    FormattedWorld World;
     std::shared_ptr<GameCore::Calendar> Calendar = std::make_shared<GameCore::Calendar>();
     std::shared_ptr<GameCore::GameLoop> Loop =
         std::make_shared<GameCore::GameLoop>(Calendar, std::make_shared<NeverOver>());
@@ -249,7 +249,7 @@ TEST_F(SpeedUpPanelTest, WithoutTheServerClockAPauseIsRefusedWithAHint) {
 TEST_F(SpeedUpPanelTest, TheResumeDialogReturnsToNormalAndClosesItself) {
     SpeedUpScreen game(Clock, false);
     game.Manager->SetSpeedPermanently(GameSpeed::First);
-    game.World.Engine->Tick(ScreenWorld::Frame);
+    game.World.Engine->Tick(FormattedWorld::Frame);
     game.Tap("Play");
     engine::GameObject* dialog = game.Dialog();
     ASSERT_NE(dialog, nullptr);

@@ -5,20 +5,19 @@
 #include <sstream>
 #include <string>
 
-#include "platform/culture/Culture.h"
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/StandardDialogs.h"
 #include "ui/dialogs/testing/DialogWorld.h"
+#include "ui/testing/Texts.h"
 #include "util/localization/CSVReader.h"
 #include "util/localization/Localization.h"
-#include "util/text/FormatContext.h"
 
 namespace GameView::Testing {
 
 // The dialogs as the game installs them, with the English texts of the game's table, over the
 // test world's layer.
-class DialogGame : public DialogWorld {
+class DialogGame : public DialogWorld, public Texts {
 public:
     DialogGame() {
         std::ifstream file(std::string(LIFESIM_DATA_DIR) + "/Localization/GUI.csv");
@@ -36,12 +35,6 @@ public:
         CreateLayer(Presenter);
     }
 
-    std::shared_ptr<TextUtils::FormatContext> Context =
-        std::make_shared<TextUtils::FormatContext>(platform::Culture::Get("en"));
-    std::shared_ptr<LocalizationUtils::TranslationTable> Table =
-        std::make_shared<LocalizationUtils::TranslationTable>();
-    std::shared_ptr<LocalizationUtils::Localization> Localization =
-        std::make_shared<LocalizationUtils::Localization>(Context, Table);
     std::shared_ptr<DefaultDialogPresenter> Presenter;
     std::shared_ptr<DialogManager> Manager;
 };
