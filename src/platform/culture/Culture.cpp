@@ -610,7 +610,8 @@ std::shared_ptr<const Culture> Culture::Current() {
     // An environment ICU cannot read (LC_ALL=thisisnotalocale) gives a bogus locale whose parts
     // are not there.
     if (locale.isBogus() || locale.getLanguage() == nullptr || locale.getVariant() == nullptr) {
-        engine::Log::Warning("The system locale is unusable; the invariant culture is used");
+        static std::once_flag told;
+        std::call_once(told, [] { engine::Log::Warning("The system locale is unusable; the invariant culture is used"); });
         return Invariant();
     }
     std::string_view language = locale.getLanguage();
