@@ -7,9 +7,9 @@
 
 #include "core/loop/GameLoop.h"
 #include "di/Deps.h"
-#include "ui/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/tasks/TasksQueue.h"
 #include "ui/providers/AlertLevel.h"
-#include "ui/tasks/TasksQueue.h"
 #include "values/Assert.h"
 
 namespace GameView {

@@ -7,7 +7,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "ui/scene/SceneOverlays.h"
+#include "shell/scene/SceneOverlays.h"
 
 namespace GameView {
 

@@ -15,7 +15,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/game/ISceneTransfer.h"
 #include "frame/objects/Injectable.h"
-#include "ui/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogManager.h"
 #include "util/localization/Localization.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include "di/IInstaller.h"
 #include "engine/Engine.h"
 #include "frame/game/ISceneTransfer.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/scene/SceneOverlays.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/scene/SceneOverlays.h"
 
 namespace GameView {
 

@@ -7,7 +7,7 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/hints/PopUpHint.h"
 #include "ui/main/testing/MainSceneWorld.h"
 
 namespace GameView {

@@ -6,10 +6,10 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/hints/PopUpHint.h"
+#include "shell/scene/GameSceneInstallBehaviour.h"
+#include "shell/scene/GameViewLayers.h"
 #include "ui/main/testing/MainSceneWorld.h"
-#include "ui/scene/GameSceneInstallBehaviour.h"
-#include "ui/scene/GameViewLayers.h"
 
 namespace GameView {
 namespace {

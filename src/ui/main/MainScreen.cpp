@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "shell/hints/PopUpHint.h"
+#include "shell/tasks/TasksQueueBehaviours.h"
 #include "ui/calendar/CalendarAnimationBehaviour.h"
 #include "ui/character/CharacterTemplates.h"
-#include "ui/hints/PopUpHint.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/layers/ItemsLayers.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/small/BestItems.h"
 #include "ui/small/SettingsSwitchers.h"
 #include "ui/speedup/SpeedUpTemplates.h"
-#include "ui/tasks/TasksQueueBehaviours.h"
 #include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView {

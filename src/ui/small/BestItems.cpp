@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "ui/scene/ViewLayout.h"
+#include "shell/scene/ViewLayout.h"
 
 namespace BestItemsView {
 

@@ -7,8 +7,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/scene/ViewLayout.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "util/components/TranslationBehaviour.h"
 
 namespace GameView {

@@ -6,10 +6,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/providers/DateFormatter.h"
-#include "ui/scene/TemplateBehaviours.h"
-#include "ui/scene/ViewLayout.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
 
 namespace GameView {

@@ -5,11 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/providers/ValueProviders.h"
-#include "ui/scene/TemplateBehaviours.h"
-#include "ui/scene/ViewLayout.h"
 #include "ui/topbar/TopBarComponents.h"
 
 namespace GameTopBar {

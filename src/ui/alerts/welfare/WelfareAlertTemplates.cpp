@@ -5,12 +5,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/PanelParts.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/PanelParts.h"
-#include "ui/scene/TemplateBehaviours.h"
-#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 

@@ -14,6 +14,9 @@
 #include "engine/widgets/Image.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/testing/TaskDialogGame.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
@@ -21,9 +24,6 @@
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterAnimation.h"
-#include "ui/scene/TemplateBehaviours.h"
-#include "ui/tasks/DialogTask.h"
-#include "ui/tasks/testing/TaskDialogGame.h"
 #include "util/localization/CSVReader.h"
 
 namespace GameView {

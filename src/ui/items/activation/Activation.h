@@ -18,12 +18,12 @@
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "frame/objects/Injectable.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/layers/navigation/GameNavigator.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/activation/ItemsTutorialController.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/layers/navigation/GameNavigator.h"
 #include "ui/providers/AlertLevel.h"
 
 namespace GameView {

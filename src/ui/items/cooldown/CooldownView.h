@@ -20,7 +20,7 @@
 #include "engine/Templates.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
-#include "ui/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DialogPresenter.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"

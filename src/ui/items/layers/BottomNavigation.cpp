@@ -5,9 +5,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/items/markers/MarkerViews.h"
-#include "ui/scene/TemplateBehaviours.h"
-#include "ui/scene/ViewLayout.h"
 
 namespace GameView {
 

@@ -10,8 +10,8 @@
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
 #include "frame/objects/Injectable.h"
-#include "ui/layers/navigation/GameNavigatorConnectorBehaviour.h"
-#include "ui/scene/LayersManager.h"
+#include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/scene/LayersManager.h"
 
 namespace GameView {
 

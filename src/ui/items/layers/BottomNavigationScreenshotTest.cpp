@@ -7,9 +7,9 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
+#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/scene/testing/SceneWorld.h"
 #include "ui/items/layers/BottomNavigation.h"
-#include "ui/layers/navigation/GameNavigator.h"
-#include "ui/scene/testing/SceneWorld.h"
 
 namespace GameView {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/scene/testing/SceneWorld.h"
 #include "ui/items/layers/BottomNavigation.h"
-#include "ui/layers/navigation/GameNavigator.h"
-#include "ui/scene/testing/SceneWorld.h"
 
 namespace GameView {
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "shell/scene/GameViewLayers.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
-#include "ui/scene/GameViewLayers.h"
-#include "ui/scene/LayersManager.h"
 
 namespace GameView {
 

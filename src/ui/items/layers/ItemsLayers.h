@@ -6,9 +6,9 @@
 
 #include "di/IInstaller.h"
 #include "engine/Templates.h"
+#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/scene/GameLayers.h"
 #include "ui/items/lists/ItemsListView.h"
-#include "ui/layers/navigation/GameNavigator.h"
-#include "ui/scene/GameLayers.h"
 
 namespace GameView {
 

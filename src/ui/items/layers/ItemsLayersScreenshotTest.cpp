@@ -12,7 +12,8 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/hints/PopUpHint.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"
 #include "ui/items/RequirementsView.h"
@@ -24,7 +25,6 @@
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "ui/items/welfare/WelfareInfo.h"
-#include "ui/scene/LayersManager.h"
 
 namespace GameView {
 namespace {

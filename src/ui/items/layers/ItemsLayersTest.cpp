@@ -12,13 +12,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
 #include "frame/objects/Injectable.h"
+#include "shell/layers/navigation/ToggleGroupControllers.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "ui/items/welfare/WelfareInfo.h"
-#include "ui/layers/navigation/ToggleGroupControllers.h"
-#include "ui/scene/LayersManager.h"
 
 namespace GameView {
 namespace {

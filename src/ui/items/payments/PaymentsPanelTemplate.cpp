@@ -8,12 +8,12 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/scene/GameViewLayers.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/items/payments/PaymentsPanel.h"
 #include "ui/items/payments/PaymentsView.h"
-#include "ui/layers/navigation/GameNavigatorConnectorBehaviour.h"
-#include "ui/scene/GameViewLayers.h"
-#include "ui/scene/TemplateBehaviours.h"
-#include "ui/scene/ViewLayout.h"
 #include "util/components/Gradient.h"
 
 namespace PaymentsView {

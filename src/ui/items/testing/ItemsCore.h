@@ -15,11 +15,11 @@
 #include "engine/SceneManager.h"
 #include "frame/Worker.h"
 #include "platform/testing/FakeClocks.h"
+#include "shell/testing/Texts.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/RequirementsView.h"
-#include "ui/testing/Texts.h"
 #include "util/localization/Localization.h"
 #include "util/time/testing/FakeServerTime.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/hints/HintsInstallers.h"
+#include "shell/hints/HintsInstallers.h"
+#include "shell/scene/testing/SceneWorld.h"
 #include "ui/main/MainScreen.h"
-#include "ui/scene/testing/SceneWorld.h"
 
 namespace GameView::Testing {
 

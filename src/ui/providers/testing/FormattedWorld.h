@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/SceneManager.h"
+#include "shell/testing/ScreenWorld.h"
 #include "ui/providers/DateFormatter.h"
-#include "ui/testing/ScreenWorld.h"
 #include "util/text/FormatContext.h"
 
 namespace GameView::Testing {
