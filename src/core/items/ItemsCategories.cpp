@@ -97,6 +97,11 @@ std::string_view ItemsCategory::GroupOf(std::string_view category) {
     return info && !info->Group.empty() ? info->Group : category;
 }
 
+std::string_view ItemsCategory::IconsOf(std::string_view category) {
+    const CategoryInfo* info = FindCategory(category);
+    return info && !info->IconsOf.empty() ? info->IconsOf : category;
+}
+
 std::vector<std::string> ItemsCategory::GetGroup(std::string_view head) {
     return Select([head](const CategoryInfo& info) { return GroupOf(info.Name) == head; });
 }

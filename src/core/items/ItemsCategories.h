@@ -42,9 +42,12 @@ public:
     // The best items list of a life, by achievement order.
     static const std::vector<std::string>& GetAchievementCategories();
 
-    // The category whose list, icons and layer the category shares: "Job" for "AdditionalJob";
-    // the category itself when it heads its own, or is unknown.
+    // The category whose list and layer the category shares: "Marital" for "Lovers"; the
+    // category itself when it heads its own, or is unknown. A view of the table or of the argument.
     static std::string_view GroupOf(std::string_view category);
+    // The category whose icon folder holds the category's item icons: "Job" for "AdditionalJob";
+    // the category itself for most. A view of the table or of the argument.
+    static std::string_view IconsOf(std::string_view category);
     // The categories of a group, its head first: "Marital", "Lovers".
     static std::vector<std::string> GetGroup(std::string_view head);
 };
@@ -102,6 +105,8 @@ struct CategoryInfo {
     CategoryPayment Payment = CategoryPayment::None;
     // The category heading the group it joins; empty for a head.
     std::string_view Group;
+    // The category whose item icons it shows; empty for its own.
+    std::string_view IconsOf;
     // Set on heads only; the members show on their head's layer.
     CategoryLayer Layer = CategoryLayer::None;
     // The sprite of its bottom-bar button and of its tab.
@@ -238,6 +243,7 @@ inline constexpr std::array<CategoryInfo, 14> CategoryTable{{
     {.Name = ItemsCategory::AdditionalJob,
      .Kind = CategoryKind::Job,
      .Group = ItemsCategory::Job,
+     .IconsOf = ItemsCategory::Job,
      .RequirementOrder = 1},
     {.Name = ItemsCategory::Health,
      .Kind = CategoryKind::Welfare,

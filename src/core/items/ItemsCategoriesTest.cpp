@@ -46,6 +46,19 @@ TEST(CategoryTableTest, AGroupIsHeadedByACategoryOfTheSameKindThatShowsIt) {
     }
 }
 
+TEST(CategoryTableTest, BorrowedIconsAreOfACategoryOfTheSameKindWithItsOwn) {
+    for (const CategoryInfo& info : CategoryTable) {
+        if (info.IconsOf.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(info.Name));
+        const CategoryInfo* owner = FindCategory(info.IconsOf);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->Kind, info.Kind);
+        EXPECT_TRUE(owner->IconsOf.empty());
+    }
+}
+
 TEST(CategoryTableTest, EveryBarButtonOpensALayerAndTheRowsHaveNoGaps) {
     std::map<int, std::set<int>> rows;
     for (const CategoryInfo& info : CategoryTable) {
@@ -127,6 +140,9 @@ TEST(CategoryTableTest, GroupAndSectionNames) {
     EXPECT_EQ(ItemsCategory::GroupOf(ItemsCategory::AdditionalJob), "Job");
     EXPECT_EQ(ItemsCategory::GroupOf(ItemsCategory::Job), "Job");
     EXPECT_EQ(ItemsCategory::GroupOf("Pets"), "Pets");
+    EXPECT_EQ(ItemsCategory::IconsOf(ItemsCategory::AdditionalJob), "Job");
+    EXPECT_EQ(ItemsCategory::IconsOf(ItemsCategory::Lovers), "Lovers");
+    EXPECT_EQ(ItemsCategory::IconsOf("Pets"), "Pets");
     EXPECT_EQ(ItemsCategory::Section(ItemsCategory::Job, 2), "JobSection3");
 }
 
