@@ -128,7 +128,7 @@ struct CategoryInfo {
 };
 
 // Every item category, once. A new category is a row here, its tables and its texts.
-inline constexpr std::array<CategoryInfo, 14> CategoryTable{{
+inline constexpr auto CategoryTable = std::to_array<CategoryInfo>({
     {.Name = ItemsCategory::Food,
      .Chain = CategoryChain::Inventory,
      .Unique = true,
@@ -265,7 +265,7 @@ inline constexpr std::array<CategoryInfo, 14> CategoryTable{{
      .Kind = CategoryKind::Business,
      .FirstTool = "BigHammer",
      .SecondTool = "BigHammer"},
-}};
+});
 
 // The row of a category; null for an unknown name.
 constexpr const CategoryInfo* FindCategory(std::string_view name) {
