@@ -127,7 +127,10 @@ struct CategoryInfo {
     bool PremiumNote = false;
 };
 
-// Every item category, once. A new category is a row here, its tables and its texts.
+// Every item category, once. A new category is a row here (a constant above only where code
+// names it), its tables and its texts. Rows keep their places: the lists read off the table
+// follow its order, and the interface's sections (InventorySection) are the rows that head a
+// layer's list, so a new row goes at the end.
 inline constexpr auto CategoryTable = std::to_array<CategoryInfo>({
     {.Name = ItemsCategory::Food,
      .Chain = CategoryChain::Inventory,
