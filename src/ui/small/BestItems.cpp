@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "shell/scene/ViewLayout.h"
@@ -75,7 +76,7 @@ void BestItemsListInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) {
             auto library = std::make_shared<BestItemsView::ItemsLibrary>(
                 context.Resolve<GameItemsSettings::Library>(),
-                std::vector<std::string>{"Job", "AdditionalJob"});
+                ItemsDefinition::ItemsCategory::GetJobCategories());
             return std::make_shared<BestItemsResolver>(library, context.Resolve<GameCore::Experience>());
         })
         .AsSingle();
@@ -223,8 +224,7 @@ void BuildList(engine::GameObject& root) {
     auto* list = listObject->AddComponent<BestItemsListBehaviour>();
     auto* provider = root.AddComponent<BestItemsProviderBehaviour>();
     provider->m_Target = list;
-    provider->m_Categories = {"Job",       "Education", "Food",    "Accommodation",
-                              "Transport", "Clothes",   "Marital", "Lovers"};
+    provider->m_Categories = ItemsDefinition::ItemsCategory::GetAchievementCategories();
 }
 
 }  // namespace
