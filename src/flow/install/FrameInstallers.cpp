@@ -12,6 +12,7 @@
 #include "frame/CoroutineRunner.h"
 #include "frame/Worker.h"
 #include "flow/GameStarter.h"
+#include "flow/install/GameSaveOrder.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/game/GameState.h"
@@ -99,6 +100,9 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
                 SaveSystem::TwoFilesJsonDataStorage::SaveFilePath,
                 SaveSystem::TwoFilesJsonDataStorage::BackupFilePath);
         })
+        .AsSingle();
+    container.Bind<SaveSystem::SaveOrder>()
+        .FromMethod([] { return std::make_shared<SaveSystem::SaveOrder>(GameSaveOrder()); })
         .AsSingle();
     container.Bind<SaveSystem::SaveProcessor>().AsSingle();
     container.Bind<SaveHandlersInstaller>().AsSingle().NonLazy();
