@@ -1,5 +1,5 @@
 // Translations fill every label, and tables can come from downloaded bundles: the format parsers,
-// the number, date and time-span specs they hand on, references and style tags must survive any
+// the number, date and time-span format specifiers they hand on, references and style tags must survive any
 // text. Only TextUtils::FormatError may escape a format call.
 #include <cmath>
 #include <cstddef>
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)out;
     } catch (const TextUtils::FormatError&) {
     }
-    // The whole text as one spec of each kind of value.
+    // The whole text as one format specifier of each kind of value.
     const platform::Culture& culture = context->GetCulture();
     for (const auto& arg : setup.Args) {
         std::string out = context->Format(text, arg, context.get());

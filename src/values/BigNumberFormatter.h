@@ -11,7 +11,7 @@
 namespace TextUtils {
 
 // Prints amounts for the player: the same text in every language ("12.34K" in German too).
-// The format spec is the text after ":" in a placeholder: "+" writes a plus before values above
+// The format specifier is the text after ":" in a placeholder: "+" writes a plus before values above
 // zero, "+0" also before zero, ".n" asks for n digits after the point; other characters are ignored.
 class BigNumberFormatter {
 public:
@@ -30,7 +30,7 @@ public:
 
     std::string Format(std::string_view format, ProjectUtils::BigNumber value) const;
 
-    // The parts of a spec, as Format reads them.
+    // The parts of a format specifier, as Format reads them.
     static PlusMode ReadPlusMode(std::string_view format);
     std::uint32_t ReadDigitsCountAfterPoint(std::string_view format) const;
 

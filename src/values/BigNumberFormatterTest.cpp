@@ -15,7 +15,7 @@ using ProjectUtils::BigNumber;
 
 struct Case {
     double value;
-    const char* spec;
+    const char* specifier;
     const char* expected;
 };
 
@@ -25,8 +25,8 @@ protected:
 
     void Check(const std::vector<Case>& cases) const {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << std::hexfloat << c.value << " with spec \"" << c.spec << "\"");
-            EXPECT_EQ(m_Formatter.Format(c.spec, BigNumber(c.value)), c.expected);
+            SCOPED_TRACE(testing::Message() << std::hexfloat << c.value << " with specifier \"" << c.specifier << "\"");
+            EXPECT_EQ(m_Formatter.Format(c.specifier, BigNumber(c.value)), c.expected);
         }
     }
 };
@@ -85,7 +85,7 @@ TEST_F(BigNumberFormatterTest, SignOfValuesNearZero) {
     });
 }
 
-TEST_F(BigNumberFormatterTest, ReadsPlusAndDigitsFromTheSpec) {
+TEST_F(BigNumberFormatterTest, ReadsPlusAndDigitsFromTheSpecifier) {
     Check({
         {12345, "+", "+12.34K"},
         {12345, ".0", "12K"},
@@ -231,7 +231,7 @@ TEST(NumberShorteningModelTest, HybridHandsOverAtTheStartPower) {
     EXPECT_EQ(model.Shorten(18).digitsCount, 18u);
 }
 
-TEST(BigNumberFormatterSpecTest, PlusModes) {
+TEST(BigNumberFormatterSpecifierTest, PlusModes) {
     EXPECT_EQ(BigNumberFormatter::ReadPlusMode(""), BigNumberFormatter::PlusMode::Idle);
     EXPECT_EQ(BigNumberFormatter::ReadPlusMode(".2"), BigNumberFormatter::PlusMode::Idle);
     EXPECT_EQ(BigNumberFormatter::ReadPlusMode("+"), BigNumberFormatter::PlusMode::Positive);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-// Machine-readable numbers (tables, specs, versions) are read the same way on every device: never
+// Machine-readable numbers (tables, format specifiers, versions) are read the same way on every device: never
 // through the process locale. Each parser accepts surrounding white space; on failure it gives 0 and
 // returns false.
 namespace ProjectUtils::InvariantNumber {

@@ -9,7 +9,7 @@
 #include "core/loop/CalendarSaveHandler.h"
 #include "core/loop/GameOver.h"
 #include "core/money/BalanceSaveHandler.h"
-#include "core/money/IncomeComponent.h"
+#include "core/payments/IncomeComponent.h"
 #include "core/payments/InventoryPaymentsList.h"
 #include "core/quit/QuitEducationProcessor.h"
 #include "core/quit/QuitJobProcessor.h"

@@ -5,7 +5,7 @@
 #include "core/items/testing/FakeCoreParts.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/GameDates.h"
-#include "core/money/IncomeComponent.h"
+#include "core/payments/IncomeComponent.h"
 #include "core/payments/InventoryPaymentsList.h"
 #include "core/payments/LowBalanceDetector.h"
 

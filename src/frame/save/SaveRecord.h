@@ -83,6 +83,6 @@ struct IsWholeNumberOf {
     }                                                                             \
     template <class BasicJsonType>                                                \
     void from_json(const BasicJsonType& json, Type& record) {                     \
-        const Type defaults{};                                                    \
+        const Type defaults = Type();                                             \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_RECORD_READ, __VA_ARGS__))  \
     }

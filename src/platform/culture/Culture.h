@@ -72,7 +72,7 @@ struct CultureData {
 
 // The number, date and text conventions of one culture, read from the platform's culture data.
 // Immutable and shared: every lookup of the same name gives the same object. Formatting never
-// throws: an unknown or malformed format spec falls back to the general form.
+// throws: an unknown or malformed format specifier falls back to the general form.
 class Culture final {
 public:
     struct Icu;  // the platform objects behind casing and plural rules
@@ -97,16 +97,16 @@ public:
     const std::array<std::string, 13>& MonthNames() const { return m_Data.MonthNames; }
     const std::array<std::string, 13>& MonthGenitiveNames() const { return m_Data.MonthGenitiveNames; }
 
-    // Numbers with a standard spec (C, D, E, F, G, N, P, R, X, each with an optional precision of
+    // Numbers with a standard format specifier (C, D, E, F, G, N, P, R, X, each with an optional precision of
     // up to two digits) or a custom pattern ("0.00", "#,##0", "+#0.#;-#0.#", "0%").
-    std::string FormatNumber(double value, std::string_view spec) const;
-    std::string FormatNumber(float value, std::string_view spec) const;
-    std::string FormatNumber(std::int64_t value, std::string_view spec) const;
-    std::string FormatNumber(std::uint64_t value, std::string_view spec) const;
-    // Standard specs c, g, G or a custom pattern such as "hh\:mm\:ss" or "d\:hh\:mm\:ss".
-    std::string FormatTimeSpan(TimeSpan value, std::string_view spec) const;
-    // Standard specs (d, D, f, F, g, G, M, o, s, t, T, u, Y) or a custom pattern ("d MMM, yyyy").
-    std::string FormatDate(DateTime value, std::string_view spec) const;
+    std::string FormatNumber(double value, std::string_view specifier) const;
+    std::string FormatNumber(float value, std::string_view specifier) const;
+    std::string FormatNumber(std::int64_t value, std::string_view specifier) const;
+    std::string FormatNumber(std::uint64_t value, std::string_view specifier) const;
+    // Standard format specifiers c, g, G or a custom pattern such as "hh\:mm\:ss" or "d\:hh\:mm\:ss".
+    std::string FormatTimeSpan(TimeSpan value, std::string_view specifier) const;
+    // Standard format specifiers (d, D, f, F, g, G, M, o, s, t, T, u, Y) or a custom pattern ("d MMM, yyyy").
+    std::string FormatDate(DateTime value, std::string_view specifier) const;
 
     // A copy whose month names (plain and genitive, up to thirteen each) are replaced.
     std::shared_ptr<const Culture> WithMonthNames(std::span<const std::string> names,

@@ -226,8 +226,8 @@ std::string FormatCustomDate(const DateParts& t, std::string_view format, const 
     return result;
 }
 
-std::string StandardDatePattern(char spec, const CultureData& c) {
-    switch (spec) {
+std::string StandardDatePattern(char specifier, const CultureData& c) {
+    switch (specifier) {
         case 'd':
             return c.ShortDatePattern;
         case 'D':
@@ -278,9 +278,9 @@ SpanParts Split(TimeSpan value) {
     return parts;
 }
 
-std::string FormatStandardSpan(const SpanParts& t, char spec, const CultureData& c) {
+std::string FormatStandardSpan(const SpanParts& t, char specifier, const CultureData& c) {
     std::string result = t.Negative ? "-" : "";
-    if (spec == 'g') {
+    if (specifier == 'g') {
         if (t.Days > 0) {
             result += std::to_string(t.Days) + ":";
         }
@@ -290,7 +290,7 @@ std::string FormatStandardSpan(const SpanParts& t, char spec, const CultureData&
         }
         return result;
     }
-    if (spec == 'G') {
+    if (specifier == 'G') {
         return result + std::to_string(t.Days) + ":" + Padded(t.Hours, 2) + ":" + Padded(t.Minutes, 2) + ":" +
                Padded(t.Seconds, 2) + c.DecimalSeparator + FractionDigits(t.Fraction, 7, false);
     }
@@ -373,14 +373,14 @@ std::optional<std::string> FormatCustomSpan(const SpanParts& t, std::string_view
 
 }  // namespace
 
-std::string Culture::FormatDate(DateTime value, std::string_view spec) const {
+std::string Culture::FormatDate(DateTime value, std::string_view specifier) const {
     DateParts parts = Split(value);
-    if (spec.empty()) {
-        spec = "G";
+    if (specifier.empty()) {
+        specifier = "G";
     }
-    if (spec.size() == 1) {
+    if (specifier.size() == 1) {
         const CultureData& invariant = Invariant()->Data();
-        switch (spec[0]) {
+        switch (specifier[0]) {
             case 'o':
             case 'O':
                 return FormatCustomDate(parts, "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff", invariant);
@@ -392,19 +392,19 @@ std::string Culture::FormatDate(DateTime value, std::string_view spec) const {
             case 'R':
                 return FormatCustomDate(parts, "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", invariant);
             default:
-                return FormatCustomDate(parts, StandardDatePattern(spec[0], m_Data), m_Data);
+                return FormatCustomDate(parts, StandardDatePattern(specifier[0], m_Data), m_Data);
         }
     }
-    return FormatCustomDate(parts, spec, m_Data);
+    return FormatCustomDate(parts, specifier, m_Data);
 }
 
-std::string Culture::FormatTimeSpan(TimeSpan value, std::string_view spec) const {
+std::string Culture::FormatTimeSpan(TimeSpan value, std::string_view specifier) const {
     SpanParts parts = Split(value);
-    if (spec.size() <= 1) {
-        char standard = spec.empty() ? 'c' : spec[0];
+    if (specifier.size() <= 1) {
+        char standard = specifier.empty() ? 'c' : specifier[0];
         return FormatStandardSpan(parts, standard == 'g' || standard == 'G' ? standard : 'c', m_Data);
     }
-    if (auto text = FormatCustomSpan(parts, spec)) {
+    if (auto text = FormatCustomSpan(parts, specifier)) {
         return *text;
     }
     return FormatStandardSpan(parts, 'c', m_Data);

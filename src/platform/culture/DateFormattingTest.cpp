@@ -20,7 +20,7 @@ TimeSpan Span(int d, int h, int m, int s, std::int64_t ticks = 0) {
 
 struct DateCase {
     const char* Culture;
-    const char* Spec;
+    const char* Specifier;
     const char* Expected;
 };
 
@@ -44,8 +44,8 @@ TEST(DateFormattingTest, CustomPatterns) {
         {"de", "dd/MM/yyyy", "05.01.2024"},  // "/" is the culture's date separator
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Culture) + " " + c.Spec);
-        EXPECT_EQ(Culture::Get(c.Culture)->FormatDate(date, c.Spec), c.Expected);
+        SCOPED_TRACE(std::string(c.Culture) + " " + c.Specifier);
+        EXPECT_EQ(Culture::Get(c.Culture)->FormatDate(date, c.Specifier), c.Expected);
     }
 }
 
@@ -87,7 +87,7 @@ TEST(DateFormattingTest, MonthNamesCanBeReplaced) {
 
 struct SpanCase {
     TimeSpan Value;
-    const char* Spec;
+    const char* Specifier;
     const char* Expected;
 };
 
@@ -116,8 +116,8 @@ TEST(DateFormattingTest, TimeSpans) {
     };
     auto invariant = Culture::Invariant();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Spec);
-        EXPECT_EQ(invariant->FormatTimeSpan(c.Value, c.Spec), c.Expected);
+        SCOPED_TRACE(c.Specifier);
+        EXPECT_EQ(invariant->FormatTimeSpan(c.Value, c.Specifier), c.Expected);
     }
 }
 

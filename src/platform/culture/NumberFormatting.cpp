@@ -184,16 +184,16 @@ struct Standard {
     int Precision;  // -1 when none was given
 };
 
-// A letter with up to two digits is a standard spec; anything else is a custom pattern.
-std::optional<Standard> ParseStandard(std::string_view spec) {
-    if (spec.empty()) {
+// A letter with up to two digits is a standard format specifier; anything else is a custom pattern.
+std::optional<Standard> ParseStandard(std::string_view specifier) {
+    if (specifier.empty()) {
         return Standard{'G', -1};
     }
-    char letter = spec[0];
+    char letter = specifier[0];
     if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) {
         return std::nullopt;
     }
-    std::string_view digits = spec.substr(1);
+    std::string_view digits = specifier.substr(1);
     if (digits.size() > 2) {
         return std::nullopt;
     }
@@ -330,19 +330,19 @@ std::string FormatStandard(Decimal d, const Standard& s, const Kind& kind, const
         default:
             break;
     }
-    // R, G without precision, and every spec that does not apply: the shortest general form.
+    // R, G without precision, and every format specifier that does not apply: the shortest general form.
     return General(d, 0, true, s.Letter == 'g' ? 'g' : 'G', kind, c);
 }
 
 // --- custom patterns -----------------------------------------------------------------------
 
 // Splits a custom pattern into its sections at ";" outside quotes and escapes.
-std::vector<std::string_view> Sections(std::string_view spec) {
+std::vector<std::string_view> Sections(std::string_view specifier) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
     char quote = 0;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        char ch = spec[i];
+    for (std::size_t i = 0; i < specifier.size(); ++i) {
+        char ch = specifier[i];
         if (quote != 0) {
             if (ch == quote) {
                 quote = 0;
@@ -352,11 +352,11 @@ std::vector<std::string_view> Sections(std::string_view spec) {
         } else if (ch == '\'' || ch == '"') {
             quote = ch;
         } else if (ch == ';' && sections.size() < 2) {
-            sections.push_back(spec.substr(start, i - start));
+            sections.push_back(specifier.substr(start, i - start));
             start = i + 1;
         }
     }
-    sections.push_back(spec.substr(start));
+    sections.push_back(specifier.substr(start));
     return sections;
 }
 
@@ -597,8 +597,8 @@ std::string FormatSection(Decimal d, const Pattern& p, const CultureData& c, boo
     return result;
 }
 
-std::string FormatCustom(const Decimal& d, std::string_view spec, const CultureData& c) {
-    std::vector<std::string_view> sections = Sections(spec);
+std::string FormatCustom(const Decimal& d, std::string_view specifier, const CultureData& c) {
+    std::vector<std::string_view> sections = Sections(specifier);
     bool negative = d.Negative && !d.IsZero();
     std::string_view section = sections[0];
     bool ownSign = false;  // the section writes its own sign
@@ -619,12 +619,12 @@ std::string FormatCustom(const Decimal& d, std::string_view spec, const CultureD
     return result;
 }
 
-std::string Format(const Decimal& d, std::string_view spec, const Kind& kind, const CultureData& c,
+std::string Format(const Decimal& d, std::string_view specifier, const Kind& kind, const CultureData& c,
                    std::uint64_t rawBits) {
-    if (auto standard = ParseStandard(spec)) {
+    if (auto standard = ParseStandard(specifier)) {
         return FormatStandard(d, *standard, kind, c, rawBits);
     }
-    return FormatCustom(d, spec, c);
+    return FormatCustom(d, specifier, c);
 }
 
 template <typename T>
@@ -640,29 +640,29 @@ std::optional<std::string> NonFinite(T value, const CultureData& c) {
 
 }  // namespace
 
-std::string Culture::FormatNumber(double value, std::string_view spec) const {
+std::string Culture::FormatNumber(double value, std::string_view specifier) const {
     if (auto text = NonFinite(value, m_Data)) {
         return *text;
     }
-    return Format(FromFloating(value), spec, Kind{false, 15}, m_Data, 0);
+    return Format(FromFloating(value), specifier, Kind{false, 15}, m_Data, 0);
 }
 
-std::string Culture::FormatNumber(float value, std::string_view spec) const {
+std::string Culture::FormatNumber(float value, std::string_view specifier) const {
     if (auto text = NonFinite(value, m_Data)) {
         return *text;
     }
-    return Format(FromFloating(value), spec, Kind{false, 7}, m_Data, 0);
+    return Format(FromFloating(value), specifier, Kind{false, 7}, m_Data, 0);
 }
 
-std::string Culture::FormatNumber(std::int64_t value, std::string_view spec) const {
+std::string Culture::FormatNumber(std::int64_t value, std::string_view specifier) const {
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return Format(FromInteger(magnitude, value < 0), spec, Kind{true, 19}, m_Data,
+    return Format(FromInteger(magnitude, value < 0), specifier, Kind{true, 19}, m_Data,
                   static_cast<std::uint64_t>(value));
 }
 
-std::string Culture::FormatNumber(std::uint64_t value, std::string_view spec) const {
-    return Format(FromInteger(value, false), spec, Kind{true, 20}, m_Data, value);
+std::string Culture::FormatNumber(std::uint64_t value, std::string_view specifier) const {
+    return Format(FromInteger(value, false), specifier, Kind{true, 20}, m_Data, value);
 }
 
 }  // namespace platform

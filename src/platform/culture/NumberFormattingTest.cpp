@@ -10,7 +10,7 @@ namespace {
 
 struct DoubleCase {
     double Value;
-    const char* Spec;
+    const char* Specifier;
     const char* Expected;
 };
 
@@ -87,18 +87,18 @@ TEST(NumberFormattingTest, InvariantDoubles) {
     };
     auto invariant = Culture::Invariant();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Spec) + " of " + std::to_string(c.Value));
-        EXPECT_EQ(invariant->FormatNumber(c.Value, c.Spec), c.Expected);
+        SCOPED_TRACE(std::string(c.Specifier) + " of " + std::to_string(c.Value));
+        EXPECT_EQ(invariant->FormatNumber(c.Value, c.Specifier), c.Expected);
     }
 }
 
 TEST(NumberFormattingTest, NonFiniteValuesPrintTheirSymbols) {
     auto invariant = Culture::Invariant();
-    for (const char* spec : {"", "F2", "0.00", "N0", "P0"}) {
-        SCOPED_TRACE(spec);
-        EXPECT_EQ(invariant->FormatNumber(std::numeric_limits<double>::quiet_NaN(), spec), "NaN");
-        EXPECT_EQ(invariant->FormatNumber(std::numeric_limits<double>::infinity(), spec), "Infinity");
-        EXPECT_EQ(invariant->FormatNumber(-std::numeric_limits<double>::infinity(), spec), "-Infinity");
+    for (const char* specifier : {"", "F2", "0.00", "N0", "P0"}) {
+        SCOPED_TRACE(specifier);
+        EXPECT_EQ(invariant->FormatNumber(std::numeric_limits<double>::quiet_NaN(), specifier), "NaN");
+        EXPECT_EQ(invariant->FormatNumber(std::numeric_limits<double>::infinity(), specifier), "Infinity");
+        EXPECT_EQ(invariant->FormatNumber(-std::numeric_limits<double>::infinity(), specifier), "-Infinity");
     }
     EXPECT_EQ(Culture::Get("en")->FormatNumber(std::numeric_limits<double>::infinity(), ""), "\u221E");
 }
@@ -128,7 +128,7 @@ TEST(NumberFormattingTest, IntegersKeepEveryDigit) {
     EXPECT_EQ(invariant->FormatNumber(std::int64_t{12345}, "G3"), "1.23E+04");
     EXPECT_EQ(invariant->FormatNumber(std::int64_t{7}, "F1"), "7.0");
     EXPECT_EQ(invariant->FormatNumber(std::int64_t{1234}, "###,###"), "1,234");
-    // D and X are integer specs; a double falls back to the general form.
+    // D and X are integer format specifiers; a double falls back to the general form.
     EXPECT_EQ(invariant->FormatNumber(2.5, "D2"), "2.5");
     EXPECT_EQ(invariant->FormatNumber(2.5, "X"), "2.5");
 }
@@ -142,7 +142,7 @@ TEST(NumberFormattingTest, FloatsUseTheirOwnShortestText) {
 }
 
 TEST(NumberFormattingTest, LongPrecisionsAreCustomPatterns) {
-    // Only up to two precision digits make a standard spec, so output stays bounded by the format specifier.
+    // Only up to two precision digits make a standard format specifier, so output stays bounded by the format specifier.
     EXPECT_EQ(Culture::Invariant()->FormatNumber(1.5, "F999"), "F999");
     EXPECT_EQ(Culture::Invariant()->FormatNumber(1.5, "F99").size(), 101u);
 }
@@ -150,7 +150,7 @@ TEST(NumberFormattingTest, LongPrecisionsAreCustomPatterns) {
 struct CultureCase {
     const char* Culture;
     double Value;
-    const char* Spec;
+    const char* Specifier;
     const char* Expected;
 };
 
@@ -177,8 +177,8 @@ TEST(NumberFormattingTest, CulturesWriteTheirOwnSymbols) {
         {"pt-BR", 1234.5, "N2", "1.234,50"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Culture) + " " + c.Spec);
-        EXPECT_EQ(Culture::Get(c.Culture)->FormatNumber(c.Value, c.Spec), c.Expected);
+        SCOPED_TRACE(std::string(c.Culture) + " " + c.Specifier);
+        EXPECT_EQ(Culture::Get(c.Culture)->FormatNumber(c.Value, c.Specifier), c.Expected);
     }
 }
 

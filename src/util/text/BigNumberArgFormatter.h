@@ -14,7 +14,7 @@ class BigNumberArgFormatter final : public ICustomFormatter {
 public:
     explicit BigNumberArgFormatter(BigNumberFormatter formatter) : m_Formatter(std::move(formatter)) {}
 
-    std::string Format(std::string_view spec, const FormatArg& arg,
+    std::string Format(std::string_view specifier, const FormatArg& arg,
                        const IFormatProvider* provider) const override;
 
 private:

@@ -21,14 +21,14 @@ std::size_t Utf8Length(std::string_view text) {
     return count;
 }
 
-std::string CompositeFormat::FormatArgument(const IFormatProvider* provider, std::string_view spec,
+std::string CompositeFormat::FormatArgument(const IFormatProvider* provider, std::string_view specifier,
                                             const FormatArg& arg) {
     if (provider != nullptr) {
         if (const ICustomFormatter* custom = provider->GetCustomFormatter()) {
-            return custom->Format(spec, arg, provider);
+            return custom->Format(specifier, arg, provider);
         }
     }
-    return DefaultFormatter::FormatValue(spec, arg, provider);
+    return DefaultFormatter::FormatValue(specifier, arg, provider);
 }
 
 std::string CompositeFormat::Format(const IFormatProvider* provider, std::string_view format,
@@ -73,7 +73,7 @@ void CompositeFormat::AppendFormat(std::string& output, const IFormatProvider* p
             return;
         }
 
-        // "{" index [spaces] ["," [spaces] ["-"] width] [spaces] [":" spec] "}"
+        // "{" index [spaces] ["," [spaces] ["-"] width] [spaces] [":" format specifier] "}"
         ++pos;
         if (pos == length || format[pos] < '0' || format[pos] > '9') {
             Fail();
@@ -123,9 +123,9 @@ void CompositeFormat::AppendFormat(std::string& output, const IFormatProvider* p
         if (pos == length) {
             Fail();
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (format[pos] == ':') {
-            std::size_t specStart = ++pos;
+            std::size_t specifierStart = ++pos;
             while (true) {
                 if (pos == length) {
                     Fail();
@@ -138,13 +138,13 @@ void CompositeFormat::AppendFormat(std::string& output, const IFormatProvider* p
                 }
                 ++pos;
             }
-            spec = format.substr(specStart, pos - specStart);
+            specifier = format.substr(specifierStart, pos - specifierStart);
         } else if (format[pos] != '}') {
             Fail();
         }
         ++pos;
 
-        std::string text = FormatArgument(provider, spec, args[static_cast<std::size_t>(index)]);
+        std::string text = FormatArgument(provider, specifier, args[static_cast<std::size_t>(index)]);
         std::size_t padding = 0;
         if (std::size_t size = Utf8Length(text); static_cast<std::size_t>(width) > size) {
             padding = static_cast<std::size_t>(width) - size;

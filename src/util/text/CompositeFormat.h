@@ -10,7 +10,7 @@
 
 namespace TextUtils {
 
-// Numbered placeholders: "{index}", "{index:spec}", "{index,width}" and "{index,-width:spec}"
+// Numbered placeholders: "{index}", "{index:format specifier}", "{index,width}" and "{index,-width:format specifier}"
 // (a negative width aligns left); "{{" and "}}" print one brace. Each argument goes to the
 // provider's custom formatter when it has one, else to its own formatting in the provider's
 // culture. A format with broken braces, or a placeholder for a missing argument, throws
@@ -30,7 +30,7 @@ public:
                              std::span<const FormatArg> args);
 
     // The text of one argument as a placeholder prints it.
-    static std::string FormatArgument(const IFormatProvider* provider, std::string_view spec,
+    static std::string FormatArgument(const IFormatProvider* provider, std::string_view specifier,
                                       const FormatArg& arg);
 };
 

@@ -2,12 +2,12 @@
 
 namespace TextUtils {
 
-std::string DefaultFormatter::Format(std::string_view spec, const FormatArg& arg,
+std::string DefaultFormatter::Format(std::string_view specifier, const FormatArg& arg,
                                      const IFormatProvider* provider) const {
-    return FormatValue(spec, arg, provider);
+    return FormatValue(specifier, arg, provider);
 }
 
-std::string DefaultFormatter::FormatValue(std::string_view spec, const FormatArg& arg,
+std::string DefaultFormatter::FormatValue(std::string_view specifier, const FormatArg& arg,
                                           const IFormatProvider* provider) {
     using Kind = FormatArg::Kind;
     std::shared_ptr<const platform::Culture> current;
@@ -24,19 +24,19 @@ std::string DefaultFormatter::FormatValue(std::string_view spec, const FormatArg
         case Kind::Bool:
             return arg.AsBool() ? "True" : "False";
         case Kind::Signed:
-            return culture().FormatNumber(arg.AsSigned(), spec);
+            return culture().FormatNumber(arg.AsSigned(), specifier);
         case Kind::Unsigned:
-            return culture().FormatNumber(arg.AsUnsigned(), spec);
+            return culture().FormatNumber(arg.AsUnsigned(), specifier);
         case Kind::Float:
-            return culture().FormatNumber(arg.AsFloat(), spec);
+            return culture().FormatNumber(arg.AsFloat(), specifier);
         case Kind::Double:
-            return culture().FormatNumber(arg.AsDouble(), spec);
+            return culture().FormatNumber(arg.AsDouble(), specifier);
         case Kind::String:
             return arg.AsString();
         case Kind::TimeSpan:
-            return culture().FormatTimeSpan(arg.AsTimeSpan(), spec);
+            return culture().FormatTimeSpan(arg.AsTimeSpan(), specifier);
         case Kind::DateTime:
-            return culture().FormatDate(arg.AsDateTime(), spec);
+            return culture().FormatDate(arg.AsDateTime(), specifier);
         case Kind::Object:
             return arg.ObjectText();
     }

@@ -12,10 +12,10 @@ namespace TextUtils {
 // nothing for a null argument.
 class DefaultFormatter final : public ICustomFormatter {
 public:
-    std::string Format(std::string_view spec, const FormatArg& arg,
+    std::string Format(std::string_view specifier, const FormatArg& arg,
                        const IFormatProvider* provider) const override;
 
-    static std::string FormatValue(std::string_view spec, const FormatArg& arg,
+    static std::string FormatValue(std::string_view specifier, const FormatArg& arg,
                                    const IFormatProvider* provider);
 };
 

@@ -14,13 +14,13 @@ void DurationFormatter::SetFormat(std::string name, LocalizationUtils::Localized
     m_NamedFormats.insert_or_assign(std::move(name), std::move(format));
 }
 
-std::string DurationFormatter::GetFormat(std::string_view spec,
+std::string DurationFormatter::GetFormat(std::string_view specifier,
                                          ProjectUtils::Duration::TimeUnits units) const {
-    if (spec == CountOnlySpec) {
+    if (specifier == CountOnlySpecifier) {
         return std::string(DefaultFormat);
     }
-    if (!spec.empty()) {
-        if (auto it = m_NamedFormats.find(spec); it != m_NamedFormats.end()) {
+    if (!specifier.empty()) {
+        if (auto it = m_NamedFormats.find(specifier); it != m_NamedFormats.end()) {
             return it->second.ToString();
         }
     }
@@ -30,13 +30,13 @@ std::string DurationFormatter::GetFormat(std::string_view spec,
     return std::string(DefaultFormat);
 }
 
-std::string DurationFormatter::Format(std::string_view spec, const FormatArg& arg,
+std::string DurationFormatter::Format(std::string_view specifier, const FormatArg& arg,
                                       const IFormatProvider* provider) const {
     const ProjectUtils::Duration* duration = arg.As<ProjectUtils::Duration>();
     if (duration == nullptr) {
         return {};
     }
-    return CompositeFormat::Format(provider, GetFormat(spec, duration->Units),
+    return CompositeFormat::Format(provider, GetFormat(specifier, duration->Units),
                                    {FormatArg(PluralNoun(duration->Value))});
 }
 

@@ -49,8 +49,8 @@ TEST(FormatArgTest, ObjectsKeepTheirValue) {
 
 TEST(FormatArgTest, DefaultTextOfEachKind) {
     CultureFormatProvider invariant(platform::Culture::Invariant());
-    auto text = [&](const FormatArg& arg, std::string_view spec = {}) {
-        return DefaultFormatter::FormatValue(spec, arg, &invariant);
+    auto text = [&](const FormatArg& arg, std::string_view specifier = {}) {
+        return DefaultFormatter::FormatValue(specifier, arg, &invariant);
     };
     EXPECT_EQ(text(true), "True");
     EXPECT_EQ(text(false), "False");

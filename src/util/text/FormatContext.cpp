@@ -26,14 +26,14 @@ std::string FormatContext::Format(const FormatArg& arg) const {
     return Format({}, arg, this);
 }
 
-std::string FormatContext::Format(std::string_view spec, const FormatArg& arg,
+std::string FormatContext::Format(std::string_view specifier, const FormatArg& arg,
                                   const IFormatProvider* provider) const {
     if (!arg.IsNull()) {
         if (auto it = m_Formatters.find(arg.Type()); it != m_Formatters.end()) {
-            return it->second->Format(spec, arg, provider);
+            return it->second->Format(specifier, arg, provider);
         }
     }
-    return DefaultFormatter::FormatValue(spec, arg, provider);
+    return DefaultFormatter::FormatValue(specifier, arg, provider);
 }
 
 }  // namespace TextUtils

@@ -45,7 +45,7 @@ public:
     // IFormatContext
     std::string Format(const FormatArg& arg) const override;
     // ICustomFormatter: the argument type's formatter, else the argument's own formatting.
-    std::string Format(std::string_view spec, const FormatArg& arg,
+    std::string Format(std::string_view specifier, const FormatArg& arg,
                        const IFormatProvider* provider) const override;
 
 private:

@@ -15,10 +15,10 @@ struct Gems : Coins {};
 class TaggingFormatter final : public ICustomFormatter {
 public:
     explicit TaggingFormatter(std::string tag) : m_Tag(std::move(tag)) {}
-    std::string Format(std::string_view spec, const FormatArg& arg,
+    std::string Format(std::string_view specifier, const FormatArg& arg,
                        const IFormatProvider* provider) const override {
         const Coins* coins = arg.As<Coins>();
-        return m_Tag + "(" + std::string(spec) + ")" + (coins ? std::to_string(coins->Value) : "?") +
+        return m_Tag + "(" + std::string(specifier) + ")" + (coins ? std::to_string(coins->Value) : "?") +
                (provider != nullptr ? "" : " without provider");
     }
 

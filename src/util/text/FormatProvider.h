@@ -16,7 +16,7 @@ class ICustomFormatter {
 public:
     virtual ~ICustomFormatter() = default;
 
-    virtual std::string Format(std::string_view spec, const FormatArg& arg,
+    virtual std::string Format(std::string_view specifier, const FormatArg& arg,
                                const IFormatProvider* provider) const = 0;
 };
 

@@ -35,17 +35,17 @@ std::string Run(const IFormatProvider* provider, std::string_view format, const 
             throw FormatError(NamedArgsFormatter::InconsistentBraces);
         }
         std::string_view inside = format.substr(brace + 1, close - brace - 1);
-        std::size_t colon = inside.find(NamedArgsFormatter::SpecDelimiter);
+        std::size_t colon = inside.find(NamedArgsFormatter::SpecifierDelimiter);
         std::string_view name = inside.substr(0, colon);
-        std::string_view spec =
+        std::string_view specifier =
             colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
 
         output.append(format, pos, brace - pos);
         const FormatArg* value = lookup(name);
         if (value != nullptr && !value->IsNull()) {
             const ICustomFormatter* custom = provider != nullptr ? provider->GetCustomFormatter() : nullptr;
-            output += custom != nullptr ? custom->Format(spec, *value, provider)
-                                        : DefaultFormatter::FormatValue(spec, *value, provider);
+            output += custom != nullptr ? custom->Format(specifier, *value, provider)
+                                        : DefaultFormatter::FormatValue(specifier, *value, provider);
         }
         pos = close + 1;
     }

@@ -25,7 +25,7 @@ public:
 
     static constexpr char OpenBrace = '{';
     static constexpr char CloseBrace = '}';
-    static constexpr char SpecDelimiter = ':';
+    static constexpr char SpecifierDelimiter = ':';
     static constexpr const char* InconsistentBraces = "Invalid format: inconsistent braces";
 
     static std::string Format(std::string_view format, std::initializer_list<NamedArg> args) {

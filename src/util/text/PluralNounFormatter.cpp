@@ -15,23 +15,23 @@ PluralNounFormatter::RussianPluralNounForm PluralNounFormatter::GetRussianForm(s
     return units == 1 ? RussianPluralNounForm::SingleNominative : RussianPluralNounForm::SingleGenitive;
 }
 
-std::string PluralNounFormatter::Format(std::string_view spec, const FormatArg& arg,
+std::string PluralNounFormatter::Format(std::string_view specifier, const FormatArg& arg,
                                         const IFormatProvider* provider) const {
     const PluralNoun* noun = arg.As<PluralNoun>();
     if (noun == nullptr) {
         return {};
     }
-    bool placeholderMode = !spec.empty() && spec.front() == PlaceholderModeMarker;
+    bool placeholderMode = !specifier.empty() && specifier.front() == PlaceholderModeMarker;
     if (placeholderMode) {
-        spec.remove_prefix(1);
+        specifier.remove_prefix(1);
     }
     std::vector<std::string_view> variants;
-    if (!spec.empty()) {
+    if (!specifier.empty()) {
         std::size_t start = 0;
         while (true) {
-            std::size_t comma = spec.find(',', start);
+            std::size_t comma = specifier.find(',', start);
             variants.push_back(
-                spec.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+                specifier.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
             if (comma == std::string_view::npos) {
                 break;
             }

@@ -20,7 +20,7 @@ public:
     enum class EnglishPluralNounForm { Single = 0, Plural = 1 };
     enum class RussianPluralNounForm { SingleNominative = 0, SingleGenitive = 1, PluralGenitive = 2 };
 
-    std::string Format(std::string_view spec, const FormatArg& arg,
+    std::string Format(std::string_view specifier, const FormatArg& arg,
                        const IFormatProvider* provider) const override;
 
     static RussianPluralNounForm GetRussianForm(std::uint32_t count);

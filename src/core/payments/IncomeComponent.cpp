@@ -1,4 +1,4 @@
-#include "core/money/IncomeComponent.h"
+#include "core/payments/IncomeComponent.h"
 
 #include "core/loop/GameDates.h"
 #include "engine/Log.h"
