@@ -57,8 +57,7 @@ void GameInstaller::InstallBindings(di::Container& container) {
     container.Bind<SettingsReader>().FromMethod(&CreateSettingsReader).AsSingle();
     container.Bind<Root>().AsSingle();
 
-    // Saved, loaded and reset in this order: experience before the items, so a finished course
-    // comes back as its completed item.
+    // The order they run in is the game's save order, wherever they are bound.
     container.Bind<SaveSystem::ISaveHandler>().To<BalanceSaveHandler>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<CalendarSaveHandler>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<ExperienceSaveHandler>().AsSingle();

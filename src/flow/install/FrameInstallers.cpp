@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "flow/GameStarter.h"
+#include "flow/install/GameSaveOrder.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "frame/CoroutineRunner.h"
 #include "frame/Worker.h"
@@ -100,6 +101,9 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
                 SaveSystem::TwoFilesJsonDataStorage::SaveFilePath,
                 SaveSystem::TwoFilesJsonDataStorage::BackupFilePath);
         })
+        .AsSingle();
+    container.Bind<SaveSystem::SaveOrder>()
+        .FromMethod([] { return std::make_shared<SaveSystem::SaveOrder>(GameSaveOrder()); })
         .AsSingle();
     container.Bind<SaveSystem::SaveProcessor>().AsSingle();
     container.Bind<SaveHandlersInstaller>().AsSingle().NonLazy();
