@@ -1,15 +1,9 @@
 #include "core/CharacterState.h"
 
-#include <stdexcept>
-
 namespace GameView {
 
 CharacterStateSaveHandler::CharacterStateSaveHandler(std::shared_ptr<CharacterState> state)
-    : m_State(std::move(state)) {
-    if (!m_State) {
-        throw std::invalid_argument("CharacterStateSaveHandler: the character state is required");
-    }
-}
+    : m_State(std::move(state)) {}
 
 void CharacterStateSaveHandler::SetState(const std::optional<CharacterState>& state) {
     m_State->Assign(state.value_or(CharacterState{}));

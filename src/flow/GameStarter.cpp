@@ -1,7 +1,5 @@
 #include "flow/GameStarter.h"
 
-#include <stdexcept>
-
 namespace ProjectUtils {
 
 GameStarter::GameStarter(std::shared_ptr<GameState> gameState,
@@ -11,13 +9,7 @@ GameStarter::GameStarter(std::shared_ptr<GameState> gameState,
     : m_GameState(std::move(gameState)),
       m_CharacterState(std::move(characterState)),
       m_SaveProcessor(std::move(saveProcessor)),
-      m_UpdateDispatcher(std::move(updateDispatcher)) {
-    if (!m_GameState || !m_CharacterState || !m_SaveProcessor || !m_UpdateDispatcher) {
-        throw std::invalid_argument(
-            "GameStarter: the game state, character, save processor and update "
-            "dispatcher are required");
-    }
-}
+      m_UpdateDispatcher(std::move(updateDispatcher)) {}
 
 bool GameStarter::IsTutorialForced() const {
     return m_GameState->GamesCount == 0;

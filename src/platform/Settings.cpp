@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/Ascii.h"
 #include "engine/Log.h"
@@ -58,7 +59,7 @@ Settings::Settings(const DataFolder& folder, std::shared_ptr<const IEnvironment>
 Settings::Settings(const std::filesystem::path& file, std::shared_ptr<const IEnvironment> environment)
     : m_Environment(std::move(environment)) {
     if (!m_Environment) {
-        engine::Log::Assert("[Settings] No environment");
+        throw std::invalid_argument("Settings: the environment is required");
     }
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {

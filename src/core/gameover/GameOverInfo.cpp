@@ -1,7 +1,5 @@
 #include "core/gameover/GameOverInfo.h"
 
-#include <cassert>
-
 namespace GameCore {
 
 GameOverInfo::GameOverInfo(std::shared_ptr<ProjectUtils::GameState> gameState,
@@ -10,9 +8,7 @@ GameOverInfo::GameOverInfo(std::shared_ptr<ProjectUtils::GameState> gameState,
     : m_GameState(std::move(gameState)),
       m_Welfare(std::move(welfare)),
       m_LifeTime(std::move(lifeTime)),
-      m_QuestsProgress(std::move(questsProgress)) {
-    assert(m_GameState && m_Welfare && m_LifeTime);
-}
+      m_QuestsProgress(std::move(questsProgress)) {}
 
 std::uint32_t GameOverInfo::GetHealth() const {
     return static_cast<std::uint32_t>(m_Welfare->Health()->Value());

@@ -1,7 +1,7 @@
 #include "core/gameover/LastChance.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace GameCore {
 
@@ -28,7 +28,12 @@ void LastChanceDispatcher::GameOver() {
 
 GameOverTimer::GameOverTimer(Clock time, double durationSeconds)
     : m_Time(std::move(time)), m_Duration(durationSeconds) {
-    assert(m_Time && m_Duration > 0.0);
+    if (!m_Time) {
+        throw std::invalid_argument("GameOverTimer: the clock is required");
+    }
+    if (!(m_Duration > 0.0)) {
+        throw std::invalid_argument("GameOverTimer: the duration must be above 0");
+    }
 }
 
 void GameOverTimer::Start() {

@@ -1,14 +1,12 @@
 #include "core/gameover/Resurrection.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace GameCore {
 
 Resurrection::Resurrection(std::vector<std::shared_ptr<IResurrectionHandler>> handlers,
                            std::shared_ptr<ProjectUtils::UpdateDispatcher> updateDispatcher)
-    : m_Handlers(std::move(handlers)), m_UpdateDispatcher(std::move(updateDispatcher)) {
-    assert(m_UpdateDispatcher);
-}
+    : m_Handlers(std::move(handlers)), m_UpdateDispatcher(std::move(updateDispatcher)) {}
 
 void Resurrection::Resurrect(ResurrectionSource source) {
     for (const auto& handler : m_Handlers) {
@@ -20,7 +18,9 @@ void Resurrection::Resurrect(ResurrectionSource source) {
 WelfareResurrectionHandler::WelfareResurrectionHandler(std::shared_ptr<WelfareGroup> welfare,
                                                        double restoringValue)
     : m_Welfare(std::move(welfare)), m_RestoringValue(restoringValue) {
-    assert(m_Welfare);
+    if (!m_Welfare) {
+        throw std::invalid_argument("WelfareResurrectionHandler: the welfare is required");
+    }
 }
 
 void WelfareResurrectionHandler::OnResurrection(ResurrectionSource source) {
@@ -37,7 +37,9 @@ LifeTimeResurrectionHandler::LifeTimeResurrectionHandler(std::shared_ptr<LifeTim
     : m_LifeTime(std::move(lifeTime)),
       m_RestoringValue(restoringValue),
       m_FullRestoringValue(fullRestoringValue) {
-    assert(m_LifeTime);
+    if (!m_LifeTime) {
+        throw std::invalid_argument("LifeTimeResurrectionHandler: the life time is required");
+    }
 }
 
 void LifeTimeResurrectionHandler::OnResurrection(ResurrectionSource source) {
@@ -48,9 +50,7 @@ void LifeTimeResurrectionHandler::OnResurrection(ResurrectionSource source) {
 }
 
 GameStateResurrectionHandler::GameStateResurrectionHandler(std::shared_ptr<ProjectUtils::GameState> gameState)
-    : m_GameState(std::move(gameState)) {
-    assert(m_GameState);
-}
+    : m_GameState(std::move(gameState)) {}
 
 void GameStateResurrectionHandler::OnResurrection(ResurrectionSource) {
     m_GameState->Status = ProjectUtils::GameStatus::Active;
@@ -58,9 +58,7 @@ void GameStateResurrectionHandler::OnResurrection(ResurrectionSource) {
 
 GameOverPerformer::GameOverPerformer(std::shared_ptr<ProjectUtils::ISceneTransfer> sceneTransfer,
                                      std::shared_ptr<Resurrection> resurrection)
-    : m_SceneTransfer(std::move(sceneTransfer)), m_Resurrection(std::move(resurrection)) {
-    assert(m_SceneTransfer && m_Resurrection);
-}
+    : m_SceneTransfer(std::move(sceneTransfer)), m_Resurrection(std::move(resurrection)) {}
 
 void GameOverPerformer::OnResurrection() {
     m_Resurrection->Resurrect(ResurrectionSource::Video);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -101,7 +102,7 @@ std::vector<std::string> FolderTextSource::List(std::string_view folder) const {
 
 Resources::Resources(std::shared_ptr<const ITextSource> builtIn) : m_BuiltIn(std::move(builtIn)) {
     if (!m_BuiltIn) {
-        Log::Assert("[Resources] No built-in text source");
+        throw std::invalid_argument("Resources: the built-in text source is required");
     }
 }
 

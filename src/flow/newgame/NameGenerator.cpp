@@ -54,11 +54,7 @@ std::string NameGenerator::Generate() {
 }
 
 CsvNamesLoader::CsvNamesLoader(std::shared_ptr<const engine::Resources> resources, std::string resourcesPath)
-    : m_Resources(std::move(resources)), m_ResourcesPath(std::move(resourcesPath)) {
-    if (!m_Resources) {
-        throw std::invalid_argument("CsvNamesLoader: the resources are required");
-    }
-}
+    : m_Resources(std::move(resources)), m_ResourcesPath(std::move(resourcesPath)) {}
 
 std::optional<FullNameModel> CsvNamesLoader::Load(const std::vector<std::string>& preferredLanguages) const {
     std::optional<std::string> text = m_Resources->LoadText(m_ResourcesPath);
@@ -106,11 +102,7 @@ std::optional<FullNameModel> CsvNamesLoader::Read(
 
 LanguageHandler::LanguageHandler(std::shared_ptr<CsvNamesLoader> loader,
                                  std::shared_ptr<NameGenerator> generator)
-    : m_Loader(std::move(loader)), m_Generator(std::move(generator)) {
-    if (!m_Loader || !m_Generator) {
-        throw std::invalid_argument("LanguageHandler: the names loader and generator are required");
-    }
-}
+    : m_Loader(std::move(loader)), m_Generator(std::move(generator)) {}
 
 void LanguageHandler::Apply(const std::vector<std::string>& preferredLanguages) {
     if (std::optional<FullNameModel> model = m_Loader->Load(preferredLanguages)) {

@@ -1,7 +1,5 @@
 #include "flow/newgame/NewGameInstallers.h"
 
-#include <stdexcept>
-
 #include "util/localization/ILanguageHandler.h"
 
 namespace NewGame {
@@ -11,10 +9,6 @@ ControllerDelegate::ControllerDelegate(std::shared_ptr<ProjectUtils::GameStarter
                                        std::shared_ptr<ProjectUtils::SceneTransfer> transfer,
                                        std::shared_ptr<const platform::ISettings> settings)
     : m_Starter(std::move(starter)), m_Generator(std::move(generator)), m_Transfer(std::move(transfer)) {
-    if (!m_Starter || !m_Generator || !m_Transfer || !settings) {
-        throw std::invalid_argument(
-            "ControllerDelegate: the game starter, name generator, scene transfer and settings are required");
-    }
 #ifndef NDEBUG
     m_DevelopmentAccessCode = settings->GetString(DevelopmentAccessCodeSetting);
 #endif

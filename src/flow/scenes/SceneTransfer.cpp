@@ -8,11 +8,7 @@ namespace ProjectUtils {
 SceneLoader::SceneLoader(std::shared_ptr<engine::Engine> engine,
                          di::Optional<GameView::ILoadIndicator> indicator,
                          di::Optional<GameTasks::TasksQueue> tasks)
-    : m_Engine(std::move(engine)), m_LoadIndicator(std::move(indicator)), m_TasksQueue(std::move(tasks)) {
-    if (!m_Engine) {
-        throw std::invalid_argument("SceneLoader: the engine is required");
-    }
-}
+    : m_Engine(std::move(engine)), m_LoadIndicator(std::move(indicator)), m_TasksQueue(std::move(tasks)) {}
 
 void SceneLoader::Load(const std::string& sceneName, bool async, Completion completion) {
     if (IsLoading()) {
@@ -99,11 +95,7 @@ std::shared_ptr<SceneTransfer::Settings> SceneTransfer::Settings::CreateDefault(
 
 SceneTransfer::SceneTransfer(std::shared_ptr<SceneLoader> loader, std::shared_ptr<IGameInfo> gameInfo,
                              std::shared_ptr<Settings> settings)
-    : m_Loader(std::move(loader)), m_GameInfo(std::move(gameInfo)), m_Settings(std::move(settings)) {
-    if (!m_Loader || !m_GameInfo || !m_Settings) {
-        throw std::invalid_argument("SceneTransfer: the loader, game info and settings are required");
-    }
-}
+    : m_Loader(std::move(loader)), m_GameInfo(std::move(gameInfo)), m_Settings(std::move(settings)) {}
 
 void SceneTransfer::OpenStartScene(bool async, Completion completion) {
     if (m_GameInfo->ShouldAskForAuthentication()) {
@@ -161,10 +153,6 @@ void SceneTransfer::OpenScene(const std::string& name, bool async, Completion co
 
 SceneTransferGameInfo::SceneTransferGameInfo(std::shared_ptr<GameState> state,
                                              std::shared_ptr<GameStarter> starter)
-    : m_State(std::move(state)), m_Starter(std::move(starter)) {
-    if (!m_State || !m_Starter) {
-        throw std::invalid_argument("SceneTransferGameInfo: the game state and starter are required");
-    }
-}
+    : m_State(std::move(state)), m_Starter(std::move(starter)) {}
 
 }  // namespace ProjectUtils

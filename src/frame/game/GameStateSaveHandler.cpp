@@ -13,9 +13,6 @@ std::string NewGameId(const platform::RandomSource& random) {
 
 GameStateSaveHandler::GameStateSaveHandler(std::shared_ptr<GameState> state, platform::RandomSource random)
     : m_State(std::move(state)), m_Random(std::move(random)) {
-    if (!m_State) {
-        throw std::invalid_argument("GameStateSaveHandler: the game state is required");
-    }
     if (!m_Random) {
         throw std::invalid_argument("GameStateSaveHandler: a random source is required");
     }

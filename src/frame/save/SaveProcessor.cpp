@@ -39,11 +39,7 @@ SaveProcessor::SaveProcessor(std::shared_ptr<VersionInfo> versionInfo,
     : m_VersionInfo(std::move(versionInfo)),
       m_Storage(std::move(storage)),
       m_Order(std::move(order)),
-      m_Writer(m_Storage) {
-    if (!m_VersionInfo || !m_Storage) {
-        throw std::invalid_argument("SaveProcessor: the version info and the storage are required");
-    }
-}
+      m_Writer(m_Storage) {}
 
 SaveProcessor::~SaveProcessor() = default;
 

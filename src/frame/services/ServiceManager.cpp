@@ -29,19 +29,6 @@ ServiceManager::ServiceManager(std::shared_ptr<Worker> worker,
                                std::vector<std::shared_ptr<IService>> services,
                                std::vector<std::shared_ptr<IServiceHandler>> handlers)
     : m_Worker(std::move(worker)), m_Services(std::move(services)), m_Handlers(std::move(handlers)) {
-    if (!m_Worker) {
-        throw std::invalid_argument("ServiceManager: the worker is required");
-    }
-    for (const auto& service : m_Services) {
-        if (!service) {
-            throw std::invalid_argument("ServiceManager: a service is missing");
-        }
-    }
-    for (const auto& handler : m_Handlers) {
-        if (!handler) {
-            throw std::invalid_argument("ServiceManager: a service handler is missing");
-        }
-    }
     std::stable_sort(m_Services.begin(), m_Services.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }

@@ -1,16 +1,11 @@
 #include "frame/session/SessionsStatistics.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace ProjectUtils {
 
 SessionsStatisticsController::SessionsStatisticsController(std::shared_ptr<SessionsStatistics> statistics)
-    : m_Statistics(std::move(statistics)) {
-    if (!m_Statistics) {
-        throw std::invalid_argument("SessionsStatisticsController: the statistics are required");
-    }
-}
+    : m_Statistics(std::move(statistics)) {}
 
 void SessionsStatisticsController::SetState(const std::optional<SessionsStatisticsState>& state) {
     m_Statistics->Reset(state.value_or(SessionsStatisticsState{}).SessionsCount);

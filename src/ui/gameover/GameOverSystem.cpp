@@ -1,6 +1,6 @@
 #include "ui/gameover/GameOverSystem.h"
 
-#include <cassert>
+#include <stdexcept>
 
 #include "core/gameover/GameOverInfo.h"
 #include "core/gameover/LastChance.h"
@@ -28,7 +28,9 @@ std::shared_ptr<GameOverDialogSystem> GameOverDialogSystem::Create(di::Container
 
 GameOverTrigger::GameOverTrigger(std::shared_ptr<GameView::DialogManager> dialogManager)
     : m_DialogManager(std::move(dialogManager)) {
-    assert(m_DialogManager);
+    if (!m_DialogManager) {
+        throw std::invalid_argument("GameOverTrigger: the dialog manager is required");
+    }
 }
 
 void GameOverTrigger::OnGameOver() {
@@ -38,7 +40,10 @@ void GameOverTrigger::OnGameOver() {
 DialogCloseResurrectionHandler::DialogCloseResurrectionHandler(
     std::shared_ptr<ProjectUtils::ISceneTransfer> sceneTransfer, std::shared_ptr<IDialogPresenter> presenter)
     : m_SceneTransfer(std::move(sceneTransfer)), m_Presenter(std::move(presenter)) {
-    assert(m_SceneTransfer && m_Presenter);
+    if (!m_SceneTransfer || !m_Presenter) {
+        throw std::invalid_argument(
+            "DialogCloseResurrectionHandler: the scene transfer and presenter are required");
+    }
 }
 
 void DialogCloseResurrectionHandler::OnResurrection(GameCore::ResurrectionSource source) {

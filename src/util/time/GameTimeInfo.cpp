@@ -1,16 +1,11 @@
 #include "util/time/GameTimeInfo.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace ProjectUtils {
 
 GameTimeInfo::GameTimeInfo(std::shared_ptr<platform::ILocalClock> localClock)
-    : m_LocalClock(std::move(localClock)) {
-    if (!m_LocalClock) {
-        throw std::invalid_argument("GameTimeInfo: the device clock is required");
-    }
-}
+    : m_LocalClock(std::move(localClock)) {}
 
 TimeSpan GameTimeInfo::GetTotalTimeInGame() const {
     TimeSpan total = m_TotalTime;
@@ -33,11 +28,7 @@ void GameTimeInfo::OnPauseSession() {
     m_SessionStartTime.reset();
 }
 
-GameTimeSaveHandler::GameTimeSaveHandler(std::shared_ptr<GameTimeInfo> info) : m_Info(std::move(info)) {
-    if (!m_Info) {
-        throw std::invalid_argument("GameTimeSaveHandler: the time in game is required");
-    }
-}
+GameTimeSaveHandler::GameTimeSaveHandler(std::shared_ptr<GameTimeInfo> info) : m_Info(std::move(info)) {}
 
 GameTimeState GameTimeSaveHandler::GetState() const {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_Info->GetTotalTimeInGame());
@@ -55,11 +46,7 @@ void GameTimeSaveHandler::SetState(const std::optional<GameTimeState>& stored) {
     m_Info->Reset(std::chrono::seconds(static_cast<std::int64_t>(seconds)));
 }
 
-GameTimeReporter::GameTimeReporter(std::shared_ptr<GameTimeInfo> info) : m_Info(std::move(info)) {
-    if (!m_Info) {
-        throw std::invalid_argument("GameTimeReporter: the time in game is required");
-    }
-}
+GameTimeReporter::GameTimeReporter(std::shared_ptr<GameTimeInfo> info) : m_Info(std::move(info)) {}
 
 std::uint64_t GameTimeReporter::CurrentMinutes() const {
     return static_cast<std::uint64_t>(

@@ -1,7 +1,6 @@
 #include "util/time/RetentionInfo.h"
 
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 namespace ProjectUtils {
@@ -18,11 +17,7 @@ std::int64_t DayOf(std::int64_t unixSeconds) {
 
 }  // namespace
 
-RetentionInfo::RetentionInfo(std::shared_ptr<IServerTime> serverTime) : m_ServerTime(std::move(serverTime)) {
-    if (!m_ServerTime) {
-        throw std::invalid_argument("RetentionInfo: the server time is required");
-    }
-}
+RetentionInfo::RetentionInfo(std::shared_ptr<IServerTime> serverTime) : m_ServerTime(std::move(serverTime)) {}
 
 bool RetentionInfo::IsSynced() const {
     return m_FirstLaunchTimeStamp.has_value() && m_ServerTime->IsAvailable();
@@ -48,12 +43,7 @@ void RetentionInfo::Reset(std::int64_t firstLaunchTimeStamp) {
 
 RetentionSaveHandler::RetentionSaveHandler(std::shared_ptr<RetentionInfo> retentionInfo,
                                            std::shared_ptr<IServerTime> serverTime)
-    : m_RetentionInfo(std::move(retentionInfo)), m_ServerTime(std::move(serverTime)) {
-    if (!m_RetentionInfo || !m_ServerTime) {
-        throw std::invalid_argument(
-            "RetentionSaveHandler: the retention info and the server time are required");
-    }
-}
+    : m_RetentionInfo(std::move(retentionInfo)), m_ServerTime(std::move(serverTime)) {}
 
 std::optional<FirstLaunchInfo> RetentionSaveHandler::GetState() const {
     if (!m_FirstLaunchTimeStamp) {
@@ -86,11 +76,7 @@ void RetentionSaveHandler::SetFirstLaunch(std::int64_t timeStamp) {
 }
 
 RetentionReporter::RetentionReporter(std::shared_ptr<RetentionInfo> retentionInfo)
-    : m_RetentionInfo(std::move(retentionInfo)) {
-    if (!m_RetentionInfo) {
-        throw std::invalid_argument("RetentionReporter: the retention info is required");
-    }
-}
+    : m_RetentionInfo(std::move(retentionInfo)) {}
 
 void RetentionReporter::Refresh() {
     if (m_RetentionInfo->IsSynced()) {

@@ -1,7 +1,6 @@
 #include "util/time/ServerCooldown.h"
 
 #include <exception>
-#include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/routine/Routine.h"
@@ -33,11 +32,7 @@ double FillAt(DateTime start, DateTime end, DateTime now) {
 }  // namespace
 
 CooldownUpdater::CooldownUpdater(std::shared_ptr<IServerTime> serverTime)
-    : m_ServerTime(std::move(serverTime)) {
-    if (!m_ServerTime) {
-        throw std::invalid_argument("CooldownUpdater: the server time is required");
-    }
-}
+    : m_ServerTime(std::move(serverTime)) {}
 
 CooldownInfo CooldownUpdater::GetUpdatedCooldown(const CooldownInfo& info,
                                                  const CooldownReduceInfo& reduce) const {
@@ -122,12 +117,6 @@ RealtimeCooldown::RealtimeCooldown(std::shared_ptr<IServerTime> serverTime,
                                    std::shared_ptr<ProjectUtils::Worker> worker)
     : m_State(std::make_shared<State>()), m_Worker(std::move(worker)) {
     m_State->ServerTime = std::move(serverTime);
-    if (!m_State->ServerTime) {
-        throw std::invalid_argument("RealtimeCooldown: the server time is required");
-    }
-    if (!m_Worker) {
-        throw std::invalid_argument("RealtimeCooldown: the worker is required");
-    }
 }
 
 RealtimeCooldown::~RealtimeCooldown() {

@@ -1,16 +1,10 @@
 #include "util/time/TimeInPause.h"
 
-#include <stdexcept>
-
 namespace ProjectUtils {
 
 TimeInPause::TimeInPause(std::shared_ptr<IServerTime> serverTime,
                          std::shared_ptr<platform::ILocalClock> localClock)
-    : m_ServerTime(std::move(serverTime)), m_LocalClock(std::move(localClock)) {
-    if (!m_ServerTime || !m_LocalClock) {
-        throw std::invalid_argument("TimeInPause: the server and device clocks are required");
-    }
-}
+    : m_ServerTime(std::move(serverTime)), m_LocalClock(std::move(localClock)) {}
 
 bool TimeInPause::IsAvailable() const {
     return m_ServerTime->IsAvailable();
@@ -50,12 +44,7 @@ void TimeInPause::OnResume() {
 
 TimeInPauseController::TimeInPauseController(std::shared_ptr<TimeInPause> timeInPause,
                                              std::shared_ptr<IServerTime> serverTime)
-    : m_TimeInPause(std::move(timeInPause)), m_ServerTime(std::move(serverTime)) {
-    if (!m_TimeInPause || !m_ServerTime) {
-        throw std::invalid_argument(
-            "TimeInPauseController: the time in pause and the server time are required");
-    }
-}
+    : m_TimeInPause(std::move(timeInPause)), m_ServerTime(std::move(serverTime)) {}
 
 std::optional<std::int64_t> TimeInPauseController::GetState() const {
     if (!m_ServerTime->IsAvailable()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 #include <utility>
 
 #include "core/items/ItemsNames.h"
@@ -32,7 +33,9 @@ bool InSection(const std::string& section, const std::optional<std::string>& wan
 InventoryItemsListBuilder::InventoryItemsListBuilder(
     std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory)
     : m_Factory(std::move(factory)) {
-    assert(m_Factory);
+    if (!m_Factory) {
+        throw std::invalid_argument("InventoryItemsListBuilder: the items factory is required");
+    }
 }
 
 void InventoryItemsListBuilder::AddRange(std::shared_ptr<const IRange> range) {
@@ -76,7 +79,9 @@ InventoryItemsRange::InventoryItemsRange(std::shared_ptr<const CoreItems::Invent
       m_Section(std::move(section)),
       m_MinLevel(minLevel),
       m_MaxLevel(maxLevel) {
-    assert(m_Library);
+    if (!m_Library) {
+        throw std::invalid_argument("InventoryItemsRange: the library is required");
+    }
 }
 
 std::vector<InventoryItemsListBuilder::Item> InventoryItemsRange::GetItems(std::string_view key) const {
@@ -106,7 +111,9 @@ EducationItemsRange::EducationItemsRange(std::shared_ptr<const CoreItems::Educat
       m_Section(std::move(section)),
       m_MinLevel(minLevel),
       m_MaxLevel(maxLevel) {
-    assert(m_Library);
+    if (!m_Library) {
+        throw std::invalid_argument("EducationItemsRange: the library is required");
+    }
 }
 
 std::vector<InventoryItemsListBuilder::Item> EducationItemsRange::GetItems(std::string_view key) const {
@@ -132,7 +139,9 @@ std::vector<InventoryItemsListBuilder::Item> EducationItemsRange::GetItems(std::
 JobItemsRange::JobItemsRange(std::shared_ptr<const CoreItems::JobLibrary> library, std::string category,
                              std::string section)
     : m_Library(std::move(library)), m_Category(std::move(category)), m_Section(std::move(section)) {
-    assert(m_Library && !m_Category.empty() && !m_Section.empty());
+    if (!m_Library || m_Category.empty() || m_Section.empty()) {
+        throw std::invalid_argument("JobItemsRange: the library, category and section are required");
+    }
 }
 
 std::vector<InventoryItemsListBuilder::Item> JobItemsRange::GetItems(std::string_view key) const {
@@ -170,7 +179,9 @@ Items AggregateItemsListBuilder::GetItems(std::string_view category) {
 ConcatItemsListBuilder::ConcatItemsListBuilder(std::shared_ptr<IItemsListBuilder> first,
                                                std::shared_ptr<IItemsListBuilder> second)
     : m_FirstBuilder(std::move(first)), m_SecondBuilder(std::move(second)) {
-    assert(m_FirstBuilder && m_SecondBuilder);
+    if (!m_FirstBuilder || !m_SecondBuilder) {
+        throw std::invalid_argument("ConcatItemsListBuilder: both builders are required");
+    }
 }
 
 Items ConcatItemsListBuilder::GetItems(std::string_view category) {
@@ -183,7 +194,12 @@ Items ConcatItemsListBuilder::GetItems(std::string_view category) {
 ItemsListBuilderRowComposerDecorator::ItemsListBuilderRowComposerDecorator(
     std::shared_ptr<IItemsListBuilder> builder, unsigned rowLength, ItemPredicate singleItem)
     : m_Builder(std::move(builder)), m_RowLength(rowLength), m_SingleItemPred(std::move(singleItem)) {
-    assert(m_Builder && m_RowLength > 0);
+    if (!m_Builder) {
+        throw std::invalid_argument("ItemsListBuilderRowComposerDecorator: the builder is required");
+    }
+    if (!(m_RowLength > 0)) {
+        throw std::invalid_argument("ItemsListBuilderRowComposerDecorator: the row length must be above 0");
+    }
 }
 
 void ItemsListBuilderRowComposerDecorator::CloseRow() {
@@ -216,7 +232,9 @@ Items ItemsListBuilderRowComposerDecorator::GetItems(std::string_view category) 
 ItemsListBuilderDelimiterDecorator::ItemsListBuilderDelimiterDecorator(
     std::shared_ptr<IItemsListBuilder> builder)
     : m_Builder(std::move(builder)) {
-    assert(m_Builder);
+    if (!m_Builder) {
+        throw std::invalid_argument("ItemsListBuilderDelimiterDecorator: the builder is required");
+    }
 }
 
 Items ItemsListBuilderDelimiterDecorator::GetItems(std::string_view category) {

@@ -1,6 +1,6 @@
 #include "ui/items/lists/ItemsListView.h"
 
-#include <cassert>
+#include <stdexcept>
 #include <utility>
 
 #include "core/items/ItemsNames.h"
@@ -13,7 +13,9 @@ using ItemsDefinition::ItemsCategory;
 ItemsFactoryAdapter::ItemsFactoryAdapter(std::shared_ptr<ItemsView::IItemsFactory> factory,
                                          std::shared_ptr<ProjectUtils::GameObjectsCache> cache)
     : m_Factory(std::move(factory)), m_Cache(std::move(cache)) {
-    assert(m_Factory);
+    if (!m_Factory) {
+        throw std::invalid_argument("ItemsFactoryAdapter: the factory is required");
+    }
 }
 
 float ItemsFactoryAdapter::GetHeight(const ItemsView::ItemPtr& item) {
@@ -42,7 +44,9 @@ bool ItemsFactoryAdapter::Release(engine::GameObject* transform, const ItemsView
 GroupItemsFactory::GroupItemsFactory(std::shared_ptr<ItemsView::IItemsFactory> container,
                                      std::shared_ptr<ItemsView::IItemsFactory> child)
     : m_ContainerItemsFactory(std::move(container)), m_ChildItemsFactory(std::move(child)) {
-    assert(m_ContainerItemsFactory && m_ChildItemsFactory);
+    if (!m_ContainerItemsFactory || !m_ChildItemsFactory) {
+        throw std::invalid_argument("GroupItemsFactory: the container and child factories are required");
+    }
 }
 
 std::string GroupItemsFactory::GetCacheID(const ItemsView::ItemPtr& item) {
@@ -226,7 +230,10 @@ FirstOrNextAfterOwnedNotPremiumItemFocus::FirstOrNextAfterOwnedNotPremiumItemFoc
     std::shared_ptr<const GameCore::ItemsStateResolver> resolver,
     std::set<std::string, std::less<>> ignoreCategories)
     : m_ItemsStateResolver(std::move(resolver)), m_IgnoreCategories(std::move(ignoreCategories)) {
-    assert(m_ItemsStateResolver);
+    if (!m_ItemsStateResolver) {
+        throw std::invalid_argument(
+            "FirstOrNextAfterOwnedNotPremiumItemFocus: the state resolver is required");
+    }
 }
 
 int FirstOrNextAfterOwnedNotPremiumItemFocus::GetFocusedItemIndex(std::string_view,
@@ -259,7 +266,9 @@ int FirstOrNextAfterOwnedNotPremiumItemFocus::GetFocusedItemIndex(std::string_vi
 FirstNotOwnedNotPremiumItemFocus::FirstNotOwnedNotPremiumItemFocus(
     std::shared_ptr<const GameCore::ItemsStateResolver> resolver)
     : m_ItemsStateResolver(std::move(resolver)) {
-    assert(m_ItemsStateResolver);
+    if (!m_ItemsStateResolver) {
+        throw std::invalid_argument("FirstNotOwnedNotPremiumItemFocus: the state resolver is required");
+    }
 }
 
 int FirstNotOwnedNotPremiumItemFocus::GetFocusedItemIndex(std::string_view category,
@@ -277,7 +286,9 @@ int FirstNotOwnedNotPremiumItemFocus::GetFocusedItemIndex(std::string_view categ
 FirstOrOwnedItemFocus::FirstOrOwnedItemFocus(std::shared_ptr<const GameCore::ItemsStateResolver> resolver,
                                              std::string ignoreCategory)
     : m_ItemsStateResolver(std::move(resolver)), m_IgnoreCategory(std::move(ignoreCategory)) {
-    assert(m_ItemsStateResolver);
+    if (!m_ItemsStateResolver) {
+        throw std::invalid_argument("FirstOrOwnedItemFocus: the state resolver is required");
+    }
 }
 
 int FirstOrOwnedItemFocus::GetFocusedItemIndex(std::string_view, const Items& items) const {
@@ -305,7 +316,10 @@ CategoryChangeFocusDecorator::CategoryChangeFocusDecorator(std::string target, s
     : m_TargetCategory(std::move(target)),
       m_ResultCategory(std::move(result)),
       m_ChainedFocus(std::move(chained)) {
-    assert(!m_TargetCategory.empty() && !m_ResultCategory.empty() && m_ChainedFocus);
+    if (m_TargetCategory.empty() || m_ResultCategory.empty() || !m_ChainedFocus) {
+        throw std::invalid_argument(
+            "CategoryChangeFocusDecorator: both categories and the chained focus are required");
+    }
 }
 
 int CategoryChangeFocusDecorator::GetFocusedItemIndex(std::string_view category, const Items& items) const {
