@@ -313,6 +313,23 @@ TEST(ContainerInjection, OptionalIsEmptyWhileNothingIsBound) {
     EXPECT_EQ(c.Resolve<Shop>()->BoostersService, c.Resolve<Boosters>());
 }
 
+class Till {
+public:
+    using Inject = di::Deps<Boosters>;
+    explicit Till(di::Required<Boosters> boosters) : BoostersService(std::move(boosters)) {}
+    std::shared_ptr<Boosters> BoostersService;
+};
+
+TEST(ContainerInjection, RequiredIsGivenByTheContainerAndRefusesEmptyByHand) {
+    di::Container c;
+    c.Bind<Boosters>().AsSingle();
+    c.Bind<Till>().AsTransient();
+    EXPECT_EQ(c.Resolve<Till>()->BoostersService, c.Resolve<Boosters>());
+
+    EXPECT_THROW(Till(nullptr), std::invalid_argument);
+    EXPECT_THROW(Till(std::shared_ptr<Boosters>()), std::invalid_argument);
+}
+
 struct StoreAddress {
     std::string Host;
     int Port = 0;

@@ -16,21 +16,14 @@ engine::Routine SaveLoop(std::shared_ptr<SaveProcessor> processor, float period)
 
 }  // namespace
 
-SaveController::SaveController(std::shared_ptr<SaveProcessor> processor) : m_Processor(std::move(processor)) {
-    if (!m_Processor) {
-        throw std::invalid_argument("SaveController: the save processor is required");
-    }
-}
+SaveController::SaveController(di::Required<SaveProcessor> processor) : m_Processor(std::move(processor)) {}
 
 void SaveController::OnPauseSession() {
     m_Processor->Save();
 }
 
-AutoSaveController::AutoSaveController(std::shared_ptr<SaveProcessor> processor, float autoSavePeriod)
+AutoSaveController::AutoSaveController(di::Required<SaveProcessor> processor, float autoSavePeriod)
     : m_Processor(std::move(processor)), m_AutoSavePeriod(autoSavePeriod) {
-    if (!m_Processor) {
-        throw std::invalid_argument("AutoSaveController: the save processor is required");
-    }
     if (!(m_AutoSavePeriod > 0.0f)) {
         throw std::invalid_argument("AutoSaveController: the period must be above 0");
     }

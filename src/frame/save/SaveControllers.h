@@ -16,7 +16,7 @@ class SaveController final : public ProjectUtils::ISessionHandler {
 public:
     using Inject = di::Deps<SaveProcessor>;
 
-    explicit SaveController(std::shared_ptr<SaveProcessor> processor);
+    explicit SaveController(di::Required<SaveProcessor> processor);
 
     void OnPauseSession() override;
     void OnResumeSession(ProjectUtils::SessionStatus status) override {}
@@ -33,8 +33,7 @@ public:
 
     using Inject = di::Deps<SaveProcessor>;
 
-    explicit AutoSaveController(std::shared_ptr<SaveProcessor> processor,
-                                float autoSavePeriod = AutoSavePeriod);
+    explicit AutoSaveController(di::Required<SaveProcessor> processor, float autoSavePeriod = AutoSavePeriod);
 
     bool ShouldRestartOnResume() const override { return true; }
     engine::Routine Start() override;

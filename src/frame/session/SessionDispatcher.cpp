@@ -1,17 +1,12 @@
 #include "frame/session/SessionDispatcher.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace ProjectUtils {
 
-SessionDispatcher::SessionDispatcher(std::shared_ptr<platform::ILocalClock> time,
+SessionDispatcher::SessionDispatcher(di::Required<platform::ILocalClock> time,
                                      std::chrono::seconds maxSuspendDuration)
-    : m_Time(std::move(time)), m_MaxSuspendDuration(maxSuspendDuration) {
-    if (!m_Time) {
-        throw std::invalid_argument("SessionDispatcher: the clock is required");
-    }
-}
+    : m_Time(std::move(time)), m_MaxSuspendDuration(maxSuspendDuration) {}
 
 void SessionDispatcher::AddHandler(ISessionHandler* handler) {
     if (handler == nullptr || std::find(m_Handlers.begin(), m_Handlers.end(), handler) != m_Handlers.end()) {

@@ -21,7 +21,7 @@ public:
     using Inject = di::Deps<platform::ILocalClock, std::chrono::seconds>;
 
     // The device clock is read in UTC, so a daylight-saving switch during a pause is no clock move.
-    SessionDispatcher(std::shared_ptr<platform::ILocalClock> time, std::chrono::seconds maxSuspendDuration);
+    SessionDispatcher(di::Required<platform::ILocalClock> time, std::chrono::seconds maxSuspendDuration);
 
     // Handlers are not owned; each is registered at most once.
     void AddHandler(ISessionHandler* handler);
