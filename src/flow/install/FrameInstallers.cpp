@@ -1,12 +1,10 @@
 #include "flow/install/FrameInstallers.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "core/CharacterState.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/guards/GuardsInstaller.h"
-#include "core/install/CoreInstallers.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "frame/CoroutineRunner.h"
@@ -122,19 +120,7 @@ std::string ProjectUtilsInstaller::AppStoreUrl(const std::string& host, const st
     return "https://" + host + "/store/apps/details?id=" + EscapeUrlText(identifier);
 }
 
-namespace {
-
-// The guard registry's statements belong to this installer unless the core's table installs them.
-bool CoreInstallsGuards() {
-    const auto& core = GameCore::GetCoreInstallers();
-    return std::any_of(core.begin(), core.end(),
-                       [](const auto& entry) { return entry.Name == "GuardsInstaller"; });
-}
-
-}  // namespace
-
 void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
-    const bool bindsGuards = !CoreInstallsGuards();
     container.Bind<UpdateDispatcher>().AsSingle();
     container.Bind<IUpdateDispatcher>().To<UpdateDispatcher>().FromResolve();
     container.Bind<SessionDispatcher>()
@@ -143,9 +129,6 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                                                        SessionDispatcher::MaxSuspendDuration);
         })
         .AsSingle();
-    if (bindsGuards) {
-        GameCore::GuardsInstaller::BindGuard(container);
-    }
     container.Bind<UpdateObserversInstaller>().AsSingle().NonLazy();
     container.Bind<SessionHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<SessionsStatistics>().AsSingle();
@@ -175,10 +158,9 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                             context.Resolve<platform::ApplicationInfo>()->Identifier));
         })
         .AsSingle();
-    if (bindsGuards) {
-        GameCore::GuardsInstaller::BindJobGuards(container);
-    }
-    // The main game interface's share: the location guards with the unlock texts, and the layers.
+    // The guard registry with the job guards, then the main game interface's share: the location
+    // guards with the unlock texts, and the layers.
+    container.Install<GameCore::GuardsInstaller>();
     container.Install<GameView::LocationGuardsInstaller>();
     container.Install<GameView::GameLayersInstaller>();
     container.Install<GameView::ItemsLayersInstaller>();
