@@ -1,4 +1,4 @@
-#include "core/install/GameInstaller.h"
+#include "core/GameInstaller.h"
 
 #include <gtest/gtest.h>
 
