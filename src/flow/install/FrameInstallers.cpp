@@ -7,14 +7,15 @@
 #include "core/guards/GuardsInstaller.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
-#include "frame/CoroutineRunner.h"
-#include "frame/Worker.h"
 #include "flow/GameStarter.h"
 #include "flow/scenes/SceneTransfer.h"
+#include "frame/CoroutineRunner.h"
+#include "frame/Worker.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/SaveControllers.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"
@@ -27,10 +28,16 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceInfo.h"
 #include "platform/culture/LanguagePreference.h"
+#include "ui/hints/HintsInstallers.h"
+#include "ui/layers/ItemsLayers.h"
+#include "ui/layers/navigation/GameNavigator.h"
 #include "ui/providers/DateFormatter.h"
+#include "ui/scene/GameSceneInstallers.h"
+#include "ui/small/MainScreenViews.h"
 #include "util/localization/FormattersInstaller.h"
 #include "util/localization/LanguageHandlers.h"
 #include "util/localization/LanguageManager.h"
+#include "util/localization/LanguageSelectBehaviour.h"
 #include "util/localization/LanguageSelector.h"
 #include "util/localization/LanguageSettings.h"
 #include "util/localization/Localization.h"
@@ -39,15 +46,11 @@
 #include "util/localization/RichTextTagsProcessor.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
-#include "ui/hints/HintsInstallers.h"
-#include "ui/layers/ItemsLayers.h"
-#include "ui/layers/navigation/GameNavigator.h"
-#include "ui/scene/GameSceneInstallers.h"
 #include "util/time/GameTimeInfo.h"
 #include "util/ui/GameObjectsCache.h"
 #include "util/ui/GameObjectsCacheInitializer.h"
-#include "values/OpenAppStoreManager.h"
 #include "util/web/URLManager.h"
+#include "values/OpenAppStoreManager.h"
 
 namespace ProjectUtils {
 
@@ -86,6 +89,8 @@ void GameObjectFactoryInstaller::InstallBindings(di::Container& container) {
     container.Bind<IGameObjectFactory>().To<GameObjectFactory>().FromResolve();
     container.Bind<GameObjectsCache>().AsSingle();
     container.Bind<GameObjectsCacheInitializer>().AsSingle();
+    // Every feature's templates, before anything is built from them.
+    container.Bind<TemplateSourcesInstaller>().AsSingle().NonLazy();
 }
 
 void SaveGameInstaller::InstallBindings(di::Container& container) {
@@ -159,12 +164,13 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     // The guard registry with the job guards, then the main game interface's share: the location
-    // guards with the unlock texts, and the layers.
+    // guards with the unlock texts, the layers and the main screen's pieces.
     container.Install<GameCore::GuardsInstaller>();
     container.Install<GameView::LocationGuardsInstaller>();
     container.Install<GameView::GameLayersInstaller>();
     container.Install<GameView::ItemsLayersInstaller>();
     container.Install<GameView::GameNavigatorInstaller>();
+    container.Install<GameView::MainScreenInstaller>();
 }
 
 void GameStateInstaller::InstallBindings(di::Container& container) {
@@ -225,6 +231,7 @@ namespace ProjectConfig {
 
 void FormatContextInstaller::InstallBindings(di::Container& container) {
     using namespace LocalizationUtils;
+    ProjectUtils::BindTemplates<LanguageSelectTemplates>(container);
     container.Bind<TranslationTable>().AsSingle();
     container.Bind<LanguageSelector>()
         .FromMethod([](di::Container& context) {

@@ -10,8 +10,7 @@ std::uint32_t AlertLevelInstaller::AlertLevel::GetMaxSafeLevel(AlertType) const 
 
 void AlertLevelInstaller::InstallBindings(di::Container& container) {
     container.Bind<IAlertLevel>().To<AlertLevel>().AsSingle();
-    // The warnings' panels are there before any warning can be queued.
-    container.Bind<AlertTemplatesRegistrar>().AsSingle().NonLazy();
+    ProjectUtils::BindTemplates<AlertTemplates>(container);
 }
 
 }  // namespace GameView

@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/Templates.h"
 #include "frame/game/GameState.h"
 #include "ui/dialogs/DialogBehaviours.h"
 #include "ui/dialogs/DialogLayerClient.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogNames.h"
+#include "ui/dialogs/StandardDialogTemplates.h"
 #include "ui/dialogs/StandardDialogs.h"
 #include "ui/tasks/TasksQueue.h"
 #include "util/localization/Localization.h"
@@ -24,6 +23,7 @@ DialogHandlersInstaller::DialogHandlersInstaller(std::shared_ptr<DialogEventsDis
 }
 
 void DialogPresenterInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<StandardDialogTemplates>(container);
     container.Bind<DialogEventsDispatcher>().AsSingle();
     container.Bind<DialogHandlersInstaller>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<DefaultDialogPresenter>().AsSingle();
@@ -50,23 +50,16 @@ void DialogPresenterInstaller::InstallBindings(di::Container& container) {
 void DialogManagerInstaller::InstallBindings(di::Container& container) {
     container.Bind<DialogManager::IDialogFactory>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<DialogManager::IDialogFactory> {
-            // The panels are there as soon as anything can open them.
-            if (auto engine = context.TryResolve<engine::Engine>()) {
-                RegisterDialogTemplates(engine->GetTemplates());
-            }
             auto factory =
                 std::make_shared<DialogFactory>(context.Resolve<ProjectUtils::IGameObjectFactory>());
-            factory->SetResourcesPath(context.Resolve<ProjectUtils::GameState>());
+            factory->SetResourcesPath(context.Resolve<ProjectUtils::GameState>(),
+                                      ProjectUtils::BoundDialogs(context));
             return factory;
         })
         .AsSingle();
     container.Bind<DialogManager>().AsSingle();
     container.Bind<IDialogManager>().To<CoreDialogManager>().AsSingle();
     container.Bind<TaskDialogManager>().AsSingle();
-}
-
-void RegisterDialogTemplates(engine::Templates& templates) {
-    RegisterStandardDialogTemplates(templates);
 }
 
 }  // namespace GameView

@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
@@ -231,6 +232,7 @@ void ItemsLayerTemplates::Register(engine::Templates& templates) {
 }
 
 void ItemsLayersInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<ItemsLayerTemplates>(container);
     container.Bind<IGameLayerNavigator>().To<InventoryLayerNavigator>().AsSingle();
 }
 

@@ -6,15 +6,12 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/alerts/payments/PaymentsPanelTemplate.h"
 #include "ui/hints/PopUpHint.h"
-#include "ui/layers/ItemsLayers.h"
 #include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/scene/GameSceneInstallBehaviour.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LoadIndicator.h"
 #include "ui/scene/ScreenFitters.h"
-#include "ui/small/MainScreenViews.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/tasks/TasksQueueBehaviours.h"
 #include "ui/topbar/TopBarTemplate.h"
@@ -93,7 +90,7 @@ void BuildLoadIndicator(engine::GameObject& root) {
 
 }  // namespace
 
-void GameScene::RegisterTemplates(engine::Templates& templates) {
+void GameScene::Register(engine::Templates& templates) {
     templates.Register(GameSceneInstallBehaviour::GameOverLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::DialogLayerPath,
@@ -102,12 +99,6 @@ void GameScene::RegisterTemplates(engine::Templates& templates) {
     templates.Register(GameSceneInstallBehaviour::TutorialLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::LoadIndicatorPath, &BuildLoadIndicator);
-    GameTopBar::TopBarTemplate::Register(templates);
-    SpeedUpTemplates::Register(templates);
-    RegisterCharacterScreenTemplates(templates);
-    ItemsLayerTemplates::Register(templates);
-    PaymentsView::PaymentsPanelTemplate::Register(templates);
-    BottomNavigationTemplate::Register(templates);
 }
 
 engine::GameObject& GameScene::Build(engine::Scene& scene) {

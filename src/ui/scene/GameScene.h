@@ -25,7 +25,7 @@ struct GameScene {
 
     // The overlay templates: "Prefabs/GameOverLayer", "Prefabs/DialogLayer", "Prefabs/HintsLayer",
     // "Prefabs/TutorialLayer", "Prefabs/LoadIndicator".
-    static void RegisterTemplates(engine::Templates& templates);
+    static void Register(engine::Templates& templates);
 
     // Builds the scene's root tree; returns the main view. The overlays are added when the scene's
     // objects are injected and wake.

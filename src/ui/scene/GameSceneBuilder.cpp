@@ -21,10 +21,6 @@ public:
 
 }  // namespace
 
-GameSceneBuilder::GameSceneBuilder(std::shared_ptr<engine::Engine> engine) {
-    GameScene::RegisterTemplates(engine->GetTemplates());
-}
-
 void GameSceneBuilder::Build(engine::Scene& scene) {
     GameScene::Build(scene);
     engine::GameObject* loop = scene.Find("Canvas")->CreateChild("GameLoop");

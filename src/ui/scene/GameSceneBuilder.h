@@ -1,21 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
-#include "di/Deps.h"
-#include "engine/Engine.h"
 #include "frame/game/ISceneBuilder.h"
 
 namespace GameView {
 
-// Gives the game scene ("Core") its screens; registers the scene's templates once.
+// Gives the game scene ("Core") its screens.
 class GameSceneBuilder final : public ProjectUtils::ISceneBuilder {
 public:
     static constexpr std::string_view Scene = "Core";
-
-    using Inject = di::Deps<engine::Engine>;
-    explicit GameSceneBuilder(std::shared_ptr<engine::Engine> engine);
 
     std::string_view SceneName() const override { return Scene; }
     void Build(engine::Scene& scene) override;

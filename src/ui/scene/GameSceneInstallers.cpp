@@ -1,5 +1,7 @@
 #include "ui/scene/GameSceneInstallers.h"
 
+#include "frame/objects/TemplateSource.h"
+#include "ui/scene/GameScene.h"
 #include "ui/scene/GameSceneBuilder.h"
 #include "ui/scene/LayersManager.h"
 #include "ui/scene/LoadIndicator.h"
@@ -12,6 +14,7 @@ void GameLayersInstaller::InstallBindings(di::Container& container) {
     container.Bind<IGameLayerFactory>().To<WelfareLayerFactory>().AsSingle();
     container.Bind<LayersManager>().AsSingle();
     container.Bind<ProjectUtils::ISceneBuilder>().To<GameSceneBuilder>().AsSingle();
+    ProjectUtils::BindTemplates<GameScene>(container);
 }
 
 void LoadIndicatorInstaller::InstallBindings(di::Container& container) {

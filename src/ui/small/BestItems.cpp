@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include "frame/objects/TemplateSource.h"
 
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
@@ -70,6 +71,7 @@ std::vector<BestItem> BestItemsResolver::GetItems() const {
 }
 
 void BestItemsListInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<BestItemsTemplates>(container);
     container.Bind<ItemsFactory>().AsSingle();
     container.Bind<BestItemsResolver>()
         .FromMethod([](di::Container& context) {

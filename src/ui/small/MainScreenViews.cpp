@@ -6,11 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/calendar/CalendarAnimationBehaviour.h"
 #include "ui/character/CharacterTemplates.h"
 #include "ui/dialogs/DialogBehaviours.h"
-#include "ui/small/BestItems.h"
 #include "ui/small/SettingsSwitchers.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView {
 
@@ -85,12 +87,12 @@ void SettingsDialogTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(Path), &BuildSettingsDialog);
 }
 
-void RegisterCharacterScreenTemplates(engine::Templates& templates) {
-    CharacterView::CharacterTemplates::Register(templates);
-    CalendarAnimation::CalendarTemplates::Register(templates);
-    SettingsSwitchersTemplates::Register(templates);
-    SettingsDialogTemplates::Register(templates);
-    BestItemsTemplates::Register(templates);
+void MainScreenInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<GameTopBar::TopBarTemplate>(container);
+    ProjectUtils::BindTemplates<SpeedUpTemplates>(container);
+    ProjectUtils::BindTemplates<CalendarAnimation::CalendarTemplates>(container);
+    ProjectUtils::BindTemplates<SettingsSwitchersTemplates>(container);
+    ProjectUtils::BindTemplates<SettingsDialogTemplates>(container);
 }
 
 }  // namespace GameView

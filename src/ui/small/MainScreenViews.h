@@ -38,7 +38,11 @@ struct SettingsDialogTemplates {
     static void Register(engine::Templates& templates);
 };
 
-// Every template of the character, the calendar and the small screen pieces.
-void RegisterCharacterScreenTemplates(engine::Templates& templates);
+// The templates of the main screen's pieces that have no installer of their own: the top bar, the
+// speed panel with its dialogs, the calendar and the settings.
+class MainScreenInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
 
 }  // namespace GameView

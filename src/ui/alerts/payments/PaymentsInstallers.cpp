@@ -1,12 +1,15 @@
 #include "ui/alerts/payments/PaymentsInstallers.h"
 
 #include "engine/resources/Resources.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/alerts/payments/PaymentsListAdapter.h"
 #include "ui/alerts/payments/PaymentsPanel.h"
+#include "ui/alerts/payments/PaymentsPanelTemplate.h"
 
 namespace PaymentsView {
 
 void PaymentsViewPrefabInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<PaymentsPanelTemplate>(container);
     container.Bind<PaymentIconBehaviour::ISpriteAtlas>().FromMethod(&CreateAtlas).AsSingle();
 }
 

@@ -8,6 +8,7 @@
 #include "core/life/testing/CoreLife.h"
 #include "engine/resources/Resources.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "platform/testing/FakeClocks.h"
 #include "ui/alerts/AlertLevel.h"
 #include "ui/alerts/BalanceAlert.h"
@@ -69,6 +70,7 @@ public:
                 container.Install<ItemsAlertPerformerInstaller>();
                 container.Install<LifeTimeAlertPerformerInstaller>();
             });
+        Life->Container.Instantiate<ProjectUtils::TemplateSourcesInstaller>();
         Queue = Life->Container.Resolve<GameTasks::TasksQueue>();
         CreateLayer(Life->Container.Resolve<DefaultDialogPresenter>());
         Life->StartNewLife("Alex", "Model1");

@@ -21,6 +21,7 @@
 #include "ui/dialogs/DialogInstallers.h"
 #include "ui/dialogs/DialogLayerClient.h"
 #include "ui/dialogs/DialogPresenter.h"
+#include "ui/dialogs/StandardDialogTemplates.h"
 
 namespace GameView::Testing {
 
@@ -53,7 +54,7 @@ public:
             std::shared_ptr<engine::Engine>(Engine.get(), [](engine::Engine*) {}));
         Container.BindInterfacesAndSelfTo<ProjectUtils::GameObjectFactory>().AsSingle();
         Container.Bind<ProjectUtils::GameState>().FromInstance(State);
-        RegisterDialogTemplates(Engine->GetTemplates());
+        StandardDialogTemplates::Register(Engine->GetTemplates());
 
         Screen = Engine->GetScenes().GetActiveScene().CreateObject("Screen");
         engine::GameObject* behind = Screen->CreateChild("Behind");

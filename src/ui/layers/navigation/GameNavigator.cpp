@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "frame/objects/TemplateSource.h"
+#include "ui/layers/navigation/BottomNavigation.h"
 #include "values/Assert.h"
 
 namespace GameView {
@@ -171,6 +173,7 @@ void GameNavigator::OpenMainLayer() {
 }
 
 void GameNavigatorInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<BottomNavigationTemplate>(container);
     container.Bind<StoreSectionsInfo>().AsSingle();
     container.Bind<GameNavigator>().AsSingle();
 }

@@ -114,8 +114,8 @@ private:
     std::shared_ptr<StoreSectionsInfo> m_StoreInfo;
 };
 
-// Binds the store sections info and the navigator, one each (with the layers at position 9 of the
-// root list, after the layers manager).
+// Binds the store sections info and the navigator, one each, and the bottom bar's templates (with
+// the layers at position 9 of the root list, after the layers manager).
 class GameNavigatorInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

@@ -11,12 +11,22 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "platform/culture/Culture.h"
+#include "ui/alerts/payments/PaymentsPanelTemplate.h"
+#include "ui/calendar/CalendarAnimationBehaviour.h"
+#include "ui/character/CharacterTemplates.h"
 #include "ui/hints/HintsInstallers.h"
 #include "ui/hints/PopUpHint.h"
+#include "ui/layers/ItemsLayers.h"
+#include "ui/layers/navigation/BottomNavigation.h"
 #include "ui/scene/GameScene.h"
 #include "ui/scene/GameSceneInstallers.h"
 #include "ui/scene/LayersManager.h"
 #include "ui/scene/LoadIndicator.h"
+#include "ui/small/BestItems.h"
+#include "ui/small/MainScreenViews.h"
+#include "ui/small/SettingsSwitchers.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/topbar/TopBarTemplate.h"
 #include "util/localization/Localization.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
@@ -39,7 +49,19 @@ public:
         Container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(Dispatcher);
         Container.Bind<TextUtils::IFormatContext>().FromInstance(Context);
         Container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
-        GameScene::RegisterTemplates(Engine->GetTemplates());
+        // The templates the game scene is built from, as their features' installers bind them.
+        engine::Templates& templates = Engine->GetTemplates();
+        GameScene::Register(templates);
+        GameTopBar::TopBarTemplate::Register(templates);
+        SpeedUpTemplates::Register(templates);
+        CharacterView::CharacterTemplates::Register(templates);
+        CalendarAnimation::CalendarTemplates::Register(templates);
+        SettingsSwitchersTemplates::Register(templates);
+        SettingsDialogTemplates::Register(templates);
+        BestItemsTemplates::Register(templates);
+        ItemsLayerTemplates::Register(templates);
+        PaymentsView::PaymentsPanelTemplate::Register(templates);
+        BottomNavigationTemplate::Register(templates);
     }
     ~SceneWorld() {
         Events.reset();
