@@ -6,7 +6,11 @@
 #include <set>
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "flow/install/FrameInstallers.h"
+#include "flow/testing/HeadlessGame.h"
+#include "frame/objects/TemplateSource.h"
+#include "platform/testing/TempFolder.h"
 
 namespace ProjectUtils {
 namespace {
@@ -43,6 +47,31 @@ TEST(RootInstallerListTest, ARowIsNamedAfterItsType) {
     ASSERT_NE(listed, installers.end());
     EXPECT_EQ(listed->Type, row.Type);
     EXPECT_EQ(listed->Name, row.Name);
+}
+
+// What start-up makes of the list: the dialogs the game can open, each once, with its panels
+// registered before the first scene.
+TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBeforeTheFirstScene) {
+    platform::testing::TempFolder folder;
+    Testing::HeadlessGame game(folder.Path());
+    game.Game->Start();
+    ASSERT_TRUE(game.TickUntilScene("NewGameScene"));
+    di::Container& root = game.Game->GetContexts().Root();
+    const engine::Templates& templates = root.Resolve<engine::Engine>()->GetTemplates();
+    std::set<std::string_view> names;
+    for (const DialogTemplate& dialog : BoundDialogs(root)) {
+        EXPECT_TRUE(names.insert(dialog.Name).second) << dialog.Name << " is bound twice";
+        EXPECT_TRUE(templates.Has(dialog.Path)) << dialog.Path;
+        if (!dialog.HardModePath.empty()) {
+            EXPECT_TRUE(templates.Has(dialog.HardModePath)) << dialog.HardModePath;
+        }
+    }
+    const std::set<std::string_view> expected{
+        "ConfirmItem",          "WelfareAlert",  "Confirm",       "ConfirmOpposite", "Info",
+        "OldPauseTime",         "OldResumeTime", "PauseTime",     "SpeedUpTime",     "Restart",
+        "GameOverConfirmation", "GameOver",      "ItemQuit",      "SpeedUpCooldown", "StartCooldown",
+        "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert"};
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace
