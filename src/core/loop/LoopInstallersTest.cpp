@@ -33,7 +33,7 @@ public:
     bool IsGameFinished() const override { return false; }
 };
 
-// What the core's game installer binds, made by hand until it exists.
+// What the core's game installer binds, made by hand.
 class MainInstallerTest : public testing::Test {
 protected:
     MainInstallerTest() {
