@@ -1,5 +1,7 @@
 #include "app/Host.h"
 
+#include <csignal>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -30,6 +32,18 @@ bool SdlEventSource::Poll(SDL_Event& event) {
     return SDL_PollEvent(&event) != 0;
 }
 
+namespace {
+
+// SDL turns SIGINT and SIGTERM into a quit; a closed terminal (SIGHUP) must end the game the same
+// way, saving first.
+volatile std::sig_atomic_t g_HangUp = 0;
+
+extern "C" void OnHangUp(int) {
+    g_HangUp = 1;
+}
+
+}  // namespace
+
 Host::Host(engine::Engine& engine, HostOptions options, std::unique_ptr<IEventSource> events,
            std::shared_ptr<const platform::IRealClock> clock, Sleeper sleep)
     : m_Engine(engine),
@@ -45,6 +59,9 @@ Host::Host(engine::Engine& engine, HostOptions options, std::unique_ptr<IEventSo
 }
 
 Host::~Host() {
+    if (m_HangUpHandlerSet) {
+        std::signal(SIGHUP, m_PreviousHangUpHandler);
+    }
     if (m_Renderer) {
         m_Engine.SetRenderer(nullptr);
     }
@@ -131,6 +148,10 @@ void Host::Open() {
     SDL_StopTextInput();
     m_TextInput = false;
 
+    g_HangUp = 0;
+    m_PreviousHangUpHandler = std::signal(SIGHUP, OnHangUp);
+    m_HangUpHandlerSet = m_PreviousHangUpHandler != SIG_ERR;
+
     m_LastFrameTime = m_Clock->Now();
     m_NextDeadline = m_LastFrameTime;
     m_Running = true;
@@ -143,6 +164,9 @@ bool Host::RunFrame() {
     SDL_Event event;
     while (m_Events->Poll(event)) {
         HandleEvent(event);
+    }
+    if (g_HangUp != 0) {
+        m_QuitRequested = true;
     }
     if (m_QuitRequested) {
         End();

@@ -127,6 +127,8 @@ private:
     bool m_Paused = false;
     bool m_TextInput = false;
     bool m_QuitRequested = false;
+    void (*m_PreviousHangUpHandler)(int) = nullptr;
+    bool m_HangUpHandlerSet = false;
     std::int64_t m_FramesRun = 0;
     int m_ExitCode = 0;
     double m_LastFrameTime = 0.0;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <cstring>
@@ -199,6 +201,19 @@ TEST_P(HostQuitTest, ClosingReportsPauseBeforeTheLoopEnds) {
 INSTANTIATE_TEST_SUITE_P(Events, HostQuitTest,
                          ::testing::Values(WindowEvent(SDL_WINDOWEVENT_CLOSE), Event(SDL_QUIT),
                                            Event(SDL_APP_TERMINATING)));
+
+TEST_F(HostTest, AClosedTerminalEndsTheLoopLikeAQuit) {
+    Host& host = Open();
+    AddRecorder();
+    m_Events->AddFrame({});
+    ASSERT_TRUE(host.RunFrame());
+    std::raise(SIGHUP);
+    m_Events->AddFrame({});
+
+    EXPECT_FALSE(host.RunFrame());
+    EXPECT_FALSE(host.IsRunning());
+    EXPECT_THAT(m_Log, ElementsAre("update", "pause"));
+}
 
 TEST_F(HostTest, MinimisingPausesTheGameUntilRestored) {
     Host& host = Open();

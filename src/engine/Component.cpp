@@ -16,6 +16,26 @@ Engine& Component::GetEngine() const {
     return m_GameObject->GetEngine();
 }
 
+void Component::SetLive(bool live) {
+    if (m_Live == live) {
+        return;
+    }
+    m_Live = live;
+    if (!m_Started) {
+        m_GameObject->m_Engine->m_PendingStarts += live ? 1 : -1;
+    }
+}
+
+void Component::MarkStarted() {
+    if (m_Started) {
+        return;
+    }
+    m_Started = true;
+    if (m_Live) {
+        --m_GameObject->m_Engine->m_PendingStarts;
+    }
+}
+
 bool Component::IsActiveAndEnabled() const {
     return m_Enabled && m_GameObject && m_GameObject->IsActiveInHierarchy();
 }
@@ -54,11 +74,11 @@ void Behaviour::SetEnabled(bool enabled) {
     Engine::DispatchScope scope(GetEngine());
     if (enabled) {
         if (!m_Live && m_GameObject->IsActiveInHierarchy()) {
-            m_Live = true;
+            SetLive(true);
             Engine::Guarded([this] { OnEnable(); });
         }
     } else if (m_Live) {
-        m_Live = false;
+        SetLive(false);
         Engine::Guarded([this] { OnDisable(); });
     }
 }

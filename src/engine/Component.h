@@ -59,8 +59,17 @@ private:
     friend class Behaviour;
     friend class RoutineRunner;
 
+    // Marks the component live or not, keeping the engine's count of live components that wait
+    // for their Start.
+    void SetLive(bool live);
+    void MarkStarted();
+
     GameObject* m_GameObject = nullptr;
-    std::size_t m_Slot = 0;  // index in the engine's update list
+    std::size_t m_Slot = 0;            // index in the engine's list of every component
+    std::size_t m_UpdateSlot = 0;      // index in its update list, while it overrides Update
+    std::size_t m_LateUpdateSlot = 0;  // and in its late-update list, while it overrides LateUpdate
+    bool m_Updates = true;             // its class overrides Update
+    bool m_LateUpdates = true;         // its class overrides LateUpdate
     int m_RoutineCount = 0;
     bool m_Registered = false;
     bool m_Awakened = false;

@@ -240,5 +240,101 @@ TEST_F(LifecycleTest, EngineShutdownDisablesAndDestroysEverything) {
     EXPECT_THAT(journal.Lines, ElementsAre("R.OnDisable", "R.OnDestroy", "K.OnDisable", "K.OnDestroy"));
 }
 
+
+// A component with lifecycle hooks but no per-frame ones.
+class StartOnly : public Behaviour {
+public:
+    StartOnly(Journal& journal, std::string name) : m_Journal(journal), m_Name(std::move(name)) {}
+
+protected:
+    void Start() override { m_Journal.Add(m_Name + ".Start"); }
+
+private:
+    Journal& m_Journal;
+    std::string m_Name;
+};
+
+struct PlainComponent : Component {};
+struct PublicUpdate : Behaviour {
+    void Update(float) override {}
+};
+struct PrivateLateUpdate : Behaviour {
+private:
+    void LateUpdate(float) override {}
+};
+struct InheritsUpdate : Recorder {
+    using Recorder::Recorder;
+};
+
+TEST(FrameTicksTest, OnlyClassesThatOverrideAFrameHookAreTicked) {
+    EXPECT_FALSE(GameObject::OverridesUpdate<PlainComponent>());
+    EXPECT_FALSE(GameObject::OverridesLateUpdate<PlainComponent>());
+    EXPECT_FALSE(GameObject::OverridesUpdate<StartOnly>());
+    EXPECT_TRUE(GameObject::OverridesUpdate<PublicUpdate>());
+    EXPECT_FALSE(GameObject::OverridesLateUpdate<PublicUpdate>());
+    EXPECT_FALSE(GameObject::OverridesUpdate<PrivateLateUpdate>());
+    EXPECT_TRUE(GameObject::OverridesLateUpdate<PrivateLateUpdate>());
+    EXPECT_TRUE(GameObject::OverridesUpdate<Recorder>());  // protected overrides
+    EXPECT_TRUE(GameObject::OverridesUpdate<InheritsUpdate>());
+    EXPECT_TRUE(GameObject::OverridesLateUpdate<InheritsUpdate>());
+}
+
+TEST_F(LifecycleTest, ComponentWithoutFrameHooksStillStartsBeforeTheFirstUpdates) {
+    GameObject* root = GetScene().CreateObject("Root");
+    Add(root, "Ticking");
+    root->AddComponent<StartOnly>(m_Journal, "Quiet");
+    Add(root, "Last");
+    m_Journal.Take();
+
+    Tick();
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("Ticking.Start", "Quiet.Start", "Last.Start", "Ticking.Update",
+                                              "Last.Update", "Ticking.LateUpdate", "Last.LateUpdate"));
+    Tick();
+    EXPECT_THAT(m_Journal.Take(),
+                ElementsAre("Ticking.Update", "Last.Update", "Ticking.LateUpdate", "Last.LateUpdate"));
+}
+
+// Once every component has started a frame visits only what updates; an Update that activates
+// components must still start those after it in creation order within the same frame.
+TEST_F(LifecycleTest, UpdateActivatingComponentsStartsThoseAfterItThisFrame) {
+    GameObject* before = GetScene().CreateObject("Before");
+    before->SetActive(false);
+    before->AddComponent<StartOnly>(m_Journal, "Earlier");
+    GameObject* root = GetScene().CreateObject("Root");
+    Recorder* trigger = Add(root, "Trigger");
+    GameObject* later = GetScene().CreateObject("Later");
+    later->SetActive(false);
+    later->AddComponent<StartOnly>(m_Journal, "Quiet");
+    Add(later, "Ticking");
+    Tick();
+    m_Journal.Take();
+
+    trigger->OnUpdateDo = [&](Recorder&) {
+        before->SetActive(true);
+        later->SetActive(true);
+    };
+    Tick();
+    EXPECT_THAT(m_Journal.Take(),
+                ElementsAre("Trigger.Update", "Ticking.Awake", "Ticking.OnEnable", "Quiet.Start", "Ticking.Start",
+                            "Ticking.Update", "Trigger.LateUpdate", "Ticking.LateUpdate"));
+    trigger->OnUpdateDo = nullptr;
+    Tick();
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("Earlier.Start", "Trigger.Update", "Ticking.Update",
+                                              "Trigger.LateUpdate", "Ticking.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentDisabledBeforeItsStartStartsWhenEnabledAgain) {
+    GameObject* root = GetScene().CreateObject("Root");
+    Recorder* first = Add(root, "First");
+    first->SetEnabled(false);
+    Tick();
+    Tick();
+    m_Journal.Take();
+
+    first->SetEnabled(true);
+    Tick();
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("First.OnEnable", "First.Start", "First.Update", "First.LateUpdate"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -129,35 +129,58 @@ void Engine::DeliverPointerEvents() {
 void Engine::StartAndUpdate() {
     // What is created during this phase waits for the next frame.
     const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
-        if (c && c->m_Live && !c->m_Started) {
-            c->m_Started = true;
-            Guarded([c] { c->Start(); });
+    const float dt = m_Time.GetDeltaTime();
+    if (m_PendingStarts > 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = m_Components[i];
+            if (c && c->m_Live && !c->m_Started) {
+                c->MarkStarted();
+                Guarded([c] { c->Start(); });
+            }
+        }
+        StartAndUpdateAll(0, count, dt);
+        return;
+    }
+    // Nothing waits for its Start: only what updates is visited, until an Update makes something
+    // live that has not started; from there on every component is, as above.
+    const std::size_t updating = m_Updating.size();
+    for (std::size_t i = 0; i < updating; ++i) {
+        Component* c = m_Updating[i];
+        if (!c || !c->m_Live) {
+            continue;
+        }
+        Guarded([c, dt] { c->Update(dt); });
+        if (m_PendingStarts > 0) {
+            StartAndUpdateAll(c->m_Registered ? c->m_Slot + 1 : count, count, dt);
+            return;
         }
     }
-    const float dt = m_Time.GetDeltaTime();
-    for (std::size_t i = 0; i < count; ++i) {
+}
+
+void Engine::StartAndUpdateAll(std::size_t from, std::size_t count, float deltaTime) {
+    for (std::size_t i = from; i < count; ++i) {
         Component* c = m_Components[i];
         if (!c || !c->m_Live) {
             continue;
         }
         if (!c->m_Started) {
-            c->m_Started = true;
+            c->MarkStarted();
             Guarded([c] { c->Start(); });
             if (!c->m_Live) {
                 continue;
             }
         }
-        Guarded([c, dt] { c->Update(dt); });
+        if (c->m_Updates) {
+            Guarded([c, deltaTime] { c->Update(deltaTime); });
+        }
     }
 }
 
 void Engine::LateUpdate() {
-    const std::size_t count = m_Components.size();
+    const std::size_t count = m_LateUpdating.size();
     const float dt = m_Time.GetDeltaTime();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
+        Component* c = m_LateUpdating[i];
         if (c && c->m_Live && c->m_Started) {
             Guarded([c, dt] { c->LateUpdate(dt); });
         }
@@ -179,6 +202,14 @@ void Engine::RegisterComponent(Component& component) {
     component.m_Slot = m_Components.size();
     component.m_Registered = true;
     m_Components.push_back(&component);
+    if (component.m_Updates) {
+        component.m_UpdateSlot = m_Updating.size();
+        m_Updating.push_back(&component);
+    }
+    if (component.m_LateUpdates) {
+        component.m_LateUpdateSlot = m_LateUpdating.size();
+        m_LateUpdating.push_back(&component);
+    }
 }
 
 void Engine::UnregisterComponent(Component& component) {
@@ -187,6 +218,12 @@ void Engine::UnregisterComponent(Component& component) {
     }
     component.m_Registered = false;
     m_Components[component.m_Slot] = nullptr;
+    if (component.m_Updates) {
+        m_Updating[component.m_UpdateSlot] = nullptr;
+    }
+    if (component.m_LateUpdates) {
+        m_LateUpdating[component.m_LateUpdateSlot] = nullptr;
+    }
     m_ComponentsHaveGaps = true;
 }
 
@@ -197,6 +234,14 @@ void Engine::CompactComponents() {
     std::erase(m_Components, nullptr);
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         m_Components[i]->m_Slot = i;
+    }
+    std::erase(m_Updating, nullptr);
+    for (std::size_t i = 0; i < m_Updating.size(); ++i) {
+        m_Updating[i]->m_UpdateSlot = i;
+    }
+    std::erase(m_LateUpdating, nullptr);
+    for (std::size_t i = 0; i < m_LateUpdating.size(); ++i) {
+        m_LateUpdating[i]->m_LateUpdateSlot = i;
     }
     m_ComponentsHaveGaps = false;
 }

@@ -157,6 +157,7 @@ private:
     void LateUpdate();
     void DestroyQueued();
     void CompactComponents();
+    void StartAndUpdateAll(std::size_t from, std::size_t count, float deltaTime);
 
     Time m_Time;
     RoutineRunner m_Routines;
@@ -166,7 +167,14 @@ private:
 
     // Every component in creation order; destroyed ones leave a null until the end of the frame.
     std::vector<Component*> m_Components;
+    // The components whose class overrides Update, and LateUpdate, in creation order: the frame
+    // ticks only these.
+    std::vector<Component*> m_Updating;
+    std::vector<Component*> m_LateUpdating;
     bool m_ComponentsHaveGaps = false;
+    // Live components whose Start has not run yet; while there are none, a frame walks only the
+    // update list.
+    int m_PendingStarts = 0;
     std::vector<GameObject*> m_DestroyQueue;
     std::vector<std::unique_ptr<GameObject>> m_Graveyard;
     int m_DispatchDepth = 0;

@@ -258,12 +258,12 @@ void GameObject::ApplyActivation(Component& c) {
             Engine::Guarded([&c] { c.Awake(); });
         }
         if (c.m_Enabled && !c.m_Live && IsActiveInHierarchy()) {
-            c.m_Live = true;
+            c.SetLive(true);
             Engine::Guarded([&c] { c.OnEnable(); });
         }
     } else {
         if (c.m_Live) {
-            c.m_Live = false;
+            c.SetLive(false);
             Engine::Guarded([&c] { c.OnDisable(); });
         }
         m_Engine->m_Routines.StopAll(c);
@@ -310,7 +310,7 @@ void GameObject::DestroyImmediate() {
         for (std::size_t i = 0; i < node->m_Components.size(); ++i) {
             Component* c = node->m_Components[i].get();
             if (c->m_Live) {
-                c->m_Live = false;
+                c->SetLive(false);
                 Engine::Guarded([c] { c->OnDisable(); });
             }
             m_Engine->m_Routines.StopAll(*c);

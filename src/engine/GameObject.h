@@ -88,6 +88,26 @@ public:
     void MarkPersistent();
     bool IsPersistent() const;
 
+    // Whether T overrides Update (or LateUpdate): the frame ticks only components that do. A class
+    // that overrides it names it in a class of its own, which a friend of Component either cannot
+    // reach or sees with another type.
+    template <class T>
+    static constexpr bool OverridesUpdate() {
+        if constexpr (requires { &T::Update; }) {
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+        } else {
+            return true;
+        }
+    }
+    template <class T>
+    static constexpr bool OverridesLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; }) {
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)(float)>;
+        } else {
+            return true;
+        }
+    }
+
 private:
     friend class Engine;
     friend class Scene;
@@ -134,6 +154,8 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "a component derives from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->m_Updates = OverridesUpdate<T>();
+    raw->m_LateUpdates = OverridesLateUpdate<T>();
     AttachComponent(std::move(component));
     return raw;
 }

@@ -62,7 +62,8 @@ inline void SaveLife(const std::filesystem::path& folder, GameStatus status, con
 }
 
 // The whole game over a data folder, driven frame by frame without a window. The real clock
-// stands still unless a test moves it, so every slice of start-up fits its frame budget.
+// stands still unless a test moves it, so every slice of start-up fits its frame budget; the boot
+// clock stands still too, so a run never depends on the machine's uptime.
 class HeadlessGame {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -78,6 +79,7 @@ public:
         services.Settings = std::make_shared<platform::Settings>(*services.DataFolder, Environment);
         services.LocalClock = LocalClock;
         services.RealClock = RealClock;
+        services.BootClock = BootClock;
         services.Languages = std::make_shared<EnglishPreference>();
         services.Audio = std::make_shared<platform::AudioMixer>();
         services.UrlOpener = UrlOpener;
@@ -178,6 +180,8 @@ public:
     std::shared_ptr<platform::testing::FakeEnvironment> Environment;
     std::shared_ptr<SteppingClock> RealClock;
     std::shared_ptr<platform::testing::FakeLocalClock> LocalClock;
+    std::shared_ptr<platform::testing::FakeBootClock> BootClock =
+        std::make_shared<platform::testing::FakeBootClock>(3600.0);
     std::shared_ptr<platform::testing::RecordingUrlOpener> UrlOpener =
         std::make_shared<platform::testing::RecordingUrlOpener>();
     std::unique_ptr<GameApplication> Game;

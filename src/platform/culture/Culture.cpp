@@ -607,6 +607,13 @@ std::shared_ptr<const Culture> Culture::Get(std::string_view name) {
 
 std::shared_ptr<const Culture> Culture::Current() {
     const icu::Locale& locale = icu::Locale::getDefault();
+    // An environment ICU cannot read (LC_ALL=thisisnotalocale) gives a bogus locale whose parts
+    // are not there.
+    if (locale.isBogus() || locale.getLanguage() == nullptr || locale.getVariant() == nullptr) {
+        static std::once_flag told;
+        std::call_once(told, [] { engine::Log::Warning("The system locale is unusable; the invariant culture is used"); });
+        return Invariant();
+    }
     std::string_view language = locale.getLanguage();
     std::string_view variant = locale.getVariant();
     if (language.empty() || variant == "POSIX") {

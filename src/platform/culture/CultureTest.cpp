@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/testing/LogCapture.h"
 
 namespace platform {
@@ -29,6 +31,20 @@ TEST(CultureTest, EveryGameCultureHasItsOwnData) {
 TEST(CultureTest, LookupIgnoresCaseAndSharesOneObject) {
     EXPECT_EQ(Culture::Get("pt-br"), Culture::Get("pt-BR"));
     EXPECT_EQ(Culture::Get("PT-BR")->Name(), "pt-BR");
+}
+
+// The system's locale is read once per process, so each environment runs in a fresh one.
+TEST(CultureDeathTest, AnUnusableSystemLocaleGivesTheInvariantCulture) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* value : {"thisisnotalocale", "abcdefghijklmnopqrstuvwxyz_QQ.UTF-8", "@@@"}) {
+        SCOPED_TRACE(value);
+        EXPECT_EXIT(
+            {
+                ::setenv("LC_ALL", value, 1);
+                std::exit(Culture::Current()->IsInvariant() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(CultureTest, UnknownNamesGiveTheInvariantCultureWithAWarning) {

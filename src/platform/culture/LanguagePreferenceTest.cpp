@@ -37,6 +37,8 @@ TEST(LanguagePreferenceTest, MatchesTheEnvironmentsLocales) {
         {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}}, "de"},
         {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ja:fr:de"}}, "fr"},
         {{{"LANGUAGE", "::"}, {"LANG", "ru_RU"}}, "ru"},
+        {{{"LC_ALL", "thisisnotalocale"}}, "en"},
+        {{{"LC_ALL", "abcdefghijklmnopqrstuvwxyz_QQ.UTF-8"}}, "en"},
     };
     for (const auto& c : cases) {
         auto environment = std::make_shared<testing::FakeEnvironment>();
