@@ -148,9 +148,7 @@ std::optional<Item> JobItemsInfo::GetLastItem(std::uint32_t level) const {
 }
 
 const std::vector<std::string>& JobItemsInfo::GetAllCategories() const {
-    static const std::vector<std::string> categories{std::string(ItemsCategory::Job),
-                                                     std::string(ItemsCategory::AdditionalJob)};
-    return categories;
+    return ItemsCategory::GetJobCategories();
 }
 
 }  // namespace GameItemsSettings

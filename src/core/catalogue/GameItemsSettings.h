@@ -11,6 +11,7 @@
 #include "core/catalogue/CatalogueLibraries.h"
 #include "core/catalogue/JobBalance.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/items/ItemsCategories.h"
 #include "di/Deps.h"
 #include "values/BigNumber.h"
 #include "values/Library.h"
@@ -20,8 +21,9 @@ namespace GameItemsSettings {
 // One requirement of an item as the screens read it.
 struct Requirement {
     static constexpr std::string_view Age = "Age";
-    static constexpr std::string_view Happiness = "Happiness";
-    static constexpr std::string_view Collection = "Collection";
+    // Requirements of a category are named after it.
+    static constexpr std::string_view Happiness = ItemsDefinition::ItemsCategory::Happiness;
+    static constexpr std::string_view Collection = ItemsDefinition::ItemsCategory::Collection;
 
     std::string Dependency;
     std::uint32_t Value = 0;
@@ -91,7 +93,7 @@ public:
     std::uint32_t GetMaxLevel() const { return static_cast<std::uint32_t>(m_LastItems.size()); }
     // None for level 0 or above the maximum.
     std::optional<Item> GetLastItem(std::uint32_t level) const;
-    // "Job", "AdditionalJob".
+    // The job categories: "Job", "AdditionalJob".
     const std::vector<std::string>& GetAllCategories() const;
 
 private:

@@ -31,7 +31,7 @@ InventoryGuard::InventoryGuard(std::string tag, std::shared_ptr<const BestJobInf
 }
 
 bool InventoryGuard::IsAvailable() const {
-    if (m_Tag == "Job" && m_JobInfo->GetBestJobInCurrentGameLevel() > 0) {
+    if (m_Tag == ItemsDefinition::ItemsCategory::Job && m_JobInfo->GetBestJobInCurrentGameLevel() > 0) {
         return true;
     }
     return m_Inventory->GetLevelInCategory(m_Section) > 0;
@@ -76,7 +76,7 @@ bool JobGuard::IsAvailable() const {
     if (std::find(categories.begin(), categories.end(), m_GuardInfo.Tag) != categories.end()) {
         return m_Inventory->HasCategory(m_GuardInfo.Tag);
     }
-    if (m_GuardInfo.Tag == "Business") {
+    if (m_GuardInfo.Tag == ItemsDefinition::ItemsCategory::Business) {
         return BusinessGuard::IsFirstBusinessBought(m_BusinessManager.get());
     }
     return false;

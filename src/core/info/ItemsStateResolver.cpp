@@ -82,7 +82,8 @@ bool ItemsStateResolver::IsPremium(const GameItemsSettings::Item& item) const {
 }
 
 bool ItemsStateResolver::IsJob(std::string_view category) {
-    return category == ItemsCategory::Job || category == ItemsCategory::AdditionalJob;
+    const ItemsDefinition::CategoryInfo* info = ItemsDefinition::FindCategory(category);
+    return info && info->Kind == ItemsDefinition::CategoryKind::Job;
 }
 
 }  // namespace GameCore

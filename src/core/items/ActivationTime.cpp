@@ -105,7 +105,9 @@ ActivationTimeItemsProcessor::ActivationTimeItemsProcessor(std::shared_ptr<Activ
 
 void ActivationTimeItemsProcessor::Activate(const ItemPtr& item) {
     m_ActivationTime->AddActivationTime(item->Name());
-    if (item->Category() != ItemsDefinition::ItemsCategory::Transport) {
+    // Of the categories paid by their newest item, the one before stops paying now.
+    const ItemsDefinition::CategoryInfo* info = ItemsDefinition::FindCategory(item->Category());
+    if (!info || info->Payment != ItemsDefinition::CategoryPayment::Newest) {
         return;
     }
     const std::vector<InventoryItemPtr> held = m_Inventory->GetItemsInCategory(item->Category());

@@ -7,7 +7,7 @@ namespace GameCore {
 
 void AddCoreItemsProcessors(const std::shared_ptr<SelectiveItemsProcessor>& root,
                             const CoreItemsChainParts& parts) {
-    using ItemsDefinition::ItemsCategory;
+    using ItemsDefinition::CategoryChain;
     const std::weak_ptr<IItemsProcessor> weakRoot = root;
 
     const auto inventory = std::make_shared<InventoryItemsProcessor>(parts.MainInventory);
@@ -22,29 +22,33 @@ void AddCoreItemsProcessors(const std::shared_ptr<SelectiveItemsProcessor>& root
     };
 
     const auto uniqueCategory = std::make_shared<UniqueCategoryItemsProcessor>(parts.MainInventory, weakRoot);
-    for (const std::string category : {"Food", "Accommodation", "Marital", "Clothes", "Lovers"}) {
-        root->AddProcessor(category, uniqueCategory);
-        root->AddProcessor(category, inventory);
-        root->AddProcessor(category, oneTimePaid);
+    const auto temporal = std::make_shared<TemporalItemsProcessor>(parts.Experience, parts.MainInventory);
+    const auto uniqueSection = std::make_shared<UniqueSectionItemsProcessor>(parts.MainInventory, weakRoot);
+    const auto dependent = std::make_shared<DependentItemsProcessor>(parts.Dependency);
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        const std::string category(info.Name);
+        switch (info.Chain) {
+            case CategoryChain::None:
+                continue;
+            case CategoryChain::Inventory:
+                if (info.Unique) {
+                    root->AddProcessor(category, uniqueCategory);
+                }
+                root->AddProcessor(category, inventory);
+                root->AddProcessor(category, oneTimePaid);
+                break;
+            case CategoryChain::Course:
+                root->AddProcessor(category, temporal);
+                break;
+            case CategoryChain::Job:
+                root->AddProcessor(category, uniqueSection);
+                root->AddProcessor(category, inventory);
+                root->AddProcessor(category, oneTimePaid);
+                root->AddProcessor(category, dependent);
+                break;
+        }
         addTail(category);
     }
-
-    const std::string transport(ItemsCategory::Transport);
-    root->AddProcessor(transport, inventory);
-    root->AddProcessor(transport, oneTimePaid);
-    addTail(transport);
-
-    const std::string education(ItemsCategory::Education);
-    root->AddProcessor(education,
-                       std::make_shared<TemporalItemsProcessor>(parts.Experience, parts.MainInventory));
-    addTail(education);
-
-    const std::string job(ItemsCategory::Job);
-    root->AddProcessor(job, std::make_shared<UniqueSectionItemsProcessor>(parts.MainInventory, weakRoot));
-    root->AddProcessor(job, inventory);
-    root->AddProcessor(job, oneTimePaid);
-    root->AddProcessor(job, std::make_shared<DependentItemsProcessor>(parts.Dependency));
-    addTail(job);
 }
 
 }  // namespace GameCore

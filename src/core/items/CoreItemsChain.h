@@ -23,12 +23,8 @@ struct CoreItemsChainParts {
     std::shared_ptr<IItemsProcessor> ExperienceSchedule;
 };
 
-// Adds the core steps to the root chain, category by category:
-//   Food, Accommodation, Marital, Clothes, Lovers: unique category, inventory, one-time paid,
-//     activation time, experience schedule;
-//   Transport: the same without uniqueness;
-//   Education: temporal, activation time, experience schedule;
-//   Job: unique section, inventory, one-time paid, dependent, activation time, experience schedule.
+// Adds the core steps to the root chain, category by category, as the category table's chain
+// and uniqueness say (see CategoryChain).
 // Hooks of other features are appended after these.
 void AddCoreItemsProcessors(const std::shared_ptr<SelectiveItemsProcessor>& root,
                             const CoreItemsChainParts& parts);

@@ -65,44 +65,11 @@ std::string ItemsNames::PremiumTransport(int index) {
 }
 
 std::string ItemsSections::Job(unsigned level) {
-    return fmt::format("Job{}", level);
+    return fmt::format("{}{}", ItemsCategory::Job, level);
 }
 
 std::string ItemsSections::Marital(int section) {
-    return fmt::format("Marital{}", section + 1);
-}
-
-std::string ItemsCategory::JobSection(int section) {
-    return fmt::format("JobSection{}", section + 1);
-}
-
-const std::vector<std::string>& ItemsCategory::GetInventoryCategories() {
-    static const std::vector<std::string> list{"Food",    "Accommodation", "Marital",
-                                               "Clothes", "Transport",     "Lovers"};
-    return list;
-}
-
-const std::vector<std::string>& ItemsCategory::GetAllCategories() {
-    static const std::vector<std::string> list{"Food",    "Accommodation", "Marital",
-                                               "Clothes", "Transport",     "Lovers",
-                                               "Job",     "AdditionalJob", "Education"};
-    return list;
-}
-
-const std::vector<std::string>& ItemsCategory::GetJobCategories() {
-    static const std::vector<std::string> list{"Job", "AdditionalJob"};
-    return list;
-}
-
-const std::vector<std::string>& ItemsCategory::GetFireCategories() {
-    static const std::vector<std::string> list{"Food",      "Accommodation", "Marital", "Clothes",
-                                               "Transport", "Lovers",        "Job"};
-    return list;
-}
-
-const std::vector<std::string>& ItemsCategory::GetWelfareCategories() {
-    static const std::vector<std::string> list{"Health", "Happiness"};
-    return list;
+    return ItemsNames::GetName(ItemsCategory::Marital, section);
 }
 
 }  // namespace ItemsDefinition

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/items/ItemsCategories.h"
+
 namespace ItemsDefinition {
 
 // Item names: "Food1", "PremiumTransport2", "Job1.1", "AdditionalJob2.1". Indexes are 0-based.
@@ -42,34 +44,6 @@ public:
     static std::string Job(unsigned level);
     // 0 is the partner list, 1 the lovers list: 0 gives "Marital1".
     static std::string Marital(int section);
-};
-
-class ItemsCategory {
-public:
-    static constexpr std::string_view Food = "Food";
-    static constexpr std::string_view Accommodation = "Accommodation";
-    static constexpr std::string_view Marital = "Marital";
-    static constexpr std::string_view Clothes = "Clothes";
-    static constexpr std::string_view Transport = "Transport";
-    static constexpr std::string_view Lovers = "Lovers";
-    static constexpr std::string_view Job = "Job";
-    static constexpr std::string_view AdditionalJob = "AdditionalJob";
-    static constexpr std::string_view Education = "Education";
-    static constexpr std::string_view Health = "Health";
-    static constexpr std::string_view Happiness = "Happiness";
-    static constexpr std::string_view Investment = "Investment";
-    static constexpr std::string_view Collection = "Collection";
-    static constexpr std::string_view Business = "Business";
-
-    static std::string JobSection(int section);
-
-    static const std::vector<std::string>& GetInventoryCategories();
-    // The inventory categories, then "Job", "AdditionalJob", "Education".
-    static const std::vector<std::string>& GetAllCategories();
-    static const std::vector<std::string>& GetJobCategories();
-    // What a dismissal can take away.
-    static const std::vector<std::string>& GetFireCategories();
-    static const std::vector<std::string>& GetWelfareCategories();
 };
 
 }  // namespace ItemsDefinition

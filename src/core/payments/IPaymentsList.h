@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/items/ICurrentDate.h"
+#include "core/items/ItemsCategories.h"
 #include "values/BigNumber.h"
 
 namespace PaymentsSystem {
@@ -21,13 +23,11 @@ enum class PaymentType : std::int32_t {
 };
 
 struct PaymentsCategory {
-    static constexpr const char* Job = "Job";
-    static constexpr const char* Business = "Business";
-    static constexpr const char* Investment = "Investment";
+    // The expense categories are the item categories themselves, and so are these incomes'.
+    static constexpr std::string_view Job = ItemsDefinition::ItemsCategory::Job;
+    static constexpr std::string_view Business = ItemsDefinition::ItemsCategory::Business;
+    static constexpr std::string_view Investment = ItemsDefinition::ItemsCategory::Investment;
     static constexpr const char* Pets = "Pets";
-
-    // The expense categories are the inventory categories themselves.
-    static const std::string& FromInventoryCategory(const std::string& category) { return category; }
 };
 
 // One recurring payment.

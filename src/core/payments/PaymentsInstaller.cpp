@@ -4,7 +4,7 @@
 
 #include "core/items/ActivationTime.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsNames.h"
+#include "core/items/ItemsCategories.h"
 #include "core/loop/GameLoop.h"
 #include "core/payments/IncomeComponent.h"
 #include "core/payments/InventoryPaymentsList.h"
@@ -20,25 +20,26 @@ void PaymentsInstaller::InstallBindings(di::Container& container) {
 }
 
 std::vector<std::shared_ptr<IPaymentsList>> PaymentsInstaller::CreatePaymentsLists(di::Container& context) {
-    using ItemsDefinition::ItemsCategory;
+    using ItemsDefinition::CategoryPayment;
     const auto times = context.Resolve<ActivationTime>();
     const auto inventory = context.Resolve<Inventory>();
     std::vector<std::shared_ptr<IPaymentsList>> sources;
-    sources.push_back(std::make_shared<PaymentsSystem::InventoryPaymentsList>(
-        times, inventory, PaymentType::MonthlyIncome, std::string(ItemsCategory::Job)));
-    for (const std::string& category : ItemsCategory::GetInventoryCategories()) {
-        const std::string& paymentCategory =
-            PaymentsSystem::PaymentsCategory::FromInventoryCategory(category);
-        if (category == ItemsCategory::Transport) {
-            sources.push_back(std::make_shared<PaymentsSystem::InventoryLastItemPaymentsList>(
-                times, inventory, PaymentType::Expenses, paymentCategory));
-        } else {
+    // Incomes first, then the expenses, each in the category table's order.
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Payment == CategoryPayment::Income) {
             sources.push_back(std::make_shared<PaymentsSystem::InventoryPaymentsList>(
-                times, inventory, PaymentType::Expenses, paymentCategory));
+                times, inventory, PaymentType::MonthlyIncome, std::string(info.Name)));
         }
     }
-    sources.push_back(std::make_shared<PaymentsSystem::InventoryPaymentsList>(
-        times, inventory, PaymentType::Expenses, std::string(ItemsCategory::Education)));
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Payment == CategoryPayment::Newest) {
+            sources.push_back(std::make_shared<PaymentsSystem::InventoryLastItemPaymentsList>(
+                times, inventory, PaymentType::Expenses, std::string(info.Name)));
+        } else if (info.Payment == CategoryPayment::Expenses) {
+            sources.push_back(std::make_shared<PaymentsSystem::InventoryPaymentsList>(
+                times, inventory, PaymentType::Expenses, std::string(info.Name)));
+        }
+    }
     return sources;
 }
 

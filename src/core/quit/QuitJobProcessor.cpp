@@ -26,8 +26,7 @@ QuitJobProcessor::QuitJobProcessor(std::shared_ptr<ProjectUtils::UpdateDispatche
       m_Experience(std::move(experience)),
       m_Inventory(std::move(inventory)),
       m_Handlers(std::move(handlers)),
-      m_InventoryCategories{std::string(ItemsCategory::Food), std::string(ItemsCategory::Accommodation),
-                            std::string(ItemsCategory::Marital), std::string(ItemsCategory::Clothes)} {
+      m_InventoryCategories(ItemsCategory::GetQuitDowngradeCategories()) {
     DebugUtils::Assert::IsNotNull(m_UpdateDispatcher);
     DebugUtils::Assert::IsNotNull(m_JobDetector);
     DebugUtils::Assert::IsNotNull(m_ItemsProcessor);

@@ -43,10 +43,12 @@ std::shared_ptr<AggregateRequirementConvertor> RequirementsLibraryInstaller::Cre
     auto convertor = std::make_shared<AggregateRequirementConvertor>(itemConvertor);
 
     const auto inventoryConvertor = std::make_shared<InventoryRequirementConvertor>(main);
-    for (const std::string& category : ItemsCategory::GetInventoryCategories()) {
-        convertor->SetConvertor(category, inventoryConvertor);
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Kind == ItemsDefinition::CategoryKind::Inventory ||
+            info.Kind == ItemsDefinition::CategoryKind::Education) {
+            convertor->SetConvertor(std::string(info.Name), inventoryConvertor);
+        }
     }
-    convertor->SetConvertor(std::string(ItemsCategory::Education), inventoryConvertor);
     convertor->SetConvertor(std::string(GameItemsSettings::Requirement::Age),
                             std::make_shared<AgeRequirementConvertor>(context.Resolve<GameCore::LifeTime>()));
     convertor->SetConvertor(std::string(GameItemsSettings::Requirement::Happiness),
@@ -63,9 +65,13 @@ std::shared_ptr<AggregatePaymentRequirementFactory> RequirementsLibraryInstaller
     const std::shared_ptr<GameCore::Balance> balance = context.Resolve<GameCore::Balance>();
     auto factory = std::make_shared<AggregatePaymentRequirementFactory>(
         std::make_shared<PaymentRequirementFactory>(balance, 0));
-    factory->SetFactory(
-        std::string(ItemsCategory::Transport),
-        std::make_shared<RefoundPaymentRequirementFactory>(balance, 0, context.Resolve<GameCore::Refound>()));
+    const auto refound =
+        std::make_shared<RefoundPaymentRequirementFactory>(balance, 0, context.Resolve<GameCore::Refound>());
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Payment == ItemsDefinition::CategoryPayment::Newest) {
+            factory->SetFactory(std::string(info.Name), refound);
+        }
+    }
     const auto jobs = std::make_shared<PaymentRequirementFactory>(balance, 0);
     for (const std::string& category : ItemsCategory::GetJobCategories()) {
         factory->SetFactory(category, jobs);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -158,12 +159,14 @@ void BuildLifeTimePanel(GameObject& root) {
 
 void AlertTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(BalanceAlertPath), [](GameObject& root) {
-        BuildBalancePanel(
-            root, {Message({}, "GUI/BalanceAlert"), Message({"Transport"}, "GUI/BalanceAlertTransport")});
+        BuildBalancePanel(root, {Message({}, "GUI/BalanceAlert"),
+                                 Message({std::string(ItemsDefinition::ItemsCategory::Transport)},
+                                         "GUI/BalanceAlertTransport")});
     });
     templates.Register(std::string(BalanceAlert2Path), [](GameObject& root) {
-        BuildBalancePanel(
-            root, {Message({}, "GUI/BalanceAlert2"), Message({"Transport"}, "GUI/BalanceAlert2Transport")});
+        BuildBalancePanel(root, {Message({}, "GUI/BalanceAlert2"),
+                                 Message({std::string(ItemsDefinition::ItemsCategory::Transport)},
+                                         "GUI/BalanceAlert2Transport")});
     });
     templates.Register(std::string(ItemsAlertPath), &BuildItemsPanel);
     templates.Register(std::string(LifeTimeAlertPath), &BuildLifeTimePanel);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/SpriteResolver.h"
@@ -62,7 +63,7 @@ std::shared_ptr<const engine::SpriteLibrary> MakeLibrary(const std::string& mode
     library->Add("Body", std::string(CharacterAnimatedBehaviour::ClothesDefaultLabel),
                  "Images/" + model + "/Body/Clothes0");
     for (int i = 0; i <= 9; ++i) {
-        const std::string clothes = "Clothes" + std::to_string(i);
+        const std::string clothes = std::string(ItemsDefinition::ItemsCategory::Clothes) + std::to_string(i);
         library->Add("Body", clothes, "Images/" + model + "/Body/" + clothes);
     }
     library->Add("Body", "PremiumClothes1", "Images/" + model + "/Body/PremiumClothes1");

@@ -7,6 +7,7 @@
 
 #include "core/CharacterState.h"
 #include "core/items/Inventory.h"
+#include "core/items/ItemsCategories.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "di/Deps.h"
@@ -60,7 +61,7 @@ private:
 // The first held clothes item, or empty.
 class CharacterClothesProvider {
 public:
-    static constexpr std::string_view Category = "Clothes";
+    static constexpr std::string_view Category = ItemsDefinition::ItemsCategory::Clothes;
 
     using Inject = di::Deps<GameCore::Inventory>;
     explicit CharacterClothesProvider(std::shared_ptr<const GameCore::Inventory> inventory);

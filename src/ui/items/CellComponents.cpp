@@ -21,9 +21,7 @@ SpriteAtlas::SpriteAtlas(std::shared_ptr<const GameView::CharacterState> charact
 }
 
 std::string SpriteAtlas::GetIconPath(const Item& item, const std::string& model) {
-    const std::string& category = item.Category() == ItemsDefinition::ItemsCategory::AdditionalJob
-                                      ? std::string(ItemsDefinition::ItemsCategory::Job)
-                                      : item.Category();
+    const std::string category(ItemsDefinition::ItemsCategory::IconsOf(item.Category()));
     if (category == ItemsDefinition::ItemsCategory::Clothes) {
         return "Icons/" + category + "/" + model + "/" + item.Name();
     }

@@ -1,5 +1,6 @@
 #include "ui/items/Glossary.h"
 
+#include "core/items/ItemsCategories.h"
 #include "values/Assert.h"
 
 namespace ItemsTexts {
@@ -160,14 +161,17 @@ std::shared_ptr<PremiumInfoFormatterBehaviour::IFormatter> PremiumInfoFormatterI
         context.Resolve<LocalizationUtils::Localization>();
     auto premium =
         std::make_shared<PremiumInfoFormatter>(glossary, context.Resolve<GameCore::ItemsInfoResolver>());
-    premium->SetTexts("Transport", {localization, std::string(PremiumTransportKey)},
-                      LocalizationUtils::LocalizedString(localization, std::string(PremiumTransportBestKey)));
-    premium->SetTexts(
-        "Accommodation", {localization, std::string(PremiumAccommodationKey)},
-        LocalizationUtils::LocalizedString(localization, std::string(PremiumAccommodationBestKey)));
     auto aggregate = std::make_shared<AggregateFormatter>(std::make_shared<DetailsFormatter>(glossary));
-    aggregate->SetFormatter("Transport", premium);
-    aggregate->SetFormatter("Accommodation", premium);
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (!info.PremiumNote) {
+            continue;
+        }
+        const std::string category(info.Name);
+        const std::string key = std::string(NoteKeyPrefix) + category;
+        premium->SetTexts(category, {localization, key},
+                          LocalizationUtils::LocalizedString(localization, key + std::string(BestKeySuffix)));
+        aggregate->SetFormatter(category, premium);
+    }
     return aggregate;
 }
 

@@ -171,10 +171,10 @@ private:
 
 class PremiumInfoFormatterInstaller final : public di::IInstaller {
 public:
-    static constexpr std::string_view PremiumTransportKey = "GUI/PremiumTransport";
-    static constexpr std::string_view PremiumTransportBestKey = "GUI/PremiumTransportBest";
-    static constexpr std::string_view PremiumAccommodationKey = "GUI/PremiumAccommodation";
-    static constexpr std::string_view PremiumAccommodationBestKey = "GUI/PremiumAccommodationBest";
+    // The texts of a category with a premium note: this and the category's name, and that
+    // followed by this for the best plain item's placeholder ("GUI/PremiumTransportBest").
+    static constexpr std::string_view NoteKeyPrefix = "GUI/Premium";
+    static constexpr std::string_view BestKeySuffix = "Best";
 
     void InstallBindings(di::Container& container) override;
     static std::shared_ptr<PremiumInfoFormatterBehaviour::IFormatter> CreateFormatter(di::Container& context);

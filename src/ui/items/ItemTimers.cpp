@@ -355,11 +355,6 @@ void TimerFactoryInstaller::TimerUpdator::OnUpdate() {
     }
 }
 
-const std::vector<std::string>& TimerFactoryInstaller::SeparateInventoryCategories() {
-    static const std::vector<std::string> categories{"Food", "Accommodation", "Clothes", "Transport"};
-    return categories;
-}
-
 namespace {
 
 std::shared_ptr<const GameCore::Inventory> Temporal(const std::shared_ptr<GameCore::InventoryGroup>& group) {
@@ -381,15 +376,25 @@ std::shared_ptr<IItemTimerFactory> TimerFactoryInstaller::CreateItemTimerFactory
     auto group = context.Resolve<GameCore::InventoryGroup>();
     auto experience = context.Resolve<GameCore::IExperienceReporter>();
     auto factory = std::make_shared<AggregateItemTimerFactory>();
-    factory->SetFactory("Education",
-                        std::make_shared<EducationItemTimerFactory>(experience, Temporal(group)));
+    auto education = std::make_shared<EducationItemTimerFactory>(experience, Temporal(group));
     auto jobs = std::make_shared<JobItemTimerFactory>(context.Resolve<CoreItems::JobLibrary>(), experience,
                                                       Main(group));
-    factory->SetFactory("Job", jobs);
-    factory->SetFactory("AdditionalJob", jobs);
     auto inventory = CreateInventoryFactory(context);
-    for (const std::string& category : ItemsDefinition::ItemsCategory::GetInventoryCategories()) {
-        factory->SetFactory(category, inventory);
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        const std::string category(info.Name);
+        switch (info.Kind) {
+            case ItemsDefinition::CategoryKind::Education:
+                factory->SetFactory(category, education);
+                break;
+            case ItemsDefinition::CategoryKind::Job:
+                factory->SetFactory(category, jobs);
+                break;
+            case ItemsDefinition::CategoryKind::Inventory:
+                factory->SetFactory(category, inventory);
+                break;
+            default:
+                break;
+        }
     }
     return factory;
 }
@@ -409,23 +414,30 @@ std::shared_ptr<ITimerFactory> TimerFactoryInstaller::CreateTimerFactory(di::Con
         updator->Add(timer);
         factory->SetFactory(name, std::move(timer));
     };
-    add("Education",
-        std::make_shared<LongestCategoryTimer>(
-            std::make_shared<ItemTimerFactoryAdapter>(
-                library, std::make_shared<EducationItemTimerFactory>(experience, Temporal(group))),
-            Temporal(group), "Education"));
-    add("Job", std::make_shared<JobCategoryTimer>(
-                   library,
-                   std::make_shared<JobItemTimerFactory>(context.Resolve<CoreItems::JobLibrary>(), experience,
-                                                         Main(group)),
-                   context.Resolve<GameCore::NextJobDetector>()));
     auto cooldownTimers = std::make_shared<ItemTimerFactoryAdapter>(library, CreateInventoryFactory(context));
-    add("Marital",
-        std::make_shared<CoreItemCategoryCooldownTimer>(cooldownTimers, inventoryLibrary, cooldown,
-                                                        std::vector<std::string>{"Marital", "Lovers"}));
-    for (const std::string& category : SeparateInventoryCategories()) {
-        add(category, std::make_shared<CoreItemCategoryCooldownTimer>(
-                          cooldownTimers, inventoryLibrary, cooldown, std::vector<std::string>{category}));
+    // A timer per list: a group of inventory categories shares its head's.
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (!info.Group.empty()) {
+            continue;
+        }
+        const std::string category(info.Name);
+        if (info.Kind == ItemsDefinition::CategoryKind::Education) {
+            add(category,
+                std::make_shared<LongestCategoryTimer>(
+                    std::make_shared<ItemTimerFactoryAdapter>(
+                        library, std::make_shared<EducationItemTimerFactory>(experience, Temporal(group))),
+                    Temporal(group), category));
+        } else if (info.Kind == ItemsDefinition::CategoryKind::Job) {
+            add(category, std::make_shared<JobCategoryTimer>(
+                              library,
+                              std::make_shared<JobItemTimerFactory>(context.Resolve<CoreItems::JobLibrary>(),
+                                                                    experience, Main(group)),
+                              context.Resolve<GameCore::NextJobDetector>()));
+        } else if (info.Kind == ItemsDefinition::CategoryKind::Inventory) {
+            add(category, std::make_shared<CoreItemCategoryCooldownTimer>(
+                              cooldownTimers, inventoryLibrary, cooldown,
+                              ItemsDefinition::ItemsCategory::GetGroup(category)));
+        }
     }
     return factory;
 }

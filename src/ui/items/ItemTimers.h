@@ -358,8 +358,6 @@ void SetTimer(engine::GameObject& object, const TimerPtr& timer);
 
 class TimerFactoryInstaller final : public di::IInstaller {
 public:
-    static const std::vector<std::string>& SeparateInventoryCategories();
-
     class TimerFactoryAdapter final : public TimerProviderBehaviour::IFactory {
     public:
         using Inject = di::Deps<ITimerFactory>;

@@ -319,13 +319,15 @@ std::shared_ptr<IRequirementBuilder> RequirementsFactory::CreateRequirementBuild
         std::make_shared<RequirementBuilder>(m_RequirementsLibrary, Formatter(CollectionFormatKey)));
     auto inventory = std::make_shared<InventoryRequirementBuilder>(m_RequirementsLibrary,
                                                                    Formatter(ItemFormat), m_ItemsInfo);
-    for (const std::string& category : ItemsDefinition::ItemsCategory::GetInventoryCategories()) {
-        aggregate->SetBuilder(category, inventory);
-    }
-    aggregate->SetBuilder(std::string(ItemsDefinition::ItemsCategory::Education), inventory);
     auto welfare = std::make_shared<RequirementBuilder>(m_RequirementsLibrary, Formatter(WelfareFormatKey));
-    aggregate->SetBuilder(std::string(ItemsDefinition::ItemsCategory::Health), welfare);
-    aggregate->SetBuilder(std::string(ItemsDefinition::ItemsCategory::Happiness), welfare);
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        using ItemsDefinition::CategoryKind;
+        if (info.Kind == CategoryKind::Inventory || info.Kind == CategoryKind::Education) {
+            aggregate->SetBuilder(std::string(info.Name), inventory);
+        } else if (info.Kind == CategoryKind::Welfare) {
+            aggregate->SetBuilder(std::string(info.Name), welfare);
+        }
+    }
     return aggregate;
 }
 
@@ -335,18 +337,12 @@ std::shared_ptr<BalanceRequirementBuilder> RequirementsFactory::CreateBalanceReq
 
 std::shared_ptr<RequirementsComparer> RequirementsFactory::CreateComparer() {
     auto comparer = std::make_shared<RequirementsComparer>();
-    comparer->SetOrder("Job", 1);
-    comparer->SetOrder("AdditionalJob", 1);
-    comparer->SetOrder("Balance", 2);
-    comparer->SetOrder("Accommodation", 3);
-    comparer->SetOrder("Collection", 4);
-    comparer->SetOrder("Transport", 4);
-    comparer->SetOrder("Marital", 5);
-    comparer->SetOrder("Lovers", 5);
-    comparer->SetOrder("Clothes", 6);
-    comparer->SetOrder("Food", 7);
-    comparer->SetOrder("Education", 8);
-    comparer->SetOrder("Happiness", 9);
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.RequirementOrder != 0) {
+            comparer->SetOrder(std::string(info.Name), info.RequirementOrder);
+        }
+    }
+    comparer->SetOrder(std::string(RequirementsCategory::Balance), BalanceOrder);
     return comparer;
 }
 
@@ -385,10 +381,7 @@ void RequirementCheckIconBehaviour::UpdateView(bool) {
 }
 
 std::string RequirementIconSpriteAtlas::GetSpriteLastPathComponent(const IRequirement& line) const {
-    std::string category = line.Category();
-    return category == ItemsDefinition::ItemsCategory::AdditionalJob
-               ? std::string(ItemsDefinition::ItemsCategory::Job)
-               : category;
+    return std::string(ItemsDefinition::ItemsCategory::IconsOf(line.Category()));
 }
 
 void RequirementsBehaviourInstaller::InstallBindings(di::Container& container) {

@@ -9,6 +9,7 @@
 
 #include "core/catalogue/GameItemsSettings.h"
 #include "core/info/DependentItemResolver.h"
+#include "core/items/ItemsCategories.h"
 #include "core/requirements/Library.h"
 #include "di/Container.h"
 #include "di/Deps.h"
@@ -30,7 +31,7 @@ struct RequirementsCategory {
     static constexpr std::string_view Experience = "Experience";
     static constexpr std::string_view Balance = "Balance";
     static constexpr std::string_view Item = "Item";
-    static constexpr std::string_view Collection = "Collection";
+    static constexpr std::string_view Collection = ItemsDefinition::ItemsCategory::Collection;
 };
 
 // A line's text: its format with the required item's title as {Item} and its value as {Value}.
@@ -263,6 +264,8 @@ public:
 
     std::shared_ptr<IRequirementBuilder> CreateRequirementBuilder() const;
     std::shared_ptr<BalanceRequirementBuilder> CreateBalanceRequirementBuilder() const;
+    // The balance line's place among the category table's requirement orders: after the jobs'.
+    static constexpr int BalanceOrder = 2;
     static std::shared_ptr<RequirementsComparer> CreateComparer();
 
 private:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/items/ItemsNames.h"
+#include "core/items/ItemsCategories.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -15,6 +15,7 @@
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/layers/navigation/BottomNavigation.h"
+#include "ui/layers/navigation/GameNavigator.h"
 #include "ui/scene/GameViewLayers.h"
 #include "ui/scene/LayersManager.h"
 
@@ -24,26 +25,16 @@ using ItemsDefinition::ItemsCategory;
 using ItemsListView::ItemsListBehaviour;
 
 std::vector<GameLayer> InventoryLayerNavigator::GetLayers() const {
-    return {GameLayer::Inventory, GameLayer::Marital, GameLayer::Job, GameLayer::Health,
-            GameLayer::Happiness};
+    return GetSectionLayers();
 }
 
 std::string InventoryLayerNavigator::SectionOf(const GameLocation& location) {
     if (const auto* inventory = dynamic_cast<const InventoryGameLocation*>(&location)) {
         return inventory->Section();
     }
-    switch (location.Layer()) {
-        case GameLayer::Health:
-            return std::string(ItemsCategory::Health);
-        case GameLayer::Happiness:
-            return std::string(ItemsCategory::Happiness);
-        case GameLayer::Marital:
-            return std::string(ItemsCategory::Marital);
-        case GameLayer::Job:
-            return std::string(ItemsCategory::Job);
-        default:
-            return std::string(ItemsCategory::Food);
-    }
+    // The layer's own section, else the first of all.
+    return std::string(
+        InventorySectionName(FirstSectionOn(location.Layer()).value_or(static_cast<InventorySection>(0))));
 }
 
 void InventoryLayerNavigator::OpenLocation(engine::RectTransform& transform, GameLayerState,
@@ -178,8 +169,13 @@ void BuildJobLayer(engine::GameObject& root) {
         root.GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>();
 }
 
+// A tab per category of the group, with the category's icon.
 void BuildMaritalLayer(engine::GameObject& root) {
-    BuildSections(root, std::string(ItemsCategory::Marital), {"nav_marital", "section_lovers"});
+    std::vector<std::string> icons;
+    for (const std::string& category : ItemsCategory::GetGroup(ItemsCategory::Marital)) {
+        icons.emplace_back(ItemsDefinition::FindCategory(category)->Icon);
+    }
+    BuildSections(root, std::string(ItemsCategory::Marital), icons);
 }
 
 void BuildInventoryLayer(engine::GameObject& root) {
@@ -187,12 +183,13 @@ void BuildInventoryLayer(engine::GameObject& root) {
     auto* builder = root.AddComponent<ItemsListView::ItemsListBuilderBehaviour>();
     builder->m_List = list;
     engine::GameObject* tabs = Tabs(root);
-    const std::vector<std::pair<std::string_view, std::string>> sections{
-        {ItemsCategory::Food, "nav_food"},
-        {ItemsCategory::Accommodation, "nav_accommodation"},
-        {ItemsCategory::Clothes, "nav_clothes"},
-        {ItemsCategory::Transport, "nav_transport"},
-        {ItemsCategory::Education, "nav_education"}};
+    // The categories the category table puts on this layer, with their icons.
+    std::vector<std::pair<std::string_view, std::string>> sections;
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Layer == ItemsDefinition::CategoryLayer::Inventory) {
+            sections.emplace_back(info.Name, info.Icon);
+        }
+    }
     std::vector<engine::widgets::Toggle*> toggles;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const std::string section(sections[i].first);

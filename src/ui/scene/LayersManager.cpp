@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "ui/scene/GameViewLayers.h"
 #include "values/Assert.h"
@@ -10,17 +11,18 @@ namespace GameView {
 
 namespace {
 
+// A layer of an item category's own bears the category's name (see CategoryLayer).
 constexpr std::array<std::string_view, GameLayersCount> Names{
     "Store",
     "Balance",
     "Inventory",
-    "Health",
-    "Happiness",
-    "Marital",
-    "Job",
+    ItemsDefinition::ItemsCategory::Health,
+    ItemsDefinition::ItemsCategory::Happiness,
+    ItemsDefinition::ItemsCategory::Marital,
+    ItemsDefinition::ItemsCategory::Job,
     "Offers",
     "Slots",
-    "Business",
+    ItemsDefinition::ItemsCategory::Business,
     "Goals",
     "Age",
     "Pets",

@@ -4,6 +4,7 @@
 #include <tuple>
 #include "frame/objects/TemplateSource.h"
 
+#include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "ui/small/ViewLayout.h"
@@ -77,7 +78,7 @@ void BestItemsListInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) {
             auto library = std::make_shared<BestItemsView::ItemsLibrary>(
                 context.Resolve<GameItemsSettings::Library>(),
-                std::vector<std::string>{"Job", "AdditionalJob"});
+                ItemsDefinition::ItemsCategory::GetJobCategories());
             return std::make_shared<BestItemsResolver>(library, context.Resolve<GameCore::Experience>());
         })
         .AsSingle();
@@ -225,8 +226,7 @@ void BuildList(engine::GameObject& root) {
     auto* list = listObject->AddComponent<BestItemsListBehaviour>();
     auto* provider = root.AddComponent<BestItemsProviderBehaviour>();
     provider->m_Target = list;
-    provider->m_Categories = {"Job",       "Education", "Food",    "Accommodation",
-                              "Transport", "Clothes",   "Marital", "Lovers"};
+    provider->m_Categories = ItemsDefinition::ItemsCategory::GetAchievementCategories();
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ public:
 
 // A payments list whose net monthly income the test sets: one job income and one food cost.
 struct NetIncomePayments {
-    std::shared_ptr<FixedPaymentsList> Income =
-        std::make_shared<FixedPaymentsList>(PaymentType::MonthlyIncome, "Job", 0.0);
-    std::shared_ptr<FixedPaymentsList> Expenses =
-        std::make_shared<FixedPaymentsList>(PaymentType::Expenses, "Food", 0.0);
+    std::shared_ptr<FixedPaymentsList> Income = std::make_shared<FixedPaymentsList>(
+        PaymentType::MonthlyIncome, std::string(ItemsDefinition::ItemsCategory::Job), 0.0);
+    std::shared_ptr<FixedPaymentsList> Expenses = std::make_shared<FixedPaymentsList>(
+        PaymentType::Expenses, std::string(ItemsDefinition::ItemsCategory::Food), 0.0);
     std::shared_ptr<PaymentsList> List = std::make_shared<PaymentsList>(
         std::vector<std::shared_ptr<IPaymentsList>>{Income, Expenses},
         std::make_shared<IncomeBooster>(std::vector<std::shared_ptr<IPaymentsBooster>>{}),

@@ -79,7 +79,7 @@ public:
 class AccumulatedInvestmentsPaymentsInfo final : public PaymentsListAdapter::IPaymentsInfo {
 public:
     std::vector<std::string> GetAccumulatingCategories() const override {
-        return {PaymentsSystem::PaymentsCategory::Investment};
+        return {std::string(PaymentsSystem::PaymentsCategory::Investment)};
     }
     std::string GetCategory(const PaymentsSystem::Payment& payment) const override {
         return payment.Category;

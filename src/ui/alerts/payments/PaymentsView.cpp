@@ -6,10 +6,7 @@
 namespace PaymentsView {
 
 std::string PaymentIconSpriteAtlas::GetSpriteLastPathComponent(const IPayment& payment) const {
-    if (payment.Category() == ItemsDefinition::ItemsCategory::AdditionalJob) {
-        return std::string(ItemsDefinition::ItemsCategory::Job);
-    }
-    return payment.Category();
+    return std::string(ItemsDefinition::ItemsCategory::IconsOf(payment.Category()));
 }
 
 void PaymentValueBehaviour::SetItem(std::shared_ptr<const IPayment> payment) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/items/ItemsNames.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
@@ -180,7 +181,8 @@ void WelfareAlertButtonsBehaviour::OnEnable() {
     if (m_VideoComponent) {
         m_VideoComponent->SetLocation(health ? Ads::WelfareVideoLocations::Health
                                              : Ads::WelfareVideoLocations::Happiness);
-        m_VideoComponent->SetItemName(std::string(health ? HealthVideoItem : HappinessVideoItem));
+        m_VideoComponent->SetItemName(ItemsDefinition::ItemsNames::Video(
+            health ? ItemsDefinition::ItemsCategory::Health : ItemsDefinition::ItemsCategory::Happiness));
     }
     if (m_InfiniteButton) {
         // One listener, however often the dialog is enabled, so a tap opens the offer once.

@@ -119,8 +119,6 @@ private:
 class WelfareAlertButtonsBehaviour final : public engine::Behaviour,
                                            public ProjectUtils::Injectable<WelfareAlertButtonsBehaviour> {
 public:
-    static constexpr std::string_view HealthVideoItem = "VideoHealth";
-    static constexpr std::string_view HappinessVideoItem = "VideoHappiness";
     static constexpr std::string_view EndlessHealthDialog = "EndlessHealth";
     static constexpr std::string_view EndlessHappinessDialog = "EndlessHappiness";
 

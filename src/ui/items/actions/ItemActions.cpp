@@ -1,5 +1,6 @@
 #include "ui/items/actions/ItemActions.h"
 
+#include "core/items/ItemsCategories.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/dialogs/DialogBehaviours.h"
@@ -51,10 +52,10 @@ void CoreItemQuitDialogBehaviour::Init(di::Optional<GameView::IDialogPresenter> 
 }
 
 RewardedVideoLocation CoreItemQuitDialogBehaviour::LocationOf(std::string_view category) {
-    if (category == "Job") {
+    if (category == ItemsDefinition::ItemsCategory::Job) {
         return RewardedVideoLocation::JobQuit;
     }
-    if (category == "Education") {
+    if (category == ItemsDefinition::ItemsCategory::Education) {
         return RewardedVideoLocation::EducationQuit;
     }
     return RewardedVideoLocation::None;

@@ -25,18 +25,14 @@ namespace {
 
 using ItemsDefinition::ItemsCategory;
 
-// The list that holds items of a category.
+// The list that holds items of a category: its group's; none for the welfare, whose lists hold
+// no item to go and take.
 std::optional<GameView::InventorySection> SectionOf(std::string_view category) {
-    if (category == ItemsCategory::Lovers) {
-        return GameView::InventorySection::Marital;
-    }
-    if (category == ItemsCategory::Job || category == ItemsCategory::AdditionalJob) {
-        return GameView::InventorySection::Job;
-    }
-    if (category == ItemsCategory::Health || category == ItemsCategory::Happiness) {
+    const ItemsDefinition::CategoryInfo* info = ItemsDefinition::FindCategory(category);
+    if (info && info->Kind == ItemsDefinition::CategoryKind::Welfare) {
         return std::nullopt;
     }
-    return GameView::InventorySectionFromName(category);
+    return GameView::InventorySectionFromName(ItemsCategory::GroupOf(category));
 }
 
 }  // namespace

@@ -24,21 +24,14 @@ namespace ItemsCooldownView {
 namespace tween = engine::tween;
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::CreateDefault() {
-    const auto pair = [](std::string_view first, std::string_view second) {
-        return IconsPair{std::string(ResourcesPath) + std::string(first),
-                         std::string(ResourcesPath) + std::string(second)};
-    };
-    return std::make_shared<SpriteAtlas>(std::map<std::string, IconsPair, std::less<>>{
-        {"Job", pair("BigHammer", "BigHammer")},
-        {"Food", pair("Pan", "Spatula")},
-        {"Clothes", pair("Threads", "MeasuringTape")},
-        {"Education", pair("Brains", "Brains")},
-        {"Accommodation", pair("Axe", "Hammer")},
-        {"Marital", pair("Heart", "Rings")},
-        {"Lovers", pair("Heart", "Rings")},
-        {"Transport", pair("Screwdriver", "Pliers")},
-        {"Business", pair("BigHammer", "BigHammer")},
-    });
+    std::map<std::string, IconsPair, std::less<>> tools;
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (!info.FirstTool.empty()) {
+            tools.emplace(info.Name, IconsPair{std::string(ResourcesPath) + std::string(info.FirstTool),
+                                               std::string(ResourcesPath) + std::string(info.SecondTool)});
+        }
+    }
+    return std::make_shared<SpriteAtlas>(std::move(tools));
 }
 
 std::optional<IconsPair> SpriteAtlas::TryGetSprites(std::string_view category) const {

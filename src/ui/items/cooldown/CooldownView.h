@@ -49,7 +49,7 @@ public:
 
     explicit SpriteAtlas(std::map<std::string, IconsPair, std::less<>> spriteMatcher)
         : m_SpriteMatcher(std::move(spriteMatcher)) {}
-    // The game's table: "Food" -> "Icons/Pan", "Icons/Spatula" and so on.
+    // The category table's tools: "Food" -> "Icons/Pan", "Icons/Spatula" and so on.
     static std::shared_ptr<SpriteAtlas> CreateDefault();
 
     std::optional<IconsPair> TryGetSprites(std::string_view category) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/items/ItemsCategories.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/CellComponents.h"
@@ -15,6 +16,8 @@ namespace ItemsView {
 
 namespace {
 
+using ItemsDefinition::CategoryCell;
+using ItemsDefinition::CategoryKind;
 using ItemsListView::AggregateItemsFactory;
 using ItemsListView::PremiumOrSimpleItemsFactory;
 using ItemsListView::ResourceItemsFactory;
@@ -192,31 +195,56 @@ std::shared_ptr<IItemsFactory> ItemsFactoryInstaller::CreateFactory(di::Containe
     const TreeBuilder tree(container);
     auto aggregate = std::make_shared<AggregateItemsFactory>(
         tree.PremiumOrSimple(CellTemplates::InventoryItem, CellTemplates::PremiumInventoryItem));
-    aggregate->SetFactory("Collection", std::make_shared<CollectionItemFactory>(tree.Engine, tree.Objects));
-    aggregate->SetFactory(
-        "Job", std::make_shared<JobItemsFactory>(tree.Engine, tree.Objects,
-                                                 container.TryResolve<ItemsViewIntegration::JobHiddenState>(),
-                                                 container.TryResolve<Meta::IStarsItemsInfo>()));
-    aggregate->SetFactory("Education", tree.Plain(CellTemplates::SpecialItemEducation));
-    aggregate->SetFactory("Transport", tree.PremiumOrSimple(CellTemplates::InventoryItemTransport,
-                                                            CellTemplates::PremiumInventoryItemTransport));
-    for (std::string_view category : {"Clothes", "Marital", "Lovers"}) {
-        aggregate->SetFactory(category,
-                              tree.PremiumOrSimple(CellTemplates::InventoryItemWithCharacter,
-                                                   CellTemplates::PremiumInventoryItemWithCharacter));
+    // A factory of its own for each category the default does not draw.
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        const std::string_view category = info.Name;
+        switch (info.Kind) {
+            case CategoryKind::Inventory:
+                if (info.Cell == CategoryCell::Vehicle) {
+                    aggregate->SetFactory(category,
+                                          tree.PremiumOrSimple(CellTemplates::InventoryItemTransport,
+                                                               CellTemplates::PremiumInventoryItemTransport));
+                } else if (info.Cell == CategoryCell::WithCharacter) {
+                    aggregate->SetFactory(
+                        category, tree.PremiumOrSimple(CellTemplates::InventoryItemWithCharacter,
+                                                       CellTemplates::PremiumInventoryItemWithCharacter));
+                }
+                break;
+            case CategoryKind::Job:
+                // The cells of both sections' jobs are of the head category.
+                if (info.Group.empty()) {
+                    aggregate->SetFactory(category,
+                                          std::make_shared<JobItemsFactory>(
+                                              tree.Engine, tree.Objects,
+                                              container.TryResolve<ItemsViewIntegration::JobHiddenState>(),
+                                              container.TryResolve<Meta::IStarsItemsInfo>()));
+                }
+                break;
+            case CategoryKind::Education:
+                aggregate->SetFactory(category, tree.Plain(CellTemplates::SpecialItemEducation));
+                break;
+            case CategoryKind::Welfare:
+                aggregate->SetFactory(category, std::make_shared<WelfareItemFactory>(
+                                                    tree.Plain(CellTemplates::WelfareVideoItem),
+                                                    tree.Plain(CellTemplates::WelfareGroupItem1),
+                                                    tree.Plain(CellTemplates::WelfareGroupItem2)));
+                break;
+            case CategoryKind::Investment:
+                aggregate->SetFactory(category, tree.PremiumOrSimple(CellTemplates::InvestmentItem,
+                                                                     CellTemplates::PremiumInvestmentItem));
+                break;
+            case CategoryKind::Collection:
+                aggregate->SetFactory(category,
+                                      std::make_shared<CollectionItemFactory>(tree.Engine, tree.Objects));
+                break;
+            case CategoryKind::Business:
+                break;
+        }
     }
-    aggregate->SetFactory("Investment", tree.PremiumOrSimple(CellTemplates::InvestmentItem,
-                                                             CellTemplates::PremiumInvestmentItem));
     aggregate->SetFactory(
         ItemsListView::DelimiterItem::CategoryName,
         std::make_shared<DelimiterItemFactoryDecorator>(
             std::make_shared<ResourceItemsFactory>(tree.Engine, std::string(CellTemplates::Delimiter))));
-    for (std::string_view category : {"Health", "Happiness"}) {
-        aggregate->SetFactory(
-            category, std::make_shared<WelfareItemFactory>(tree.Plain(CellTemplates::WelfareVideoItem),
-                                                           tree.Plain(CellTemplates::WelfareGroupItem1),
-                                                           tree.Plain(CellTemplates::WelfareGroupItem2)));
-    }
     aggregate->SetFactory(StoreTransferItem::CategoryName, tree.Plain(CellTemplates::StoreTransferItem));
     aggregate->SetFactory("WelfareInfo", tree.Plain(CellTemplates::WelfareInfoItem));
     return aggregate;
@@ -252,14 +280,17 @@ std::shared_ptr<IItemsFactory> ItemsDialogFactoryInstaller::CreateFactory(di::Co
     const TreeBuilder tree(container);
     auto aggregate = std::make_shared<AggregateItemsFactory>(
         tree.PremiumOrSimple("Prefabs/DialogPanel", "Prefabs/PremiumDialogPanel"));
-    for (std::string_view category : {"Clothes", "Marital", "Lovers"}) {
-        aggregate->SetFactory(category, tree.PremiumOrSimple("Prefabs/DialogPanelWithCharacter",
-                                                             "Prefabs/PremiumDialogPanelWithCharacter"));
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Cell == CategoryCell::WithCharacter) {
+            aggregate->SetFactory(info.Name, tree.PremiumOrSimple("Prefabs/DialogPanelWithCharacter",
+                                                                  "Prefabs/PremiumDialogPanelWithCharacter"));
+        }
     }
     aggregate->SetFactory(
-        "Job", std::make_shared<SpecialItemsFactory>(tree.Plain("Prefabs/DialogPanel"),
-                                                     tree.Plain("Prefabs/DialogPanelRichestPerson"),
-                                                     std::string(ItemsFactoryInstaller::RichestPersonJob)));
+        ItemsDefinition::ItemsCategory::Job,
+        std::make_shared<SpecialItemsFactory>(tree.Plain("Prefabs/DialogPanel"),
+                                              tree.Plain("Prefabs/DialogPanelRichestPerson"),
+                                              std::string(ItemsFactoryInstaller::RichestPersonJob)));
     return aggregate;
 }
 

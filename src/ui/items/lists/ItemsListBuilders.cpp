@@ -241,15 +241,16 @@ int ItemsListSectionsResolver::GetSectionIndex(std::string_view category, std::s
         auto job = m_JobLibrary ? m_JobLibrary->GetItem(itemName) : nullptr;
         return job ? static_cast<int>(job->Level) - 1 : NotFound;
     }
-    if (category == ItemsCategory::Marital) {
+    // On a layer of a tab per category, the tab of the item's category.
+    const ItemsDefinition::CategoryInfo* info = ItemsDefinition::FindCategory(category);
+    if (info && info->Layer == ItemsDefinition::CategoryLayer::Tabs) {
         auto item = m_InventoryLibrary ? m_InventoryLibrary->GetItem(itemName) : nullptr;
         if (!item) {
             return NotFound;
         }
-        if (item->Category == ItemsCategory::Marital) {
-            return 0;
-        }
-        return item->Category == ItemsCategory::Lovers ? 1 : NotFound;
+        const std::vector<std::string> tabs = ItemsCategory::GetGroup(category);
+        const auto tab = std::find(tabs.begin(), tabs.end(), item->Category);
+        return tab != tabs.end() ? static_cast<int>(tab - tabs.begin()) : NotFound;
     }
     return NotFound;
 }
@@ -299,10 +300,12 @@ std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateEducationList(
 }
 
 Items WelfareInfoItemsListBuilder::GetItems(std::string_view category) {
-    const GameCore::WelfareType type = category == ItemsCategory::Health ? GameCore::WelfareType::Health
-                                       : category == ItemsCategory::Happiness
-                                           ? GameCore::WelfareType::Happiness
-                                           : GameCore::WelfareType::LifeTime;
+    GameCore::WelfareType type = GameCore::WelfareType::LifeTime;
+    for (GameCore::WelfareType welfare : {GameCore::WelfareType::Health, GameCore::WelfareType::Happiness}) {
+        if (ItemsView::WelfareTypeName(welfare) == category) {
+            type = welfare;
+        }
+    }
     return {std::make_shared<ItemsView::WelfareInfoItem>(type)};
 }
 
@@ -311,17 +314,24 @@ std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsL
     for (const std::string& category : m_InventoryLibrary->GetCategories()) {
         aggregate->SetBuilder(category, CreateInventoryList(std::nullopt));
     }
-    aggregate->SetBuilder(ItemsSections::Marital(0),
-                          CreateInventoryList(std::string(ItemsCategory::Marital)));
-    aggregate->SetBuilder(ItemsSections::Marital(1), CreateInventoryList(std::string(ItemsCategory::Lovers)));
+    // A layer of a tab per category: "Marital1" lists partners, "Marital2" lovers.
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Layer == ItemsDefinition::CategoryLayer::Tabs) {
+            const std::vector<std::string> tabs = ItemsCategory::GetGroup(info.Name);
+            for (std::size_t i = 0; i < tabs.size(); ++i) {
+                aggregate->SetBuilder(ItemsDefinition::ItemsNames::GetName(info.Name, static_cast<int>(i)),
+                                      CreateInventoryList(tabs[i]));
+            }
+        }
+    }
     for (std::uint32_t level = 1; level <= m_JobLibrary->GetMaxLevel(); ++level) {
         aggregate->SetBuilder(ItemsSections::Job(level), CreateJobList());
     }
     aggregate->SetBuilder(std::string(ItemsCategory::Education), CreateEducationList());
     // The welfare lists are their information cell: the welfare services and the store they lead
     // to are not in the game yet.
-    for (std::string_view welfare : {ItemsCategory::Health, ItemsCategory::Happiness}) {
-        aggregate->SetBuilder(std::string(welfare), std::make_shared<WelfareInfoItemsListBuilder>());
+    for (const std::string& welfare : ItemsCategory::GetWelfareCategories()) {
+        aggregate->SetBuilder(welfare, std::make_shared<WelfareInfoItemsListBuilder>());
     }
     return aggregate;
 }

@@ -159,9 +159,11 @@ MarkerBehaviour* MarkerTemplates::AddMarker(engine::GameObject& parent, std::str
 }
 
 std::vector<std::string> MarkerTemplates::LayerMarkers(std::string_view layerName) {
-    using ItemsDefinition::ItemsCategory;
-    if (layerName == ItemsCategory::Marital) {
-        return {std::string(ItemsCategory::Marital), std::string(ItemsCategory::Lovers)};
+    using ItemsDefinition::CategoryLayer;
+    // A layer of a tab per category lights for any of them.
+    const ItemsDefinition::CategoryInfo* info = ItemsDefinition::FindCategory(layerName);
+    if (info && info->Layer == CategoryLayer::Tabs) {
+        return ItemsDefinition::ItemsCategory::GetGroup(layerName);
     }
     if (MarkersInstaller::RequirementGuardedNames().contains(layerName)) {
         return {std::string(layerName)};
@@ -193,15 +195,20 @@ void MarkerTemplates::AddLayerMarker(engine::GameObject& button, std::string_vie
 }
 
 std::string MarkerTemplates::SectionMarker(std::string_view tag, int index) {
+    using ItemsDefinition::CategoryLayer;
     using ItemsDefinition::ItemsCategory;
-    if (index < 0) {
+    const ItemsDefinition::CategoryInfo* info = ItemsDefinition::FindCategory(tag);
+    if (index < 0 || !info) {
         return {};
     }
-    if (tag == ItemsCategory::Job) {
-        return ItemsCategory::JobSection(index);
+    if (info->Layer == CategoryLayer::Levels) {
+        return ItemsCategory::Section(tag, index);
     }
-    if (tag == ItemsCategory::Marital && index < 2) {
-        return std::string(index == 0 ? ItemsCategory::Marital : ItemsCategory::Lovers);
+    if (info->Layer == CategoryLayer::Tabs) {
+        std::vector<std::string> tabs = ItemsCategory::GetGroup(tag);
+        return static_cast<std::size_t>(index) < tabs.size()
+                   ? std::move(tabs[static_cast<std::size_t>(index)])
+                   : std::string();
     }
     return {};
 }

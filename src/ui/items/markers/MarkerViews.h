@@ -158,14 +158,16 @@ struct MarkerTemplates {
     // The same, named after the cell's item.
     static MarkerBehaviour* AddItemMarker(engine::GameObject& cell, float x, float y,
                                           float size = DefaultSize);
-    // A badge in the top right corner of a main-view layer's button, named after the layer (the
-    // partner layer also lights for lovers); nothing for a layer that has no markers.
+    // A badge in the top right corner of a main-view layer's button, named after the layer (a
+    // layer of a tab per category, the partners', lights for each); nothing for a layer that has
+    // no markers.
     static void AddLayerMarker(engine::GameObject& button, std::string_view layerName,
                                float size = DefaultSize);
     // The marker names of a layer's button; empty for a layer that has none.
     static std::vector<std::string> LayerMarkers(std::string_view layerName);
-    // A badge in the top right corner of a section tab of the job levels ("JobSection<n>") or of
-    // the partners ("Marital", then "Lovers"); nothing for another tag or index.
+    // A badge in the top right corner of a section tab of a layer of levels, the jobs
+    // ("JobSection<n>"), or of a tab per category, the partners ("Marital", then "Lovers"); nothing
+    // for another tag or index.
     static void AddSectionMarker(engine::GameObject& tab, std::string_view tag, int index,
                                  float size = DefaultSize);
     // Empty for none.

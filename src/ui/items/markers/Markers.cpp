@@ -236,11 +236,8 @@ bool MarkersJobBlockerDecorator::IsMarked(std::string_view name) const {
 }
 
 const Names& MarkersInstaller::RequirementGuardedNames() {
-    static const Names names{std::string(ItemsCategory::Food),      std::string(ItemsCategory::Accommodation),
-                             std::string(ItemsCategory::Marital),   std::string(ItemsCategory::Clothes),
-                             std::string(ItemsCategory::Transport), std::string(ItemsCategory::Lovers),
-                             std::string(ItemsCategory::Job),       std::string(ItemsCategory::AdditionalJob),
-                             std::string(ItemsCategory::Education)};
+    static const Names names(ItemsCategory::GetAllCategories().begin(),
+                             ItemsCategory::GetAllCategories().end());
     return names;
 }
 

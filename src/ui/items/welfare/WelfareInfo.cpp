@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/items/ItemsCategories.h"
 #include "ui/items/ItemTimers.h"
 #include "values/Assert.h"
 
@@ -22,10 +23,11 @@ std::string ReplaceFirstArgument(std::string text, std::string_view value) {
 
 std::string_view WelfareTypeName(GameCore::WelfareType type) {
     switch (type) {
+        // The welfare categories are named after their welfare.
         case GameCore::WelfareType::Health:
-            return "Health";
+            return ItemsDefinition::ItemsCategory::Health;
         case GameCore::WelfareType::Happiness:
-            return "Happiness";
+            return ItemsDefinition::ItemsCategory::Happiness;
         case GameCore::WelfareType::LifeTime:
             return "LifeTime";
     }

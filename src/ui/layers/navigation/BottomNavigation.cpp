@@ -1,7 +1,9 @@
 #include "ui/layers/navigation/BottomNavigation.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/items/ItemsCategories.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
@@ -52,11 +54,12 @@ void Caption(GameObject& parent, std::string_view key, int fontSize) {
 }
 
 // A button wired to one navigator operation through the object's connector.
-Button* NavigatorButton(GameObject& button, void (Connector::*operation)()) {
+template <class TOperation>
+Button* NavigatorButton(GameObject& button, TOperation operation) {
     button.AddComponent<Image>()->SetSprite("nav_button");
     auto* connector = button.AddComponent<Connector>();
     auto* control = button.AddComponent<Button>();
-    control->OnClick.AddListener([connector, operation] { (connector->*operation)(); });
+    control->OnClick.AddListener([connector, operation] { operation(*connector); });
     return control;
 }
 
@@ -77,7 +80,8 @@ void BuildBar(GameObject& root) {
             const float from = static_cast<float>(i) / static_cast<float>(row.size());
             const float to = static_cast<float>(i + 1) / static_cast<float>(row.size());
             Place(*button, {from, bottom}, {to, top}, {3.0f, 3.0f}, {-3.0f, -3.0f});
-            NavigatorButton(*button, entry.Operation);
+            NavigatorButton(
+                *button, [category = entry.Name](Connector& connector) { connector.OpenCategory(category); });
             Icon(*button, entry.Sprite, 26.0f, 3.0f);
             Caption(*button, entry.LabelKey, 13);
             Markers::MarkerTemplates::AddLayerMarker(*button, entry.Name, 16.0f);
@@ -95,7 +99,7 @@ void BuildBackButton(GameObject& root) {
     rt.SetSizeDelta({BottomNavigationTemplate::BackButtonSize, BottomNavigationTemplate::BackButtonSize});
     rt.SetAnchoredPosition(
         {BottomNavigationTemplate::BackButtonMargin, BottomNavigationTemplate::BackButtonMargin});
-    NavigatorButton(*button, &Connector::OpenMainLayer)
+    NavigatorButton(*button, [](Connector& connector) { connector.OpenMainLayer(); })
         ->GetGameObject()
         .GetComponent<Image>()
         ->SetSprite("nav_back_button");
@@ -118,17 +122,21 @@ void LayersBackButtonBehaviour::Refresh() {
 }
 
 const std::vector<std::vector<BottomNavigationTemplate::Entry>>& BottomNavigationTemplate::Buttons() {
-    static const std::vector<std::vector<Entry>> buttons{
-        {{"Job", "nav_job", "GUI/NavJob", &Connector::OpenJobStore},
-         {"Education", "nav_education", "GUI/NavEducation", &Connector::OpenEducationStore},
-         {"Marital", "nav_marital", "GUI/NavMarital", &Connector::OpenMaritalStore},
-         {"Health", "nav_health", "GUI/NavHealth", &Connector::OpenHealthStore},
-         {"Happiness", "nav_happiness", "GUI/NavHappiness", &Connector::OpenHappinessStore}},
-        {{"Food", "nav_food", "GUI/NavFood", &Connector::OpenFoodStore},
-         {"Accommodation", "nav_accommodation", "GUI/NavAccommodation", &Connector::OpenAccommodationStore},
-         {"Clothes", "nav_clothes", "GUI/NavClothes", &Connector::OpenClothesStore},
-         {"Transport", "nav_transport", "GUI/NavTransport", &Connector::OpenTransportStore}},
-    };
+    static const std::vector<std::vector<Entry>> buttons = [] {
+        std::vector<std::vector<Entry>> rows;
+        for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+            if (info.BarRow < 0) {
+                continue;
+            }
+            const auto row = static_cast<std::size_t>(info.BarRow);
+            const auto column = static_cast<std::size_t>(info.BarColumn);
+            rows.resize(std::max(rows.size(), row + 1));
+            rows[row].resize(std::max(rows[row].size(), column + 1));
+            rows[row][column] =
+                Entry{info.Name, info.Icon, std::string(LabelKeyPrefix) + std::string(info.Name)};
+        }
+        return rows;
+    }();
     return buttons;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,9 +37,10 @@ private:
     std::shared_ptr<LayersManager> m_Layers;
 };
 
-// The main screen's bottom bar: a button per item layer (job, education, partner, health,
-// happiness; food, home, clothes, transport), each opening its layer through the navigator; and
-// the back button shown over an open layer, which returns to the main view.
+// The main screen's bottom bar: a button per category the category table places on it (job,
+// education, partner, health, happiness; food, home, clothes, transport), each opening its
+// category's layer through the navigator; and the back button shown over an open layer, which
+// returns to the main view.
 //   "Prefabs/BottomNavigation"   fills the strip it is placed in; buttons named as in Buttons()
 //   "Prefabs/LayersBackButton"   fills the screen without catching input; its "Button" sits in the
 //                                lower left corner
@@ -49,11 +51,14 @@ struct BottomNavigationTemplate {
     static constexpr float BackButtonSize = 64.0f;
     static constexpr float BackButtonMargin = 14.0f;
 
+    // A button's label is this and its category's name.
+    static constexpr std::string_view LabelKeyPrefix = "GUI/Nav";
+
+    // A button is named after the category it opens.
     struct Entry {
         std::string_view Name;
         std::string_view Sprite;
-        std::string_view LabelKey;
-        void (GameNavigatorConnectorBehaviour::*Operation)();
+        std::string LabelKey;
     };
     // Top row first, then the bottom row.
     static const std::vector<std::vector<Entry>>& Buttons();

@@ -1,8 +1,10 @@
 #include "ui/layers/navigation/GameNavigator.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "core/items/ItemsCategories.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/layers/navigation/BottomNavigation.h"
 #include "values/Assert.h"
@@ -11,19 +13,58 @@ namespace GameView {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> SectionNames{
-    "Food", "Accommodation", "Marital", "Clothes", "Transport", "Education", "Job", "Health", "Happiness"};
+using ItemsDefinition::CategoryInfo;
+using ItemsDefinition::CategoryLayer;
+using ItemsDefinition::CategoryTable;
+using ItemsDefinition::ItemsCategory;
+
+constexpr bool IsSection(const CategoryInfo& info) {
+    return info.Group.empty() && info.Layer != CategoryLayer::None;
+}
+
+// The categories that head a list on a layer, in the table's order: one a section.
+constexpr std::size_t SectionsCount() {
+    std::size_t count = 0;
+    for (const CategoryInfo& info : CategoryTable) {
+        count += IsSection(info) ? 1 : 0;
+    }
+    return count;
+}
+
+constexpr std::array<const CategoryInfo*, SectionsCount()> Sections = [] {
+    std::array<const CategoryInfo*, SectionsCount()> sections{};
+    std::size_t at = 0;
+    for (const CategoryInfo& info : CategoryTable) {
+        if (IsSection(info)) {
+            sections[at++] = &info;
+        }
+    }
+    return sections;
+}();
+
+// A layer of a category's own bears its name.
+GameLayer LayerOf(const CategoryInfo& info) {
+    if (info.Layer != CategoryLayer::Inventory) {
+        for (std::size_t i = 0; i < GameLayersCount; ++i) {
+            const auto layer = static_cast<GameLayer>(i);
+            if (GameLayerName(layer) == info.Name) {
+                return layer;
+            }
+        }
+    }
+    return GameLayer::Inventory;
+}
 
 }  // namespace
 
 std::string_view InventorySectionName(InventorySection section) {
     const auto index = static_cast<std::size_t>(section);
-    return index < SectionNames.size() ? SectionNames[index] : std::string_view();
+    return index < Sections.size() ? Sections[index]->Name : std::string_view();
 }
 
 std::optional<InventorySection> InventorySectionFromName(std::string_view name) {
-    for (std::size_t i = 0; i < SectionNames.size(); ++i) {
-        if (SectionNames[i] == name) {
+    for (std::size_t i = 0; i < Sections.size(); ++i) {
+        if (Sections[i]->Name == name) {
             return static_cast<InventorySection>(i);
         }
     }
@@ -31,18 +72,28 @@ std::optional<InventorySection> InventorySectionFromName(std::string_view name) 
 }
 
 GameLayer ToGameLayer(InventorySection section) {
-    switch (section) {
-        case InventorySection::Marital:
-            return GameLayer::Marital;
-        case InventorySection::Job:
-            return GameLayer::Job;
-        case InventorySection::Health:
-            return GameLayer::Health;
-        case InventorySection::Happiness:
-            return GameLayer::Happiness;
-        default:
-            return GameLayer::Inventory;
+    const auto index = static_cast<std::size_t>(section);
+    return index < Sections.size() ? LayerOf(*Sections[index]) : GameLayer::Inventory;
+}
+
+std::vector<GameLayer> GetSectionLayers() {
+    std::vector<GameLayer> layers;
+    for (const CategoryInfo* info : Sections) {
+        const GameLayer layer = LayerOf(*info);
+        if (std::find(layers.begin(), layers.end(), layer) == layers.end()) {
+            layers.push_back(layer);
+        }
     }
+    return layers;
+}
+
+std::optional<InventorySection> FirstSectionOn(GameLayer layer) {
+    for (std::size_t i = 0; i < Sections.size(); ++i) {
+        if (LayerOf(*Sections[i]) == layer) {
+            return static_cast<InventorySection>(i);
+        }
+    }
+    return std::nullopt;
 }
 
 InventoryGameLocation MakeInventoryLocation(InventorySection section, std::string item) {
@@ -72,32 +123,47 @@ void GameNavigator::OpenStore(StoreSection section) {
     m_LayersManager->OpenLocation(StoreGameLocation(section));
 }
 
+void GameNavigator::OpenCategory(std::string_view category) {
+    const std::optional<InventorySection> section =
+        InventorySectionFromName(ItemsCategory::GroupOf(category));
+    if (!section) {
+        return;
+    }
+    // A layer of tabs chooses its tab itself.
+    const CategoryLayer layer = Sections[static_cast<std::size_t>(*section)]->Layer;
+    if (layer == CategoryLayer::Tabs || layer == CategoryLayer::Levels) {
+        m_LayersManager->OpenLocation(ToGameLayer(*section));
+    } else {
+        OpenInventory(*section);
+    }
+}
+
 void GameNavigator::OpenFoodStore() {
-    OpenInventory(InventorySection::Food);
+    OpenCategory(ItemsCategory::Food);
 }
 void GameNavigator::OpenAccommodationStore() {
-    OpenInventory(InventorySection::Accommodation);
+    OpenCategory(ItemsCategory::Accommodation);
 }
 void GameNavigator::OpenClothesStore() {
-    OpenInventory(InventorySection::Clothes);
+    OpenCategory(ItemsCategory::Clothes);
 }
 void GameNavigator::OpenTransportStore() {
-    OpenInventory(InventorySection::Transport);
+    OpenCategory(ItemsCategory::Transport);
 }
 void GameNavigator::OpenEducationStore() {
-    OpenInventory(InventorySection::Education);
+    OpenCategory(ItemsCategory::Education);
 }
 void GameNavigator::OpenHealthStore() {
-    OpenInventory(InventorySection::Health);
+    OpenCategory(ItemsCategory::Health);
 }
 void GameNavigator::OpenHappinessStore() {
-    OpenInventory(InventorySection::Happiness);
+    OpenCategory(ItemsCategory::Happiness);
 }
 void GameNavigator::OpenJobStore() {
-    m_LayersManager->OpenLocation(GameLayer::Job);
+    OpenCategory(ItemsCategory::Job);
 }
 void GameNavigator::OpenMaritalStore() {
-    m_LayersManager->OpenLocation(GameLayer::Marital);
+    OpenCategory(ItemsCategory::Marital);
 }
 
 void GameNavigator::OpenCoinsStore() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "di/Container.h"
 #include "di/Deps.h"
@@ -15,7 +16,8 @@
 
 namespace GameView {
 
-// The sections of the item layers. Their names are the list names the layers' lists take.
+// The sections of the item layers: the categories that head a list on a layer, in the category
+// table's order. Their names are the list names the layers' lists take.
 enum class InventorySection : int {
     Food = 0,
     Accommodation = 1,
@@ -32,9 +34,13 @@ enum class InventorySection : int {
 std::string_view InventorySectionName(InventorySection section);
 // The section of that name, or none.
 std::optional<InventorySection> InventorySectionFromName(std::string_view name);
-// The layer a section is shown on: Marital, Job, Health and Happiness have their own, the others
-// share the inventory.
+// The layer a section is shown on: the one named after it where the category table gives it a
+// layer of its own (Marital, Job, Health, Happiness), else the shared inventory.
 GameLayer ToGameLayer(InventorySection section);
+// The layers of the sections, each once, in the sections' order.
+std::vector<GameLayer> GetSectionLayers();
+// The first section shown on the layer, or none.
+std::optional<InventorySection> FirstSectionOn(GameLayer layer);
 // A location on the section's layer, opened on that section with an item to focus (none when empty).
 InventoryGameLocation MakeInventoryLocation(InventorySection section, std::string item = {});
 
@@ -69,6 +75,9 @@ public:
     using Inject = di::Deps<LayersManager, StoreSectionsInfo>;
     GameNavigator(std::shared_ptr<LayersManager> layersManager, std::shared_ptr<StoreSectionsInfo> storeInfo);
 
+    // The layer listing the category's group, on the category's section where the layer has no
+    // tabs of its own choosing; nothing for a category no layer lists.
+    void OpenCategory(std::string_view category);
     void OpenFoodStore();
     void OpenAccommodationStore();
     void OpenClothesStore();

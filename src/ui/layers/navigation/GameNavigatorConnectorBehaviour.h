@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "core/items/ItemsCategories.h"
 #include "di/Deps.h"
 #include "engine/Component.h"
 #include "frame/objects/Injectable.h"
@@ -19,6 +21,11 @@ public:
     void Init(di::Optional<GameNavigator> navigator) { m_Navigator = std::move(navigator); }
     void SetNavigator(std::shared_ptr<GameNavigator> navigator) { m_Navigator = std::move(navigator); }
 
+    void OpenCategory(std::string_view category) {
+        if (m_Navigator) {
+            m_Navigator->OpenCategory(category);
+        }
+    }
     void OpenJobStore() { Call(&GameNavigator::OpenJobStore); }
     void OpenTransportStore() { Call(&GameNavigator::OpenTransportStore); }
     void OpenEducationStore() { Call(&GameNavigator::OpenEducationStore); }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int NoChoice = -1;
 // The catalogue entry naming the car a job asks for, 1-based in the cars collection.
-constexpr const char* CollectionRequirement = "Collection";
+constexpr std::string_view CollectionRequirement = ItemsDefinition::ItemsCategory::Collection;
 
 int Chained(const std::shared_ptr<IToggleGroupController>& chained, const std::string& tag) {
     return chained ? chained->GetActiveToggleIndex(tag) : NoChoice;
@@ -80,11 +80,12 @@ int MaritalToggleGroupController::GetActiveToggleIndex(const std::string& tag) {
                 return next->Requirements.GetRequiredValue(category) >
                        m_Inventory->GetLevelInCategory(category);
             };
-            if (above(ItemsCategory::Marital)) {
-                return 0;
-            }
-            if (above(ItemsCategory::Lovers)) {
-                return 1;
+            // The first tab whose category the next job asks higher than held.
+            const std::vector<std::string> tabs = ItemsCategory::GetGroup(Tag);
+            for (std::size_t i = 0; i < tabs.size(); ++i) {
+                if (above(tabs[i])) {
+                    return static_cast<int>(i);
+                }
             }
         }
     }

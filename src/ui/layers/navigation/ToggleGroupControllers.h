@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/catalogue/JobLibrary.h"
 #include "core/info/NextJobDetector.h"
 #include "core/items/Inventory.h"
+#include "core/items/ItemsCategories.h"
 #include "core/requirements/IRequirement.h"
 #include "di/Container.h"
 #include "di/Deps.h"
@@ -21,7 +23,7 @@ using IToggleGroupController = ProjectUtils::ToggleGroupBehaviour::IController;
 // tags go to the chained controller.
 class JobToggleGroupController final : public IToggleGroupController {
 public:
-    static constexpr const char* Tag = "Job";
+    static constexpr std::string_view Tag = ItemsDefinition::ItemsCategory::Job;
 
     JobToggleGroupController(std::shared_ptr<const GameCore::NextJobDetector> nextJobDetector,
                              std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
@@ -45,7 +47,7 @@ private:
 // controller's answer.
 class MaritalToggleGroupController final : public IToggleGroupController {
 public:
-    static constexpr const char* Tag = "Marital";
+    static constexpr std::string_view Tag = ItemsDefinition::ItemsCategory::Marital;
 
     MaritalToggleGroupController(std::shared_ptr<const GameCore::NextJobDetector> nextJobDetector,
                                  std::shared_ptr<const GameCore::Inventory> inventory,
