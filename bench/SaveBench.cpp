@@ -1,6 +1,6 @@
-// A late-game save: 150 handlers whose records make a few hundred KB of JSON. What the main
-// thread pays (the snapshot of every record) against what the save thread pays (conversion,
-// text and the safe write), and the same bytes written plainly.
+// A late-game save: 150 handlers whose records (SAVE_RECORD, as the game's) make a few hundred KB
+// of JSON. What the main thread pays (the snapshot of every record) against what the save thread
+// pays (conversion, text and the safe write), and the same bytes written plainly.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "frame/save/SaveProcessor.h"
+#include "frame/save/SaveRecord.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Files.h"
 #include "platform/testing/TempFolder.h"
@@ -28,7 +29,7 @@ struct ItemState {
     std::int64_t ActivatedAt = 0;
     bool Active = false;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemState, Name, Level, Income, ActivatedAt, Active)
+SAVE_RECORD(ItemState, Name, Level, Income, ActivatedAt, Active)
 
 struct FeatureState {
     int Version = 0;
@@ -37,7 +38,7 @@ struct FeatureState {
     std::vector<ItemState> Items;
     std::vector<std::int64_t> Timestamps;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FeatureState, Version, Selected, Balance, Items, Timestamps)
+SAVE_RECORD(FeatureState, Version, Selected, Balance, Items, Timestamps)
 
 class FeatureHandler final : public SaveSystem::ISaveHandler {
 public:

@@ -15,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "frame/save/SaveProcessor.h"
+#include "frame/save/SaveRecord.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/ValueContainers.h"
 #include "values/BigNumber.h"
@@ -29,7 +30,7 @@ struct Job {
     int Level = 0;
     bool operator==(const Job&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Job, Name, Level)
+SAVE_RECORD(Job, Name, Level)
 
 struct Profile {
     int Level = 0;
@@ -42,7 +43,7 @@ struct Profile {
     std::optional<std::string> Pet;
     bool operator==(const Profile&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, Level, Days, Games, Name, Hard, Jobs, Counts, Pet)
+SAVE_RECORD(Profile, Level, Days, Games, Name, Hard, Jobs, Counts, Pet)
 
 struct Wallet {
     ProjectUtils::BigNumber Coins;
@@ -50,7 +51,7 @@ struct Wallet {
     std::vector<ProjectUtils::BigNumber> History;
     bool operator==(const Wallet&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, Coins, Rate, History)
+SAVE_RECORD(Wallet, Coins, Rate, History)
 
 template <typename T>
 class RecordHandler final : public SaveSystem::ISaveHandler {

@@ -11,14 +11,8 @@ CharacterStateSaveHandler::CharacterStateSaveHandler(std::shared_ptr<CharacterSt
     }
 }
 
-void CharacterStateSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    CharacterState record;
-    record.Assign(*m_State);
-    container.SetValue(std::string(SearchKey), std::move(record));
-}
-
-void CharacterStateSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    m_State->Assign(container.GetValue<CharacterState>(SearchKey));
+void CharacterStateSaveHandler::SetState(const std::optional<CharacterState>& state) {
+    m_State->Assign(state.value_or(CharacterState{}));
 }
 
 void CharacterStateSaveHandler::Restart(const SaveSystem::RestartSettings& settings) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 
 namespace GameView {
 
@@ -19,22 +20,24 @@ struct CharacterState {
     void Assign(const CharacterState& other) { *this = other; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterState, Name, Model)
+// In the order saves have always had them.
+SAVE_RECORD(CharacterState, Model, Name)
 
 // Keeps the character under "Character". Every new life takes the name and model of its restart
 // settings; a hard-mode start and a bankruptcy build those from this state, so they keep them.
-class CharacterStateSaveHandler final : public SaveSystem::ISaveHandler {
+class CharacterStateSaveHandler final
+    : public SaveSystem::RecordHandler<CharacterStateSaveHandler, CharacterState> {
 public:
-    static constexpr std::string_view SearchKey = "Character";
+    static constexpr std::string_view SaveKey = "Character";
 
     using Inject = di::Deps<CharacterState>;
 
     explicit CharacterStateSaveHandler(std::shared_ptr<CharacterState> state);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
+    CharacterState GetState() const { return *m_State; }
     // A missing or damaged record leaves both fields empty. The bound instance is updated in
     // place, so every holder sees the loaded values.
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void SetState(const std::optional<CharacterState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
 private:

@@ -44,8 +44,6 @@ GameInstaller::GameOverHandlersInstaller::GameOverHandlersInstaller(
 }
 
 void GameInstaller::InstallBindings(di::Container& container) {
-    // Saved, loaded and reset in this order: experience before the items, so a finished course
-    // comes back as its completed item.
     container.Install<MoneyInstaller>();
     container.Install<CalendarInstaller>();
     container.Install<ExperienceInstaller>();

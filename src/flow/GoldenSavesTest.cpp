@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -134,6 +135,10 @@ struct GoldenCase {
     // How the kept save came about: from a new life, what the player did before quitting.
     std::function<void(GoldenGame&)> Story;
 };
+
+void PrintTo(const GoldenCase& goldenCase, std::ostream* out) {
+    *out << goldenCase.Name;
+}
 
 void Take(GoldenGame& game, std::initializer_list<const char*> names) {
     auto processor = game.Resolve<GameCore::IItemsNameProcessor>();

@@ -8,9 +8,9 @@
 #include "core/items/Inventory.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
-#include "ui/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/lists/ItemsListView.h"
-#include "ui/scene/LayersManager.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ProjectUtils {

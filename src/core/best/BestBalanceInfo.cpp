@@ -29,12 +29,8 @@ BestBalanceSaveHandler::BestBalanceSaveHandler(std::shared_ptr<BestBalanceInfo> 
     DebugUtils::Assert::IsNotNull(m_Info);
 }
 
-void BestBalanceSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), m_Info->GetState());
-}
-
-void BestBalanceSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    m_Info->Reset(container.GetValue<BestBalanceState>(SaveKey));
+void BestBalanceSaveHandler::SetState(const std::optional<BestBalanceState>& state) {
+    m_Info->Reset(state.value_or(BestBalanceState{}));
 }
 
 void BestBalanceSaveHandler::Restart(const SaveSystem::RestartSettings&) {

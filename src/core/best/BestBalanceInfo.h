@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/money/Balance.h"
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "values/BigNumber.h"
 
 namespace GameCore {
@@ -16,19 +18,7 @@ struct BestBalanceState {
     ProjectUtils::BigNumber BestBalanceInAllGames;
 };
 
-// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const BestBalanceState& state) {
-    json = BasicJsonType::object();
-    json["BestBalanceInCurrentGame"] = state.BestBalanceInCurrentGame;
-    json["BestBalanceInAllGames"] = state.BestBalanceInAllGames;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, BestBalanceState& state) {
-    state.BestBalanceInCurrentGame = json.value("BestBalanceInCurrentGame", ProjectUtils::BigNumber());
-    state.BestBalanceInAllGames = json.value("BestBalanceInAllGames", ProjectUtils::BigNumber());
-}
+SAVE_RECORD(BestBalanceState, BestBalanceInCurrentGame, BestBalanceInAllGames)
 
 // The highest coins balance of this life and of all lives. The balance is sampled on every
 // screen update, so a value held only between two updates is not seen.
@@ -57,7 +47,8 @@ private:
 
 // Keeps the best balances under "BestBalance"; a new life (a bankruptcy too) starts this life's
 // record from 0 and keeps the all-lives one.
-class BestBalanceSaveHandler final : public SaveSystem::ISaveHandler {
+class BestBalanceSaveHandler final
+    : public SaveSystem::RecordHandler<BestBalanceSaveHandler, BestBalanceState> {
 public:
     static constexpr std::string_view SaveKey = "BestBalance";
 
@@ -65,8 +56,8 @@ public:
 
     explicit BestBalanceSaveHandler(std::shared_ptr<BestBalanceInfo> info);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    BestBalanceState GetState() const { return m_Info->GetState(); }
+    void SetState(const std::optional<BestBalanceState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
 private:

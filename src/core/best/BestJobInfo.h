@@ -7,6 +7,7 @@
 
 #include "core/catalogue/JobLibrary.h"
 #include "di/Deps.h"
+#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
 
@@ -16,19 +17,7 @@ struct BestJobState {
     std::string BestJobInAllGames;
 };
 
-// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const BestJobState& state) {
-    json = BasicJsonType::object();
-    json["BestJobInCurrentGame"] = state.BestJobInCurrentGame;
-    json["BestJobInAllGames"] = state.BestJobInAllGames;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, BestJobState& state) {
-    state.BestJobInCurrentGame = json.value("BestJobInCurrentGame", std::string());
-    state.BestJobInAllGames = json.value("BestJobInAllGames", std::string());
-}
+SAVE_RECORD(BestJobState, BestJobInCurrentGame, BestJobInAllGames)
 
 // The best job reached in this life and over all lives, ranked by the job's row in the job
 // catalogue (a later row is a better job). A record never goes down while a life lasts.

@@ -11,14 +11,14 @@ BestJobSaveHandler::BestJobSaveHandler(std::shared_ptr<BestJobInfo> info) : m_In
     DebugUtils::Assert::IsNotNull(m_Info);
 }
 
-void BestJobSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), m_Info->GetState());
+void BestJobSaveHandler::SetState(const std::optional<BestJobState>& state) {
+    if (state) {
+        m_Info->Set(*state);
+    }
 }
 
 void BestJobSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    if (const auto state = container.GetValue<std::optional<BestJobState>>(SaveKey)) {
-        m_Info->Set(*state);
-    }
+    RecordHandler::Load(container);
     if (const auto items = container.GetValue<std::optional<ItemsState>>(ItemsSaveHandler::SaveKey)) {
         for (const std::string& name : items->Items) {
             m_Info->ReportNewJob(name);

@@ -13,8 +13,8 @@
 namespace GameCore {
 
 // The three item catalogues read once from the balance tables, and the job table's variants:
-// the keyless save handler that chooses the life's variant (bound ahead of the core's own save
-// handlers), the manager, its variant steps in the order remote edits, hard mode, tutorial, and
+// the keyless save handler that chooses the life's variant (ahead of the core's own save handlers
+// in the save order), the manager, its variant steps in the order remote edits, hard mode, tutorial, and
 // the dispatcher of the change. Needs ProjectUtils::BalanceLoader and ProjectUtils::GameState.
 class CoreItemsInstaller final : public di::IInstaller {
 public:

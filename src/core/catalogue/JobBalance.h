@@ -109,8 +109,8 @@ private:
     bool m_IsBaseBalance = true;
 };
 
-// Puts the life's job variant in place before the core's records are loaded or reset, so it is
-// bound ahead of them. Writes nothing: the job table is never saved.
+// Puts the life's job variant in place before the core's records are loaded or reset, so it comes
+// ahead of them in the save order. Writes nothing: the job table is never saved.
 class JobLibraryReloadHandler final : public SaveSystem::ISaveHandler {
 public:
     using Inject = di::Deps<JobBalanceManager>;

@@ -11,14 +11,6 @@ SaveHandler::SaveHandler(std::shared_ptr<Cooldown> cooldown) : m_Cooldown(std::m
     DebugUtils::Assert::IsNotNull(m_Cooldown);
 }
 
-void SaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SearchKey), GetState());
-}
-
-void SaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    SetState(container.GetValue<State>(SearchKey));
-}
-
 void SaveHandler::Restart(const SaveSystem::RestartSettings&) {
     m_Cooldown->Reset();
 }
@@ -33,7 +25,8 @@ State SaveHandler::GetState() const {
     return state;
 }
 
-void SaveHandler::SetState(const State& state) {
+void SaveHandler::SetState(const std::optional<State>& record) {
+    const State state = record.value_or(State{});
     m_Cooldown->Reset(state.ItemName.value_or(std::string()), FromTimeStamp(state.CooldownFinishTimeStamp),
                       state.HeldPayment);
 }

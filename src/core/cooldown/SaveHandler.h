@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/cooldown/Cooldown.h"
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "values/BigNumber.h"
 
 namespace ItemsCooldown {
@@ -24,43 +24,32 @@ struct State {
     friend bool operator==(const State&, const State&) = default;
 };
 
-// By hand, so that members keep their order and null stays null; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const State& state) {
-    json = BasicJsonType::object();
-    json["CooldownFinishTimeStamp"] = state.CooldownFinishTimeStamp;
-    json["ItemName"] = state.ItemName.has_value() ? BasicJsonType(*state.ItemName) : BasicJsonType(nullptr);
-    json["HeldPayment"] =
-        state.HeldPayment.has_value() ? BasicJsonType(*state.HeldPayment) : BasicJsonType(nullptr);
-}
+SAVE_RECORD(State, CooldownFinishTimeStamp, ItemName, HeldPayment)
 
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, State& state) {
-    state = State{};
-    state.CooldownFinishTimeStamp = json.value("CooldownFinishTimeStamp", std::int64_t{0});
-    if (const auto it = json.find("ItemName"); it != json.end() && it->is_string()) {
-        state.ItemName = it->template get<std::string>();
-    }
-    if (const auto it = json.find("HeldPayment"); it != json.end() && it->is_object()) {
-        state.HeldPayment = it->template get<ProjectUtils::BigNumber>();
-    }
-}
+}  // namespace ItemsCooldown
+
+// A name or an amount of another kind reads as none; the rest of the record still loads.
+template <>
+struct SaveSystem::MemberReader<&ItemsCooldown::State::ItemName> : SaveSystem::ReadWhen<SaveSystem::IsText> {
+};
+template <>
+struct SaveSystem::MemberReader<&ItemsCooldown::State::HeldPayment>
+    : SaveSystem::ReadWhen<SaveSystem::IsObject> {};
+
+namespace ItemsCooldown {
 
 // Keeps the running cooldown under "ItemCooldown". A new life starts idle.
-class SaveHandler final : public SaveSystem::ISaveHandler {
+class SaveHandler final : public SaveSystem::RecordHandler<SaveHandler, State> {
 public:
-    static constexpr std::string_view SearchKey = "ItemCooldown";
+    static constexpr std::string_view SaveKey = "ItemCooldown";
 
     using Inject = di::Deps<Cooldown>;
 
     explicit SaveHandler(std::shared_ptr<Cooldown> cooldown);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
-    void Restart(const SaveSystem::RestartSettings& settings) override;
-
     State GetState() const;
-    void SetState(const State& state);
+    void SetState(const std::optional<State>& state);
+    void Restart(const SaveSystem::RestartSettings& settings) override;
 
     static std::int64_t ToTimeStamp(ServerDateTime time);
     // 0 or less gives the smallest date-time.

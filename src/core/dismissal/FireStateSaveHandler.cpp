@@ -1,8 +1,5 @@
 #include "core/dismissal/FireStateSaveHandler.h"
 
-#include <optional>
-#include <string>
-
 #include "values/Assert.h"
 
 namespace GameCore {
@@ -11,12 +8,7 @@ FireStateSaveHandler::FireStateSaveHandler(std::shared_ptr<FireState> state) : m
     DebugUtils::Assert::IsNotNull(m_State);
 }
 
-void FireStateSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), GetState());
-}
-
-void FireStateSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<std::optional<FireSaveState>>(SaveKey);
+void FireStateSaveHandler::SetState(const std::optional<FireSaveState>& state) {
     m_State->Reset(state ? state->Periods : 0);
 }
 

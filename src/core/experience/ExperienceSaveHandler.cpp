@@ -17,14 +17,12 @@ ExperienceState ExperienceSaveHandler::GetState() const {
     return state;
 }
 
-void ExperienceSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), GetState());
-}
-
-void ExperienceSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<ExperienceState>(SaveKey);
+void ExperienceSaveHandler::SetState(const std::optional<ExperienceState>& state) {
     m_Experience->Clear();
-    for (const ExperienceEntry& entry : state.Experience) {
+    if (!state) {
+        return;
+    }
+    for (const ExperienceEntry& entry : state->Experience) {
         m_Experience->ResetItem(entry.Name, entry.Periods);
     }
 }

@@ -21,15 +21,15 @@ void ResurrectionReporter::OnGameOver() {
     Report("pass");
 }
 
-void ResurrectionReporter::Save(SaveSystem::IWriteValueContainer& container) {
-    // Nothing is written otherwise: a missing key reads as false.
+std::optional<bool> ResurrectionReporter::GetState() const {
     if (m_LastChanceActivated || m_ShouldReportLastChance) {
-        container.SetValue(std::string(SearchKey), true);
+        return true;
     }
+    return std::nullopt;
 }
 
-void ResurrectionReporter::Load(const SaveSystem::IReadValueContainer& container) {
-    m_ShouldReportLastChance = container.GetValue<bool>(SearchKey);
+void ResurrectionReporter::SetState(std::optional<bool> activated) {
+    m_ShouldReportLastChance = activated.value_or(false);
     if (m_ServicesInitialized) {
         ReportPending();
     }

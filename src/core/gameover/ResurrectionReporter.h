@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/gameover/LastChance.h"
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
 #include "frame/services/IService.h"
 #include "frame/session/IReporter.h"
 
@@ -15,10 +16,10 @@ namespace GameCore {
 // by leaving the app is kept in the save and reported lost once, on the next start, as soon as
 // the analytics services are up.
 class ResurrectionReporter final : public ILastChanceHandler,
-                                   public SaveSystem::ISaveHandler,
+                                   public SaveSystem::RecordHandler<ResurrectionReporter, bool>,
                                    public ProjectUtils::IServiceHandler {
 public:
-    static constexpr std::string_view SearchKey = "LastChanceActivated";
+    static constexpr std::string_view SaveKey = "LastChanceActivated";
     static constexpr std::string_view EventName = "last_chance";
 
     using Interfaces = di::Types<ILastChanceHandler, SaveSystem::ISaveHandler, ProjectUtils::IServiceHandler>;
@@ -30,8 +31,9 @@ public:
     void OnResurrection() override;
     void OnGameOver() override;
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    // Nothing is written otherwise: a missing key reads as false.
+    std::optional<bool> GetState() const;
+    void SetState(std::optional<bool> activated);
     void Restart(const SaveSystem::RestartSettings&) override {}
 
     void OnServicesInitialized() override;

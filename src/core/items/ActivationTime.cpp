@@ -177,7 +177,7 @@ ActivationTimeSaveHandler::ActivationTimeSaveHandler(std::shared_ptr<ActivationT
     DebugUtils::Assert::IsNotNull(m_PrevPaymentInfo.get());
 }
 
-void ActivationTimeSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
+ActivationTimeRecord ActivationTimeSaveHandler::GetState() const {
     ActivationTimeRecord record;
     std::set<std::string, std::less<>> written;
     for (const InventoryItemPtr& item : m_Inventory->GetAllItems()) {
@@ -196,11 +196,11 @@ void ActivationTimeSaveHandler::Save(SaveSystem::IWriteValueContainer& container
             }
         }
     }
-    container.SetValue(std::string(SaveKey), std::move(record));
+    return record;
 }
 
-void ActivationTimeSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto record = container.GetValue<ActivationTimeRecord>(SaveKey);
+void ActivationTimeSaveHandler::SetState(const std::optional<ActivationTimeRecord>& stored) {
+    const ActivationTimeRecord record = stored.value_or(ActivationTimeRecord{});
     for (const ActivationTimeEntry& entry : record.ActivationTimes) {
         m_ActivationTime->SetActivationTime(entry.ItemName, FromRecord(entry.ActivationTime));
     }

@@ -2,16 +2,18 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "core/items/ActivationTimeRecord.h"
 #include "core/items/ICurrentDate.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
 #include "values/BigNumber.h"
 
 namespace GameCore {
@@ -97,7 +99,8 @@ private:
 };
 
 // Keeps both records under "CoreItemsActivationTime".
-class ActivationTimeSaveHandler final : public SaveSystem::ISaveHandler {
+class ActivationTimeSaveHandler final
+    : public SaveSystem::RecordHandler<ActivationTimeSaveHandler, ActivationTimeRecord> {
 public:
     static constexpr std::string_view SaveKey = "CoreItemsActivationTime";
 
@@ -107,9 +110,9 @@ public:
 
     // In inventory order: each held item's date, and each held category's deactivation list
     // once (written per held item it would multiply with every save and load).
-    void Save(SaveSystem::IWriteValueContainer& container) override;
+    ActivationTimeRecord GetState() const;
     // Appends to the records; a missing record is an empty one.
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void SetState(const std::optional<ActivationTimeRecord>& record);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
 private:

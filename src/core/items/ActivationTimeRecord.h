@@ -1,8 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
 
@@ -30,10 +31,10 @@ struct ActivationTimeRecord {
     std::vector<DeactivationTimeEntry> DeactivationTimes;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DateRecord, Day, Month, Year)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ActivationTimeEntry, ItemName, ActivationTime)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DeactivationTimeEntry, ActivationTime, DeactivationTime,
-                                                Category, MonthlyCost)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ActivationTimeRecord, ActivationTimes, DeactivationTimes)
+// The entries' members in the order saves have always had them.
+SAVE_RECORD(DateRecord, Day, Month, Year)
+SAVE_RECORD(ActivationTimeEntry, ActivationTime, ItemName)
+SAVE_RECORD(DeactivationTimeEntry, ActivationTime, Category, DeactivationTime, MonthlyCost)
+SAVE_RECORD(ActivationTimeRecord, ActivationTimes, DeactivationTimes)
 
 }  // namespace GameCore

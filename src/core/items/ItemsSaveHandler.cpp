@@ -1,7 +1,5 @@
 #include "core/items/ItemsSaveHandler.h"
 
-#include <optional>
-
 #include "engine/Log.h"
 #include "values/Assert.h"
 
@@ -21,12 +19,7 @@ ItemsSaveHandler::ItemsSaveHandler(std::shared_ptr<Inventory> inventory,
     DebugUtils::Assert::IsNotNull(m_Root);
 }
 
-void ItemsSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), GetState());
-}
-
-void ItemsSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<std::optional<ItemsState>>(SaveKey);
+void ItemsSaveHandler::SetState(const std::optional<ItemsState>& state) {
     Apply(state ? *state : ItemsState{});
 }
 

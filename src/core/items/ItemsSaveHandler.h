@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +10,8 @@
 #include "core/items/IItemsProcessor.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
 
@@ -19,33 +20,21 @@ struct ItemsState {
     std::vector<std::string> Items;
 };
 
-// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const ItemsState& state) {
-    json = BasicJsonType::object();
-    json["Items"] = state.Items;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, ItemsState& state) {
-    state.Items = json.value("Items", std::vector<std::string>());
-}
+SAVE_RECORD(ItemsState, Items)
 
 // Keeps the names of the held items under "Items". Loading makes each item again and puts it
 // back through the root chain's Restore, so nothing is paid, refunded or rescheduled; every new
 // life starts with no items.
-class ItemsSaveHandler final : public SaveSystem::ISaveHandler {
+class ItemsSaveHandler final : public SaveSystem::RecordHandler<ItemsSaveHandler, ItemsState> {
 public:
     static constexpr std::string_view SaveKey = "Items";
 
     ItemsSaveHandler(std::shared_ptr<Inventory> inventory, std::shared_ptr<IDependencySet> dependency,
                      std::shared_ptr<const IItemsFactory> factory, std::shared_ptr<IItemsProcessor> root);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
-    void Restart(const SaveSystem::RestartSettings& settings) override;
-
     ItemsState GetState() const { return ItemsState{m_Inventory->GetAllItemsNames()}; }
+    void SetState(const std::optional<ItemsState>& state);
+    void Restart(const SaveSystem::RestartSettings& settings) override;
     // Drops every held item directly: nothing passes the chain, so nothing is refunded.
     void ClearState();
 

@@ -21,13 +21,11 @@ CalendarState::DateEntry CalendarSaveHandler::ToEntry(GameDate date) {
     return CalendarState::DateEntry{GameDates::Day(date), GameDates::Month(date), GameDates::Year(date)};
 }
 
-void CalendarSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), CalendarState{ToEntry(m_Calendar->GetStartDate()),
-                                                           ToEntry(m_Calendar->GetCurrentDate())});
+CalendarState CalendarSaveHandler::GetState() const {
+    return CalendarState{ToEntry(m_Calendar->GetStartDate()), ToEntry(m_Calendar->GetCurrentDate())};
 }
 
-void CalendarSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<std::optional<CalendarState>>(SaveKey);
+void CalendarSaveHandler::SetState(const std::optional<CalendarState>& state) {
     if (state) {
         const auto start = ToDate(state->StartDate);
         const auto current = ToDate(state->CurrentDate);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
 #include "core/loop/Calendar.h"
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "platform/Clocks.h"
 
 namespace GameCore {
@@ -22,38 +22,12 @@ struct CalendarState {
     DateEntry CurrentDate;
 };
 
-// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const CalendarState::DateEntry& entry) {
-    json = BasicJsonType::object();
-    json["Day"] = entry.Day;
-    json["Month"] = entry.Month;
-    json["Year"] = entry.Year;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, CalendarState::DateEntry& entry) {
-    entry.Day = json.value("Day", 0);
-    entry.Month = json.value("Month", 0);
-    entry.Year = json.value("Year", 0);
-}
-
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const CalendarState& state) {
-    json = BasicJsonType::object();
-    json["StartDate"] = state.StartDate;
-    json["CurrentDate"] = state.CurrentDate;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, CalendarState& state) {
-    state.StartDate = json.value("StartDate", CalendarState::DateEntry{});
-    state.CurrentDate = json.value("CurrentDate", CalendarState::DateEntry{});
-}
+SAVE_RECORD(CalendarState::DateEntry, Day, Month, Year)
+SAVE_RECORD(CalendarState, StartDate, CurrentDate)
 
 // Keeps the calendar under "Calendar". A new life starts today on the device; a hard-mode life
 // goes back to the start of the life that ends; a bankruptcy keeps the calendar.
-class CalendarSaveHandler final : public SaveSystem::ISaveHandler {
+class CalendarSaveHandler final : public SaveSystem::RecordHandler<CalendarSaveHandler, CalendarState> {
 public:
     static constexpr std::string_view SaveKey = "Calendar";
 
@@ -62,10 +36,10 @@ public:
     CalendarSaveHandler(std::shared_ptr<Calendar> calendar,
                         std::shared_ptr<const platform::ILocalClock> clock);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
+    CalendarState GetState() const;
     // A record whose numbers are no real dates, or whose start is after its current date, counts
     // as missing.
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void SetState(const std::optional<CalendarState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
     CalendarState GetInitialState() const;

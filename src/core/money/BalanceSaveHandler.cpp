@@ -1,7 +1,5 @@
 #include "core/money/BalanceSaveHandler.h"
 
-#include <optional>
-
 #include "values/Assert.h"
 
 namespace GameCore {
@@ -15,12 +13,7 @@ BalanceSaveHandler::BalanceSaveHandler(std::shared_ptr<Balance> balance,
     DebugUtils::Assert::IsNotNull(m_Bequest);
 }
 
-void BalanceSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), GetState());
-}
-
-void BalanceSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<std::optional<BalanceState>>(SaveKey);
+void BalanceSaveHandler::SetState(const std::optional<BalanceState>& state) {
     m_Balance->Set(ProjectUtils::BigNumber(0));
     m_Balance->Set(state ? state->Value : GetInitialState().Value);
 }

@@ -9,6 +9,7 @@
 
 #include "core/loop/GameLoop.h"
 #include "di/Deps.h"
+#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
 
@@ -73,30 +74,8 @@ struct GameSchedulerState {
     const std::vector<GameTimerState>& GetTimers() const { return Timers; }
 };
 
-// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const GameTimerState& state) {
-    json = BasicJsonType::object();
-    json["Name"] = state.Name;
-    json["PeriodsPassed"] = state.PeriodsPassed;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, GameTimerState& state) {
-    state.Name = json.value("Name", std::string());
-    state.PeriodsPassed = json.value("PeriodsPassed", std::uint32_t{0});
-}
-
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const GameSchedulerState& state) {
-    json = BasicJsonType::object();
-    json["Timers"] = state.Timers;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, GameSchedulerState& state) {
-    state.Timers = json.value("Timers", std::vector<GameTimerState>());
-}
+SAVE_RECORD(GameTimerState, Name, PeriodsPassed)
+SAVE_RECORD(GameSchedulerState, Timers)
 
 // The game timers by name, in creation order, with the months each has counted since it last
 // fired.

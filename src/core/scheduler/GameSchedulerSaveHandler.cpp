@@ -9,12 +9,8 @@ GameSchedulerSaveHandler::GameSchedulerSaveHandler(std::shared_ptr<GameScheduler
     DebugUtils::Assert::IsNotNull(m_Scheduler);
 }
 
-void GameSchedulerSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), m_Scheduler->GetState());
-}
-
-void GameSchedulerSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    m_Scheduler->Reset(container.GetValue<GameSchedulerState>(SaveKey));
+void GameSchedulerSaveHandler::SetState(const std::optional<GameSchedulerState>& state) {
+    m_Scheduler->Reset(state.value_or(GameSchedulerState{}));
 }
 
 void GameSchedulerSaveHandler::Restart(const SaveSystem::RestartSettings&) {

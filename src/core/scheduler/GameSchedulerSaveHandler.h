@@ -1,17 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/scheduler/GameScheduler.h"
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
 
 namespace GameCore {
 
 // Keeps the months of the game timers under "CoreGameTimers"; the owners start their timers
 // again after the load. Every new life, a bankruptcy too, drops all timers.
-class GameSchedulerSaveHandler final : public SaveSystem::ISaveHandler {
+class GameSchedulerSaveHandler final
+    : public SaveSystem::RecordHandler<GameSchedulerSaveHandler, GameSchedulerState> {
 public:
     static constexpr std::string_view SaveKey = "CoreGameTimers";
 
@@ -19,8 +21,8 @@ public:
 
     explicit GameSchedulerSaveHandler(std::shared_ptr<GameScheduler> scheduler);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    GameSchedulerState GetState() const { return m_Scheduler->GetState(); }
+    void SetState(const std::optional<GameSchedulerState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
 private:

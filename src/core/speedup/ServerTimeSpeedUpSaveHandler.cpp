@@ -14,18 +14,18 @@ ServerTimeSpeedUpSaveHandler::ServerTimeSpeedUpSaveHandler(std::shared_ptr<Speed
     DebugUtils::Assert::IsNotNull(m_Timer);
 }
 
-void ServerTimeSpeedUpSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
+ServerTimeSpeedUpState ServerTimeSpeedUpSaveHandler::GetState() const {
     ServerTimeSpeedUpState state;
     state.Speed = GameSpeedNames::ToString(m_Manager->GetCurrentSpeed());
     if (const auto& fireTime = m_Timer->GetFireTime()) {
         state.FinishTimeStamp =
             std::chrono::floor<std::chrono::seconds>(fireTime->time_since_epoch()).count();
     }
-    container.SetValue(std::string(SaveKey), state);
+    return state;
 }
 
-void ServerTimeSpeedUpSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<ServerTimeSpeedUpState>(SaveKey);
+void ServerTimeSpeedUpSaveHandler::SetState(const std::optional<ServerTimeSpeedUpState>& stored) {
+    const ServerTimeSpeedUpState state = stored.value_or(ServerTimeSpeedUpState{});
     m_Timer->Stop();
     if (state.FinishTimeStamp > MaxTimeStamp) {
         // Would not fit the clock's ticks; the pause is dropped rather than read as garbage.

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/speedup/SpeedUpManager.h"
 #include "core/speedup/SpeedUpTimers.h"
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 
 namespace GameView {
 
@@ -18,23 +20,12 @@ struct ServerTimeSpeedUpState {
     std::int64_t FinishTimeStamp = 0;
 };
 
-// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const ServerTimeSpeedUpState& state) {
-    json = BasicJsonType::object();
-    json["Speed"] = state.Speed;
-    json["FinishTimeStamp"] = state.FinishTimeStamp;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, ServerTimeSpeedUpState& state) {
-    state.Speed = json.value("Speed", std::string());
-    state.FinishTimeStamp = json.value("FinishTimeStamp", std::int64_t{0});
-}
+SAVE_RECORD(ServerTimeSpeedUpState, Speed, FinishTimeStamp)
 
 // Keeps the speed under "SpeedUp". Only a timed pause still running on a synchronised server clock
 // comes back from a load; a new life runs at Normal.
-class ServerTimeSpeedUpSaveHandler final : public SaveSystem::ISaveHandler {
+class ServerTimeSpeedUpSaveHandler final
+    : public SaveSystem::RecordHandler<ServerTimeSpeedUpSaveHandler, ServerTimeSpeedUpState> {
 public:
     static constexpr std::string_view SaveKey = "SpeedUp";
     // The end of the year 9999: a later stamp is damage, not a fire time.
@@ -45,8 +36,8 @@ public:
     ServerTimeSpeedUpSaveHandler(std::shared_ptr<SpeedUpManager> manager,
                                  std::shared_ptr<SpeedUpServerTimer> timer);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    ServerTimeSpeedUpState GetState() const;
+    void SetState(const std::optional<ServerTimeSpeedUpState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
 private:

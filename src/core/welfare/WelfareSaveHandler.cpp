@@ -1,7 +1,5 @@
 #include "core/welfare/WelfareSaveHandler.h"
 
-#include <optional>
-
 #include "values/Assert.h"
 
 namespace GameCore {
@@ -19,12 +17,7 @@ WelfareSaveHandler::WelfareSaveHandler(std::shared_ptr<LifeTime> lifeTime, std::
     DebugUtils::Assert::IsNotNull(m_Settings);
 }
 
-void WelfareSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SaveKey), GetState());
-}
-
-void WelfareSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<std::optional<WelfareState>>(SaveKey);
+void WelfareSaveHandler::SetState(const std::optional<WelfareState>& state) {
     Apply(state ? *state : GetInitialState());
 }
 

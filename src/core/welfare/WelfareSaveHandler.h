@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/SettingsReader.h"
 #include "core/welfare/Welfare.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
 
@@ -20,39 +21,21 @@ struct WelfareState {
     double LifeEnergy = 0.0;
 };
 
-// By hand, so that members keep their order for every JSON type; a missing member keeps its default.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const WelfareState& state) {
-    json = BasicJsonType::object();
-    json["Health"] = state.Health;
-    json["Happiness"] = state.Happiness;
-    json["Age"] = state.Age;
-    json["LifeEnergy"] = state.LifeEnergy;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, WelfareState& state) {
-    const WelfareState defaults;
-    state.Health = json.value("Health", defaults.Health);
-    state.Happiness = json.value("Happiness", defaults.Happiness);
-    state.Age = json.value("Age", defaults.Age);
-    state.LifeEnergy = json.value("LifeEnergy", defaults.LifeEnergy);
-}
+SAVE_RECORD(WelfareState, Health, Happiness, Age, LifeEnergy)
 
 // Keeps health, happiness, age and life energy under "Welfare". Every new life starts afresh
 // except a bankruptcy, which keeps them.
-class WelfareSaveHandler final : public SaveSystem::ISaveHandler {
+class WelfareSaveHandler final : public SaveSystem::RecordHandler<WelfareSaveHandler, WelfareState> {
 public:
     static constexpr std::string_view SaveKey = "Welfare";
 
     WelfareSaveHandler(std::shared_ptr<LifeTime> lifeTime, std::shared_ptr<Welfare> health,
                        std::shared_ptr<Welfare> happiness, std::shared_ptr<const SettingsReader> settings);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    WelfareState GetState() const;
+    void SetState(const std::optional<WelfareState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
-    WelfareState GetState() const;
     WelfareState GetInitialState() const;
 
 private:

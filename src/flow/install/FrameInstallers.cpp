@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "flow/GameStarter.h"
+#include "flow/install/GameSaveOrder.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "frame/CoroutineRunner.h"
 #include "frame/Worker.h"
@@ -28,12 +29,12 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceInfo.h"
 #include "platform/culture/LanguagePreference.h"
-#include "ui/hints/HintsInstallers.h"
-#include "ui/layers/ItemsLayers.h"
-#include "ui/layers/navigation/GameNavigator.h"
+#include "shell/hints/HintsInstallers.h"
+#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/scene/GameSceneInstallers.h"
+#include "ui/items/layers/ItemsLayers.h"
+#include "ui/main/GameSceneBuilder.h"
 #include "ui/providers/DateFormatter.h"
-#include "ui/scene/GameSceneInstallers.h"
-#include "ui/small/MainScreenViews.h"
 #include "util/localization/FormattersInstaller.h"
 #include "util/localization/LanguageHandlers.h"
 #include "util/localization/LanguageManager.h"
@@ -103,6 +104,9 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
                 SaveSystem::TwoFilesJsonDataStorage::BackupFilePath);
         })
         .AsSingle();
+    container.Bind<SaveSystem::SaveOrder>()
+        .FromMethod([] { return std::make_shared<SaveSystem::SaveOrder>(GameSaveOrder()); })
+        .AsSingle();
     container.Bind<SaveSystem::SaveProcessor>().AsSingle();
     container.Bind<SaveHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<ISessionHandler>().To<SaveSystem::SaveController>().AsSingle();
@@ -164,13 +168,13 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     // The guard registry with the job guards, then the main game interface's share: the location
-    // guards with the unlock texts, the layers and the main screen's pieces.
+    // guards with the unlock texts, the layers and the game scene.
     container.Install<GameCore::GuardsInstaller>();
     container.Install<GameView::LocationGuardsInstaller>();
     container.Install<GameView::GameLayersInstaller>();
+    container.Install<GameView::GameSceneBuilderInstaller>();
     container.Install<GameView::ItemsLayersInstaller>();
     container.Install<GameView::GameNavigatorInstaller>();
-    container.Install<GameView::MainScreenInstaller>();
 }
 
 void GameStateInstaller::InstallBindings(di::Container& container) {

@@ -45,8 +45,8 @@ private:
     std::vector<std::shared_ptr<IUpdateDispatcher::IPriorityObserver>> m_PriorityObservers;
 };
 
-// Registers every bound save handler, then every post-save handler, with the save processor, in
-// binding order. Bound single and non-lazy.
+// Registers every bound save handler, then every post-save handler, with the save processor, which
+// puts each in its place of the game's save order. Bound single and non-lazy.
 class SaveHandlersInstaller {
 public:
     using Inject = di::Deps<SaveSystem::SaveProcessor, std::vector<std::shared_ptr<SaveSystem::ISaveHandler>>,

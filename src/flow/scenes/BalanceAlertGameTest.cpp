@@ -8,7 +8,7 @@
 #include "core/payments/PaymentsList.h"
 #include "flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
-#include "ui/tasks/TasksQueue.h"
+#include "shell/tasks/TasksQueue.h"
 
 namespace ProjectUtils {
 namespace {

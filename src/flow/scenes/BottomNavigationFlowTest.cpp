@@ -9,10 +9,10 @@
 #include "core/items/ItemsFactory.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "flow/testing/NewLifeTest.h"
+#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/layers/navigation/ToggleGroupControllers.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/lists/ItemsListView.h"
-#include "ui/layers/navigation/GameNavigator.h"
-#include "ui/layers/navigation/ToggleGroupControllers.h"
-#include "ui/scene/LayersManager.h"
 #include "util/components/ToggleGroupBehaviour.h"
 
 namespace GameView {

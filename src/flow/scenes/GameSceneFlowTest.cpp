@@ -5,13 +5,14 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/dialogs/StandardDialogs.h"
-#include "ui/hints/PopUpHint.h"
-#include "ui/scene/LayersManager.h"
-#include "ui/scene/LoadIndicator.h"
-#include "ui/tasks/TasksQueue.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/StandardDialogs.h"
+#include "shell/hints/PopUpHint.h"
+#include "shell/scene/LayersManager.h"
+#include "shell/scene/LoadIndicator.h"
+#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/TasksQueue.h"
 
 namespace GameView {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(GameSceneFlowTest, AnInformationAndAConfirmationShowTheirTextsAndAnswerTh
 }
 
 TEST_F(GameSceneFlowTest, TaskDialogsOpenOneAfterTheOtherAsLocationsAreReported) {
-    auto tasks = Resolve<TaskDialogManager>();
+    auto tasks = Resolve<GameTasks::TaskDialogManager>();
     auto queue = Resolve<GameTasks::TasksQueue>();
     tasks->Open("Info");
     tasks->Open("Confirm");

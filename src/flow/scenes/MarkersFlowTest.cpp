@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/guards/Guard.h"
-#include "frame/UpdateDispatcher.h"
 #include "flow/testing/NewLifeTest.h"
+#include "frame/UpdateDispatcher.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/markers/MarkerViews.h"
-#include "ui/scene/LayersManager.h"
 
 namespace Markers {
 namespace {

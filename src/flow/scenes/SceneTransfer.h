@@ -11,9 +11,9 @@
 #include "flow/GameStarter.h"
 #include "frame/game/GameState.h"
 #include "frame/game/ISceneTransfer.h"
-#include "ui/scene/LoadIndicator.h"
-#include "ui/tasks/Task.h"
-#include "ui/tasks/TasksQueue.h"
+#include "shell/scene/LoadIndicator.h"
+#include "shell/tasks/Task.h"
+#include "shell/tasks/TasksQueue.h"
 #include "util/localization/LanguageManager.h"
 
 namespace ProjectUtils {

@@ -16,9 +16,9 @@
 #include "engine/Time.h"
 #include "engine/widgets/ScrollRect.h"
 #include "flow/testing/HeadlessGame.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/lists/ItemsListView.h"
-#include "ui/scene/LayersManager.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils::Testing {

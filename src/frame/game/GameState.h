@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "frame/save/SaveRecord.h"
 
 namespace ProjectUtils {
 
@@ -31,28 +32,6 @@ struct GameState {
     void Assign(const GameState& other) { *this = other; }
 };
 
-// Written by hand so that the members keep the order of the fields for every JSON type; a missing
-// member keeps its default, a member of the wrong type fails the whole record.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const GameState& state) {
-    json = BasicJsonType::object();
-    json["Status"] = state.Status;
-    json["GamesCount"] = state.GamesCount;
-    json["HardMode"] = state.HardMode;
-    json["ShowTutorial"] = state.ShowTutorial;
-    json["DevelopmentMode"] = state.DevelopmentMode;
-    json["GameID"] = state.GameID;
-}
-
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, GameState& state) {
-    const GameState defaults;
-    state.Status = json.value("Status", defaults.Status);
-    state.GamesCount = json.value("GamesCount", defaults.GamesCount);
-    state.HardMode = json.value("HardMode", defaults.HardMode);
-    state.ShowTutorial = json.value("ShowTutorial", defaults.ShowTutorial);
-    state.DevelopmentMode = json.value("DevelopmentMode", defaults.DevelopmentMode);
-    state.GameID = json.value("GameID", defaults.GameID);
-}
+SAVE_RECORD(GameState, Status, GamesCount, HardMode, ShowTutorial, DevelopmentMode, GameID)
 
 }  // namespace ProjectUtils

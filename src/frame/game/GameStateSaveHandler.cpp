@@ -21,16 +21,10 @@ GameStateSaveHandler::GameStateSaveHandler(std::shared_ptr<GameState> state, pla
     }
 }
 
-void GameStateSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
+void GameStateSaveHandler::SetState(const std::optional<GameState>& stored) {
     GameState record;
-    record.Assign(*m_State);
-    container.SetValue(std::string(SearchKey), std::move(record));
-}
-
-void GameStateSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    GameState record;
-    if (auto stored = container.GetValue<std::optional<GameState>>(SearchKey)) {
-        record = std::move(*stored);
+    if (stored) {
+        record = *stored;
         if (record.GameID.empty()) {
             record.GameID = NewGameId(m_Random);
         }

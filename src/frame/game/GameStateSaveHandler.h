@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "di/Deps.h"
 #include "frame/game/GameState.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
 #include "platform/DeviceInfo.h"
 
 namespace ProjectUtils {
@@ -16,18 +17,18 @@ std::string NewGameId(const platform::RandomSource& random);
 
 // Keeps the game record under "GameInfo". A new life is active, takes its flags from the restart
 // settings and gets a new identifier; it counts as one more life unless it follows a bankruptcy.
-class GameStateSaveHandler final : public SaveSystem::ISaveHandler {
+class GameStateSaveHandler final : public SaveSystem::RecordHandler<GameStateSaveHandler, GameState> {
 public:
-    static constexpr std::string_view SearchKey = "GameInfo";
+    static constexpr std::string_view SaveKey = "GameInfo";
 
     using Inject = di::Deps<GameState, di::Arg<platform::RandomSource>>;
 
     GameStateSaveHandler(std::shared_ptr<GameState> state, platform::RandomSource random);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
+    GameState GetState() const { return *m_State; }
     // Without a record the game is not begun and has no identifier; a record with an empty
     // identifier gets a new one.
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void SetState(const std::optional<GameState>& stored);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
 private:

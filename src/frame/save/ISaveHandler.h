@@ -6,7 +6,9 @@
 namespace SaveSystem {
 
 // A feature that keeps state in the save. It owns one or more constant top-level keys that no
-// other handler writes.
+// other handler writes. A record's handler is a RecordHandler (RecordHandler.h); a handler that
+// stores nothing only hooks the load and the new life. Where it stands among the others is the
+// save order's (SaveOrder.h).
 class ISaveHandler {
 public:
     virtual ~ISaveHandler() = default;

@@ -6,10 +6,10 @@
 #include <type_traits>
 
 // How save records become JSON and back. The save object is an ordered_json, so that its members
-// keep the order they were written in. Records are plain structs with
-// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT; with nlohmann 3.11.2 that macro only serves
-// nlohmann::json, so such records are converted through it (members inside them then come out in
-// name order, which nothing reads). Types whose to_json takes any JSON type keep their own order.
+// keep the order they were written in. Records are declared with SAVE_RECORD (SaveRecord.h), which
+// serves every JSON type. A type whose conversion only serves nlohmann::json (the library's own
+// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT) is converted through it; its members then come
+// out in name order.
 
 namespace SaveSystem::detail {
 
@@ -21,7 +21,7 @@ BasicJsonType ToBasicJson(const T& value) {
         return BasicJsonType(value);
     } else {
         static_assert(nlohmann::detail::has_to_json<nlohmann::json, T>::value,
-                      "the record needs to_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
+                      "the record needs to_json (SAVE_RECORD)");
         return BasicJsonType(nlohmann::json(value));
     }
 }
@@ -34,7 +34,7 @@ T FromBasicJson(const BasicJsonType& json) {
         return json.template get<T>();
     } else {
         static_assert(nlohmann::detail::has_from_json<nlohmann::json, T>::value,
-                      "the record needs from_json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT)");
+                      "the record needs from_json (SAVE_RECORD)");
         return nlohmann::json(json).template get<T>();
     }
 }

@@ -7,6 +7,18 @@ namespace SaveSystem {
 
 namespace {
 
+// Behind the handlers whose place is not later, or at the end without an order.
+template <typename T>
+void Insert(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> item, const SaveOrder* order) {
+    auto at = list.end();
+    if (order != nullptr) {
+        const std::size_t place = order->PlaceOf(*item);
+        at = std::find_if(list.begin(), list.end(),
+                          [&](const std::shared_ptr<T>& other) { return order->PlaceOf(*other) > place; });
+    }
+    list.insert(at, std::move(item));
+}
+
 template <typename T>
 void Remove(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
     auto it = std::find(list.begin(), list.end(), item);
@@ -22,8 +34,12 @@ float Fraction(std::size_t done, std::size_t count) {
 }  // namespace
 
 SaveProcessor::SaveProcessor(std::shared_ptr<VersionInfo> versionInfo,
-                             std::shared_ptr<IJsonDataStorage> storage)
-    : m_VersionInfo(std::move(versionInfo)), m_Storage(std::move(storage)), m_Writer(m_Storage) {
+                             std::shared_ptr<IJsonDataStorage> storage,
+                             std::shared_ptr<const SaveOrder> order)
+    : m_VersionInfo(std::move(versionInfo)),
+      m_Storage(std::move(storage)),
+      m_Order(std::move(order)),
+      m_Writer(m_Storage) {
     if (!m_VersionInfo || !m_Storage) {
         throw std::invalid_argument("SaveProcessor: the version info and the storage are required");
     }
@@ -35,14 +51,14 @@ void SaveProcessor::AddHandler(std::shared_ptr<ISaveHandler> handler) {
     if (!handler) {
         throw std::invalid_argument("SaveProcessor: null save handler");
     }
-    m_Handlers.push_back(std::move(handler));
+    Insert(m_Handlers, std::move(handler), m_Order.get());
 }
 
 void SaveProcessor::AddHandler(std::shared_ptr<IPostSaveHandler> handler) {
     if (!handler) {
         throw std::invalid_argument("SaveProcessor: null post-save handler");
     }
-    m_PostHandlers.push_back(std::move(handler));
+    Insert(m_PostHandlers, std::move(handler), m_Order.get());
 }
 
 void SaveProcessor::RemoveHandler(const std::shared_ptr<ISaveHandler>& handler) {

@@ -8,6 +8,7 @@
 #include "frame/save/IJsonDataStorage.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/RestartSettings.h"
+#include "frame/save/SaveOrder.h"
 #include "frame/save/SaveWriter.h"
 #include "frame/save/ValueContainers.h"
 #include "frame/save/VersionInfo.h"
@@ -19,15 +20,18 @@ namespace SaveSystem {
 // write at a time in the order of the requests.
 class SaveProcessor {
 public:
-    using Inject = di::Deps<VersionInfo, IJsonDataStorage>;
+    using Inject = di::Deps<VersionInfo, IJsonDataStorage, di::Optional<SaveOrder>>;
 
-    SaveProcessor(std::shared_ptr<VersionInfo> versionInfo, std::shared_ptr<IJsonDataStorage> storage);
+    // Without an order the handlers are called in the order they were added.
+    SaveProcessor(std::shared_ptr<VersionInfo> versionInfo, std::shared_ptr<IJsonDataStorage> storage,
+                  std::shared_ptr<const SaveOrder> order = nullptr);
     // Finishes the writes already requested.
     ~SaveProcessor();
     SaveProcessor(const SaveProcessor&) = delete;
     SaveProcessor& operator=(const SaveProcessor&) = delete;
 
-    // The order handlers are added in is the order of saving, loading and restarting.
+    // A handler takes its place in the order: one the order does not list is an error
+    // (std::invalid_argument).
     void AddHandler(std::shared_ptr<ISaveHandler> handler);
     void AddHandler(std::shared_ptr<IPostSaveHandler> handler);
     void RemoveHandler(const std::shared_ptr<ISaveHandler>& handler);
@@ -65,6 +69,7 @@ private:
 
     std::shared_ptr<VersionInfo> m_VersionInfo;
     std::shared_ptr<IJsonDataStorage> m_Storage;
+    std::shared_ptr<const SaveOrder> m_Order;
     std::vector<std::shared_ptr<ISaveHandler>> m_Handlers;
     std::vector<std::shared_ptr<IPostSaveHandler>> m_PostHandlers;
     bool m_IsLoaded = false;

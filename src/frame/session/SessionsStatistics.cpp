@@ -12,12 +12,8 @@ SessionsStatisticsController::SessionsStatisticsController(std::shared_ptr<Sessi
     }
 }
 
-void SessionsStatisticsController::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SearchKey), SessionsStatisticsState{m_Statistics->SessionsCount()});
-}
-
-void SessionsStatisticsController::Load(const SaveSystem::IReadValueContainer& container) {
-    m_Statistics->Reset(container.GetValue<SessionsStatisticsState>(SearchKey).SessionsCount);
+void SessionsStatisticsController::SetState(const std::optional<SessionsStatisticsState>& state) {
+    m_Statistics->Reset(state.value_or(SessionsStatisticsState{}).SessionsCount);
 }
 
 void SessionsStatisticsController::OnResumeSession(SessionStatus status) {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "frame/session/ISessionHandler.h"
 #include "frame/session/IUserPropsSource.h"
 
@@ -35,23 +35,24 @@ struct SessionsStatisticsState {
     std::int32_t SessionsCount = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SessionsStatisticsState, SessionsCount)
+SAVE_RECORD(SessionsStatisticsState, SessionsCount)
 
 // Counts new sessions, keeps the count in the save across every new life, and reports it as the
 // user property "total_sessions".
-class SessionsStatisticsController final : public SaveSystem::ISaveHandler,
-                                           public ISessionHandler,
-                                           public Statistics::IUserPropsSource {
+class SessionsStatisticsController final
+    : public SaveSystem::RecordHandler<SessionsStatisticsController, SessionsStatisticsState>,
+      public ISessionHandler,
+      public Statistics::IUserPropsSource {
 public:
-    static constexpr std::string_view SearchKey = "SessionsStatistics";
+    static constexpr std::string_view SaveKey = "SessionsStatistics";
     static constexpr std::string_view TotalSessionsProperty = "total_sessions";
 
     using Inject = di::Deps<SessionsStatistics>;
 
     explicit SessionsStatisticsController(std::shared_ptr<SessionsStatistics> statistics);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    SessionsStatisticsState GetState() const { return {m_Statistics->SessionsCount()}; }
+    void SetState(const std::optional<SessionsStatisticsState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override {}
 
     void OnResumeSession(SessionStatus status) override;

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
+#include "frame/save/SaveRecord.h"
 #include "platform/Clocks.h"
 
 namespace TimeUtils {
@@ -58,7 +57,6 @@ private:
     std::int64_t m_BootTime = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerSynchronizedClock::State, BootTimeStamp,
-                                                ServerTimeOffset)
+SAVE_RECORD(ServerSynchronizedClock::State, BootTimeStamp, ServerTimeOffset)
 
 }  // namespace TimeUtils

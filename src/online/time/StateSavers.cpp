@@ -14,12 +14,7 @@ ClockStateSaver::ClockStateSaver(std::shared_ptr<ServerSynchronizedClock> clock)
     }
 }
 
-void ClockStateSaver::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SearchKey), m_Clock->SaveState());
-}
-
-void ClockStateSaver::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto state = container.GetValue<std::optional<ServerSynchronizedClock::State>>(SearchKey);
+void ClockStateSaver::SetState(const std::optional<ServerSynchronizedClock::State>& state) {
     m_Clock->RestoreState(state.value_or(ServerSynchronizedClock::State{}));
 }
 
@@ -30,15 +25,16 @@ TunerStateSaver::TunerStateSaver(std::shared_ptr<ProjectUtils::ServerTimeTuner> 
     }
 }
 
-void TunerStateSaver::Save(SaveSystem::IWriteValueContainer& container) {
+std::optional<TunerState> TunerStateSaver::GetState() const {
     const double seconds = std::chrono::duration<double>(m_Tuner->Offset()).count();
     if (seconds > 0) {
-        container.SetValue(std::string(SearchKey), State{seconds});
+        return TunerState{seconds};
     }
+    return std::nullopt;
 }
 
-void TunerStateSaver::Load(const SaveSystem::IReadValueContainer& container) {
-    const State state = container.GetValue<State>(SearchKey);
+void TunerStateSaver::SetState(const std::optional<TunerState>& stored) {
+    const TunerState state = stored.value_or(TunerState{});
     // A huge stored value would overflow the span; what a development panel sets stays far below.
     constexpr double MaxSeconds = 100.0 * 365 * 24 * 3600;
     if (std::isfinite(state.OffsetInSeconds) && state.OffsetInSeconds > 0 &&

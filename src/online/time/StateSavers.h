@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "online/time/ServerSynchronizedClock.h"
 #include "online/time/ServerTime.h"
 
@@ -13,39 +13,40 @@ namespace TimeUtils {
 
 // The learned offset and its boot time, so a restart on the same boot needs no request. A new
 // life keeps them.
-class ClockStateSaver final : public SaveSystem::ISaveHandler {
+class ClockStateSaver final
+    : public SaveSystem::RecordHandler<ClockStateSaver, ServerSynchronizedClock::State> {
 public:
-    static constexpr std::string_view SearchKey = "Timer";
+    static constexpr std::string_view SaveKey = "Timer";
 
     explicit ClockStateSaver(std::shared_ptr<ServerSynchronizedClock> clock);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    ServerSynchronizedClock::State GetState() const { return m_Clock->SaveState(); }
+    void SetState(const std::optional<ServerSynchronizedClock::State>& state);
     void Restart(const SaveSystem::RestartSettings&) override {}
 
 private:
     std::shared_ptr<ServerSynchronizedClock> m_Clock;
 };
 
-// The development offset; only a positive one is kept. A new life keeps it.
-class TunerStateSaver final : public SaveSystem::ISaveHandler {
-public:
-    static constexpr std::string_view SearchKey = "TimeTuner";
+struct TunerState {
+    double OffsetInSeconds = 0;
+};
 
-    struct State {
-        double OffsetInSeconds = 0;
-    };
+SAVE_RECORD(TunerState, OffsetInSeconds)
+
+// The development offset; only a positive one is kept. A new life keeps it.
+class TunerStateSaver final : public SaveSystem::RecordHandler<TunerStateSaver, TunerState> {
+public:
+    static constexpr std::string_view SaveKey = "TimeTuner";
 
     explicit TunerStateSaver(std::shared_ptr<ProjectUtils::ServerTimeTuner> tuner);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    std::optional<TunerState> GetState() const;
+    void SetState(const std::optional<TunerState>& state);
     void Restart(const SaveSystem::RestartSettings&) override {}
 
 private:
     std::shared_ptr<ProjectUtils::ServerTimeTuner> m_Tuner;
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TunerStateSaver::State, OffsetInSeconds)
 
 }  // namespace TimeUtils

@@ -1,4 +1,4 @@
-#include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/AlertLevelInstaller.h"
 
 #include <gtest/gtest.h>
 

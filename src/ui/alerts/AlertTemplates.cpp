@@ -12,14 +12,14 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/PanelParts.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/PanelParts.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
 
 namespace GameView {
 
@@ -27,7 +27,7 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameTopBar::Place;
+using GameView::ViewLayout::Place;
 using PanelParts::Ink;
 using PanelParts::White;
 

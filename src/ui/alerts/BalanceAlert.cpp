@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/tasks/DialogTask.h"
 #include "values/Assert.h"
 
 namespace GameView {
@@ -37,42 +36,14 @@ void BalanceAlertInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
 }
 
-BalanceAlertComponent::BalanceAlertComponent(std::shared_ptr<const BalanceAlert> alert,
-                                             std::shared_ptr<const IAlertLevel> level,
-                                             std::shared_ptr<GameTasks::TasksQueue> queue,
-                                             std::shared_ptr<DialogManager> dialogManager)
-    : m_Alert(std::move(alert)),
-      m_Level(std::move(level)),
-      m_Queue(std::move(queue)),
-      m_DialogManager(std::move(dialogManager)) {
-    DebugUtils::Assert::IsNotNull(m_Alert);
-    DebugUtils::Assert::IsNotNull(m_Level);
-    DebugUtils::Assert::IsNotNull(m_Queue);
-    DebugUtils::Assert::IsNotNull(m_DialogManager);
-    ResetCurrentLevel();
-}
-
-void BalanceAlertComponent::NextDay(GameCore::Calendar& calendar) {
-    if (!calendar.IsBeginningOfMonth()) {
-        return;
-    }
-    const std::uint32_t level = m_Alert->GetLevel();
-    if (level <= m_CurrentLevel) {
-        return;
-    }
-    m_CurrentLevel = level;
-    const std::string_view name = level == 1 ? DialogName : StrongDialogName;
-    m_Queue->AddTask(std::make_shared<GameTasks::DialogTask>(m_DialogManager, std::string(name), 0));
+std::string_view BalanceAlertComponent::DialogFor(std::uint32_t level) const {
+    return level == 1 ? DialogName : StrongDialogName;
 }
 
 void BalanceAlertComponent::OnResumeSession(ProjectUtils::SessionStatus status) {
     if (ProjectUtils::IsNewSession(status)) {
         ResetCurrentLevel();
     }
-}
-
-void BalanceAlertComponent::ResetCurrentLevel() {
-    m_CurrentLevel = m_Level->GetMaxSafeLevel(AlertType::Balance);
 }
 
 void BalanceAlertPerformerInstaller::InstallBindings(di::Container& container) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/items/Inventory.h"
-#include "core/loop/GameLoop.h"
 #include "core/payments/LowBalanceDetector.h"
 #include "di/Container.h"
 #include "di/Deps.h"
@@ -17,9 +16,7 @@
 #include "frame/objects/Injectable.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"
-#include "ui/alerts/AlertLevel.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/tasks/TasksQueue.h"
+#include "ui/alerts/MonthlyAlertComponent.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 #include "values/RangeArray.h"
@@ -62,17 +59,12 @@ public:
 
     // At a month start queues the warning when the level has risen above the highest queued since
     // the last reset; the reset comes with a load, a new life and a new session. Nothing is saved.
-    class BalanceAlertComponent final : public GameCore::GameLoop::IComponent,
-                                        public SaveSystem::ISaveHandler,
-                                        public ProjectUtils::ISessionHandler {
+    class BalanceAlertComponent final
+        : public MonthlyAlert<const BalanceAlert, AlertType::Balance, AlertRepeat::WhenRising>,
+          public SaveSystem::ISaveHandler,
+          public ProjectUtils::ISessionHandler {
     public:
-        using Inject = di::Deps<BalanceAlert, IAlertLevel, GameTasks::TasksQueue, DialogManager>;
-        BalanceAlertComponent(std::shared_ptr<const BalanceAlert> alert,
-                              std::shared_ptr<const IAlertLevel> level,
-                              std::shared_ptr<GameTasks::TasksQueue> queue,
-                              std::shared_ptr<DialogManager> dialogManager);
-
-        void NextDay(GameCore::Calendar& calendar) override;
+        using MonthlyAlert::MonthlyAlert;
 
         void Save(SaveSystem::IWriteValueContainer&) override {}
         void Load(const SaveSystem::IReadValueContainer&) override { ResetCurrentLevel(); }
@@ -81,16 +73,9 @@ public:
         void OnResumeSession(ProjectUtils::SessionStatus status) override;
         void OnPauseSession() override {}
 
-        std::uint32_t CurrentLevel() const { return m_CurrentLevel; }
-
     private:
-        void ResetCurrentLevel();
-
-        std::shared_ptr<const BalanceAlert> m_Alert;
-        std::shared_ptr<const IAlertLevel> m_Level;
-        std::shared_ptr<GameTasks::TasksQueue> m_Queue;
-        std::shared_ptr<DialogManager> m_DialogManager;
-        std::uint32_t m_CurrentLevel = 0;
+        std::uint32_t ReadLevel() override { return m_Alert->GetLevel(); }
+        std::string_view DialogFor(std::uint32_t level) const override;
     };
 
     void InstallBindings(di::Container& container) override;

@@ -2,7 +2,6 @@
 
 #include "core/items/ItemsNames.h"
 #include "ui/items/factories/ItemsFactories.h"
-#include "ui/tasks/DialogTask.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 
@@ -87,31 +86,6 @@ void ItemsAlertInstaller::InstallBindings(di::Container& container) {
                                                 context.Resolve<GameCore::Root>()->GetLostItems());
         })
         .AsSingle();
-}
-
-ItemsAlertPerformerInstaller::AlertComponent::AlertComponent(std::shared_ptr<const ItemsAlert> alert,
-                                                             std::shared_ptr<const IAlertLevel> level,
-                                                             std::shared_ptr<GameTasks::TasksQueue> queue,
-                                                             std::shared_ptr<DialogManager> dialogManager)
-    : m_Alert(std::move(alert)),
-      m_Level(std::move(level)),
-      m_Queue(std::move(queue)),
-      m_DialogManager(std::move(dialogManager)) {
-    DebugUtils::Assert::IsNotNull(m_Alert);
-    DebugUtils::Assert::IsNotNull(m_Level);
-    DebugUtils::Assert::IsNotNull(m_Queue);
-    DebugUtils::Assert::IsNotNull(m_DialogManager);
-}
-
-void ItemsAlertPerformerInstaller::AlertComponent::NextDay(GameCore::Calendar& calendar) {
-    if (!calendar.IsBeginningOfMonth()) {
-        return;
-    }
-    if (m_Alert->GetLevel() <= m_Level->GetMaxSafeLevel(GameView::AlertType::Items)) {
-        return;
-    }
-    m_Queue->AddTask(
-        std::make_shared<GameTasks::DialogTask>(m_DialogManager, std::string(AlertDialogName), 0));
 }
 
 void ItemsAlertPerformerInstaller::InstallBindings(di::Container& container) {

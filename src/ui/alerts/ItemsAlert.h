@@ -9,7 +9,6 @@
 #include "core/Root.h"
 #include "core/dismissal/FireState.h"
 #include "core/items/Inventory.h"
-#include "core/loop/GameLoop.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
@@ -20,11 +19,9 @@
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
 #include "frame/save/ISaveHandler.h"
-#include "ui/alerts/AlertLevel.h"
-#include "ui/dialogs/DialogManager.h"
+#include "ui/alerts/MonthlyAlertComponent.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/factories/ItemsFactories.h"
-#include "ui/tasks/TasksQueue.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 
@@ -67,20 +64,14 @@ class ItemsAlertPerformerInstaller final : public di::IInstaller {
 public:
     static constexpr std::string_view AlertDialogName = "ItemsAlert";
 
-    class AlertComponent final : public GameCore::GameLoop::IComponent {
+    class AlertComponent final
+        : public MonthlyAlert<const ItemsAlert, AlertType::Items, AlertRepeat::EveryMonth> {
     public:
-        using Inject = di::Deps<ItemsAlert, IAlertLevel, GameTasks::TasksQueue, DialogManager>;
-        AlertComponent(std::shared_ptr<const ItemsAlert> alert, std::shared_ptr<const IAlertLevel> level,
-                       std::shared_ptr<GameTasks::TasksQueue> queue,
-                       std::shared_ptr<DialogManager> dialogManager);
-
-        void NextDay(GameCore::Calendar& calendar) override;
+        using MonthlyAlert::MonthlyAlert;
 
     private:
-        std::shared_ptr<const ItemsAlert> m_Alert;
-        std::shared_ptr<const IAlertLevel> m_Level;
-        std::shared_ptr<GameTasks::TasksQueue> m_Queue;
-        std::shared_ptr<DialogManager> m_DialogManager;
+        std::uint32_t ReadLevel() override { return m_Alert->GetLevel(); }
+        std::string_view DialogFor(std::uint32_t) const override { return AlertDialogName; }
     };
 
     // A new life does not hear of the last life's dismissal; a bankruptcy carries on the same

@@ -1,7 +1,6 @@
 #include "ui/alerts/LifeTimeAlert.h"
 
 #include "ui/alerts/BalanceAlert.h"
-#include "ui/tasks/DialogTask.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 
@@ -95,32 +94,9 @@ void LifeTimeAlertInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
 }
 
-LifeTimeAlertComponent::LifeTimeAlertComponent(std::shared_ptr<LifeTimeAlert> alert,
-                                               std::shared_ptr<const IAlertLevel> level,
-                                               std::shared_ptr<GameTasks::TasksQueue> queue,
-                                               std::shared_ptr<DialogManager> dialogManager)
-    : m_Alert(std::move(alert)),
-      m_Level(std::move(level)),
-      m_Queue(std::move(queue)),
-      m_DialogManager(std::move(dialogManager)) {
-    DebugUtils::Assert::IsNotNull(m_Alert);
-    DebugUtils::Assert::IsNotNull(m_Level);
-    DebugUtils::Assert::IsNotNull(m_Queue);
-    DebugUtils::Assert::IsNotNull(m_DialogManager);
-    ResetCurrentLevel();
-}
-
-void LifeTimeAlertComponent::NextDay(GameCore::Calendar& calendar) {
-    if (!calendar.IsBeginningOfMonth()) {
-        return;
-    }
+std::uint32_t LifeTimeAlertComponent::ReadLevel() {
     m_Alert->Update();
-    const std::uint32_t level = m_Alert->CurrentLevel();
-    if (level <= m_CurrentLevel) {
-        return;
-    }
-    m_CurrentLevel = level;
-    m_Queue->AddTask(std::make_shared<GameTasks::DialogTask>(m_DialogManager, std::string(DialogName), 0));
+    return m_Alert->CurrentLevel();
 }
 
 void LifeTimeAlertComponent::Load(const SaveSystem::IReadValueContainer&) {
@@ -137,10 +113,6 @@ void LifeTimeAlertComponent::OnResumeSession(ProjectUtils::SessionStatus status)
     if (ProjectUtils::IsNewSession(status)) {
         ResetCurrentLevel();
     }
-}
-
-void LifeTimeAlertComponent::ResetCurrentLevel() {
-    m_CurrentLevel = m_Level->GetMaxSafeLevel(AlertType::LifeTime);
 }
 
 void LifeTimeAlertPerformerInstaller::InstallBindings(di::Container& container) {

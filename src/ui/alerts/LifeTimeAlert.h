@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/loop/GameLoop.h"
 #include "core/speedup/SpeedUpServices.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/WelfareDynamic.h"
@@ -19,10 +18,8 @@
 #include "frame/objects/Injectable.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"
-#include "ui/alerts/AlertLevel.h"
+#include "ui/alerts/MonthlyAlertComponent.h"
 #include "ui/character/CharacterInfo.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/tasks/TasksQueue.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 #include "values/RangeArray.h"
@@ -116,18 +113,14 @@ public:
 // the last reset (load, new life, new session). Nothing is saved.
 class LifeTimeAlertPerformerInstaller final : public di::IInstaller {
 public:
-    class LifeTimeAlertComponent final : public GameCore::GameLoop::IComponent,
-                                         public SaveSystem::ISaveHandler,
-                                         public ProjectUtils::ISessionHandler {
+    class LifeTimeAlertComponent final
+        : public MonthlyAlert<LifeTimeAlert, AlertType::LifeTime, AlertRepeat::WhenRising>,
+          public SaveSystem::ISaveHandler,
+          public ProjectUtils::ISessionHandler {
     public:
         static constexpr std::string_view DialogName = "LifeTimeAlert";
 
-        using Inject = di::Deps<LifeTimeAlert, IAlertLevel, GameTasks::TasksQueue, DialogManager>;
-        LifeTimeAlertComponent(std::shared_ptr<LifeTimeAlert> alert, std::shared_ptr<const IAlertLevel> level,
-                               std::shared_ptr<GameTasks::TasksQueue> queue,
-                               std::shared_ptr<DialogManager> dialogManager);
-
-        void NextDay(GameCore::Calendar& calendar) override;
+        using MonthlyAlert::MonthlyAlert;
 
         void Save(SaveSystem::IWriteValueContainer&) override {}
         void Load(const SaveSystem::IReadValueContainer&) override;
@@ -136,16 +129,9 @@ public:
         void OnResumeSession(ProjectUtils::SessionStatus status) override;
         void OnPauseSession() override {}
 
-        std::uint32_t CurrentLevel() const { return m_CurrentLevel; }
-
     private:
-        void ResetCurrentLevel();
-
-        std::shared_ptr<LifeTimeAlert> m_Alert;
-        std::shared_ptr<const IAlertLevel> m_Level;
-        std::shared_ptr<GameTasks::TasksQueue> m_Queue;
-        std::shared_ptr<DialogManager> m_DialogManager;
-        std::uint32_t m_CurrentLevel = 0;
+        std::uint32_t ReadLevel() override;
+        std::string_view DialogFor(std::uint32_t) const override { return DialogName; }
     };
 
     void InstallBindings(di::Container& container) override;

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "ui/small/ViewLayout.h"
+#include "shell/scene/ViewLayout.h"
 
 namespace CalendarAnimation {
 

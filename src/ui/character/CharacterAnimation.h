@@ -15,10 +15,10 @@
 #include "engine/animator/Animator.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/tasks/Task.h"
+#include "shell/tasks/TasksQueue.h"
 #include "ui/character/CharacterCreating.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/tasks/Task.h"
-#include "ui/tasks/TasksQueue.h"
 
 namespace CharacterView {
 

@@ -11,7 +11,7 @@
 #include "ui/character/CharacterInfo.h"
 #include "ui/character/CharacterTemplates.h"
 #include "ui/character/CharacterViewIntegration.h"
-#include "ui/small/MainScreenViews.h"
+#include "ui/character/MainScreenViewsClient.h"
 
 namespace CharacterView {
 

@@ -11,11 +11,11 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterViewIntegration.h"
-#include "ui/small/ViewLayout.h"
 
 namespace CharacterView {
 

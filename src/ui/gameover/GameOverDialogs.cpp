@@ -7,8 +7,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/small/ViewLayout.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 
 namespace GameView {
 

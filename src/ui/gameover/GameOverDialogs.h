@@ -16,7 +16,7 @@
 #include "frame/game/ISceneTransfer.h"
 #include "frame/objects/Injectable.h"
 #include "frame/objects/TemplateSource.h"
-#include "ui/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogManager.h"
 #include "ui/gameover/GameOverSystem.h"
 #include "util/localization/Localization.h"
 

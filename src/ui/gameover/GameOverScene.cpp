@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/gameover/GameOverDialogs.h"
-#include "ui/small/ViewLayout.h"
 
 namespace GameView {
 

@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "frame/game/ISceneBuilder.h"
 #include "platform/Clocks.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/DialogLayerClient.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogLayerClient.h"
 #include "ui/gameover/GameOverDialogs.h"
 #include "ui/gameover/GameOverScene.h"
 

@@ -7,9 +7,9 @@
 #include "di/Container.h"
 #include "di/IInstaller.h"
 #include "frame/game/ISceneTransfer.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/scene/SceneOverlays.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/scene/SceneOverlays.h"
 
 namespace GameView {
 

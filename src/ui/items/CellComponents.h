@@ -15,7 +15,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "ui/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogManager.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"

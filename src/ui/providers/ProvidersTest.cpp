@@ -19,12 +19,12 @@
 #include "ui/providers/BequestInstaller.h"
 #include "ui/providers/DateFormatter.h"
 #include "ui/providers/ValueProviders.h"
-#include "ui/topbar/testing/ScreenWorld.h"
+#include "ui/providers/testing/FormattedWorld.h"
 
 namespace GameView {
 namespace {
 
-using GameTopBar::Testing::ScreenWorld;
+using GameView::Testing::FormattedWorld;
 
 GameCore::GameDate Date(int y, int m, int d) {
     return *GameCore::GameDates::FromYmd(y, m, d);
@@ -82,7 +82,7 @@ public:
 
 // The date label under a running day loop: one game day per second.
 TEST(DateLabelTest, TheDateTextAdvancesADayASecond) {
-    ScreenWorld world;
+    FormattedWorld world;
     auto calendar = std::make_shared<GameCore::Calendar>();
     calendar->Set(Date(2024, 5, 30), Date(2024, 5, 30));
     auto loop = std::make_shared<GameCore::GameLoop>(calendar, std::make_shared<NeverOver>());
@@ -98,19 +98,19 @@ TEST(DateLabelTest, TheDateTextAdvancesADayASecond) {
     label->GetComponent<TickerBehaviour>()->Init(ticker);
     auto text = [&] { return label->GetComponent<engine::widgets::Text>()->GetText(); };
 
-    world.Tick(ScreenWorld::Frame);
+    world.TickSeconds(FormattedWorld::Frame);
     EXPECT_EQ(text(), world.Dates->Print(Date(2024, 5, 30)));
-    world.Tick(0.9f);
+    world.TickSeconds(0.9f);
     EXPECT_EQ(text(), world.Dates->Print(Date(2024, 5, 30)));
-    world.Tick(0.15f);
+    world.TickSeconds(0.15f);
     EXPECT_EQ(text(), world.Dates->Print(Date(2024, 5, 31)));
-    world.Tick(1.0f);
+    world.TickSeconds(1.0f);
     EXPECT_EQ(text(), world.Dates->Print(Date(2024, 6, 1)));
     // A change of language shows at the next day.
     world.Dates->UpdateFormat("ar");
-    world.Tick(0.5f);
+    world.TickSeconds(0.5f);
     EXPECT_NE(text(), "01/06/2024");
-    world.Tick(0.6f);
+    world.TickSeconds(0.6f);
     EXPECT_EQ(text(), "02/06/2024");
 }
 
@@ -124,7 +124,7 @@ protected:
         return world.Create("Prefabs/TestProvider")->GetComponent<T>();
     }
 
-    ScreenWorld world;
+    FormattedWorld world;
 };
 
 TEST_F(ProvidersTest, WithoutTheirModelsProvidersGiveZeros) {
@@ -134,7 +134,7 @@ TEST_F(ProvidersTest, WithoutTheirModelsProvidersGiveZeros) {
     auto* stars = Create<MetaBalanceProviderBehaviour>();
     auto* coins = Create<BalanceProviderBehaviour>();
     auto* bequest = Create<BequestProviderBehaviour>();
-    world.Tick(ScreenWorld::Frame);
+    world.TickSeconds(FormattedWorld::Frame);
     world.Dispatcher->Post();
     EXPECT_EQ(stars->GetValue(), 0u);
     EXPECT_EQ(coins->GetValue(), ProjectUtils::BigNumber());
@@ -155,7 +155,7 @@ TEST_F(ProvidersTest, WelfareGivesHealthThenHappinessAsFractions) {
         [&](float v, bool a) { calls.push_back("health " + std::to_string(v)); });
     welfare->m_OnHappinessChanged.AddListener(
         [&](float v, bool a) { calls.push_back("happiness " + std::to_string(v)); });
-    world.Tick(ScreenWorld::Frame);
+    world.TickSeconds(FormattedWorld::Frame);
     EXPECT_EQ(calls, (std::vector<std::string>{"health 0.250000", "happiness 0.900000"}));
 }
 
@@ -182,13 +182,13 @@ public:
 
 TEST_F(ProvidersTest, TheBequestShowsOnlyWhenThereIsOne) {
     auto* hidden = Create<BequestVisibilityBehaviour>();
-    world.Tick(ScreenWorld::Frame);
+    world.TickSeconds(FormattedWorld::Frame);
     EXPECT_FALSE(hidden->GetGameObject().IsActiveSelf());
 
     world.Container.Bind<BequestProviderBehaviour::IBequest>().FromInstance(
         std::make_shared<FixedBequest>(0.0));
     auto* zero = Create<BequestVisibilityBehaviour>();
-    world.Tick(ScreenWorld::Frame);
+    world.TickSeconds(FormattedWorld::Frame);
     EXPECT_FALSE(zero->GetGameObject().IsActiveSelf());
 }
 
@@ -196,7 +196,7 @@ TEST_F(ProvidersTest, APositiveBequestIsShown) {
     world.Container.Bind<BequestProviderBehaviour::IBequest>().FromInstance(
         std::make_shared<FixedBequest>(10.0));
     auto* shown = Create<BequestVisibilityBehaviour>();
-    world.Tick(ScreenWorld::Frame);
+    world.TickSeconds(FormattedWorld::Frame);
     EXPECT_TRUE(shown->GetGameObject().IsActiveSelf());
 }
 
@@ -209,7 +209,7 @@ TEST_F(ProvidersTest, BestHeldItemsAreReportedOnceAndThenOnlyWhenTheyChange) {
         provider->AddNode(category).OnItemChanged.AddListener(
             [&](const std::string& c, const std::string& name) { reports.push_back(c + "=" + name); });
     }
-    world.Tick(ScreenWorld::Frame);
+    world.TickSeconds(FormattedWorld::Frame);
     EXPECT_EQ(reports, (std::vector<std::string>{"Clothes=", "Transport="}));
     world.Dispatcher->Post();
     EXPECT_EQ(reports.size(), 2u);

@@ -7,7 +7,7 @@
 #include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "ui/small/ViewLayout.h"
+#include "shell/scene/ViewLayout.h"
 
 namespace BestItemsView {
 

@@ -8,21 +8,11 @@
 #include "engine/Templates.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
+#include "ui/items/markers/IHintsSettings.h"
 #include "util/components/AudioControllers.h"
 #include "util/components/SoundSettings.h"
 
 namespace GameView {
-
-// Implemented by the tutorial, hints and goals feature: the markers switch of the settings.
-// Without it the markers switch does nothing.
-class IHintsSettings {
-public:
-    virtual ~IHintsSettings() = default;
-    virtual bool WillShowMarkers() const = 0;
-    // False in a hard-mode life, where the switch is locked.
-    virtual bool IsHintsAvailable() const = 0;
-    virtual void EnableMarkers(bool enabled) = 0;
-};
 
 // An on/off switch drawn as a fill that slides between a small width (off) and its track's width.
 class SwitcherAnimation final : public engine::Behaviour {
@@ -101,6 +91,12 @@ struct SettingsSwitchersTemplates {
     static constexpr float MinimizedWidth = 40.0f;
     static constexpr float SlideDuration = 0.2f;
 
+    static void Register(engine::Templates& templates);
+};
+
+// "Prefabs/SettingsDialogPanel": the "Settings" dialog with its switchers and a close button.
+struct SettingsDialogTemplates {
+    static constexpr std::string_view Path = "Prefabs/SettingsDialogPanel";
     static void Register(engine::Templates& templates);
 };
 

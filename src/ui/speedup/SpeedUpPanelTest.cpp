@@ -21,21 +21,21 @@
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/testing/SaveTesting.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/DialogInstallers.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/dialogs/StandardDialogTemplates.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogInstallers.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/StandardDialogTemplates.h"
+#include "ui/providers/testing/FormattedWorld.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
-#include "ui/topbar/testing/ScreenWorld.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace GameView {
 namespace {
 
 using namespace std::chrono_literals;
-using GameTopBar::Testing::ScreenWorld;
+using GameView::Testing::FormattedWorld;
 
 class NeverOver final : public GameCore::GameLoop::IGameOver {
 public:
@@ -94,7 +94,7 @@ public:
                                               [](engine::GameObject& root) { BuildDialogLayer(root); });
         engine::GameObject* layer = World.Engine->GetTemplates().Instantiate("Prefabs/TestDialogLayer");
         Presenter->SetLayer(layer->GetComponent<PopUpBehaviour>());
-        World.Engine->Tick(ScreenWorld::Frame);
+        World.Engine->Tick(FormattedWorld::Frame);
         m_Clock = std::move(clock);
     }
 
@@ -108,7 +108,7 @@ public:
     void Tap(const char* path) { World.Tap(*Panel->Find(path)); }
     // The dialog shown on the layer, once its show has run.
     engine::GameObject* Dialog() {
-        World.Tick(0.3f);
+        World.TickSeconds(0.3f);
         PopUpBehaviour* layer = Presenter->GetLayer();
         for (auto* dialog : layer->GetGameObject().GetComponentsInChildren<SpeedUpTimeDialogBehaviour>()) {
             if (!dialog->GetGameObject().IsDestroyed()) {
@@ -123,11 +123,11 @@ public:
     void Seconds(int seconds) {
         for (int i = 0; i < seconds; ++i) {
             m_Clock->Advance(1s);
-            World.Tick(1.0f);
+            World.TickSeconds(1.0f);
         }
     }
 
-    ScreenWorld World;
+    FormattedWorld World;
     std::shared_ptr<GameCore::Calendar> Calendar = std::make_shared<GameCore::Calendar>();
     std::shared_ptr<GameCore::GameLoop> Loop =
         std::make_shared<GameCore::GameLoop>(Calendar, std::make_shared<NeverOver>());
@@ -251,7 +251,7 @@ TEST_F(SpeedUpPanelTest, WithoutTheServerClockAPauseIsRefusedWithAHint) {
 TEST_F(SpeedUpPanelTest, TheResumeDialogReturnsToNormalAndClosesItself) {
     SpeedUpScreen game(Clock, false);
     game.Manager->SetSpeedPermanently(GameSpeed::First);
-    game.World.Engine->Tick(ScreenWorld::Frame);
+    game.World.Engine->Tick(FormattedWorld::Frame);
     game.Tap("Play");
     engine::GameObject* dialog = game.Dialog();
     ASSERT_NE(dialog, nullptr);

@@ -9,8 +9,8 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
+#include "ui/providers/testing/FormattedWorld.h"
 #include "ui/topbar/TopBarTemplate.h"
-#include "ui/topbar/testing/ScreenWorld.h"
 
 namespace GameTopBar {
 namespace {
@@ -22,7 +22,7 @@ using engine::render::testing::PixelAt;
 class TopBarScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
 
 TEST_F(TopBarScreenshotTest, BarsShowHealthAndHappinessOverTheirTracks) {
-    Testing::ScreenWorld world;
+    GameView::Testing::FormattedWorld world;
     auto coins = std::make_shared<GameCore::Balance>();
     coins->Set(ProjectUtils::BigNumber(12345));
     auto welfare = std::make_shared<GameCore::WelfareGroup>();
@@ -43,7 +43,7 @@ TEST_F(TopBarScreenshotTest, BarsShowHealthAndHappinessOverTheirTracks) {
     strip->GetRectTransform().SetPivot({0.5f, 1.0f});
     strip->GetRectTransform().SetSizeDelta({0.0f, 90.0f});
     ASSERT_NE(world.Create(TopBarTemplate::Path, strip), nullptr);
-    world.Tick(0.1f);
+    world.TickSeconds(0.1f);
 
     auto shot = m_Renderer->ReadPixels();
     if (const char* out = std::getenv("LIFESIM_TOP_BAR_SCREENSHOT")) {

@@ -5,11 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/alerts/payments/PaymentsPanelTemplate.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
-#include "ui/providers/TemplateBehaviours.h"
+#include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/providers/ValueProviders.h"
-#include "ui/topbar/TemplateLayout.h"
 #include "ui/topbar/TopBarComponents.h"
 
 namespace GameTopBar {
@@ -22,6 +22,7 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
+using GameView::ViewLayout::Place;
 
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 

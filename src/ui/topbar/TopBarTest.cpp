@@ -11,9 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "ui/providers/StarsServices.h"
+#include "ui/providers/testing/FormattedWorld.h"
 #include "ui/topbar/TopBarComponents.h"
 #include "ui/topbar/TopBarTemplate.h"
-#include "ui/topbar/testing/ScreenWorld.h"
 
 namespace GameTopBar {
 namespace {
@@ -91,7 +91,7 @@ protected:
         rt.SetPivot({0.5f, 1.0f});
         rt.SetSizeDelta({0.0f, 90.0f});
         Bar = World.Create(TopBarTemplate::Path, Strip);
-        World.Tick(ScreenWorld::Frame);
+        World.TickSeconds(GameView::Testing::FormattedWorld::Frame);
         return *Bar;
     }
 
@@ -113,9 +113,9 @@ protected:
         engine::widgets::Text& label = Text(labelPath);
         trace.Texts.push_back(label.GetText());
         trace.Scales.push_back(label.GetRectTransform().GetLocalScale().X);
-        const int frames = static_cast<int>(seconds / ScreenWorld::Frame + 0.5f);
+        const int frames = static_cast<int>(seconds / GameView::Testing::FormattedWorld::Frame + 0.5f);
         for (int i = 0; i < frames; ++i) {
-            World.Engine->Tick(ScreenWorld::Frame);
+            World.Engine->Tick(GameView::Testing::FormattedWorld::Frame);
             trace.Texts.push_back(label.GetText());
             trace.Scales.push_back(label.GetRectTransform().GetLocalScale().X);
         }
@@ -124,8 +124,7 @@ protected:
 
     std::string CoinsText(double value) { return CoinsLabel().FormatBalance(BigNumber(value)); }
 
-    using ScreenWorld = Testing::ScreenWorld;
-    ScreenWorld World;
+    GameView::Testing::FormattedWorld World;
     std::shared_ptr<GameCore::Balance> Coins = std::make_shared<GameCore::Balance>();
     std::shared_ptr<GameCore::WelfareGroup> Welfare = std::make_shared<GameCore::WelfareGroup>();
     std::shared_ptr<FakeStars> Stars = std::make_shared<FakeStars>();
@@ -157,7 +156,7 @@ TEST_F(TopBarTest, CoinsCountUpOverASecondInStepsThatPop) {
     EXPECT_EQ(CoinsLabel().GetVisibleValue(), BigNumber(1100));
     // The text catches up at its next step.
     secondHalf.Texts.push_back(Text("Coins/Value").GetText());
-    World.Tick(0.15f);
+    World.TickSeconds(0.15f);
     EXPECT_EQ(Text("Coins/Value").GetText(), CoinsText(1100));
 
     // At most once per 0.15 s (nine frames), and the label grows each time.
@@ -166,7 +165,7 @@ TEST_F(TopBarTest, CoinsCountUpOverASecondInStepsThatPop) {
     EXPECT_GE(secondHalf.ShortestRun(), 9);
     EXPECT_GT(firstHalf.MaxScale(), 1.05f);
     EXPECT_LE(firstHalf.MaxScale(), LabelAnimation<double>::Scale + 1e-4f);
-    World.Tick(0.3f);
+    World.TickSeconds(0.3f);
     EXPECT_FLOAT_EQ(Text("Coins/Value").GetRectTransform().GetLocalScale().X, 1.0f);
 }
 
@@ -174,26 +173,26 @@ TEST_F(TopBarTest, CoinsCountDownAndASecondChangeRestartsFromTheShownValue) {
     Open();
     Coins->Set(BigNumber(10100));
     World.Dispatcher->Post();
-    World.Tick(1.1f);
+    World.TickSeconds(1.1f);
     ASSERT_EQ(CoinsLabel().GetVisibleValue(), BigNumber(10100));
 
     CoinsLabel().Set(BigNumber(100), true);
-    World.Tick(0.5f);
+    World.TickSeconds(0.5f);
     const double halfWay = CoinsLabel().GetVisibleValue().ToDouble();
     EXPECT_NEAR(halfWay, 5100.0, 200.0);
     CoinsLabel().Set(BigNumber(2100), true);
-    World.Tick(0.5f);
+    World.TickSeconds(0.5f);
     EXPECT_NEAR(CoinsLabel().GetVisibleValue().ToDouble(), (halfWay + 2100.0) / 2.0, 200.0);
-    World.Tick(0.55f);
+    World.TickSeconds(0.55f);
     EXPECT_EQ(CoinsLabel().GetVisibleValue(), BigNumber(2100));
-    World.Tick(0.15f);
+    World.TickSeconds(0.15f);
     EXPECT_EQ(Text("Coins/Value").GetText(), CoinsText(2100));
 }
 
 TEST_F(TopBarTest, AnUnanimatedChangeShowsAtOnceWithoutAPopAndStopsTheCount) {
     Open();
     CoinsLabel().Set(BigNumber(5000), true);
-    World.Tick(0.3f);
+    World.TickSeconds(0.3f);
     CoinsLabel().Set(BigNumber(42), false);
     EXPECT_EQ(Text("Coins/Value").GetText(), "42");
     EXPECT_FLOAT_EQ(Text("Coins/Value").GetRectTransform().GetLocalScale().X, 1.0f);
@@ -223,11 +222,11 @@ TEST_F(TopBarTest, StarsCountForATenthOfASecondPerStarUpToOneSecond) {
         Open();
         Stars->Stars = c.To;
         World.Dispatcher->Post();
-        World.Tick(c.Lasts - 0.05f);
+        World.TickSeconds(c.Lasts - 0.05f);
         EXPECT_NE(StarsLabel().GetVisibleValue(), static_cast<double>(c.To)) << c.To;
-        World.Tick(0.07f);
+        World.TickSeconds(0.07f);
         EXPECT_EQ(StarsLabel().GetVisibleValue(), static_cast<double>(c.To)) << c.To;
-        World.Tick(0.2f);
+        World.TickSeconds(0.2f);
         EXPECT_EQ(Text("Stars/Value").GetText(), std::to_string(c.To));
         Strip->DestroyImmediate();
         Stars->Stars = 5;
@@ -241,20 +240,20 @@ TEST_F(TopBarTest, ALossShrinksTheFrontFirstAndTheBackTrailsFromHalfItsTime) {
     World.Dispatcher->Post();
     // The front bar's run: 1 s × (1 − a²/2) with a = 1 − 0.5.
     const float frontDuration = 1.0f - 0.25f / 2.0f;
-    World.Tick(0.2f);
+    World.TickSeconds(0.2f);
     EXPECT_LT(Width("Health/Bar/Front"), std::nearbyint(track * 0.8f) - 5.0f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
     EXPECT_EQ(Text("Health/Bar/Label").GetText(), "80%");
-    World.Tick(frontDuration / 2.0f - 0.2f + 0.1f);
+    World.TickSeconds(frontDuration / 2.0f - 0.2f + 0.1f);
     EXPECT_LT(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
-    World.Tick(0.3f);
+    World.TickSeconds(0.3f);
     // The percentage follows the trailing bar, not the value.
     const std::string shown = Text("Health/Bar/Label").GetText();
     const int percents = std::stoi(shown);
     EXPECT_GT(percents, 30);
     EXPECT_LT(percents, 80);
     EXPECT_NEAR(percents, Width("Health/Bar/Back") / track * 100.0f, 10.0f);
-    World.Tick(1.0f);
+    World.TickSeconds(1.0f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.3f));
     EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.3f));
     EXPECT_EQ(Text("Health/Bar/Label").GetText(), "30%");
@@ -265,10 +264,10 @@ TEST_F(TopBarTest, AGainGrowsTheBackFirst) {
     Open();
     const float track = Width("Health/Bar");
     HealthBar().Set(0.8f, true);
-    World.Tick(0.2f);
+    World.TickSeconds(0.2f);
     EXPECT_GT(Width("Health/Bar/Back"), std::nearbyint(track * 0.3f) + 5.0f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.3f));
-    World.Tick(1.5f);
+    World.TickSeconds(1.5f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.8f));
     EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
     EXPECT_EQ(Text("Health/Bar/Label").GetText(), "80%");
@@ -278,7 +277,7 @@ TEST_F(TopBarTest, BarValuesAreClampedAndRepeatsDoNothingUnlessUnanimated) {
     Open();
     const float track = Width("Health/Bar");
     HealthBar().Set(1.7f, true);
-    World.Tick(1.5f);
+    World.TickSeconds(1.5f);
     EXPECT_FLOAT_EQ(HealthBar().GetValue(), 1.0f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), track);
     EXPECT_EQ(Text("Health/Bar/Label").GetText(), "100%");
@@ -291,7 +290,7 @@ TEST_F(TopBarTest, BarValuesAreClampedAndRepeatsDoNothingUnlessUnanimated) {
     // The same value animated again starts nothing; unanimated it resets a bar moved by hand.
     ProgressBarAnimation::SetWidth(Bar->Find("Health/Bar/Front")->GetRectTransform(), 50.0f);
     HealthBar().Set(0.0f, true);
-    World.Tick(0.5f);
+    World.TickSeconds(0.5f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), 50.0f);
     HealthBar().Set(0.0f, false);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), 0.0f);

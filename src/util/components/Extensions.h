@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/RectTransform.h"
+#include "frame/save/SaveRecord.h"
 #include "platform/culture/Culture.h"
 
 // Small helpers on engine objects for screens.
@@ -72,12 +72,6 @@ public:
     std::string dateTime;
 };
 
-inline void to_json(nlohmann::json& json, const DateTimeJson& value) {
-    json = nlohmann::json{{"dateTime", value.dateTime}};
-}
-
-inline void from_json(const nlohmann::json& json, DateTimeJson& value) {
-    value.dateTime = json.value("dateTime", std::string());
-}
+SAVE_RECORD(DateTimeJson, dateTime)
 
 }  // namespace ExtensionsCore::JSON

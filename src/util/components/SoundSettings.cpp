@@ -1,8 +1,5 @@
 #include "util/components/SoundSettings.h"
 
-#include <optional>
-#include <string>
-
 #include "values/Assert.h"
 
 namespace Quenby::Audio {
@@ -15,13 +12,9 @@ SaveHandler::SaveHandler(std::shared_ptr<SoundState> state, std::shared_ptr<Musi
     DebugUtils::Assert::IsNotNull(m_Sound);
 }
 
-void SaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    container.SetValue(std::string(SearchKey), *m_State);
-}
-
-void SaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    if (auto record = container.GetValue<std::optional<SoundState>>(SearchKey)) {
-        m_State->Assign(*record);
+void SaveHandler::SetState(const std::optional<SoundState>& state) {
+    if (state) {
+        m_State->Assign(*state);
     }
     m_Music->EnableMusic(m_State->MusicEnabled);
     m_Sound->EnableSound(m_State->SoundEnabled);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "util/components/AudioControllers.h"
 
 namespace Quenby::Audio {
@@ -21,21 +22,21 @@ struct SoundState {
     }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SoundState, MusicEnabled, SoundEnabled)
+SAVE_RECORD(SoundState, MusicEnabled, SoundEnabled)
 
 // Saves the switches under "SoundSettings" and applies them to the controllers when loaded.
-class SaveHandler final : public SaveSystem::ISaveHandler {
+class SaveHandler final : public SaveSystem::RecordHandler<SaveHandler, SoundState> {
 public:
-    static constexpr std::string_view SearchKey = "SoundSettings";
+    static constexpr std::string_view SaveKey = "SoundSettings";
 
     using Inject = di::Deps<SoundState, MusicController, SoundController>;
 
     SaveHandler(std::shared_ptr<SoundState> state, std::shared_ptr<MusicController> music,
                 std::shared_ptr<SoundController> sound);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
+    SoundState GetState() const { return *m_State; }
     // A missing record keeps both switches on.
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    void SetState(const std::optional<SoundState>& state);
     void Restart(const SaveSystem::RestartSettings&) override {}
 
 private:

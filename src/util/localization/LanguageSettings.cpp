@@ -11,7 +11,7 @@ LanguageSaveHandler::LanguageSaveHandler(std::shared_ptr<LanguageSelector> selec
     DebugUtils::Assert::IsNotNull(m_Dispatcher);
 }
 
-std::optional<LanguageSettings> LanguageSaveHandler::GetRecord() const {
+std::optional<LanguageSettings> LanguageSaveHandler::GetState() const {
     const auto& selected = m_Selector->GetSelectedLanguage();
     if (!selected) {
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<LanguageSettings> LanguageSaveHandler::GetRecord() const {
     return LanguageSettings{*selected};
 }
 
-void LanguageSaveHandler::Apply(const std::optional<LanguageSettings>& record) {
+void LanguageSaveHandler::SetState(const std::optional<LanguageSettings>& record) {
     if (!record || record->SelectedLanguage.empty()) {
         m_Selector->ResetLanguage();
     } else {
@@ -27,16 +27,6 @@ void LanguageSaveHandler::Apply(const std::optional<LanguageSettings>& record) {
     }
     std::vector<std::string> preferred = m_Selector->GetPreferredLanguages();
     m_Dispatcher->OnLoaded(preferred);
-}
-
-void LanguageSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    if (auto record = GetRecord()) {
-        container.SetValue(std::string(SearchKey), *record);
-    }
-}
-
-void LanguageSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    Apply(container.GetValue<std::optional<LanguageSettings>>(std::string(SearchKey)));
 }
 
 }  // namespace LocalizationUtils

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "util/localization/LanguageManager.h"
 
 namespace LocalizationUtils {
@@ -17,28 +17,25 @@ struct LanguageSettings {
     std::string SelectedLanguage;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LanguageSettings, SelectedLanguage)
+SAVE_RECORD(LanguageSettings, SelectedLanguage)
 
 // Saves the player's language choice: the record exists only while the player has chosen a
 // language; loading applies it and tells every language handler the languages are loaded; a new
 // life keeps the language.
-class LanguageSaveHandler final : public SaveSystem::ISaveHandler {
+class LanguageSaveHandler final : public SaveSystem::RecordHandler<LanguageSaveHandler, LanguageSettings> {
 public:
-    static constexpr std::string_view SearchKey = "LanguageSettings";
+    static constexpr std::string_view SaveKey = "LanguageSettings";
 
     using Inject = di::Deps<LanguageSelector, LanguageDispatcher>;
 
     LanguageSaveHandler(std::shared_ptr<LanguageSelector> selector,
                         std::shared_ptr<LanguageDispatcher> dispatcher);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
-    void Restart(const SaveSystem::RestartSettings&) override {}
-
     // None when nothing was chosen: nothing is written then.
-    std::optional<LanguageSettings> GetRecord() const;
+    std::optional<LanguageSettings> GetState() const;
     // None for a missing record. An empty or unknown code keeps the device's order.
-    void Apply(const std::optional<LanguageSettings>& record);
+    void SetState(const std::optional<LanguageSettings>& record);
+    void Restart(const SaveSystem::RestartSettings&) override {}
 
 private:
     std::shared_ptr<LanguageSelector> m_Selector;

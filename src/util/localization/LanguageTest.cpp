@@ -147,12 +147,12 @@ TEST_F(LanguageManagerTest, SelectingTheLeadingLanguageRecordsTheChoiceOnly) {
     EXPECT_TRUE(m_Log.empty());
     EXPECT_EQ(m_Scene->Reopened, 0);
     EXPECT_EQ(m_Selector->GetSelectedLanguage(), "ru");
-    ASSERT_TRUE(m_Save.GetRecord().has_value());
-    EXPECT_EQ(nlohmann::json(*m_Save.GetRecord()), nlohmann::json::parse(R"({"SelectedLanguage": "ru"})"));
+    ASSERT_TRUE(m_Save.GetState().has_value());
+    EXPECT_EQ(nlohmann::json(*m_Save.GetState()), nlohmann::json::parse(R"({"SelectedLanguage": "ru"})"));
 }
 
 TEST_F(LanguageManagerTest, NothingIsSavedWithoutAChoice) {
-    EXPECT_EQ(m_Save.GetRecord(), std::nullopt);
+    EXPECT_EQ(m_Save.GetState(), std::nullopt);
 }
 
 struct LoadCase {
@@ -172,20 +172,20 @@ TEST_F(LanguageManagerTest, LoadingAppliesTheRecordAndAlwaysReportsTheLanguages)
         SCOPED_TRACE(c.Name);
         m_Selector->ResetLanguage();
         m_Log.clear();
-        m_Save.Apply(c.Record);
+        m_Save.SetState(c.Record);
         EXPECT_EQ(m_Selector->GetPreferredLanguage(), c.First);
         EXPECT_EQ(m_Log, (std::vector<std::string>{std::string("first loaded ") + c.First,
                                                    std::string("second loaded ") + c.First}));
     }
     // A saved choice is dropped by a later load without one.
-    m_Save.Apply(std::nullopt);
+    m_Save.SetState(std::nullopt);
     EXPECT_EQ(m_Selector->GetSelectedLanguage(), std::nullopt);
 }
 
 TEST_F(LanguageManagerTest, ANewLifeKeepsTheLanguage) {
     m_Manager.SelectLanguage("de");
     m_Save.Restart(SaveSystem::RestartSettings{});
-    EXPECT_EQ(m_Save.GetRecord()->SelectedLanguage, "de");
+    EXPECT_EQ(m_Save.GetState()->SelectedLanguage, "de");
 }
 
 TEST(LanguageSettingsTest, RecordReadsWithDefaults) {

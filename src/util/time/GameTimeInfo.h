@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "frame/session/ISessionHandler.h"
 #include "frame/session/IUserPropsSource.h"
 #include "platform/Clocks.h"
@@ -41,19 +41,19 @@ struct GameTimeState {
     std::uint64_t TotalTimeInSeconds = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameTimeState, TotalTimeInSeconds)
+SAVE_RECORD(GameTimeState, TotalTimeInSeconds)
 
 // The time in game survives every new life.
-class GameTimeSaveHandler final : public SaveSystem::ISaveHandler {
+class GameTimeSaveHandler final : public SaveSystem::RecordHandler<GameTimeSaveHandler, GameTimeState> {
 public:
-    static constexpr std::string_view SearchKey = "TimeInGame";
+    static constexpr std::string_view SaveKey = "TimeInGame";
 
     using Inject = di::Deps<GameTimeInfo>;
 
     explicit GameTimeSaveHandler(std::shared_ptr<GameTimeInfo> info);
 
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    GameTimeState GetState() const;
+    void SetState(const std::optional<GameTimeState>& state);
     void Restart(const SaveSystem::RestartSettings& settings) override {}
 
 private:

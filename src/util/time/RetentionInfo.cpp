@@ -55,16 +55,16 @@ RetentionSaveHandler::RetentionSaveHandler(std::shared_ptr<RetentionInfo> retent
     }
 }
 
-void RetentionSaveHandler::Save(SaveSystem::IWriteValueContainer& container) {
-    if (m_FirstLaunchTimeStamp) {
-        container.SetValue(std::string(SearchKey), FirstLaunchInfo{*m_FirstLaunchTimeStamp});
+std::optional<FirstLaunchInfo> RetentionSaveHandler::GetState() const {
+    if (!m_FirstLaunchTimeStamp) {
+        return std::nullopt;
     }
+    return FirstLaunchInfo{*m_FirstLaunchTimeStamp};
 }
 
-void RetentionSaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
-    const auto info = container.GetValue<FirstLaunchInfo>(SearchKey);
-    if (info.TimeStamp > 0) {
-        SetFirstLaunch(info.TimeStamp);
+void RetentionSaveHandler::SetState(const std::optional<FirstLaunchInfo>& info) {
+    if (info && info->TimeStamp > 0) {
+        SetFirstLaunch(info->TimeStamp);
     }
 }
 

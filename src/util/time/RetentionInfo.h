@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
 #include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "frame/session/IUserPropsSource.h"
 #include "util/time/IServerTime.h"
 
@@ -36,24 +36,24 @@ struct FirstLaunchInfo {
     std::int64_t TimeStamp = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FirstLaunchInfo, TimeStamp)
+SAVE_RECORD(FirstLaunchInfo, TimeStamp)
 
 // Sets the first launch once for the installation's lifetime: from the save, else from the
 // server clock right after the load, else from its first synchronisation.
-class RetentionSaveHandler final : public SaveSystem::ISaveHandler,
+class RetentionSaveHandler final : public SaveSystem::RecordHandler<RetentionSaveHandler, FirstLaunchInfo>,
                                    public SaveSystem::IPostSaveHandler,
                                    public TimeUtils::IServerTimeHandler {
 public:
-    static constexpr std::string_view SearchKey = "FirstLaunchInfo";
+    static constexpr std::string_view SaveKey = "FirstLaunchInfo";
 
     using Inject = di::Deps<RetentionInfo, IServerTime>;
 
     RetentionSaveHandler(std::shared_ptr<RetentionInfo> retentionInfo,
                          std::shared_ptr<IServerTime> serverTime);
 
-    // Writes nothing until the first launch is known.
-    void Save(SaveSystem::IWriteValueContainer& container) override;
-    void Load(const SaveSystem::IReadValueContainer& container) override;
+    // Nothing until the first launch is known.
+    std::optional<FirstLaunchInfo> GetState() const;
+    void SetState(const std::optional<FirstLaunchInfo>& info);
     void Restart(const SaveSystem::RestartSettings& settings) override {}
 
     void OnLoaded() override;

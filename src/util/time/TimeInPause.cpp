@@ -57,17 +57,18 @@ TimeInPauseController::TimeInPauseController(std::shared_ptr<TimeInPause> timeIn
     }
 }
 
-void TimeInPauseController::Save(SaveSystem::IWriteValueContainer& container) {
-    if (m_ServerTime->IsAvailable()) {
-        container.SetValue<std::int64_t>(std::string(SearchKey), m_ServerTime->GetCurrentTimeStamp());
+std::optional<std::int64_t> TimeInPauseController::GetState() const {
+    if (!m_ServerTime->IsAvailable()) {
+        return std::nullopt;
     }
+    return m_ServerTime->GetCurrentTimeStamp();
 }
 
-void TimeInPauseController::Load(const SaveSystem::IReadValueContainer& container) {
+void TimeInPauseController::SetState(std::optional<std::int64_t> stored) {
     // Beyond the range of a server date-time a stamp can only be damage.
     constexpr std::int64_t MaxTimeStamp =
         std::chrono::duration_cast<std::chrono::seconds>(ServerDateTime::duration::max()).count();
-    const auto timeStamp = container.GetValue<std::int64_t>(SearchKey);
+    const std::int64_t timeStamp = stored.value_or(0);
     if (timeStamp > 0 && timeStamp <= MaxTimeStamp) {
         m_TimeInPause->Reset(ServerDateTime(std::chrono::seconds(timeStamp)));
     } else {

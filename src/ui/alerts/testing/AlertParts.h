@@ -7,11 +7,11 @@
 
 #include "core/items/IItem.h"
 #include "core/loop/Calendar.h"
-#include "ui/alerts/AlertLevel.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/tasks/DialogTask.h"
-#include "ui/tasks/TasksQueue.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/TasksQueue.h"
+#include "ui/providers/AlertLevel.h"
 
 namespace GameView::Testing {
 

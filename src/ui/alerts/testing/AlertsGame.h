@@ -10,41 +10,33 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/testing/FakeClocks.h"
-#include "ui/alerts/AlertLevel.h"
+#include "shell/dialogs/DialogInstallers.h"
+#include "shell/dialogs/testing/DialogWorld.h"
+#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/TasksQueue.h"
+#include "shell/tasks/TasksQueueInstaller.h"
+#include "shell/testing/Texts.h"
+#include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"
 #include "ui/character/CharacterInstallers.h"
-#include "ui/dialogs/DialogInstallers.h"
-#include "ui/dialogs/testing/DialogWorld.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/tasks/DialogTask.h"
-#include "ui/tasks/TasksQueue.h"
-#include "ui/tasks/TasksQueueInstaller.h"
-#include "util/localization/FormattersInstaller.h"
-#include "util/localization/Localization.h"
-#include "util/localization/LocalizationLoader.h"
-#include "util/localization/RichTextTagsProcessor.h"
 
 namespace GameView::Testing {
 
 // The life core on the built-in tables with the dialogs, the tasks queue and the three monthly
 // warnings installed in root-list order, the English texts, and the dialog layer on screen.
-class AlertsGame : public DialogWorld {
+class AlertsGame : public DialogWorld, public Texts {
 public:
     AlertsGame() {
         engine::Log::SetConsoleEnabled(false);
         Clock->SetLocal({2024, 3, 10, 9, 0, 0});
         auto resources = std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR));
-        LocalizationUtils::LocalizationLoader(
-            std::make_shared<LocalizationUtils::RichTextTagsProcessor>(
-                std::vector<std::shared_ptr<LocalizationUtils::IRichTextTagProcessor>>{
-                    LocalizationUtils::StyleRichTextTagProcessor::CreateDefault()}),
-            Table, resources, std::string(LocalizationUtils::LocalizationLoader::DefaultResourcesPath))
-            .Load({"en"});
-        ProjectConfig::FormattersInstaller::CreateFormatters(*Context, Localization);
+        LoadGameTexts();
+        UseGameFormatters();
         ItemsView::CellTemplates::Register(Engine->GetTemplates());
 
         Life = std::make_unique<GameCore::Testing::CoreLife>(
@@ -120,12 +112,6 @@ public:
 
     std::shared_ptr<platform::testing::FakeLocalClock> Clock =
         std::make_shared<platform::testing::FakeLocalClock>();
-    std::shared_ptr<TextUtils::FormatContext> Context =
-        std::make_shared<TextUtils::FormatContext>(platform::Culture::Get("en"));
-    std::shared_ptr<LocalizationUtils::TranslationTable> Table =
-        std::make_shared<LocalizationUtils::TranslationTable>();
-    std::shared_ptr<LocalizationUtils::Localization> Localization =
-        std::make_shared<LocalizationUtils::Localization>(Context, Table);
     std::unique_ptr<GameCore::Testing::CoreLife> Life;
     std::shared_ptr<GameTasks::TasksQueue> Queue;
 };

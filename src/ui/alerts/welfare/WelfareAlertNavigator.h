@@ -5,8 +5,8 @@
 #include "di/Deps.h"
 #include "engine/Component.h"
 #include "frame/objects/Injectable.h"
+#include "shell/layers/navigation/GameNavigator.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
-#include "ui/layers/navigation/GameNavigator.h"
 
 namespace GameView {
 

@@ -5,12 +5,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/PanelParts.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/PanelParts.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
 
 namespace GameView {
 
@@ -18,7 +18,7 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameTopBar::Place;
+using GameView::ViewLayout::Place;
 using PanelParts::Translate;
 
 constexpr float PanelWidth = 340.0f;

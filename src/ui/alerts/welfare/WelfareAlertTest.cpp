@@ -14,17 +14,17 @@
 #include "engine/widgets/Image.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "ui/alerts/AlertLevel.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/testing/TaskDialogGame.h"
+#include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterAnimation.h"
-#include "ui/dialogs/DialogNames.h"
-#include "ui/dialogs/testing/DialogGame.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/tasks/DialogTask.h"
+#include "shell/dialogs/DialogNames.h"
 #include "util/localization/CSVReader.h"
 
 namespace GameView {
@@ -136,7 +136,7 @@ TEST(WelfareAlertLevels, GroupTakesTheWorseOfHealthAndHappinessWithoutTheLifeTim
 
 // The dialog system of the game with the welfare warning's installers over a core's health,
 // happiness and life-energy change that the test sets.
-class WelfareAlertGame : public Testing::DialogGame {
+class WelfareAlertGame : public Testing::TaskDialogGame {
 public:
     WelfareAlertGame() {
         SetWelfare(100.0, 100.0);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/tasks/DialogTask.h"
+#include "shell/tasks/DialogTask.h"
 #include "values/Assert.h"
 
 namespace GameView {

@@ -11,11 +11,11 @@
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"
-#include "ui/alerts/AlertLevel.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/tasks/TasksQueue.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/character/CharacterAnimation.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/tasks/TasksQueue.h"
+#include "ui/providers/AlertLevel.h"
 
 namespace GameView {
 

@@ -3,8 +3,8 @@
 #include "core/items/ItemsCategories.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/PanelParts.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/PanelParts.h"
 #include "values/Assert.h"
 
 namespace ItemsView {

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "engine/GameObject.h"
-#include "ui/dialogs/StandardDialogs.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/dialogs/StandardDialogs.h"
+#include "shell/hints/PopUpHint.h"
+#include "shell/scene/GameLayers.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/activation/RequirementsPanel.h"
 #include "ui/items/cooldown/CooldownView.h"
-#include "ui/scene/GameLayers.h"
 #include "values/Assert.h"
 
 namespace ItemsViewIntegration {

@@ -18,15 +18,15 @@
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "frame/objects/Injectable.h"
-#include "ui/alerts/AlertLevel.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/DialogNames.h"
-#include "ui/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogNames.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/layers/navigation/GameNavigator.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/activation/ItemsTutorialController.h"
 #include "ui/items/cooldown/CooldownView.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/layers/navigation/GameNavigator.h"
+#include "ui/providers/AlertLevel.h"
 
 namespace GameView {
 class PopUpHintManager;

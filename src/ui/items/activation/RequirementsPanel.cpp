@@ -8,16 +8,16 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/PanelParts.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/PanelParts.h"
+#include "shell/hints/PopUpHint.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/PaymentViews.h"
 #include "ui/items/activation/Activation.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/small/ViewLayout.h"
 
 namespace ItemsView {
 

@@ -11,10 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "frame/objects/Injectable.h"
-#include "ui/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/layers/navigation/GameNavigator.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/RequirementsView.h"
-#include "ui/layers/navigation/GameNavigator.h"
 #include "util/localization/Localization.h"
 
 namespace engine::widgets {

@@ -9,13 +9,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/PanelParts.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/PanelParts.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/providers/TemplateBehaviours.h"
-#include "ui/topbar/TemplateLayout.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 
@@ -326,9 +326,9 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameTopBar::Place;
 using GameView::PanelParts::Ink;
 using GameView::PanelParts::Label;
+using GameView::ViewLayout::Place;
 
 engine::widgets::Button* Button(GameObject& panel, const char* name, float fromX, float toX,
                                 const char* sprite, Text*& label) {

@@ -9,7 +9,7 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/hints/PopUpHint.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"

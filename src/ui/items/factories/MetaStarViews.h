@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/hints/PopUpHint.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/factories/StarsSources.h"
 #include "util/components/ButtonWithStatesBehaviour.h"

@@ -7,7 +7,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
-#include "ui/small/ViewLayout.h"
+#include "shell/scene/ViewLayout.h"
 
 namespace Markers {
 

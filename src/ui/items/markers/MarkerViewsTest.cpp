@@ -7,13 +7,13 @@
 #include "core/guards/Guard.h"
 #include "engine/GameObject.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/hints/PopUpHint.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/layers/navigation/BottomNavigation.h"
 
 namespace Markers {
 namespace {

@@ -21,7 +21,7 @@
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "frame/game/GameState.h"
-#include "ui/small/SettingsSwitchers.h"
+#include "ui/items/markers/IHintsSettings.h"
 
 namespace Markers {
 

@@ -15,35 +15,27 @@
 #include "engine/SceneManager.h"
 #include "frame/Worker.h"
 #include "platform/testing/FakeClocks.h"
+#include "shell/testing/Texts.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/RequirementsView.h"
-#include "util/localization/FormattersInstaller.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizationLoader.h"
-#include "util/localization/RichTextTagsProcessor.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ItemsViewIntegration::Testing {
 
 // The life core on the built-in tables with the item screens' services, composed through the
 // container as the root list does, and the English texts of data/Localization.
-class ItemsCore {
+class ItemsCore : public GameView::Testing::Texts {
 public:
     ItemsCore() {
         engine::Log::SetConsoleEnabled(false);
         Engine.GetScenes().Register("Main", [](engine::Scene&) {});
         Engine.GetScenes().Load("Main");
         Clock->SetLocal({2024, 6, 1, 9, 30, 0});
-        LocalizationUtils::LocalizationLoader(
-            std::make_shared<LocalizationUtils::RichTextTagsProcessor>(
-                std::vector<std::shared_ptr<LocalizationUtils::IRichTextTagProcessor>>{
-                    LocalizationUtils::StyleRichTextTagProcessor::CreateDefault()}),
-            Table, std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR)),
-            std::string(LocalizationUtils::LocalizationLoader::DefaultResourcesPath))
-            .Load({"en"});
-        ProjectConfig::FormattersInstaller::CreateFormatters(*Context, Localization);
+        LoadGameTexts();
+        UseGameFormatters();
 
         Life = std::make_unique<GameCore::Testing::CoreLife>(
             Clock, std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR)),
@@ -108,12 +100,6 @@ public:
     std::shared_ptr<ProjectUtils::testing::FakeServerTime> ServerTime =
         std::make_shared<ProjectUtils::testing::FakeServerTime>();
     std::shared_ptr<GameCore::BestJobInfo> BestJob;
-    std::shared_ptr<TextUtils::FormatContext> Context =
-        std::make_shared<TextUtils::FormatContext>(platform::Culture::Get("en"));
-    std::shared_ptr<LocalizationUtils::TranslationTable> Table =
-        std::make_shared<LocalizationUtils::TranslationTable>();
-    std::shared_ptr<LocalizationUtils::Localization> Localization =
-        std::make_shared<LocalizationUtils::Localization>(Context, Table);
     std::unique_ptr<GameCore::Testing::CoreLife> Life;
 };
 

@@ -14,13 +14,17 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/objects/Injectable.h"
 #include "frame/objects/TemplateSource.h"
-#include "ui/alerts/AlertLevel.h"
-#include "ui/dialogs/DialogBehaviours.h"
-#include "ui/dialogs/DialogInstallers.h"
-#include "ui/dialogs/DialogLayerClient.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/hints/HintsInstallers.h"
-#include "ui/hints/PopUpHint.h"
+#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogInstallers.h"
+#include "shell/dialogs/DialogLayerClient.h"
+#include "shell/dialogs/DialogPresenter.h"
+#include "shell/hints/HintsInstallers.h"
+#include "shell/hints/PopUpHint.h"
+#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/scene/GameScene.h"
+#include "shell/scene/GameSceneInstallBehaviour.h"
+#include "shell/scene/GameViewLayers.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"
@@ -31,11 +35,7 @@
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/layers/navigation/GameNavigator.h"
-#include "ui/scene/GameScene.h"
-#include "ui/scene/GameSceneInstallBehaviour.h"
-#include "ui/scene/GameViewLayers.h"
-#include "ui/scene/LayersManager.h"
+#include "ui/providers/AlertLevel.h"
 
 namespace ItemsViewIntegration::Testing {
 
@@ -83,7 +83,7 @@ public:
         c.Install<GameView::PopUpHintInstaller>();
         c.Install<GameView::DialogPresenterInstaller>();
         c.Install<GameView::DialogManagerInstaller>();
-        c.Install<GameView::AlertLevelInstaller>();
+        c.Bind<GameView::IAlertLevel>().To<GameView::AlertLevel>().AsSingle();
         c.Install<RequirementsView::RequirementsBehaviourInstaller>();
         c.Install<RequirementsView::RequirementsListBehaviourInstaller>();
         c.Install<ItemsView::IconBehaviourInstaller>();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "di/Container.h"
+
+namespace GameView {
+
+// The location guard "CoinsStore" (open), the unlock infos by name with one per job-unlocked tag, and
+// the unlock dialog (position 9 of the root list, beside the guard registry).
+class LocationGuardsInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+// The pop-up hint manager, the dialog hook that hides it and the game scene's hints layer with its
+// template (position 65 of the root list).
+class PopUpHintInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace GameView

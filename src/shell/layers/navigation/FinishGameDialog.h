@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/info/CoreInfo.h"
+#include "core/items/IItemsProcessor.h"
+#include "di/Container.h"
+#include "di/Deps.h"
+#include "di/IInstaller.h"
+#include "shell/layers/navigation/NavigationServices.h"
+#include "shell/tasks/DialogTask.h"
+
+namespace GameView {
+
+// After a job is taken: when that job has just completed the core game and the rocket is not
+// finished yet, queues the "FinishGame" dialog.
+class FinishGameDialogItemsProcessor final : public GameCore::ICategoryItemsProcessor {
+public:
+    static constexpr const char* DialogName = "FinishGame";
+
+    using Inject = di::Deps<GameTasks::TaskDialogManager, GameCore::ICoreInfo, di::Optional<IMetaQuestsInfo>>;
+    FinishGameDialogItemsProcessor(std::shared_ptr<GameTasks::TaskDialogManager> dialogManager,
+                                   std::shared_ptr<const GameCore::ICoreInfo> coreInfo,
+                                   di::Optional<IMetaQuestsInfo> metaInfo);
+
+    const std::string& Category() const override;
+    void Activate(const GameCore::ItemPtr& item) override;
+    void Deactivate(const GameCore::ItemPtr&) override {}
+    void Restore(const GameCore::ItemPtr&) override {}
+
+private:
+    std::shared_ptr<GameTasks::TaskDialogManager> m_DialogManager;
+    std::shared_ptr<const GameCore::ICoreInfo> m_CoreInfo;
+    std::shared_ptr<IMetaQuestsInfo> m_MetaInfo;
+    bool m_CoreIsCompleted = false;
+};
+
+// Binds the processor for the job category. Not in the root list: the game does not show the
+// dialog.
+class FinishGameDialogItemsProcessorInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace GameView

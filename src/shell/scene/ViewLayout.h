@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Vector2.h"
+
+// Placement helpers of the screen templates.
+namespace GameView::ViewLayout {
+
+// Over the whole parent.
+inline void Stretch(engine::GameObject& object) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({1.0f, 1.0f});
+    rt.SetSizeDelta({0.0f, 0.0f});
+    rt.SetAnchoredPosition({0.0f, 0.0f});
+}
+
+// Between two anchors of the parent, with offsets from them.
+inline void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                  engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin(anchorMin);
+    rt.SetAnchorMax(anchorMax);
+    rt.SetOffsetMin(offsetMin);
+    rt.SetOffsetMax(offsetMax);
+}
+
+// By the top-left corner, measured from the parent's top-left corner.
+inline void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({0.0f, 1.0f});
+    rt.SetPivot({0.0f, 1.0f});
+    rt.SetAnchoredPosition({x, -y});
+    rt.SetSizeDelta({width, height});
+}
+
+// By the centre, offset from the parent's centre (y up).
+inline void PlaceCentred(engine::GameObject& object, float x, float y, float width, float height) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchoredPosition({x, y});
+    rt.SetSizeDelta({width, height});
+}
+
+}  // namespace GameView::ViewLayout

@@ -1,0 +1,12 @@
+#include "ui/alerts/AlertLevelInstaller.h"
+
+#include "ui/alerts/AlertTemplates.h"
+
+namespace GameView {
+
+void AlertLevelInstaller::InstallBindings(di::Container& container) {
+    container.Bind<IAlertLevel>().To<AlertLevel>().AsSingle();
+    ProjectUtils::BindTemplates<AlertTemplates>(container);
+}
+
+}  // namespace GameView

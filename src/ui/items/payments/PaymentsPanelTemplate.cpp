@@ -1,0 +1,224 @@
+#include "ui/items/payments/PaymentsPanelTemplate.h"
+
+#include <string>
+
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/scene/GameViewLayers.h"
+#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ViewLayout.h"
+#include "ui/items/payments/PaymentsPanel.h"
+#include "ui/items/payments/PaymentsView.h"
+#include "util/components/Gradient.h"
+
+namespace PaymentsView {
+
+namespace {
+
+using engine::GameObject;
+using engine::widgets::HorizontalAlignment;
+using engine::widgets::Text;
+using engine::widgets::VerticalAlignment;
+
+constexpr auto PlaceTopLeft = &GameView::ViewLayout::PlaceTopLeft;
+
+constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+constexpr float HeaderHeight = 60.0f;
+constexpr float SummaryHeight = 116.0f;
+constexpr float Margin = 8.0f;
+constexpr float RowWidth = PaymentsPanelTemplate::Width - 2 * Margin;
+constexpr float RowHeight = 40.0f;
+
+Text* AddText(GameObject& object, int fontSize, HorizontalAlignment alignment) {
+    auto* text = object.AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColour(Ink);
+    text->SetAlignment(alignment, VerticalAlignment::Middle);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Text* Translated(GameObject& object, int fontSize, std::string_view key) {
+    Text* text = AddText(object, fontSize, HorizontalAlignment::Center);
+    auto* translation = object.AddComponent<GameView::ScreenTranslationBehaviour>();
+    translation->m_String.m_LocalizationPattern = std::string(key);
+    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+    return text;
+}
+
+// A row of the scrolled column, as tall as given.
+GameObject* Row(GameObject& column, const std::string& name, float height) {
+    GameObject* row = column.CreateChild(name);
+    PlaceTopLeft(*row, 0, 0, RowWidth, height);
+    row->AddComponent<engine::widgets::LayoutElement>()->PreferredHeight = height;
+    return row;
+}
+
+// One list of lines with its title above and its sum below.
+void AddList(GameObject& column, const std::string& name, std::string_view titleKey,
+             PaymentsListProviderBehaviour::Mode mode, PaymentsProviderBehaviour::Mode sumMode) {
+    Translated(*Row(column, name + "Title", 36), 20, titleKey);
+
+    GameObject* list = column.CreateChild(name);
+    PlaceTopLeft(*list, 0, 0, RowWidth, 0);
+    auto* lines = list->AddComponent<engine::widgets::VerticalLayoutGroup>();
+    lines->SetChildControlSize(false, false);
+    lines->SetSpacing(4.0f);
+    auto* view = list->AddComponent<PaymentsListBehaviour>();
+    view->m_Container = list;
+    auto* provider = list->AddComponent<PaymentsListProviderBehaviour>();
+    provider->m_Mode = mode;
+    provider->m_Target = view;
+
+    GameObject* sum = Row(column, name + "Sum", 32);
+    Text* sumText = AddText(*sum, 16, HorizontalAlignment::Right);
+    auto* formatter = sum->AddComponent<PaymentsFormatterBehaviour>();
+    formatter->m_Format.m_LocalizationPattern = std::string(PaymentsPanelTemplate::SumKey);
+    formatter->m_OnValueChanged.AddListener([sumText](const std::string& value) { sumText->SetText(value); });
+    auto* value = sum->AddComponent<PaymentsProviderBehaviour>();
+    value->m_Mode = sumMode;
+    value->m_OnValueChanged.AddListener(
+        [formatter](const ProjectUtils::BigNumber& amount) { formatter->UpdateText(amount); });
+}
+
+// The month's result on a panel coloured by its sign, and the business income with its booster.
+void BuildSummary(GameObject& root) {
+    GameObject* summary = root.CreateChild("Summary");
+    PlaceTopLeft(*summary, Margin, HeaderHeight + 8, RowWidth, SummaryHeight - 16);
+    summary->AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    auto* indicator = summary->AddComponent<PaymentsColorIndicatorBehaviour>();
+    indicator->m_Gradient = summary->AddComponent<GraphicUtils::Gradient>();
+    auto* panel = summary->AddComponent<PaymentsPanelBehaviour>();
+    panel->m_ColorIndicator = indicator;
+
+    GameObject* total = summary->CreateChild("Total");
+    PlaceTopLeft(*total, 8, 4, RowWidth - 16, 52);
+    panel->m_JobIncome = {AddText(*total, 26, HorizontalAlignment::Center),
+                          {std::string(PaymentsPanelTemplate::TotalKey)}};
+
+    GameObject* business = summary->CreateChild("Business");
+    PlaceTopLeft(*business, 8, 58, RowWidth - 16, 36);
+    auto* businessPanel = business->AddComponent<PaymentsBusinessPanelBehaviour>();
+    GameObject* value = business->CreateChild("Value");
+    PlaceTopLeft(*value, 0, 0, RowWidth - 88, 36);
+    businessPanel->m_ValueLabel = AddText(*value, 16, HorizontalAlignment::Left);
+    businessPanel->m_ValueFormat.m_LocalizationPattern = std::string(PaymentsPanelTemplate::BusinessKey);
+    GameObject* booster = business->CreateChild("Booster");
+    PlaceTopLeft(*booster, RowWidth - 76, 2, 60, 32);
+    booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
+    GameObject* boosterLabel = booster->CreateChild("Label");
+    GameView::ViewLayout::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    businessPanel->m_BoosterLabel = AddText(*boosterLabel, 16, HorizontalAlignment::Center);
+    businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
+    businessPanel->m_BoosterFormat.m_LocalizationPattern =
+        std::string(PaymentsPanelTemplate::BusinessBoosterKey);
+    businessPanel->m_BoosterIndicator = booster;
+}
+
+void BuildPanel(GameObject& root) {
+    GameView::ViewLayout::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    root.AddComponent<engine::widgets::CanvasGroup>();
+    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    root.AddComponent<PaymentsPanelUpdaterBehaviour>();
+
+    GameObject* header = root.CreateChild("Header");
+    GameView::ViewLayout::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
+    Translated(*header, 26, PaymentsPanelTemplate::TitleKey);
+
+    BuildSummary(root);
+
+    GameObject* scroll = root.CreateChild("Scroll");
+    GameView::ViewLayout::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
+    scroll->AddComponent<engine::widgets::Image>();
+    scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
+    auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
+    scrollRect->SetHorizontal(false);
+    GameObject* content = scroll->CreateChild("Content");
+    engine::RectTransform& rt = content->GetRectTransform();
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({1.0f, 1.0f});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetSizeDelta({0.0f, 0.0f});
+    rt.SetAnchoredPosition({0.0f, 0.0f});
+    auto* column = content->AddComponent<engine::widgets::VerticalLayoutGroup>();
+    column->SetChildControlSize(false, true);
+    column->SetPadding({Margin, Margin, 0.0f, 16.0f});
+    column->SetSpacing(4.0f);
+    content->AddComponent<engine::widgets::ContentSizeFitter>()->SetFit(
+        engine::widgets::ContentSizeFitter::FitMode::Unconstrained,
+        engine::widgets::ContentSizeFitter::FitMode::PreferredSize);
+    scrollRect->SetViewport(&scroll->GetRectTransform());
+    scrollRect->SetContent(&rt);
+
+    AddList(*content, "Income", PaymentsPanelTemplate::IncomeKey, PaymentsListProviderBehaviour::Mode::Income,
+            PaymentsProviderBehaviour::Mode::Income);
+    AddList(*content, "Expenses", PaymentsPanelTemplate::ExpensesKey,
+            PaymentsListProviderBehaviour::Mode::Expenses, PaymentsProviderBehaviour::Mode::Expenses);
+}
+
+}  // namespace
+
+void PaymentItemTemplate::Fill(GameObject& root) {
+    // The row is laid out for the panel's lists.
+    root.GetRectTransform().SetSizeDelta({RowWidth, RowHeight});
+    const auto text = [&root](const char* name, float x, float width,
+                              HorizontalAlignment alignment) -> Text* {
+        GameObject* object = root.Find(name);
+        if (object == nullptr) {
+            return nullptr;
+        }
+        PlaceTopLeft(*object, x, 0, width, RowHeight);
+        Text* label = object->GetComponent<Text>();
+        if (label != nullptr) {
+            label->SetFontSize(16);
+            label->SetColour(Ink);
+            label->SetAlignment(alignment, VerticalAlignment::Middle);
+        }
+        return label;
+    };
+    if (GameObject* icon = root.Find("Icon")) {
+        PlaceTopLeft(*icon, 4, 4, RowHeight - 8, RowHeight - 8);
+        root.AddComponent<PaymentIconBehaviour>()->m_Icon = icon->GetComponent<engine::widgets::Image>();
+    }
+    if (Text* label = text("Label", RowHeight + 4, RowWidth - RowHeight - 154, HorizontalAlignment::Left)) {
+        root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged.AddListener(
+            [label](const std::string& title) { label->SetText(title); });
+    }
+    if (Text* label = text("Value", RowWidth - 102, 98, HorizontalAlignment::Right)) {
+        label->GetGameObject().AddComponent<PaymentValueBehaviour>()->m_OnValueChanged.AddListener(
+            [label](const std::string& amount) { label->SetText(amount); });
+    }
+    GameObject* multiplier = root.CreateChild("Multiplier");
+    PlaceTopLeft(*multiplier, RowWidth - 148, 6, 42, RowHeight - 12);
+    multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
+    GameObject* multiplierLabel = multiplier->CreateChild("Label");
+    GameView::ViewLayout::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Text* multiplierText = AddText(*multiplierLabel, 14, HorizontalAlignment::Center);
+    multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
+    auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();
+    booster->m_Format.m_LocalizationPattern = std::string(MultiplierKey);
+    booster->m_OnValueChanged.AddListener(
+        [multiplierText](const std::string& value) { multiplierText->SetText(value); });
+    multiplier->SetActive(false);
+}
+
+void PaymentsPanelTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(Path), &BuildPanel);
+}
+
+void PaymentsPanelTemplate::AddOpenButton(GameObject& object) {
+    // An invisible surface over the whole object takes the tap.
+    auto* surface = object.AddComponent<engine::widgets::Image>();
+    surface->SetColour({0, 0, 0, 0});
+    auto* connector = object.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
+    object.AddComponent<engine::widgets::Button>()->OnClick.AddListener(
+        [connector] { connector->OpenInfoScene(); });
+}
+
+}  // namespace PaymentsView

@@ -1,0 +1,34 @@
+#include "ui/main/MainScreen.h"
+
+#include <string>
+
+#include "shell/tasks/TasksQueueBehaviours.h"
+#include "ui/items/layers/BottomNavigation.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/topbar/TopBarTemplate.h"
+
+namespace GameView {
+
+GameSceneContent MainScreen::Content() {
+    GameSceneContent content;
+    // While the main view shows, waiting tasks (the monthly warnings among them) start on every
+    // refresh and one after another as their dialogs close.
+    content.MainView = [](engine::GameObject& mainView) {
+        mainView.AddComponent<GameTasks::TasksQueuePresenterBehaviour>()->SetLocation(
+            std::string(GameTasks::TasksLocation::Main));
+        mainView.AddComponent<GameTasks::TasksQueuePresentOnDialogCloseBehaviour>()->SetLocation(
+            std::string(GameTasks::TasksLocation::MainOnCloseDialog));
+    };
+    content.TopBar = GameTopBar::TopBarTemplate::Path;
+    content.Bottom = BottomNavigationTemplate::Path;
+    content.UnderTopBar = SpeedUpTemplates::PanelPath;
+    // Over the open layer: the way back to the main view.
+    content.OverLayers = BottomNavigationTemplate::BackPath;
+    return content;
+}
+
+engine::GameObject& MainScreen::Build(engine::Scene& scene) {
+    return GameScene::Build(scene, Content());
+}
+
+}  // namespace GameView

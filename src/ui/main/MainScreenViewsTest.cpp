@@ -1,0 +1,129 @@
+#include "ui/character/MainScreenViewsClient.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/CharacterState.h"
+#include "core/items/Inventory.h"
+#include "core/loop/CalendarComponents.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/Welfare.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/Text.h"
+#include "platform/audio/testing/FakeAudioOutput.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+#include "shell/scene/GameScene.h"
+#include "ui/character/CharacterBehaviour.h"
+#include "ui/character/CharacterInstallers.h"
+#include "ui/main/testing/MainSceneWorld.h"
+#include "ui/small/SettingsSwitchers.h"
+#include "util/components/AudioControllers.h"
+#include "util/components/SoundSettings.h"
+
+namespace GameView {
+namespace {
+
+using engine::render::testing::NearColour;
+using engine::render::testing::PixelAt;
+
+// The game scene with the character's services over a small core.
+struct MainScreenWorld : Testing::MainSceneWorld {
+    MainScreenWorld() {
+        State->Model = "Man";
+        LifeTime->Set(20, 121);
+        Welfare->Happiness()->Set(85);
+        Container.Bind<engine::Resources>().FromInstance(
+            std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR)));
+        Container.Bind<CharacterState>().FromInstance(State);
+        Container.Bind<GameCore::LifeTime>().FromInstance(LifeTime);
+        Container.Bind<GameCore::WelfareGroup>().FromInstance(Welfare);
+        Container.Bind<GameCore::Inventory>().FromInstance(std::make_shared<GameCore::Inventory>());
+        Container.Bind<GameCore::CalendarReporter>().FromInstance(Reporter);
+        InstallScene();
+        Container.Install<CharacterView::CharacterBehaviourInstaller>();
+        Container.Install<CharacterView::CharacterCreatingBehaviourInstaller>();
+        Container.Install<CharacterViewIntegration::PortraitProviderInstaller>();
+    }
+
+    std::shared_ptr<CharacterState> State = std::make_shared<CharacterState>();
+    std::shared_ptr<GameCore::LifeTime> LifeTime = std::make_shared<GameCore::LifeTime>();
+    std::shared_ptr<GameCore::WelfareGroup> Welfare = std::make_shared<GameCore::WelfareGroup>();
+    std::shared_ptr<GameCore::CalendarReporter> Reporter = std::make_shared<GameCore::CalendarReporter>();
+};
+
+constexpr std::string_view Content = "Canvas/MainView/Content";
+
+TEST(MainScreenViewsTest, TheMainViewCarriesTheCharacterAndTheCalendar) {
+    MainScreenWorld world;
+    world.Build();
+    world.Tick(2);
+    engine::GameObject* man = world.Find(std::string(Content) + "/Character/Static/Man");
+    ASSERT_NE(man, nullptr);
+    auto* character = man->GetComponent<CharacterView::CharacterBehaviour>();
+    EXPECT_EQ(character->m_Head->GetSprite(), "Images/Man/Head/YoungHappy");
+    engine::GameObject* years = world.Find(std::string(Content) + "/Calendar/Sheet/Text");
+    ASSERT_NE(years, nullptr);
+    EXPECT_EQ(years->GetComponent<engine::widgets::Text>()->GetText(), "11");
+
+    world.LifeTime->Set(31, 100);
+    world.Reporter->BeginingOfYearEvent.Invoke();
+    world.Dispatcher->Post();
+    EXPECT_EQ(years->GetComponent<engine::widgets::Text>()->GetText(), "9");
+    EXPECT_EQ(character->m_Head->GetSprite(), "Images/Man/Head/MatureHappy");
+}
+
+TEST(MainScreenViewsTest, TheSettingsDialogSwitchesTheSound) {
+    MainScreenWorld world;
+    auto output = std::make_shared<platform::testing::FakeAudioOutput>();
+    world.Container.Bind<platform::IAudioOutput>().FromInstance(output);
+    world.Container.Bind<Quenby::Audio::SoundState>().AsSingle();
+    world.Container.Bind<Quenby::Audio::SoundController>().AsSingle();
+    world.Container.Bind<Quenby::Audio::MusicController>().AsSingle();
+    world.Build();
+    engine::GameObject* panel = world.Container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(
+        SettingsDialogTemplates::Path, world.Find("Canvas"));
+    ASSERT_NE(panel, nullptr);
+    world.Tick();
+    ASSERT_NE(panel->Find("SettingsSwitchers/Sound/Switch"), nullptr);
+    auto corners = panel->Find("SettingsSwitchers/Sound/Switch")->GetRectTransform().GetWorldCorners();
+    world.TapAt((corners[0].X + corners[2].X) / 2.0f, (corners[0].Y + corners[2].Y) / 2.0f);
+    EXPECT_FALSE(world.Container.Resolve<Quenby::Audio::SoundState>()->SoundEnabled);
+}
+
+class MainScreenScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
+
+TEST_F(MainScreenScreenshotTest, TheCharacterStandsInTheMiddleOfTheMainScreen) {
+    MainScreenWorld world;
+    engine::render::WidgetRenderer widgets(*m_Renderer, m_Sprites);
+    world.Engine->SetRenderer([&] {
+        m_Renderer->BeginFrame();
+        widgets.Draw(world.Engine->GetScenes());
+    });
+    world.Build();
+    world.Tick(3);
+    auto shot = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_MAIN_SCREEN_SCREENSHOT")) {
+        engine::render::SavePng(*shot, out);
+    }
+    // The content area runs from 90 to 734; the character is centred 40 below its middle.
+    const float middle = 90.0f + (844.0f - 90.0f - 110.0f) / 2.0f + 40.0f;
+    EXPECT_FALSE(NearColour(PixelAt(*shot, 195.0f, middle - 80.0f), GameScene::BackgroundColour))
+        << "the face";
+    EXPECT_FALSE(NearColour(PixelAt(*shot, 195.0f, middle + 60.0f), GameScene::BackgroundColour))
+        << "the clothes";
+    EXPECT_TRUE(NearColour(PixelAt(*shot, 20.0f, middle), GameScene::BackgroundColour))
+        << "beside the character";
+    // The calendar's white sheet in the top-right corner of the content.
+    EXPECT_TRUE(NearColour(PixelAt(*shot, 390.0f - 16.0f - 8.0f, 90.0f + 80.0f + 45.0f),
+                           engine::Rgba{0xFF, 0xFF, 0xFF, 0xFF}));
+    world.Engine->SetRenderer({});
+}
+
+}  // namespace
+}  // namespace GameView
