@@ -2,7 +2,6 @@
 
 #include "core/dismissal/DismissalInstaller.h"
 #include "core/experience/ExperienceInstaller.h"
-#include "core/items/ActivationTimeInstaller.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/ItemsInstaller.h"
 #include "core/items/ItemsNameProcessor.h"
@@ -53,7 +52,6 @@ void GameInstaller::InstallBindings(di::Container& container) {
     container.Install<QuitInstaller>();
     container.Install<PaymentsInstaller>();
     container.Install<SchedulerInstaller>();
-    container.Install<ActivationTimeInstaller>();
 
     container.Bind<Root>().AsSingle();
     container.Bind<IExperienceReporter>().FromMethod(&CreateExperienceReporter).AsSingle();

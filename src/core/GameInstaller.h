@@ -11,12 +11,12 @@
 
 namespace GameCore {
 
-// The core of one game: the features' installers in their fixed order (money, calendar,
-// experience, welfare, dismissal, items, quitting, payments, scheduler, activation times), which
-// is the order of their save records; then the root, what it builds (the item chains, the game
-// loop, the dismissal, the experience reporter) and the collectors that append the hooks, day
-// components and game-over handlers other features bind. Needs ProjectUtils::BalanceLoader,
-// GameState, UpdateDispatcher, the items factory and, for quitting a job, NextJobDetector.
+// The core of one game: the features' installers in a fixed order (money, calendar, experience,
+// welfare, dismissal, items, quitting, payments, scheduler: the monthly settlement runs before the
+// scheduler's day component); then the root, what it builds (the item chains, the game loop, the
+// dismissal, the experience reporter) and the collectors that append the hooks, day components
+// and game-over handlers other features bind. Needs ProjectUtils::BalanceLoader, GameState,
+// UpdateDispatcher, the items factory and, for quitting a job, NextJobDetector.
 class GameInstaller final : public di::IInstaller {
 public:
     // Appends every bound category hook to its category's chain, then every default hook.
