@@ -10,7 +10,7 @@
 namespace GameView {
 
 void DialogPresenterBehaviour::Close() {
-    OnClose.Invoke();
+    m_OnClose.Invoke();
     if (m_Presenter) {
         m_Presenter->Close();
     }
@@ -47,7 +47,7 @@ void DialogPresenterBehaviour::WaitAndClose(bool result, float duration) {
 }
 
 void DialogPresenterBehaviour::AddCloseHandler(std::function<void()> action) {
-    OnClose.AddListener(std::move(action));
+    m_OnClose.AddListener(std::move(action));
 }
 
 void DialogManagerBehaviour::Open(std::string_view name) {

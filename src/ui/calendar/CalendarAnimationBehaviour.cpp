@@ -24,15 +24,12 @@ void CalendarAnimationBehaviour::Init(di::Optional<GameCore::LifeTime> lifeTime,
 void CalendarAnimationBehaviour::Awake() {
     if (m_Reporter) {
         // Kept while disabled too, so a hidden calendar still turns its year.
-        m_Subscription = m_Reporter->BeginingOfYearEvent.AddListener([this] { PlayAnimation(); });
+        m_Subscription = m_Reporter->BeginingOfYearEvent.Subscribe([this] { PlayAnimation(); });
     }
 }
 
 void CalendarAnimationBehaviour::OnDestroy() {
-    if (m_Reporter && m_Subscription != 0) {
-        m_Reporter->BeginingOfYearEvent.RemoveListener(m_Subscription);
-        m_Subscription = 0;
-    }
+    m_Subscription.Reset();
 }
 
 void CalendarAnimationBehaviour::PlayAnimation() {

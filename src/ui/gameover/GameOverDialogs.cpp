@@ -18,15 +18,12 @@ void GameOverConfirmationBehaviour::Awake() {
     for (const auto& [button, answer] : buttons) {
         if (button) {
             const bool yes = answer;
-            m_Listeners.emplace_back(button, button->OnClick.AddListener([this, yes] { CallBack(yes); }));
+            m_Listeners.push_back(button->OnClick.Subscribe([this, yes] { CallBack(yes); }));
         }
     }
 }
 
 void GameOverConfirmationBehaviour::OnDestroy() {
-    for (const auto& [button, id] : m_Listeners) {
-        button->OnClick.RemoveListener(id);
-    }
     m_Listeners.clear();
 }
 
@@ -48,7 +45,7 @@ void GameOverDialogBehaviour::Init(di::Optional<GameCore::GameOverTimer> timer,
 
 void GameOverDialogBehaviour::Start() {
     if (m_GameOverButton) {
-        m_GiveUpListener = m_GameOverButton->OnClick.AddListener([this] { OnDieClick(); });
+        m_GiveUpListener = m_GameOverButton->OnClick.Subscribe([this] { OnDieClick(); });
     }
     SetActive(m_ChoicePanel, true);
     SetActive(m_TimerPanel, false);
@@ -61,10 +58,7 @@ void GameOverDialogBehaviour::Start() {
 }
 
 void GameOverDialogBehaviour::OnDestroy() {
-    if (m_GameOverButton && m_GiveUpListener >= 0) {
-        m_GameOverButton->OnClick.RemoveListener(m_GiveUpListener);
-        m_GiveUpListener = -1;
-    }
+    m_GiveUpListener.Reset();
 }
 
 bool GameOverDialogBehaviour::OnVideoActivated() {
@@ -210,7 +204,7 @@ void GameOverTextBehaviour::Start() {
 
 void RestartGameButtonBehaviour::Awake() {
     if (auto* button = GetComponent<engine::widgets::Button>()) {
-        button->OnClick.AddListener([this] { RestartGame(); });
+        m_Clicked = button->OnClick.Subscribe([this] { RestartGame(); });
     }
 }
 
