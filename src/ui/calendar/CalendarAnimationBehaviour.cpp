@@ -24,7 +24,7 @@ void CalendarAnimationBehaviour::Init(di::Optional<GameCore::LifeTime> lifeTime,
 void CalendarAnimationBehaviour::Awake() {
     if (m_Reporter) {
         // Kept while disabled too, so a hidden calendar still turns its year.
-        m_Subscription = m_Reporter->BeginingOfYearEvent.Subscribe([this] { PlayAnimation(); });
+        m_Subscription = m_Reporter->BeginingOfYearEvent().Subscribe([this] { PlayAnimation(); });
     }
 }
 
