@@ -10,7 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/Placement.h"
 #include "values/Assert.h"
 
 namespace GameView {
@@ -295,7 +295,7 @@ void HintHideDialogHandler::OnOpen(engine::GameObject*, engine::GameObject*) {
 namespace {
 
 void BuildHintsLayer(engine::GameObject& root) {
-    ViewLayout::Stretch(root);
+    ScreenKit::Stretch(root);
     // The hint is placed from the area's lower-left corner.
     root.GetRectTransform().SetPivot({0.0f, 0.0f});
     engine::GameObject* hint = root.CreateChild("PopUpHint");
@@ -310,7 +310,7 @@ void BuildHintsLayer(engine::GameObject& root) {
     background->SetSprite("hint_panel");
     background->SetRaycastTarget(false);
     engine::GameObject* label = hint->CreateChild("Label");
-    ViewLayout::Stretch(*label);
+    ScreenKit::Stretch(*label);
     label->GetRectTransform().SetSizeDelta({-24.0f, -16.0f});
     auto* text = label->AddComponent<engine::widgets::Text>();
     text->SetFontSize(18);

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/Placement.h"
 
 namespace CalendarAnimation {
 
@@ -59,7 +59,7 @@ void CalendarAnimationBehaviour::SetTexts() {
 namespace {
 
 namespace tw = engine::tween;
-using GameView::ViewLayout::PlaceCentred;
+using ScreenKit::PlaceCentred;
 
 engine::widgets::Text* AddNumber(engine::GameObject& parent) {
     engine::GameObject* label = parent.CreateChild("Text");

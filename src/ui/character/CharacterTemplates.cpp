@@ -11,18 +11,18 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterViewIntegration.h"
+#include "util/ui/kit/Placement.h"
 
 namespace CharacterView {
 
 namespace {
 
 namespace tw = engine::tween;
-using GameView::ViewLayout::PlaceCentred;
+using ScreenKit::PlaceCentred;
 
 constexpr float Width = 240.0f;
 constexpr float Height = 300.0f;

@@ -6,7 +6,7 @@
 #include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/Placement.h"
 
 namespace BestItemsView {
 
@@ -181,7 +181,7 @@ void BestRecordsBehaviour::Start() {
 
 namespace {
 
-using GameView::ViewLayout::PlaceTopLeft;
+using ScreenKit::PlaceTopLeft;
 
 engine::widgets::Text* AddLabel(engine::GameObject& parent, std::string name, float x, float y, float width,
                                 int size) {

@@ -8,8 +8,8 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "util/components/TranslationBehaviour.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
@@ -123,7 +123,7 @@ void SoundSwitcherBehaviour::SwitchMusic() {
 
 namespace {
 
-using ViewLayout::PlaceTopLeft;
+using ScreenKit::PlaceTopLeft;
 
 // The row's caption in the current language.
 class SwitchLabel final : public LocalizationUtils::TranslationBehaviour,

@@ -8,9 +8,9 @@
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/providers/DateFormatter.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
@@ -23,7 +23,7 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-using GameView::ViewLayout::Place;
+using ScreenKit::Place;
 
 constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};

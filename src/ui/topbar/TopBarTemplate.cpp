@@ -6,11 +6,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/providers/ValueProviders.h"
 #include "ui/topbar/TopBarComponents.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameTopBar {
 
@@ -22,7 +22,7 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-using GameView::ViewLayout::Place;
+using ScreenKit::Place;
 
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 

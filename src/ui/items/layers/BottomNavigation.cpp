@@ -8,8 +8,8 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/items/markers/MarkerViews.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
@@ -21,7 +21,7 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-using GameView::ViewLayout::Place;
+using ScreenKit::Place;
 using Connector = GameNavigatorConnectorBehaviour;
 
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};

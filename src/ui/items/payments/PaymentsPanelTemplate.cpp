@@ -11,10 +11,10 @@
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/items/payments/PaymentsPanel.h"
 #include "ui/items/payments/PaymentsView.h"
 #include "util/components/Gradient.h"
+#include "util/ui/kit/Placement.h"
 
 namespace PaymentsView {
 
@@ -25,7 +25,7 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
 
-constexpr auto PlaceTopLeft = &GameView::ViewLayout::PlaceTopLeft;
+using ScreenKit::PlaceTopLeft;
 
 constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr float HeaderHeight = 60.0f;
@@ -112,7 +112,7 @@ void BuildSummary(GameObject& root) {
     PlaceTopLeft(*booster, RowWidth - 76, 2, 60, 32);
     booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* boosterLabel = booster->CreateChild("Label");
-    GameView::ViewLayout::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ScreenKit::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     businessPanel->m_BoosterLabel = AddText(*boosterLabel, 16, HorizontalAlignment::Center);
     businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     businessPanel->m_BoosterFormat.m_LocalizationPattern =
@@ -121,20 +121,20 @@ void BuildSummary(GameObject& root) {
 }
 
 void BuildPanel(GameObject& root) {
-    GameView::ViewLayout::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ScreenKit::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
     root.AddComponent<PaymentsPanelUpdaterBehaviour>();
 
     GameObject* header = root.CreateChild("Header");
-    GameView::ViewLayout::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
+    ScreenKit::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
     Translated(*header, 26, PaymentsPanelTemplate::TitleKey);
 
     BuildSummary(root);
 
     GameObject* scroll = root.CreateChild("Scroll");
-    GameView::ViewLayout::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
+    ScreenKit::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
     scroll->AddComponent<engine::widgets::Image>();
     scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
@@ -198,7 +198,7 @@ void PaymentItemTemplate::Fill(GameObject& root) {
     PlaceTopLeft(*multiplier, RowWidth - 148, 6, 42, RowHeight - 12);
     multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* multiplierLabel = multiplier->CreateChild("Label");
-    GameView::ViewLayout::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ScreenKit::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Text* multiplierText = AddText(*multiplierLabel, 14, HorizontalAlignment::Center);
     multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();
