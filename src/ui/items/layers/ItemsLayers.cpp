@@ -17,6 +17,7 @@
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
@@ -52,14 +53,7 @@ static_assert(ItemsLayerTemplates::ListBottomInset == BottomNavigationTemplate::
                                                           2.0f * BottomNavigationTemplate::BackButtonMargin,
               "the lists end clear of the back button");
 
-void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-           engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin(anchorMin);
-    rt.SetAnchorMax(anchorMax);
-    rt.SetOffsetMin(offsetMin);
-    rt.SetOffsetMax(offsetMax);
-}
+using ScreenKit::Place;
 
 // The full-size layer with its fade, a header strip of tabs and the scrolled list below it.
 ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLayerTemplates::HeaderHeight) {
