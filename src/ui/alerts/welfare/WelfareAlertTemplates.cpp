@@ -47,8 +47,7 @@ void BuildWelfareAlertPanel(GameObject& root) {
         formatter->m_Messages.push_back(
             {std::string(WelfareAlertDialogTemplate::MessageKeys[i]), static_cast<std::uint32_t>(i + 1)});
     }
-    formatter->m_OnTextChanged.AddListener(
-        [messageText](const std::string& value) { messageText->SetText(value); });
+    ScreenKit::BindText(formatter->m_OnTextChanged, *messageText);
 
     Text* infiniteLabel = nullptr;
     auto* infinite = BuildButton(root, "Infinite", 2, true, infiniteLabel);
