@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "util/ui/kit/Placement.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -222,11 +222,9 @@ void RestartGameButtonBehaviour::RestartGame() {
 
 engine::widgets::Text* AddGameOverText(engine::GameObject& object, const std::string& key, int size,
                                        engine::Rgba colour) {
-    auto* text = object.AddComponent<engine::widgets::Text>();
-    text->SetFontSize(size);
-    text->SetColour(colour);
-    text->SetWordWrap(true);
-    text->SetRaycastTarget(false);
+    // Wrapped, and taps go through to the buttons beneath.
+    constexpr ScreenKit::TextStyle gameOverText{.Wrap = true, .RaycastTarget = false};
+    engine::widgets::Text* text = ScreenKit::Label(object, gameOverText.WithSize(size).WithColour(colour));
     text->SetText(key);
     if (!key.empty()) {
         object.AddComponent<GameOverTextBehaviour>()->m_Key = key;
@@ -251,8 +249,7 @@ engine::widgets::Button* MakeButton(engine::GameObject& parent, const char* name
                                     const char* sprite, float x, float y, float width = 240.0f) {
     engine::GameObject* object = parent.CreateChild(name);
     ScreenKit::PlaceCentred(*object, x, y, width, 64.0f);
-    object->AddComponent<engine::widgets::Image>()->SetSprite(sprite);
-    auto* button = object->AddComponent<engine::widgets::Button>();
+    engine::widgets::Button* button = ScreenKit::Button(*object, sprite);
     if (!key.empty()) {
         engine::GameObject* label = Label(*object, "Label", key, 24, 0.0f, 64.0f, ButtonText);
         label->GetRectTransform().SetSizeDelta({width, 64.0f});
