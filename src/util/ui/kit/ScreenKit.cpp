@@ -2,6 +2,16 @@
 
 namespace ScreenKit {
 
+namespace {
+
+engine::GameObject& AddPlaced(engine::GameObject& parent, std::string name, Rect at) {
+    engine::GameObject* object = parent.CreateChild(std::move(name));
+    PlaceTopLeft(*object, at);
+    return *object;
+}
+
+}  // namespace
+
 engine::widgets::Text* Label(engine::GameObject& object, const TextStyle& style) {
     auto* text = object.AddComponent<engine::widgets::Text>();
     style.ApplyTo(*text);
@@ -10,9 +20,7 @@ engine::widgets::Text* Label(engine::GameObject& object, const TextStyle& style)
 
 engine::widgets::Text* AddLabel(engine::GameObject& parent, std::string name, Rect at,
                                 const TextStyle& style) {
-    engine::GameObject* object = parent.CreateChild(std::move(name));
-    PlaceTopLeft(*object, at);
-    return Label(*object, style);
+    return Label(AddPlaced(parent, std::move(name), at), style);
 }
 
 engine::widgets::Image* Icon(engine::GameObject& object, std::string_view sprite) {
@@ -25,9 +33,7 @@ engine::widgets::Image* Icon(engine::GameObject& object, std::string_view sprite
 
 engine::widgets::Image* AddIcon(engine::GameObject& parent, std::string name, Rect at,
                                 std::string_view sprite) {
-    engine::GameObject* object = parent.CreateChild(std::move(name));
-    PlaceTopLeft(*object, at);
-    return Icon(*object, sprite);
+    return Icon(AddPlaced(parent, std::move(name), at), sprite);
 }
 
 engine::widgets::Button* Button(engine::GameObject& object, std::string_view sprite) {
@@ -39,9 +45,7 @@ engine::widgets::Button* Button(engine::GameObject& object, std::string_view spr
 
 engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name, Rect at,
                                    std::string_view sprite) {
-    engine::GameObject* object = parent.CreateChild(std::move(name));
-    PlaceTopLeft(*object, at);
-    return Button(*object, sprite);
+    return Button(AddPlaced(parent, std::move(name), at), sprite);
 }
 
 void BindText(engine::Event<std::string>& source, engine::widgets::Text& label) {
