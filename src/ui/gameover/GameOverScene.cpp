@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
 #include "ui/gameover/GameOverDialogs.h"
-#include "util/ui/kit/Placement.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -140,9 +140,7 @@ void GameOverSceneBuilder::Build(engine::Scene& scene) {
 
     engine::GameObject* rocket = canvas->CreateChild("RocketProgress");
     ScreenKit::PlaceTopLeft(*rocket, 30.0f, 595.0f, 330.0f, 30.0f);
-    auto* rocketText = rocket->AddComponent<engine::widgets::Text>();
-    rocketText->SetFontSize(22);
-    rocketText->SetColour(Light);
+    engine::widgets::Text* rocketText = ScreenKit::Label(*rocket, {.Size = 22, .Colour = Light});
     rocket->AddComponent<LoadRocketProgress>()->m_rocketProgress = rocketText;
 
     engine::GameObject* hardMode = canvas->CreateChild("HardModePanel");

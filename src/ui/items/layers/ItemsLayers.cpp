@@ -17,7 +17,7 @@
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
-#include "util/ui/kit/Placement.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -121,12 +121,9 @@ engine::widgets::Toggle* Tab(engine::GameObject& tabs, const std::string& name, 
     } else {
         engine::GameObject* text = panel->CreateChild("Label");
         Place(*text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        auto* caption = text->AddComponent<engine::widgets::Text>();
-        caption->SetFontSize(20);
-        caption->SetColour(ItemsView::CellTemplates::Ink);
-        caption->SetText(label);
-        caption->SetAlignment(engine::widgets::HorizontalAlignment::Center,
-                              engine::widgets::VerticalAlignment::Middle);
+        ScreenKit::Label(*text,
+                         ScreenKit::TextStyle{.Size = 20, .Colour = ItemsView::CellTemplates::Ink}.Centred())
+            ->SetText(label);
     }
     auto* toggle = tab->AddComponent<engine::widgets::Toggle>();
     toggle->SetGroup(tabs.GetComponent<engine::widgets::ToggleGroup>());
