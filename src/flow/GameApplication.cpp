@@ -15,10 +15,7 @@
 #include "flow/startup/StartupScene.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/RequirementItemTemplate.h"
-#include "ui/items/factories/CellTemplates.h"
 #include "ui/providers/DateFormatter.h"
-#include "util/localization/LanguageSelectBehaviour.h"
 #include "util/web/WebInstallers.h"
 
 namespace ProjectUtils {
@@ -110,10 +107,6 @@ GameApplication::GameApplication(PlatformServices platform)
         }
     });
     RegisterScenes();
-    LocalizationUtils::LanguageSelectBehaviour::RegisterTemplates(m_Engine->GetTemplates());
-    // Item cells are pooled at start-up, before any scene registers its templates.
-    ItemsView::CellTemplates::Register(m_Engine->GetTemplates());
-    RequirementsView::RequirementItemTemplate::Register(m_Engine->GetTemplates());
 }
 
 GameApplication::~GameApplication() {

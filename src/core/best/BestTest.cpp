@@ -8,6 +8,7 @@
 #include "core/best/BestJobInfo.h"
 #include "core/best/BestJobItemsProcessor.h"
 #include "core/best/BestJobSaveHandler.h"
+#include "core/best/BestRecordsInstaller.h"
 #include "core/best/JobHandlersDispatcher.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/testing/FakeCoreParts.h"
@@ -187,8 +188,8 @@ TEST(BestBalanceTest, SampledOnUpdatesAndResetForANewLife) {
     EXPECT_EQ(loaded->BestBalanceInAllGames(), BigNumber(0));
 }
 
-// Bound as the statistics installer binds them: one info each, the hook among the category
-// processors, the balance info also as an update observer.
+// Bound by their installer: one info each, the hook among the category processors, the balance
+// info also as an update observer.
 TEST(BestBindingsTest, TheContainerBuildsEveryPart) {
     Testing::SmallCatalogue catalogue;
     auto handler = std::make_shared<RecordingJobHandler>();
@@ -196,12 +197,7 @@ TEST(BestBindingsTest, TheContainerBuildsEveryPart) {
     container.Bind<CoreItems::JobLibrary>().FromInstance(catalogue.Jobs);
     container.Bind<Balance>().AsSingle();
     container.Bind<IJobHandler>().FromInstance(handler);
-    container.Bind<BestJobInfo>().AsSingle();
-    container.Bind<SaveSystem::ISaveHandler>().To<BestJobSaveHandler>().AsSingle();
-    container.Bind<ICategoryItemsProcessor>().To<BestJobItemsProcessor>().AsSingle();
-    container.BindInterfacesAndSelfTo<BestBalanceInfo>().AsSingle();
-    container.Bind<SaveSystem::ISaveHandler>().To<BestBalanceSaveHandler>().AsSingle();
-    container.Bind<JobHandlersDispatcher>().AsSingle();
+    container.Install<BestRecordsInstaller>();
 
     const auto processors = container.ResolveAll<ICategoryItemsProcessor>();
     ASSERT_EQ(processors.size(), 1u);

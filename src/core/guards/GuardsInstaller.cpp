@@ -4,7 +4,7 @@ namespace GameCore {
 
 void GuardsInstaller::InstallBindings(di::Container& container) {
     BindGuard(container);
-    BindJobGuards(container);
+    container.Bind<IGuard>().FromMethodMultiple(&CreateJobGuards).AsCached();
 }
 
 void GuardsInstaller::BindGuard(di::Container& container) {
@@ -13,10 +13,6 @@ void GuardsInstaller::BindGuard(di::Container& container) {
             guard.Set(std::move(entry));
         }
     });
-}
-
-void GuardsInstaller::BindJobGuards(di::Container& container) {
-    container.Bind<IGuard>().FromMethodMultiple(&CreateJobGuards).AsCached();
 }
 
 std::vector<std::shared_ptr<JobGuard>> GuardsInstaller::CreateJobGuards(di::Container& container) {

@@ -1,12 +1,10 @@
 #include "flow/install/FrameInstallers.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "core/CharacterState.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/guards/GuardsInstaller.h"
-#include "core/install/CoreInstallers.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "flow/GameStarter.h"
@@ -18,6 +16,7 @@
 #include "frame/game/GameState.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/SaveControllers.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"
@@ -39,6 +38,7 @@
 #include "util/localization/FormattersInstaller.h"
 #include "util/localization/LanguageHandlers.h"
 #include "util/localization/LanguageManager.h"
+#include "util/localization/LanguageSelectBehaviour.h"
 #include "util/localization/LanguageSelector.h"
 #include "util/localization/LanguageSettings.h"
 #include "util/localization/Localization.h"
@@ -90,6 +90,8 @@ void GameObjectFactoryInstaller::InstallBindings(di::Container& container) {
     container.Bind<IGameObjectFactory>().To<GameObjectFactory>().FromResolve();
     container.Bind<GameObjectsCache>().AsSingle();
     container.Bind<GameObjectsCacheInitializer>().AsSingle();
+    // Every feature's templates, before anything is built from them.
+    container.Bind<TemplateSourcesInstaller>().AsSingle().NonLazy();
 }
 
 void SaveGameInstaller::InstallBindings(di::Container& container) {
@@ -127,19 +129,7 @@ std::string ProjectUtilsInstaller::AppStoreUrl(const std::string& host, const st
     return "https://" + host + "/store/apps/details?id=" + EscapeUrlText(identifier);
 }
 
-namespace {
-
-// The guard registry's statements belong to this installer unless the core's table installs them.
-bool CoreInstallsGuards() {
-    const auto& core = GameCore::GetCoreInstallers();
-    return std::any_of(core.begin(), core.end(),
-                       [](const auto& entry) { return entry.Name == "GuardsInstaller"; });
-}
-
-}  // namespace
-
 void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
-    const bool bindsGuards = !CoreInstallsGuards();
     container.Bind<UpdateDispatcher>().AsSingle();
     container.Bind<IUpdateDispatcher>().To<UpdateDispatcher>().FromResolve();
     container.Bind<SessionDispatcher>()
@@ -148,9 +138,6 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                                                        SessionDispatcher::MaxSuspendDuration);
         })
         .AsSingle();
-    if (bindsGuards) {
-        GameCore::GuardsInstaller::BindGuard(container);
-    }
     container.Bind<UpdateObserversInstaller>().AsSingle().NonLazy();
     container.Bind<SessionHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<SessionsStatistics>().AsSingle();
@@ -180,10 +167,9 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                             context.Resolve<platform::ApplicationInfo>()->Identifier));
         })
         .AsSingle();
-    if (bindsGuards) {
-        GameCore::GuardsInstaller::BindJobGuards(container);
-    }
-    // The main game interface's share: the location guards with the unlock texts, and the layers.
+    // The guard registry with the job guards, then the main game interface's share: the location
+    // guards with the unlock texts, the layers and the game scene.
+    container.Install<GameCore::GuardsInstaller>();
     container.Install<GameView::LocationGuardsInstaller>();
     container.Install<GameView::GameLayersInstaller>();
     container.Install<GameView::GameSceneBuilderInstaller>();
@@ -249,6 +235,7 @@ namespace ProjectConfig {
 
 void FormatContextInstaller::InstallBindings(di::Container& container) {
     using namespace LocalizationUtils;
+    ProjectUtils::BindTemplates<LanguageSelectTemplates>(container);
     container.Bind<TranslationTable>().AsSingle();
     container.Bind<LanguageSelector>()
         .FromMethod([](di::Container& context) {

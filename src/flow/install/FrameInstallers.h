@@ -57,7 +57,8 @@ public:
                           std::vector<std::shared_ptr<SaveSystem::IPostSaveHandler>> postHandlers);
 };
 
-// The objects factory and the objects cache with its start-up filler.
+// The objects factory, the objects cache with its start-up filler, and the registration of every
+// bound template source.
 class GameObjectFactoryInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;
@@ -126,7 +127,7 @@ public:
 
 namespace ProjectConfig {
 
-// Translations, languages and the format context.
+// Translations, languages with the language list's templates, and the format context.
 class FormatContextInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

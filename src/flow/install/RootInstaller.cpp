@@ -1,10 +1,18 @@
 #include "flow/install/RootInstaller.h"
 
-#include <algorithm>
-
+#include "core/GameInstaller.h"
+#include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
+#include "core/best/BestRecordsInstaller.h"
+#include "core/catalogue/CoreItemsInstaller.h"
+#include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
+#include "core/cooldown/ItemsCooldownConfigurator.h"
 #include "core/info/ItemsInfoInstaller.h"
-#include "core/install/CoreInstallers.h"
+#include "core/items/CoreItemsFactoryInstaller.h"
+#include "core/loop/CalendarAnimationConfigurator.h"
+#include "core/loop/MainInstaller.h"
+#include "core/payments/PaymentsListProviderInstaller.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
+#include "core/speedup/SpeedUpTimeInstaller.h"
 #include "flow/install/FrameInstallers.h"
 #include "flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
@@ -43,99 +51,86 @@ namespace ProjectUtils {
 
 namespace {
 
-template <class TInstaller>
-void InstallOne(di::Container& container) {
-    container.Install<TInstaller>();
-}
-
-template <class TInstaller>
-constexpr RootInstaller::Entry Make(int position, std::string_view name) {
-    return {position, name, &InstallOne<TInstaller>};
-}
+// The installers that exist, each at its position in the finished game's list. Every list of
+// bindings of one interface follows this order.
+constexpr RootInstaller::Entry Installers[] = {
+    RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
+    RootInstaller::Row<ProjectConfig::FormatContextInstaller>(4),
+    RootInstaller::Row<PaymentsView::PaymentsViewPrefabInstaller>(5),
+    RootInstaller::Row<PaymentsView::PaymentsListInstaller>(6),
+    RootInstaller::Row<GameObjectFactoryInstaller>(7),
+    RootInstaller::Row<SaveGameInstaller>(8),
+    RootInstaller::Row<ProjectUtilsInstaller>(9),
+    RootInstaller::Row<GameView::LoadIndicatorInstaller>(10),
+    RootInstaller::Row<URLManagerInstaller>(11),
+    RootInstaller::Row<GameView::DialogPresenterInstaller>(14),
+    RootInstaller::Row<GameStateInstaller>(16),
+    RootInstaller::Row<ServerTimeInstaller>(17),
+    RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
+    RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
+    RootInstaller::Row<SDKInstaller>(25),
+    RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
+    RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
+    // In the place of the statistics installer, which binds the best records.
+    RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
+    RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
+    RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
+    RootInstaller::Row<GameManagementInstaller>(37),
+    RootInstaller::Row<GameView::DialogManagerInstaller>(38),
+    RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
+    RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
+    RootInstaller::Row<BestItemsListInstaller>(53),
+    RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
+    RootInstaller::Row<GameCore::PaymentsListProviderInstaller>(57),
+    RootInstaller::Row<ProjectConfig::BequestInstaller>(58),
+    RootInstaller::Row<GameView::CharacterInfoInstaller>(59),
+    RootInstaller::Row<GameCore::MainInstaller>(60),
+    RootInstaller::Row<GameView::CharacterIconAtlasInstaller>(61),
+    RootInstaller::Row<ItemsRequirements::RequirementsLibraryInstaller>(63),
+    RootInstaller::Row<GameCore::ItemsActivationAnalyzerInstaller>(64),
+    RootInstaller::Row<GameView::PopUpHintInstaller>(65),
+    RootInstaller::Row<NewGame::NewGameControllerInstaller>(67),
+    RootInstaller::Row<NewGame::NameFieldInstaller>(68),
+    RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
+    RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
+    RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
+    RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
+    RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
+    RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
+    RootInstaller::Row<Markers::MarkersInstaller>(91),
+    RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
+    RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
+    RootInstaller::Row<GameView::ToggleGroupInstaller>(99),
+    RootInstaller::Row<ItemsListView::ItemsListFocusInstaller>(100),
+    RootInstaller::Row<ItemsViewIntegration::ActivatorInstaller>(101),
+    RootInstaller::Row<ItemsView::ItemsDialogFactoryInstaller>(102),
+    RootInstaller::Row<ItemsView::ItemsFactoryInstaller>(103),
+    RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
+    RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
+    RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
+    RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
+    RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
+    RootInstaller::Row<GameView::AlertLevelInstaller>(114),
+    RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
+    RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
+    RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
+    RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
+    RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),
+    RootInstaller::Row<GameView::BalanceAlertPerformerInstaller>(123),
+    RootInstaller::Row<GameView::ItemsAlertPerformerInstaller>(124),
+    RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),
+    RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
+    RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
+    RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
+    RootInstaller::Row<RemoteResourcesInstaller>(145),
+};
 
 }  // namespace
 
-const std::vector<RootInstaller::Entry>& RootInstaller::InstallersTypes() {
-    // A feature's installer goes in at its position; the positions are those of the whole game.
-    // The core keeps its own table (GameCore::GetCoreInstallers), merged in by position.
-    static const std::vector<Entry> own{
-        Make<CharacterView::CharacterBehaviourInstaller>(2, "CharacterBehaviourInstaller"),
-        Make<ProjectConfig::FormatContextInstaller>(4, "FormatContextInstaller"),
-        Make<PaymentsView::PaymentsViewPrefabInstaller>(5, "PaymentsViewPrefabInstaller"),
-        Make<PaymentsView::PaymentsListInstaller>(6, "PaymentsListInstaller"),
-        Make<GameObjectFactoryInstaller>(7, "GameObjectFactoryInstaller"),
-        Make<SaveGameInstaller>(8, "SaveGameInstaller"),
-        Make<ProjectUtilsInstaller>(9, "ProjectUtilsInstaller"),
-        Make<GameView::LoadIndicatorInstaller>(10, "LoadIndicatorInstaller"),
-        Make<URLManagerInstaller>(11, "URLManagerInstaller"),
-        Make<GameView::DialogPresenterInstaller>(14, "DialogPresenterInstaller"),
-        Make<GameStateInstaller>(16, "GameStateInstaller"),
-        Make<ServerTimeInstaller>(17, "ServerTimeInstaller"),
-        Make<ItemsTexts::GlossaryInstaller>(18, "GlossaryInstaller"),
-        Make<SDKInstaller>(25, "SDKInstaller"),
-        Make<GameTasks::TasksQueueInstaller>(33, "TasksQueueInstaller"),
-        Make<Quenby::Audio::SoundInstaller>(34, "SoundInstaller"),
-        Make<GameManagementInstaller>(37, "GameManagementInstaller"),
-        Make<GameView::DialogManagerInstaller>(38, "DialogManagerInstaller"),
-        Make<GameView::GameOverDialogPresenterInstaller>(41, "GameOverDialogPresenterInstaller"),
-        Make<BestItemsListInstaller>(53, "BestItemsListInstaller"),
-        Make<GameCore::ItemsInfoInstaller>(56, "ItemsInfoInstaller"),
-        Make<ProjectConfig::BequestInstaller>(58, "BequestInstaller"),
-        Make<GameView::CharacterInfoInstaller>(59, "CharacterInfoInstaller"),
-        Make<GameView::CharacterIconAtlasInstaller>(61, "CharacterIconAtlasInstaller"),
-        Make<ItemsRequirements::RequirementsLibraryInstaller>(63, "RequirementsLibraryInstaller"),
-        Make<GameView::PopUpHintInstaller>(65, "PopUpHintInstaller"),
-        Make<NewGame::NewGameControllerInstaller>(67, "NewGameControllerInstaller"),
-        Make<NewGame::NameFieldInstaller>(68, "NameFieldInstaller"),
-        Make<GameView::GameOverDialogInstaller>(71, "GameOverDialogInstaller"),
-        Make<RequirementsView::RequirementsBehaviourInstaller>(82, "RequirementsBehaviourInstaller"),
-        Make<RequirementsView::RequirementsListBehaviourInstaller>(83, "RequirementsListBehaviourInstaller"),
-        Make<TimerView::TimerFactoryInstaller>(84, "TimerFactoryInstaller"),
-        Make<RequirementsView::RequirementsFactoryInstaller>(85, "RequirementsFactoryInstaller"),
-        Make<Markers::MarkersInstaller>(91, "MarkersInstaller"),
-        Make<ItemsViewIntegration::HiddenJobInstaller>(97, "HiddenJobInstaller"),
-        Make<ItemsListView::ItemsListBuilderInstaller>(98, "ItemsListBuilderInstaller"),
-        Make<GameView::ToggleGroupInstaller>(99, "ToggleGroupInstaller"),
-        Make<ItemsListView::ItemsListFocusInstaller>(100, "ItemsListFocusInstaller"),
-        Make<ItemsViewIntegration::ActivatorInstaller>(101, "ActivatorInstaller"),
-        Make<ItemsView::ItemsDialogFactoryInstaller>(102, "ItemsDialogFactoryInstaller"),
-        Make<ItemsView::ItemsFactoryInstaller>(103, "ItemsFactoryInstaller"),
-        Make<CharacterView::CharacterCreatingBehaviourInstaller>(104, "CharacterCreatingBehaviourInstaller"),
-        Make<CharacterViewIntegration::PortraitProviderInstaller>(105, "PortraitProviderInstaller"),
-        Make<GameView::ItemsAlertInstaller>(110, "ItemsAlertInstaller"),
-        Make<GameView::WelfareAlertInstaller>(111, "WelfareAlertInstaller"),
-        Make<GameView::BalanceAlertInstaller>(112, "BalanceAlertInstaller"),
-        Make<GameView::AlertLevelInstaller>(114, "AlertLevelInstaller"),
-        Make<GameView::LifeTimeAlertInstaller>(115, "LifeTimeAlertInstaller"),
-        Make<GameView::ItemsAlertFactoryInstaller>(117, "ItemsAlertFactoryInstaller"),
-        Make<ItemsView::IconBehaviourInstaller>(119, "IconBehaviourInstaller"),
-        Make<ItemsView::PremiumInfoFormatterInstaller>(120, "PremiumInfoFormatterInstaller"),
-        Make<ItemsView::TextProviderBehaviourInstaller>(121, "TextProviderBehaviourInstaller"),
-        Make<GameView::BalanceAlertPerformerInstaller>(123, "BalanceAlertPerformerInstaller"),
-        Make<GameView::ItemsAlertPerformerInstaller>(124, "ItemsAlertPerformerInstaller"),
-        Make<GameView::LifeTimeAlertPerformerInstaller>(126, "LifeTimeAlertPerformerInstaller"),
-        Make<GameView::WelfareAlertPerformerInstaller>(127, "WelfareAlertPerformerInstaller"),
-        Make<CharacterView::CharacterAnimationInstaller>(133, "CharacterAnimationInstaller"),
-        Make<ItemsView::WelfareInfoItemInstaller>(144, "WelfareInfoItemInstaller"),
-        Make<RemoteResourcesInstaller>(145, "RemoteResourcesInstaller"),
-    };
-    static const std::vector<Entry> installers = [] {
-        std::vector<Entry> merged;
-        for (const GameCore::CoreInstallerEntry& entry : GameCore::GetCoreInstallers()) {
-            merged.push_back({entry.Position, entry.Name, entry.Install});
-        }
-        // An installer the core's table has taken over is not installed twice.
-        for (const Entry& entry : own) {
-            if (std::none_of(merged.begin(), merged.end(),
-                             [&](const Entry& e) { return e.Name == entry.Name; })) {
-                merged.push_back(entry);
-            }
-        }
-        std::stable_sort(merged.begin(), merged.end(),
-                         [](const Entry& a, const Entry& b) { return a.Position < b.Position; });
-        return merged;
-    }();
-    return installers;
+std::span<const RootInstaller::Entry> RootInstaller::InstallersTypes() {
+    return Installers;
 }
 
 void RootInstaller::InstallBindings() {
@@ -145,7 +140,7 @@ void RootInstaller::InstallBindings() {
 }
 
 engine::Routine RootInstaller::InstallBindingsAsync() {
-    const std::vector<Entry>& installers = InstallersTypes();
+    const std::span<const Entry> installers = InstallersTypes();
     const float count = static_cast<float>(installers.size());
     for (std::size_t i = 0; i < installers.size(); ++i) {
         installers[i].Install(m_Container);

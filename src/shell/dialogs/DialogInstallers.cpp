@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/Templates.h"
 #include "frame/game/GameState.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/DialogLayerClient.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogNames.h"
 #include "shell/dialogs/StandardDialogs.h"
+#include "shell/dialogs/StandardDialogTemplates.h"
 #include "util/localization/Localization.h"
 
 namespace GameView {
@@ -23,6 +22,7 @@ DialogHandlersInstaller::DialogHandlersInstaller(std::shared_ptr<DialogEventsDis
 }
 
 void DialogPresenterInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<StandardDialogTemplates>(container);
     container.Bind<DialogEventsDispatcher>().AsSingle();
     container.Bind<DialogHandlersInstaller>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<DefaultDialogPresenter>().AsSingle();
@@ -49,22 +49,15 @@ void DialogPresenterInstaller::InstallBindings(di::Container& container) {
 void DialogManagerInstaller::InstallBindings(di::Container& container) {
     container.Bind<DialogManager::IDialogFactory>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<DialogManager::IDialogFactory> {
-            // The panels are there as soon as anything can open them.
-            if (auto engine = context.TryResolve<engine::Engine>()) {
-                RegisterDialogTemplates(engine->GetTemplates());
-            }
             auto factory =
                 std::make_shared<DialogFactory>(context.Resolve<ProjectUtils::IGameObjectFactory>());
-            factory->SetResourcesPath(context.Resolve<ProjectUtils::GameState>());
+            factory->SetResourcesPath(context.Resolve<ProjectUtils::GameState>(),
+                                      ProjectUtils::BoundDialogs(context));
             return factory;
         })
         .AsSingle();
     container.Bind<DialogManager>().AsSingle();
     container.Bind<IDialogManager>().To<CoreDialogManager>().AsSingle();
-}
-
-void RegisterDialogTemplates(engine::Templates& templates) {
-    RegisterStandardDialogTemplates(templates);
 }
 
 }  // namespace GameView

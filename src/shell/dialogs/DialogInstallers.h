@@ -7,10 +7,6 @@
 #include "di/IInstaller.h"
 #include "shell/dialogs/DialogPresenter.h"
 
-namespace engine {
-class Templates;
-}
-
 namespace GameView {
 
 // Registers every bound dialog handler with the main dispatcher, in binding order, and keeps them.
@@ -26,22 +22,17 @@ private:
 };
 
 // The main dialog presenter with its dispatcher and handlers, and the standard dialogs with
-// their default settings.
+// their default settings and panels.
 class DialogPresenterInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;
 };
 
-// The dialog factory with the table of names and the main dialog manager (also as the core's
-// IDialogManager).
+// The dialog factory over the dialogs of every bound template source and the main dialog manager
+// (also as the core's IDialogManager).
 class DialogManagerInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;
 };
-
-// The templates of the dialog panels built here.
-void RegisterDialogTemplates(engine::Templates& templates);
-// The panels of the confirmation and information dialogs.
-void RegisterStandardDialogTemplates(engine::Templates& templates);
 
 }  // namespace GameView

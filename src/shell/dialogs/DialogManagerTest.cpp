@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/widgets/Image.h"
 #include "platform/testing/LogCapture.h"
@@ -13,6 +12,7 @@
 #include "shell/dialogs/DialogNames.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/dialogs/testing/DialogWorld.h"
+#include "shell/dialogs/StandardDialogTemplates.h"
 
 namespace GameView {
 namespace {
@@ -20,7 +20,12 @@ namespace {
 using Testing::DialogWorld;
 using ::testing::ElementsAre;
 
-constexpr std::string_view TestDialogs[] = {"Settings", "Language", "Developer", "Restart"};
+constexpr ProjectUtils::DialogTemplate TestDialogs[] = {
+    {"Settings", "Prefabs/SettingsDialogPanel"},
+    {"Language", "Prefabs/LanguageDialogPanel"},
+    {"Developer", "Prefabs/DevelopmentDialogPanel"},
+    {"Restart", "Prefabs/RestartDialogPanel", "Prefabs/HardModeRestartDialogPanel"},
+};
 
 class DialogManagerTest : public ::testing::Test {
 protected:
@@ -435,29 +440,6 @@ TEST(DialogEventsDispatcherTest, HandlersInRegistrationOrderOnceEachAndRemovable
     EXPECT_FALSE(dispatcher.HasHandler(&second));
 }
 
-TEST(DialogNamesTest, TheTableHoldsEveryDialogOnceWithItsPanelPath) {
-    auto all = DialogNames::All();
-    ASSERT_EQ(all.size(), 111u);
-    std::set<std::string_view> names;
-    int byRule = 0;
-    for (const DialogNames::Entry& entry : all) {
-        names.insert(entry.Name);
-        byRule += entry.Path == "Prefabs/" + std::string(entry.Name) + "DialogPanel" ? 1 : 0;
-    }
-    EXPECT_EQ(names.size(), 111u);
-    EXPECT_EQ(byRule, 64);  // "StarsDialog" is listed apart but its path follows the rule
-    EXPECT_EQ(all.front().Name, "Settings");
-    EXPECT_EQ(all.back().Name, "RemoteResourcesGuard");
-    EXPECT_EQ(DialogNames::PathOf("Offer"), "Prefabs/NewOfferDialog");
-    EXPECT_EQ(DialogNames::PathOf("RateUs"), "Prefabs/RateUsController");
-    EXPECT_EQ(DialogNames::PathOf("ConfirmItem"), "Prefabs/ConfirmItemDialogPanel");
-    EXPECT_EQ(DialogNames::PathOf("Info"), "Prefabs/StandardInfoDialogPanel");
-    EXPECT_EQ(DialogNames::PathOf("Nothing"), std::nullopt);
-    for (std::string_view name : DialogNames::Registered()) {
-        EXPECT_TRUE(DialogNames::PathOf(name)) << name;
-    }
-}
-
 TEST(DialogFactoryTest, OnlyRegisteredNamesHaveAPath) {
     class NoObjects final : public ProjectUtils::IGameObjectFactory {
     public:
@@ -470,21 +452,17 @@ TEST(DialogFactoryTest, OnlyRegisteredNamesHaveAPath) {
     };
     auto objects = std::make_shared<NoObjects>();
     DialogFactory factory(objects);
-    factory.SetResourcesPath(std::make_shared<ProjectUtils::GameState>());
+    factory.SetResourcesPath(std::make_shared<ProjectUtils::GameState>(), StandardDialogTemplates::Dialogs);
     EXPECT_EQ(factory.GetResourcesPath("Confirm"), "Prefabs/StandardConfirmDialogPanel");
     EXPECT_EQ(factory.GetResourcesPath("ConfirmItem"), "Prefabs/ConfirmItemDialogPanel");
-    auto registered = DialogNames::Registered();
-    int unregistered = 0;
-    for (const DialogNames::Entry& entry : DialogNames::All()) {
-        const bool isRegistered =
-            std::find(registered.begin(), registered.end(), entry.Name) != registered.end();
-        EXPECT_EQ(factory.GetResourcesPath(entry.Name).has_value(), isRegistered) << entry.Name;
-        unregistered += isRegistered ? 0 : 1;
-        if (!isRegistered) {
-            EXPECT_EQ(factory.Create(entry.Name), nullptr) << entry.Name;
-        }
+    for (const ProjectUtils::DialogTemplate& dialog : StandardDialogTemplates::Dialogs) {
+        EXPECT_EQ(factory.GetResourcesPath(dialog.Name), std::string(dialog.Path)) << dialog.Name;
     }
-    EXPECT_GT(unregistered, 0);
+    // Dialogs of features whose templates are not given.
+    for (std::string_view name : {"Settings", "Offer", "RateUs", "GameOver", "Restart"}) {
+        EXPECT_EQ(factory.GetResourcesPath(name), std::nullopt) << name;
+        EXPECT_EQ(factory.Create(name), nullptr) << name;
+    }
     EXPECT_TRUE(objects->Asked.empty());  // an unregistered name never reaches the templates
     EXPECT_EQ(factory.GetResourcesPath("NoSuchDialog"), std::nullopt);
     EXPECT_EQ(factory.Create("Info"), nullptr);

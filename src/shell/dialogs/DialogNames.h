@@ -7,49 +7,36 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "di/Deps.h"
 #include "frame/game/GameState.h"
 #include "frame/objects/IGameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace GameView {
 
-// The game's dialogs by name and the template path of each panel.
+// The names of the standard dialogs, which features open with settings of their own. Every other
+// dialog's name sits beside its panel's template.
 struct DialogNames {
-    struct Entry {
-        std::string_view Name;
-        std::string_view Path;
-    };
-
     static constexpr std::string_view Confirm = "Confirm";
     static constexpr std::string_view ConfirmOpposite = "ConfirmOpposite";
     static constexpr std::string_view ConfirmItem = "ConfirmItem";
     static constexpr std::string_view Info = "Info";
-    static constexpr std::string_view Restart = "Restart";
-    static constexpr std::string_view HardModeRestartPath = "Prefabs/HardModeRestartDialogPanel";
-
-    // Every dialog of the game in registration order with its panel's path ("Restart" with the
-    // path of an ordinary life; a hard-mode life opens HardModeRestartPath).
-    static std::span<const Entry> All();
-    // The dialogs whose panels are built, the only ones the factory opens.
-    static std::span<const std::string_view> Registered();
-    // The path of a name of All(), or none.
-    static std::optional<std::string_view> PathOf(std::string_view name);
 };
 
-// Makes a new panel for a registered dialog name from its template, through the object factory.
+// Makes a new panel for a dialog of the bound template sources from its template, through the
+// object factory.
 class DialogFactory : public DialogManager::IDialogFactory {
 public:
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
 
     explicit DialogFactory(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory);
 
-    // Fills the table with the names given (the registered ones when empty); the state is read
-    // for "Restart" every time it is looked up.
+    // Fills the table with the dialogs given; for a dialog with a hard-mode panel the state is
+    // read every time it is looked up.
     void SetResourcesPath(std::shared_ptr<ProjectUtils::GameState> gameState,
-                          std::span<const std::string_view> names = {});
+                          std::span<const ProjectUtils::DialogTemplate> dialogs);
 
     std::optional<std::string> GetResourcesPath(std::string_view name) const;
     engine::GameObject* Create(std::string_view name) override;

@@ -1,3 +1,5 @@
+#include "shell/dialogs/StandardDialogTemplates.h"
+
 #include <string>
 
 #include "engine/GameObject.h"
@@ -5,8 +7,6 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/DialogInstallers.h"
-#include "shell/dialogs/DialogNames.h"
 #include "shell/dialogs/PanelParts.h"
 #include "shell/dialogs/StandardDialogs.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -64,20 +64,18 @@ DialogConfirmationBehaviour* BuildConfirmation(GameObject& root, bool opposite) 
 
 }  // namespace
 
-void RegisterStandardDialogTemplates(engine::Templates& templates) {
-    templates.Register(std::string(*DialogNames::PathOf(DialogNames::Confirm)),
-                       [](GameObject& root) { BuildConfirmation(root, false); });
-    templates.Register(std::string(*DialogNames::PathOf(DialogNames::ConfirmOpposite)),
+void StandardDialogTemplates::Register(engine::Templates& templates) {
+    templates.Register(std::string(Confirm.Path), [](GameObject& root) { BuildConfirmation(root, false); });
+    templates.Register(std::string(ConfirmOpposite.Path),
                        [](GameObject& root) { BuildConfirmation(root, true); });
-    // Taking an item that leaves too little money: the texts are the panel's own.
-    templates.Register(std::string(*DialogNames::PathOf(DialogNames::ConfirmItem)), [](GameObject& root) {
+    templates.Register(std::string(ConfirmItem.Path), [](GameObject& root) {
         BuildConfirmation(root, false);
         Translate(*root.Find("Title")->GetComponent<Text>(), "GUI/AreYouSure");
         Translate(*root.Find("Message")->GetComponent<Text>(), "GUI/ConfirmItemMessage");
         Translate(*root.Find("Confirm/Label")->GetComponent<Text>(), "GUI/Yes");
         Translate(*root.Find("Decline/Label")->GetComponent<Text>(), "GUI/No");
     });
-    templates.Register(std::string(*DialogNames::PathOf(DialogNames::Info)), [](GameObject& root) {
+    templates.Register(std::string(Info.Path), [](GameObject& root) {
         Panel panel = BuildPanel(root);
         auto* info = root.AddComponent<DialogInfoBehaviour>();
         Text* doneLabel = nullptr;

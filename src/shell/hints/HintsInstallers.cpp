@@ -1,5 +1,6 @@
 #include "shell/hints/HintsInstallers.h"
 
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/StandardDialogs.h"
 #include "shell/hints/LocationGuards.h"
 #include "shell/hints/PopUpHint.h"
@@ -58,6 +59,7 @@ void LocationGuardsInstaller::InstallBindings(di::Container& container) {
 }
 
 void PopUpHintInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<HintsLayerTemplate>(container);
     container.BindInterfacesAndSelfTo<PopUpHintManager>().AsSingle();
     container.Bind<IDialogHandler>().To<HintHideDialogHandler>().AsSingle();
     // The game scene hands its hints layer to the manager.

@@ -48,7 +48,7 @@ void BuildLoadIndicator(engine::GameObject& root) {
 
 }  // namespace
 
-void GameScene::RegisterTemplates(engine::Templates& templates) {
+void GameScene::Register(engine::Templates& templates) {
     templates.Register(GameSceneInstallBehaviour::GameOverLayerPath,
                        [](engine::GameObject& root) { PopUpLayerUnder(root); });
     templates.Register(GameSceneInstallBehaviour::DialogLayerPath,

@@ -44,7 +44,7 @@ struct GameScene {
 
     // The overlay templates: "Prefabs/GameOverLayer", "Prefabs/DialogLayer", "Prefabs/TutorialLayer",
     // "Prefabs/LoadIndicator". The hints layer comes with the hints.
-    static void RegisterTemplates(engine::Templates& templates);
+    static void Register(engine::Templates& templates);
 
     // Builds the scene's root tree with the content in its places; returns the main view. The
     // overlays are added when the scene's objects are injected and wake.

@@ -1,5 +1,7 @@
 #include "shell/scene/GameSceneInstallers.h"
 
+#include "frame/objects/TemplateSource.h"
+#include "shell/scene/GameScene.h"
 #include "shell/scene/LayersManager.h"
 #include "shell/scene/LoadIndicator.h"
 
@@ -10,6 +12,7 @@ void GameLayersInstaller::InstallBindings(di::Container& container) {
     container.Bind<IGameLayerFactory>().To<GameLayerFactory>().AsSingle();
     container.Bind<IGameLayerFactory>().To<WelfareLayerFactory>().AsSingle();
     container.Bind<LayersManager>().AsSingle();
+    ProjectUtils::BindTemplates<GameScene>(container);
 }
 
 void LoadIndicatorInstaller::InstallBindings(di::Container& container) {

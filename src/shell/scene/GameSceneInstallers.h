@@ -4,8 +4,8 @@
 
 namespace GameView {
 
-// The layers manager with the two layer factories every game has (position 9 of the root list,
-// after the utilities).
+// The layers manager with the two layer factories every game has and the game scene's overlay
+// templates (position 9 of the root list, after the utilities).
 class GameLayersInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

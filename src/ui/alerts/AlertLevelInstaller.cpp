@@ -6,8 +6,7 @@ namespace GameView {
 
 void AlertLevelInstaller::InstallBindings(di::Container& container) {
     container.Bind<IAlertLevel>().To<AlertLevel>().AsSingle();
-    // The warnings' panels are there before any warning can be queued.
-    container.Bind<AlertTemplatesRegistrar>().AsSingle().NonLazy();
+    ProjectUtils::BindTemplates<AlertTemplates>(container);
 }
 
 }  // namespace GameView

@@ -159,10 +159,4 @@ void AlertTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(LifeTimeAlertPath), &BuildLifeTimePanel);
 }
 
-AlertTemplatesRegistrar::AlertTemplatesRegistrar(di::Optional<engine::Engine> engine) {
-    if (engine) {
-        AlertTemplates::Register(engine->GetTemplates());
-    }
-}
-
 }  // namespace GameView

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-#include "di/Deps.h"
-#include "engine/Engine.h"
 #include "engine/Templates.h"
+#include "frame/objects/TemplateSource.h"
+#include "ui/alerts/BalanceAlert.h"
+#include "ui/alerts/ItemsAlert.h"
+#include "ui/alerts/LifeTimeAlert.h"
 
 namespace GameView {
 
@@ -14,15 +16,14 @@ struct AlertTemplates {
     static constexpr std::string_view BalanceAlert2Path = "Prefabs/BalanceAlert2DialogPanel";
     static constexpr std::string_view ItemsAlertPath = "Prefabs/ItemsAlertDialogPanel";
     static constexpr std::string_view LifeTimeAlertPath = "Prefabs/LifeTimeAlertDialogPanel";
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
+        {ItemsAlertPerformerInstaller::AlertDialogName, ItemsAlertPath},
+        {BalanceAlertPerformerInstaller::DialogName, BalanceAlertPath},
+        {BalanceAlertPerformerInstaller::StrongDialogName, BalanceAlert2Path},
+        {LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent::DialogName, LifeTimeAlertPath},
+    };
 
     static void Register(engine::Templates& templates);
-};
-
-// Registers the panels with the application's engine when there is one.
-class AlertTemplatesRegistrar {
-public:
-    using Inject = di::Deps<di::Optional<engine::Engine>>;
-    explicit AlertTemplatesRegistrar(di::Optional<engine::Engine> engine);
 };
 
 }  // namespace GameView

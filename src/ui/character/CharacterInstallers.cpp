@@ -4,10 +4,12 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterInfo.h"
+#include "ui/character/CharacterTemplates.h"
 #include "ui/character/CharacterViewIntegration.h"
 #include "ui/character/MainScreenViewsClient.h"
 
@@ -38,6 +40,7 @@ void CharacterBehaviourInstaller::InstallBindings(di::Container& container) {
 }
 
 void CharacterCreatingBehaviourInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<CharacterTemplates>(container);
     container.Bind<CharacterCreatingBehaviour::ICharacterFactory>().To<CharacterFactory>().AsSingle();
     container.Decorate<CharacterCreatingBehaviour::ICharacterFactory>().With<CharacterFactoryDecorator>();
     container.Bind<CharacterAnimationPlayer>().AsSingle();

@@ -11,8 +11,9 @@ public:
     void InstallBindings(di::Container& container) override;
 };
 
-// The character factory, decorated to hand animated characters to the animation player, the
-// player, and the main view's pieces (character and calendar). Root list position 104.
+// The character's templates, the character factory, decorated to hand animated characters to the
+// animation player, the player, and the main view's pieces (character and calendar). Root list
+// position 104.
 class CharacterCreatingBehaviourInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

@@ -15,7 +15,9 @@
 #include "engine/widgets/Text.h"
 #include "frame/game/ISceneTransfer.h"
 #include "frame/objects/Injectable.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogManager.h"
+#include "ui/gameover/GameOverSystem.h"
 #include "util/localization/Localization.h"
 
 namespace engine {
@@ -208,6 +210,12 @@ struct GameOverDialogTemplates {
     static constexpr const char* Confirmation = "Prefabs/GameOverConfirmationDialogPanel";
     static constexpr const char* Restart = "Prefabs/RestartDialogPanel";
     static constexpr const char* HardModeRestart = "Prefabs/HardModeRestartDialogPanel";
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
+        {GameOverDialogBehaviour::ConfirmationDialog, Confirmation},
+        {GameOverTrigger::DialogName, GameOver},
+        // A life in hard mode shows its own panel.
+        {"Restart", Restart, HardModeRestart},
+    };
 
     static void Register(engine::Templates& templates);
     // The last-chance panel: "ChoicePanel" with "GiveUpButton", and "TimerPanel" with the

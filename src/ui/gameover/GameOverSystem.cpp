@@ -49,12 +49,6 @@ void DialogCloseResurrectionHandler::OnResurrection(GameCore::ResurrectionSource
     }
 }
 
-GameOverTemplatesRegistrar::GameOverTemplatesRegistrar(di::Optional<engine::Engine> engine) {
-    if (engine) {
-        GameOverDialogTemplates::Register(engine->GetTemplates());
-    }
-}
-
 void GameOverDialogPresenterInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameOverDialogSystem>().FromMethod(&GameOverDialogSystem::Create).AsSingle();
     // The game scene's game-over overlay becomes the layer of the game-over presenter.
@@ -114,7 +108,7 @@ void GameOverDialogInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<ProjectUtils::ISceneBuilder>().To<GameOverSceneBuilder>().AsSingle();
-    container.Bind<GameOverTemplatesRegistrar>().AsSingle().NonLazy();
+    ProjectUtils::BindTemplates<GameOverDialogTemplates>(container);
 }
 
 }  // namespace GameView

@@ -6,7 +6,6 @@
 #include "core/loop/GameLoop.h"
 #include "di/Container.h"
 #include "di/IInstaller.h"
-#include "engine/Engine.h"
 #include "frame/game/ISceneTransfer.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenter.h"
@@ -50,14 +49,6 @@ public:
 private:
     std::shared_ptr<ProjectUtils::ISceneTransfer> m_SceneTransfer;
     std::shared_ptr<IDialogPresenter> m_Presenter;
-};
-
-// Registers the dialog and scene templates of the last chance once the game is composed.
-class GameOverTemplatesRegistrar {
-public:
-    using Inject = di::Deps<di::Optional<engine::Engine>>;
-
-    explicit GameOverTemplatesRegistrar(di::Optional<engine::Engine> engine);
 };
 
 // Root list position 41: the game-over dialog system, and the game-over layer of the game scene.

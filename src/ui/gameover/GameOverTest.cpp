@@ -108,14 +108,14 @@ protected:
             .FromMethod([this](di::Container& context) -> std::shared_ptr<DialogManager::IDialogFactory> {
                 auto factory =
                     std::make_shared<DialogFactory>(context.Resolve<ProjectUtils::IGameObjectFactory>());
-                static constexpr std::string_view names[] = {"GameOver", "GameOverConfirmation", "Restart"};
-                factory->SetResourcesPath(m_World.State, names);
+                factory->SetResourcesPath(m_World.State, GameOverDialogTemplates::Dialogs);
                 return factory;
             })
             .AsSingle();
         c.Bind<DialogManager>().AsSingle();
         c.Install<GameOverDialogPresenterInstaller>();
         c.Install<GameOverDialogInstaller>();
+        c.Instantiate<ProjectUtils::TemplateSourcesInstaller>();
         c.Bind<GameCore::IResurrectionHandler>().FromInstance(
             std::make_shared<LastHandler>(m_Log, m_World.State, m_Welfare));
         c.ResolveNonLazy();

@@ -4,6 +4,8 @@
 
 #include "core/info/ItemsStateResolver.h"
 #include "core/items/ItemsNames.h"
+#include "frame/objects/TemplateSource.h"
+#include "ui/items/RequirementItemTemplate.h"
 #include "util/text/NamedArgsFormatter.h"
 #include "values/Assert.h"
 
@@ -345,6 +347,7 @@ std::shared_ptr<RequirementsComparer> RequirementsFactory::CreateComparer() {
 }
 
 void RequirementsFactoryInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<RequirementItemTemplate>(container);
     container.Bind<IItemsInfo>().To<ItemsInfo>().AsSingle();
     container.Bind<RequirementsLibrary>().AsSingle();
     container.Bind<RequirementsFactory>().AsSingle();

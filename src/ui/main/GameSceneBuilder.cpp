@@ -2,7 +2,12 @@
 
 #include "core/loop/Ticker.h"
 #include "frame/objects/Injectable.h"
+#include "frame/objects/TemplateSource.h"
+#include "ui/calendar/CalendarAnimationBehaviour.h"
 #include "ui/main/MainScreen.h"
+#include "ui/small/SettingsSwitchers.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView {
 
@@ -21,10 +26,6 @@ public:
 
 }  // namespace
 
-GameSceneBuilder::GameSceneBuilder(std::shared_ptr<engine::Engine> engine) {
-    MainScreen::RegisterTemplates(engine->GetTemplates());
-}
-
 void GameSceneBuilder::Build(engine::Scene& scene) {
     MainScreen::Build(scene);
     engine::GameObject* loop = scene.Find("Canvas")->CreateChild("GameLoop");
@@ -34,6 +35,11 @@ void GameSceneBuilder::Build(engine::Scene& scene) {
 
 void GameSceneBuilderInstaller::InstallBindings(di::Container& container) {
     container.Bind<ProjectUtils::ISceneBuilder>().To<GameSceneBuilder>().AsSingle();
+    ProjectUtils::BindTemplates<GameTopBar::TopBarTemplate>(container);
+    ProjectUtils::BindTemplates<SpeedUpTemplates>(container);
+    ProjectUtils::BindTemplates<CalendarAnimation::CalendarTemplates>(container);
+    ProjectUtils::BindTemplates<SettingsSwitchersTemplates>(container);
+    ProjectUtils::BindTemplates<SettingsDialogTemplates>(container);
 }
 
 }  // namespace GameView

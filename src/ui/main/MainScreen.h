@@ -11,9 +11,6 @@ namespace GameView {
 // and the way back from an open layer in their places; while the main view shows, the waiting
 // tasks start from it.
 struct MainScreen {
-    // Every template of the game scene: the frame's overlays, the hints layer, and the screens the
-    // scene shows and opens.
-    static void RegisterTemplates(engine::Templates& templates);
     // What the frame's places are filled with.
     static GameSceneContent Content();
     // The scene's root tree with the screens in it; returns the main view.

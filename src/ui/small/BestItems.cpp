@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include "frame/objects/TemplateSource.h"
 
 #include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
@@ -71,6 +72,7 @@ std::vector<BestItem> BestItemsResolver::GetItems() const {
 }
 
 void BestItemsListInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<BestItemsTemplates>(container);
     container.Bind<ItemsFactory>().AsSingle();
     container.Bind<BestItemsResolver>()
         .FromMethod([](di::Container& context) {

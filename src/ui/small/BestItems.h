@@ -86,7 +86,7 @@ private:
     std::string m_ResourcesPath;
 };
 
-// Makes the list's cells.
+// Makes the list's cells; the list's templates.
 class BestItemsListInstaller final : public di::IInstaller {
 public:
     static constexpr std::string_view ItemResourcesPath = "Prefabs/AchievementsItem";

@@ -25,6 +25,7 @@
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/StandardDialogTemplates.h"
 #include "ui/providers/testing/FormattedWorld.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
@@ -78,11 +79,12 @@ public:
             std::make_shared<ProjectUtils::GameState>());
         World.Container.Install<DialogPresenterInstaller>();
         World.Container.Install<DialogManagerInstaller>();
+        ProjectUtils::BindTemplates<SpeedUpTemplates>(World.Container);
         World.Container.Install<SpeedUpTimeInstaller>();
         Manager = World.Container.Resolve<SpeedUpManager>();
         SaveHandler = World.Container.ResolveAll<SaveSystem::ISaveHandler>().at(0);
         SpeedUpTemplates::Register(World.Engine->GetTemplates());
-        RegisterDialogTemplates(World.Engine->GetTemplates());
+        StandardDialogTemplates::Register(World.Engine->GetTemplates());
         Presenter = World.Container.Resolve<DefaultDialogPresenter>();
 
         engine::GameObject* driver = World.Engine->GetScenes().GetActiveScene().CreateObject("Loop");

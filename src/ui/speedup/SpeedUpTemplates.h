@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "core/speedup/SpeedUpPanel.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
+#include "frame/objects/TemplateSource.h"
 
 namespace GameView {
 
@@ -15,6 +17,12 @@ struct SpeedUpTemplates {
     static constexpr std::string_view OldResumeTimePath = "Prefabs/OldResumeTimeDialogPanel";
     static constexpr std::string_view PauseTimePath = "Prefabs/PauseTimeDialogPanel";
     static constexpr std::string_view SpeedUpTimePath = "Prefabs/SpeedUpTimeDialogPanel";
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
+        {OldSpeedUpPanelUserAction::PauseDialog, OldPauseTimePath},
+        {OldSpeedUpPanelUserAction::ResumeDialog, OldResumeTimePath},
+        {"PauseTime", PauseTimePath},
+        {"SpeedUpTime", SpeedUpTimePath},
+    };
 
     static constexpr float PanelWidth = 300.0f;
     static constexpr float PanelHeight = 56.0f;

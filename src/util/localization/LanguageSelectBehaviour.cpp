@@ -65,8 +65,8 @@ void LanguageSelectBehaviour::Init(std::shared_ptr<ProjectUtils::IGameObjectFact
     }
 }
 
-void LanguageSelectBehaviour::RegisterTemplates(engine::Templates& templates) {
-    templates.Register(std::string(ButtonTemplate), [](engine::GameObject& root) {
+void LanguageSelectTemplates::Register(engine::Templates& templates) {
+    templates.Register(std::string(LanguageSelectBehaviour::ButtonTemplate), [](engine::GameObject& root) {
         auto* image = root.AddComponent<engine::widgets::Image>();
         image->SetSprite("button");
         auto* button = root.AddComponent<engine::widgets::Button>();
@@ -87,7 +87,7 @@ void LanguageSelectBehaviour::RegisterTemplates(engine::Templates& templates) {
         states->m_DisabledState = {"button_disabled", "button_disabled",
                                    engine::Rgba{0x30, 0x30, 0x30, 0xFF}};
     });
-    templates.Register(std::string(ListTemplate), [](engine::GameObject& root) {
+    templates.Register(std::string(LanguageSelectBehaviour::ListTemplate), [](engine::GameObject& root) {
         engine::RectTransform& rt = root.GetRectTransform();
         rt.SetAnchorMin({0.0f, 0.0f});
         rt.SetAnchorMax({1.0f, 1.0f});
@@ -102,7 +102,7 @@ void LanguageSelectBehaviour::RegisterTemplates(engine::Templates& templates) {
         crt.SetAnchorMax({1.0f, 1.0f});
         crt.SetSizeDelta({0.0f, 0.0f});
         scroll->SetContent(&crt);
-        auto* list = root.AddComponent<List>();
+        auto* list = root.AddComponent<LanguageSelectBehaviour::List>();
         list->SetScroll(scroll);
         list->SetOffsets({8.0f, 16.0f, 16.0f});
         root.AddComponent<LanguageSelectBehaviour>()->m_List = list;

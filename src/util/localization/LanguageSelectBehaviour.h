@@ -68,11 +68,13 @@ public:
 
     const std::shared_ptr<ItemsFactory>& GetFactory() const { return m_Factory; }
 
-    // The row template and a list panel that shows every language.
-    static void RegisterTemplates(engine::Templates& templates);
-
 private:
     std::shared_ptr<ItemsFactory> m_Factory;
+};
+
+// The row template and a list panel that shows every language.
+struct LanguageSelectTemplates {
+    static void Register(engine::Templates& templates);
 };
 
 }  // namespace LocalizationUtils

@@ -8,37 +8,38 @@
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "core/GameInstaller.h"
 #include "core/Root.h"
+#include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
+#include "core/best/BestRecordsInstaller.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/CatalogueLibraries.h"
+#include "core/catalogue/CoreItemsInstaller.h"
+#include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
 #include "core/catalogue/JobLibrary.h"
 #include "core/dismissal/DependencySet.h"
 #include "core/experience/Experience.h"
-#include "core/install/BestRecordsInstaller.h"
-#include "core/install/CalendarAnimationConfigurator.h"
-#include "core/install/CoreItemsFactoryInstaller.h"
-#include "core/install/CoreItemsInstaller.h"
-#include "core/install/GameInstaller.h"
-#include "core/install/GameItemsSettingsLibraryInstaller.h"
-#include "core/install/ItemsActivationAnalyzerInstaller.h"
-#include "core/install/MainInstaller.h"
-#include "core/install/PaymentsListProviderInstaller.h"
+#include "core/items/CoreItemsFactoryInstaller.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/ItemsNames.h"
 #include "core/items/SelectiveItemsProcessor.h"
 #include "core/loop/Calendar.h"
+#include "core/loop/CalendarAnimationConfigurator.h"
 #include "core/loop/CalendarComponents.h"
 #include "core/loop/GameLoop.h"
 #include "core/loop/GameLoopExecutor.h"
+#include "core/loop/MainInstaller.h"
 #include "core/loop/Ticker.h"
 #include "core/money/Balance.h"
 #include "core/payments/PaymentsList.h"
+#include "core/payments/PaymentsListProviderInstaller.h"
 #include "core/welfare/IWelfareDynamic.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/SettingsReader.h"
 #include "core/welfare/Welfare.h"
 #include "core/welfare/WelfareDynamic.h"
+#include "core/welfare/WelfareInstaller.h"
 #include "di/Container.h"
 #include "engine/resources/Resources.h"
 #include "frame/UpdateDispatcher.h"
@@ -156,7 +157,7 @@ public:
     CoreLife(const CoreLife&) = delete;
     CoreLife& operator=(const CoreLife&) = delete;
 
-    static constexpr double CriticalValue = GameInstaller::CriticalValue;
+    static constexpr double CriticalValue = WelfareInstaller::CriticalValue;
     // Repeatable game identifiers.
     static platform::RandomSource CountingRandom() {
         return [next = std::uint64_t{0}]() mutable { return ++next; };

@@ -21,6 +21,7 @@
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/DialogLayerClient.h"
 #include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/StandardDialogTemplates.h"
 
 namespace GameView::Testing {
 
@@ -53,7 +54,7 @@ public:
             std::shared_ptr<engine::Engine>(Engine.get(), [](engine::Engine*) {}));
         Container.BindInterfacesAndSelfTo<ProjectUtils::GameObjectFactory>().AsSingle();
         Container.Bind<ProjectUtils::GameState>().FromInstance(State);
-        RegisterDialogTemplates(Engine->GetTemplates());
+        StandardDialogTemplates::Register(Engine->GetTemplates());
 
         Screen = Engine->GetScenes().GetActiveScene().CreateObject("Screen");
         engine::GameObject* behind = Screen->CreateChild("Behind");

@@ -14,7 +14,7 @@ namespace GameView::Testing {
 // scene holding the frame with the content in its places (none unless the test sets it).
 class SceneWorld : public ScreenWorld {
 public:
-    SceneWorld() { GameScene::RegisterTemplates(Engine->GetTemplates()); }
+    SceneWorld() { GameScene::Register(Engine->GetTemplates()); }
 
     void InstallScene() {
         Container.Install<GameLayersInstaller>();

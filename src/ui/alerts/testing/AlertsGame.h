@@ -8,6 +8,7 @@
 #include "core/life/testing/CoreLife.h"
 #include "engine/resources/Resources.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "platform/testing/FakeClocks.h"
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/testing/DialogWorld.h"
@@ -61,6 +62,7 @@ public:
                 container.Install<ItemsAlertPerformerInstaller>();
                 container.Install<LifeTimeAlertPerformerInstaller>();
             });
+        Life->Container.Instantiate<ProjectUtils::TemplateSourcesInstaller>();
         Queue = Life->Container.Resolve<GameTasks::TasksQueue>();
         CreateLayer(Life->Container.Resolve<DefaultDialogPresenter>());
         Life->StartNewLife("Alex", "Model1");

@@ -118,7 +118,7 @@ void WelfareAlertInstaller::InstallBindings(di::Container& container) {
         .WhenInjectedInto<WelfareAlertAnimationBehaviour>();
     // The character's weak-health gestures follow the dialog's group.
     container.Bind<CharacterView::IWelfareAlertLevel>().To<WelfareAlertGroup>().FromResolve();
-    container.Bind<WelfareAlertTemplatesRegistrar>().AsSingle().NonLazy();
+    ProjectUtils::BindTemplates<WelfareAlertDialogTemplate>(container);
 }
 
 }  // namespace GameView

@@ -87,10 +87,4 @@ WelfareAlertAnimationBehaviour* AddWelfareAlertIndicator(GameObject& object, Gam
     return indicator;
 }
 
-WelfareAlertTemplatesRegistrar::WelfareAlertTemplatesRegistrar(di::Optional<engine::Engine> engine) {
-    if (engine) {
-        WelfareAlertDialogTemplate::Register(engine->GetTemplates());
-    }
-}
-
 }  // namespace GameView

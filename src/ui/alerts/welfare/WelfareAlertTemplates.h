@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "core/welfare/WelfareType.h"
-#include "di/Deps.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "frame/objects/TemplateSource.h"
+#include "ui/alerts/welfare/WelfareAlertUpdator.h"
 
 namespace GameView {
 
@@ -17,6 +17,9 @@ struct WelfareAlertDialogTemplate {
     static constexpr std::string_view Path = "Prefabs/WelfareAlertDialogPanel";
     static constexpr std::string_view MessageKeys[] = {"GUI/WelfareAlertMessage1", "GUI/WelfareAlertMessage2",
                                                        "GUI/WelfareAlertMessage3"};
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
+        {WelfareAlertPerformerInstaller::WelfareAlertUpdator::DialogName, Path}};
+
     static void Register(engine::Templates& templates);
 };
 
@@ -24,12 +27,5 @@ struct WelfareAlertDialogTemplate {
 // and the updater that refreshes it on every post. The object itself is what pulses.
 WelfareAlertAnimationBehaviour* AddWelfareAlertIndicator(engine::GameObject& object,
                                                          GameCore::WelfareType type);
-
-// Registers the welfare panel's template with the engine when the container is built.
-class WelfareAlertTemplatesRegistrar {
-public:
-    using Inject = di::Deps<di::Optional<engine::Engine>>;
-    explicit WelfareAlertTemplatesRegistrar(di::Optional<engine::Engine> engine);
-};
 
 }  // namespace GameView

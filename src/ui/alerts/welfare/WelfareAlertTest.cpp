@@ -24,6 +24,7 @@
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterAnimation.h"
+#include "shell/dialogs/DialogNames.h"
 #include "util/localization/CSVReader.h"
 
 namespace GameView {
@@ -441,7 +442,10 @@ public:
         text << file.rdbuf();
         LocalizationUtils::CSVReader reader({"en"}, nullptr);
         Table->Add("Formats", reader.Read(text.str()));
-        Container.Resolve<WelfareAlertTemplatesRegistrar>();
+        Container.Instantiate<ProjectUtils::TemplateSourcesInstaller>();
+        // The dialog game made its factory before the welfare installer bound the panel.
+        std::dynamic_pointer_cast<DialogFactory>(Container.Resolve<DialogManager::IDialogFactory>())
+            ->SetResourcesPath(State, WelfareAlertDialogTemplate::Dialogs);
     }
 
     engine::GameObject* OpenedPanel() {

@@ -174,12 +174,6 @@ void ItemQuitDialogTemplate::Register(engine::Templates& templates) {
     templates.Register(std::string(Path), &BuildItemQuitPanel);
 }
 
-ItemActionsTemplatesRegistrar::ItemActionsTemplatesRegistrar(di::Optional<engine::Engine> engine) {
-    if (engine) {
-        ItemQuitDialogTemplate::Register(engine->GetTemplates());
-    }
-}
-
 void ItemRewardsInstaller::InstallBindings(di::Container& container) {
     container.Bind<SpeedUpRewardSettings>().FromInstance(
         std::make_shared<SpeedUpRewardSettings>(PeriodsForVideo, PeriodsForTickets));
@@ -188,7 +182,7 @@ void ItemRewardsInstaller::InstallBindings(di::Container& container) {
     container.Bind<RewardedVideoQuitJobRewardActivator>().AsSingle();
     container.Bind<RewardedVideoQuitEducationRewardActivator>().AsSingle();
     container.Bind<QuitRewards>().AsSingle();
-    container.Bind<ItemActionsTemplatesRegistrar>().AsSingle().NonLazy();
+    ProjectUtils::BindTemplates<ItemQuitDialogTemplate>(container);
 }
 
 }  // namespace ItemsView

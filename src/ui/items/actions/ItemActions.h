@@ -17,6 +17,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "ui/items/ItemsView.h"
@@ -172,14 +173,8 @@ private:
 // The "ItemQuit" panel: "Message", "Confirm/Label" and "Close".
 struct ItemQuitDialogTemplate {
     static constexpr std::string_view Path = "Prefabs/ItemQuitDialogPanel";
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {{QuitTexts::DialogName, Path}};
     static void Register(engine::Templates& templates);
-};
-
-// Registers the quit panel's template with the engine when the container is built.
-class ItemActionsTemplatesRegistrar {
-public:
-    using Inject = di::Deps<di::Optional<engine::Engine>>;
-    explicit ItemActionsTemplatesRegistrar(di::Optional<engine::Engine> engine);
 };
 
 // The job and course speed-up infos, the reward settings (2 months a video, 1 a ticket), the

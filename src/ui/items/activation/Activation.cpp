@@ -275,7 +275,7 @@ void ActivatorInstaller::InstallBindings(di::Container& container) {
     container.Bind<ItemsDialogManager>().AsSingle();
     container.Bind<ActivationCooldown>().AsSingle();
     container.Bind<ActivationUserActionSettings>().AsSingle();
-    container.Bind<ItemsView::RequirementsPanelRegistrar>().AsSingle().NonLazy();
+    ProjectUtils::BindTemplates<ItemsView::RequirementsPanelTemplates>(container);
     // The cooldown view belongs with the core's cooldown, which cannot see the screens; its
     // parts are single and made on first use, so they can come in here.
     container.Install<ItemsCooldownView::CooldownViewInstaller>();

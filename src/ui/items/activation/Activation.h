@@ -19,10 +19,12 @@
 #include "engine/RectTransform.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/DialogNames.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/activation/ItemsTutorialController.h"
+#include "ui/items/cooldown/CooldownView.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/providers/AlertLevel.h"
 
@@ -66,9 +68,11 @@ private:
 // and the two cooldown dialogs. A dialog that cannot open ends the tap silently.
 class ItemsDialogManager {
 public:
-    static constexpr std::string_view ConfirmItemDialog = "ConfirmItem";
-    static constexpr std::string_view SpeedUpCooldownDialog = "SpeedUpCooldown";
-    static constexpr std::string_view StartCooldownDialog = "StartCooldown";
+    static constexpr std::string_view ConfirmItemDialog = GameView::DialogNames::ConfirmItem;
+    static constexpr std::string_view SpeedUpCooldownDialog =
+        ItemsCooldownView::CooldownDialogTemplates::SpeedUpDialog.Name;
+    static constexpr std::string_view StartCooldownDialog =
+        ItemsCooldownView::CooldownDialogTemplates::StartDialog.Name;
 
     using Inject =
         di::Deps<GameView::DialogManager, GameView::IDialogPresenter, ItemsView::ItemsDialogFactory>;

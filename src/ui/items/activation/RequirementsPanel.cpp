@@ -225,10 +225,4 @@ void RequirementsPanelTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(PanelRichestPerson), MakePanel(false, 600));
 }
 
-RequirementsPanelRegistrar::RequirementsPanelRegistrar(di::Optional<engine::Engine> engine) {
-    if (engine) {
-        RequirementsPanelTemplates::Register(engine->GetTemplates());
-    }
-}
-
 }  // namespace ItemsView

@@ -88,11 +88,4 @@ struct RequirementsPanelTemplates {
     static void Register(engine::Templates& templates);
 };
 
-// Registers the panels with the application's engine when there is one.
-class RequirementsPanelRegistrar {
-public:
-    using Inject = di::Deps<di::Optional<engine::Engine>>;
-    explicit RequirementsPanelRegistrar(di::Optional<engine::Engine> engine);
-};
-
 }  // namespace ItemsView

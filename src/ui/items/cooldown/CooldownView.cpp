@@ -403,14 +403,8 @@ void BuildStartPanel(GameObject& root) {
 }  // namespace
 
 void CooldownDialogTemplates::Register(engine::Templates& templates) {
-    templates.Register(std::string(SpeedUpPath), &BuildSpeedUpPanel);
-    templates.Register(std::string(StartPath), &BuildStartPanel);
-}
-
-CooldownTemplatesRegistrar::CooldownTemplatesRegistrar(di::Optional<engine::Engine> engine) {
-    if (engine) {
-        CooldownDialogTemplates::Register(engine->GetTemplates());
-    }
+    templates.Register(std::string(SpeedUpDialog.Path), &BuildSpeedUpPanel);
+    templates.Register(std::string(StartDialog.Path), &BuildStartPanel);
 }
 
 void CooldownViewInstaller::InstallBindings(di::Container& container) {
@@ -418,7 +412,7 @@ void CooldownViewInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container&) { return SpriteAtlas::CreateDefault(); })
         .AsSingle();
     container.Bind<InventoryItemProvider>().AsSingle();
-    container.Bind<CooldownTemplatesRegistrar>().AsSingle().NonLazy();
+    ProjectUtils::BindTemplates<CooldownDialogTemplates>(container);
 }
 
 }  // namespace ItemsCooldownView

@@ -20,6 +20,7 @@
 #include "engine/Templates.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
@@ -206,21 +207,18 @@ struct CooldownCellParts {
                                                    ItemsView::HiddenIconBehaviour* hidden);
 };
 
+// The panels of the dialogs that speed up and start an item's cooldown.
 struct CooldownDialogTemplates {
-    static constexpr std::string_view SpeedUpPath = "Prefabs/UpdateCooldownItemDialogPanel";
-    static constexpr std::string_view StartPath = "Prefabs/GetCooldownItemDialogPanel";
+    static constexpr ProjectUtils::DialogTemplate SpeedUpDialog{"SpeedUpCooldown",
+                                                                "Prefabs/UpdateCooldownItemDialogPanel"};
+    static constexpr ProjectUtils::DialogTemplate StartDialog{"StartCooldown",
+                                                              "Prefabs/GetCooldownItemDialogPanel"};
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {SpeedUpDialog, StartDialog};
     static constexpr std::string_view SpeedUpTitleKey = "GUI/CooldownSpeedUpTitle";
     static constexpr std::string_view StartMessageKey = "GUI/CooldownStartMessage";
     static constexpr std::string_view StartButtonKey = "GUI/CooldownStart";
 
     static void Register(engine::Templates& templates);
-};
-
-// Registers the dialog templates with the application's engine when there is one.
-class CooldownTemplatesRegistrar {
-public:
-    using Inject = di::Deps<di::Optional<engine::Engine>>;
-    explicit CooldownTemplatesRegistrar(di::Optional<engine::Engine> engine);
 };
 
 // The tools table, the cooling item's provider and the dialog templates.

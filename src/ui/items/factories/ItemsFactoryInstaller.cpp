@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/items/ItemsCategories.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/factories/CellTemplates.h"
@@ -250,6 +251,7 @@ std::shared_ptr<IItemsFactory> ItemsFactoryInstaller::CreateFactory(di::Containe
 }
 
 void ItemsFactoryInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<CellTemplates>(container);
     container.Bind<IItemsFactory>().FromMethod(&ItemsFactoryInstaller::CreateFactory).AsSingle();
 
     // Cells made at start-up, parked under their template path, which is their cache id. The cars

@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "shell/scene/GameViewLayers.h"
 #include "shell/scene/LayersManager.h"
@@ -219,6 +220,8 @@ void ItemsLayerTemplates::Register(engine::Templates& templates) {
 }
 
 void ItemsLayersInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<ItemsLayerTemplates>(container);
+    ProjectUtils::BindTemplates<BottomNavigationTemplate>(container);
     container.Bind<IGameLayerNavigator>().To<InventoryLayerNavigator>().AsSingle();
 }
 

@@ -36,7 +36,7 @@ public:
     static void Register(engine::Templates& templates);
 };
 
-// Binds the layers' navigator.
+// Binds the layers' navigator and the templates of the layers and of the bottom bar that opens them.
 class ItemsLayersInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

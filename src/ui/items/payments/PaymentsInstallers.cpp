@@ -1,12 +1,15 @@
 #include "ui/items/payments/PaymentsInstallers.h"
 
 #include "engine/resources/Resources.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/items/payments/PaymentsListAdapter.h"
 #include "ui/items/payments/PaymentsPanel.h"
+#include "ui/items/payments/PaymentsPanelTemplate.h"
 
 namespace PaymentsView {
 
 void PaymentsViewPrefabInstaller::InstallBindings(di::Container& container) {
+    ProjectUtils::BindTemplates<PaymentsPanelTemplate>(container);
     container.Bind<PaymentIconBehaviour::ISpriteAtlas>().FromMethod(&CreateAtlas).AsSingle();
 }
 

@@ -1,8 +1,18 @@
 #pragma once
 
 #include "shell/hints/HintsInstallers.h"
+#include "shell/hints/PopUpHint.h"
 #include "shell/scene/testing/SceneWorld.h"
+#include "ui/calendar/CalendarAnimationBehaviour.h"
+#include "ui/character/CharacterTemplates.h"
+#include "ui/items/layers/BottomNavigation.h"
+#include "ui/items/layers/ItemsLayers.h"
+#include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/main/MainScreen.h"
+#include "ui/small/BestItems.h"
+#include "ui/small/SettingsSwitchers.h"
+#include "ui/speedup/SpeedUpTemplates.h"
+#include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView::Testing {
 
@@ -11,7 +21,19 @@ namespace GameView::Testing {
 class MainSceneWorld : public SceneWorld {
 public:
     MainSceneWorld() {
-        MainScreen::RegisterTemplates(Engine->GetTemplates());
+        // The templates the game scene is built from, as their features' installers bind them.
+        engine::Templates& templates = Engine->GetTemplates();
+        HintsLayerTemplate::Register(templates);
+        GameTopBar::TopBarTemplate::Register(templates);
+        SpeedUpTemplates::Register(templates);
+        CharacterView::CharacterTemplates::Register(templates);
+        CalendarAnimation::CalendarTemplates::Register(templates);
+        SettingsSwitchersTemplates::Register(templates);
+        SettingsDialogTemplates::Register(templates);
+        BestItemsTemplates::Register(templates);
+        ItemsLayerTemplates::Register(templates);
+        PaymentsView::PaymentsPanelTemplate::Register(templates);
+        BottomNavigationTemplate::Register(templates);
         Content = MainScreen::Content();
     }
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/objects/Injectable.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/DialogLayerClient.h"
@@ -94,13 +95,11 @@ public:
         c.Install<GameView::GameNavigatorInstaller>();
         c.Install<ActivatorInstaller>();
         Core.Engine.SetInjector(ProjectUtils::MakeComponentInjector(c));
-        ItemsView::CellTemplates::Register(Core.Engine.GetTemplates());
+        // The templates the installers above bind, as start-up registers them, and two whose
+        // installers are left out.
+        c.Instantiate<ProjectUtils::TemplateSourcesInstaller>();
         RequirementsView::RequirementItemTemplate::Register(Core.Engine.GetTemplates());
-        GameView::GameScene::RegisterTemplates(Core.Engine.GetTemplates());
-        GameView::HintsLayerTemplate::Register(Core.Engine.GetTemplates());
-        // The core's container was built before the engine was bound in it, so no registrar ran.
-        ItemsView::RequirementsPanelTemplates::Register(Core.Engine.GetTemplates());
-        ItemsCooldownView::CooldownDialogTemplates::Register(Core.Engine.GetTemplates());
+        GameView::GameScene::Register(Core.Engine.GetTemplates());
         Events = std::make_unique<engine::widgets::EventSystem>(Core.Engine);
 
         Screen = Core.Engine.GetScenes().GetActiveScene().CreateObject("Screen");

@@ -1,4 +1,4 @@
-#include "core/install/GameInstaller.h"
+#include "core/GameInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 
 #include "core/analyzers/ItemActivationAnalyzers.h"
 #include "core/experience/ExperienceReportSchedule.h"
-#include "core/install/CoreInstallers.h"
 #include "core/life/testing/CoreLife.h"
 #include "engine/Log.h"
 #include "engine/resources/testing/MemoryTextSource.h"
@@ -286,15 +285,6 @@ TEST_F(GameInstallerTest, TheBoundWarningCountsTheRefundReplacingReallyGives) {
     EXPECT_TRUE(detector->IsLowBalance());
     // Already low: nothing warns any more.
     EXPECT_FALSE(life->Analyzer->IsLeadToLowBalance("Accommodation3"));
-}
-
-TEST(CoreInstallersListTest, TheCoreInstallersComeInTheirRootListOrder) {
-    const auto& installers = GetCoreInstallers();
-    ASSERT_FALSE(installers.empty());
-    for (std::size_t index = 1; index < installers.size(); ++index) {
-        EXPECT_LT(installers[index - 1].Position, installers[index].Position) << installers[index].Name;
-    }
-    EXPECT_EQ(installers.front().Name, "CoreItemsInstaller");
 }
 
 }  // namespace

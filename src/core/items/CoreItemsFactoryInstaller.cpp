@@ -1,4 +1,4 @@
-#include "core/install/CoreItemsFactoryInstaller.h"
+#include "core/items/CoreItemsFactoryInstaller.h"
 
 namespace GameCore {
 

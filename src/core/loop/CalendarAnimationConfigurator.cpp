@@ -1,4 +1,4 @@
-#include "core/install/CalendarAnimationConfigurator.h"
+#include "core/loop/CalendarAnimationConfigurator.h"
 
 #include "core/loop/CalendarComponents.h"
 #include "core/loop/GameLoop.h"

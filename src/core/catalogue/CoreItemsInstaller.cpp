@@ -1,4 +1,4 @@
-#include "core/install/CoreItemsInstaller.h"
+#include "core/catalogue/CoreItemsInstaller.h"
 
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/ItemsReaders.h"

@@ -1,4 +1,4 @@
-#include "core/install/ItemsActivationAnalyzerInstaller.h"
+#include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 
 #include "core/items/ItemsFactory.h"
 

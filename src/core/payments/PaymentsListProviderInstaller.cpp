@@ -1,4 +1,4 @@
-#include "core/install/PaymentsListProviderInstaller.h"
+#include "core/payments/PaymentsListProviderInstaller.h"
 
 #include "core/money/Balance.h"
 #include "core/payments/IncomeBooster.h"

@@ -1,4 +1,4 @@
-#include "core/install/BestRecordsInstaller.h"
+#include "core/best/BestRecordsInstaller.h"
 
 #include "core/best/BestBalanceInfo.h"
 #include "core/best/BestJobInfo.h"

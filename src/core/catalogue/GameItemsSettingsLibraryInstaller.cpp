@@ -1,4 +1,4 @@
-#include "core/install/GameItemsSettingsLibraryInstaller.h"
+#include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
 
 namespace GameCore {
 

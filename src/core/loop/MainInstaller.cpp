@@ -1,4 +1,4 @@
-#include "core/install/MainInstaller.h"
+#include "core/loop/MainInstaller.h"
 
 #include "core/items/InventoryUpdator.h"
 #include "core/loop/GameLoop.h"
