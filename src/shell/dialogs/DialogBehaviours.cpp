@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
@@ -68,7 +68,7 @@ void DialogManagerBehaviour::Close() {
     }
 }
 
-using ViewLayout::Stretch;
+using ScreenKit::Stretch;
 
 PopUpBehaviour* BuildDialogLayer(engine::GameObject& root) {
     Stretch(root);
