@@ -48,9 +48,10 @@ engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name,
     return Button(AddPlaced(parent, std::move(name), at), sprite);
 }
 
-void BindText(engine::Event<std::string>& source, engine::widgets::Text& label) {
+void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label) {
     engine::widgets::Text* target = &label;
-    source.AddListener([target](const std::string& value) { target->SetText(value); });
+    source.AddListener(label.GetGameObject().GetLifetime(),
+                       [target](const std::string& value) { target->SetText(value); });
 }
 
 TranslatedText* Translate(engine::widgets::Text& label, std::string_view key) {

@@ -134,6 +134,11 @@ TEST_F(ScreenKitTest, ABoundLabelShowsEveryTextItsSourceSends) {
     EXPECT_EQ(label->GetText(), "$ 1,000");
     source.Invoke("");
     EXPECT_EQ(label->GetText(), "") << "an empty text clears it";
+
+    // The source may outlive the label (under ASan, a call would read freed memory).
+    label->GetGameObject().DestroyImmediate();
+    source.Invoke("$ 2");
+    EXPECT_EQ(source.GetListenerCount(), 0);
 }
 
 TEST_F(ScreenKitTest, ATranslatedTextFollowsALanguageChange) {
