@@ -337,8 +337,8 @@ TEST_F(LifeTest, WithoutAnyGainWelfareRunsOutAndTheLifeEndsOnAMonthStart) {
     life->Dispatcher->AddObserver(&posts, 0);
     int monthEvents = 0;
     int yearEvents = 0;
-    life->Reporter->BeginingOfMonthEvent.AddListener([&] { ++monthEvents; });
-    life->Reporter->BeginingOfYearEvent.AddListener([&] { ++yearEvents; });
+    life->Reporter->BeginingOfMonthEvent().AddListener([&] { ++monthEvents; });
+    life->Reporter->BeginingOfYearEvent().AddListener([&] { ++yearEvents; });
 
     int monthStarts = 0;
     int anniversaries = 0;

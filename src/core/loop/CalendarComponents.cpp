@@ -4,10 +4,10 @@ namespace GameCore {
 
 void CalendarReporter::NextDay(Calendar& calendar) {
     if (calendar.IsBeginningOfMonth()) {
-        BeginingOfMonthEvent.Invoke();
+        m_BeginingOfMonth.Invoke();
     }
     if (calendar.IsBeginningOfYear()) {
-        BeginingOfYearEvent.Invoke();
+        m_BeginingOfYear.Invoke();
     }
 }
 

@@ -17,8 +17,12 @@ public:
     void NextDay(Calendar& calendar) override;
 
     // Listeners come and go at any time, even while an event runs.
-    engine::Event<> BeginingOfMonthEvent;
-    engine::Event<> BeginingOfYearEvent;
+    engine::EventListeners<>& BeginingOfMonthEvent() { return m_BeginingOfMonth; }
+    engine::EventListeners<>& BeginingOfYearEvent() { return m_BeginingOfYear; }
+
+private:
+    engine::Event<> m_BeginingOfMonth;
+    engine::Event<> m_BeginingOfYear;
 };
 
 }  // namespace GameCore

@@ -191,11 +191,11 @@ TEST(CalendarReporterTest, RaisesTheMonthThenTheYearEvent) {
     calendar.Set(start, start);
     CalendarReporter reporter;
     std::vector<std::string> events;
-    reporter.BeginingOfYearEvent.AddListener([&] { events.push_back("year"); });
-    const int month = reporter.BeginingOfMonthEvent.AddListener([&] { events.push_back("month"); });
+    reporter.BeginingOfYearEvent().AddListener([&] { events.push_back("year"); });
+    const int month = reporter.BeginingOfMonthEvent().AddListener([&] { events.push_back("month"); });
     reporter.NextDay(calendar);
     EXPECT_EQ(events, (std::vector<std::string>{"month", "year"}));
-    reporter.BeginingOfMonthEvent.RemoveListener(month);
+    reporter.BeginingOfMonthEvent().RemoveListener(month);
     calendar.NextDay();
     reporter.NextDay(calendar);
     EXPECT_EQ(events.size(), 2u);

@@ -106,10 +106,11 @@ void NameFieldBehaviour::Start() {
     if (m_Field && m_Delegate) {
         m_Field->SetCharacterLimit(static_cast<int>(m_Delegate->MaxLength()));
         m_Field->SetText(m_Delegate->SuggestVariant());
-        m_Field->OnValueChanged.AddListener([this](const std::string& value) { OnValueChanged(value); });
+        m_FieldChanged =
+            m_Field->OnValueChanged.Subscribe([this](const std::string& value) { OnValueChanged(value); });
     }
     if (auto* button = dynamic_cast<engine::widgets::Button*>(m_ClearButton)) {
-        button->OnClick.AddListener([this] { Clear(); });
+        m_ClearClicked = button->OnClick.Subscribe([this] { Clear(); });
     }
     UpdateClearButton();
 }

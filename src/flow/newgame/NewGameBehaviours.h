@@ -8,6 +8,7 @@
 
 #include "di/Deps.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
 #include "engine/tween/Tween.h"
@@ -108,6 +109,8 @@ private:
 
     std::shared_ptr<IDelegate> m_Delegate;
     bool m_Validating = false;
+    engine::Subscription m_FieldChanged;
+    engine::Subscription m_ClearClicked;
 };
 
 // The bound answers for the name field.

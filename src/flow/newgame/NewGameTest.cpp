@@ -266,5 +266,30 @@ TEST(KeyboardHandleTest, WithoutAKeyboardNothingMoves) {
     EXPECT_FLOAT_EQ(panel->GetRectTransform().GetWorldPosition().Y, rest);
 }
 
+// The field and its clear button may outlive the behaviour wired to them (under ASan, calling it
+// would read freed memory).
+TEST(NameFieldTest, ABehaviourDestroyedBeforeItsClearButtonIsClickedIsNotCalled) {
+    engine::Engine engine;
+    engine::GameObject* root = engine.GetScenes().GetActiveScene().CreateObject("Name");
+    auto* field = root->CreateChild("Field")->AddComponent<engine::widgets::InputField>();
+    auto* clear = root->CreateChild("Clear")->AddComponent<engine::widgets::Button>();
+    engine::GameObject* object = root->CreateChild("Behaviour");
+    object->SetActive(false);
+    auto* name = object->AddComponent<NameFieldBehaviour>();
+    name->m_Field = field;
+    name->m_ClearButton = clear;
+    object->SetActive(true);
+    engine.Tick(0.1f);
+    field->SetText("Ann");
+    clear->OnClick.Invoke();
+    EXPECT_EQ(field->GetText(), "");
+
+    field->SetText("Bob");
+    object->DestroyImmediate();
+    clear->OnClick.Invoke();
+    EXPECT_EQ(field->GetText(), "Bob");
+    EXPECT_EQ(clear->OnClick.GetListenerCount(), 0);
+}
+
 }  // namespace
 }  // namespace NewGame

@@ -4,23 +4,6 @@ namespace ProjectUtils {
 
 namespace Layout {
 
-void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 1.0f});
-    rt.SetAnchorMax({0.0f, 1.0f});
-    rt.SetPivot({0.0f, 1.0f});
-    rt.SetAnchoredPosition({x, -y});
-    rt.SetSizeDelta({width, height});
-}
-
-void Stretch(engine::GameObject& object) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({1.0f, 1.0f});
-    rt.SetSizeDelta({0.0f, 0.0f});
-    rt.SetAnchoredPosition({0.0f, 0.0f});
-}
-
 engine::widgets::Image* AddImage(engine::GameObject& object, std::string sprite, engine::Rgba colour) {
     auto* image = object.AddComponent<engine::widgets::Image>();
     image->SetSprite(std::move(sprite));

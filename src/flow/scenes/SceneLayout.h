@@ -10,15 +10,15 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "util/localization/Localization.h"
+#include "util/ui/kit/Placement.h"
 
 namespace ProjectUtils {
 
 // Screens are laid out on the 390 x 844 portrait canvas.
 namespace Layout {
 
-// By the top-left corner, measured from the parent's top-left corner.
-void PlaceTopLeft(engine::GameObject& object, float x, float y, float width, float height);
-void Stretch(engine::GameObject& object);
+using ScreenKit::PlaceTopLeft;
+using ScreenKit::Stretch;
 engine::widgets::Image* AddImage(engine::GameObject& object, std::string sprite, engine::Rgba colour = {});
 engine::widgets::Text* AddText(
     engine::GameObject& object, std::string text, int size, engine::Rgba colour,

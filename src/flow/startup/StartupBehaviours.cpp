@@ -33,7 +33,7 @@ void LoadingBar::Start() {
         _label->SetText(FormatPercent(0.0f));
     }
     m_IsCompleted = true;
-    _slider->OnValueChanged.AddListener([this](float value) { OnValueChanged(value); });
+    m_SliderChanged = _slider->OnValueChanged.Subscribe([this](float value) { OnValueChanged(value); });
 }
 
 std::string LoadingBar::FormatPercent(float value) {

@@ -9,6 +9,7 @@
 #include "di/Container.h"
 #include "di/Context.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -44,6 +45,7 @@ private:
 
     float _targetValue = 0.0f;
     bool m_IsCompleted = true;
+    engine::Subscription m_SliderChanged;
 };
 
 // Builds the whole game while the start-up screen shows a filling bar, then opens the first

@@ -5,12 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
 void DialogPresenterBehaviour::Close() {
-    OnClose.Invoke();
+    m_OnClose.Invoke();
     if (m_Presenter) {
         m_Presenter->Close();
     }
@@ -47,7 +47,7 @@ void DialogPresenterBehaviour::WaitAndClose(bool result, float duration) {
 }
 
 void DialogPresenterBehaviour::AddCloseHandler(std::function<void()> action) {
-    OnClose.AddListener(std::move(action));
+    m_OnClose.AddListener(std::move(action));
 }
 
 void DialogManagerBehaviour::Open(std::string_view name) {
@@ -68,7 +68,7 @@ void DialogManagerBehaviour::Close() {
     }
 }
 
-using ViewLayout::Stretch;
+using ScreenKit::Stretch;
 
 PopUpBehaviour* BuildDialogLayer(engine::GameObject& root) {
     Stretch(root);

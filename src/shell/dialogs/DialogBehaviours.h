@@ -31,10 +31,10 @@ public:
     void WaitAndClose(bool result, float duration);
     void AddCloseHandler(std::function<void()> action);
 
-    engine::Event<> OnClose;
-
 private:
     engine::Routine WaitAndCloseRoutine(float duration);
+
+    engine::Event<> m_OnClose;
 
     std::shared_ptr<IDialogPresenter> m_Presenter;
 };

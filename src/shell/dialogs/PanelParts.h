@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
+#include "util/ui/kit/TextStyle.h"
 
 namespace engine::widgets {
 class Button;
@@ -21,19 +22,16 @@ namespace PanelParts {
 inline constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 inline constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 
+// The panels' texts: centred, in ink; taps go through them to what is beneath. A caption over a
+// button is the same in white.
+inline constexpr ScreenKit::TextStyle PanelText =
+    ScreenKit::TextStyle{.Colour = Ink, .RaycastTarget = false}.Centred();
+inline constexpr ScreenKit::TextStyle CaptionText = PanelText.WithColour(White);
+
 // The panel itself: centred on the dialog layer, of the given size, drawn with the sprite, and
 // shown and hidden as a dialog.
 DialogPresenterBehaviour* BuildRoot(engine::GameObject& root, engine::Vector2 size,
                                     const char* sprite = "panel");
-
-// A centred text on the object; taps go through it to what is beneath.
-engine::widgets::Text* Label(engine::GameObject& object, int fontSize, engine::Rgba colour);
-
-// Shows the translation of the key on the text, again whenever the language changes.
-void Translate(engine::widgets::Text& text, std::string_view key);
-
-// Makes the object a button drawn with the sprite.
-engine::widgets::Button* MakeButton(engine::GameObject& object, const char* sprite);
 
 // A button's caption: "Label", the button's whole face but a small margin, in white.
 engine::widgets::Text* AddCaption(engine::GameObject& button, int fontSize);

@@ -9,6 +9,7 @@
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"
 #include "shell/dialogs/StandardDialogs.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -16,7 +17,7 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using PanelParts::Translate;
+using ScreenKit::Translate;
 
 constexpr float PanelWidth = 340.0f;
 constexpr float PanelHeight = 300.0f;

@@ -159,9 +159,10 @@ public:
 
     std::string m_Tag;
     PopUpHintLocation m_HintLocation = PopUpHintLocation::Center;
-    engine::Event<> m_OnAvailable;
+    engine::EventListeners<>& OnAvailable() { return m_OnAvailable; }
 
 private:
+    engine::Event<> m_OnAvailable;
     std::shared_ptr<GameCore::Guard> m_Guard;
     std::shared_ptr<GuardUnlockInfo> m_UnlockInfo;
     std::shared_ptr<PopUpHintManager> m_HintsManager;

@@ -104,7 +104,7 @@ TEST_F(LocationGuardsTest, ALockedButtonExplainsItselfInAHintAndAnOpenOneActs) {
                  World.Container.Resolve<PopUpHintManager>());
     button->m_Tag = "Business";
     int acted = 0;
-    button->m_OnAvailable.AddListener([&] { ++acted; });
+    button->OnAvailable().AddListener([&] { ++acted; });
     button->Activate();
     EXPECT_EQ(acted, 0);
     auto hints = World.Container.Resolve<PopUpHintManager>();

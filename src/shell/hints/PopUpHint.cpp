@@ -10,7 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/ScreenKit.h"
 #include "values/Assert.h"
 
 namespace GameView {
@@ -295,7 +295,7 @@ void HintHideDialogHandler::OnOpen(engine::GameObject*, engine::GameObject*) {
 namespace {
 
 void BuildHintsLayer(engine::GameObject& root) {
-    ViewLayout::Stretch(root);
+    ScreenKit::Stretch(root);
     // The hint is placed from the area's lower-left corner.
     root.GetRectTransform().SetPivot({0.0f, 0.0f});
     engine::GameObject* hint = root.CreateChild("PopUpHint");
@@ -306,17 +306,12 @@ void BuildHintsLayer(engine::GameObject& root) {
     auto* group = hint->AddComponent<engine::widgets::CanvasGroup>();
     group->SetAlpha(0.0f);
     group->SetBlocksRaycasts(false);
-    auto* background = hint->AddComponent<engine::widgets::Image>();
-    background->SetSprite("hint_panel");
-    background->SetRaycastTarget(false);
+    ScreenKit::Icon(*hint, "hint_panel")->SetRaycastTarget(false);
     engine::GameObject* label = hint->CreateChild("Label");
-    ViewLayout::Stretch(*label);
+    ScreenKit::Stretch(*label);
     label->GetRectTransform().SetSizeDelta({-24.0f, -16.0f});
-    auto* text = label->AddComponent<engine::widgets::Text>();
-    text->SetFontSize(18);
-    text->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
-    text->SetWordWrap(true);
-    text->SetRaycastTarget(false);
+    ScreenKit::Label(*label,
+                     {.Size = 18, .Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .Wrap = true, .RaycastTarget = false});
     auto* animation = hint->AddComponent<PopUpHintAnimationBehaviour>();
     animation->m_Target = group;
     hint->SetActive(false);

@@ -6,13 +6,13 @@
 #include "shell/scene/GameViewLayers.h"
 #include "shell/scene/LoadIndicator.h"
 #include "shell/scene/ScreenFitters.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
 namespace {
 
-using ViewLayout::Stretch;
+using ScreenKit::Stretch;
 
 // A strip of the given height along the top (fromTop) or bottom of the parent.
 void Strip(engine::GameObject& object, bool fromTop, float height) {

@@ -83,14 +83,16 @@ public:
 
     engine::GameObject* m_MainLayer = nullptr;
     engine::GameObject* m_LayersContainer = nullptr;
-    engine::Event<> m_OnOpenLayer;
-    engine::Event<> m_OnCloseLayer;
+    engine::EventListeners<>& OnOpenLayer() { return m_OnOpenLayer; }
+    engine::EventListeners<>& OnCloseLayer() { return m_OnCloseLayer; }
 
 protected:
     void Awake() override;
 
 private:
     GameViewLayersContainerBehaviour* m_ContainerBehaviour = nullptr;
+    engine::Event<> m_OnOpenLayer;
+    engine::Event<> m_OnCloseLayer;
 };
 
 }  // namespace GameView

@@ -15,11 +15,11 @@
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -27,8 +27,8 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameView::ViewLayout::Place;
-using PanelParts::Ink;
+using ScreenKit::Place;
+
 using PanelParts::White;
 
 constexpr float PanelWidth = 360.0f;
@@ -36,16 +36,7 @@ constexpr float PanelWidth = 360.0f;
 constexpr float CellWidth = ItemsView::CellTemplates::DialogRowWidth;
 constexpr float ListMargin = 20.0f;
 
-// The warnings' texts are long: they wrap.
-Text* Label(GameObject& object, int fontSize, engine::Rgba colour) {
-    Text* text = PanelParts::Label(object, fontSize, colour);
-    text->SetWordWrap(true);
-    return text;
-}
-
-void ShowOn(engine::Event<std::string>& event, Text* label) {
-    event.AddListener([label](const std::string& text) { label->SetText(text); });
-}
+constexpr ScreenKit::TextStyle AlertText = PanelParts::PanelText;
 
 // The panel with its title ("Title") and an OK button ("Done") that closes it.
 DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
@@ -53,18 +44,14 @@ DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -64.0f}, {-16.0f, -16.0f});
-    auto* translation = title->AddComponent<ScreenTranslationBehaviour>();
-    translation->m_String.m_LocalizationPattern = "GUI/AlertTitle";
-    ShowOn(translation->m_OnTextChanged, Label(*title, 30, Ink));
+    ScreenKit::Translate(*ScreenKit::Label(*title, AlertText.WithSize(30)), "GUI/AlertTitle");
 
     GameObject* done = root.CreateChild("Done");
     Place(*done, {0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, 20.0f}, {0.0f, 76.0f});
-    auto* button = PanelParts::MakeButton(*done, "button");
+    auto* button = ScreenKit::Button(*done, "button");
     GameObject* doneLabel = done->CreateChild("Label");
     Place(*doneLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
-    auto* doneText = doneLabel->AddComponent<ScreenTranslationBehaviour>();
-    doneText->m_String.m_LocalizationPattern = "GUI/Ok";
-    ShowOn(doneText->m_OnTextChanged, Label(*doneLabel, 24, White));
+    ScreenKit::Translate(*ScreenKit::Label(*doneLabel, AlertText.WithSize(24).WithColour(White)), "GUI/Ok");
     button->OnClick.AddListener([presenter] { presenter->Close(); });
     return presenter;
 }
@@ -76,7 +63,7 @@ void BuildBalancePanel(GameObject& root, std::vector<AlertConditionalMessageBeha
     Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 90.0f}, {-20.0f, -72.0f});
     auto* conditional = message->AddComponent<AlertConditionalMessageBehaviour>();
     conditional->m_Messages = std::move(messages);
-    ShowOn(conditional->m_OnTextChanged, Label(*message, 22, Ink));
+    ScreenKit::BindText(conditional->m_OnTextChanged, *ScreenKit::Label(*message, AlertText.WithSize(22)));
 }
 
 AlertConditionalMessageBehaviour::Message Message(std::vector<std::string> categories, const char* key) {
@@ -96,10 +83,10 @@ void BuildItemsPanel(GameObject& root) {
 
     GameObject* first = root.CreateChild("FirstPart");
     Place(*first, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -170.0f}, {-20.0f, -70.0f});
-    ShowOn(formatter->m_OnFirstPartChanged, Label(*first, 22, Ink));
+    ScreenKit::BindText(formatter->m_OnFirstPartChanged, *ScreenKit::Label(*first, AlertText.WithSize(22)));
     GameObject* second = root.CreateChild("SecondPart");
     Place(*second, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -210.0f}, {-20.0f, -174.0f});
-    ShowOn(formatter->m_OnSecondPartChanged, Label(*second, 20, Ink));
+    ScreenKit::BindText(formatter->m_OnSecondPartChanged, *ScreenKit::Label(*second, AlertText.WithSize(20)));
 
     // The rows are scaled to the panel should it be narrower than they are drawn for, and scroll
     // when there are more than fit.
@@ -138,19 +125,19 @@ void BuildLifeTimePanel(GameObject& root) {
     Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 152.0f}, {-20.0f, -68.0f});
     auto* formatter = message->AddComponent<LifeTimeAlertFormatterBehaviour>();
     formatter->m_Messages = {{{"GUI/LifeTimeAlert"}, 1}, {{"GUI/LifeTimeAlert2"}, 2}};
-    ShowOn(formatter->m_OnTextChanged, Label(*message, 22, Ink));
+    ScreenKit::BindText(formatter->m_OnTextChanged, *ScreenKit::Label(*message, AlertText.WithSize(22)));
 
     GameObject* booster = root.CreateChild("Booster");
     Place(*booster, {0.0f, 0.0f}, {1.0f, 0.0f}, {20.0f, 88.0f}, {-20.0f, 152.0f});
     GameObject* value = booster->CreateChild("Value");
     Place(*value, {0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* valueView = value->AddComponent<LifeTimeBoosterFormatterBehaviour>();
-    Text* valueText = Label(*value, 22, Ink);
+    Text* valueText = ScreenKit::Label(*value, AlertText.WithSize(22));
     valueView->m_OnTextChanged.AddListener(
         [valueText](const std::string& text) { valueText->SetText("+" + text); });
     GameObject* video = booster->CreateChild("Video");
     Place(*video, {0.5f, 0.0f}, {1.0f, 1.0f}, {4.0f, 0.0f}, {0.0f, 0.0f});
-    PanelParts::MakeButton(*video, "button_secondary");
+    ScreenKit::Button(*video, "button_secondary");
     video->AddComponent<LifeTimeBoosterBehaviour>();
     booster->SetActive(false);
 }

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace CalendarAnimation {
 
@@ -24,15 +24,12 @@ void CalendarAnimationBehaviour::Init(di::Optional<GameCore::LifeTime> lifeTime,
 void CalendarAnimationBehaviour::Awake() {
     if (m_Reporter) {
         // Kept while disabled too, so a hidden calendar still turns its year.
-        m_Subscription = m_Reporter->BeginingOfYearEvent.AddListener([this] { PlayAnimation(); });
+        m_Subscription = m_Reporter->BeginingOfYearEvent().Subscribe([this] { PlayAnimation(); });
     }
 }
 
 void CalendarAnimationBehaviour::OnDestroy() {
-    if (m_Reporter && m_Subscription != 0) {
-        m_Reporter->BeginingOfYearEvent.RemoveListener(m_Subscription);
-        m_Subscription = 0;
-    }
+    m_Subscription.Reset();
 }
 
 void CalendarAnimationBehaviour::PlayAnimation() {
@@ -59,17 +56,16 @@ void CalendarAnimationBehaviour::SetTexts() {
 namespace {
 
 namespace tw = engine::tween;
-using GameView::ViewLayout::PlaceCentred;
+using ScreenKit::PlaceCentred;
 
-engine::widgets::Text* AddNumber(engine::GameObject& parent) {
-    engine::GameObject* label = parent.CreateChild("Text");
+constexpr ScreenKit::TextStyle NumberText =
+    ScreenKit::TextStyle{.Size = 34, .Colour = {0x30, 0x30, 0x30, 0xFF}}.Centred();
+
+// The year's number on a sheet of the calendar.
+engine::widgets::Text* AddNumber(engine::GameObject& sheet) {
+    engine::GameObject* label = sheet.CreateChild("Text");
     PlaceCentred(*label, 0.0f, -6.0f, 80.0f, 50.0f);
-    auto* text = label->AddComponent<engine::widgets::Text>();
-    text->SetFontSize(34);
-    text->SetColour({0x30, 0x30, 0x30, 0xFF});
-    text->SetAlignment(engine::widgets::HorizontalAlignment::Center,
-                       engine::widgets::VerticalAlignment::Middle);
-    return text;
+    return ScreenKit::Label(*label, NumberText);
 }
 
 void BuildCalendar(engine::GameObject& root) {

@@ -9,6 +9,7 @@
 #include "core/welfare/LifeTime.h"
 #include "di/Deps.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Templates.h"
 #include "engine/animator/Animator.h"
 #include "engine/widgets/Text.h"
@@ -46,7 +47,7 @@ private:
     std::shared_ptr<GameCore::LifeTime> m_InfoProvider;
     std::shared_ptr<GameCore::CalendarReporter> m_Reporter;
     std::shared_ptr<GameView::IBoosterManager> m_BoosterManager;
-    int m_Subscription = 0;
+    engine::Subscription m_Subscription;
 };
 
 // "Prefabs/Calendar": the calendar ("Top", "Sheet/Text", the leaving "Paper/Text") with its

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/loop/Calendar.h"
 #include "di/Container.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -37,6 +38,11 @@ protected:
     }
     ~CalendarAnimationTest() override { engine::Log::SetConsoleEnabled(true); }
 
+    // A new calendar stands on the first day of its first year.
+    void NewYear() {
+        GameCore::Calendar firstDay;
+        m_Reporter->NextDay(firstDay);
+    }
     std::string Calendar() const {
         return m_Root->Find("Sheet/Text")->GetComponent<engine::widgets::Text>()->GetText();
     }
@@ -68,20 +74,20 @@ TEST_F(CalendarAnimationTest, ShowsTheYearsLeftRoundedUpAndOneMoreOnThePaper) {
 
 TEST_F(CalendarAnimationTest, ANewYearFlipsTheSheetFromItsStart) {
     m_LifeTime->Set(21, 109);
-    m_Reporter->BeginingOfYearEvent.Invoke();
+    NewYear();
     EXPECT_EQ(Calendar(), "10");
     EXPECT_EQ(Paper(), "11");
     EXPECT_TRUE(State().IsName("Calendar_Active"));
     EXPECT_FLOAT_EQ(State().NormalizedTime, 0.0f);
     m_Engine->Tick(0.4f);
-    m_Reporter->BeginingOfYearEvent.Invoke();
+    NewYear();
     EXPECT_FLOAT_EQ(State().NormalizedTime, 0.0f) << "played again from the beginning";
 }
 
 TEST_F(CalendarAnimationTest, WhileImmortalTheTextsChangeButNothingPlays) {
     m_Boosters->Immortal = true;
     m_LifeTime->Set(21, 24);
-    m_Reporter->BeginingOfYearEvent.Invoke();
+    NewYear();
     EXPECT_EQ(Calendar(), "2");
     EXPECT_EQ(State().Hash, 0);
 }
@@ -89,11 +95,11 @@ TEST_F(CalendarAnimationTest, WhileImmortalTheTextsChangeButNothingPlays) {
 TEST_F(CalendarAnimationTest, AHiddenCalendarStillTurnsItsYearAndADestroyedOneLetsGo) {
     m_Root->SetActive(false);
     m_LifeTime->Set(21, 36);
-    m_Reporter->BeginingOfYearEvent.Invoke();
+    NewYear();
     EXPECT_EQ(Calendar(), "3");
     m_Root->DestroyImmediate();
     m_Engine->Tick(0.1f);
-    EXPECT_EQ(m_Reporter->BeginingOfYearEvent.GetListenerCount(), 0);
+    EXPECT_EQ(m_Reporter->BeginingOfYearEvent().GetListenerCount(), 0);
 }
 
 }  // namespace

@@ -11,18 +11,18 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/character/CharacterAnimation.h"
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterCreating.h"
 #include "ui/character/CharacterViewIntegration.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace CharacterView {
 
 namespace {
 
 namespace tw = engine::tween;
-using GameView::ViewLayout::PlaceCentred;
+using ScreenKit::PlaceCentred;
 
 constexpr float Width = 240.0f;
 constexpr float Height = 300.0f;
@@ -30,7 +30,7 @@ constexpr float Height = 300.0f;
 engine::widgets::Image* AddPart(engine::GameObject& parent, std::string name, float y, float size) {
     engine::GameObject* part = parent.CreateChild(std::move(name));
     PlaceCentred(*part, 0.0f, y, size, size);
-    auto* image = part->AddComponent<engine::widgets::Image>();
+    engine::widgets::Image* image = ScreenKit::Icon(*part);
     image->SetRaycastTarget(false);
     return image;
 }
@@ -38,9 +38,7 @@ engine::widgets::Image* AddPart(engine::GameObject& parent, std::string name, fl
 engine::GameObject* AddBackground(engine::GameObject& root) {
     engine::GameObject* background = root.CreateChild("Background");
     PlaceCentred(*background, 0.0f, 0.0f, Width, Height);
-    auto* image = background->AddComponent<engine::widgets::Image>();
-    image->SetSprite("character_background");
-    image->SetRaycastTarget(false);
+    ScreenKit::Icon(*background, "character_background")->SetRaycastTarget(false);
     return background;
 }
 

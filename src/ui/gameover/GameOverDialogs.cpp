@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -18,15 +18,12 @@ void GameOverConfirmationBehaviour::Awake() {
     for (const auto& [button, answer] : buttons) {
         if (button) {
             const bool yes = answer;
-            m_Listeners.emplace_back(button, button->OnClick.AddListener([this, yes] { CallBack(yes); }));
+            m_Listeners.push_back(button->OnClick.Subscribe([this, yes] { CallBack(yes); }));
         }
     }
 }
 
 void GameOverConfirmationBehaviour::OnDestroy() {
-    for (const auto& [button, id] : m_Listeners) {
-        button->OnClick.RemoveListener(id);
-    }
     m_Listeners.clear();
 }
 
@@ -48,7 +45,7 @@ void GameOverDialogBehaviour::Init(di::Optional<GameCore::GameOverTimer> timer,
 
 void GameOverDialogBehaviour::Start() {
     if (m_GameOverButton) {
-        m_GiveUpListener = m_GameOverButton->OnClick.AddListener([this] { OnDieClick(); });
+        m_GiveUpListener = m_GameOverButton->OnClick.Subscribe([this] { OnDieClick(); });
     }
     SetActive(m_ChoicePanel, true);
     SetActive(m_TimerPanel, false);
@@ -61,10 +58,7 @@ void GameOverDialogBehaviour::Start() {
 }
 
 void GameOverDialogBehaviour::OnDestroy() {
-    if (m_GameOverButton && m_GiveUpListener >= 0) {
-        m_GameOverButton->OnClick.RemoveListener(m_GiveUpListener);
-        m_GiveUpListener = -1;
-    }
+    m_GiveUpListener.Reset();
 }
 
 bool GameOverDialogBehaviour::OnVideoActivated() {
@@ -210,7 +204,7 @@ void GameOverTextBehaviour::Start() {
 
 void RestartGameButtonBehaviour::Awake() {
     if (auto* button = GetComponent<engine::widgets::Button>()) {
-        button->OnClick.AddListener([this] { RestartGame(); });
+        m_Clicked = button->OnClick.Subscribe([this] { RestartGame(); });
     }
 }
 
@@ -222,11 +216,9 @@ void RestartGameButtonBehaviour::RestartGame() {
 
 engine::widgets::Text* AddGameOverText(engine::GameObject& object, const std::string& key, int size,
                                        engine::Rgba colour) {
-    auto* text = object.AddComponent<engine::widgets::Text>();
-    text->SetFontSize(size);
-    text->SetColour(colour);
-    text->SetWordWrap(true);
-    text->SetRaycastTarget(false);
+    // Wrapped, and taps go through to the buttons beneath.
+    constexpr ScreenKit::TextStyle gameOverText{.Wrap = true, .RaycastTarget = false};
+    engine::widgets::Text* text = ScreenKit::Label(object, gameOverText.WithSize(size).WithColour(colour));
     text->SetText(key);
     if (!key.empty()) {
         object.AddComponent<GameOverTextBehaviour>()->m_Key = key;
@@ -242,7 +234,7 @@ const engine::Rgba ButtonText{0xFF, 0xFF, 0xFF, 0xFF};
 engine::GameObject* Label(engine::GameObject& parent, const char* name, const std::string& key, int size,
                           float y, float height, engine::Rgba colour = PanelText) {
     engine::GameObject* object = parent.CreateChild(name);
-    ViewLayout::PlaceCentred(*object, 0.0f, y, 300.0f, height);
+    ScreenKit::PlaceCentred(*object, 0.0f, y, 300.0f, height);
     AddGameOverText(*object, key, size, colour);
     return object;
 }
@@ -250,9 +242,8 @@ engine::GameObject* Label(engine::GameObject& parent, const char* name, const st
 engine::widgets::Button* MakeButton(engine::GameObject& parent, const char* name, const std::string& key,
                                     const char* sprite, float x, float y, float width = 240.0f) {
     engine::GameObject* object = parent.CreateChild(name);
-    ViewLayout::PlaceCentred(*object, x, y, width, 64.0f);
-    object->AddComponent<engine::widgets::Image>()->SetSprite(sprite);
-    auto* button = object->AddComponent<engine::widgets::Button>();
+    ScreenKit::PlaceCentred(*object, x, y, width, 64.0f);
+    engine::widgets::Button* button = ScreenKit::Button(*object, sprite);
     if (!key.empty()) {
         engine::GameObject* label = Label(*object, "Label", key, 24, 0.0f, 64.0f, ButtonText);
         label->GetRectTransform().SetSizeDelta({width, 64.0f});
@@ -262,7 +253,7 @@ engine::widgets::Button* MakeButton(engine::GameObject& parent, const char* name
 
 engine::GameObject* Panel(engine::GameObject& root, float width, float height) {
     BuildDialogPanel(root);
-    ViewLayout::PlaceCentred(root, 0.0f, 0.0f, width, height);
+    ScreenKit::PlaceCentred(root, 0.0f, 0.0f, width, height);
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     return &root;
 }
@@ -291,10 +282,10 @@ void GameOverDialogTemplates::BuildGameOver(engine::GameObject& root) {
     engine::GameObject* timer = Group(root, "TimerPanel");
     Label(*timer, "Message", "GUI/LastChanceTimerMessage", 22, 60.0f, 100.0f);
     engine::GameObject* track = timer->CreateChild("Track");
-    ViewLayout::PlaceCentred(*track, 0.0f, -60.0f, 280.0f, 28.0f);
+    ScreenKit::PlaceCentred(*track, 0.0f, -60.0f, 280.0f, 28.0f);
     track->AddComponent<engine::widgets::Image>()->SetSprite("bar_background");
     engine::GameObject* fill = track->CreateChild("Fill");
-    ViewLayout::PlaceCentred(*fill, 0.0f, 0.0f, 280.0f, 28.0f);
+    ScreenKit::PlaceCentred(*fill, 0.0f, 0.0f, 280.0f, 28.0f);
     auto* fillImage = fill->AddComponent<engine::widgets::Image>();
     fillImage->SetType(engine::widgets::Image::ImageType::Filled);
     fillImage->SetRaycastTarget(false);
@@ -323,7 +314,7 @@ void BuildConfirmationPanel(engine::GameObject& root) {
 
 void BuildRestartPanel(engine::GameObject& root, const char* messageKey) {
     DialogPresenterBehaviour* presenter = BuildDialogPanel(root);
-    ViewLayout::PlaceCentred(root, 0.0f, 0.0f, 320.0f, 300.0f);
+    ScreenKit::PlaceCentred(root, 0.0f, 0.0f, 320.0f, 300.0f);
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     Label(root, "Message", messageKey, 24, 50.0f, 120.0f);
     engine::widgets::Button* restart =

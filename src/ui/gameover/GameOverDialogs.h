@@ -8,6 +8,7 @@
 #include "core/gameover/LastChance.h"
 #include "di/Deps.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
@@ -59,7 +60,7 @@ private:
     void CallBack(bool yes);
 
     std::function<void(bool)> m_CallBack;
-    std::vector<std::pair<engine::widgets::Button*, int>> m_Listeners;
+    std::vector<engine::Subscription> m_Listeners;
 };
 
 // The dialog "GameOver", the last chance: a video brings the character back; giving up, once
@@ -106,7 +107,7 @@ private:
     std::shared_ptr<GameCore::GameOverTimer> m_Timer;
     std::shared_ptr<GameCore::LastChanceDispatcher> m_Dispatcher;
     std::shared_ptr<DialogManager> m_DialogManager;
-    int m_GiveUpListener = -1;
+    engine::Subscription m_GiveUpListener;
     bool m_TimerIsStopped = false;
     bool m_TimerWasStarted = false;
     // One game over per countdown, however many frames the scene takes to load.
@@ -199,6 +200,7 @@ protected:
 
 private:
     std::shared_ptr<ProjectUtils::ISceneTransfer> m_Transfer;
+    engine::Subscription m_Clicked;
 };
 
 // A wrapping label on object showing the translation of key (none when key is empty).

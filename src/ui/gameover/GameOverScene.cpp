@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/gameover/GameOverDialogs.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -84,27 +84,27 @@ const engine::Rgba Light{0xFF, 0xFF, 0xFF, 0xFF};
 engine::widgets::Text* AddLabel(engine::GameObject& parent, const char* name, const std::string& key,
                                 int size, float x, float y, float width, float height) {
     engine::GameObject* object = parent.CreateChild(name);
-    ViewLayout::PlaceTopLeft(*object, x, y, width, height);
+    ScreenKit::PlaceTopLeft(*object, x, y, width, height);
     return AddGameOverText(*object, key, size, Light);
 }
 
 GameOverProgressBarBehaviour* AddBar(engine::GameObject& parent, const char* name, const char* titleKey,
                                      const char* icon, float y, bool inverted) {
     engine::GameObject* row = parent.CreateChild(name);
-    ViewLayout::PlaceTopLeft(*row, 30.0f, y, 330.0f, 70.0f);
+    ScreenKit::PlaceTopLeft(*row, 30.0f, y, 330.0f, 70.0f);
     AddLabel(*row, "Title", titleKey, 20, 0.0f, 0.0f, 330.0f, 26.0f);
     engine::GameObject* iconObject = row->CreateChild("Icon");
-    ViewLayout::PlaceTopLeft(*iconObject, 0.0f, 30.0f, 36.0f, 36.0f);
+    ScreenKit::PlaceTopLeft(*iconObject, 0.0f, 30.0f, 36.0f, 36.0f);
     iconObject->AddComponent<engine::widgets::Image>()->SetSprite(icon);
     engine::GameObject* track = row->CreateChild("Track");
-    ViewLayout::PlaceTopLeft(*track, 44.0f, 34.0f, 200.0f, 28.0f);
+    ScreenKit::PlaceTopLeft(*track, 44.0f, 34.0f, 200.0f, 28.0f);
     track->AddComponent<engine::widgets::Image>()->SetSprite("bar_background");
     engine::GameObject* fill = track->CreateChild("Fill");
-    ViewLayout::PlaceTopLeft(*fill, 0.0f, 0.0f, 200.0f, 28.0f);
+    ScreenKit::PlaceTopLeft(*fill, 0.0f, 0.0f, 200.0f, 28.0f);
     auto* fillImage = fill->AddComponent<engine::widgets::Image>();
     fillImage->SetType(engine::widgets::Image::ImageType::Filled);
     engine::GameObject* warning = row->CreateChild("Warning");
-    ViewLayout::PlaceTopLeft(*warning, 300.0f, 30.0f, 30.0f, 36.0f);
+    ScreenKit::PlaceTopLeft(*warning, 300.0f, 30.0f, 30.0f, 36.0f);
     warning->AddComponent<engine::widgets::Image>()->SetSprite("icon_warning");
     warning->SetActive(false);
     engine::widgets::Text* value = AddLabel(*row, "Value", "", 22, 250.0f, 34.0f, 60.0f, 28.0f);
@@ -139,20 +139,18 @@ void GameOverSceneBuilder::Build(engine::Scene& scene) {
     screen->m_ProgressLabel = AddLabel(*canvas, "Progress", "", 22, 30.0f, 560.0f, 330.0f, 30.0f);
 
     engine::GameObject* rocket = canvas->CreateChild("RocketProgress");
-    ViewLayout::PlaceTopLeft(*rocket, 30.0f, 595.0f, 330.0f, 30.0f);
-    auto* rocketText = rocket->AddComponent<engine::widgets::Text>();
-    rocketText->SetFontSize(22);
-    rocketText->SetColour(Light);
+    ScreenKit::PlaceTopLeft(*rocket, 30.0f, 595.0f, 330.0f, 30.0f);
+    engine::widgets::Text* rocketText = ScreenKit::Label(*rocket, {.Size = 22, .Colour = Light});
     rocket->AddComponent<LoadRocketProgress>()->m_rocketProgress = rocketText;
 
     engine::GameObject* hardMode = canvas->CreateChild("HardModePanel");
-    ViewLayout::PlaceTopLeft(*hardMode, 30.0f, 630.0f, 330.0f, 40.0f);
+    ScreenKit::PlaceTopLeft(*hardMode, 30.0f, 630.0f, 330.0f, 40.0f);
     AddLabel(*hardMode, "Label", "GUI/HardModeFinished", 22, 0.0f, 0.0f, 330.0f, 40.0f);
     hardMode->SetActive(false);
     screen->m_HardModePanel = hardMode;
 
     engine::GameObject* restart = canvas->CreateChild("NewLifeButton");
-    ViewLayout::PlaceTopLeft(*restart, 60.0f, 700.0f, 270.0f, 70.0f);
+    ScreenKit::PlaceTopLeft(*restart, 60.0f, 700.0f, 270.0f, 70.0f);
     restart->AddComponent<engine::widgets::Image>()->SetSprite("button");
     restart->AddComponent<engine::widgets::Button>();
     restart->AddComponent<RestartGameButtonBehaviour>();

@@ -6,19 +6,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/items/RequirementsView.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace RequirementsView {
 
 namespace {
 
-void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-           engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin(anchorMin);
-    rt.SetAnchorMax(anchorMax);
-    rt.SetOffsetMin(offsetMin);
-    rt.SetOffsetMax(offsetMax);
-}
+using ScreenKit::Place;
 
 void Build(engine::GameObject& root) {
     root.GetRectTransform().SetSizeDelta({340, 40});
@@ -26,16 +20,14 @@ void Build(engine::GameObject& root) {
     engine::GameObject* icon = root.CreateChild("Icon");
     Place(*icon, {0, 0.5f}, {0, 0.5f}, {4, -16}, {36, 16});
     auto* iconView = icon->AddComponent<RequirementIconBehaviour>();
-    iconView->m_Icon = icon->AddComponent<engine::widgets::Image>();
+    iconView->m_Icon = ScreenKit::Icon(*icon);
 
     engine::GameObject* label = root.CreateChild("Label");
     Place(*label, {0, 0}, {1, 1}, {44, 0}, {-44, 0});
-    auto* text = label->AddComponent<engine::widgets::Text>();
-    text->SetFontSize(20);
-    text->SetAlignment(engine::widgets::HorizontalAlignment::Left,
-                       engine::widgets::VerticalAlignment::Middle);
+    engine::widgets::Text* text =
+        ScreenKit::Label(*label, {.Size = 20, .Vertical = engine::widgets::VerticalAlignment::Middle});
     auto* description = label->AddComponent<RequirementTextBehaviour>();
-    description->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+    ScreenKit::BindText(description->m_OnTextChanged, *text);
 
     engine::GameObject* check = root.CreateChild("Check");
     Place(*check, {1, 0.5f}, {1, 0.5f}, {-36, -14}, {-8, 14});

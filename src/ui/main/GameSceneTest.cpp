@@ -83,8 +83,8 @@ protected:
         button->AddComponent<engine::widgets::Button>()->OnClick.AddListener([this] { ++Presses; });
         Manager = World.Container.Resolve<LayersManager>();
         Behaviour = World.Find("Canvas")->GetComponent<GameViewLayersManagerBehaviour>();
-        Behaviour->m_OnOpenLayer.AddListener([this] { ++Opened; });
-        Behaviour->m_OnCloseLayer.AddListener([this] { ++Closed; });
+        Behaviour->OnOpenLayer().AddListener([this] { ++Opened; });
+        Behaviour->OnCloseLayer().AddListener([this] { ++Closed; });
         World.Tick();
     }
 

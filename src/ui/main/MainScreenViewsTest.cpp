@@ -9,6 +9,7 @@
 
 #include "core/CharacterState.h"
 #include "core/items/Inventory.h"
+#include "core/loop/Calendar.h"
 #include "core/loop/CalendarComponents.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
@@ -72,7 +73,8 @@ TEST(MainScreenViewsTest, TheMainViewCarriesTheCharacterAndTheCalendar) {
     EXPECT_EQ(years->GetComponent<engine::widgets::Text>()->GetText(), "11");
 
     world.LifeTime->Set(31, 100);
-    world.Reporter->BeginingOfYearEvent.Invoke();
+    GameCore::Calendar firstDay;  // on the first day of its first year
+    world.Reporter->NextDay(firstDay);
     world.Dispatcher->Post();
     EXPECT_EQ(years->GetComponent<engine::widgets::Text>()->GetText(), "9");
     EXPECT_EQ(character->m_Head->GetSprite(), "Images/Man/Head/MatureHappy");

@@ -7,7 +7,7 @@
 #include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace BestItemsView {
 
@@ -183,19 +183,12 @@ void BestRecordsBehaviour::Start() {
 
 namespace {
 
-using GameView::ViewLayout::PlaceTopLeft;
+using ScreenKit::PlaceTopLeft;
 
-engine::widgets::Text* AddLabel(engine::GameObject& parent, std::string name, float x, float y, float width,
-                                int size) {
-    engine::GameObject* object = parent.CreateChild(std::move(name));
-    PlaceTopLeft(*object, x, y, width, 30.0f);
-    auto* text = object->AddComponent<engine::widgets::Text>();
-    text->SetFontSize(size);
-    text->SetColour({0x30, 0x30, 0x30, 0xFF});
-    text->SetAlignment(engine::widgets::HorizontalAlignment::Left,
-                       engine::widgets::VerticalAlignment::Middle);
-    return text;
-}
+// Dark, read from the left, a line of 30 high each.
+constexpr ScreenKit::TextStyle RecordText{.Colour = {0x30, 0x30, 0x30, 0xFF},
+                                          .Vertical = engine::widgets::VerticalAlignment::Middle};
+constexpr float LineHeight = 30.0f;
 
 void BuildCell(engine::GameObject& root) {
     PlaceTopLeft(root, 0.0f, 0.0f, 350.0f, BestItemsTemplates::CellHeight);
@@ -203,9 +196,10 @@ void BuildCell(engine::GameObject& root) {
     engine::GameObject* icon = root.CreateChild("Icon");
     PlaceTopLeft(*icon, 8.0f, 8.0f, 48.0f, 48.0f);
     auto* iconBehaviour = root.AddComponent<BestItemIconBehaviour>();
-    iconBehaviour->m_Image = icon->AddComponent<engine::widgets::Image>();
+    iconBehaviour->m_Image = ScreenKit::Icon(*icon);
     auto* textBehaviour = root.AddComponent<BestItemTextBehaviour>();
-    textBehaviour->m_Text = AddLabel(root, "Title", 68.0f, 17.0f, 270.0f, 22);
+    textBehaviour->m_Text =
+        ScreenKit::AddLabel(root, "Title", {68.0f, 17.0f, 270.0f, LineHeight}, RecordText.WithSize(22));
 }
 
 void BuildList(engine::GameObject& root) {
@@ -213,10 +207,14 @@ void BuildList(engine::GameObject& root) {
     engine::GameObject* records = root.CreateChild("Records");
     PlaceTopLeft(*records, 0.0f, 0.0f, 350.0f, 130.0f);
     auto* best = records->AddComponent<BestRecordsBehaviour>();
-    best->m_JobInCurrentGame = AddLabel(*records, "JobInCurrentGame", 0.0f, 0.0f, 350.0f, 20);
-    best->m_JobInAllGames = AddLabel(*records, "JobInAllGames", 0.0f, 32.0f, 350.0f, 20);
-    best->m_BalanceInCurrentGame = AddLabel(*records, "BalanceInCurrentGame", 0.0f, 64.0f, 350.0f, 20);
-    best->m_BalanceInAllGames = AddLabel(*records, "BalanceInAllGames", 0.0f, 96.0f, 350.0f, 20);
+    best->m_JobInCurrentGame = ScreenKit::AddLabel(*records, "JobInCurrentGame",
+                                                   {0.0f, 0.0f, 350.0f, LineHeight}, RecordText.WithSize(20));
+    best->m_JobInAllGames = ScreenKit::AddLabel(*records, "JobInAllGames", {0.0f, 32.0f, 350.0f, LineHeight},
+                                                RecordText.WithSize(20));
+    best->m_BalanceInCurrentGame = ScreenKit::AddLabel(
+        *records, "BalanceInCurrentGame", {0.0f, 64.0f, 350.0f, LineHeight}, RecordText.WithSize(20));
+    best->m_BalanceInAllGames = ScreenKit::AddLabel(
+        *records, "BalanceInAllGames", {0.0f, 96.0f, 350.0f, LineHeight}, RecordText.WithSize(20));
 
     engine::GameObject* listObject = root.CreateChild("List");
     PlaceTopLeft(*listObject, 0.0f, 140.0f, 350.0f, 460.0f);

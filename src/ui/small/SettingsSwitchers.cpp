@@ -8,8 +8,7 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "shell/scene/ViewLayout.h"
-#include "util/components/TranslationBehaviour.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -123,33 +122,21 @@ void SoundSwitcherBehaviour::SwitchMusic() {
 
 namespace {
 
-using ViewLayout::PlaceTopLeft;
+using ScreenKit::PlaceTopLeft;
 
-// The row's caption in the current language.
-class SwitchLabel final : public LocalizationUtils::TranslationBehaviour,
-                          public ProjectUtils::Injectable<SwitchLabel> {
-public:
-    using Inject = di::Deps<di::Optional<LocalizationUtils::Localization>>;
-    void Init(di::Optional<LocalizationUtils::Localization> localization) {
-        TranslationBehaviour::Init(std::move(localization));
-    }
-};
+// The row's caption: dark, read from the left.
+constexpr ScreenKit::TextStyle CaptionText{
+    .Size = 22, .Colour = {0x30, 0x30, 0x30, 0xFF}, .Vertical = engine::widgets::VerticalAlignment::Middle};
 
 SwitcherAnimation* AddRow(engine::GameObject& root, std::string name, std::string key, float y) {
     using T = SettingsSwitchersTemplates;
     engine::GameObject* row = root.CreateChild(std::move(name));
     PlaceTopLeft(*row, 0.0f, y, 300.0f, 48.0f);
-    engine::GameObject* label = row->CreateChild("Label");
-    PlaceTopLeft(*label, 0.0f, 0.0f, 190.0f, 48.0f);
-    auto* text = label->AddComponent<engine::widgets::Text>();
-    text->SetText(std::move(key));
-    text->SetFontSize(22);
-    text->SetColour({0x30, 0x30, 0x30, 0xFF});
-    text->SetAlignment(engine::widgets::HorizontalAlignment::Left,
-                       engine::widgets::VerticalAlignment::Middle);
-    auto* translation = label->AddComponent<SwitchLabel>();
-    translation->m_String.m_LocalizationPattern = text->GetText();
-    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+    // The key shows until its text is there.
+    engine::widgets::Text* text =
+        ScreenKit::AddLabel(*row, "Label", {0.0f, 0.0f, 190.0f, 48.0f}, CaptionText);
+    text->SetText(key);
+    ScreenKit::Translate(*text, key);
 
     engine::GameObject* track = row->CreateChild("Switch");
     PlaceTopLeft(*track, 300.0f - T::TrackWidth, 4.0f, T::TrackWidth, 40.0f);

@@ -14,6 +14,7 @@
 #include "core/speedup/SpeedUpManager.h"
 #include "core/speedup/SpeedUpServices.h"
 #include "core/speedup/SpeedUpTimeInstaller.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
@@ -302,6 +303,29 @@ TEST(SpeedUpTimerFormatTest, MinutesAndTwoDigitSeconds) {
     EXPECT_EQ(SpeedUpTimePanelBehaviour::FormatTime(std::chrono::duration_cast<TimeSpan>(299500ms)), "4:59");
     EXPECT_EQ(SpeedUpTimePanelBehaviour::FormatTime(std::chrono::duration_cast<TimeSpan>(5s)), "0:05");
     EXPECT_EQ(SpeedUpTimePanelBehaviour::FormatTime(std::chrono::duration_cast<TimeSpan>(12min)), "12:00");
+}
+
+// The button may outlive its indicator; a click after the indicator is gone reaches nobody (under
+// ASan, calling it would read freed memory).
+TEST(SpeedUpTimeIndicatorTest, AnIndicatorDestroyedBeforeItsButtonIsClickedIsNotCalled) {
+    engine::Engine engine;
+    engine::GameObject* root = engine.GetScenes().GetActiveScene().CreateObject("Panel");
+    auto* button = root->CreateChild("Button")->AddComponent<engine::widgets::Button>();
+    engine::GameObject* object = root->CreateChild("Indicator");
+    object->SetActive(false);
+    auto* indicator = object->AddComponent<SpeedUpTimeIndicatorBehaviour>();
+    std::vector<GameSpeed> chosen;
+    indicator->m_Speed = GameSpeed::First;
+    indicator->m_Button = button;
+    indicator->m_Action = [&](GameSpeed speed) { chosen.push_back(speed); };
+    object->SetActive(true);
+    button->OnClick.Invoke();
+    EXPECT_EQ(chosen, std::vector<GameSpeed>{GameSpeed::First});
+
+    object->DestroyImmediate();
+    button->OnClick.Invoke();
+    EXPECT_EQ(chosen, std::vector<GameSpeed>{GameSpeed::First});
+    EXPECT_EQ(button->OnClick.GetListenerCount(), 0);
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/providers/DateFormatter.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -19,33 +18,18 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::widgets::Button;
-using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-using GameView::ViewLayout::Place;
+using ScreenKit::Place;
 
 constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 
-Text* Label(GameObject& object, int fontSize, engine::Rgba colour, HorizontalAlignment alignment);
-
-// A label with a fixed text of the given key.
-void Translated(GameObject& object, int fontSize, engine::Rgba colour, const char* key) {
-    Text* text = Label(object, fontSize, colour, HorizontalAlignment::Center);
-    auto* translation = object.AddComponent<ScreenTranslationBehaviour>();
-    translation->m_String.m_LocalizationPattern = key;
-    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
-}
-
-Text* Label(GameObject& object, int fontSize, engine::Rgba colour, HorizontalAlignment alignment) {
-    auto* text = object.AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(colour);
-    text->SetAlignment(alignment, VerticalAlignment::Middle);
-    text->SetRaycastTarget(false);
-    return text;
-}
+// Texts on one line's middle; taps go through them.
+constexpr ScreenKit::TextStyle PanelText{
+    .Colour = Ink, .Vertical = VerticalAlignment::Middle, .RaycastTarget = false};
+constexpr ScreenKit::TextStyle TitleText = PanelText.Centred();
 
 SpeedUpTimeIndicatorBehaviour* Indicator(GameObject& panel, const char* name, GameSpeed speed,
                                          const std::string& glyph, float x) {
@@ -84,7 +68,7 @@ void BuildPanel(GameObject& root) {
     GameObject* date = root.CreateChild("Date");
     Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {152.0f, 0.0f});
     auto* dateView = date->AddComponent<DateFormatterBehaviour>();
-    dateView->m_Label = Label(*date, 15, Ink, HorizontalAlignment::Left);
+    dateView->m_Label = ScreenKit::Label(*date, PanelText.WithSize(15));
     dateView->m_Label->SetWordWrap(false);
 
     auto* panel = root.AddComponent<SpeedUpTimePanelBehaviour>();
@@ -100,7 +84,7 @@ void BuildPanel(GameObject& root) {
     timerRect.SetAnchorMax({0.0f, 0.0f});
     timerRect.SetAnchoredPosition({180.0f, -12.0f});
     timerRect.SetSizeDelta({64.0f, 22.0f});
-    panel->m_TimerLabel = Label(*timer, 16, Ink, HorizontalAlignment::Center);
+    panel->m_TimerLabel = ScreenKit::Label(*timer, TitleText.WithSize(16));
     timer->SetActive(false);
 }
 
@@ -114,11 +98,11 @@ SpeedUpTimeDialogBehaviour* BuildDialog(GameObject& root, GameSpeed speed, const
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -64.0f}, {-16.0f, -12.0f});
-    Translated(*title, 26, Ink, titleKey);
+    ScreenKit::Translate(*ScreenKit::Label(*title, TitleText.WithSize(26)), titleKey);
 
     GameObject* message = root.CreateChild("Message");
     Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 120.0f}, {-20.0f, -70.0f});
-    Text* messageLabel = Label(*message, 20, Ink, HorizontalAlignment::Center);
+    Text* messageLabel = ScreenKit::Label(*message, TitleText.WithSize(20));
     messageLabel->SetWordWrap(true);
 
     auto* dialog = root.AddComponent<SpeedUpTimeDialogBehaviour>();
@@ -152,7 +136,7 @@ void ActivateButton(GameObject& root, SpeedUpTimeDialogBehaviour* dialog, const 
     widget->OnClick.AddListener([dialog] { dialog->Activate(); });
     GameObject* label = button->CreateChild("Label");
     Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    Translated(*label, 24, White, textKey);
+    ScreenKit::Translate(*ScreenKit::Label(*label, TitleText.WithSize(24).WithColour(White)), textKey);
 }
 
 // The place of the paid choice. The choice itself is a rewarded video (or its tickets), which

@@ -11,7 +11,7 @@ namespace GameView {
 
 void SpeedUpTimeIndicatorBehaviour::Awake() {
     if (m_Button) {
-        m_Button->OnClick.AddListener([this] { Activate(); });
+        m_Clicked = m_Button->OnClick.Subscribe([this] { Activate(); });
     }
 }
 

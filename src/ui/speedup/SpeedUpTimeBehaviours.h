@@ -11,6 +11,7 @@
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Selectable.h"
@@ -46,6 +47,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::Subscription m_Clicked;
 };
 
 // The three speeds and the time left of a timed pause.

@@ -6,11 +6,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/providers/ValueProviders.h"
 #include "ui/topbar/TopBarComponents.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameTopBar {
 
@@ -18,13 +18,16 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-using GameView::ViewLayout::Place;
+using ScreenKit::Place;
 
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+// White on the bar, on one line; taps go through to the counters.
+constexpr ScreenKit::TextStyle BarText{.Colour = {0xFF, 0xFF, 0xFF, 0xFF},
+                                       .Vertical = VerticalAlignment::Middle,
+                                       .Wrap = false,
+                                       .RaycastTarget = false};
 
 // A square icon at the left edge, vertically centred.
 void Icon(GameObject& parent, const std::string& sprite, float size) {
@@ -34,19 +37,7 @@ void Icon(GameObject& parent, const std::string& sprite, float size) {
     rt.SetAnchorMax({0.0f, 0.5f});
     rt.SetPivot({0.0f, 0.5f});
     rt.SetSizeDelta({size, size});
-    auto* image = icon->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(false);
-}
-
-Text* Label(GameObject& object, int fontSize, HorizontalAlignment alignment) {
-    auto* text = object.AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(White);
-    text->SetAlignment(alignment, VerticalAlignment::Middle);
-    text->SetWordWrap(false);
-    text->SetRaycastTarget(false);
-    return text;
+    ScreenKit::Icon(*icon, sprite)->SetRaycastTarget(false);
 }
 
 GameObject* Counter(GameObject& root, const char* name, const std::string& sprite, float fromX, float toX) {
@@ -57,7 +48,7 @@ GameObject* Counter(GameObject& root, const char* name, const std::string& sprit
     Place(*value, {0.0f, 0.0f}, {1.0f, 1.0f}, {42.0f, 0.0f}, {0.0f, 0.0f});
     // Pops grow from the middle of the text's left part.
     value->GetRectTransform().SetPivot({0.25f, 0.5f});
-    Label(*value, 26, HorizontalAlignment::Left);
+    ScreenKit::Label(*value, BarText.WithSize(26));
     return counter;
 }
 
@@ -91,11 +82,11 @@ ProgressBarComponent* Bar(GameObject& root, const char* name, const std::string&
 
     GameObject* label = track->CreateChild("Label");
     Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    Text* percents = Label(*label, 18, HorizontalAlignment::Center);
+    Text* percents = ScreenKit::Label(*label, BarText.WithSize(18).Centred());
 
     GameObject* immortal = track->CreateChild("Immortal");
     Place(*immortal, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    Label(*immortal, 20, HorizontalAlignment::Center)->SetText("\u221E");
+    ScreenKit::Label(*immortal, BarText.WithSize(20).Centred())->SetText("\u221E");
     immortal->SetActive(false);
 
     auto* bar = group->AddComponent<ProgressBarComponent>();

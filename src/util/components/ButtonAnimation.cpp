@@ -25,7 +25,7 @@ float SquaredDistance(const Colour& a, const Colour& b) {
 
 void ButtonAnimation::Awake() {
     if (auto* button = GetComponent<engine::widgets::Button>()) {
-        button->OnClick.AddListener([this] { OnClick(); });
+        m_Clicked = button->OnClick.Subscribe([this] { OnClick(); });
     }
     if (m_Image == nullptr) {
         m_Image = GetComponent<engine::widgets::Image>();

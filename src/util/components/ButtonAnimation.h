@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "util/components/AudioControllers.h"
@@ -47,6 +48,7 @@ private:
 
     std::shared_ptr<Quenby::Audio::SoundController> m_Sound;
     engine::tween::Sequence m_Animation;
+    engine::Subscription m_Clicked;
 };
 
 }  // namespace TweenAnimationsSystem

@@ -49,6 +49,13 @@ void ButtonWithStatesBehaviour::AddListener(std::function<void()> action) {
     }
 }
 
+void ButtonWithStatesBehaviour::AddListener(std::weak_ptr<const void> lifetime,
+                                            std::function<void()> action) {
+    if (auto* button = dynamic_cast<engine::widgets::Button*>(m_Button)) {
+        button->OnClick.AddListener(std::move(lifetime), std::move(action));
+    }
+}
+
 void ButtonWithStatesBehaviour::Start() {
     UpdateState();
 }

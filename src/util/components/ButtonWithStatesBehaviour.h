@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     void SetText(std::string text);
     // Only when the selectable is a button.
     void AddListener(std::function<void()> action);
+    // Not called once `lifetime` has expired.
+    void AddListener(std::weak_ptr<const void> lifetime, std::function<void()> action);
 
 protected:
     void Start() override;

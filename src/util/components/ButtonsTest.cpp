@@ -291,5 +291,16 @@ TEST_F(ToggleGroupTest, ADisabledGroupDoesNotListen) {
     EXPECT_EQ(m_Group->ActiveToggleIndex(), 0);
 }
 
+// The group lets go of its toggles on disable; one of them may be gone by then (under ASan,
+// touching it would read freed memory).
+TEST_F(ToggleGroupTest, AToggleDestroyedWhileTheGroupListensIsNotTouchedOnDisable) {
+    m_Object->SetActive(true);
+    m_Group->m_Toggles[2]->GetGameObject().DestroyImmediate();
+    m_Object->SetActive(false);
+    m_Group->m_Toggles[1]->SetIsOn(true);
+    EXPECT_TRUE(m_Changes.empty());
+    EXPECT_EQ(m_Group->m_Toggles[1]->OnValueChanged.GetListenerCount(), 0);
+}
+
 }  // namespace
 }  // namespace ProjectUtils

@@ -53,16 +53,12 @@ void ToggleGroupBehaviour::Attach() {
             continue;
         }
         int index = static_cast<int>(i);
-        int id =
-            toggle->OnValueChanged.AddListener([this, index](bool isOn) { OnToggleChanged(index, isOn); });
-        m_Listeners.push_back({toggle, index, id});
+        m_Listeners.push_back(
+            toggle->OnValueChanged.Subscribe([this, index](bool isOn) { OnToggleChanged(index, isOn); }));
     }
 }
 
 void ToggleGroupBehaviour::Detach() {
-    for (const Listener& listener : m_Listeners) {
-        listener.m_Toggle->OnValueChanged.RemoveListener(listener.m_Id);
-    }
     m_Listeners.clear();
 }
 

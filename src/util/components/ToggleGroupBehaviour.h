@@ -42,12 +42,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Listener {
-        engine::widgets::Toggle* m_Toggle;
-        int m_Index;
-        int m_Id;
-    };
-
     void ShowActive();
     void Attach();
     void Detach();
@@ -55,7 +49,7 @@ private:
 
     std::shared_ptr<IController> m_Contoller;
     int m_ActiveToggleIndex = 0;
-    std::vector<Listener> m_Listeners;
+    std::vector<engine::Subscription> m_Listeners;  // one per toggle while enabled
 };
 
 }  // namespace ProjectUtils

@@ -38,7 +38,8 @@ engine::GameObject* LanguageSelectBehaviour::ItemsFactory::Create(const std::str
     if (std::optional<std::string> label = m_Localization->Translate(std::string(KeyPrefix) + code)) {
         button->SetText(*label);
     }
-    button->AddListener([this, code] {
+    // The rows may outlive the factory.
+    button->AddListener(weak_from_this(), [this, code] {
         m_Manager->SelectLanguage(code);
         UpdateButtons();
     });

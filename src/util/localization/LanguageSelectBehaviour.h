@@ -31,7 +31,8 @@ public:
     using List = ProjectUtils::LazyListBehaviour<std::string>;
 
     // Makes the list's rows and remembers them with their codes; rows are never taken back.
-    class ItemsFactory final : public ProjectUtils::IItemsFactory<std::string> {
+    class ItemsFactory final : public ProjectUtils::IItemsFactory<std::string>,
+                               public std::enable_shared_from_this<ItemsFactory> {
     public:
         ItemsFactory(std::shared_ptr<ProjectUtils::IGameObjectFactory> objects,
                      std::shared_ptr<LanguageManager> manager,

@@ -186,12 +186,9 @@ void WelfareAlertButtonsBehaviour::OnEnable() {
     }
     if (m_InfiniteButton) {
         // One listener, however often the dialog is enabled, so a tap opens the offer once.
-        if (m_InfiniteListener) {
-            m_InfiniteButton->OnClick.RemoveListener(*m_InfiniteListener);
-        }
         std::shared_ptr<DialogManager> manager = m_DialogManager;
         const std::string_view dialog = health ? EndlessHealthDialog : EndlessHappinessDialog;
-        m_InfiniteListener = m_InfiniteButton->OnClick.AddListener([manager, dialog] {
+        m_InfiniteListener = m_InfiniteButton->OnClick.Subscribe([manager, dialog] {
             if (manager) {
                 manager->Open(dialog);
             }
@@ -208,10 +205,7 @@ void WelfareAlertButtonsBehaviour::OnEnable() {
 }
 
 void WelfareAlertButtonsBehaviour::OnDestroy() {
-    if (m_InfiniteButton) {
-        m_InfiniteButton->OnClick.RemoveAllListeners();
-    }
-    m_InfiniteListener.reset();
+    m_InfiniteListener.Reset();
 }
 
 }  // namespace GameView

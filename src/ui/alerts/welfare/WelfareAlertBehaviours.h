@@ -148,7 +148,7 @@ private:
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
     std::shared_ptr<const GameCore::WelfareGroup> m_WelfareGroup;
     std::shared_ptr<DialogManager> m_DialogManager;
-    std::optional<int> m_InfiniteListener;
+    engine::Subscription m_InfiniteListener;
 };
 
 }  // namespace GameView

@@ -8,9 +8,9 @@
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -18,8 +18,8 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameView::ViewLayout::Place;
-using PanelParts::Translate;
+using ScreenKit::Place;
+using ScreenKit::Translate;
 
 constexpr float PanelWidth = 340.0f;
 constexpr float PanelHeight = 420.0f;
@@ -31,7 +31,7 @@ engine::widgets::Button* BuildButton(GameObject& panel, const char* name, int ro
     GameObject* object = panel.CreateChild(name);
     const float bottom = 20.0f + static_cast<float>(row) * (ButtonHeight + 10.0f);
     Place(*object, {0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + ButtonHeight});
-    auto* button = PanelParts::MakeButton(*object, primary ? "button" : "button_secondary");
+    auto* button = ScreenKit::Button(*object, primary ? "button" : "button_secondary");
     label = PanelParts::AddCaption(*object, 22);
     return button;
 }
@@ -47,8 +47,7 @@ void BuildWelfareAlertPanel(GameObject& root) {
         formatter->m_Messages.push_back(
             {std::string(WelfareAlertDialogTemplate::MessageKeys[i]), static_cast<std::uint32_t>(i + 1)});
     }
-    formatter->m_OnTextChanged.AddListener(
-        [messageText](const std::string& value) { messageText->SetText(value); });
+    ScreenKit::BindText(formatter->m_OnTextChanged, *messageText);
 
     Text* infiniteLabel = nullptr;
     auto* infinite = BuildButton(root, "Infinite", 2, true, infiniteLabel);

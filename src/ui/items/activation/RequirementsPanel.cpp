@@ -12,12 +12,12 @@
 #include "shell/dialogs/PanelParts.h"
 #include "shell/hints/PopUpHint.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/PaymentViews.h"
 #include "ui/items/activation/Activation.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace ItemsView {
 
@@ -118,31 +118,21 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-constexpr auto Place = &GameView::ViewLayout::PlaceTopLeft;
+using ScreenKit::PlaceTopLeft;
 
-using GameView::PanelParts::Translate;
+using ScreenKit::Translate;
 
 constexpr float Width = 600.0f;
 
 // Read from the left, unlike the panels' centred texts.
-Text* AddLabel(GameObject& parent, const char* name, float x, float y, float width, float height,
-               int fontSize, engine::Rgba colour = GameView::PanelParts::Ink) {
-    GameObject* object = parent.CreateChild(name);
-    Place(*object, x, y, width, height);
-    Text* text = GameView::PanelParts::Label(*object, fontSize, colour);
-    text->SetAlignment(engine::widgets::HorizontalAlignment::Left,
-                       engine::widgets::VerticalAlignment::Middle);
-    return text;
-}
+constexpr ScreenKit::TextStyle LeftText = GameView::PanelParts::PanelText.Aligned(
+    engine::widgets::HorizontalAlignment::Left, engine::widgets::VerticalAlignment::Middle);
 
 engine::widgets::Button* AddButton(GameObject& parent, const char* name, float x, float y, float width,
                                    float height, const char* sprite, Text*& label) {
-    GameObject* object = parent.CreateChild(name);
-    Place(*object, x, y, width, height);
-    auto* button = GameView::PanelParts::MakeButton(*object, sprite);
-    label = AddLabel(*object, "Label", 8, 0, width - 16, height, 22, GameView::PanelParts::White);
-    label->SetAlignment(engine::widgets::HorizontalAlignment::Center,
-                        engine::widgets::VerticalAlignment::Middle);
+    auto* button = ScreenKit::AddButton(parent, name, {x, y, width, height}, sprite);
+    label = ScreenKit::AddLabel(button->GetGameObject(), "Label", {8, 0, width - 16, height},
+                                GameView::PanelParts::CaptionText.WithSize(22));
     return button;
 }
 
@@ -151,37 +141,37 @@ void BuildPanel(GameObject& root, bool premium, float height) {
         GameView::PanelParts::BuildRoot(root, {Width, height}, premium ? "premium_cell" : "panel");
 
     GameObject* icon = root.CreateChild("Icon");
-    Place(*icon, 24, 24, 120, 120);
-    auto* image = icon->AddComponent<engine::widgets::Image>();
+    PlaceTopLeft(*icon, 24, 24, 120, 120);
+    auto* image = ScreenKit::Icon(*icon);
     icon->AddComponent<IconBehaviour>()->m_Icon = image;
 
     const auto itemText = [&root](const char* name, TextProviderBehaviour::TextTag tag, float y, float h,
                                   int size) {
-        Text* text = AddLabel(root, name, 160, y, Width - 184, h, size);
+        Text* text = ScreenKit::AddLabel(root, name, {160, y, Width - 184, h}, LeftText.WithSize(size));
         auto* provider = text->GetGameObject().AddComponent<TextProviderBehaviour>();
         provider->m_Tag = tag;
-        provider->m_OnValueChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+        ScreenKit::BindText(provider->m_OnValueChanged, *text);
     };
     itemText("Title", TextProviderBehaviour::TextTag::Title, 24, 40, 28);
     itemText("Details", TextProviderBehaviour::TextTag::Details, 68, 76, 20);
 
     // The price of taking it and what it earns or costs a month.
     auto* payments = root.AddComponent<PaymentProviderBehaviour>();
-    Text* oneTimeLabel = AddLabel(root, "OneTime", 24, 160, 270, 32, 20);
+    Text* oneTimeLabel = ScreenKit::AddLabel(root, "OneTime", {24, 160, 270, 32}, LeftText.WithSize(20));
     auto* oneTime = oneTimeLabel->GetGameObject().AddComponent<OneTimePaymentFormatterBehaviour>();
     oneTime->m_Format.m_LocalizationPattern = "GUI/Price";
     oneTime->m_FreePlaceHolder.m_LocalizationPattern = "GUI/Free";
-    oneTime->m_OnValueChanged.AddListener([oneTimeLabel](const std::string& v) { oneTimeLabel->SetText(v); });
-    Text* monthlyLabel = AddLabel(root, "Monthly", 306, 160, 270, 32, 20);
+    ScreenKit::BindText(oneTime->m_OnValueChanged, *oneTimeLabel);
+    Text* monthlyLabel = ScreenKit::AddLabel(root, "Monthly", {306, 160, 270, 32}, LeftText.WithSize(20));
     auto* monthly = monthlyLabel->GetGameObject().AddComponent<MonthlyPaymentFormatterBehaviour>();
     monthly->m_PaymentFormat.m_LocalizationPattern = "GUI/PerMonth";
     monthly->m_DurationFormat.m_LocalizationPattern = "GUI/ForMonths";
-    monthly->m_OnValueChanged.AddListener([monthlyLabel](const std::string& v) { monthlyLabel->SetText(v); });
+    ScreenKit::BindText(monthly->m_OnValueChanged, *monthlyLabel);
     payments->m_Targets = {oneTime, monthly};
 
     // Every line of the item, met or not, each with its live check mark.
     GameObject* requirements = root.CreateChild("Requirements");
-    Place(*requirements, 24, 204, Width - 48, height - 204 - 96);
+    PlaceTopLeft(*requirements, 24, 204, Width - 48, height - 204 - 96);
     // One line under the other, each of the line template's own size.
     auto* grid = requirements->AddComponent<engine::widgets::GridLayoutGroup>();
     grid->SetCellSize({Width - 48, 40});

@@ -12,10 +12,10 @@
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "util/ui/kit/ScreenKit.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 
@@ -326,9 +326,8 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
-using GameView::PanelParts::Ink;
-using GameView::PanelParts::Label;
-using GameView::ViewLayout::Place;
+using GameView::PanelParts::PanelText;
+using ScreenKit::Place;
 
 engine::widgets::Button* Button(GameObject& panel, const char* name, float fromX, float toX,
                                 const char* sprite, Text*& label) {
@@ -343,7 +342,7 @@ GameView::DialogPresenterBehaviour* BuildPanel(GameObject& root, Text*& message)
 
     GameObject* label = root.CreateChild("Message");
     Place(*label, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -96.0f}, {-20.0f, -16.0f});
-    message = Label(*label, 24, Ink);
+    message = ScreenKit::Label(*label, PanelText.WithSize(24));
 
     GameObject* icon = root.CreateChild("Icon");
     Place(*icon, {0.5f, 1.0f}, {0.5f, 1.0f}, {-48.0f, -200.0f}, {48.0f, -104.0f});
@@ -352,11 +351,10 @@ GameView::DialogPresenterBehaviour* BuildPanel(GameObject& root, Text*& message)
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -240.0f}, {-20.0f, -204.0f});
-    Text* titleText = Label(*title, 22, Ink);
+    Text* titleText = ScreenKit::Label(*title, PanelText.WithSize(22));
     auto* provider = title->AddComponent<ItemsView::TextProviderBehaviour>();
     provider->m_Tag = ItemsView::TextProviderBehaviour::TextTag::Title;
-    provider->m_OnValueChanged.AddListener(
-        [titleText](const std::string& value) { titleText->SetText(value); });
+    ScreenKit::BindText(provider->m_OnValueChanged, *titleText);
     return presenter;
 }
 
@@ -373,7 +371,7 @@ void BuildSpeedUpPanel(GameObject& root) {
     root.AddComponent<ItemsView::TimerItemBehaviour>();
     auto* timerView = timer->AddComponent<TimerView::ItemsTimerBehaviour>();
     timerView->m_Target = timer;
-    timerView->m_Label = Label(*timer, 22, Ink);
+    timerView->m_Label = ScreenKit::Label(*timer, PanelText.WithSize(22));
     timerView->m_Format.m_LocalizationPattern = std::string(ItemsView::CellTemplates::TimerKey);
 
     Text* closeLabel = nullptr;
@@ -398,7 +396,7 @@ void BuildStartPanel(GameObject& root) {
 
     Text* startLabel = nullptr;
     engine::widgets::Button* start = Button(root, "Start", 0.5f, 1.0f, "button", startLabel);
-    GameView::PanelParts::Translate(*startLabel, CooldownDialogTemplates::StartButtonKey);
+    ScreenKit::Translate(*startLabel, CooldownDialogTemplates::StartButtonKey);
     start->OnClick.AddListener([dialog] { dialog->StartCooldown(); });
 }
 

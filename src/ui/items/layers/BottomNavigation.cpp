@@ -7,9 +7,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/items/markers/MarkerViews.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -17,14 +16,13 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Button;
-using engine::widgets::HorizontalAlignment;
 using engine::widgets::Image;
-using engine::widgets::Text;
-using engine::widgets::VerticalAlignment;
-using GameView::ViewLayout::Place;
+using ScreenKit::Place;
 using Connector = GameNavigatorConnectorBehaviour;
 
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+// White on the bar, on one line; taps go through to the button.
+constexpr ScreenKit::TextStyle CaptionText =
+    ScreenKit::TextStyle{.Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .Wrap = false, .RaycastTarget = false}.Centred();
 
 void Icon(GameObject& parent, std::string_view sprite, float size, float fromTop) {
     GameObject* icon = parent.CreateChild("Icon");
@@ -34,23 +32,13 @@ void Icon(GameObject& parent, std::string_view sprite, float size, float fromTop
     rt.SetPivot({0.5f, 1.0f});
     rt.SetSizeDelta({size, size});
     rt.SetAnchoredPosition({0.0f, -fromTop});
-    auto* image = icon->AddComponent<Image>();
-    image->SetSprite(std::string(sprite));
-    image->SetRaycastTarget(false);
+    ScreenKit::Icon(*icon, sprite)->SetRaycastTarget(false);
 }
 
 void Caption(GameObject& parent, std::string_view key, int fontSize) {
     GameObject* label = parent.CreateChild("Label");
     Place(*label, {0.0f, 0.0f}, {1.0f, 0.0f}, {2.0f, 2.0f}, {-2.0f, 18.0f});
-    auto* text = label->AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(White);
-    text->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    text->SetWordWrap(false);
-    text->SetRaycastTarget(false);
-    auto* translation = label->AddComponent<ScreenTranslationBehaviour>();
-    translation->m_String.m_LocalizationPattern = std::string(key);
-    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
+    ScreenKit::Translate(*ScreenKit::Label(*label, CaptionText.WithSize(fontSize)), key);
 }
 
 // A button wired to one navigator operation through the object's connector.

@@ -18,6 +18,7 @@
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ListComponents.h"
 #include "ui/items/markers/MarkerViews.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
 
@@ -53,14 +54,7 @@ static_assert(ItemsLayerTemplates::ListBottomInset == BottomNavigationTemplate::
                                                           2.0f * BottomNavigationTemplate::BackButtonMargin,
               "the lists end clear of the back button");
 
-void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-           engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin(anchorMin);
-    rt.SetAnchorMax(anchorMax);
-    rt.SetOffsetMin(offsetMin);
-    rt.SetOffsetMax(offsetMax);
-}
+using ScreenKit::Place;
 
 // The full-size layer with its fade, a header strip of tabs and the scrolled list below it.
 ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLayerTemplates::HeaderHeight) {
@@ -128,12 +122,9 @@ engine::widgets::Toggle* Tab(engine::GameObject& tabs, const std::string& name, 
     } else {
         engine::GameObject* text = panel->CreateChild("Label");
         Place(*text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        auto* caption = text->AddComponent<engine::widgets::Text>();
-        caption->SetFontSize(20);
-        caption->SetColour(ItemsView::CellTemplates::Ink);
-        caption->SetText(label);
-        caption->SetAlignment(engine::widgets::HorizontalAlignment::Center,
-                              engine::widgets::VerticalAlignment::Middle);
+        ScreenKit::Label(*text,
+                         ScreenKit::TextStyle{.Size = 20, .Colour = ItemsView::CellTemplates::Ink}.Centred())
+            ->SetText(label);
     }
     auto* toggle = tab->AddComponent<engine::widgets::Toggle>();
     toggle->SetGroup(tabs.GetComponent<engine::widgets::ToggleGroup>());

@@ -7,7 +7,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
-#include "shell/scene/ViewLayout.h"
+#include "util/ui/kit/Placement.h"
 
 namespace Markers {
 
@@ -150,7 +150,7 @@ Badge AddBadge(engine::GameObject& parent, float size) {
 MarkerBehaviour* MarkerTemplates::AddMarker(engine::GameObject& parent, std::string markerName, float x,
                                             float y, float size) {
     const Badge badge = AddBadge(parent, size);
-    GameView::ViewLayout::PlaceTopLeft(*badge.Holder, x, y, size, size);
+    ScreenKit::PlaceTopLeft(*badge.Holder, x, y, size, size);
     auto* marker = badge.Holder->AddComponent<MarkerBehaviour>();
     marker->m_Marker = std::move(markerName);
     marker->m_Target = badge.Dot;

@@ -10,11 +10,10 @@
 #include "engine/widgets/Text.h"
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
-#include "shell/scene/TemplateBehaviours.h"
-#include "shell/scene/ViewLayout.h"
 #include "ui/items/payments/PaymentsPanel.h"
 #include "ui/items/payments/PaymentsView.h"
 #include "util/components/Gradient.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace PaymentsView {
 
@@ -25,7 +24,7 @@ using engine::widgets::HorizontalAlignment;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
 
-constexpr auto PlaceTopLeft = &GameView::ViewLayout::PlaceTopLeft;
+using ScreenKit::PlaceTopLeft;
 
 constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr float HeaderHeight = 60.0f;
@@ -34,22 +33,10 @@ constexpr float Margin = 8.0f;
 constexpr float RowWidth = PaymentsPanelTemplate::Width - 2 * Margin;
 constexpr float RowHeight = 40.0f;
 
-Text* AddText(GameObject& object, int fontSize, HorizontalAlignment alignment) {
-    auto* text = object.AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColour(Ink);
-    text->SetAlignment(alignment, VerticalAlignment::Middle);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-Text* Translated(GameObject& object, int fontSize, std::string_view key) {
-    Text* text = AddText(object, fontSize, HorizontalAlignment::Center);
-    auto* translation = object.AddComponent<GameView::ScreenTranslationBehaviour>();
-    translation->m_String.m_LocalizationPattern = std::string(key);
-    translation->m_OnTextChanged.AddListener([text](const std::string& value) { text->SetText(value); });
-    return text;
-}
+// The panel's texts, in ink on one line's middle; taps go through them.
+constexpr ScreenKit::TextStyle PanelText{
+    .Colour = Ink, .Vertical = VerticalAlignment::Middle, .RaycastTarget = false};
+constexpr ScreenKit::TextStyle TitleText = PanelText.Centred();
 
 // A row of the scrolled column, as tall as given.
 GameObject* Row(GameObject& column, const std::string& name, float height) {
@@ -62,7 +49,8 @@ GameObject* Row(GameObject& column, const std::string& name, float height) {
 // One list of lines with its title above and its sum below.
 void AddList(GameObject& column, const std::string& name, std::string_view titleKey,
              PaymentsListProviderBehaviour::Mode mode, PaymentsProviderBehaviour::Mode sumMode) {
-    Translated(*Row(column, name + "Title", 36), 20, titleKey);
+    ScreenKit::Translate(*ScreenKit::Label(*Row(column, name + "Title", 36), TitleText.WithSize(20)),
+                         titleKey);
 
     GameObject* list = column.CreateChild(name);
     PlaceTopLeft(*list, 0, 0, RowWidth, 0);
@@ -76,10 +64,11 @@ void AddList(GameObject& column, const std::string& name, std::string_view title
     provider->m_Target = view;
 
     GameObject* sum = Row(column, name + "Sum", 32);
-    Text* sumText = AddText(*sum, 16, HorizontalAlignment::Right);
+    Text* sumText = ScreenKit::Label(
+        *sum, PanelText.WithSize(16).Aligned(HorizontalAlignment::Right, VerticalAlignment::Middle));
     auto* formatter = sum->AddComponent<PaymentsFormatterBehaviour>();
     formatter->m_Format.m_LocalizationPattern = std::string(PaymentsPanelTemplate::SumKey);
-    formatter->m_OnValueChanged.AddListener([sumText](const std::string& value) { sumText->SetText(value); });
+    ScreenKit::BindText(formatter->m_OnValueChanged, *sumText);
     auto* value = sum->AddComponent<PaymentsProviderBehaviour>();
     value->m_Mode = sumMode;
     value->m_OnValueChanged.AddListener(
@@ -98,7 +87,7 @@ void BuildSummary(GameObject& root) {
 
     GameObject* total = summary->CreateChild("Total");
     PlaceTopLeft(*total, 8, 4, RowWidth - 16, 52);
-    panel->m_JobIncome = {AddText(*total, 26, HorizontalAlignment::Center),
+    panel->m_JobIncome = {ScreenKit::Label(*total, TitleText.WithSize(26)),
                           {std::string(PaymentsPanelTemplate::TotalKey)}};
 
     GameObject* business = summary->CreateChild("Business");
@@ -106,14 +95,15 @@ void BuildSummary(GameObject& root) {
     auto* businessPanel = business->AddComponent<PaymentsBusinessPanelBehaviour>();
     GameObject* value = business->CreateChild("Value");
     PlaceTopLeft(*value, 0, 0, RowWidth - 88, 36);
-    businessPanel->m_ValueLabel = AddText(*value, 16, HorizontalAlignment::Left);
+    businessPanel->m_ValueLabel = ScreenKit::Label(
+        *value, PanelText.WithSize(16).Aligned(HorizontalAlignment::Left, VerticalAlignment::Middle));
     businessPanel->m_ValueFormat.m_LocalizationPattern = std::string(PaymentsPanelTemplate::BusinessKey);
     GameObject* booster = business->CreateChild("Booster");
     PlaceTopLeft(*booster, RowWidth - 76, 2, 60, 32);
     booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* boosterLabel = booster->CreateChild("Label");
-    GameView::ViewLayout::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    businessPanel->m_BoosterLabel = AddText(*boosterLabel, 16, HorizontalAlignment::Center);
+    ScreenKit::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    businessPanel->m_BoosterLabel = ScreenKit::Label(*boosterLabel, TitleText.WithSize(16));
     businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     businessPanel->m_BoosterFormat.m_LocalizationPattern =
         std::string(PaymentsPanelTemplate::BusinessBoosterKey);
@@ -121,20 +111,20 @@ void BuildSummary(GameObject& root) {
 }
 
 void BuildPanel(GameObject& root) {
-    GameView::ViewLayout::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ScreenKit::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
     root.AddComponent<PaymentsPanelUpdaterBehaviour>();
 
     GameObject* header = root.CreateChild("Header");
-    GameView::ViewLayout::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
-    Translated(*header, 26, PaymentsPanelTemplate::TitleKey);
+    ScreenKit::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
+    ScreenKit::Translate(*ScreenKit::Label(*header, TitleText.WithSize(26)), PaymentsPanelTemplate::TitleKey);
 
     BuildSummary(root);
 
     GameObject* scroll = root.CreateChild("Scroll");
-    GameView::ViewLayout::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
+    ScreenKit::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
     scroll->AddComponent<engine::widgets::Image>();
     scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
@@ -187,24 +177,22 @@ void PaymentItemTemplate::Fill(GameObject& root) {
         root.AddComponent<PaymentIconBehaviour>()->m_Icon = icon->GetComponent<engine::widgets::Image>();
     }
     if (Text* label = text("Label", RowHeight + 4, RowWidth - RowHeight - 154, HorizontalAlignment::Left)) {
-        root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged.AddListener(
-            [label](const std::string& title) { label->SetText(title); });
+        ScreenKit::BindText(root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged, *label);
     }
     if (Text* label = text("Value", RowWidth - 102, 98, HorizontalAlignment::Right)) {
-        label->GetGameObject().AddComponent<PaymentValueBehaviour>()->m_OnValueChanged.AddListener(
-            [label](const std::string& amount) { label->SetText(amount); });
+        ScreenKit::BindText(label->GetGameObject().AddComponent<PaymentValueBehaviour>()->m_OnValueChanged,
+                            *label);
     }
     GameObject* multiplier = root.CreateChild("Multiplier");
     PlaceTopLeft(*multiplier, RowWidth - 148, 6, 42, RowHeight - 12);
     multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
     GameObject* multiplierLabel = multiplier->CreateChild("Label");
-    GameView::ViewLayout::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    Text* multiplierText = AddText(*multiplierLabel, 14, HorizontalAlignment::Center);
+    ScreenKit::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Text* multiplierText = ScreenKit::Label(*multiplierLabel, TitleText.WithSize(14));
     multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();
     booster->m_Format.m_LocalizationPattern = std::string(MultiplierKey);
-    booster->m_OnValueChanged.AddListener(
-        [multiplierText](const std::string& value) { multiplierText->SetText(value); });
+    ScreenKit::BindText(booster->m_OnValueChanged, *multiplierText);
     multiplier->SetActive(false);
 }
 

@@ -3,8 +3,16 @@
 #include "engine/GameObject.h"
 #include "engine/Vector2.h"
 
-// Placement helpers of the screen templates.
-namespace GameView::ViewLayout {
+// Where a screen part sits in its parent.
+namespace ScreenKit {
+
+// A rectangle by its top-left corner, measured from the parent's top-left corner (y down).
+struct Rect {
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Width = 0.0f;
+    float Height = 0.0f;
+};
 
 // Over the whole parent.
 inline void Stretch(engine::GameObject& object) {
@@ -35,6 +43,10 @@ inline void PlaceTopLeft(engine::GameObject& object, float x, float y, float wid
     rt.SetSizeDelta({width, height});
 }
 
+inline void PlaceTopLeft(engine::GameObject& object, Rect at) {
+    PlaceTopLeft(object, at.X, at.Y, at.Width, at.Height);
+}
+
 // By the centre, offset from the parent's centre (y up).
 inline void PlaceCentred(engine::GameObject& object, float x, float y, float width, float height) {
     engine::RectTransform& rt = object.GetRectTransform();
@@ -45,4 +57,4 @@ inline void PlaceCentred(engine::GameObject& object, float x, float y, float wid
     rt.SetSizeDelta({width, height});
 }
 
-}  // namespace GameView::ViewLayout
+}  // namespace ScreenKit

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "util/ui/kit/Placement.h"
+#include "util/ui/kit/TextStyle.h"
+#include "util/ui/kit/TranslatedText.h"
+
+// The parts screens are built of, so no screen keeps helpers of its own.
+namespace ScreenKit {
+
+// A label on the object itself, in the style.
+engine::widgets::Text* Label(engine::GameObject& object, const TextStyle& style);
+// A child label placed by its top-left corner.
+engine::widgets::Text* AddLabel(engine::GameObject& parent, std::string name, Rect at,
+                                const TextStyle& style);
+
+// A picture on the object itself; no sprite leaves it to whoever fills it.
+engine::widgets::Image* Icon(engine::GameObject& object, std::string_view sprite = {});
+// A child picture placed by its top-left corner.
+engine::widgets::Image* AddIcon(engine::GameObject& parent, std::string name, Rect at,
+                                std::string_view sprite = {});
+
+// A button on the object itself, drawn by a panel of the sprite.
+engine::widgets::Button* Button(engine::GameObject& object, std::string_view sprite);
+// A child button placed by its top-left corner.
+engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name, Rect at,
+                                   std::string_view sprite);
+
+// The label shows every text the source sends, for as long as the label's object lives.
+void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label);
+// The label shows the key's text in the player's language, and follows a change of language.
+TranslatedText* Translate(engine::widgets::Text& label, std::string_view key);
+
+}  // namespace ScreenKit
