@@ -94,7 +94,7 @@ enum class CategoryLayer {
 enum class CategoryCell { Plain, Vehicle, WithCharacter };
 
 struct CategoryInfo {
-    std::string_view Name;
+    std::string_view Name = {};
     CategoryKind Kind = CategoryKind::Inventory;
     CategoryChain Chain = CategoryChain::None;
     // One item held at a time: taking another drops the held one.
@@ -104,13 +104,13 @@ struct CategoryInfo {
     bool DowngradedOnQuit = false;
     CategoryPayment Payment = CategoryPayment::None;
     // The category heading the group it joins; empty for a head.
-    std::string_view Group;
+    std::string_view Group = {};
     // The category whose item icons it shows; empty for its own.
-    std::string_view IconsOf;
+    std::string_view IconsOf = {};
     // Set on heads only; the members show on their head's layer.
     CategoryLayer Layer = CategoryLayer::None;
     // The sprite of its bottom-bar button and of its tab.
-    std::string_view Icon;
+    std::string_view Icon = {};
     // Its bottom-bar button, rows from the top; row -1 for none.
     int BarRow = -1;
     int BarColumn = 0;
@@ -120,8 +120,8 @@ struct CategoryInfo {
     // Its place in the best items list of a life, from 1; 0 when not there.
     int AchievementOrder = 0;
     // The two tools at work on a cooling cell, icon names; empty for none.
-    std::string_view FirstTool;
-    std::string_view SecondTool;
+    std::string_view FirstTool = {};
+    std::string_view SecondTool = {};
     CategoryCell Cell = CategoryCell::Plain;
     // Its premium items explain themselves against the best plain one.
     bool PremiumNote = false;
