@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 

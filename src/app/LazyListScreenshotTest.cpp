@@ -12,7 +12,6 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "render/testing/WidgetKitScreen.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/EventSystem.h"
 #include "util/ui/LazyListBehaviour.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/Vector2.h"
-#include "render/Renderer.h"
+#include "engine/Rect.h"
 #include "engine/resources/Rgba.h"
+#include "render/Renderer.h"
 
 namespace app {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
@@ -76,17 +75,6 @@ private:
     bool m_Live = false;  // OnEnable delivered and OnDisable not yet
     bool m_Started = false;
 };
-
-// A component that can be switched off on its own. Disabling it stops its Update and calls
-// OnDisable; its routines keep running until its object is deactivated.
-class Behaviour : public Component {
-public:
-    bool IsEnabled() const { return m_Enabled; }
-    void SetEnabled(bool enabled);
-};
-
-// Runs on every component of a tree built from a scene or a template, before the tree is activated.
-using Injector = std::function<void(Component&)>;
 
 }  // namespace engine
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "testing/Recorder.h"
+#include "engine/testing/Journal.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/Recorder.h"
 
 namespace engine {
 namespace {
@@ -239,7 +242,6 @@ TEST_F(LifecycleTest, EngineShutdownDisablesAndDestroysEverything) {
     }
     EXPECT_THAT(journal.Lines, ElementsAre("R.OnDisable", "R.OnDestroy", "K.OnDisable", "K.OnDestroy"));
 }
-
 
 // A component with lifecycle hooks but no per-frame ones.
 class StartOnly : public Behaviour {

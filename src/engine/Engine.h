@@ -6,7 +6,9 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/Injector.h"
 #include "engine/Log.h"
+#include "engine/PointerEvent.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -17,16 +19,6 @@ namespace engine {
 
 class Component;
 class GameObject;
-
-// Canvas space: reference pixels of the 390 x 844 portrait canvas, origin at the lower-left
-// corner, y growing upwards (the space of RectTransform world corners).
-struct PointerEvent {
-    enum class Kind { Down, Move, Up };
-    Kind Type;
-    float X;
-    float Y;
-    int PointerId = 0;
-};
 
 // The frame loop and everything it drives: objects of the scenes, routines, input, time.
 // Main thread only, except PostToMainThread.

@@ -8,7 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "testing/Recorder.h"
+#include "engine/testing/Journal.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/Recorder.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/Injector.h"
 #include "engine/RectTransform.h"
 
 namespace engine {

@@ -10,17 +10,6 @@ std::atomic<bool> g_ConsoleEnabled{true};
 std::atomic<Log::ListenerId> g_NextId{1};
 }  // namespace
 
-std::string_view ToString(LogType type) {
-    switch (type) {
-        case LogType::Log: return "Log";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
-        case LogType::Assert: return "Assert";
-    }
-    return "Log";
-}
-
 std::mutex& Log::Mutex() {
     static std::mutex mutex;
     return mutex;

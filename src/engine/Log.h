@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/LogType.h"
+
 namespace engine {
-
-enum class LogType { Log, Warning, Error, Exception, Assert };
-
-std::string_view ToString(LogType type);
 
 // The engine's log: every message goes to stderr and to the listeners (diagnostics capture them
 // for bug reports). Safe to call from any thread; listeners run on the thread that logged.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 
 namespace engine {

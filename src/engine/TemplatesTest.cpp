@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "testing/Recorder.h"
+#include "engine/testing/Journal.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/Recorder.h"
 
 namespace engine {
 namespace {

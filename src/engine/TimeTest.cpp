@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
-#include "testing/Recorder.h"
+
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/CharacterState.h"
 #include "core/loop/Ticker.h"
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
 #include "flow/install/RootInstaller.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"

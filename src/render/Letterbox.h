@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 
 namespace engine::render {

@@ -10,9 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
-#include "render/Letterbox.h"
 #include "engine/resources/Rgba.h"
+#include "render/Letterbox.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

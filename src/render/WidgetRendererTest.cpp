@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/widgets/EventSystem.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "render/testing/WidgetKitScreen.h"
-#include "engine/resources/Resources.h"
-#include "engine/widgets/EventSystem.h"
 
 namespace engine::render {
 namespace {

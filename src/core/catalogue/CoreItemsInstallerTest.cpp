@@ -10,6 +10,7 @@
 #include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
 #include "core/catalogue/JobBalance.h"
 #include "core/items/CoreItemsFactoryInstaller.h"
+#include "engine/resources/FolderTextSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/testing/MemoryTextSource.h"
 #include "frame/game/GameState.h"

@@ -5,7 +5,7 @@
 #include "core/loop/Calendar.h"
 #include "core/loop/GameLoopExecutor.h"
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "frame/UpdateDispatcher.h"
 
 namespace GameView {

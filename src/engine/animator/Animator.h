@@ -1,65 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/animator/AnimatorStateInfo.h"
 
 namespace engine {
-
-// A clip: a named length of time. What it moves is up to the state that plays it.
-struct AnimationClip {
-    std::string Name;
-    float Length = 0.0f;  // seconds
-};
-
-// One state of a controller: a name, the clip it plays and whether the clip loops. OnEnter runs
-// each time the state starts playing (from its beginning or a later point), with the animator's
-// object; a template uses it to start the tweens that are the state's motion.
-struct AnimatorState {
-    std::string Name;
-    std::string Clip;  // a clip of the controller; none (length 0) when empty or unknown
-    bool Loop = false;
-    std::function<void(GameObject& object, float normalizedTime)> OnEnter;
-};
-
-// The states and clips of a state machine, shared by the animators that use it.
-class AnimatorController {
-public:
-    void AddClip(AnimationClip clip);
-    void AddState(AnimatorState state);
-    // A state with a clip of the same name and length.
-    void AddState(std::string name, float length, bool loop = false);
-
-    const std::vector<AnimationClip>& GetClips() const { return m_Clips; }
-    const std::vector<AnimatorState>& GetStates() const { return m_States; }
-    // Null for an unknown hash.
-    const AnimatorState* FindState(std::int32_t hash) const;
-    // 0 for an unknown clip; the last clip of the name counts.
-    float GetClipLength(std::string_view clip) const;
-
-private:
-    std::vector<AnimationClip> m_Clips;
-    std::vector<AnimatorState> m_States;
-};
-
-// What a layer plays now. NormalizedTime counts clip lengths since the state started (1 = once
-// through; a looping state goes on past 1); Hash is 0 and Name empty before any state plays.
-struct AnimatorStateInfo {
-    std::int32_t Hash = 0;
-    std::string Name;
-    float Length = 0.0f;
-    float NormalizedTime = 0.0f;
-    bool Loop = false;
-
-    bool IsName(std::string_view name) const;
-};
 
 // A state machine on an object: layers that each play one state of the controller, and bool
 // parameters for the screens that read them. Time follows the engine's scaled frame time.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/resources/FolderTextSource.h"
 #include "engine/resources/testing/MemoryTextSource.h"
 
 namespace engine {

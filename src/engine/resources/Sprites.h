@@ -6,18 +6,9 @@
 #include <string_view>
 
 #include "engine/resources/Resources.h"
-#include "engine/resources/Rgba.h"
+#include "engine/resources/SpriteInfo.h"
 
 namespace engine {
-
-// How a sprite is drawn: an emoji glyph when Glyph is set, otherwise a shape filled with Colour
-// (which also tints a glyph).
-struct SpriteInfo {
-    std::string Name;
-    std::string Glyph;  // UTF-8, may be empty
-    std::string Shape;  // "rect", "rounded" or "circle"
-    Rgba Colour;
-};
 
 // The sprites by name, read from the comma-separated resource "Art/Sprites" with the header
 // Name,Glyph,Shape,Colour. A bad row is skipped with a warning; a repeated name replaces the

@@ -28,6 +28,7 @@ struct RoutineEntry {
 
 using detail::RoutineEntry;
 
+// Here, beside the entry it reads: the entry is the runner's own.
 bool RoutineHandle::IsRunning() const {
     auto entry = m_Entry.lock();
     return entry && !entry->Ended;

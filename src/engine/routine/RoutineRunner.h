@@ -6,29 +6,12 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace engine {
 
 class Component;
 class Time;
-
-namespace detail {
-struct RoutineEntry;
-}
-
-// Tells whether a started routine is still running; empty when the start was refused.
-class RoutineHandle {
-public:
-    RoutineHandle() = default;
-
-    bool IsRunning() const;
-
-private:
-    friend class RoutineRunner;
-    explicit RoutineHandle(std::weak_ptr<detail::RoutineEntry> entry) : m_Entry(std::move(entry)) {}
-
-    std::weak_ptr<detail::RoutineEntry> m_Entry;
-};
 
 // Runs routines for the engine: each waits for what it last yielded and is resumed in the frame
 // phase that fits (after Update, or at the end of the frame). A wait begun during a frame is

@@ -1,21 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
+#include "engine/testing/Journal.h"
 
 namespace engine::testing {
-
-// The hooks the engine called, in order, as "name.Hook".
-struct Journal {
-    std::vector<std::string> Lines;
-
-    void Add(std::string line) { Lines.push_back(std::move(line)); }
-    std::vector<std::string> Take() { return std::exchange(Lines, {}); }
-};
 
 // A component that writes every hook to a journal and can run a test's action inside any hook.
 class Recorder : public Behaviour {
@@ -66,21 +57,6 @@ private:
 
     Journal& m_Journal;
     std::string m_Name;
-};
-
-// Silences the console and keeps every log line of the test.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> Errors;  // errors and exceptions
-    std::vector<std::string> Warnings;
-
-private:
-    std::uint64_t m_Id;
 };
 
 }  // namespace engine::testing

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/testing/Journal.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/TweenManager.h"
-#include "testing/Recorder.h"
 
 namespace engine::tween {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Shortcuts.h"
-#include "testing/Recorder.h"
 
 namespace engine::tween {
 namespace {

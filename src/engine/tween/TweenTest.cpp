@@ -7,8 +7,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/testing/Journal.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/Recorder.h"
 #include "engine/tween/TweenManager.h"
-#include "testing/Recorder.h"
 
 namespace engine::tween {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Mesh.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/widgets/PointerEvents.h"

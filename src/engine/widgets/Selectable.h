@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PointerEvents.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "flow/GameStarter.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "frame/objects/Injectable.h"

@@ -8,6 +8,7 @@
 
 #include "di/Container.h"
 #include "di/Context.h"
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/routine/Routine.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "frame/session/SessionDispatcher.h"
 
 namespace ProjectUtils {

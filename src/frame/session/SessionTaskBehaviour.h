@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/routine/RoutineRunner.h"
 #include "frame/session/ISessionHandler.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "frame/objects/Injectable.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/AsyncOperation.h"
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/tween/Tween.h"
 #include "util/ui/ObjectLink.h"

@@ -5,7 +5,9 @@
 
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "engine/Templates.h"
 #include "engine/Vector2.h"
 #include "engine/routine/RoutineRunner.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/routine/RoutineRunner.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "di/Deps.h"
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 
 namespace engine {

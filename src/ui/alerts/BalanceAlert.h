@@ -11,7 +11,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "frame/objects/Injectable.h"
 #include "frame/save/ISaveHandler.h"

@@ -12,7 +12,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"

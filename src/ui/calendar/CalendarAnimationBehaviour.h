@@ -8,7 +8,7 @@
 #include "core/speedup/SpeedUpServices.h"
 #include "core/welfare/LifeTime.h"
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Templates.h"
 #include "engine/animator/Animator.h"

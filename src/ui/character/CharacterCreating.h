@@ -6,7 +6,7 @@
 #include <string>
 
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
 #include "ui/character/CharacterBehaviour.h"

@@ -8,6 +8,7 @@
 #include "core/gameover/GameOverInfo.h"
 #include "core/gameover/IQuestsProgressInfo.h"
 #include "di/Deps.h"
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/SceneManager.h"
 #include "engine/resources/Rgba.h"

@@ -11,6 +11,7 @@
 #include "core/loop/GameOver.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
+#include "engine/Behaviour.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/session/IReporter.h"
 #include "platform/Clocks.h"

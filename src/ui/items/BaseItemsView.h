@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/resources/Sprites.h"

@@ -10,7 +10,7 @@
 #include "core/info/ItemsInfoResolver.h"
 #include "di/Container.h"
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/ItemsView.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "util/localization/LocalizedString.h"
 #include "values/BigNumber.h"
 #include "values/Duration.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/animator/Animator.h"
 #include "engine/tween/Ease.h"

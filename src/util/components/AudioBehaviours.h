@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Selectable.h"
 #include "util/components/AudioControllers.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
 
 namespace ProjectUtils {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"

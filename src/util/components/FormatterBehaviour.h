@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Mesh.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

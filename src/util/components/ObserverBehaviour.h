@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "frame/UpdateDispatcher.h"
 
 namespace ProjectUtils {

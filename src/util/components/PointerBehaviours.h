@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerEvents.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/widgets/Graphic.h"
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/routine/Routine.h"
 #include "platform/culture/Culture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Templates.h"
 #include "frame/objects/IGameObjectFactory.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

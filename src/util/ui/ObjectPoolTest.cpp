@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "util/ui/BehaviourPool.h"

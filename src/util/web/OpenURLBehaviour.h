@@ -4,7 +4,7 @@
 #include <string>
 
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
 #include "util/web/SupportMailInfo.h"
 #include "util/web/URLManager.h"

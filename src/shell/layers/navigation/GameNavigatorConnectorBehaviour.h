@@ -5,7 +5,7 @@
 
 #include "core/items/ItemsCategories.h"
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
 #include "shell/layers/navigation/GameNavigator.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "ui/alerts/welfare/WelfareAlert.h"

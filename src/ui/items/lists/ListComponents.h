@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "di/Deps.h"
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"

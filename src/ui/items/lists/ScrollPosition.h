@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/widgets/ScrollRect.h"
 
 namespace ItemsListView {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/life/testing/CoreLife.h"
+#include "engine/Behaviour.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/testing/ItemsCore.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 
 // Where a screen part sits in its parent.

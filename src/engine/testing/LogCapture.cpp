@@ -1,4 +1,4 @@
-#include "testing/Recorder.h"
+#include "engine/testing/LogCapture.h"
 
 #include "engine/Log.h"
 
