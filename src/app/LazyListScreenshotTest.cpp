@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/resources/Sprites.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Mask.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "render/testing/WidgetKitScreen.h"
-#include "engine/resources/Sprites.h"
-#include "engine/widgets/EventSystem.h"
 #include "util/ui/LazyListBehaviour.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "core/loop/Ticker.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Button.h"
 #include "flow/install/RootInstaller.h"
 #include "flow/newgame/NewGameScene.h"
 #include "flow/scenes/SceneButtons.h"

@@ -6,8 +6,16 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/EventSystem.h"
+#include "engine/widgets/IMeshModifier.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UIVertex.h"
+#include "engine/widgets/text/FontStyle.h"
+#include "engine/widgets/text/TextLayout.h"
+#include "engine/widgets/text/TextLine.h"
+#include "engine/widgets/text/TextRun.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 
 namespace engine::render {
 

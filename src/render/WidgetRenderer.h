@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "engine/SceneManager.h"
-#include "render/Renderer.h"
 #include "engine/resources/Sprites.h"
-#include "engine/widgets/TextMarkup.h"
+#include "engine/widgets/text/FontStyle.h"
+#include "engine/widgets/text/ITextMeasurer.h"
+#include "render/Renderer.h"
 
 namespace engine::widgets {
 class Image;

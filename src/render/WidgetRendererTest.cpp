@@ -7,7 +7,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/widgets/ColourBlock.h"
 #include "engine/widgets/EventSystem.h"
+#include "engine/widgets/IMeshModifier.h"
+#include "engine/widgets/SelectionState.h"
+#include "engine/widgets/UIVertex.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "render/testing/WidgetKitScreen.h"
 

@@ -8,17 +8,13 @@
 #include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
+#include "engine/tween/RotateMode.h"
+#include "engine/tween/Shake.h"
 #include "engine/tween/TweenManager.h"
 
 // The tweens screens use, each targeting what it moves and linked to its object: destroying the
 // object kills them, and TweenManager::Kill(&object) finds them all.
 namespace engine::tween {
-
-enum class RotateMode {
-    Absolute,  // straight to the angle given, however far round that is
-    Shortest,  // to the same angle the short way round, never more than half a turn
-    Additive,  // by the angle given
-};
 
 // RectTransform tweens, played by the manager of the object's engine.
 Tween ScaleTo(RectTransform& transform, Vector2 end, float duration);
@@ -41,16 +37,6 @@ Tween SizeDeltaTo(RectTransform& transform, Vector2 end, float duration);
 // Hops along a straight way to end: jumps arcs of height jumpPower above it.
 Tween JumpAnchored(RectTransform& transform, Vector2 end, float jumpPower, int jumps, float duration);
 
-// Shakes around the value it starts from and returns there. vibrato: moves per second;
-// randomness: degrees (0 to 180) a move may turn away from straight back; fadeOut: the moves shrink
-// to nothing over the duration. Directions come from the manager's random source. Linear.
-struct Shake {
-    float Duration = 1.0f;
-    Vector2 Strength{1.0f, 1.0f};
-    int Vibrato = 10;
-    float Randomness = 90.0f;
-    bool FadeOut = true;
-};
 Tween ShakeAnchored(RectTransform& transform, const Shake& shake);
 Tween ShakeScale(RectTransform& transform, const Shake& shake);
 // Any Vector2 through a getter and setter.

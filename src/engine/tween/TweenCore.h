@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
 
 namespace engine {
 class GameObject;
@@ -14,11 +14,6 @@ class GameObject;
 namespace engine::tween {
 
 class TweenManager;
-
-enum class LoopType {
-    Restart,  // every loop runs from the start to the end
-    Yoyo,     // every other loop runs back from the end to the start
-};
 
 namespace detail {
 
@@ -80,54 +75,6 @@ protected:
     virtual void Startup() = 0;
     // position: within one loop, already turned around for the backward loops of a yoyo.
     virtual void Apply(int loop, float position) = 0;
-};
-
-// A single value moved from a start value captured when it starts.
-class ValueCore final : public TweenCore {
-public:
-    float Duration = 0.0f;
-    std::function<void()> Capture;           // reads the start value
-    std::function<void(float eased)> Write;  // writes the value at the eased progress
-
-    float LoopDuration() const override { return Duration; }
-    void Rewind() override;
-
-protected:
-    void Startup() override;
-    void Apply(int loop, float position) override;
-};
-
-class SequenceCore final : public TweenCore {
-public:
-    struct Item {
-        float Start = 0.0f;
-        std::shared_ptr<TweenCore> Nested;  // or a callback
-        std::function<void()> Callback;
-    };
-
-    SequenceCore() { Ease = tween::Ease::Linear; }
-
-    std::vector<Item> Items;
-    float Duration = 0.0f;
-    float LastStart = 0.0f;  // where a join goes
-
-    float LoopDuration() const override { return Duration; }
-    void Rewind() override;
-    bool LinksAlive() const override;
-    bool Touches(const void* target) const override;
-    bool HasId(const std::string& id) const override;
-    void KillNested() override;
-
-protected:
-    void Startup() override {}
-    void Apply(int loop, float position) override;
-
-private:
-    bool MoveTo(float position);
-    void RewindItems();
-
-    float m_Last = -1.0f;  // the position it was moved to last; before the start at first
-    int m_LastLoop = 0;
 };
 
 // Runs a callback of game code: what it throws is logged and the tween goes on.

@@ -5,6 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/ValueCore.h"
 
 namespace engine::tween {
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::tween {

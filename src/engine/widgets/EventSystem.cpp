@@ -7,6 +7,13 @@
 #include "engine/SceneManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/pointer/IDragHandler.h"
+#include "engine/widgets/pointer/IPointerClickHandler.h"
+#include "engine/widgets/pointer/IPointerDownHandler.h"
+#include "engine/widgets/pointer/IPointerEnterHandler.h"
+#include "engine/widgets/pointer/IPointerExitHandler.h"
+#include "engine/widgets/pointer/IPointerUpHandler.h"
 
 namespace engine::widgets {
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/widgets/LayoutGroup.h"
-#include "engine/widgets/PointerEvents.h"
+#include "engine/widgets/layout/LayoutRebuilder.h"
+#include "engine/widgets/pointer/PointerEventData.h"
+#include "engine/widgets/text/FallbackTextMeasurer.h"
 
 namespace engine::widgets {
 

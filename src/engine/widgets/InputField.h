@@ -5,6 +5,7 @@
 
 #include "engine/Event.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/pointer/IPointerClickHandler.h"
 
 namespace engine::widgets {
 

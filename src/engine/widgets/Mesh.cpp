@@ -1,6 +1,7 @@
 #include "engine/widgets/Mesh.h"
 
 #include "engine/GameObject.h"
+#include "engine/widgets/UIVertex.h"
 
 namespace engine::widgets {
 
@@ -44,16 +45,6 @@ void Mesh::SetTriangleStream(const std::vector<UIVertex>& stream) {
     m_Indices.reserve(whole);
     for (std::size_t i = 0; i < whole; ++i) {
         m_Indices.push_back(static_cast<int>(i));
-    }
-}
-
-bool HasMeshModifiers(const GameObject& object) {
-    return object.GetComponent<IMeshModifier>() != nullptr;
-}
-
-void ApplyMeshModifiers(const GameObject& object, Mesh& mesh) {
-    for (IMeshModifier* modifier : object.GetComponents<IMeshModifier>()) {
-        modifier->ModifyMesh(mesh);
     }
 }
 

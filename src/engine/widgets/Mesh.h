@@ -3,23 +3,10 @@
 #include <vector>
 
 #include "engine/Rect.h"
-#include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/widgets/UIVertex.h"
 
 namespace engine::widgets {
-
-// One corner of a graphic's triangles: canvas position, colour and texture coordinate.
-struct UIVertex {
-    Vector2 Position;
-    Rgba Colour;
-    Vector2 Uv;
-
-    friend bool operator==(const UIVertex&, const UIVertex&) = default;
-};
 
 // The triangles a graphic is drawn with: vertices and three indices per triangle.
 class Mesh {
@@ -45,16 +32,5 @@ private:
     std::vector<UIVertex> m_Vertices;
     std::vector<int> m_Indices;
 };
-
-// A component that changes the triangles of the graphics on its object before they are drawn.
-class IMeshModifier {
-public:
-    virtual ~IMeshModifier() = default;
-    virtual void ModifyMesh(Mesh& mesh) = 0;
-};
-
-bool HasMeshModifiers(const GameObject& object);
-// Runs the object's mesh modifiers over mesh in component order.
-void ApplyMeshModifiers(const GameObject& object, Mesh& mesh);
 
 }  // namespace engine::widgets

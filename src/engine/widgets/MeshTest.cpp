@@ -7,6 +7,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/IMeshModifier.h"
+#include "engine/widgets/UIVertex.h"
 
 namespace engine::widgets {
 namespace {

@@ -3,7 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/widgets/PointerEvents.h"
+#include "engine/widgets/pointer/IDragHandler.h"
+#include "engine/widgets/pointer/PointerEventData.h"
 
 namespace engine::widgets {
 

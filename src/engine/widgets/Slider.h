@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/pointer/IDragHandler.h"
 
 namespace engine::widgets {
 

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/widgets/Graphic.h"
-#include "engine/widgets/TextMarkup.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/ITextMeasurer.h"
+#include "engine/widgets/text/TextLayout.h"
+#include "engine/widgets/text/TextSpan.h"
+#include "engine/widgets/text/TextStyleSheet.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 
 namespace engine::widgets {
 

@@ -6,15 +6,25 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
-#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/SelectionState.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/ToggleGroup.h"
+#include "engine/widgets/layout/ChildAlignment.h"
+#include "engine/widgets/layout/ContentSizeFitter.h"
+#include "engine/widgets/layout/GridLayoutGroup.h"
+#include "engine/widgets/layout/HorizontalLayoutGroup.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/VerticalLayoutGroup.h"
 
 namespace engine::widgets {
 namespace {

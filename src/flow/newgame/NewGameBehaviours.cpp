@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
 
 namespace NewGame {

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/Toggle.h"
 #include "frame/objects/Injectable.h"
 
 namespace NewGame {

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "flow/scenes/SceneLayout.h"
 
 namespace NewGame {

@@ -6,9 +6,10 @@
 #include "core/CharacterState.h"
 #include "core/loop/Calendar.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
 #include "flow/newgame/NameGenerator.h"
 #include "flow/newgame/NewGameBehaviours.h"
 #include "flow/newgame/NewGameInstallers.h"
@@ -128,7 +129,8 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
     ASSERT_NE(again->Find("Canvas/MainView"), nullptr);
     EXPECT_TRUE(again->Find("Canvas/MainView")->IsActiveInHierarchy());
     again->Tick(200);
-    EXPECT_GT(std::chrono::sys_days(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate()),
+    EXPECT_GT(std::chrono::sys_days(
+                  again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate()),
               std::chrono::sys_days(playedDate));
 }
 

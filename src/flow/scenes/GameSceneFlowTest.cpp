@@ -2,7 +2,6 @@
 
 #include "core/IDialogManager.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/dialogs/DialogManager.h"

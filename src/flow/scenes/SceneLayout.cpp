@@ -1,5 +1,8 @@
 #include "flow/scenes/SceneLayout.h"
 
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
+
 namespace ProjectUtils {
 
 namespace Layout {

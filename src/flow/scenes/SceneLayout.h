@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
 #include "frame/objects/Injectable.h"
 #include "util/localization/Localization.h"
 #include "util/ui/kit/Placement.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "util/ui/kit/ScreenKit.h"

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"

@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/pointer/PointerEventData.h"
 #include "shell/hints/PopUpHint.h"
 #include "values/Assert.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/catalogue/JobLibrary.h"
 #include "core/guards/GuardsInstaller.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/hints/HintsInstallers.h"
 #include "shell/hints/LocationGuards.h"

@@ -9,6 +9,8 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 #include "values/Assert.h"

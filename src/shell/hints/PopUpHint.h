@@ -11,7 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/Vector2.h"
 #include "engine/routine/RoutineRunner.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/scene/SceneOverlays.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/Text.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Text.h"
 #include "ui/alerts/testing/AlertsGame.h"
 
 namespace GameView {

@@ -14,7 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 #include "engine/animator/Animator.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/tasks/Task.h"

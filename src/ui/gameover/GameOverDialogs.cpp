@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/widgets/Button.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "util/ui/kit/ScreenKit.h"
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Button.h"
 #include "ui/gameover/GameOverDialogs.h"
 #include "util/ui/kit/ScreenKit.h"
 

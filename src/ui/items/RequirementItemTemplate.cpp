@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "ui/items/RequirementsView.h"
 #include "util/ui/kit/ScreenKit.h"
 

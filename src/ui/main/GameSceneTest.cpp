@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "shell/hints/PopUpHint.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/scene/GameViewLayers.h"

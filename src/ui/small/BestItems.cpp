@@ -6,7 +6,8 @@
 
 #include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
-#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/layout/VerticalLayoutGroup.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace BestItemsView {

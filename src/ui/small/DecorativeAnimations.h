@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/animator/Animator.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"

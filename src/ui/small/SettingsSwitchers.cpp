@@ -4,9 +4,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "util/ui/kit/ScreenKit.h"
 

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"

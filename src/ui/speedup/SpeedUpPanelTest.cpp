@@ -16,7 +16,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "frame/Worker.h"
 #include "frame/game/GameState.h"

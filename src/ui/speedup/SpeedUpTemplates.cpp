@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "ui/providers/DateFormatter.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/RectTransform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Text.h"
 

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "ui/topbar/LabelAnimation.h"

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/scene/TemplateBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"

@@ -1,5 +1,7 @@
 #include "util/components/AudioBehaviours.h"
 
+#include "engine/widgets/pointer/PointerEventData.h"
+
 namespace Quenby::Audio {
 
 void Music::StartMusic() {

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/pointer/IPointerClickHandler.h"
+#include "engine/widgets/pointer/PointerEventData.h"
 #include "util/components/AudioControllers.h"
 
 namespace Quenby::Audio {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/tween/TweenManager.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Button.h"
 
 namespace TweenAnimationsSystem {
 

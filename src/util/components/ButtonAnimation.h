@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "util/components/AudioControllers.h"

@@ -1,6 +1,8 @@
 #include "util/components/ButtonWithSkinsBehaviour.h"
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/SpriteState.h"
 
 namespace ProjectUtils {
 

@@ -6,9 +6,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
 #include "util/components/ButtonWithSkinsBehaviour.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
 #include "util/components/PointerBehaviours.h"

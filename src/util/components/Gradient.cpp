@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/widgets/UIVertex.h"
+
 namespace GraphicUtils {
 
 namespace {

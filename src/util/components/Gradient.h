@@ -4,7 +4,9 @@
 
 #include "engine/Behaviour.h"
 #include "engine/resources/Rgba.h"
+#include "engine/widgets/IMeshModifier.h"
 #include "engine/widgets/Mesh.h"
+#include "engine/widgets/UIVertex.h"
 
 namespace GraphicUtils {
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/widgets/UIVertex.h"
 #include "util/components/Polygon.h"
 
 namespace GraphicUtils {

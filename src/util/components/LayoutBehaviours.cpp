@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/layout/ContentSizeFitter.h"
+#include "engine/widgets/layout/VerticalLayoutGroup.h"
 
 namespace ProjectUtils {
 

@@ -1,5 +1,7 @@
 #include "util/components/PointerBehaviours.h"
 
+#include "engine/widgets/pointer/PointerEventData.h"
+
 namespace ProjectUtils {
 
 void ButtonSecondSpriteBehaviour::Awake() {

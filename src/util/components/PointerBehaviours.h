@@ -5,7 +5,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/PointerEvents.h"
+#include "engine/widgets/pointer/IPointerDownHandler.h"
+#include "engine/widgets/pointer/IPointerUpHandler.h"
+#include "engine/widgets/pointer/PointerEventData.h"
 
 namespace ProjectUtils {
 

@@ -7,7 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/layout/ContentSizeFitter.h"
+#include "engine/widgets/layout/VerticalLayoutGroup.h"
 #include "util/components/LayoutBehaviours.h"
 
 namespace GraphicUtils {

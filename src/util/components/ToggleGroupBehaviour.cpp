@@ -1,5 +1,7 @@
 #include "util/components/ToggleGroupBehaviour.h"
 
+#include "engine/widgets/Toggle.h"
+
 namespace ProjectUtils {
 
 void ToggleGroupBehaviour::SetActiveToggleIndex(int idx) {

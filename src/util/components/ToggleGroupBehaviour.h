@@ -6,7 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Toggle.h"
 
 namespace ProjectUtils {
 

@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 
 namespace LocalizationUtils {
 

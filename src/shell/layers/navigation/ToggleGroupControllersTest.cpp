@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Toggle.h"
 
 namespace GameView {
 namespace {

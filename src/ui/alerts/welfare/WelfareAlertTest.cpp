@@ -11,9 +11,11 @@
 #include "core/welfare/IWelfareDynamic.h"
 #include "core/welfare/Welfare.h"
 #include "core/welfare/WelfareDynamic.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
+#include "shell/dialogs/DialogNames.h"
 #include "shell/scene/TemplateBehaviours.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/testing/TaskDialogGame.h"
@@ -24,7 +26,6 @@
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/character/CharacterAnimation.h"
-#include "shell/dialogs/DialogNames.h"
 #include "util/localization/CSVReader.h"
 
 namespace GameView {

@@ -1,7 +1,7 @@
 #include "ui/items/actions/ItemActions.h"
 
 #include "core/items/ItemsCategories.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"

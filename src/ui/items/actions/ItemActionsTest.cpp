@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/DialogLayerClient.h"

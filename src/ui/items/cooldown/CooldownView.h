@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
 #include "frame/objects/TemplateSource.h"

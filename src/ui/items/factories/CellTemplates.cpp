@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/LayoutGroup.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/layout/GridLayoutGroup.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHint.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/items/ItemsCategories.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "ui/items/markers/MarkerViews.h"
 #include "util/ui/kit/ScreenKit.h"

@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/routine/RoutineRunner.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/ItemsView.h"

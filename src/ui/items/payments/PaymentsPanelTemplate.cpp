@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollRect.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/layout/ContentSizeFitter.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/VerticalLayoutGroup.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
 #include "ui/items/payments/PaymentsPanel.h"

@@ -1,5 +1,7 @@
 #include "util/ui/kit/ScreenKit.h"
 
+#include "engine/widgets/Button.h"
+
 namespace ScreenKit {
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "util/ui/kit/Placement.h"
 #include "util/ui/kit/TextStyle.h"

@@ -8,6 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "util/localization/TranslationTable.h"
 
 namespace ScreenKit {

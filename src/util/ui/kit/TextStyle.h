@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 
 namespace ScreenKit {
 

@@ -9,7 +9,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/EventSystem.h"
-#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/objects/Injectable.h"

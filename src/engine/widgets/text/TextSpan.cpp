@@ -1,39 +1,10 @@
-#include "engine/widgets/TextMarkup.h"
+#include "engine/widgets/text/TextSpan.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace engine::widgets {
-
-float FallbackTextMeasurer::MeasureWidth(std::string_view text, float size, FontStyle style) {
-    float advance = style.Bold ? BoldAdvancePerSize : AdvancePerSize;
-    return static_cast<float>(CountCodePoints(text)) * advance * size;
-}
-
-std::size_t CountCodePoints(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-const TextStyleSheet& TextStyleSheet::Default() {
-    static const TextStyleSheet sheet = [] {
-        TextStyleSheet s;
-        s.Set("Highlighted", {"<color=#FFB300><b>", "</b></color>"});
-        s.Set("Highlighted0", {"<color=#43A047><b>", "</b></color>"});
-        s.Set("Highlighted1", {"<color=#E53935><b>", "</b></color>"});
-        s.Set("Reduced", {"<size=80%><color=#8A8A8A>", "</color></size>"});
-        s.Set("Reduced1", {"<size=70%>", "</size>"});
-        s.Set("Reduced2", {"<size=60%><color=#8A8A8A>", "</color></size>"});
-        return s;
-    }();
-    return sheet;
-}
-
-const TextStyleSheet::Style* TextStyleSheet::Find(std::string_view name) const {
-    auto it = m_Styles.find(name);
-    return it == m_Styles.end() ? nullptr : &it->second;
-}
 
 namespace {
 
@@ -278,19 +249,6 @@ private:
     std::optional<HorizontalAlignment> m_Align;
 };
 
-struct Atom {
-    std::size_t Span;
-    std::string_view Text;
-    float Width;
-    bool EndsWithSpace;
-};
-
-std::string_view TrimEnd(std::string_view s) {
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 std::vector<TextSpan> ParseTextMarkup(std::string_view text, Rgba colour, float size,
@@ -318,137 +276,6 @@ std::vector<TextSpan> PlainTextSpans(std::string_view text, Rgba colour, float s
         text.remove_prefix(newline + 1);
     }
     return spans;
-}
-
-TextLayout LayOutText(const std::vector<TextSpan>& spans, float width, bool wrap, HorizontalAlignment align,
-                      ITextMeasurer& measurer) {
-    TextLayout layout;
-    TextLine line;
-    std::vector<Atom> lineAtoms;
-    float lineWidth = 0.0f;
-    float lineIndent = 0.0f;
-    std::optional<HorizontalAlignment> lineAlign;
-    float emptyLineSize = spans.empty() ? 0.0f : spans.front().Size;
-
-    auto finishLine = [&] {
-        TextLine done;
-        done.Top = layout.Size.Y;
-        // Trailing spaces do not count for alignment.
-        float trimmedWidth = lineWidth;
-        if (!lineAtoms.empty() && lineAtoms.back().EndsWithSpace &&
-            spans[lineAtoms.back().Span].Sprite.empty()) {
-            const Atom& last = lineAtoms.back();
-            const TextSpan& span = spans[last.Span];
-            trimmedWidth -= last.Width - measurer.MeasureWidth(TrimEnd(last.Text), span.Size, span.Style);
-        }
-        float height = 0.0f;
-        for (const Atom& atom : lineAtoms) {
-            height = std::max(height, measurer.LineHeight(spans[atom.Span].Size));
-        }
-        if (lineAtoms.empty()) {
-            height = measurer.LineHeight(emptyLineSize);
-        }
-        HorizontalAlignment a = lineAlign.value_or(align);
-        float offset = lineIndent;
-        if (width > 0.0f && a != HorizontalAlignment::Left) {
-            float free = width - lineIndent - trimmedWidth;
-            offset += a == HorizontalAlignment::Center ? free / 2.0f : free;
-        }
-        float x = offset;
-        std::size_t previousSpan = spans.size();
-        for (const Atom& atom : lineAtoms) {
-            const TextSpan& span = spans[atom.Span];
-            if (atom.Span == previousSpan && span.Sprite.empty()) {
-                done.Runs.back().Text += atom.Text;
-                done.Runs.back().Width += atom.Width;
-            } else {
-                TextRun run;
-                run.Text = std::string(atom.Text);
-                run.Sprite = span.Sprite;
-                run.X = x;
-                run.Width = atom.Width;
-                run.Colour = span.Colour;
-                run.Size = span.Size;
-                run.Style = span.Style;
-                done.Runs.push_back(std::move(run));
-            }
-            previousSpan = atom.Span;
-            x += atom.Width;
-        }
-        done.Width = lineIndent + trimmedWidth;
-        done.Height = height;
-        layout.Size.Y += height;
-        layout.MaxLineWidth = std::max(layout.MaxLineWidth, done.Width);
-        layout.Lines.push_back(std::move(done));
-        lineAtoms.clear();
-        lineWidth = 0.0f;
-        lineAlign.reset();
-        lineIndent = 0.0f;
-    };
-
-    // Words: atoms with no break opportunity between them.
-    std::vector<Atom> word;
-    float wordWidth = 0.0f;
-    auto placeWord = [&] {
-        if (word.empty())
-            return;
-        if (lineAtoms.empty()) {
-            lineIndent = spans[word.front().Span].LineIndent;
-            lineAlign = spans[word.front().Span].Align;
-        }
-        if (wrap && width > 0.0f && !lineAtoms.empty() &&
-            lineIndent + lineWidth + wordWidth > width + 0.01f) {
-            finishLine();
-            lineIndent = spans[word.front().Span].LineIndent;
-            lineAlign = spans[word.front().Span].Align;
-        }
-        lineAtoms.insert(lineAtoms.end(), word.begin(), word.end());
-        lineWidth += wordWidth;
-        word.clear();
-        wordWidth = 0.0f;
-    };
-    auto addAtom = [&](Atom atom) {
-        bool canBreakBefore = !word.empty() && word.back().EndsWithSpace &&
-                              !(spans[atom.Span].NoBreak && spans[word.back().Span].NoBreak);
-        if (canBreakBefore)
-            placeWord();
-        wordWidth += atom.Width;
-        word.push_back(atom);
-    };
-
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const TextSpan& span = spans[i];
-        if (span.LineBreak) {
-            placeWord();
-            emptyLineSize = span.Size;
-            finishLine();
-            continue;
-        }
-        if (!span.Sprite.empty()) {
-            addAtom({i, {}, span.Size, false});
-            continue;
-        }
-        std::string_view rest = span.Text;
-        while (!rest.empty()) {
-            std::size_t end = rest.find(' ');
-            if (span.NoBreak || end == std::string_view::npos) {
-                end = rest.size();
-            } else {
-                end = rest.find_first_not_of(' ', end);
-                if (end == std::string_view::npos)
-                    end = rest.size();
-            }
-            std::string_view piece = rest.substr(0, end);
-            addAtom({i, piece, measurer.MeasureWidth(piece, span.Size, span.Style), piece.back() == ' '});
-            rest.remove_prefix(end);
-        }
-    }
-    placeWord();
-    if (!spans.empty() && (!lineAtoms.empty() || spans.back().LineBreak)) {
-        finishLine();
-    }
-    layout.Size.X = layout.MaxLineWidth;
-    return layout;
 }
 
 }  // namespace engine::widgets

@@ -1,8 +1,9 @@
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/tween/SequenceCore.h"
 
 namespace engine::tween {
 
