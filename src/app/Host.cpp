@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/SdlEventSource.h"
 #include "app/StartScreen.h"
 #include "engine/Log.h"
 #include "engine/widgets/EventSystem.h"
@@ -25,14 +26,6 @@ bool IsOffscreenDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && std::strcmp(driver, "offscreen") == 0;
 }
-
-}  // namespace
-
-bool SdlEventSource::Poll(SDL_Event& event) {
-    return SDL_PollEvent(&event) != 0;
-}
-
-namespace {
 
 // SDL turns SIGINT and SIGTERM into a quit; a closed terminal (SIGHUP) must end the game the same
 // way, saving first.

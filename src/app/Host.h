@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "app/HostError.h"
+#include "app/HostOptions.h"
+#include "app/IEventSource.h"
 #include "app/PointerInput.h"
 #include "engine/Engine.h"
-#include "render/Renderer.h"
 #include "platform/Clocks.h"
+#include "render/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -21,39 +22,6 @@ class InputField;
 }
 
 namespace app {
-
-// The window or its drawing could not be set up.
-class HostError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Where the host's events come from: SDL's queue, or a script in tests.
-class IEventSource {
-public:
-    virtual ~IEventSource() = default;
-    // The next waiting event; false when none is left for this frame.
-    virtual bool Poll(SDL_Event& event) = 0;
-};
-
-class SdlEventSource final : public IEventSource {
-public:
-    bool Poll(SDL_Event& event) override;
-};
-
-struct HostOptions {
-    std::string Title;
-    // Set: save what the window shows after ScreenshotFrames frames, then end the loop.
-    std::optional<std::string> ScreenshotPath;
-    int ScreenshotFrames = 3;
-    // 0: run until the window is closed.
-    std::int64_t MaxFrames = 0;
-    // Shrinks the phone-shaped window to fit a smaller screen. Screenshots keep the canvas size.
-    bool FitToDisplay = true;
-    bool VSync = false;
-    std::string FontPath = std::string(engine::render::Renderer::DefaultFontPath);
-    std::string EmojiFontPath = std::string(engine::render::Renderer::DefaultEmojiFontPath);
-};
 
 // The desktop host: a resizable window shaped like the portrait phone canvas, and the frame loop
 // that feeds the engine real frame times, pointer events and the application's pause and resume.

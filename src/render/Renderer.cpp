@@ -30,16 +30,6 @@ SDL_FRect ToSdl(const Rect& r) {
 
 }  // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
-}
-
-void SavePng(SDL_Surface& surface, const std::string& path) {
-    if (IMG_SavePNG(&surface, path.c_str()) != 0) {
-        throw RenderError(fmt::format("Cannot save the picture to '{}': {}", path, IMG_GetError()));
-    }
-}
-
 Renderer::Renderer(SDL_Renderer* renderer, Options options)
     : m_Renderer(renderer), m_Options(std::move(options)), m_CanvasSize(m_Options.CanvasSize) {
     if (m_Renderer == nullptr) {

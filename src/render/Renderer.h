@@ -4,7 +4,6 @@
 #include <list>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,27 +13,14 @@
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
 #include "render/Letterbox.h"
+#include "render/RenderError.h"
+#include "render/SurfacePtr.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
 namespace engine::render {
-
-// A drawing resource could not be set up (a missing font, a failed SDL call).
-class RenderError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Saves a surface as PNG; throws RenderError naming the path when that fails.
-void SavePng(SDL_Surface& surface, const std::string& path);
 
 // Draws in canvas space (reference pixels, origin at the lower-left corner, y up) onto an SDL
 // renderer, fitting the canvas into the renderer's output with letterbox bars. Text is rasterised
