@@ -3,7 +3,6 @@
 #include "engine/Event.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Selectable.h"
-#include "engine/widgets/ToggleGroup.h"
 #include "engine/widgets/pointer/IPointerClickHandler.h"
 
 namespace engine::widgets {

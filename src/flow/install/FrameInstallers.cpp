@@ -29,7 +29,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceInfo.h"
 #include "platform/culture/LanguagePreference.h"
-#include "shell/hints/HintsInstallers.h"
+#include "shell/guards/LocationGuardsInstaller.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "shell/scene/GameSceneInstallers.h"
 #include "ui/items/layers/ItemsLayers.h"

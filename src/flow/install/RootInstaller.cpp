@@ -18,7 +18,7 @@
 #include "frame/save/SaveProcessor.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogInstallers.h"
-#include "shell/hints/HintsInstallers.h"
+#include "shell/hints/PopUpHintInstaller.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/GameSceneInstallers.h"
 #include "shell/tasks/TasksQueueInstaller.h"

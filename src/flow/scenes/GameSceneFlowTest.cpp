@@ -7,7 +7,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/dialogs/StandardDialogs.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/LayersManager.h"
 #include "shell/scene/LoadIndicator.h"
 #include "shell/tasks/DialogTask.h"

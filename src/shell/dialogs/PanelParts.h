@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
-#include "engine/widgets/Button.h"
 #include "util/ui/kit/TextStyle.h"
 
 namespace engine::widgets {

@@ -7,7 +7,7 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "ui/main/testing/MainSceneWorld.h"
 
 namespace GameView {

@@ -6,7 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
 #include "ui/main/testing/MainSceneWorld.h"

@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactories.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "shell/dialogs/StandardDialogs.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/GameLayers.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemAdapters.h"

@@ -12,7 +12,7 @@
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/TemplateBehaviours.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"

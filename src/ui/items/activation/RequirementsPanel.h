@@ -11,7 +11,6 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
-#include "engine/widgets/Button.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/layers/navigation/GameNavigator.h"

@@ -9,7 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"

@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/factories/StarsSources.h"
 #include "util/components/ButtonWithStatesBehaviour.h"

@@ -12,7 +12,7 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/LayersManager.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"

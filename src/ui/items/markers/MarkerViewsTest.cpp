@@ -7,7 +7,7 @@
 #include "core/guards/Guard.h"
 #include "engine/GameObject.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/hints/HintsInstallers.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/hints/HintsLayerTemplate.h"
+#include "shell/hints/PopUpHintInstaller.h"
 #include "shell/scene/testing/SceneWorld.h"
 #include "ui/calendar/CalendarAnimationBehaviour.h"
 #include "ui/character/CharacterTemplates.h"

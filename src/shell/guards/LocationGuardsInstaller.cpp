@@ -1,9 +1,12 @@
-#include "shell/hints/HintsInstallers.h"
+#include "shell/guards/LocationGuardsInstaller.h"
 
-#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/StandardDialogs.h"
-#include "shell/hints/LocationGuards.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/guards/LocationGuard.h"
+#include "shell/guards/unlock/GuardUnlockInfo.h"
+#include "shell/guards/unlock/IGuardUnlockInfo.h"
+#include "shell/guards/unlock/IInfoDialogManager.h"
+#include "shell/guards/unlock/JobGuardUnlockInfo.h"
+#include "shell/guards/unlock/UnlockDialogManager.h"
 
 namespace GameView {
 
@@ -56,14 +59,6 @@ void LocationGuardsInstaller::InstallBindings(di::Container& container) {
                                                          UnlockDialogManager::DefaultDialogName);
         })
         .AsSingle();
-}
-
-void PopUpHintInstaller::InstallBindings(di::Container& container) {
-    ProjectUtils::BindTemplates<HintsLayerTemplate>(container);
-    container.BindInterfacesAndSelfTo<PopUpHintManager>().AsSingle();
-    container.Bind<IDialogHandler>().To<HintHideDialogHandler>().AsSingle();
-    // The game scene hands its hints layer to the manager.
-    container.Bind<ISceneOverlayClient>().To<HintsLayerClient>().AsSingle();
 }
 
 }  // namespace GameView

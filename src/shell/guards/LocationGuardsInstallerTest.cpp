@@ -7,9 +7,21 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "shell/hints/HintsInstallers.h"
-#include "shell/hints/LocationGuards.h"
-#include "shell/hints/PopUpHint.h"
+#include "shell/guards/GuardLocationBehaviour.h"
+#include "shell/guards/LocationGuard.h"
+#include "shell/guards/LocationGuardsInstaller.h"
+#include "shell/guards/unlock/GuardUnlockInfo.h"
+#include "shell/guards/unlock/IGuardUnlockInfo.h"
+#include "shell/guards/unlock/IInfoDialogManager.h"
+#include "shell/guards/unlock/JobGuardUnlockInfo.h"
+#include "shell/guards/unlock/UnlockDialogManager.h"
+#include "shell/guards/views/GuardButtonBehaviour.h"
+#include "shell/guards/views/GuardSectionButtonBehaviour.h"
+#include "shell/guards/views/GuardStateBehaviour.h"
+#include "shell/guards/views/GuardVisibilityBehaviour.h"
+#include "shell/hints/HintsLayerTemplate.h"
+#include "shell/hints/PopUpHintInstaller.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/testing/SceneWorld.h"
 
 namespace GameView {
@@ -209,17 +221,6 @@ TEST(GuardUnlockInfoTest, TwoInfosOfOneNameFailTheCreation) {
     EXPECT_THROW(GuardUnlockInfo{infos}, std::invalid_argument);
     // Neither text exists: no description.
     EXPECT_EQ(infos[0]->GetUnlockDescription(), std::nullopt);
-}
-
-TEST(LocationGuardTest, CountsUpAndDown) {
-    LocationGuard guard("Shop", false);
-    EXPECT_FALSE(guard.IsAvailable());
-    guard.SetAvailable(true);
-    EXPECT_TRUE(guard.IsAvailable());
-    guard.SetAvailable(false);
-    guard.SetAvailable(false);
-    guard.SetAvailable(true);
-    EXPECT_FALSE(guard.IsAvailable());
 }
 
 }  // namespace

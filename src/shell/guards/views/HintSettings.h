@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/speedup/SpeedUpServices.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
+namespace GameView {
+
+// Where a locked section button shows its hint: beside the button, or beside a source of its own.
+struct HintSettings {
+    bool Custom = false;
+    engine::RectTransform* Source = nullptr;
+    PopUpHintLocation Location = PopUpHintLocation::Center;
+};
+
+}  // namespace GameView
