@@ -8,7 +8,7 @@
 #include "core/items/Inventory.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
-#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/scene/LayersManager.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "util/time/testing/FakeServerTime.h"

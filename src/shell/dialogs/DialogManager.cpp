@@ -46,12 +46,4 @@ void DialogManager::Close() {
     m_Presenter->Close();
 }
 
-CoreDialogManager::CoreDialogManager(std::shared_ptr<DialogManager> manager) : m_Manager(std::move(manager)) {
-    DebugUtils::Assert::IsTrue(m_Manager != nullptr);
-}
-
-void CoreDialogManager::Open(const std::string& dialogName) {
-    m_Manager->Open(dialogName);
-}
-
 }  // namespace GameView

@@ -7,7 +7,7 @@
 #include "core/IDialogManager.h"
 #include "di/Deps.h"
 #include "engine/GameObject.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 
 namespace GameView {
 
@@ -53,18 +53,6 @@ private:
 
     std::shared_ptr<IDialogPresenter> m_Presenter;
     std::shared_ptr<IDialogFactory> m_Factory;
-};
-
-// The core's way to open a dialog by name, over a dialog manager.
-class CoreDialogManager final : public IDialogManager {
-public:
-    using Inject = di::Deps<DialogManager>;
-
-    explicit CoreDialogManager(std::shared_ptr<DialogManager> manager);
-    void Open(const std::string& dialogName) override;
-
-private:
-    std::shared_ptr<DialogManager> m_Manager;
 };
 
 }  // namespace GameView

@@ -7,12 +7,15 @@
 
 #include "engine/widgets/Image.h"
 #include "platform/testing/LogCapture.h"
-#include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/DialogLayerClient.h"
-#include "shell/dialogs/DialogNames.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DefaultDialogPresenter.h"
+#include "shell/dialogs/DialogEventsDispatcher.h"
+#include "shell/dialogs/DialogFactory.h"
+#include "shell/dialogs/DialogManagerBehaviour.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "shell/dialogs/IDialogPresenter.h"
+#include "shell/dialogs/layer/DialogLayerClient.h"
+#include "shell/dialogs/standard/StandardDialogTemplates.h"
 #include "shell/dialogs/testing/DialogWorld.h"
-#include "shell/dialogs/StandardDialogTemplates.h"
 
 namespace GameView {
 namespace {
@@ -408,65 +411,6 @@ TEST_F(DialogManagerTest, ManagerComponentOpensPushesAndClosesByName) {
     world.TickSeconds(0.4f);
     EXPECT_NE(Panel("Settings"), nullptr);
     EXPECT_EQ(Panel("Language"), nullptr);
-}
-
-TEST(DialogEventsDispatcherTest, HandlersInRegistrationOrderOnceEachAndRemovableWhileNotified) {
-    DialogEventsDispatcher dispatcher;
-    Testing::RecordingDialogHandler first;
-    Testing::RecordingDialogHandler second;
-    dispatcher.AddHandler(&first);
-    dispatcher.AddHandler(&second);
-    dispatcher.AddHandler(&first);
-    dispatcher.OnClose();
-    EXPECT_THAT(first.Events, ElementsAre("Close"));
-    EXPECT_THAT(second.Events, ElementsAre("Close"));
-
-    class Leaving final : public IDialogHandler {
-    public:
-        Leaving(DialogEventsDispatcher& d, IDialogHandler* other) : m_D(d), m_Other(other) {}
-        void OnOpen(engine::GameObject*, engine::GameObject*) override { m_D.RemoveHandler(m_Other); }
-        void OnClose() override {}
-
-    private:
-        DialogEventsDispatcher& m_D;
-        IDialogHandler* m_Other;
-    } leaving(dispatcher, &second);
-    dispatcher.RemoveHandler(&first);
-    dispatcher.RemoveHandler(&second);
-    dispatcher.AddHandler(&leaving);
-    dispatcher.AddHandler(&second);
-    dispatcher.OnOpen(nullptr, nullptr);
-    EXPECT_THAT(second.Events, ElementsAre("Close"));
-    EXPECT_FALSE(dispatcher.HasHandler(&second));
-}
-
-TEST(DialogFactoryTest, OnlyRegisteredNamesHaveAPath) {
-    class NoObjects final : public ProjectUtils::IGameObjectFactory {
-    public:
-        using IGameObjectFactory::Create;
-        engine::GameObject* Create(std::string_view path, engine::GameObject*) override {
-            Asked.emplace_back(path);
-            return nullptr;
-        }
-        std::vector<std::string> Asked;
-    };
-    auto objects = std::make_shared<NoObjects>();
-    DialogFactory factory(objects);
-    factory.SetResourcesPath(std::make_shared<ProjectUtils::GameState>(), StandardDialogTemplates::Dialogs);
-    EXPECT_EQ(factory.GetResourcesPath("Confirm"), "Prefabs/StandardConfirmDialogPanel");
-    EXPECT_EQ(factory.GetResourcesPath("ConfirmItem"), "Prefabs/ConfirmItemDialogPanel");
-    for (const ProjectUtils::DialogTemplate& dialog : StandardDialogTemplates::Dialogs) {
-        EXPECT_EQ(factory.GetResourcesPath(dialog.Name), std::string(dialog.Path)) << dialog.Name;
-    }
-    // Dialogs of features whose templates are not given.
-    for (std::string_view name : {"Settings", "Offer", "RateUs", "GameOver", "Restart"}) {
-        EXPECT_EQ(factory.GetResourcesPath(name), std::nullopt) << name;
-        EXPECT_EQ(factory.Create(name), nullptr) << name;
-    }
-    EXPECT_TRUE(objects->Asked.empty());  // an unregistered name never reaches the templates
-    EXPECT_EQ(factory.GetResourcesPath("NoSuchDialog"), std::nullopt);
-    EXPECT_EQ(factory.Create("Info"), nullptr);
-    EXPECT_THAT(objects->Asked, ElementsAre("Prefabs/StandardInfoDialogPanel"));
 }
 
 }  // namespace

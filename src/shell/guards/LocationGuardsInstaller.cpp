@@ -1,6 +1,7 @@
 #include "shell/guards/LocationGuardsInstaller.h"
 
-#include "shell/dialogs/StandardDialogs.h"
+#include "shell/dialogs/standard/DialogText.h"
+#include "shell/dialogs/standard/StandardDialogManager.h"
 #include "shell/guards/LocationGuard.h"
 #include "shell/guards/unlock/GuardUnlockInfo.h"
 #include "shell/guards/unlock/IGuardUnlockInfo.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogHandler.h"
 #include "shell/hints/PopUpHintManager.h"
 
 namespace GameView {

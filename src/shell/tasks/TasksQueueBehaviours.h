@@ -9,7 +9,8 @@
 #include "engine/Component.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DialogEventsDispatcher.h"
+#include "shell/dialogs/IDialogHandler.h"
 #include "shell/tasks/TasksQueue.h"
 #include "util/components/ObserverBehaviour.h"
 

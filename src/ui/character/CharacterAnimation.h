@@ -16,7 +16,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/tween/Sequence.h"
 #include "frame/objects/Injectable.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "shell/tasks/Task.h"
 #include "shell/tasks/TasksQueue.h"
 #include "ui/character/CharacterCreating.h"

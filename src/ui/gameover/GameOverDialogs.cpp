@@ -8,7 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/widgets/Button.h"
-#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "shell/dialogs/layer/DialogLayer.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {

@@ -10,8 +10,7 @@
 #include "engine/Log.h"
 #include "frame/game/ISceneBuilder.h"
 #include "platform/Clocks.h"
-#include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/DialogLayerClient.h"
+#include "shell/dialogs/layer/DialogLayerClient.h"
 #include "ui/gameover/GameOverDialogs.h"
 #include "ui/gameover/GameOverScene.h"
 

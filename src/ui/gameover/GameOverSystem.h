@@ -7,8 +7,9 @@
 #include "di/Container.h"
 #include "di/IInstaller.h"
 #include "frame/game/ISceneTransfer.h"
+#include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "shell/scene/SceneOverlays.h"
 
 namespace GameView {

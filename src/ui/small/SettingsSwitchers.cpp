@@ -9,7 +9,8 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
-#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "shell/dialogs/layer/DialogLayer.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {

@@ -7,7 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
-#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/layer/DialogLayer.h"
 #include "ui/providers/DateFormatter.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
 #include "util/ui/kit/ScreenKit.h"

@@ -19,7 +19,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "platform/culture/Culture.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/components/TimerBehaviour.h"
 #include "util/localization/Localization.h"

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/StandardDialogs.h"
+#include "shell/dialogs/DialogManagerInstaller.h"
+#include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/dialogs/testing/DialogWorld.h"
 #include "shell/testing/Texts.h"
 #include "util/localization/CSVReader.h"

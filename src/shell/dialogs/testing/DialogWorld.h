@@ -17,11 +17,12 @@
 #include "engine/widgets/Image.h"
 #include "frame/game/GameState.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/DialogInstallers.h"
-#include "shell/dialogs/DialogLayerClient.h"
-#include "shell/dialogs/DialogPresenter.h"
-#include "shell/dialogs/StandardDialogTemplates.h"
+#include "shell/dialogs/DefaultDialogPresenter.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "shell/dialogs/IDialogHandler.h"
+#include "shell/dialogs/layer/DialogLayer.h"
+#include "shell/dialogs/layer/DialogLayerClient.h"
+#include "shell/dialogs/standard/StandardDialogTemplates.h"
 
 namespace GameView::Testing {
 

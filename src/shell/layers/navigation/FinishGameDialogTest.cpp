@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "shell/tasks/TasksQueue.h"
 
 namespace GameView {

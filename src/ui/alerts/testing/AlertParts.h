@@ -7,8 +7,9 @@
 
 #include "core/items/IItem.h"
 #include "core/loop/Calendar.h"
+#include "shell/dialogs/DefaultDialogPresenter.h"
+#include "shell/dialogs/DialogEventsDispatcher.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/DialogPresenter.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/TasksQueue.h"
 #include "ui/providers/AlertLevel.h"

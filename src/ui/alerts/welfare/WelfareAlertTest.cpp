@@ -15,7 +15,7 @@
 #include "engine/widgets/Image.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "shell/dialogs/DialogNames.h"
+#include "shell/dialogs/DialogFactory.h"
 #include "shell/scene/TemplateBehaviours.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/testing/TaskDialogGame.h"

@@ -3,8 +3,8 @@
 #include "core/items/ItemsCategories.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/PanelParts.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "shell/dialogs/layer/PanelParts.h"
 #include "values/Assert.h"
 
 namespace ItemsView {

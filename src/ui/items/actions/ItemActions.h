@@ -20,7 +20,7 @@
 #include "frame/objects/Injectable.h"
 #include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/PaymentViews.h"
 #include "ui/items/actions/SpeedUpRewards.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
-#include "shell/dialogs/StandardDialogs.h"
+#include "shell/dialogs/standard/DialogConfirmationBehaviour.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/GameLayers.h"
 #include "ui/items/BaseItemsView.h"

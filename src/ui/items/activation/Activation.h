@@ -21,7 +21,7 @@
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogNames.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/activation/ItemsTutorialController.h"

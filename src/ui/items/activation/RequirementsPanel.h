@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 #include "frame/objects/Injectable.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/RequirementsView.h"

@@ -23,7 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
 #include "frame/objects/TemplateSource.h"
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"

@@ -1,72 +1,14 @@
-#include "shell/dialogs/DialogBehaviours.h"
-
-#include <utility>
+#include "shell/dialogs/layer/DialogLayer.h"
 
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "shell/dialogs/layer/DialogLayerBackgroundAnimationBehaviour.h"
+#include "shell/dialogs/layer/DialogPanelAnimationBehaviour.h"
 #include "util/ui/kit/Placement.h"
 
 namespace GameView {
-
-void DialogPresenterBehaviour::Close() {
-    m_OnClose.Invoke();
-    if (m_Presenter) {
-        m_Presenter->Close();
-    }
-}
-
-void DialogPresenterBehaviour::WaitAndClose(float duration) {
-    if (auto* group = GetComponent<engine::widgets::CanvasGroup>()) {
-        group->SetBlocksRaycasts(false);
-    }
-    StartRoutine(WaitAndCloseRoutine(duration));
-}
-
-engine::Routine DialogPresenterBehaviour::WaitAndCloseRoutine(float duration) {
-    co_yield engine::WaitForSeconds{duration};
-    Close();
-}
-
-void DialogPresenterBehaviour::CloseIfTrue(bool result) {
-    if (result) {
-        Close();
-    }
-}
-
-void DialogPresenterBehaviour::CloseIfFalse(bool result) {
-    if (!result) {
-        Close();
-    }
-}
-
-void DialogPresenterBehaviour::WaitAndClose(bool result, float duration) {
-    if (result) {
-        WaitAndClose(duration);
-    }
-}
-
-void DialogPresenterBehaviour::AddCloseHandler(std::function<void()> action) {
-    m_OnClose.AddListener(std::move(action));
-}
-
-void DialogManagerBehaviour::Open(std::string_view name) {
-    if (m_Manager) {
-        m_Manager->Open(name);
-    }
-}
-
-void DialogManagerBehaviour::Push(std::string_view name) {
-    if (m_Manager) {
-        m_Manager->Push(name);
-    }
-}
-
-void DialogManagerBehaviour::Close() {
-    if (m_Manager) {
-        m_Manager->Close();
-    }
-}
 
 using ScreenKit::Stretch;
 

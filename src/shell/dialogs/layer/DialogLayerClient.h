@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/scene/SceneOverlays.h"
 
 namespace GameView {

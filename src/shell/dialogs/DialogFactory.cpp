@@ -1,4 +1,4 @@
-#include "shell/dialogs/DialogNames.h"
+#include "shell/dialogs/DialogFactory.h"
 
 #include <utility>
 

@@ -1,25 +1,16 @@
-#include "shell/dialogs/DialogInstallers.h"
+#include "shell/dialogs/DialogPresenterInstaller.h"
 
-#include <utility>
-
-#include "frame/game/GameState.h"
-#include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/DialogLayerClient.h"
+#include "shell/dialogs/DialogHandlersInstaller.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/DialogNames.h"
-#include "shell/dialogs/StandardDialogs.h"
-#include "shell/dialogs/StandardDialogTemplates.h"
+#include "shell/dialogs/layer/DialogLayerClient.h"
+#include "shell/dialogs/standard/ConfirmDialogSettings.h"
+#include "shell/dialogs/standard/InfoDialogSettings.h"
+#include "shell/dialogs/standard/StandardDialogManager.h"
+#include "shell/dialogs/standard/StandardDialogSettings.h"
+#include "shell/dialogs/standard/StandardDialogTemplates.h"
 #include "util/localization/Localization.h"
 
 namespace GameView {
-
-DialogHandlersInstaller::DialogHandlersInstaller(std::shared_ptr<DialogEventsDispatcher> dispatcher,
-                                                 std::vector<std::shared_ptr<IDialogHandler>> handlers)
-    : m_Handlers(std::move(handlers)) {
-    for (const auto& handler : m_Handlers) {
-        dispatcher->AddHandler(handler.get());
-    }
-}
 
 void DialogPresenterInstaller::InstallBindings(di::Container& container) {
     ProjectUtils::BindTemplates<StandardDialogTemplates>(container);
@@ -44,20 +35,6 @@ void DialogPresenterInstaller::InstallBindings(di::Container& container) {
                 StandardDialogSettings::DefaultInfo(), context.ResolveAll<InfoDialogSettings>());
         })
         .AsSingle();
-}
-
-void DialogManagerInstaller::InstallBindings(di::Container& container) {
-    container.Bind<DialogManager::IDialogFactory>()
-        .FromMethod([](di::Container& context) -> std::shared_ptr<DialogManager::IDialogFactory> {
-            auto factory =
-                std::make_shared<DialogFactory>(context.Resolve<ProjectUtils::IGameObjectFactory>());
-            factory->SetResourcesPath(context.Resolve<ProjectUtils::GameState>(),
-                                      ProjectUtils::BoundDialogs(context));
-            return factory;
-        })
-        .AsSingle();
-    container.Bind<DialogManager>().AsSingle();
-    container.Bind<IDialogManager>().To<CoreDialogManager>().AsSingle();
 }
 
 }  // namespace GameView

@@ -1,27 +1,17 @@
-#include "shell/dialogs/StandardDialogs.h"
+#include "shell/dialogs/standard/StandardDialogManager.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "engine/widgets/Text.h"
-#include "shell/dialogs/DialogNames.h"
+#include "shell/dialogs/standard/ConfirmDialogSettings.h"
+#include "shell/dialogs/standard/DialogConfirmationBehaviour.h"
+#include "shell/dialogs/standard/DialogInfoBehaviour.h"
+#include "shell/dialogs/standard/InfoDialogSettings.h"
 #include "values/Assert.h"
 
 namespace GameView {
 
 namespace {
-
-void FillField(DialogText& field, const DialogText& from) {
-    if (!field) {
-        field = from;
-    }
-}
-
-void SetLabel(engine::widgets::Text* label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 template <class TSettings>
 std::map<std::string, TSettings, std::less<>> ByName(const TSettings& defaults,
@@ -41,57 +31,6 @@ std::map<std::string, TSettings, std::less<>> ByName(const TSettings& defaults,
 }
 
 }  // namespace
-
-void ConfirmDialogSettings::Fill(const ConfirmDialogSettings& settings) {
-    FillField(Dialog, settings.Dialog);
-    FillField(Title, settings.Title);
-    FillField(Message, settings.Message);
-    FillField(ConfirmLabel, settings.ConfirmLabel);
-    FillField(DeclineLabel, settings.DeclineLabel);
-}
-
-void InfoDialogSettings::Fill(const InfoDialogSettings& settings) {
-    FillField(Dialog, settings.Dialog);
-    FillField(Title, settings.Title);
-    FillField(Message, settings.Message);
-    FillField(DoneLabel, settings.DoneLabel);
-}
-
-std::string_view ToString(ConfirmDialog dialog) {
-    switch (dialog) {
-        case ConfirmDialog::Opposite:
-            return "Opposite";
-        case ConfirmDialog::Default:
-            break;
-    }
-    return "Default";
-}
-
-std::string_view ToString(InfoDialog dialog) {
-    switch (dialog) {
-        case InfoDialog::Alert:
-            return "Alert";
-        case InfoDialog::Unlock:
-            return "Unlock";
-        case InfoDialog::Default:
-            break;
-    }
-    return "Default";
-}
-
-ConfirmDialogSettings StandardDialogSettings::DefaultConfirm() {
-    return {"Default", std::string(DialogNames::Confirm), "GUI/AreYouSure", "", "GUI/Yes", "GUI/No"};
-}
-
-ConfirmDialogSettings StandardDialogSettings::OppositeConfirm() {
-    return {"Opposite", std::string(DialogNames::ConfirmOpposite), {}, {}, {}, {}};
-}
-
-InfoDialogSettings StandardDialogSettings::DefaultInfo() {
-    return {"Default", std::string(DialogNames::Info), "GUI/AlertTitle", "", "GUI/Ok"};
-}
-
-// ---- manager ----
 
 StandardDialogManager::StandardDialogManager(
     std::shared_ptr<DialogManager> dialogManager,
@@ -208,86 +147,6 @@ void StandardDialogManager::Info(InfoDialog dialogKind, const DialogText& title,
 
 void StandardDialogManager::Close() {
     m_DialogManager->Close();
-}
-
-// ---- panels ----
-
-void DialogConfirmationBehaviour::SetLabels(engine::widgets::Text* title, engine::widgets::Text* message,
-                                            engine::widgets::Text* confirm, engine::widgets::Text* decline) {
-    m_TitleLabel = title;
-    m_MessageLabel = message;
-    m_ConfirmLabel = confirm;
-    m_DeclineLabel = decline;
-}
-
-void DialogConfirmationBehaviour::SetTitle(const std::string& text) {
-    SetLabel(m_TitleLabel, text);
-}
-
-void DialogConfirmationBehaviour::SetMessage(const std::string& text) {
-    SetLabel(m_MessageLabel, text);
-}
-
-void DialogConfirmationBehaviour::SetConfirmLabel(const std::string& text) {
-    SetLabel(m_ConfirmLabel, text);
-}
-
-void DialogConfirmationBehaviour::SetDeclineLabel(const std::string& text) {
-    SetLabel(m_DeclineLabel, text);
-}
-
-void DialogConfirmationBehaviour::SetConfirmationHandler(std::function<void()> action) {
-    if (!action) {
-        m_CompletionHandler = nullptr;
-        return;
-    }
-    m_CompletionHandler = [action = std::move(action)](bool confirmed) {
-        if (confirmed) {
-            action();
-        }
-    };
-}
-
-void DialogConfirmationBehaviour::Confirm(bool result) {
-    if (m_DialogPresenter) {
-        m_DialogPresenter->Close();
-    }
-    // Taken first, so that a second press, even from inside the handler, calls nothing.
-    std::function<void(bool)> handler = std::move(m_CompletionHandler);
-    m_CompletionHandler = nullptr;
-    if (handler) {
-        handler(result);
-    }
-}
-
-void DialogInfoBehaviour::SetLabels(engine::widgets::Text* title, engine::widgets::Text* message,
-                                    engine::widgets::Text* done) {
-    m_TitleLabel = title;
-    m_MessageLabel = message;
-    m_DoneLabel = done;
-}
-
-void DialogInfoBehaviour::SetTitle(const std::string& text) {
-    SetLabel(m_TitleLabel, text);
-}
-
-void DialogInfoBehaviour::SetMessage(const std::string& text) {
-    SetLabel(m_MessageLabel, text);
-}
-
-void DialogInfoBehaviour::SetDoneLabel(const std::string& text) {
-    SetLabel(m_DoneLabel, text);
-}
-
-void DialogInfoBehaviour::Done() {
-    if (m_DialogPresenter) {
-        m_DialogPresenter->Close();
-    }
-    std::function<void()> handler = std::move(m_CompletionHandler);
-    m_CompletionHandler = nullptr;
-    if (handler) {
-        handler();
-    }
 }
 
 }  // namespace GameView

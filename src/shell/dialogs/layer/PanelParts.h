@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/GameObject.h"
@@ -40,6 +41,9 @@ engine::widgets::Text* AddCaption(engine::GameObject& button, int fontSize);
 void PlaceInBottomRow(engine::GameObject& object, float fromX, float toX);
 engine::widgets::Button* AddBottomButton(engine::GameObject& panel, const char* name, float fromX, float toX,
                                          const char* sprite);
+
+// Sets the label's text; a panel without that label ignores it.
+void SetText(engine::widgets::Text* label, const std::string& text);
 
 // "Title", across the panel's top.
 engine::widgets::Text* AddTitle(engine::GameObject& panel);

@@ -1,11 +1,12 @@
-#include "shell/dialogs/PanelParts.h"
+#include "shell/dialogs/layer/PanelParts.h"
 
 #include <string>
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "shell/dialogs/layer/DialogLayer.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView::PanelParts {
@@ -38,6 +39,12 @@ engine::widgets::Button* AddBottomButton(GameObject& panel, const char* name, fl
     GameObject* object = panel.CreateChild(name);
     PlaceInBottomRow(*object, fromX, toX);
     return ScreenKit::Button(*object, sprite);
+}
+
+void SetText(Text* label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
 }
 
 Text* AddTitle(GameObject& panel) {

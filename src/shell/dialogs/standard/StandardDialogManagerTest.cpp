@@ -1,4 +1,4 @@
-#include "shell/dialogs/StandardDialogs.h"
+#include "shell/dialogs/standard/StandardDialogManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,9 @@
 #include "engine/widgets/Text.h"
 #include "platform/testing/LogCapture.h"
 #include "shell/dialogs/DialogNames.h"
+#include "shell/dialogs/standard/DialogConfirmationBehaviour.h"
+#include "shell/dialogs/standard/DialogInfoBehaviour.h"
+#include "shell/dialogs/standard/StandardDialogSettings.h"
 #include "shell/dialogs/testing/DialogGame.h"
 
 namespace GameView {

@@ -1,45 +1,12 @@
-#include "shell/dialogs/DialogPresenter.h"
+#include "shell/dialogs/DefaultDialogPresenter.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
+#include "shell/dialogs/DialogEventsDispatcher.h"
 #include "values/Assert.h"
 
 namespace GameView {
-
-void DialogEventsDispatcher::AddHandler(IDialogHandler* handler) {
-    if (handler && !HasHandler(handler)) {
-        m_Handlers.push_back(handler);
-    }
-}
-
-void DialogEventsDispatcher::RemoveHandler(IDialogHandler* handler) {
-    std::erase(m_Handlers, handler);
-}
-
-bool DialogEventsDispatcher::HasHandler(const IDialogHandler* handler) const {
-    return std::find(m_Handlers.begin(), m_Handlers.end(), handler) != m_Handlers.end();
-}
-
-void DialogEventsDispatcher::OnOpen(engine::GameObject* dialog, engine::GameObject* prevDialog) {
-    // A handler may remove itself or others while the notice runs.
-    const std::vector<IDialogHandler*> handlers = m_Handlers;
-    for (IDialogHandler* handler : handlers) {
-        if (HasHandler(handler)) {
-            handler->OnOpen(dialog, prevDialog);
-        }
-    }
-}
-
-void DialogEventsDispatcher::OnClose() {
-    const std::vector<IDialogHandler*> handlers = m_Handlers;
-    for (IDialogHandler* handler : handlers) {
-        if (HasHandler(handler)) {
-            handler->OnClose();
-        }
-    }
-}
 
 DefaultDialogPresenter::DefaultDialogPresenter(std::shared_ptr<DialogEventsDispatcher> dispatcher)
     : m_Dispatcher(std::move(dispatcher)) {

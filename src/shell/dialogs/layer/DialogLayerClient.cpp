@@ -1,8 +1,8 @@
-#include "shell/dialogs/DialogLayerClient.h"
+#include "shell/dialogs/layer/DialogLayerClient.h"
 
 #include <utility>
 
-#include "shell/dialogs/DialogBehaviours.h"
+#include "shell/dialogs/layer/DialogLayer.h"
 #include "values/Assert.h"
 
 namespace GameView {

@@ -1,4 +1,4 @@
-#include "shell/dialogs/StandardDialogTemplates.h"
+#include "shell/dialogs/standard/StandardDialogTemplates.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 #include "engine/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/PanelParts.h"
-#include "shell/dialogs/StandardDialogs.h"
+#include "shell/dialogs/layer/PanelParts.h"
+#include "shell/dialogs/standard/DialogConfirmationBehaviour.h"
+#include "shell/dialogs/standard/DialogInfoBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "frame/objects/Injectable.h"
+#include "shell/dialogs/IDialogPresenter.h"
+
+namespace GameView {
+
+// On every dialog panel: closes it through the main presenter, after its close listeners.
+class DialogPresenterBehaviour : public engine::Behaviour,
+                                 public ProjectUtils::Injectable<DialogPresenterBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<IDialogPresenter>>;
+    void Init(di::Optional<IDialogPresenter> presenter) { m_Presenter = std::move(presenter); }
+
+    void Close();
+    // The panel stops taking pointers, then closes after duration seconds.
+    void WaitAndClose(float duration);
+    void CloseIfTrue(bool result);
+    void CloseIfFalse(bool result);
+    void WaitAndClose(bool result, float duration);
+    void AddCloseHandler(std::function<void()> action);
+
+private:
+    engine::Routine WaitAndCloseRoutine(float duration);
+
+    engine::Event<> m_OnClose;
+
+    std::shared_ptr<IDialogPresenter> m_Presenter;
+};
+
+}  // namespace GameView
