@@ -9,7 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "util/time/testing/FakeServerTime.h"
 

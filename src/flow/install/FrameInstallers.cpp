@@ -31,7 +31,7 @@
 #include "platform/culture/LanguagePreference.h"
 #include "shell/guards/LocationGuardsInstaller.h"
 #include "shell/layers/navigation/GameNavigator.h"
-#include "shell/scene/GameSceneInstallers.h"
+#include "shell/scene/layers/GameLayersInstaller.h"
 #include "ui/items/layers/ItemsLayers.h"
 #include "ui/main/GameSceneBuilder.h"
 #include "ui/providers/DateFormatter.h"

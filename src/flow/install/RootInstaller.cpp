@@ -21,7 +21,7 @@
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/hints/PopUpHintInstaller.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
-#include "shell/scene/GameSceneInstallers.h"
+#include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/BalanceAlert.h"

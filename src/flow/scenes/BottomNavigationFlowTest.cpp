@@ -11,7 +11,8 @@
 #include "flow/testing/NewLifeTest.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "shell/scene/layers/WelfareLayerFactory.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "util/components/ToggleGroupBehaviour.h"
 

@@ -11,8 +11,8 @@
 #include "shell/dialogs/standard/InfoDialog.h"
 #include "shell/dialogs/standard/StandardDialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "shell/scene/LayersManager.h"
-#include "shell/scene/LoadIndicator.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "shell/scene/loading/ILoadIndicator.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/TasksQueue.h"
 

@@ -6,7 +6,7 @@
 #include "core/guards/Guard.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/markers/MarkerViews.h"
 

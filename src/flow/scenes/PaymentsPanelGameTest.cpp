@@ -10,7 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/LayersManager.h"
 
 namespace GameView {
 namespace {

@@ -11,7 +11,7 @@
 #include "flow/GameStarter.h"
 #include "frame/game/GameState.h"
 #include "frame/game/ISceneTransfer.h"
-#include "shell/scene/LoadIndicator.h"
+#include "shell/scene/loading/ILoadIndicator.h"
 #include "shell/tasks/Task.h"
 #include "shell/tasks/TasksQueue.h"
 #include "util/localization/LanguageManager.h"

@@ -16,7 +16,7 @@
 #include "engine/Time.h"
 #include "engine/widgets/ScrollRect.h"
 #include "flow/testing/HeadlessGame.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "util/time/IServerTime.h"

@@ -4,7 +4,9 @@
 
 #include "di/Deps.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "shell/scene/SceneOverlays.h"
+#include "shell/scene/GameSceneObjects.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/SceneOverlay.h"
 
 namespace GameView {
 

@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/widgets/Image.h"
+#include "shell/scene/GameSceneContent.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
-#include "shell/scene/GameViewLayers.h"
-#include "shell/scene/LoadIndicator.h"
-#include "shell/scene/ScreenFitters.h"
+#include "shell/scene/RewardAnimationIconsProviderBehaviour.h"
+#include "shell/scene/layers/GameViewLayersContainerBehaviour.h"
+#include "shell/scene/layers/GameViewLayersManagerBehaviour.h"
+#include "shell/scene/loading/LoadIndicatorBehaviour.h"
 #include "util/ui/kit/Placement.h"
 
 namespace GameView {

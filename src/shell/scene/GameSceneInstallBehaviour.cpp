@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "shell/scene/GameViewLayers.h"
-#include "shell/scene/LayersManager.h"
-#include "shell/scene/LoadIndicator.h"
-#include "shell/scene/ScreenFitters.h"
+#include "shell/scene/RewardAnimationIconsProviderBehaviour.h"
+#include "shell/scene/layers/GameViewLayersManagerBehaviour.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "shell/scene/loading/DefaultLoadIndicator.h"
+#include "shell/scene/loading/LoadIndicatorBehaviour.h"
 
 namespace GameView {
 

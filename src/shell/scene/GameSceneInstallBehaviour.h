@@ -8,9 +8,11 @@
 #include "engine/Component.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "shell/scene/LayersManager.h"
-#include "shell/scene/LoadIndicator.h"
-#include "shell/scene/SceneOverlays.h"
+#include "shell/scene/GameSceneObjects.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/SceneOverlay.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "shell/scene/loading/DefaultLoadIndicator.h"
 
 namespace GameView {
 

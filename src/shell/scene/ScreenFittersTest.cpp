@@ -4,7 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "shell/scene/ScreenFitters.h"
+#include "shell/scene/DiagonalFitterComponent.h"
+#include "shell/scene/FollowingHand.h"
+#include "shell/scene/ScreenFitterBehaviour.h"
+#include "shell/scene/VerticalFitterComponent.h"
 
 namespace GameView {
 namespace {

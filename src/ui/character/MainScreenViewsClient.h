@@ -7,7 +7,9 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "shell/scene/SceneOverlays.h"
+#include "shell/scene/GameSceneObjects.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/SceneOverlay.h"
 
 namespace GameView {
 

@@ -10,7 +10,6 @@
 #include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
-#include "shell/scene/SceneOverlays.h"
 
 namespace GameView {
 

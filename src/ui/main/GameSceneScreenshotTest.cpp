@@ -8,6 +8,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/scene/loading/ILoadIndicator.h"
 #include "ui/main/testing/MainSceneWorld.h"
 
 namespace GameView {

@@ -8,7 +8,8 @@
 #include "engine/widgets/Image.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
-#include "shell/scene/GameViewLayers.h"
+#include "shell/scene/layers/GameLayerFactory.h"
+#include "shell/scene/layers/GameViewLayersManagerBehaviour.h"
 #include "ui/main/testing/MainSceneWorld.h"
 
 namespace GameView {

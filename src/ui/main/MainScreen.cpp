@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/scene/GameScene.h"
 #include "shell/tasks/TasksQueueBehaviours.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/speedup/SpeedUpTemplates.h"

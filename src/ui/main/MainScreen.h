@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
-#include "shell/scene/GameScene.h"
+#include "shell/scene/GameSceneContent.h"
 
 namespace GameView {
 

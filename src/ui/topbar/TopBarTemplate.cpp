@@ -6,7 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
-#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/providers/ValueProviders.h"

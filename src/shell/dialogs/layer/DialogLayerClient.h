@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "shell/dialogs/DefaultDialogPresenter.h"
-#include "shell/scene/SceneOverlays.h"
+#include "shell/scene/GameSceneObjects.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/SceneOverlay.h"
 
 namespace GameView {
 

@@ -10,8 +10,9 @@
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "shell/layers/navigation/NavigationServices.h"
-#include "shell/scene/GameLayers.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/GameLayer.h"
+#include "shell/scene/layers/GameLocation.h"
+#include "shell/scene/layers/LayersManager.h"
 
 namespace GameView {
 

@@ -6,6 +6,8 @@
 
 #include "engine/widgets/Image.h"
 #include "shell/layers/navigation/GameNavigator.h"
+#include "shell/scene/layers/GameLayerFactory.h"
+#include "shell/scene/layers/WelfareLayerFactory.h"
 #include "shell/scene/testing/SceneWorld.h"
 
 namespace GameView {

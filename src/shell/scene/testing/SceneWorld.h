@@ -3,9 +3,9 @@
 #include "engine/SceneManager.h"
 #include "frame/objects/Injectable.h"
 #include "shell/scene/GameScene.h"
-#include "shell/scene/GameSceneInstallers.h"
-#include "shell/scene/LayersManager.h"
-#include "shell/scene/LoadIndicator.h"
+#include "shell/scene/GameSceneContent.h"
+#include "shell/scene/layers/GameLayersInstaller.h"
+#include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/testing/ScreenWorld.h"
 
 namespace GameView::Testing {

@@ -7,7 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
-#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertNavigator.h"
 #include "util/ui/kit/ScreenKit.h"

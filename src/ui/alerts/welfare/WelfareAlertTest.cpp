@@ -16,7 +16,7 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "shell/dialogs/DialogFactory.h"
-#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/testing/TaskDialogGame.h"
 #include "ui/alerts/AlertLevelInstaller.h"

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "shell/dialogs/standard/DialogConfirmationBehaviour.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "shell/scene/GameLayers.h"
+#include "shell/scene/layers/GameLayer.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/activation/RequirementsPanel.h"

@@ -13,7 +13,7 @@
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/PaymentViews.h"

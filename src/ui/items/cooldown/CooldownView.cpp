@@ -11,7 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
-#include "shell/scene/TemplateBehaviours.h"
+#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/factories/CellTemplates.h"

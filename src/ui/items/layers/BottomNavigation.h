@@ -13,7 +13,7 @@
 #include "engine/resources/Rgba.h"
 #include "frame/objects/Injectable.h"
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/LayersManager.h"
 
 namespace GameView {
 

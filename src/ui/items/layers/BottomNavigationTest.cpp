@@ -8,6 +8,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/layers/navigation/GameNavigator.h"
+#include "shell/scene/layers/GameLayerFactory.h"
+#include "shell/scene/layers/WelfareLayerFactory.h"
 #include "shell/scene/testing/SceneWorld.h"
 #include "ui/items/layers/BottomNavigation.h"
 

@@ -7,7 +7,10 @@
 #include "di/IInstaller.h"
 #include "engine/Templates.h"
 #include "shell/layers/navigation/GameNavigator.h"
-#include "shell/scene/GameLayers.h"
+#include "shell/scene/layers/GameLayer.h"
+#include "shell/scene/layers/GameLayerState.h"
+#include "shell/scene/layers/GameLocation.h"
+#include "shell/scene/layers/IGameLayerNavigator.h"
 #include "ui/items/lists/ItemsListView.h"
 
 namespace GameView {

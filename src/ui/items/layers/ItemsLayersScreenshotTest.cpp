@@ -13,7 +13,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/WelfareLayerFactory.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"
 #include "ui/items/RequirementsView.h"

@@ -13,7 +13,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "frame/objects/Injectable.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
-#include "shell/scene/LayersManager.h"
+#include "shell/scene/layers/WelfareLayerFactory.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"

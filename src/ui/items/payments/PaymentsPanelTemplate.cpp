@@ -14,7 +14,7 @@
 #include "engine/widgets/text/HorizontalAlignment.h"
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
-#include "shell/scene/GameViewLayers.h"
+#include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "ui/items/payments/PaymentsPanel.h"
 #include "ui/items/payments/PaymentsView.h"
 #include "util/components/Gradient.h"

@@ -1,10 +1,12 @@
-#include "shell/scene/LoadIndicator.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/widgets/Image.h"
+#include "shell/scene/loading/DefaultLoadIndicator.h"
+#include "shell/scene/loading/ILoadIndicator.h"
+#include "shell/scene/loading/LoadIndicatorBehaviour.h"
 #include "shell/scene/testing/SceneWorld.h"
 
 namespace GameView {

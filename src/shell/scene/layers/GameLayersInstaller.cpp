@@ -1,9 +1,10 @@
-#include "shell/scene/GameSceneInstallers.h"
+#include "shell/scene/layers/GameLayersInstaller.h"
 
 #include "frame/objects/TemplateSource.h"
 #include "shell/scene/GameScene.h"
-#include "shell/scene/LayersManager.h"
-#include "shell/scene/LoadIndicator.h"
+#include "shell/scene/layers/GameLayerFactory.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "shell/scene/layers/WelfareLayerFactory.h"
 
 namespace GameView {
 
@@ -13,10 +14,6 @@ void GameLayersInstaller::InstallBindings(di::Container& container) {
     container.Bind<IGameLayerFactory>().To<WelfareLayerFactory>().AsSingle();
     container.Bind<LayersManager>().AsSingle();
     ProjectUtils::BindTemplates<GameScene>(container);
-}
-
-void LoadIndicatorInstaller::InstallBindings(di::Container& container) {
-    container.BindInterfacesAndSelfTo<DefaultLoadIndicator>().AsSingle();
 }
 
 }  // namespace GameView

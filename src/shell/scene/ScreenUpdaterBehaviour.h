@@ -7,9 +7,6 @@
 
 namespace GameView {
 
-// The shared screen components with their collaborators from the container, for templates; a
-// screen's fixed texts are the screen kit's translated texts.
-
 // Refreshes the update component on its own object.
 class ScreenUpdaterBehaviour final : public ProjectUtils::ObserverUpdaterBehaviour,
                                      public ProjectUtils::Injectable<ScreenUpdaterBehaviour> {

@@ -1,7 +1,6 @@
-#include "shell/scene/LoadIndicator.h"
+#include "shell/scene/loading/LoadIndicatorBehaviour.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/widgets/Image.h"
 
 namespace GameView {
@@ -20,22 +19,6 @@ void LoadIndicatorBehaviour::ShowOverlay(bool invisible) {
 
 void LoadIndicatorBehaviour::HideOverlay() {
     GetGameObject().SetActive(false);
-}
-
-void DefaultLoadIndicator::Show(bool invisible) {
-    if (m_ShowCounters++ == 0 && m_Behaviour) {
-        m_Behaviour->ShowOverlay(invisible);
-    }
-}
-
-void DefaultLoadIndicator::Hide() {
-    if (m_ShowCounters == 0) {
-        engine::Log::Warning("Load indicator hidden more often than shown");
-        return;
-    }
-    if (m_ShowCounters-- == 1 && m_Behaviour) {
-        m_Behaviour->HideOverlay();
-    }
 }
 
 }  // namespace GameView

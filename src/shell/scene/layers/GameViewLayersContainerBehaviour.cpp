@@ -1,55 +1,13 @@
-#include "shell/scene/GameViewLayers.h"
-
-#include <cmath>
+#include "shell/scene/layers/GameViewLayersContainerBehaviour.h"
 
 #include "engine/GameObject.h"
-#include "engine/tween/Shortcuts.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 
 namespace GameView {
 
 using engine::widgets::CanvasGroup;
-
-void GameViewLayerAnimationBehaviour::Awake() {
-    if (!m_CanvasGroup) {
-        m_CanvasGroup = GetComponent<CanvasGroup>();
-    }
-}
-
-void GameViewLayerAnimationBehaviour::OnDestroy() {
-    m_Animation.Kill();
-}
-
-void GameViewLayerAnimationBehaviour::SetVisible(bool isVisible) {
-    if (!m_CanvasGroup) {
-        return;
-    }
-    m_Animation.Kill();
-    m_CanvasGroup->SetAlpha(isVisible ? 1.0f : 0.0f);
-}
-
-std::shared_ptr<engine::AsyncOperation> GameViewLayerAnimationBehaviour::Show() {
-    return FadeTo(1.0f);
-}
-
-std::shared_ptr<engine::AsyncOperation> GameViewLayerAnimationBehaviour::Hide() {
-    return FadeTo(0.0f);
-}
-
-std::shared_ptr<engine::AsyncOperation> GameViewLayerAnimationBehaviour::FadeTo(float alpha) {
-    if (!m_CanvasGroup) {
-        return std::make_shared<CompletedOperation>();
-    }
-    m_Animation.Kill();
-    const float duration = std::fabs(alpha - m_CanvasGroup->GetAlpha()) * FullFadeSeconds;
-    if (duration <= 0.0f) {
-        return std::make_shared<CompletedOperation>();
-    }
-    m_Animation = engine::tween::FadeTo(*m_CanvasGroup, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha, alpha,
-                                        duration);
-    return m_Animation.WaitForCompletion();
-}
 
 void GameViewLayersContainerBehaviour::Awake() {
     if (m_InteractionBlocker) {
@@ -156,43 +114,6 @@ engine::Routine GameViewLayersContainerBehaviour::HideSequence(engine::GameObjec
     previous->SetActive(false);
     m_PrevLayer = nullptr;
     SetBlocked(false);
-}
-
-void GameViewLayersManagerBehaviour::Awake() {
-    if (m_LayersContainer && !m_ContainerBehaviour) {
-        m_ContainerBehaviour = m_LayersContainer->GetComponent<GameViewLayersContainerBehaviour>();
-        if (!m_ContainerBehaviour) {
-            m_ContainerBehaviour = m_LayersContainer->AddComponent<GameViewLayersContainerBehaviour>();
-        }
-    }
-}
-
-void GameViewLayersManagerBehaviour::OpenLayer(engine::GameObject& layer) {
-    if (!m_ContainerBehaviour) {
-        return;
-    }
-    m_ContainerBehaviour->Show(layer, [this] { OnOpen(); });
-}
-
-void GameViewLayersManagerBehaviour::OnOpen() {
-    if (m_MainLayer && m_MainLayer->IsActiveSelf()) {
-        m_MainLayer->SetActive(false);
-        m_OnOpenLayer.Invoke();
-    }
-}
-
-void GameViewLayersManagerBehaviour::CloseLayer() {
-    WillClose();
-    if (m_ContainerBehaviour) {
-        m_ContainerBehaviour->Hide();
-    }
-}
-
-void GameViewLayersManagerBehaviour::WillClose() {
-    if (m_MainLayer && !m_MainLayer->IsActiveSelf()) {
-        m_MainLayer->SetActive(true);
-        m_OnCloseLayer.Invoke();
-    }
 }
 
 }  // namespace GameView

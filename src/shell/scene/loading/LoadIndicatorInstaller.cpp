@@ -1,0 +1,12 @@
+#include "shell/scene/loading/LoadIndicatorInstaller.h"
+
+#include "frame/objects/TemplateSource.h"
+#include "shell/scene/loading/DefaultLoadIndicator.h"
+
+namespace GameView {
+
+void LoadIndicatorInstaller::InstallBindings(di::Container& container) {
+    container.BindInterfacesAndSelfTo<DefaultLoadIndicator>().AsSingle();
+}
+
+}  // namespace GameView
