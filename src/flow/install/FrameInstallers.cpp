@@ -30,7 +30,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/culture/LanguagePreference.h"
 #include "shell/guards/LocationGuardsInstaller.h"
-#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigatorInstaller.h"
 #include "shell/scene/layers/GameLayersInstaller.h"
 #include "ui/items/layers/ItemsLayers.h"
 #include "ui/main/GameSceneBuilder.h"

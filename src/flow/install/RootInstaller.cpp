@@ -20,7 +20,7 @@
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/hints/PopUpHintInstaller.h"
-#include "shell/layers/navigation/ToggleGroupControllers.h"
+#include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"

@@ -13,7 +13,8 @@
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/scene/loading/ILoadIndicator.h"
-#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/TaskDialogManager.h"
+#include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueue.h"
 
 namespace GameView {

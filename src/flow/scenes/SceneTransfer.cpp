@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "shell/tasks/TasksLocation.h"
+
 namespace ProjectUtils {
 
 SceneLoader::SceneLoader(std::shared_ptr<engine::Engine> engine,

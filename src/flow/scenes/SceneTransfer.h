@@ -12,7 +12,7 @@
 #include "frame/game/GameState.h"
 #include "frame/game/ISceneTransfer.h"
 #include "shell/scene/loading/ILoadIndicator.h"
-#include "shell/tasks/Task.h"
+#include "shell/tasks/ITask.h"
 #include "shell/tasks/TasksQueue.h"
 #include "util/localization/LanguageManager.h"
 

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "flow/scenes/SceneTransfer.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksPriority.h"
 
 namespace ProjectUtils {
 namespace {

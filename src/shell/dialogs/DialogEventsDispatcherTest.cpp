@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/dialogs/testing/DialogWorld.h"
+#include "shell/dialogs/testing/RecordingDialogHandler.h"
 
 namespace GameView {
 namespace {

@@ -16,6 +16,7 @@
 #include "shell/dialogs/layer/DialogLayerClient.h"
 #include "shell/dialogs/standard/StandardDialogTemplates.h"
 #include "shell/dialogs/testing/DialogWorld.h"
+#include "shell/dialogs/testing/RecordingDialogHandler.h"
 
 namespace GameView {
 namespace {

@@ -7,7 +7,7 @@
 #include "di/Deps.h"
 #include "engine/GameObject.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/tasks/Task.h"
+#include "shell/tasks/ITask.h"
 #include "shell/tasks/TasksQueue.h"
 
 namespace GameTasks {
@@ -38,22 +38,6 @@ private:
     std::shared_ptr<GameView::DialogManager> m_DialogManager;
     std::string m_DialogName;
     int m_Priority;
-};
-
-// Opens a dialog when its turn in the tasks queue comes, behind the open dialogs and the tasks
-// waiting before it.
-class TaskDialogManager {
-public:
-    using Inject = di::Deps<GameView::DialogManager, TasksQueue>;
-
-    TaskDialogManager(std::shared_ptr<GameView::DialogManager> dialogManager,
-                      std::shared_ptr<TasksQueue> tasksQueue);
-
-    void Open(const std::string& name);
-
-private:
-    std::shared_ptr<GameView::DialogManager> m_DialogManager;
-    std::shared_ptr<TasksQueue> m_TasksQueue;
 };
 
 }  // namespace GameTasks

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "platform/testing/LogCapture.h"
-#include "shell/tasks/TasksQueueBehaviours.h"
+#include "shell/tasks/TaskDialogManager.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueuePresentOnDialogCloseBehaviour.h"
 #include "shell/tasks/testing/TaskDialogGame.h"
 
 namespace GameView {

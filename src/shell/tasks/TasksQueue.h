@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/tasks/Task.h"
+#include "shell/tasks/ITask.h"
 
 namespace GameTasks {
 

@@ -1,4 +1,3 @@
-#include "shell/tasks/TasksQueueBehaviours.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +11,11 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/tasks/DialogTask.h"
+#include "shell/tasks/TasksQueueInfoBehaviour.h"
+#include "shell/tasks/TasksQueuePresentOnDialogCloseBehaviour.h"
+#include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
+#include "shell/tasks/TasksQueuePresentOnEnterSingleBehaviour.h"
+#include "shell/tasks/TasksQueuePresenterBehaviour.h"
 #include "shell/tasks/testing/TaskDialogGame.h"
 
 namespace GameTasks {

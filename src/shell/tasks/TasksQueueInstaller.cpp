@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/TaskDialogManager.h"
 
 namespace GameTasks {
 

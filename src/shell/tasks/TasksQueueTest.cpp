@@ -11,7 +11,7 @@
 
 #include "di/Container.h"
 #include "frame/save/ISaveHandler.h"
-#include "shell/tasks/DialogTask.h"
+#include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 
 namespace GameTasks {

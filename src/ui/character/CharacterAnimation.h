@@ -17,7 +17,9 @@
 #include "engine/tween/Sequence.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/IDialogPresenter.h"
-#include "shell/tasks/Task.h"
+#include "shell/tasks/ITask.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksPriority.h"
 #include "shell/tasks/TasksQueue.h"
 #include "ui/character/CharacterCreating.h"
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "shell/scene/GameScene.h"
-#include "shell/tasks/TasksQueueBehaviours.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueuePresentOnDialogCloseBehaviour.h"
+#include "shell/tasks/TasksQueuePresenterBehaviour.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/topbar/TopBarTemplate.h"

@@ -26,20 +26,6 @@
 
 namespace GameView::Testing {
 
-// Records the dialog notices as "Open(B,A)" and "Close", panels by name, "-" for none.
-class RecordingDialogHandler final : public IDialogHandler {
-public:
-    void OnOpen(engine::GameObject* dialog, engine::GameObject* prevDialog) override {
-        Events.push_back("Open(" + Name(dialog) + "," + Name(prevDialog) + ")");
-    }
-    void OnClose() override { Events.push_back("Close"); }
-
-    std::vector<std::string> Events;
-
-private:
-    static std::string Name(engine::GameObject* object) { return object ? object->GetName() : "-"; }
-};
-
 // An engine with a running scene, pointer events, the object factory over a container and a
 // dialog layer built from its template ("Screen/DialogLayer"), over a button "Screen/Behind"
 // that the layer covers.

@@ -5,7 +5,7 @@
 #include "di/Deps.h"
 #include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
-#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigator.h"
 #include "ui/alerts/welfare/WelfareAlert.h"
 
 namespace GameView {

@@ -22,7 +22,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogNames.h"
 #include "shell/dialogs/IDialogPresenter.h"
-#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigator.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/activation/ItemsTutorialController.h"
 #include "ui/items/cooldown/CooldownView.h"

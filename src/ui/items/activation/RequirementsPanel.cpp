@@ -13,6 +13,7 @@
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/navigation/InventoryGameLocation.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"

@@ -12,7 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
 #include "frame/objects/Injectable.h"
-#include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/layers/LayersManager.h"
 
 namespace GameView {

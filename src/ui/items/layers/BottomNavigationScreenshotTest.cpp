@@ -7,7 +7,8 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigatorInstaller.h"
 #include "shell/scene/testing/SceneWorld.h"
 #include "ui/items/layers/BottomNavigation.h"
 

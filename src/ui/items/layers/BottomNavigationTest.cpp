@@ -7,7 +7,9 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigatorInstaller.h"
+#include "shell/navigation/InventoryGameLocation.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
 #include "shell/scene/testing/SceneWorld.h"

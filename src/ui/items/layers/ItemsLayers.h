@@ -6,7 +6,6 @@
 
 #include "di/IInstaller.h"
 #include "engine/Templates.h"
-#include "shell/layers/navigation/GameNavigator.h"
 #include "shell/scene/layers/GameLayer.h"
 #include "shell/scene/layers/GameLayerState.h"
 #include "shell/scene/layers/GameLocation.h"

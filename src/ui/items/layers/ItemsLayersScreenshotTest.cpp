@@ -13,6 +13,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/navigation/InventoryGameLocation.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"

@@ -13,7 +13,7 @@
 #include "engine/widgets/layout/VerticalLayoutGroup.h"
 #include "engine/widgets/text/HorizontalAlignment.h"
 #include "engine/widgets/text/VerticalAlignment.h"
-#include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "ui/items/payments/PaymentsPanel.h"
 #include "ui/items/payments/PaymentsView.h"

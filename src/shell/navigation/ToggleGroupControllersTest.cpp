@@ -1,4 +1,3 @@
-#include "shell/layers/navigation/ToggleGroupControllers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,10 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/widgets/Toggle.h"
+#include "shell/navigation/IToggleGroupController.h"
+#include "shell/navigation/JobToggleGroupController.h"
+#include "shell/navigation/MaritalToggleGroupController.h"
+#include "shell/navigation/ToggleGroupInstaller.h"
 
 namespace GameView {
 namespace {

@@ -1,4 +1,3 @@
-#include "shell/layers/navigation/FinishGameDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
+#include "shell/navigation/FinishGameDialogItemsProcessor.h"
 #include "shell/tasks/TasksQueue.h"
 
 namespace GameView {

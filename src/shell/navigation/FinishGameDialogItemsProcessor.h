@@ -5,11 +5,9 @@
 
 #include "core/info/CoreInfo.h"
 #include "core/items/IItemsProcessor.h"
-#include "di/Container.h"
 #include "di/Deps.h"
-#include "di/IInstaller.h"
-#include "shell/layers/navigation/NavigationServices.h"
-#include "shell/tasks/DialogTask.h"
+#include "shell/navigation/IMetaQuestsInfo.h"
+#include "shell/tasks/TaskDialogManager.h"
 
 namespace GameView {
 
@@ -34,13 +32,6 @@ private:
     std::shared_ptr<const GameCore::ICoreInfo> m_CoreInfo;
     std::shared_ptr<IMetaQuestsInfo> m_MetaInfo;
     bool m_CoreIsCompleted = false;
-};
-
-// Binds the processor for the job category. Not in the root list: the game does not show the
-// dialog.
-class FinishGameDialogItemsProcessorInstaller final : public di::IInstaller {
-public:
-    void InstallBindings(di::Container& container) override;
 };
 
 }  // namespace GameView

@@ -1,4 +1,4 @@
-#include "shell/layers/navigation/FinishGameDialog.h"
+#include "shell/navigation/FinishGameDialogItemsProcessor.h"
 
 #include <utility>
 
@@ -28,10 +28,6 @@ void FinishGameDialogItemsProcessor::Activate(const GameCore::ItemPtr&) {
     if (!wasCompleted && m_CoreIsCompleted && !(m_MetaInfo && m_MetaInfo->IsCompleted())) {
         m_DialogManager->Open(DialogName);
     }
-}
-
-void FinishGameDialogItemsProcessorInstaller::InstallBindings(di::Container& container) {
-    container.Bind<GameCore::ICategoryItemsProcessor>().To<FinishGameDialogItemsProcessor>().AsSingle();
 }
 
 }  // namespace GameView

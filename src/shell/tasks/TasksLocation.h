@@ -4,27 +4,6 @@
 
 namespace GameTasks {
 
-// Something that waits its turn on a screen: the queue starts the first ready one when a screen
-// reports where the player is, one at a time.
-class ITask {
-public:
-    virtual ~ITask() = default;
-    // A higher value runs first.
-    virtual int Priority() const = 0;
-    virtual bool IsReady(std::string_view location) = 0;
-    virtual void Start(std::string_view location) = 0;
-    // Polled: the task counts as running until it says it is done.
-    virtual bool IsCompleted() = 0;
-    // A permanent task stays queued when started; it says it is not ready when it has nothing to do.
-    virtual bool DoNotRemove() const = 0;
-};
-
-struct TasksPriority {
-    static constexpr int Tutorial = 1;
-    static constexpr int Default = 0;
-    static constexpr int Low = -1;
-};
-
 // Where and when a screen reports: any other text is a location too.
 struct TasksLocation {
     static constexpr std::string_view Main = "Main";

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "engine/widgets/Image.h"
-#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigatorInstaller.h"
+#include "shell/navigation/InventoryGameLocation.h"
+#include "shell/navigation/StoreGameLocation.h"
+#include "shell/navigation/StoreSectionsInfo.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
 #include "shell/scene/testing/SceneWorld.h"

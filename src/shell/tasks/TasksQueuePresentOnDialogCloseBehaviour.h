@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "di/Deps.h"
+#include "engine/Behaviour.h"
+#include "frame/objects/Injectable.h"
+#include "shell/dialogs/DialogEventsDispatcher.h"
+#include "shell/dialogs/IDialogHandler.h"
+#include "shell/tasks/TasksQueue.h"
+
+namespace GameTasks {
+
+// Reports its location when the last dialog has closed.
+class TasksQueuePresentOnDialogCloseBehaviour
+    : public engine::Behaviour,
+      public GameView::IDialogHandler,
+      public ProjectUtils::Injectable<TasksQueuePresentOnDialogCloseBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<TasksQueue>, di::Optional<GameView::DialogEventsDispatcher>>;
+    ~TasksQueuePresentOnDialogCloseBehaviour() override;
+
+    void Init(di::Optional<TasksQueue> queue, di::Optional<GameView::DialogEventsDispatcher> dispatcher);
+    void SetLocation(std::string location) { m_Location = std::move(location); }
+
+    void OnOpen(engine::GameObject* dialog, engine::GameObject* prevDialog) override {}
+    void OnClose() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Leave();
+
+    std::shared_ptr<TasksQueue> m_Queue;
+    std::shared_ptr<GameView::DialogEventsDispatcher> m_Dispatcher;
+    std::string m_Location;
+};
+
+}  // namespace GameTasks
