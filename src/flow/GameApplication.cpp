@@ -7,16 +7,18 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "flow/install/RootInstaller.h"
 #include "flow/newgame/NewGameScene.h"
 #include "flow/scenes/SceneButtons.h"
-#include "flow/scenes/SceneLayout.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/startup/StartupBehaviours.h"
 #include "flow/startup/StartupScene.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
 #include "ui/providers/DateFormatter.h"
+#include "util/ui/kit/ScreenKit.h"
 #include "util/web/WebInstallers.h"
 
 namespace ProjectUtils {
@@ -51,39 +53,43 @@ public:
     }
 };
 
+// The bare scenes read as the new-game screen does: centred texts that taps go through.
+constexpr ScreenKit::TextStyle BareText =
+    ScreenKit::TextStyle{.Colour = NewGame::NewGameScene::TextColour, .RaycastTarget = false}.Centred();
+
 // A scene whose screens come with a later feature: its title and the character.
 void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runsDays, bool restarts) {
-    using namespace Layout;
     engine::GameObject* canvas = scene.CreateObject("Canvas");
-    Stretch(*canvas);
-    AddImage(*canvas, "", NewGame::NewGameScene::BackgroundColour)->SetRaycastTarget(false);
-    engine::GameObject* title = canvas->CreateChild("Title");
-    PlaceTopLeft(*title, 0.0f, 300.0f, 390.0f, 60.0f);
-    AddText(*title, titleKey, 32, NewGame::NewGameScene::TextColour);
-    title->AddComponent<LocalizedLabel>()->m_Key = titleKey;
-    engine::GameObject* character = canvas->CreateChild("Character");
-    PlaceTopLeft(*character, 0.0f, 380.0f, 390.0f, 50.0f);
-    AddText(*character, "", 26, NewGame::NewGameScene::TextColour);
-    character->AddComponent<CharacterLabel>();
+    ScreenKit::Stretch(*canvas);
+    engine::widgets::Image* background = ScreenKit::Icon(*canvas);
+    background->SetColour(NewGame::NewGameScene::BackgroundColour);
+    background->SetRaycastTarget(false);
+    engine::widgets::Text* title =
+        ScreenKit::AddLabel(*canvas, "Title", {0.0f, 300.0f, 390.0f, 60.0f}, BareText.WithSize(32));
+    title->SetText(titleKey);
+    ScreenKit::Translate(*title, titleKey);
+    engine::widgets::Text* character =
+        ScreenKit::AddLabel(*canvas, "Character", {0.0f, 380.0f, 390.0f, 50.0f}, BareText.WithSize(26));
+    character->GetGameObject().AddComponent<CharacterLabel>();
     if (restarts) {
-        engine::GameObject* button = canvas->CreateChild("NewLifeButton");
-        PlaceTopLeft(*button, 60.0f, 560.0f, 270.0f, 70.0f);
-        AddImage(*button, "button");
-        auto* restart = button->AddComponent<RestartGameBehaviour>();
-        button->AddComponent<engine::widgets::Button>()->OnClick.AddListener(
-            [restart] { restart->RestartGame(); });
-        engine::GameObject* label = button->CreateChild("Label");
-        Stretch(*label);
-        AddText(*label, "GUI/NewLife", 24, NewGame::NewGameScene::ButtonTextColour);
-        label->AddComponent<LocalizedLabel>()->m_Key = "GUI/NewLife";
+        engine::widgets::Button* button =
+            ScreenKit::AddButton(*canvas, "NewLifeButton", {60.0f, 560.0f, 270.0f, 70.0f}, "button");
+        auto* restart = button->GetGameObject().AddComponent<RestartGameBehaviour>();
+        button->OnClick.AddListener([restart] { restart->RestartGame(); });
+        engine::GameObject* captionObject = button->GetGameObject().CreateChild("Label");
+        ScreenKit::Stretch(*captionObject);
+        engine::widgets::Text* caption = ScreenKit::Label(
+            *captionObject, BareText.WithSize(24).WithColour(NewGame::NewGameScene::ButtonTextColour));
+        caption->SetText("GUI/NewLife");
+        ScreenKit::Translate(*caption, "GUI/NewLife");
     }
     if (runsDays) {
-        engine::GameObject* date = canvas->CreateChild("Date");
-        PlaceTopLeft(*date, 0.0f, 440.0f, 390.0f, 40.0f);
-        auto* dateLabel = AddText(*date, "", 22, NewGame::NewGameScene::TextColour);
-        date->AddComponent<GameView::TickerBehaviour>();
-        date->AddComponent<CoreSceneInfo>();
-        date->AddComponent<GameView::DateFormatterBehaviour>()->m_Label = dateLabel;
+        engine::widgets::Text* dateLabel =
+            ScreenKit::AddLabel(*canvas, "Date", {0.0f, 440.0f, 390.0f, 40.0f}, BareText.WithSize(22));
+        engine::GameObject& date = dateLabel->GetGameObject();
+        date.AddComponent<GameView::TickerBehaviour>();
+        date.AddComponent<CoreSceneInfo>();
+        date.AddComponent<GameView::DateFormatterBehaviour>()->m_Label = dateLabel;
     }
 }
 

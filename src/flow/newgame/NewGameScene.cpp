@@ -5,64 +5,53 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
-#include "engine/widgets/text/HorizontalAlignment.h"
-#include "engine/widgets/text/VerticalAlignment.h"
-#include "flow/scenes/SceneLayout.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace NewGame {
 
 namespace {
 
-using namespace ProjectUtils::Layout;
-using ProjectUtils::LocalizedLabel;
+using engine::widgets::HorizontalAlignment;
+using engine::widgets::VerticalAlignment;
 
-engine::widgets::Text* AddLocalized(engine::GameObject& object, std::string key, int size,
-                                    engine::Rgba colour) {
-    auto* text = AddText(object, key, size, colour);
-    object.AddComponent<LocalizedLabel>()->m_Key = std::move(key);
-    return text;
-}
+constexpr engine::Rgba PlaceholderColour{0x99, 0x99, 0x99, 0xFF};
 
-engine::GameObject* AddButton(engine::GameObject& parent, std::string name, std::string key,
-                              std::string sprite, float x, float y, float width, float height) {
-    engine::GameObject* object = parent.CreateChild(std::move(name));
-    PlaceTopLeft(*object, x, y, width, height);
-    AddImage(*object, std::move(sprite));
-    object->AddComponent<engine::widgets::Button>();
-    engine::GameObject* label = object->CreateChild("Label");
-    Stretch(*label);
-    AddLocalized(*label, std::move(key), 24, NewGameScene::ButtonTextColour);
-    return object;
-}
+// The screen's texts: centred, in its text colour, taps go through them.
+constexpr ScreenKit::TextStyle ScreenText =
+    ScreenKit::TextStyle{.Colour = NewGameScene::TextColour, .RaycastTarget = false}.Centred();
+constexpr ScreenKit::TextStyle LeftText =
+    ScreenText.Aligned(HorizontalAlignment::Left, VerticalAlignment::Middle);
+constexpr ScreenKit::TextStyle ButtonText =
+    ScreenText.WithSize(24).WithColour(NewGameScene::ButtonTextColour);
 
 }  // namespace
 
 Controller& NewGameScene::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
-    Stretch(*canvas);
-    AddImage(*canvas, "", BackgroundColour)->SetRaycastTarget(false);
+    ScreenKit::Stretch(*canvas);
+    engine::widgets::Image* background = ScreenKit::Icon(*canvas);
+    background->SetColour(BackgroundColour);
+    background->SetRaycastTarget(false);
 
-    engine::GameObject* title = canvas->CreateChild("Title");
-    PlaceTopLeft(*title, 0.0f, 60.0f, 390.0f, 60.0f);
-    AddLocalized(*title, "GUI/NewGameTitle", 32, TextColour);
+    engine::widgets::Text* title =
+        ScreenKit::AddLabel(*canvas, "Title", {0.0f, 60.0f, 390.0f, 60.0f}, ScreenText.WithSize(32));
+    title->SetText("GUI/NewGameTitle");
+    ScreenKit::Translate(*title, "GUI/NewGameTitle");
 
     // The characters.
     engine::GameObject* characters = canvas->CreateChild("Characters");
-    PlaceTopLeft(*characters, 0.0f, 150.0f, 390.0f, 260.0f);
+    ScreenKit::PlaceTopLeft(*characters, 0.0f, 150.0f, 390.0f, 260.0f);
     auto* selection = characters->AddComponent<CharacterSelectionBehaviour>();
     const float cell = 390.0f / static_cast<float>(Models.size());
     for (std::size_t i = 0; i < Models.size(); ++i) {
         const Model& model = Models[i];
         engine::GameObject* variant = characters->CreateChild(std::string(model.Name));
-        engine::RectTransform& rt = variant->GetRectTransform();
-        rt.SetAnchorMin({0.0f, 1.0f});
-        rt.SetAnchorMax({0.0f, 1.0f});
-        rt.SetPivot({0.5f, 0.5f});
-        rt.SetSizeDelta({100.0f, 100.0f});
-        AddImage(*variant, std::string(model.Sprite));
-        auto* button = variant->AddComponent<engine::widgets::Button>();
+        // Hung from the parent's top-left corner by its centre; the animation moves it there.
+        ScreenKit::Place(*variant, {0.0f, 1.0f}, {0.0f, 1.0f}, {-50.0f, -50.0f}, {50.0f, 50.0f});
+        auto* button = ScreenKit::Button(*variant, model.Sprite);
         button->SetTransition(engine::widgets::Selectable::Transition::None);
         auto* blackout = variant->AddComponent<BlackoutBehaviour>();
         blackout->m_Target = variant;
@@ -72,69 +61,75 @@ Controller& NewGameScene::Build(engine::Scene& scene) {
         animation->m_SelectedPosition = {x, -130.0f};
         animation->m_NormalScale = 1.0f;
         animation->m_SelectedScale = 1.3f;
-        animation->m_Target = &rt;
+        animation->m_Target = &variant->GetRectTransform();
         animation->m_Blackout = blackout;
         selection->m_Variants.push_back({std::string(model.Name), animation});
     }
-    engine::GameObject* hands = characters->CreateChild("SelectHands");
-    PlaceTopLeft(*hands, 165.0f, 210.0f, 60.0f, 50.0f);
-    AddImage(*hands, "select_hand")->SetRaycastTarget(false);
-    selection->m_SelectHands = hands;
+    engine::widgets::Image* hands =
+        ScreenKit::AddIcon(*characters, "SelectHands", {165.0f, 210.0f, 60.0f, 50.0f}, "select_hand");
+    hands->SetRaycastTarget(false);
+    selection->m_SelectHands = &hands->GetGameObject();
 
     // The panel that moves up with the keyboard.
-    engine::GameObject* panel = canvas->CreateChild("Panel");
-    PlaceTopLeft(*panel, 20.0f, 440.0f, 350.0f, 360.0f);
-    AddImage(*panel, "panel")->SetRaycastTarget(false);
+    engine::widgets::Image* panelImage =
+        ScreenKit::AddIcon(*canvas, "Panel", {20.0f, 440.0f, 350.0f, 360.0f}, "panel");
+    panelImage->SetRaycastTarget(false);
+    engine::GameObject* panel = &panelImage->GetGameObject();
 
-    engine::GameObject* nameLabel = panel->CreateChild("NameLabel");
-    PlaceTopLeft(*nameLabel, 20.0f, 16.0f, 310.0f, 36.0f);
-    AddLocalized(*nameLabel, "GUI/NewGameNameLabel", 22, TextColour);
+    engine::widgets::Text* nameLabel =
+        ScreenKit::AddLabel(*panel, "NameLabel", {20.0f, 16.0f, 310.0f, 36.0f}, ScreenText.WithSize(22));
+    nameLabel->SetText("GUI/NewGameNameLabel");
+    ScreenKit::Translate(*nameLabel, "GUI/NewGameNameLabel");
 
-    engine::GameObject* nameObject = panel->CreateChild("NameField");
-    PlaceTopLeft(*nameObject, 20.0f, 60.0f, 310.0f, 56.0f);
-    AddImage(*nameObject, "name_field");
+    engine::GameObject* nameObject =
+        &ScreenKit::AddIcon(*panel, "NameField", {20.0f, 60.0f, 310.0f, 56.0f}, "name_field")
+             ->GetGameObject();
     auto* field = nameObject->AddComponent<engine::widgets::InputField>();
-    engine::GameObject* fieldText = nameObject->CreateChild("Text");
-    PlaceTopLeft(*fieldText, 16.0f, 0.0f, 240.0f, 56.0f);
-    auto* fieldLabel = AddText(*fieldText, "", 26, TextColour, engine::widgets::HorizontalAlignment::Left);
-    field->SetTextComponent(fieldLabel);
-    engine::GameObject* placeholder = nameObject->CreateChild("Placeholder");
-    PlaceTopLeft(*placeholder, 16.0f, 0.0f, 240.0f, 56.0f);
-    auto* placeholderText =
-        AddLocalized(*placeholder, "GUI/NewGameNamePlaceholder", 26, engine::Rgba{0x99, 0x99, 0x99, 0xFF});
-    placeholderText->SetAlignment(engine::widgets::HorizontalAlignment::Left,
-                                  engine::widgets::VerticalAlignment::Middle);
-    field->SetPlaceholder(placeholderText);
-    engine::GameObject* clear = nameObject->CreateChild("Clear");
-    PlaceTopLeft(*clear, 262.0f, 8.0f, 40.0f, 40.0f);
-    AddImage(*clear, "clear_button");
-    auto* clearButton = clear->AddComponent<engine::widgets::Button>();
+    field->SetTextComponent(
+        ScreenKit::AddLabel(*nameObject, "Text", {16.0f, 0.0f, 240.0f, 56.0f}, LeftText.WithSize(26)));
+    engine::widgets::Text* placeholder =
+        ScreenKit::AddLabel(*nameObject, "Placeholder", {16.0f, 0.0f, 240.0f, 56.0f},
+                            LeftText.WithSize(26).WithColour(PlaceholderColour));
+    placeholder->SetText("GUI/NewGameNamePlaceholder");
+    ScreenKit::Translate(*placeholder, "GUI/NewGameNamePlaceholder");
+    field->SetPlaceholder(placeholder);
+    auto* clearButton =
+        ScreenKit::AddButton(*nameObject, "Clear", {262.0f, 8.0f, 40.0f, 40.0f}, "clear_button");
     auto* nameField = nameObject->AddComponent<NameFieldBehaviour>();
     nameField->m_Field = field;
     nameField->m_ClearButton = clearButton;
 
     engine::GameObject* tutorial = panel->CreateChild("Tutorial");
-    PlaceTopLeft(*tutorial, 20.0f, 140.0f, 310.0f, 44.0f);
+    ScreenKit::PlaceTopLeft(*tutorial, 20.0f, 140.0f, 310.0f, 44.0f);
     auto* toggle = tutorial->AddComponent<engine::widgets::Toggle>();
-    engine::GameObject* box = tutorial->CreateChild("Box");
-    PlaceTopLeft(*box, 0.0f, 2.0f, 40.0f, 40.0f);
-    toggle->SetTargetGraphic(AddImage(*box, "toggle_box"));
-    engine::GameObject* check = box->CreateChild("Check");
-    Stretch(*check);
-    toggle->SetGraphic(AddImage(*check, "toggle_check"));
-    engine::GameObject* tutorialLabel = tutorial->CreateChild("Label");
-    PlaceTopLeft(*tutorialLabel, 52.0f, 0.0f, 258.0f, 44.0f);
-    AddLocalized(*tutorialLabel, "GUI/NewGameTutorial", 22, TextColour)
-        ->SetAlignment(engine::widgets::HorizontalAlignment::Left,
-                       engine::widgets::VerticalAlignment::Middle);
+    engine::widgets::Image* box =
+        ScreenKit::AddIcon(*tutorial, "Box", {0.0f, 2.0f, 40.0f, 40.0f}, "toggle_box");
+    toggle->SetTargetGraphic(box);
+    engine::GameObject* check = box->GetGameObject().CreateChild("Check");
+    ScreenKit::Stretch(*check);
+    toggle->SetGraphic(ScreenKit::Icon(*check, "toggle_check"));
+    engine::widgets::Text* tutorialLabel =
+        ScreenKit::AddLabel(*tutorial, "Label", {52.0f, 0.0f, 258.0f, 44.0f}, LeftText.WithSize(22));
+    tutorialLabel->SetText("GUI/NewGameTutorial");
+    ScreenKit::Translate(*tutorialLabel, "GUI/NewGameTutorial");
 
-    engine::GameObject* start =
-        AddButton(*panel, "StartButton", "GUI/NewGameStart", "button", 40.0f, 250.0f, 270.0f, 70.0f);
-    engine::GameObject* startDisabled = AddButton(*panel, "StartButtonDisabled", "GUI/NewGameStart",
-                                                  "button_disabled", 40.0f, 250.0f, 270.0f, 70.0f);
-    auto* disabledButton = startDisabled->GetComponent<engine::widgets::Button>();
-    disabledButton->SetInteractable(false);
-    disabledButton->SetTransition(engine::widgets::Selectable::Transition::None);
+    // Two buttons in one place: the start, and its disabled look while a start is not possible.
+    engine::widgets::Button* startButtons[2] = {};
+    const char* const startSprites[2] = {"button", "button_disabled"};
+    const char* const startNames[2] = {"StartButton", "StartButtonDisabled"};
+    for (int i = 0; i < 2; ++i) {
+        startButtons[i] =
+            ScreenKit::AddButton(*panel, startNames[i], {40.0f, 250.0f, 270.0f, 70.0f}, startSprites[i]);
+        engine::GameObject* captionObject = startButtons[i]->GetGameObject().CreateChild("Label");
+        ScreenKit::Stretch(*captionObject);
+        engine::widgets::Text* caption = ScreenKit::Label(*captionObject, ButtonText);
+        caption->SetText("GUI/NewGameStart");
+        ScreenKit::Translate(*caption, "GUI/NewGameStart");
+    }
+    engine::GameObject* start = &startButtons[0]->GetGameObject();
+    engine::GameObject* startDisabled = &startButtons[1]->GetGameObject();
+    startButtons[1]->SetInteractable(false);
+    startButtons[1]->SetTransition(engine::widgets::Selectable::Transition::None);
 
     auto* keyboard = panel->AddComponent<KeyboardHandleBehaviour>();
     keyboard->m_Target = &panel->GetRectTransform();
@@ -155,8 +150,7 @@ Controller& NewGameScene::Build(engine::Scene& scene) {
             controller->UpdateAvailability();
         });
     }
-    start->GetComponent<engine::widgets::Button>()->OnClick.AddListener(
-        [controller] { controller->StartGame(); });
+    startButtons[0]->OnClick.AddListener([controller] { controller->StartGame(); });
     return *controller;
 }
 

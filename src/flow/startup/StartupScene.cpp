@@ -2,43 +2,55 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
-#include "flow/scenes/SceneLayout.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
 #include "platform/ApplicationInfo.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace ProjectUtils {
 
+namespace {
+
+// The screen's texts: centred; taps go through them.
+constexpr ScreenKit::TextStyle ScreenText = ScreenKit::TextStyle{.RaycastTarget = false}.Centred();
+
+}  // namespace
+
 AsyncInstallBehaviour& StartupScene::Build(engine::Scene& scene, di::Contexts& contexts,
                                            std::function<void()> runSceneContext) {
-    using namespace Layout;
     engine::GameObject* canvas = scene.CreateObject("Canvas");
-    Stretch(*canvas);
-    AddImage(*canvas, "", BackgroundColour)->SetRaycastTarget(false);
+    ScreenKit::Stretch(*canvas);
+    engine::widgets::Image* background = ScreenKit::Icon(*canvas);
+    background->SetColour(BackgroundColour);
+    background->SetRaycastTarget(false);
 
-    engine::GameObject* title = canvas->CreateChild("Title");
-    PlaceTopLeft(*title, 0.0f, 224.0f, 390.0f, 80.0f);
-    AddText(*title, platform::ApplicationInfo::Current().ProductName, 36, TextColour);
+    ScreenKit::AddLabel(*canvas, "Title", {0.0f, 224.0f, 390.0f, 80.0f},
+                        ScreenText.WithSize(36).WithColour(TextColour))
+        ->SetText(platform::ApplicationInfo::Current().ProductName);
 
-    engine::GameObject* panel = canvas->CreateChild("Panel");
-    PlaceTopLeft(*panel, 45.0f, 352.0f, 300.0f, 140.0f);
-    AddImage(*panel, "panel")->SetRaycastTarget(false);
+    engine::widgets::Image* panelImage =
+        ScreenKit::AddIcon(*canvas, "Panel", {45.0f, 352.0f, 300.0f, 140.0f}, "panel");
+    panelImage->SetRaycastTarget(false);
+    engine::GameObject* panel = &panelImage->GetGameObject();
 
-    engine::GameObject* barObject = panel->CreateChild("ProgressBar");
-    PlaceTopLeft(*barObject, 30.0f, 100.0f, 240.0f, 20.0f);
-    AddImage(*barObject, "bar_background")->SetRaycastTarget(false);
+    engine::widgets::Image* barImage =
+        ScreenKit::AddIcon(*panel, "ProgressBar", {30.0f, 100.0f, 240.0f, 20.0f}, "bar_background");
+    barImage->SetRaycastTarget(false);
+    engine::GameObject* barObject = &barImage->GetGameObject();
     engine::GameObject* fillArea = barObject->CreateChild("FillArea");
-    Stretch(*fillArea);
+    ScreenKit::Stretch(*fillArea);
     engine::GameObject* fill = fillArea->CreateChild("Fill");
-    Stretch(*fill);
-    AddImage(*fill, "bar_fill")->SetRaycastTarget(false);
+    ScreenKit::Stretch(*fill);
+    ScreenKit::Icon(*fill, "bar_fill")->SetRaycastTarget(false);
     auto* slider = barObject->AddComponent<engine::widgets::Slider>();
     slider->SetInteractable(false);
     slider->SetTransition(engine::widgets::Selectable::Transition::None);
     slider->SetRange(0.0f, LoadingBar::MaxValue);
     slider->SetFillRect(&fill->GetRectTransform());
 
-    engine::GameObject* labelObject = panel->CreateChild("Percent");
-    PlaceTopLeft(*labelObject, 0.0f, 14.0f, 300.0f, 40.0f);
-    auto* label = AddText(*labelObject, "0%", 22, LabelColour);
+    engine::widgets::Text* label = ScreenKit::AddLabel(*panel, "Percent", {0.0f, 14.0f, 300.0f, 40.0f},
+                                                       ScreenText.WithSize(22).WithColour(LabelColour));
+    label->SetText("0%");
 
     auto* loadingBar = barObject->AddComponent<LoadingBar>();
     loadingBar->_slider = slider;
