@@ -9,12 +9,13 @@
 #include "app/Host.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "render/WidgetRenderer.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/EventSystem.h"
 #include "flow/GameApplication.h"
+#include "flow/PlatformServices.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/audio/SdlAudioOutput.h"
+#include "render/WidgetRenderer.h"
 
 namespace app {
 

@@ -8,6 +8,7 @@
 #include "di/Context.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "flow/PlatformServices.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/Clocks.h"
 #include "platform/DataFolder.h"
@@ -18,22 +19,6 @@
 #include "platform/culture/LanguagePreference.h"
 
 namespace ProjectUtils {
-
-// What the device gives the game; bound into the root container ahead of the root list.
-struct PlatformServices {
-    std::shared_ptr<engine::Resources> Resources;
-    std::shared_ptr<platform::DataFolder> DataFolder;
-    std::shared_ptr<platform::ISettings> Settings;
-    std::shared_ptr<platform::ILocalClock> LocalClock;
-    std::shared_ptr<platform::IRealClock> RealClock;
-    // The operating system's boot clock when left empty.
-    std::shared_ptr<platform::IBootClock> BootClock;
-    std::shared_ptr<platform::ILanguagePreference> Languages;
-    std::shared_ptr<platform::IAudioOutput> Audio;
-    std::shared_ptr<platform::IUrlOpener> UrlOpener;
-    platform::ApplicationInfo Application = platform::ApplicationInfo::Current();
-    platform::DeviceInfo Device;
-};
 
 // One run of the game: the engine, the containers and the scenes. A feature gives a scene its
 // screens by binding a ProjectUtils::ISceneBuilder; the other scenes stay bare. Start opens the start-up

@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SteppedServerTime.h"
 #include "frame/save/SaveJson.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/testing/TempFolder.h"

@@ -22,6 +22,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SteppedServerTime.h"
 #include "frame/game/GameState.h"
 #include "platform/testing/TempFolder.h"
 #include "ui/topbar/TopBarComponents.h"

@@ -13,8 +13,16 @@
 #include "core/payments/PaymentsListProviderInstaller.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
 #include "core/speedup/SpeedUpTimeInstaller.h"
-#include "flow/install/FrameInstallers.h"
-#include "flow/newgame/NewGameInstallers.h"
+#include "flow/install/frame/FormatContextInstaller.h"
+#include "flow/install/frame/GameManagementInstaller.h"
+#include "flow/install/frame/GameObjectFactoryInstaller.h"
+#include "flow/install/frame/GameStateInstaller.h"
+#include "flow/install/frame/ProjectUtilsInstaller.h"
+#include "flow/install/frame/RemoteResourcesInstaller.h"
+#include "flow/install/frame/SDKInstaller.h"
+#include "flow/install/frame/SaveGameInstaller.h"
+#include "flow/newgame/NewGameControllerInstaller.h"
+#include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
@@ -147,18 +155,6 @@ engine::Routine RootInstaller::InstallBindingsAsync() {
         installers[i].Install(m_Container);
         co_yield engine::Progress{static_cast<float>(i + 1) / count};
     }
-}
-
-bool RootMonoInstaller::IsInstalled() {
-    return m_Container.TryResolve<SaveSystem::SaveProcessor>() != nullptr;
-}
-
-bool RootMonoInstaller::InstallBindings() {
-    if (IsInstalled()) {
-        return false;
-    }
-    RootInstaller(m_Container).InstallBindings();
-    return true;
 }
 
 }  // namespace ProjectUtils

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "flow/install/FrameInstallers.h"
+#include "flow/install/frame/SaveGameInstaller.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/testing/TempFolder.h"

@@ -8,6 +8,8 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
+#include "flow/newgame/KeyboardHandleBehaviour.h"
+#include "flow/newgame/names/NameFieldBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace NewGame {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/SceneManager.h"
-#include "flow/newgame/NewGameBehaviours.h"
+#include "flow/newgame/Controller.h"
 
 namespace NewGame {
 

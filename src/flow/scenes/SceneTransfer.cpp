@@ -3,72 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "flow/scenes/SceneLoader.h"
 #include "shell/tasks/TasksLocation.h"
 
 namespace ProjectUtils {
-
-SceneLoader::SceneLoader(std::shared_ptr<engine::Engine> engine,
-                         di::Optional<GameView::ILoadIndicator> indicator,
-                         di::Optional<GameTasks::TasksQueue> tasks)
-    : m_Engine(std::move(engine)), m_LoadIndicator(std::move(indicator)), m_TasksQueue(std::move(tasks)) {}
-
-void SceneLoader::Load(const std::string& sceneName, bool async, Completion completion) {
-    if (IsLoading()) {
-        if (completion) {
-            completion();
-        }
-        return;
-    }
-    if (!async) {
-        m_Engine->GetScenes().Load(sceneName);
-        if (completion) {
-            completion();
-        }
-        return;
-    }
-    auto operation = m_Engine->GetScenes().LoadAsync(sceneName);
-    if (!operation) {
-        // Unknown scene or a load of the engine's own under way: logged by the scene manager.
-        if (completion) {
-            completion();
-        }
-        return;
-    }
-    if (m_LoadIndicator) {
-        m_LoadIndicator->Show(false);
-    }
-    m_Operation = operation;
-    m_Completion = std::move(completion);
-    operation->OnCompleted([this, operation] {
-        if (m_Operation != operation) {
-            return;
-        }
-        if (m_LoadIndicator) {
-            m_LoadIndicator->Hide();
-        }
-        m_Operation.reset();
-        Completion done = std::exchange(m_Completion, {});
-        if (done) {
-            done();
-        }
-    });
-    if (m_TasksQueue) {
-        m_TasksQueue->AddTask(std::make_shared<SceneTransferTask>(operation));
-        m_TasksQueue->StartNextTask(GameTasks::TasksLocation::Global);
-    }
-}
-
-bool SceneLoader::IsLoading() const {
-    return m_Operation && !m_Operation->IsDone();
-}
-
-float SceneLoader::GetLoadProgress() const {
-    return m_Operation ? m_Operation->GetProgress() : 1.0f;
-}
-
-std::string SceneLoader::GetCurrentScene() const {
-    return m_Engine->GetScenes().GetActiveSceneName();
-}
 
 SceneTransfer::Settings::Settings(std::string newGameScene, std::string coreScene, std::string gameOverScene,
                                   std::string introScene, std::string finaleScene, std::string metaScene,
@@ -152,9 +90,5 @@ void SceneTransfer::ReopenCurrentScene(bool async, Completion completion) {
 void SceneTransfer::OpenScene(const std::string& name, bool async, Completion completion) {
     m_Loader->Load(name, async, std::move(completion));
 }
-
-SceneTransferGameInfo::SceneTransferGameInfo(std::shared_ptr<GameState> state,
-                                             std::shared_ptr<GameStarter> starter)
-    : m_State(std::move(state)), m_Starter(std::move(starter)) {}
 
 }  // namespace ProjectUtils

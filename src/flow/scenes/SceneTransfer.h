@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "flow/GameStarter.h"
+#include "flow/scenes/SceneLoader.h"
 #include "frame/game/GameState.h"
 #include "frame/game/ISceneTransfer.h"
 #include "shell/scene/loading/ILoadIndicator.h"
@@ -17,51 +18,6 @@
 #include "util/localization/LanguageManager.h"
 
 namespace ProjectUtils {
-
-// Waits in the task queue for a scene load, so no dialog starts in a scene about to go away.
-class SceneTransferTask final : public GameTasks::ITask {
-public:
-    static constexpr int TaskPriority = 3;
-
-    explicit SceneTransferTask(std::shared_ptr<engine::SceneLoadOperation> operation)
-        : m_Operation(std::move(operation)) {}
-
-    int Priority() const override { return TaskPriority; }
-    bool IsReady(std::string_view) override { return true; }
-    void Start(std::string_view) override {}
-    bool IsCompleted() override { return m_Operation->IsDone(); }
-    bool DoNotRemove() const override { return false; }
-
-private:
-    std::shared_ptr<engine::SceneLoadOperation> m_Operation;
-};
-
-// Loads one scene at a time in place of the current one. While an asynchronous load runs, a
-// second request is dropped and its completion runs at once; the load indicator shows and the
-// task queue holds until the load completes (each when bound).
-class SceneLoader {
-public:
-    using Completion = std::function<void()>;
-    using Inject =
-        di::Deps<engine::Engine, di::Optional<GameView::ILoadIndicator>, di::Optional<GameTasks::TasksQueue>>;
-
-    explicit SceneLoader(std::shared_ptr<engine::Engine> engine,
-                         di::Optional<GameView::ILoadIndicator> indicator = {},
-                         di::Optional<GameTasks::TasksQueue> tasks = {});
-
-    void Load(const std::string& sceneName, bool async, Completion completion = {});
-    bool IsLoading() const;
-    // 0..1 for the running load; 1 when nothing loads.
-    float GetLoadProgress() const;
-    std::string GetCurrentScene() const;
-
-private:
-    std::shared_ptr<engine::Engine> m_Engine;
-    std::shared_ptr<GameView::ILoadIndicator> m_LoadIndicator;
-    std::shared_ptr<GameTasks::TasksQueue> m_TasksQueue;
-    std::shared_ptr<engine::SceneLoadOperation> m_Operation;
-    Completion m_Completion;
-};
 
 // Opens the game's scenes by their role, and picks the first scene from the saved game.
 class SceneTransfer final : public LocalizationUtils::LanguageManager::ISceneReopener, public ISceneTransfer {
@@ -127,28 +83,6 @@ private:
     std::shared_ptr<SceneLoader> m_Loader;
     std::shared_ptr<IGameInfo> m_GameInfo;
     std::shared_ptr<Settings> m_Settings;
-};
-
-// The saved game's answers. Without a tutorial feature the intro counts as seen.
-class SceneTransferGameInfo final : public SceneTransfer::IGameInfo {
-public:
-    using Inject = di::Deps<GameState, GameStarter>;
-
-    SceneTransferGameInfo(std::shared_ptr<GameState> state, std::shared_ptr<GameStarter> starter);
-
-    bool ShouldAskForAuthentication() const override { return false; }
-    bool HasActiveGame() const override { return m_State->Status == GameStatus::Active; }
-    bool IsWon() const override { return m_State->Status == GameStatus::Won; }
-    bool IsFinished() const override { return m_State->Status == GameStatus::Finished; }
-    bool ShouldRestartPreviousGame() const override {
-        return m_State->Status == GameStatus::Finished && m_State->HardMode;
-    }
-    void RestartPreviousGame() override { m_Starter->StartInHardMode(); }
-    bool ShouldShowIntro() const override { return false; }
-
-private:
-    std::shared_ptr<GameState> m_State;
-    std::shared_ptr<GameStarter> m_Starter;
 };
 
 }  // namespace ProjectUtils

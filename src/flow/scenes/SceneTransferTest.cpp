@@ -5,7 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "flow/scenes/SceneLoader.h"
 #include "flow/scenes/SceneTransfer.h"
+#include "flow/scenes/SceneTransferTask.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksPriority.h"
 

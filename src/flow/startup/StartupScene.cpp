@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "flow/startup/LoadingBar.h"
 #include "platform/ApplicationInfo.h"
 #include "util/ui/kit/ScreenKit.h"
 

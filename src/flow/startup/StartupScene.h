@@ -4,7 +4,7 @@
 
 #include "di/Context.h"
 #include "engine/SceneManager.h"
-#include "flow/startup/StartupBehaviours.h"
+#include "flow/startup/AsyncInstallBehaviour.h"
 
 namespace ProjectUtils {
 

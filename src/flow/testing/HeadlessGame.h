@@ -11,6 +11,9 @@
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/InputField.h"
 #include "flow/GameApplication.h"
+#include "flow/PlatformServices.h"
+#include "flow/testing/EnglishPreference.h"
+#include "flow/testing/SteppingClock.h"
 #include "frame/game/GameState.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
@@ -21,35 +24,6 @@
 #include "platform/testing/RecordingUrlOpener.h"
 
 namespace ProjectUtils::Testing {
-
-// Prefers English whatever the codes offered.
-class EnglishPreference final : public platform::ILanguagePreference {
-public:
-    std::string GetPreferredLanguage(std::span<const std::string> codes) const override {
-        for (const std::string& code : codes) {
-            if (code == "en") {
-                return code;
-            }
-        }
-        return codes.empty() ? std::string() : codes.front();
-    }
-};
-
-// A real clock that moves by Step seconds every time it is read, so a test can make every piece
-// of work look slow.
-class SteppingClock final : public platform::IRealClock {
-public:
-    double Now() const override {
-        m_Now += Step;
-        return m_Now;
-    }
-    void Advance(double seconds) { m_Now += seconds; }
-
-    double Step = 0.0;
-
-private:
-    mutable double m_Now = 100.0;
-};
 
 // A save of the first life in the given state, a woman of the name, as a run leaves it.
 inline void SaveLife(const std::filesystem::path& folder, GameStatus status, const std::string& name) {

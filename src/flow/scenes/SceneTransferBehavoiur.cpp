@@ -1,4 +1,4 @@
-#include "flow/scenes/SceneButtons.h"
+#include "flow/scenes/SceneTransferBehavoiur.h"
 
 namespace ProjectUtils {
 
@@ -16,19 +16,6 @@ void SceneTransferBehavoiur::OpenGarageScene() {
 
 void SceneTransferBehavoiur::OpenGameScene() {
     if (m_Transfer) {
-        m_Transfer->OpenGameScene(true);
-    }
-}
-
-void RestartGameBehaviour::RestartGame() {
-    if (m_Transfer) {
-        m_Transfer->OpenNewGameScene(true);
-    }
-}
-
-void RestartGameBehaviour::RestartGameInHardMode() {
-    if (m_Transfer && m_Starter) {
-        m_Starter->StartInHardMode();
         m_Transfer->OpenGameScene(true);
     }
 }

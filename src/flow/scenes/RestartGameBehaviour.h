@@ -10,20 +10,6 @@
 
 namespace ProjectUtils {
 
-// Scene buttons: each opens its scene asynchronously; without the transfer nothing happens.
-class SceneTransferBehavoiur final : public engine::Behaviour, public Injectable<SceneTransferBehavoiur> {
-public:
-    using Inject = di::Deps<di::Optional<SceneTransfer>>;
-    void Init(di::Optional<SceneTransfer> transfer) { m_Transfer = std::move(transfer); }
-
-    void OpenNewGameScene();
-    void OpenGarageScene();
-    void OpenGameScene();
-
-private:
-    std::shared_ptr<SceneTransfer> m_Transfer;
-};
-
 // The restart buttons of a finished life: a new character, or hard mode with the same one.
 class RestartGameBehaviour final : public engine::Behaviour, public Injectable<RestartGameBehaviour> {
 public:

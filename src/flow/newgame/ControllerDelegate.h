@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "di/Container.h"
 #include "di/Deps.h"
 #include "flow/GameStarter.h"
-#include "flow/newgame/NameGenerator.h"
-#include "flow/newgame/NewGameBehaviours.h"
+#include "flow/newgame/Controller.h"
+#include "flow/newgame/names/NameGenerator.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "platform/Settings.h"
 
@@ -40,21 +39,6 @@ private:
     std::shared_ptr<NameGenerator> m_Generator;
     std::shared_ptr<ProjectUtils::SceneTransfer> m_Transfer;
     std::string m_DevelopmentAccessCode;
-};
-
-// The delegate of the new-game controller, the name generator and its table loader, and the
-// language handler that keeps the names in the player's language.
-class NewGameControllerInstaller final : public di::IInstaller {
-public:
-    void InstallBindings(di::Container& container) override;
-
-    static std::shared_ptr<Controller::IDelegate> CreateDelegate(di::Container& container);
-};
-
-// The name field's limit, suggestion and validation.
-class NameFieldInstaller final : public di::IInstaller {
-public:
-    void InstallBindings(di::Container& container) override;
 };
 
 }  // namespace NewGame

@@ -1,83 +1,21 @@
-#include "flow/startup/StartupBehaviours.h"
+#include "flow/startup/AsyncInstallBehaviour.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "frame/NonLazyRoutine.h"
-#include "frame/UpdateDispatcher.h"
-#include "frame/Worker.h"
 #include "flow/install/RootInstaller.h"
+#include "flow/scenes/SceneLoader.h"
 #include "flow/scenes/SceneTransfer.h"
+#include "frame/NonLazyRoutine.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/services/ServiceManager.h"
 #include "frame/session/ApplicationPauseBehaviour.h"
-#include "frame/session/ISessionTask.h"
-#include "frame/session/SessionDispatcher.h"
-#include "frame/session/SessionTaskBehaviour.h"
-#include "util/ui/GameObjectsCache.h"
 #include "util/ui/GameObjectsCacheInitializer.h"
 
 namespace ProjectUtils {
-
-void LoadingBar::Start() {
-    if (!_slider) {
-        return;
-    }
-    _slider->SetValue(0.0f);
-    if (_label) {
-        _label->SetText(FormatPercent(0.0f));
-    }
-    m_IsCompleted = true;
-    m_SliderChanged = _slider->OnValueChanged.Subscribe([this](float value) { OnValueChanged(value); });
-}
-
-std::string LoadingBar::FormatPercent(float value) {
-    return fmt::format("{}%", static_cast<int>(std::trunc(value)));
-}
-
-void LoadingBar::OnValueChanged(float value) {
-    if (_label) {
-        _label->SetText(FormatPercent(value));
-    }
-}
-
-void LoadingBar::SetTargetValue(float value) {
-    _targetValue = std::clamp(value, 0.0f, MaxValue);
-    if (!_slider) {
-        return;
-    }
-    if (_targetValue > _slider->GetValue()) {
-        if (m_IsCompleted) {
-            m_IsCompleted = false;
-        }
-    } else if (_targetValue < _slider->GetValue()) {
-        _slider->SetValue(_targetValue);
-    }
-}
-
-void LoadingBar::Update(float deltaTime) {
-    if (m_IsCompleted || !_slider) {
-        return;
-    }
-    float next = std::min(_targetValue, _slider->GetValue() + _maxProgressBarSpeed * 0.1f * deltaTime);
-    _slider->SetValue(next);
-    if (_slider->GetValue() >= _targetValue) {
-        m_IsCompleted = true;
-    }
-}
-
-bool LoadingBar::IsFull() const {
-    return _slider && _slider->GetValue() == MaxValue;
-}
-
-bool LoadingBar::IsCurrentValueEqualToTarget() const {
-    return _slider && _slider->GetValue() == _targetValue;
-}
 
 std::string AsyncInstallBehaviour::StartLine(std::string_view name, float progress) {
     return fmt::format("{} {} init Start ({:.1f}) -->", MessageHeader, name, progress);
@@ -205,38 +143,6 @@ engine::Routine AsyncInstallBehaviour::Run() {
     SetBar(100.0f);
     engine::Log::Info(EndLine("LoadNextScene", 100.0f));
     EndStep();
-}
-
-void ProjectInstallBehaviour::Init() {
-    auto engine = m_Container.Resolve<engine::Engine>();
-    engine->SetTargetFrameRate(60);
-
-    auto saveProcessor = m_Container.Resolve<SaveSystem::SaveProcessor>();
-    if (!saveProcessor->IsLoaded()) {
-        saveProcessor->Load();
-    }
-
-    auto worker = m_Container.Resolve<Worker>();
-    engine::GameObject& controllers = worker->GetTargetGameObject();
-    controllers.AddComponent<TickerBehaviour>()->SetTickers(m_Container.ResolveAll<ITicker>());
-    auto sessions = m_Container.Resolve<SessionDispatcher>();
-    auto* sessionTasks =
-        controllers.AddComponent<SessionTaskBehaviour>(m_Container.ResolveAll<ISessionTask>());
-    sessions->AddHandler(sessionTasks);
-    controllers.AddComponent<ApplicationPauseBehaviour>(sessions);
-    controllers.MarkPersistent();
-
-    auto cache = m_Container.Resolve<GameObjectsCache>();
-    engine::GameObject* cacheObject =
-        engine->GetScenes().GetActiveScene().CreateObject(std::string(CacheObjectName));
-    cacheObject->SetActive(false);
-    cacheObject->MarkPersistent();
-    cache->SetContainer(cacheObject);
-    engine->AddLowMemoryHandler([cache] { cache->RemoveAll(); });
-
-    auto dispatcher = m_Container.Resolve<UpdateDispatcher>();
-    dispatcher->Post();
-    m_Container.Resolve<ServiceManager>()->Init([dispatcher] { dispatcher->Post(); });
 }
 
 }  // namespace ProjectUtils

@@ -1,6 +1,4 @@
-#include "flow/newgame/NewGameInstallers.h"
-
-#include "util/localization/ILanguageHandler.h"
+#include "flow/newgame/ControllerDelegate.h"
 
 namespace NewGame {
 
@@ -27,22 +25,6 @@ void ControllerDelegate::Start(const std::string& name, const std::string& model
     bool developmentMode = IsDevelopmentCode(name);
     m_Starter->Start(developmentMode ? m_Generator->Generate() : name, model, showTutorial, developmentMode);
     m_Transfer->OpenStartScene(true);
-}
-
-void NewGameControllerInstaller::InstallBindings(di::Container& container) {
-    container.Bind<Controller::IDelegate>().FromMethod(&CreateDelegate).AsSingle();
-    container.Bind<NameGenerator>().FromMethod([] { return std::make_shared<NameGenerator>(); }).AsSingle();
-    container.Bind<CsvNamesLoader>().AsSingle().WithArguments(std::string(CsvNamesLoader::ResourcesPath));
-    container.Bind<LocalizationUtils::ILanguageHandler>().To<LanguageHandler>().AsSingle();
-}
-
-std::shared_ptr<Controller::IDelegate> NewGameControllerInstaller::CreateDelegate(di::Container& container) {
-    // The analytics decorators wrap this once the analytics feature exists.
-    return container.Instantiate<ControllerDelegate>();
-}
-
-void NameFieldInstaller::InstallBindings(di::Container& container) {
-    container.Bind<NameFieldBehaviour::IDelegate>().To<NameFieldDelegate>().AsSingle();
 }
 
 }  // namespace NewGame

@@ -1,0 +1,82 @@
+#include "flow/install/frame/ProjectUtilsInstaller.h"
+
+#include "core/guards/GuardsInstaller.h"
+#include "engine/Engine.h"
+#include "flow/GameStarter.h"
+#include "flow/install/frame/UpdateObserversInstaller.h"
+#include "frame/CoroutineRunner.h"
+#include "frame/Worker.h"
+#include "frame/services/ServiceManager.h"
+#include "frame/session/SessionDispatcher.h"
+#include "frame/session/SessionHandlersInstaller.h"
+#include "frame/session/SessionsStatistics.h"
+#include "platform/ApplicationInfo.h"
+#include "platform/Clocks.h"
+#include "platform/Settings.h"
+#include "shell/guards/LocationGuardsInstaller.h"
+#include "shell/navigation/GameNavigatorInstaller.h"
+#include "shell/scene/layers/GameLayersInstaller.h"
+#include "ui/items/layers/ItemsLayers.h"
+#include "ui/main/GameSceneBuilder.h"
+#include "util/time/GameTimeInfo.h"
+#include "util/web/URLManager.h"
+#include "values/OpenAppStoreManager.h"
+
+namespace ProjectUtils {
+
+std::string ProjectUtilsInstaller::AppStoreUrl(const std::string& host, const std::string& identifier) {
+    if (host.empty()) {
+        return std::string();
+    }
+    return "https://" + host + "/store/apps/details?id=" + EscapeUrlText(identifier);
+}
+
+void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
+    container.Bind<UpdateDispatcher>().AsSingle();
+    container.Bind<IUpdateDispatcher>().To<UpdateDispatcher>().FromResolve();
+    container.Bind<SessionDispatcher>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<SessionDispatcher>(context.Resolve<platform::ILocalClock>(),
+                                                       SessionDispatcher::MaxSuspendDuration);
+        })
+        .AsSingle();
+    container.Bind<UpdateObserversInstaller>().AsSingle().NonLazy();
+    container.Bind<SessionHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<SessionsStatistics>().AsSingle();
+    container.Bind<SessionsStatisticsController>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<SessionsStatisticsController>().FromResolve();
+    container.Bind<ISessionHandler>().To<SessionsStatisticsController>().FromResolve();
+    container.Bind<Statistics::IUserPropsSource>().To<SessionsStatisticsController>().FromResolve();
+    container.Bind<GameTimeInfo>().AsSingle();
+    container.Bind<ISessionHandler>().To<GameTimeInfo>().FromResolve();
+    container.Bind<SaveSystem::ISaveHandler>().To<GameTimeSaveHandler>().AsSingle();
+    container.Bind<Statistics::IUserPropsSource>().To<GameTimeReporter>().AsSingle();
+    container.Bind<Worker>()
+        .FromMethod([](di::Container& context) { return Worker::Create(*context.Resolve<engine::Engine>()); })
+        .AsSingle();
+    container.Bind<ServiceManager>().AsSingle();
+    container.Bind<ICoroutineRunner>()
+        .FromMethod([](di::Container& context) {
+            return CoroutineRunner::Create(*context.Resolve<engine::Engine>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<OpenAppStoreManager>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<OpenAppStoreManager>(
+                context.Resolve<IUrlOpener>(),
+                AppStoreUrl(context.Resolve<platform::ISettings>()->GetString(AppStoreHostSetting),
+                            context.Resolve<platform::ApplicationInfo>()->Identifier));
+        })
+        .AsSingle();
+    // The guard registry with the job guards, then the main game interface's share: the location
+    // guards with the unlock texts, the layers and the game scene.
+    container.Install<GameCore::GuardsInstaller>();
+    container.Install<GameView::LocationGuardsInstaller>();
+    container.Install<GameView::GameLayersInstaller>();
+    container.Install<GameView::GameSceneBuilderInstaller>();
+    container.Install<GameView::ItemsLayersInstaller>();
+    container.Install<GameView::GameNavigatorInstaller>();
+}
+
+}  // namespace ProjectUtils

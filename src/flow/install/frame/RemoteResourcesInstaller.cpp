@@ -1,0 +1,18 @@
+#include "flow/install/frame/RemoteResourcesInstaller.h"
+
+#include "core/catalogue/BalanceLoader.h"
+#include "core/guards/GuardsInstaller.h"
+#include "engine/resources/Resources.h"
+#include "frame/game/BequestSettings.h"
+
+namespace ProjectUtils {
+
+void RemoteResourcesInstaller::InstallBindings(di::Container& container) {
+    container.Bind<BalanceLoader>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<BalanceLoader>(context.Resolve<engine::Resources>());
+        })
+        .AsSingle();
+}
+
+}  // namespace ProjectUtils

@@ -1,0 +1,16 @@
+#include "flow/install/frame/SdkKeys.h"
+
+#include "frame/game/BequestSettings.h"
+
+namespace ProjectUtils {
+
+SdkKeys SdkKeys::Read(const platform::ISettings& settings) {
+    SdkKeys keys;
+    keys.BannerAdUnitId = settings.GetString(BannerAdUnitIdSetting);
+    keys.AmplitudeApiKey = settings.GetString(AmplitudeApiKeySetting);
+    keys.AdjustAppToken = settings.GetString(AdjustAppTokenSetting);
+    keys.AppLovinSdkKey = settings.GetString(AppLovinSdkKeySetting);
+    return keys;
+}
+
+}  // namespace ProjectUtils

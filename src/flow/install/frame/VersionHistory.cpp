@@ -1,0 +1,13 @@
+#include "flow/install/frame/VersionHistory.h"
+
+#include "frame/game/BequestSettings.h"
+#include "platform/ApplicationInfo.h"
+
+namespace ProjectUtils {
+
+const std::string& VersionHistory::CurrentVersion() {
+    static const std::string version = platform::ApplicationInfo::Current().Version;
+    return version;
+}
+
+}  // namespace ProjectUtils
