@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "app/HostError.h"
 #include "app/HostOptions.h"

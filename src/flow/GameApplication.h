@@ -7,16 +7,7 @@
 
 #include "di/Context.h"
 #include "engine/Engine.h"
-#include "engine/resources/Resources.h"
 #include "flow/PlatformServices.h"
-#include "platform/ApplicationInfo.h"
-#include "platform/Clocks.h"
-#include "platform/DataFolder.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Settings.h"
-#include "platform/UrlOpener.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/culture/LanguagePreference.h"
 
 namespace ProjectUtils {
 

@@ -1,6 +1,5 @@
 #include "flow/install/RootMonoInstaller.h"
 
-#include "core/GameInstaller.h"
 #include "flow/install/RootInstaller.h"
 #include "frame/save/SaveProcessor.h"
 

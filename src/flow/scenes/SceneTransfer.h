@@ -1,20 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "di/Deps.h"
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
-#include "flow/GameStarter.h"
 #include "flow/scenes/SceneLoader.h"
-#include "frame/game/GameState.h"
 #include "frame/game/ISceneTransfer.h"
-#include "shell/scene/loading/ILoadIndicator.h"
-#include "shell/tasks/ITask.h"
-#include "shell/tasks/TasksQueue.h"
 #include "util/localization/LanguageManager.h"
 
 namespace ProjectUtils {

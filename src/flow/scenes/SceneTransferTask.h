@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Engine.h"
 #include "shell/tasks/ITask.h"
 
 namespace ProjectUtils {

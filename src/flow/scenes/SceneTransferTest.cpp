@@ -8,6 +8,7 @@
 #include "flow/scenes/SceneLoader.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/scenes/SceneTransferTask.h"
+#include "frame/game/GameState.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksPriority.h"
 

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "frame/NonLazyRoutine.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "frame/save/SaveProcessor.h"

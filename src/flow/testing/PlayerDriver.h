@@ -1,9 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +18,6 @@
 #include "shell/scene/layers/LayersManager.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/lists/ItemsListView.h"
-#include "util/time/IServerTime.h"
 
 namespace ProjectUtils::Testing {
 

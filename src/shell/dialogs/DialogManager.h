@@ -1,10 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
-#include "core/IDialogManager.h"
 #include "di/Deps.h"
 #include "engine/GameObject.h"
 #include "shell/dialogs/IDialogPresenter.h"

@@ -1,17 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
 #include <string_view>
-
-#include "di/Deps.h"
-#include "frame/game/GameState.h"
-#include "frame/objects/IGameObjectFactory.h"
-#include "frame/objects/TemplateSource.h"
 
 namespace GameView {
 

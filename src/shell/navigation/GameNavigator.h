@@ -1,14 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "di/Container.h"
 #include "di/Deps.h"
-#include "di/IInstaller.h"
 #include "shell/navigation/InventorySection.h"
 #include "shell/navigation/StoreSection.h"
 #include "shell/navigation/StoreSectionsInfo.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "shell/scene/FitterMath.h"
 
 namespace GameView {
 

@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "di/Deps.h"
 #include "engine/GameObject.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/ITask.h"
-#include "shell/tasks/TasksQueue.h"
 
 namespace GameTasks {
 

@@ -6,8 +6,6 @@
 
 #include <cxxabi.h>
 
-#include "engine/widgets/Text.h"
-
 namespace GameTasks {
 
 TasksQueuePresentOnDialogCloseBehaviour::~TasksQueuePresentOnDialogCloseBehaviour() {

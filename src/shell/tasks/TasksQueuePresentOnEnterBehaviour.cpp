@@ -6,7 +6,6 @@
 
 #include <cxxabi.h>
 
-#include "engine/widgets/Text.h"
 #include "values/Assert.h"
 
 namespace GameTasks {

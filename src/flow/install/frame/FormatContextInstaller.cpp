@@ -1,7 +1,6 @@
 #include "flow/install/frame/FormatContextInstaller.h"
 
 #include "engine/resources/Resources.h"
-#include "frame/game/BequestSettings.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/culture/LanguagePreference.h"
 #include "ui/providers/DateFormatter.h"

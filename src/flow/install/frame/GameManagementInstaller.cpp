@@ -1,6 +1,5 @@
 #include "flow/install/frame/GameManagementInstaller.h"
 
-#include "core/guards/GuardsInstaller.h"
 #include "flow/GameStarter.h"
 #include "flow/scenes/SceneLoader.h"
 #include "flow/scenes/SceneTransfer.h"

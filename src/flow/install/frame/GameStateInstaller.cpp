@@ -1,8 +1,6 @@
 #include "flow/install/frame/GameStateInstaller.h"
 
 #include "core/CharacterState.h"
-#include "core/guards/GuardsInstaller.h"
-#include "frame/game/BequestSettings.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "platform/DeviceInfo.h"

@@ -2,7 +2,6 @@
 
 #include "core/guards/GuardsInstaller.h"
 #include "engine/Engine.h"
-#include "flow/GameStarter.h"
 #include "flow/install/frame/UpdateObserversInstaller.h"
 #include "frame/CoroutineRunner.h"
 #include "frame/Worker.h"

@@ -1,9 +1,7 @@
 #include "flow/install/frame/RemoteResourcesInstaller.h"
 
 #include "core/catalogue/BalanceLoader.h"
-#include "core/guards/GuardsInstaller.h"
 #include "engine/resources/Resources.h"
-#include "frame/game/BequestSettings.h"
 
 namespace ProjectUtils {
 

@@ -1,8 +1,6 @@
 #include "flow/install/frame/SDKInstaller.h"
 
-#include "core/guards/GuardsInstaller.h"
 #include "flow/install/frame/SdkKeys.h"
-#include "frame/game/BequestSettings.h"
 
 namespace ProjectUtils {
 

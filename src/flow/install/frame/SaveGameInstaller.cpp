@@ -1,10 +1,8 @@
 #include "flow/install/frame/SaveGameInstaller.h"
 
-#include "core/guards/GuardsInstaller.h"
 #include "flow/install/GameSaveOrder.h"
 #include "flow/install/frame/SaveHandlersInstaller.h"
 #include "flow/install/frame/VersionHistory.h"
-#include "frame/game/BequestSettings.h"
 #include "frame/save/SaveControllers.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"

@@ -1,7 +1,5 @@
 #include "flow/install/frame/SdkKeys.h"
 
-#include "frame/game/BequestSettings.h"
-
 namespace ProjectUtils {
 
 SdkKeys SdkKeys::Read(const platform::ISettings& settings) {

@@ -1,9 +1,5 @@
 #include "flow/install/frame/UpdateObserversInstaller.h"
 
-#include "core/CharacterState.h"
-#include "flow/GameStarter.h"
-#include "frame/game/BequestSettings.h"
-
 namespace ProjectUtils {
 
 UpdateObserversInstaller::UpdateObserversInstaller(

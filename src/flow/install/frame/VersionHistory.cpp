@@ -1,6 +1,5 @@
 #include "flow/install/frame/VersionHistory.h"
 
-#include "frame/game/BequestSettings.h"
 #include "platform/ApplicationInfo.h"
 
 namespace ProjectUtils {

@@ -2,17 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "di/Deps.h"
-#include "engine/resources/Resources.h"
 #include "flow/newgame/names/NameComponents.h"
-#include "util/localization/ILanguageHandler.h"
 
 namespace NewGame {
 

@@ -6,7 +6,6 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
-#include "engine/tween/Tween.h"
 #include "shell/dialogs/StartInstruction.h"
 #include "shell/dialogs/layer/IVisibilityAnimation.h"
 #include "util/ui/ObjectLink.h"

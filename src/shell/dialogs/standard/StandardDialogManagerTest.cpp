@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IDialogManager.h"
 #include "engine/widgets/Text.h"
 #include "platform/testing/LogCapture.h"
 #include "shell/dialogs/DialogNames.h"

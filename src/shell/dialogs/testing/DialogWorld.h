@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "di/Container.h"
 #include "engine/Engine.h"
@@ -19,7 +18,6 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
-#include "shell/dialogs/IDialogHandler.h"
 #include "shell/dialogs/layer/DialogLayer.h"
 #include "shell/dialogs/layer/DialogLayerClient.h"
 #include "shell/dialogs/standard/StandardDialogTemplates.h"

@@ -1,6 +1,5 @@
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 
-#include "frame/objects/TemplateSource.h"
 #include "shell/scene/loading/DefaultLoadIndicator.h"
 
 namespace GameView {
