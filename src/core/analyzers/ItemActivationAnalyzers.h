@@ -11,6 +11,7 @@
 #include "core/payments/LowBalanceDetector.h"
 #include "core/payments/PurchaseSources.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace GameView {
 

@@ -11,6 +11,7 @@
 
 #include "core/catalogue/CatalogueLibraries.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "platform/culture/Culture.h"
 #include "util/time/IServerTime.h"
 #include "values/BigNumber.h"

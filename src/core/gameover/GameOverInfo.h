@@ -9,6 +9,7 @@
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/game/GameState.h"
 #include "util/localization/Localization.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/gameover/LastChance.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/save/RecordHandler.h"
 #include "frame/services/IService.h"
 #include "frame/session/IReporter.h"

@@ -7,6 +7,7 @@
 #include "core/catalogue/GameItemsSettings.h"
 #include "core/info/IInvestmentsLibrary.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace GameCore {
 

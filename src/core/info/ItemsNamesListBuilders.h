@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/catalogue/GameItemsSettings.h"
+#include "values/ILibrary.h"
 #include "values/Library.h"
 
 namespace GameCore {

@@ -4,6 +4,7 @@
 
 #include "core/info/IActivatedItemsSet.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace GameCore {
 

@@ -6,6 +6,7 @@
 #include "core/money/Balance.h"
 #include "core/payments/PaymentsList.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace GameCore {
 

@@ -7,6 +7,7 @@
 #include "core/payments/PaymentsList.h"
 #include "core/payments/PurchaseSources.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace PaymentsSystem {
 

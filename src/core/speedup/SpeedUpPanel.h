@@ -8,6 +8,7 @@
 #include "core/speedup/SpeedUpServices.h"
 #include "core/speedup/SpeedUpTimers.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "values/Duration.h"
 
 namespace engine {

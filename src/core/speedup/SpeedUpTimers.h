@@ -6,6 +6,7 @@
 
 #include "core/speedup/GameSpeed.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "util/time/IServerTime.h"
 #include "values/Duration.h"
 

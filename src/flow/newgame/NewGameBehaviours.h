@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Vector2.h"

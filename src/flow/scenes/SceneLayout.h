@@ -4,6 +4,7 @@
 #include <string>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/widgets/Image.h"

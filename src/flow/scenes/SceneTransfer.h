@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "flow/GameStarter.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "di/Container.h"
-#include "di/Context.h"
+#include "di/Contexts.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/routine/Routine.h"

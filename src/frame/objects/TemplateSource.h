@@ -7,6 +7,7 @@
 
 #include "di/Container.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Engine.h"
 #include "engine/Templates.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/routine/Routine.h"
 #include "frame/save/IJsonDataStorage.h"
 #include "frame/save/ISaveHandler.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "frame/objects/Injectable.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogManager.h"

@@ -9,6 +9,7 @@
 #include "core/guards/Guard.h"
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/widgets/PointerEvents.h"

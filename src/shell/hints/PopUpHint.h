@@ -5,6 +5,7 @@
 
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Templates.h"
 #include "engine/Vector2.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"

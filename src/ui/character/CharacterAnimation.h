@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 #include "engine/animator/Animator.h"

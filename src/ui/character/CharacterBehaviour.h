@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/animator/SpriteResolver.h"
 #include "engine/resources/Sprites.h"

@@ -8,6 +8,7 @@
 #include "core/speedup/SpeedUpServices.h"
 #include "core/welfare/LifeTime.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Event.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"

@@ -11,6 +11,7 @@
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/character/Portrait.h"

@@ -7,6 +7,7 @@
 
 #include "core/gameover/LastChance.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/resources/Rgba.h"

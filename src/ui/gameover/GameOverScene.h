@@ -8,6 +8,7 @@
 #include "core/gameover/GameOverInfo.h"
 #include "core/gameover/IQuestsProgressInfo.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/SceneManager.h"
 #include "engine/resources/Rgba.h"

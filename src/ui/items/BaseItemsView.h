@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/resources/Sprites.h"

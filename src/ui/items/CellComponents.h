@@ -8,6 +8,7 @@
 #include "core/CharacterState.h"
 #include "di/Container.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/GameObject.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Graphic.h"

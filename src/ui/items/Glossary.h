@@ -10,6 +10,7 @@
 #include "core/info/ItemsInfoResolver.h"
 #include "di/Container.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "frame/objects/Injectable.h"

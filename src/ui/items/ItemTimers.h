@@ -17,6 +17,7 @@
 #include "core/items/Inventory.h"
 #include "di/Container.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"

@@ -8,6 +8,7 @@
 #include "core/money/Balance.h"
 #include "core/requirements/Library.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Event.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Text.h"

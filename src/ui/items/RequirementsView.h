@@ -13,6 +13,7 @@
 #include "core/requirements/Library.h"
 #include "di/Container.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/widgets/Image.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/game/GameState.h"
 
 namespace GameView {

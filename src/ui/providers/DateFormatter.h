@@ -10,6 +10,7 @@
 #include "core/items/ICurrentDate.h"
 #include "core/loop/Calendar.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"

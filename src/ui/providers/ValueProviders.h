@@ -10,6 +10,7 @@
 #include "core/money/Balance.h"
 #include "core/welfare/Welfare.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Event.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"

@@ -13,6 +13,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Templates.h"
 #include "engine/widgets/Image.h"

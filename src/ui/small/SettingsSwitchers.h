@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Templates.h"
 #include "engine/tween/Tween.h"

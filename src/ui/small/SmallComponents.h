@@ -7,6 +7,7 @@
 
 #include "core/loop/Calendar.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"

@@ -10,6 +10,7 @@
 #include "core/speedup/SpeedUpPanel.h"
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/resources/Rgba.h"

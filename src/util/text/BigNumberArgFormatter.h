@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "util/text/FormatProvider.h"
-#include "values/BigNumberFormatter.h"
+#include "values/text/BigNumberFormatter.h"
 
 namespace TextUtils {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/DeviceInfo.h"
 

@@ -8,6 +8,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "di/Optional.h"
 #include "shell/layers/navigation/NavigationServices.h"
 #include "shell/tasks/DialogTask.h"
 

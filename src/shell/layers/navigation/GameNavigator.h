@@ -9,6 +9,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "di/Optional.h"
 #include "shell/layers/navigation/NavigationServices.h"
 #include "shell/scene/GameLayers.h"
 #include "shell/scene/LayersManager.h"

@@ -5,6 +5,7 @@
 
 #include "core/items/ItemsCategories.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "frame/objects/Injectable.h"
 #include "shell/layers/navigation/GameNavigator.h"

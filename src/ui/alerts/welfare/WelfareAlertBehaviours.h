@@ -10,6 +10,7 @@
 #include "core/welfare/WelfareDynamic.h"
 #include "core/welfare/WelfareType.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/RectTransform.h"

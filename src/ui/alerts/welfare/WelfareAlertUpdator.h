@@ -7,6 +7,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "di/Optional.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"

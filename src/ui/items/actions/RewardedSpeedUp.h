@@ -5,6 +5,7 @@
 
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/CellComponents.h"

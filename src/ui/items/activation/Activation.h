@@ -15,6 +15,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "frame/objects/Injectable.h"

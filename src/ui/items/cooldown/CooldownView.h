@@ -14,6 +14,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"

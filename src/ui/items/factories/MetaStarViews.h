@@ -7,6 +7,7 @@
 
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -20,6 +20,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "di/Optional.h"
 #include "frame/game/GameState.h"
 #include "ui/items/markers/IHintsSettings.h"
 

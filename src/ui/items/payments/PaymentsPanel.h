@@ -7,6 +7,7 @@
 #include "core/payments/IncomeBooster.h"
 #include "core/payments/PaymentsList.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/GameObject.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Text.h"

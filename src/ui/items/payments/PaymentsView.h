@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
 #include "util/components/FormatterBehaviour.h"

@@ -12,6 +12,7 @@
 #include "core/welfare/WelfareType.h"
 #include "di/Container.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "util/components/TranslationBehaviour.h"
 #include "util/localization/Localization.h"

@@ -6,9 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "di/Binding.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "di/TypeId.h"
+#include "di/detail/AnyPtr.h"
+#include "di/detail/ArgumentCursor.h"
+#include "di/detail/IsSharedPtr.h"
 
 namespace di {
 
@@ -19,50 +22,6 @@ namespace detail {
 // Defined with Container; declared here so the parameter rules below stay independent of it.
 template <class T>
 std::vector<std::shared_ptr<T>> ResolveAllFrom(Container& container);
-
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
-template <class T>
-Argument MakeArgument(T&& value) {
-    using Value = std::decay_t<T>;
-    if constexpr (std::is_same_v<Value, const char*> || std::is_same_v<Value, char*>) {
-        // A literal means a text parameter.
-        return Argument{TypeIdOf<std::string>(), std::make_shared<std::string>(value)};
-    } else if constexpr (IsSharedPtr<Value>::value) {
-        // An object fills a parameter of its class: kept as the object itself.
-        return Argument{TypeIdOf<Value>(), AnyPtr(std::forward<T>(value))};
-    } else {
-        return Argument{TypeIdOf<Value>(), std::make_shared<Value>(std::forward<T>(value))};
-    }
-}
-
-// The given arguments of one construction, each used at most once, in order.
-class ArgumentCursor {
-public:
-    explicit ArgumentCursor(const std::vector<Argument>& given);
-    // The next unused argument of exactly this type, or nullptr.
-    const AnyPtr* Take(TypeId type);
-    // Throws ResolveError when an argument fitted no parameter.
-    void CheckAllUsed() const;
-
-private:
-    const std::vector<Argument>& m_Given;
-    std::vector<bool> m_Used;
-};
-
-[[noreturn]] void ThrowMissingArgument(TypeId type);
-
-template <class T>
-T TakeArgument(ArgumentCursor& arguments) {
-    const AnyPtr* value = arguments.Take(TypeIdOf<T>());
-    if (!value) {
-        ThrowMissingArgument(TypeIdOf<T>());
-    }
-    return *static_cast<const T*>(value->get());
-}
 
 // A collaborator parameter: the given object of its class, else the container's (or nullptr
 // when optional and nothing is bound).
@@ -127,29 +86,6 @@ template <class C>
 concept HasInject = requires {
     typename C::Inject;
 };
-
-template <class C, class... Params>
-concept BraceConstructible = requires(Params&&... params) {
-    new C{static_cast<Params&&>(params)...};
-};
-
-template <class C, class D>
-struct ConstructibleFrom : std::false_type {};
-template <class C, class... Es>
-struct ConstructibleFrom<C, Deps<Es...>>
-    : std::bool_constant<BraceConstructible<C, typename Dep<Es>::Param...>> {};
-
-// Whether the container can build C: from its Inject list, or by default construction.
-template <class C>
-constexpr bool CanConstruct() {
-    if constexpr (!std::is_class_v<C> || std::is_abstract_v<C>) {
-        return false;
-    } else if constexpr (HasInject<C>) {
-        return ConstructibleFrom<C, typename C::Inject>::value;
-    } else {
-        return std::is_default_constructible_v<C>;
-    }
-}
 
 template <class C>
 void DeleteAs(void* object) {
@@ -218,12 +154,6 @@ decltype(auto) CallWith(Container& container, ArgumentCursor& arguments, Deps<Es
     arguments.CheckAllUsed();
     return std::apply(std::forward<F>(method), std::move(params));
 }
-
-template <class List, class T>
-struct ListsInner : std::false_type {};
-template <class... Es, class T>
-struct ListsInner<Deps<Es...>, T>
-    : std::bool_constant<((std::is_same_v<Es, T> || std::is_same_v<Es, Optional<T>>) || ...)> {};
 
 }  // namespace detail
 }  // namespace di

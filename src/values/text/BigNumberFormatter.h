@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "values/BigNumber.h"
-#include "values/BigNumberShortener.h"
+#include "values/text/BigNumberShortener.h"
 
 namespace TextUtils {
 

@@ -1,6 +1,15 @@
-#include "values/BigNumberFormatter.h"
+#include "values/text/BigNumberFormatter.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "values/BigNumber.h"
 #include "values/InvariantNumber.h"
+#include "values/text/ABNumberShorteningModel.h"
+#include "values/text/HybridNumberShorteningModel.h"
+#include "values/text/ThousandsNumberShorteningModel.h"
 
 namespace TextUtils {
 

@@ -1,4 +1,6 @@
-#include "values/ShortenNumber.h"
+#include "values/text/ShortenNumber.h"
+
+#include <string>
 
 namespace TextUtils {
 

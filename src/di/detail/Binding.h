@@ -1,44 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "di/TypeId.h"
+#include "di/detail/AnyPtr.h"
+#include "di/detail/Argument.h"
+#include "di/detail/ArgumentCursor.h"
+#include "di/detail/ConstructibleFrom.h"
+#include "di/detail/ContractSlot.h"
+#include "di/detail/Dep.h"
+#include "di/detail/Lifetime.h"
+#include "di/detail/Source.h"
 
 namespace di {
 
 class Container;
 
 namespace detail {
-
-// Objects travel type-erased; a pointer always points at the type its context names
-// (the concrete class inside a binding, the contract once handed out).
-using AnyPtr = std::shared_ptr<void>;
-using Caster = AnyPtr (*)(const AnyPtr& concrete);
-
-enum class Lifetime { PerRequest, Cached, Single };
-enum class Source { New, Instance, Method, MethodMultiple, Resolve };
-
-// A value given to a binding (WithArguments) or to Instantiate; it fills one parameter.
-struct Argument {
-    TypeId Type;
-    AnyPtr Value;
-};
-
-struct DecoratedEntry {
-    std::weak_ptr<void> Inner;
-    AnyPtr Outer;
-};
-
-// One contract a binding statement serves, with the cast from its concrete class.
-struct ContractSlot {
-    TypeId Type = nullptr;
-    Caster Cast = nullptr;
-    // Decorated objects per produced object, so a kept object gets one decorator chain.
-    std::vector<DecoratedEntry> Decorated;
-};
 
 // One binding statement.
 struct Binding {
@@ -81,27 +60,26 @@ void Choose(Binding& binding, Source from, TypeId concrete, const Caster* caster
 // Makes every callback registered so far take objects of a newly chosen derived class.
 void AddAdjustment(Binding& binding, void* (*adjust)(void*));
 
-struct BindingRef {
-    Binding* Target;
-    std::uint32_t Slot;
-};
-
-using DecorateFunction = AnyPtr (*)(Container& owner, const AnyPtr& inner);
-
-// Appends without growing code in every caller.
-void Append(std::vector<AnyPtr>& out, AnyPtr object);
-
-template <class T>
-std::shared_ptr<T> Typed(AnyPtr object) {
-    T* typed = static_cast<T*>(object.get());
-    return std::shared_ptr<T>(std::move(object), typed);
+template <class C>
+void ProduceNew(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
+    ArgumentCursor arguments(binding.Arguments);
+    Append(out, Construct<C>(owner, arguments));
 }
 
-AnyPtr SameObject(const AnyPtr& concrete);
+// For a class the container cannot build: fails when someone asks for it.
+void ProduceNothing(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
+// Forwards to the binding of the statement's class.
+void ProduceResolved(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
+// Runs the statement's factory method.
+void ProduceByMethod(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
 
-template <class TConcrete, class TContract>
-AnyPtr Upcast(const AnyPtr& concrete) {
-    return AnyPtr(concrete, static_cast<TContract*>(static_cast<TConcrete*>(concrete.get())));
+template <class C>
+constexpr Binding::Producer NewProducer() {
+    if constexpr (CanConstruct<C>()) {
+        return &ProduceNew<C>;
+    } else {
+        return &ProduceNothing;
+    }
 }
 
 }  // namespace detail

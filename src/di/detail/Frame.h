@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string_view>
-
-#include "di/Binding.h"
-#include "di/ResolveError.h"
 #include "di/TypeId.h"
+#include "di/detail/Binding.h"
+
+namespace di {
+class Container;
+}  // namespace di
 
 namespace di::detail {
 
@@ -17,18 +18,5 @@ struct Frame {
     TypeId Consumer = nullptr;         // whose parameters are resolved in this frame
     bool Shown = false;                // named in error chains
 };
-
-// Pushes a frame for its lifetime; throws ResolveError (naming `requested`) on a cycle.
-class FrameScope {
-public:
-    FrameScope(const Frame& frame, TypeId requested);
-    ~FrameScope();
-    FrameScope(const FrameScope&) = delete;
-    FrameScope& operator=(const FrameScope&) = delete;
-};
-
-TypeId CurrentConsumer();
-// "Cannot resolve <type>[: <detail>] (while building <innermost> <- ... <- <outermost>)"
-ResolveError MakeError(TypeId type, std::string_view detail = {});
 
 }  // namespace di::detail

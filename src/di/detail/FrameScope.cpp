@@ -1,11 +1,17 @@
-#include "di/ResolveStack.h"
+#include "di/detail/FrameScope.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "di/ResolveError.h"
+#include "di/TypeId.h"
+#include "di/detail/Frame.h"
 
 namespace di::detail {
 
 namespace {
+
 std::vector<Frame>& Frames() {
     thread_local std::vector<Frame> frames;
     return frames;
@@ -17,6 +23,7 @@ bool SameWork(const Frame& a, const Frame& b) {
     }
     return a.Single && a.Single == b.Single && a.Owner == b.Owner;
 }
+
 }  // namespace
 
 FrameScope::FrameScope(const Frame& frame, TypeId requested) {

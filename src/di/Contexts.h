@@ -2,22 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "di/Container.h"
+#include "di/SceneContext.h"
 
 namespace di {
-
-// The container of one scene, a child of the project context. Destroying it releases every
-// object its bindings created.
-class SceneContext {
-public:
-    explicit SceneContext(di::Container& parent) : m_Container(std::make_unique<di::Container>(parent)) {}
-
-    di::Container& Container() { return *m_Container; }
-
-private:
-    std::unique_ptr<di::Container> m_Container;
-};
 
 // The root container, the project-wide context (a child of the root, created on first demand by
 // its installer) and the scene contexts below it. Scene contexts must be gone before this is.

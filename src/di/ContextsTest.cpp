@@ -1,4 +1,5 @@
-#include "di/Context.h"
+#include "di/Contexts.h"
+#include "di/SceneContext.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,13 +1,16 @@
-#include "values/BigNumberShortener.h"
+#include "values/text/MagnitudeShortener.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
-#include "values/Assert.h"
+#include "values/text/BigNumberShortener.h"
+#include "values/text/INumberShorteningModel.h"
+#include "values/text/ShortenNumber.h"
 
 namespace TextUtils {
 
@@ -75,10 +78,10 @@ std::uint64_t Shift(const DecimalDigits& digits, int shift) {
     return result;
 }
 
-// The shared core of both shorteners, for a value already made non-negative. `maxUncutPower` empty
-// sends every value above 1 through the model.
-void ShortenMagnitude(const INumberShorteningModel& model, double value, std::uint32_t digits,
-                      std::optional<std::uint32_t> maxUncutPower, ShortenNumber& result) {
+}  // namespace
+
+void MagnitudeShortener::Shorten(const INumberShorteningModel& model, double value, std::uint32_t digits,
+                                 std::optional<std::uint32_t> maxUncutPower, ShortenNumber& result) {
     digits = std::min(digits, BigNumberShortener::MaxDigitsAfterPoint);
     if (!std::isfinite(value)) {
         return;
@@ -106,7 +109,7 @@ void ShortenMagnitude(const INumberShorteningModel& model, double value, std::ui
     result.fractionalPart = {static_cast<std::uint32_t>(fraction), fractionDigits};
 }
 
-std::optional<std::string> PrintNonFinite(double value) {
+std::optional<std::string> MagnitudeShortener::PrintNonFinite(double value) {
     if (std::isnan(value)) {
         return "NaN";
     }
@@ -114,62 +117,6 @@ std::optional<std::string> PrintNonFinite(double value) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-BigNumberShortener::BigNumberShortener(std::shared_ptr<const INumberShorteningModel> model,
-                                       std::uint32_t digitsCountAfterPoint, std::uint32_t maxUncutDigitsCount)
-    : m_Model(std::move(model)),
-      m_DigitsCountAfterPoint(digitsCountAfterPoint),
-      m_maxUncutDigitsCount(maxUncutDigitsCount) {
-    DebugUtils::Assert::IsNotNull(m_Model);
-}
-
-ShortenNumber BigNumberShortener::Shorten(ProjectUtils::BigNumber value,
-                                          std::uint32_t digitsCountAfterPoint) const {
-    ShortenNumber result;
-    if (value < ProjectUtils::BigNumber::Zero) {
-        result.sign = -1;
-        value = -value;
-    }
-    if (m_Model) {
-        ShortenMagnitude(*m_Model, value.ToDouble(), digitsCountAfterPoint, m_maxUncutDigitsCount, result);
-    }
-    return result;
-}
-
-std::string BigNumberShortener::Print(ProjectUtils::BigNumber value,
-                                      std::uint32_t digitsCountAfterPoint) const {
-    if (auto text = PrintNonFinite(value.ToDouble())) {
-        return *text;
-    }
-    return Shorten(value, digitsCountAfterPoint).ToString();
-}
-
-NumberShortener::NumberShortener(std::shared_ptr<const INumberShorteningModel> model,
-                                 std::uint32_t digitsCountAfterPoint)
-    : m_Model(std::move(model)), m_DigitsCountAfterPoint(digitsCountAfterPoint) {
-    DebugUtils::Assert::IsNotNull(m_Model);
-}
-
-ShortenNumber NumberShortener::Shorten(double value) const {
-    ShortenNumber result;
-    if (value < 0) {
-        result.sign = -1;
-        value = -value;
-    }
-    if (m_Model) {
-        ShortenMagnitude(*m_Model, value, m_DigitsCountAfterPoint, std::nullopt, result);
-    }
-    return result;
-}
-
-std::string NumberShortener::Print(double value) const {
-    if (auto text = PrintNonFinite(value)) {
-        return *text;
-    }
-    return Shorten(value).ToString();
 }
 
 }  // namespace TextUtils

@@ -1,4 +1,6 @@
-#include "di/Context.h"
+#include "di/Contexts.h"
+
+#include <memory>
 
 namespace di {
 

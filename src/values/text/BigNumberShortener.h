@@ -5,8 +5,8 @@
 #include <string>
 
 #include "values/BigNumber.h"
-#include "values/NumberShorteningModel.h"
-#include "values/ShortenNumber.h"
+#include "values/text/INumberShorteningModel.h"
+#include "values/text/ShortenNumber.h"
 
 namespace TextUtils {
 
@@ -35,19 +35,6 @@ private:
     std::shared_ptr<const INumberShorteningModel> m_Model;
     std::uint32_t m_DigitsCountAfterPoint;
     std::uint32_t m_maxUncutDigitsCount;
-};
-
-// The same for a plain double, with every value above 1 going through the model.
-class NumberShortener {
-public:
-    NumberShortener(std::shared_ptr<const INumberShorteningModel> model, std::uint32_t digitsCountAfterPoint);
-
-    ShortenNumber Shorten(double value) const;
-    std::string Print(double value) const;
-
-private:
-    std::shared_ptr<const INumberShorteningModel> m_Model;
-    std::uint32_t m_DigitsCountAfterPoint;
 };
 
 }  // namespace TextUtils

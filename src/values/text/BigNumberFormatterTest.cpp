@@ -1,4 +1,8 @@
-#include "values/BigNumberFormatter.h"
+#include "values/text/ABNumberShorteningModel.h"
+#include "values/text/BigNumberFormatter.h"
+#include "values/text/HybridNumberShorteningModel.h"
+#include "values/text/NumberShortener.h"
+#include "values/text/ThousandsNumberShorteningModel.h"
 
 #include <gtest/gtest.h>
 
