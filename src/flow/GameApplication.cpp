@@ -14,6 +14,7 @@
 #include "flow/startup/StartupBehaviours.h"
 #include "flow/startup/StartupScene.h"
 #include "frame/game/ISceneBuilder.h"
+#include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
 #include "ui/providers/DateFormatter.h"
 #include "util/web/WebInstallers.h"

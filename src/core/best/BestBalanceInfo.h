@@ -6,7 +6,7 @@
 
 #include "core/money/Balance.h"
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/save/RecordHandler.h"
 #include "frame/save/SaveRecord.h"
 #include "values/BigNumber.h"

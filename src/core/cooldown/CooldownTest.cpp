@@ -22,6 +22,7 @@
 #include "core/money/Balance.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "frame/save/testing/SaveTesting.h"

@@ -19,6 +19,7 @@
 #include "core/loop/GameDates.h"
 #include "core/loop/GameLoop.h"
 #include "di/Container.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "platform/testing/FakeClocks.h"

@@ -8,7 +8,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/services/IService.h"
+#include "frame/services/IServiceHandler.h"
 #include "frame/session/IReporter.h"
 
 namespace GameCore {

@@ -5,7 +5,7 @@
 #include "core/items/IExperience.h"
 #include "core/items/Inventory.h"
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 
 namespace GameCore {
 

@@ -14,6 +14,7 @@
 #include "core/loop/GameLoop.h"
 #include "core/loop/MainInstaller.h"
 #include "core/loop/Ticker.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 
 namespace GameCore {

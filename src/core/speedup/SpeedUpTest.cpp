@@ -25,6 +25,7 @@
 #include "di/Container.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "frame/save/ISaveHandler.h"

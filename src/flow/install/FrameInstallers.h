@@ -7,7 +7,7 @@
 
 #include "di/Container.h"
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/SaveProcessor.h"
 #include "platform/Settings.h"

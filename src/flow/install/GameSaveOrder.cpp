@@ -18,7 +18,7 @@
 #include "core/speedup/ServerTimeSpeedUpSaveHandler.h"
 #include "core/welfare/WelfareSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
-#include "frame/session/SessionsStatistics.h"
+#include "frame/session/SessionsStatisticsController.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "ui/alerts/BalanceAlert.h"

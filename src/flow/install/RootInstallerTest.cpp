@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "flow/install/FrameInstallers.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/objects/DialogTemplate.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/testing/TempFolder.h"
 

@@ -8,7 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "frame/ITicker.h"
 #include "frame/NonLazyRoutine.h"
+#include "frame/TickerBehaviour.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "flow/install/RootInstaller.h"
@@ -159,7 +161,7 @@ engine::Routine AsyncInstallBehaviour::Run() {
     co_yield engine::NextFrame{};
 
     // 5 to 7: the eager objects, the save, a dry save.
-    co_yield Run("ResolveAllNonLazyBindings", ResolveNonLazyAsync(root), 50.0f);
+    co_yield Run("ResolveAllNonLazyBindings", NonLazyRoutine::ResolveNonLazyAsync(root), 50.0f);
     auto saveProcessor = root.Resolve<SaveSystem::SaveProcessor>();
     co_yield Run("LoadGame", saveProcessor->LoadAsync(), 55.0f);
     co_yield Run("WarmingUpSaveProcessor", saveProcessor->WarmingUp(), 60.0f);

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
-#include "frame/CoroutineRunner.h"
+#include "frame/ICoroutineRunner.h"
 #include "frame/UpdateDispatcher.h"
 #include "flow/GameStarter.h"
 #include "flow/install/FrameInstallers.h"

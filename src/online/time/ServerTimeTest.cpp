@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "online/time/ServerSynchronizedClock.h"

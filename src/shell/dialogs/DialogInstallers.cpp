@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/game/GameState.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/DialogLayerClient.h"
 #include "shell/dialogs/DialogManager.h"

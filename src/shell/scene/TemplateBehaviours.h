@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "util/components/ObserverBehaviour.h"
 

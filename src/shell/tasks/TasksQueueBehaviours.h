@@ -7,7 +7,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/tasks/TasksQueue.h"

@@ -1,5 +1,6 @@
 #include "ui/alerts/AlertLevelInstaller.h"
 
+#include "frame/objects/TemplateSource.h"
 #include "ui/alerts/AlertTemplates.h"
 
 namespace GameView {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/Templates.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/DialogTemplate.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"

@@ -12,7 +12,7 @@
 #include "engine/Event.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "util/components/ValueProviderBehaviour.h"
 #include "util/localization/Localization.h"

@@ -10,6 +10,7 @@
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "di/Container.h"
+#include "frame/IUpdateDispatcher.h"
 #include "render/Renderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "engine/resources/Resources.h"

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "platform/culture/Culture.h"

@@ -12,7 +12,7 @@
 #include "core/welfare/Welfare.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/character/Portrait.h"
 #include "util/components/ValueProviderBehaviour.h"

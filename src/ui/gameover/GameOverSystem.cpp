@@ -9,6 +9,7 @@
 #include "core/welfare/LifeTime.h"
 #include "engine/Log.h"
 #include "frame/game/ISceneBuilder.h"
+#include "frame/objects/TemplateSource.h"
 #include "platform/Clocks.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/DialogLayerClient.h"

@@ -12,6 +12,7 @@
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "frame/UpdateDispatcher.h"
+#include "frame/objects/TemplateSourcesInstaller.h"
 #include "frame/session/IReporter.h"
 #include "platform/Clocks.h"
 #include "shell/dialogs/DialogInstallers.h"

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/resources/Resources.h"
-#include "frame/objects/Injectable.h"
+#include "frame/objects/IInjectable.h"
 #include "ui/items/ItemTimers.h"
 #include "ui/items/RequirementItemTemplate.h"
 

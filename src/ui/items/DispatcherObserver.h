@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "util/components/ObserverBehaviour.h"
 

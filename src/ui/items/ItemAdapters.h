@@ -15,7 +15,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/GameObject.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/game/GameState.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/ItemTimers.h"

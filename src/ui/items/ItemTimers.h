@@ -20,7 +20,7 @@
 #include "di/Optional.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"

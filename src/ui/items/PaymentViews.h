@@ -12,7 +12,7 @@
 #include "engine/Event.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Text.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"

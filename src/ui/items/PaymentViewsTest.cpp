@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
+#include "frame/UpdateDispatcher.h"
 #include "util/localization/FormattersInstaller.h"
 
 namespace ItemsView {

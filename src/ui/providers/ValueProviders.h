@@ -12,7 +12,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Event.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/providers/StarsServices.h"
 #include "util/components/ObserverBehaviour.h"

@@ -5,7 +5,7 @@
 #include "core/speedup/SpeedUpPanel.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/DialogTemplate.h"
 
 namespace GameView {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 
 namespace ProjectUtils {
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "frame/UpdateDispatcher.h"
 #include "util/components/BaseStateBehaviour.h"
 #include "util/components/ValueProviderBehaviour.h"
 

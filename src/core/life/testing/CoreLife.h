@@ -42,6 +42,7 @@
 #include "core/welfare/WelfareInstaller.h"
 #include "di/Container.h"
 #include "engine/resources/Resources.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/game/GameState.h"

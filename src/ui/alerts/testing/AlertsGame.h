@@ -8,7 +8,7 @@
 #include "core/life/testing/CoreLife.h"
 #include "engine/resources/Resources.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/TemplateSourcesInstaller.h"
 #include "platform/testing/FakeClocks.h"
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/testing/DialogWorld.h"

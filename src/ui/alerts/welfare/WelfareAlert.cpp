@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/objects/TemplateSource.h"
 #include "ui/alerts/welfare/WelfareAlertBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
 #include "values/Assert.h"

@@ -5,7 +5,7 @@
 #include "core/welfare/WelfareType.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/DialogTemplate.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 
 namespace GameView {

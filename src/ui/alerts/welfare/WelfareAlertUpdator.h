@@ -8,7 +8,7 @@
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "di/Optional.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"

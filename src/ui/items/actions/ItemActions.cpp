@@ -3,6 +3,7 @@
 #include "core/items/ItemsCategories.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"
 #include "values/Assert.h"

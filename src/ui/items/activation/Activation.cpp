@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/StandardDialogs.h"
 #include "shell/hints/PopUpHint.h"
 #include "shell/scene/GameLayers.h"

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/dialogs/PanelParts.h"
 #include "shell/scene/TemplateBehaviours.h"

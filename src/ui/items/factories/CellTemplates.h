@@ -6,7 +6,7 @@
 #include "di/Deps.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemsView.h"

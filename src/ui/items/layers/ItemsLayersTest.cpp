@@ -11,7 +11,7 @@
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
-#include "frame/objects/Injectable.h"
+#include "frame/objects/IInjectable.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/LayersManager.h"
 #include "ui/items/layers/BottomNavigation.h"

@@ -12,7 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/Tween.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/markers/Markers.h"

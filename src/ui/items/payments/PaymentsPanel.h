@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/Text.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/payments/PaymentsView.h"
 #include "util/components/Gradient.h"

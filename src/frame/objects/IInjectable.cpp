@@ -1,4 +1,7 @@
-#include "frame/objects/Injectable.h"
+#include "frame/objects/IInjectable.h"
+
+#include "di/Container.h"
+#include "engine/Component.h"
 
 namespace ProjectUtils {
 

@@ -1,6 +1,12 @@
-#include "frame/session/SessionsStatistics.h"
+#include "frame/session/SessionsStatisticsController.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "frame/session/IUserPropsSource.h"
+#include "frame/session/SessionsStatistics.h"
+#include "frame/session/SessionsStatisticsState.h"
 
 namespace ProjectUtils {
 
