@@ -17,7 +17,7 @@
 #include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
 #include "ui/providers/DateFormatter.h"
-#include "util/web/WebInstallers.h"
+#include "util/web/WebRequestsInstaller.h"
 
 namespace ProjectUtils {
 

@@ -8,6 +8,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "util/time/IServerTime.h"
+#include "util/time/IServerTimeHandler.h"
 #include "values/Duration.h"
 
 namespace GameView {

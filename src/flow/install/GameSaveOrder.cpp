@@ -25,10 +25,10 @@
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
-#include "util/components/SoundSettings.h"
-#include "util/localization/LanguageSettings.h"
-#include "util/time/GameTimeInfo.h"
-#include "util/time/RetentionInfo.h"
+#include "util/audio/SaveHandler.h"
+#include "util/localization/LanguageSaveHandler.h"
+#include "util/time/GameTimeSaveHandler.h"
+#include "util/time/RetentionSaveHandler.h"
 
 namespace ProjectUtils {
 

@@ -44,8 +44,8 @@
 #include "ui/items/welfare/WelfareInfo.h"
 #include "ui/providers/BequestInstaller.h"
 #include "ui/small/BestItems.h"
-#include "util/components/SoundInstaller.h"
-#include "util/web/WebInstallers.h"
+#include "util/audio/SoundInstaller.h"
+#include "util/web/URLManagerInstaller.h"
 
 namespace ProjectUtils {
 

@@ -13,7 +13,7 @@
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/LayersManager.h"
 #include "ui/items/lists/ItemsListView.h"
-#include "util/components/ToggleGroupBehaviour.h"
+#include "util/buttons/ToggleGroupBehaviour.h"
 
 namespace GameView {
 namespace {

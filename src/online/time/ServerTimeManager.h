@@ -10,7 +10,7 @@
 #include "online/time/ServerSynchronizedClock.h"
 #include "online/time/ServerTimeLoader.h"
 #include "platform/Clocks.h"
-#include "util/time/IServerTime.h"
+#include "util/time/IServerTimeHandler.h"
 
 namespace TimeUtils {
 

@@ -7,8 +7,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/time/IServerTime.h"
+#include "util/views/IUpdateComponent.h"
 
 namespace ProjectUtils {
 

@@ -15,9 +15,9 @@
 #include "engine/widgets/PointerEvents.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
+#include "util/views/IUpdateComponent.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "di/Deps.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/ObserverUpdaterBehaviour.h"
 
 namespace GameView {
 

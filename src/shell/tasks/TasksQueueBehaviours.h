@@ -11,7 +11,7 @@
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/tasks/TasksQueue.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/ObserverBehaviour.h"
 
 namespace engine::widgets {
 class Text;

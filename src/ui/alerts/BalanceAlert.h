@@ -19,7 +19,7 @@
 #include "frame/session/ISessionHandler.h"
 #include "ui/alerts/MonthlyAlertComponent.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
 #include "values/RangeArray.h"
 
 namespace GameView {

@@ -2,6 +2,7 @@
 
 #include "core/items/ItemsNames.h"
 #include "ui/items/factories/ItemsFactories.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 

@@ -24,7 +24,7 @@
 #include "ui/items/ItemsView.h"
 #include "ui/items/factories/ItemsFactories.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
 
 namespace GameView {
 

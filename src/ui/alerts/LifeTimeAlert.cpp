@@ -1,6 +1,7 @@
 #include "ui/alerts/LifeTimeAlert.h"
 
 #include "ui/alerts/BalanceAlert.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 

@@ -22,7 +22,7 @@
 #include "ui/alerts/MonthlyAlertComponent.h"
 #include "ui/character/CharacterInfo.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
 #include "values/RangeArray.h"
 
 namespace GameView {

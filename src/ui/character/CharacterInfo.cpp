@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "values/Duration.h"
 
 namespace GameView {

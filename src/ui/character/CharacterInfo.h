@@ -14,9 +14,9 @@
 #include "engine/widgets/Image.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/ValueProviderBehaviour.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/ValueProviderBehaviour.h"
 
 namespace GameView {
 

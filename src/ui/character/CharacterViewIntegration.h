@@ -15,7 +15,7 @@
 #include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/character/Portrait.h"
-#include "util/components/ValueProviderBehaviour.h"
+#include "util/views/ValueProviderBehaviour.h"
 #include "values/RangeDictionary.h"
 
 namespace CharacterViewIntegration {

@@ -16,7 +16,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
-#include "util/text/FormatContext.h"
+#include "util/text/IFormatContext.h"
 
 namespace GameView {
 

@@ -18,7 +18,7 @@
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/ItemsView.h"
-#include "util/components/ValueProviderBehaviour.h"
+#include "util/views/ValueProviderBehaviour.h"
 
 namespace BaseItemsView {
 

@@ -21,7 +21,6 @@
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/RequirementsView.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"
 
 namespace ItemsView {

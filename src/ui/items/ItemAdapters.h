@@ -22,7 +22,8 @@
 #include "ui/items/ItemsView.h"
 #include "ui/items/RequirementsView.h"
 #include "ui/items/TutorialProgress.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/IUpdateComponent.h"
+#include "util/views/ObserverBehaviour.h"
 
 namespace ItemsViewIntegration {
 

@@ -6,6 +6,7 @@
 
 #include "core/items/ItemsNames.h"
 #include "ui/items/actions/ItemActions.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "util/text/FormatArg.h"
 #include "values/Assert.h"
 

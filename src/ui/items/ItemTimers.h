@@ -24,12 +24,12 @@
 #include "frame/objects/Injectable.h"
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
-#include "util/components/FormatterBehaviour.h"
-#include "util/components/ObserverBehaviour.h"
-#include "util/components/TimerBehaviour.h"
-#include "util/components/ValueProviderBehaviour.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/FormatterBehaviour.h"
+#include "util/views/IUpdateComponent.h"
+#include "util/views/TimerBehaviour.h"
+#include "util/views/ValueProviderBehaviour.h"
 
 namespace TimerView {
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "util/text/FormatArg.h"
 
 namespace ItemsView {

@@ -16,11 +16,10 @@
 #include "frame/objects/Injectable.h"
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/ItemsView.h"
-#include "util/components/Gradient.h"
-#include "util/components/ObserverBehaviour.h"
-#include "util/components/ValueProviderBehaviour.h"
+#include "util/graphics/Gradient.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/ValueProviderBehaviour.h"
 
 namespace ItemsView {
 

@@ -6,7 +6,7 @@
 #include "core/items/ItemsNames.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/items/RequirementItemTemplate.h"
-#include "util/text/NamedArgsFormatter.h"
+#include "util/text/NamedArg.h"
 #include "values/Assert.h"
 
 namespace RequirementsView {

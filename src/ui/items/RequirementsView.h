@@ -21,9 +21,8 @@
 #include "ui/items/DispatcherObserver.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemsView.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedFormat.h"
 #include "util/text/FormatArg.h"
 
 namespace RequirementsView {

@@ -24,8 +24,9 @@
 #include "ui/character/CharacterInstallers.h"
 #include "ui/main/testing/MainSceneWorld.h"
 #include "ui/small/SettingsSwitchers.h"
-#include "util/components/AudioControllers.h"
-#include "util/components/SoundSettings.h"
+#include "util/audio/MusicController.h"
+#include "util/audio/SoundController.h"
+#include "util/audio/SoundState.h"
 
 namespace GameView {
 namespace {

@@ -15,8 +15,9 @@
 #include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/providers/StarsServices.h"
-#include "util/components/ObserverBehaviour.h"
-#include "util/components/ValueProviderBehaviour.h"
+#include "util/views/AnimatedValueProviderBehaviour.h"
+#include "util/views/ObserverBehaviour.h"
+#include "util/views/ValueProviderBehaviour.h"
 #include "values/BigNumber.h"
 
 namespace GameView {

@@ -22,7 +22,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/Glossary.h"
-#include "util/text/FormatContext.h"
+#include "util/text/IFormatContext.h"
 
 // The achievements of this life: the best item of every category with months of experience.
 struct BestItem {

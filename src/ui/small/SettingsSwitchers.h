@@ -10,8 +10,9 @@
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/markers/IHintsSettings.h"
-#include "util/components/AudioControllers.h"
-#include "util/components/SoundSettings.h"
+#include "util/audio/MusicController.h"
+#include "util/audio/SoundController.h"
+#include "util/audio/SoundState.h"
 
 namespace GameView {
 

@@ -13,6 +13,7 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/save/ValueContainers.h"
 #include "platform/audio/testing/FakeAudioOutput.h"
+#include "util/audio/SaveHandler.h"
 
 namespace GameView {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "values/Assert.h"
 
 void SingleImageSlider::SetValue01(float value, bool animate) {

@@ -16,10 +16,10 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/AudioControllers.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/audio/SoundController.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/IUpdateComponent.h"
 #include "values/BigNumber.h"
 #include "values/RangeDictionary.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "fmt/format.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "util/text/FormatArg.h"
 
 namespace GameView {

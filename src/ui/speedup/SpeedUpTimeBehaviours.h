@@ -20,10 +20,10 @@
 #include "frame/objects/Injectable.h"
 #include "platform/culture/Culture.h"
 #include "shell/dialogs/DialogPresenter.h"
-#include "util/components/ObserverBehaviour.h"
-#include "util/components/TimerBehaviour.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/ObserverBehaviour.h"
+#include "util/views/TimerBehaviour.h"
 
 namespace GameView {
 

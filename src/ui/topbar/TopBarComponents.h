@@ -14,8 +14,8 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "ui/topbar/LabelAnimation.h"
-#include "util/components/ObserverBehaviour.h"
-#include "util/text/FormatContext.h"
+#include "util/text/IFormatContext.h"
+#include "util/views/IUpdateComponent.h"
 #include "values/BigNumber.h"
 
 namespace GameTopBar {

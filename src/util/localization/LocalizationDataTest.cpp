@@ -9,6 +9,7 @@
 #include "util/localization/FormattersInstaller.h"
 #include "util/localization/LocalizationConfig.h"
 #include "util/localization/LocalizationLoader.h"
+#include "util/localization/StyleRichTextTagProcessor.h"
 #include "util/text/CompositeFormat.h"
 #include "values/Duration.h"
 

@@ -7,6 +7,7 @@
 
 #include "frame/save/testing/SaveTesting.h"
 #include "platform/testing/FakeClocks.h"
+#include "util/time/TimeInPauseController.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ProjectUtils {

@@ -14,7 +14,9 @@
 #include "platform/web/WebTransport.h"
 #include "util/web/DeviceUrlOpener.h"
 #include "util/web/OpenURLBehaviour.h"
-#include "util/web/WebInstallers.h"
+#include "util/web/SupportOpenURLBehaviour.h"
+#include "util/web/URLManagerInstaller.h"
+#include "util/web/WebRequestsInstaller.h"
 
 namespace ProjectUtils {
 namespace {

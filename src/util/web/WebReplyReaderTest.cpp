@@ -1,4 +1,5 @@
-#include "util/web/WebReplyReader.h"
+#include "util/web/WebDataConverter.h"
+#include "util/web/WebReplyEnvelope.h"
 
 #include <gtest/gtest.h>
 

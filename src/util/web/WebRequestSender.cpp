@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "util/web/WebReplyEnvelope.h"
 #include "values/Assert.h"
 
 namespace ProjectUtils {

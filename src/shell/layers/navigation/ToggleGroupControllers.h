@@ -12,7 +12,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "util/components/ToggleGroupBehaviour.h"
+#include "util/buttons/ToggleGroupBehaviour.h"
 
 namespace GameView {
 

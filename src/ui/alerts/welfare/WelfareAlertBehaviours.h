@@ -25,8 +25,8 @@
 #include "ui/alerts/welfare/WelfareAlert.h"
 #include "ui/alerts/welfare/WelfareAlertServices.h"
 #include "ui/gameover/GameOverDialogs.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"
+#include "util/views/IUpdateComponent.h"
 
 namespace GameView {
 

@@ -24,8 +24,8 @@
 #include "ui/items/ItemsView.h"
 #include "ui/items/PaymentViews.h"
 #include "ui/items/actions/SpeedUpRewards.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"
+#include "util/views/ObserverBehaviour.h"
 
 namespace ItemsView {
 

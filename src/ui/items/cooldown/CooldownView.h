@@ -27,9 +27,9 @@
 #include "ui/items/Glossary.h"
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/ItemsView.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/IUpdateComponent.h"
 
 namespace engine::widgets {
 class Image;

@@ -22,8 +22,7 @@
 #include "ui/items/markers/MarkerViews.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/items/welfare/WelfareInfo.h"
-#include "util/components/ButtonWithStatesBehaviour.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace ItemsView {

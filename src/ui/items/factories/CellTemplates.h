@@ -10,7 +10,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/ItemsView.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/ObserverUpdaterAllBehaviour.h"
 
 namespace ItemsView {
 

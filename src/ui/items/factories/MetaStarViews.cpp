@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "util/localization/LocalizedTextExtension.h"
 #include "util/text/FormatArg.h"
 #include "util/text/PluralNoun.h"
 

@@ -14,10 +14,11 @@
 #include "shell/hints/PopUpHint.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/factories/StarsSources.h"
-#include "util/components/ButtonWithStatesBehaviour.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/IUpdateComponent.h"
+#include "util/views/ObserverBehaviour.h"
 
 namespace ItemsView {
 

@@ -20,7 +20,7 @@
 #include "ui/items/ItemsView.h"
 #include "ui/items/factories/ItemsFactories.h"
 #include "ui/items/lists/ItemsListBuilders.h"
-#include "util/components/ToggleGroupBehaviour.h"
+#include "util/buttons/ToggleGroupBehaviour.h"
 #include "util/ui/GameObjectsCache.h"
 #include "util/ui/LazyListBehaviour.h"
 

@@ -13,10 +13,10 @@
 #include "engine/widgets/ScrollRect.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/lists/ItemsListView.h"
-#include "util/components/FormatterBehaviour.h"
-#include "util/components/ToggleGroupBehaviour.h"
+#include "util/buttons/ToggleGroupBehaviour.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/FormatterBehaviour.h"
 
 namespace ItemsListView {
 

@@ -15,6 +15,7 @@
 #include "ui/items/lists/ScrollPosition.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
+#include "util/text/IFormatContext.h"
 
 namespace ItemsListView {
 namespace {

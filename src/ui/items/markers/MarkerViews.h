@@ -16,7 +16,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/markers/Markers.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/ObserverBehaviour.h"
 
 namespace Markers {
 

@@ -1,6 +1,7 @@
 #include "ui/items/payments/PaymentsPanel.h"
 
 #include "core/payments/IPaymentsList.h"
+#include "util/localization/LocalizedTextExtension.h"
 
 namespace PaymentsView {
 

@@ -14,11 +14,12 @@
 #include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/payments/PaymentsView.h"
-#include "util/components/Gradient.h"
-#include "util/components/ObserverBehaviour.h"
-#include "util/components/ValueProviderBehaviour.h"
+#include "util/graphics/Gradient.h"
 #include "util/localization/Localization.h"
-#include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/views/IUpdateComponent.h"
+#include "util/views/ObserverUpdaterAllBehaviour.h"
+#include "util/views/ValueProviderBehaviour.h"
 
 namespace PaymentsView {
 

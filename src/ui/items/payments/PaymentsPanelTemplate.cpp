@@ -12,7 +12,7 @@
 #include "shell/scene/GameViewLayers.h"
 #include "ui/items/payments/PaymentsPanel.h"
 #include "ui/items/payments/PaymentsView.h"
-#include "util/components/Gradient.h"
+#include "util/graphics/Gradient.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace PaymentsView {

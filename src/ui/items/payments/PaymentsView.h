@@ -10,8 +10,8 @@
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/BaseItemsView.h"
-#include "util/components/FormatterBehaviour.h"
-#include "util/text/FormatContext.h"
+#include "util/text/IFormatContext.h"
+#include "util/views/FormatterBehaviour.h"
 #include "values/BigNumber.h"
 
 namespace PaymentsView {

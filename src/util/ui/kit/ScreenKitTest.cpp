@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "util/localization/TranslationTable.h"
+#include "util/text/FormatContext.h"
 
 namespace ScreenKit {
 namespace {

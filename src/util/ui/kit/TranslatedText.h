@@ -5,8 +5,8 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/TranslationBehaviour.h"
 #include "util/localization/Localization.h"
+#include "util/localization/TranslationBehaviour.h"
 
 namespace ScreenKit {
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "di/Container.h"
+#include "di/IInstaller.h"
+
+namespace ProjectUtils {
+
+// The platform's side of web requests and links: the transport (libcurl on its own thread,
+// completions on the engine's queue) as platform::IWebTransport, and the game's IUrlOpener over
+// the platform's. Needs engine::Engine and platform::IUrlOpener. Senders are made by their users,
+// one each (WebRequestSender has its Inject list).
+class WebRequestsInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace ProjectUtils
