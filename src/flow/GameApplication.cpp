@@ -4,6 +4,7 @@
 
 #include "core/CharacterState.h"
 #include "core/loop/Ticker.h"
+#include "core/loop/TickerBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Selectable.h"
 #include "flow/install/RootInstaller.h"

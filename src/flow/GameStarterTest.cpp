@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CharacterState.h"
+#include "core/CharacterStateSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 
 namespace ProjectUtils {

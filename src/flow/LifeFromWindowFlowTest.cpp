@@ -9,15 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "core/info/NextJobDetector.h"
+#include "core/catalogue/InventoryItem.h"
 #include "core/items/Inventory.h"
+#include "core/items/InventoryItem.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "core/loop/Calendar.h"
 #include "core/money/Balance.h"
+#include "core/queries/NextJobDetector.h"
 #include "core/requirements/Library.h"
+#include "core/requirements/kinds/InventoryRequirement.h"
+#include "core/requirements/kinds/ItemRequirement.h"
+#include "core/requirements/libraries/IItemsLibrary.h"
 #include "core/welfare/IWelfareDynamic.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"

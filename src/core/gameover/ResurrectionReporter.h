@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/gameover/LastChance.h"
+#include "core/gameover/ILastChanceHandler.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/save/RecordHandler.h"

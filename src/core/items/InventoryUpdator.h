@@ -4,6 +4,7 @@
 
 #include "core/items/IExperience.h"
 #include "core/items/Inventory.h"
+#include "core/items/InventoryGroup.h"
 #include "di/Deps.h"
 #include "frame/IUpdateDispatcher.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/items/InventoryUpdator.h"
 #include "core/loop/GameLoop.h"
+#include "core/loop/SettingsReader.h"
 #include "core/loop/Ticker.h"
 #include "frame/IUpdateDispatcher.h"
 

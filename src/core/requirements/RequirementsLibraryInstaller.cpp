@@ -2,13 +2,36 @@
 
 #include <string>
 
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobLibrary.h"
+#include "core/catalogue/settings/Requirement.h"
 #include "core/experience/Experience.h"
+#include "core/items/CategoryInfo.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsNames.h"
+#include "core/items/InventoryGroup.h"
+#include "core/items/ItemsCategory.h"
 #include "core/money/Balance.h"
 #include "core/quit/Refound.h"
+#include "core/requirements/ICarsCollection.h"
+#include "core/requirements/Library.h"
+#include "core/requirements/convertors/AgeRequirementConvertor.h"
+#include "core/requirements/convertors/GameCollectionRequirementConvertor.h"
+#include "core/requirements/convertors/IRequirementConvertor.h"
+#include "core/requirements/convertors/InventoryRequirementConvertor.h"
+#include "core/requirements/convertors/ItemRequirementConvertor.h"
+#include "core/requirements/convertors/WelfareRequirementConvertor.h"
+#include "core/requirements/factories/CooldownRequirementFactory.h"
+#include "core/requirements/factories/ICooldownRequirementFactory.h"
+#include "core/requirements/factories/IPaymentRequirementFactory.h"
+#include "core/requirements/factories/PaymentRequirementFactory.h"
+#include "core/requirements/factories/RefoundPaymentRequirementFactory.h"
+#include "core/requirements/libraries/EducationItemsLibrary.h"
+#include "core/requirements/libraries/IItemsLibrary.h"
+#include "core/requirements/libraries/InventoryItemsLibrary.h"
+#include "core/requirements/libraries/JobItemsLibrary.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 
 namespace ItemsRequirements {
 

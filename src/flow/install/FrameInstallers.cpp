@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/CharacterState.h"
+#include "core/CharacterStateSaveHandler.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/guards/GuardsInstaller.h"
 #include "engine/Engine.h"

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/items/IItem.h"
+#include "core/items/IInventoryItem.h"
+#include "core/items/IItemsFactory.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsFactory.h"
+#include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/layers/navigation/GameNavigator.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/guards/Guard.h"
+#include "core/guards/GuardStub.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/scene/LayersManager.h"

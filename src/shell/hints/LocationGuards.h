@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/guards/Guard.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/guards/IGuard.h"
+#include "core/guards/JobGuardInfo.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/IPopUpHintManager.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
+#include "core/speedup/ads/ITicketsCostComponent.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
+#include "core/speedup/ads/RewardedVideoRequest.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/WelfareDynamic.h"
 #include "di/Container.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/loop/CalendarComponents.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/loop/CalendarReporter.h"
+#include "core/speedup/IBoosterManager.h"
 #include "core/welfare/LifeTime.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

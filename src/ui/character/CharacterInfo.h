@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CharacterState.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/IBoosterManager.h"
 #include "core/welfare/LifeTime.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "core/loop/SettingsReader.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "frame/objects/TemplateSource.h"

@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "core/CharacterState.h"
+#include "core/items/IInventoryItem.h"
 #include "core/items/Inventory.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "di/Container.h"
 #include "frame/IUpdateDispatcher.h"
 #include "render/Renderer.h"

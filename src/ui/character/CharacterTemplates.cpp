@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/GameObject.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/SpriteResolver.h"

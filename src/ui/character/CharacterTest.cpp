@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "core/items/IInventoryItem.h"
 #include "core/items/Inventory.h"
+#include "core/speedup/IBoosterManager.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "di/Container.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -7,7 +7,7 @@
 
 #include "core/CharacterState.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "di/Deps.h"

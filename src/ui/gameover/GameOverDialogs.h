@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gameover/LastChance.h"
+#include "core/gameover/GameOverTimer.h"
+#include "core/gameover/LastChanceDispatcher.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/gameover/GameOverInfo.h"
+#include "core/gameover/GameOverReasonFormatter.h"
 #include "core/gameover/IQuestsProgressInfo.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/gameover/IResurrectionHandler.h"
+#include "core/gameover/ResurrectionSource.h"
 #include "core/loop/GameLoop.h"
 #include "di/Container.h"
 #include "di/IInstaller.h"

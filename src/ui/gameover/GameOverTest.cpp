@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/gameover/GameOverInfo.h"
-#include "core/gameover/LastChance.h"
-#include "core/gameover/Resurrection.h"
+#include "core/gameover/IResurrectionHandler.h"
+#include "core/gameover/ResurrectionSource.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/GameLoop.h"
 #include "core/loop/GameOver.h"
+#include "core/loop/GameOverHandler.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/TemplateSourcesInstaller.h"
 #include "frame/session/IReporter.h"

@@ -1,6 +1,6 @@
 #include "ui/items/Glossary.h"
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
 #include "values/Assert.h"
 
 namespace ItemsTexts {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/info/ItemsInfoResolver.h"
+#include "core/queries/ItemsInfoResolver.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

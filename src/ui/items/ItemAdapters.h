@@ -7,9 +7,10 @@
 
 #include "core/best/BestJobInfo.h"
 #include "core/catalogue/JobLibrary.h"
-#include "core/info/ItemsStateResolver.h"
-#include "core/info/NextJobDetector.h"
 #include "core/payments/IncomeBooster.h"
+#include "core/queries/ItemsStateResolver.h"
+#include "core/queries/NextJobDetector.h"
+#include "core/requirements/IRequirement.h"
 #include "core/requirements/Library.h"
 #include "di/Container.h"
 #include "di/Deps.h"

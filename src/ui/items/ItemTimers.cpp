@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "core/items/CategoryInfo.h"
+#include "core/items/InventoryGroup.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "ui/items/actions/ItemActions.h"
 #include "util/localization/LocalizedTextExtension.h"

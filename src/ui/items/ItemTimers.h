@@ -7,14 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
-#include "core/catalogue/GameItemsSettings.h"
+#include "core/catalogue/InventoryLibrary.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/catalogue/settings/Item.h"
+#include "core/catalogue/settings/Library.h"
 #include "core/cooldown/Cooldown.h"
 #include "core/cooldown/CooldownController.h"
-#include "core/experience/ExperienceReporter.h"
-#include "core/info/NextJobDetector.h"
+#include "core/experience/IExperienceReporter.h"
 #include "core/items/Inventory.h"
+#include "core/queries/NextJobDetector.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

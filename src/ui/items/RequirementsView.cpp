@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "core/info/ItemsStateResolver.h"
+#include "core/items/CategoryInfo.h"
 #include "core/items/ItemsNames.h"
+#include "core/queries/ItemsStateResolver.h"
+#include "core/requirements/IRequirement.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/items/RequirementItemTemplate.h"
 #include "util/text/NamedArg.h"

@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/GameItemsSettings.h"
-#include "core/info/DependentItemResolver.h"
-#include "core/items/ItemsCategories.h"
+#include "core/catalogue/settings/Item.h"
+#include "core/catalogue/settings/Library.h"
+#include "core/catalogue/settings/Requirement.h"
+#include "core/items/ItemsCategory.h"
+#include "core/queries/DependentItemResolver.h"
+#include "core/requirements/IRequirement.h"
 #include "core/requirements/Library.h"
 #include "di/Container.h"
 #include "di/Deps.h"

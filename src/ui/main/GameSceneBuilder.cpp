@@ -1,6 +1,7 @@
 #include "ui/main/GameSceneBuilder.h"
 
 #include "core/loop/Ticker.h"
+#include "core/loop/TickerBehaviour.h"
 #include "frame/objects/Injectable.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/calendar/CalendarAnimationBehaviour.h"

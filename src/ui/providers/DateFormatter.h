@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/items/ICurrentDate.h"
+#include "core/items/GameDate.h"
 #include "core/loop/Calendar.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

@@ -5,15 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/items/IItem.h"
+#include "core/items/GameDate.h"
+#include "core/items/IInventoryItem.h"
 #include "core/items/Inventory.h"
 #include "core/loop/Calendar.h"
-#include "core/loop/CalendarComponents.h"
+#include "core/loop/CalendarComponent.h"
 #include "core/loop/GameDates.h"
 #include "core/loop/GameLoop.h"
 #include "core/loop/GameLoopExecutor.h"
 #include "core/loop/Ticker.h"
-#include "core/welfare/Welfare.h"
+#include "core/loop/TickerBehaviour.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "ui/providers/BequestInstaller.h"

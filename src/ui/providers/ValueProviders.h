@@ -8,7 +8,7 @@
 
 #include "core/items/Inventory.h"
 #include "core/money/Balance.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Event.h"

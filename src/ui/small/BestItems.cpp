@@ -4,7 +4,8 @@
 #include <tuple>
 #include "frame/objects/TemplateSource.h"
 
-#include "core/items/ItemsCategories.h"
+#include "core/catalogue/settings/Item.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "util/ui/kit/ScreenKit.h"

@@ -8,7 +8,7 @@
 
 #include "core/best/BestBalanceInfo.h"
 #include "core/best/BestJobInfo.h"
-#include "core/catalogue/GameItemsSettings.h"
+#include "core/catalogue/settings/Library.h"
 #include "core/experience/Experience.h"
 #include "di/Container.h"
 #include "di/Deps.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/speedup/SpeedUpPanel.h"
+#include "core/speedup/OldSpeedUpPanelUserAction.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
 #include "frame/objects/DialogTemplate.h"

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "core/speedup/GameSpeed.h"
+#include "core/speedup/ISpeedUpTimeDialogDelegate.h"
+#include "core/speedup/ISpeedUpTimePanelDelegate.h"
 #include "core/speedup/SpeedUpManager.h"
-#include "core/speedup/SpeedUpPanel.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"

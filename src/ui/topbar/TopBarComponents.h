@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/IBoosterManager.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/money/Balance.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "core/money/Balance.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/IBoosterManager.h"
 #include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "ui/providers/StarsServices.h"

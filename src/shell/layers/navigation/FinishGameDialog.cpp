@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/items/IItem.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "values/Assert.h"
 

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/info/CoreInfo.h"
-#include "core/items/IItemsProcessor.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "core/items/IItem.h"
+#include "core/queries/ICoreInfo.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"

@@ -4,7 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
 #include "values/Assert.h"
 
 namespace GameView {

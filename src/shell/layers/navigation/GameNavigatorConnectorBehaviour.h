@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "core/items/ItemsCategories.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalogue/JobItem.h"
 #include "core/catalogue/JobLibrary.h"
-#include "core/info/NextJobDetector.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsCategories.h"
-#include "core/requirements/IRequirement.h"
+#include "core/items/ItemsCategory.h"
+#include "core/queries/NextJobDetector.h"
+#include "core/requirements/ICarsCollection.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/items/IItem.h"
+#include "core/items/GameDate.h"
+#include "core/items/IInventoryItem.h"
 #include "core/loop/Calendar.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenter.h"

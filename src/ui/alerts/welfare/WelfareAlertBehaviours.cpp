@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Ease.h"

@@ -8,6 +8,7 @@
 
 #include "core/welfare/Welfare.h"
 #include "core/welfare/WelfareDynamic.h"
+#include "core/welfare/WelfareGroup.h"
 #include "core/welfare/WelfareType.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
 
 // What the welfare dialog needs of the advertising feature, which is not built yet. Implemented by
 // its rewarded-video button parts; without them the dialog offers no video.

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/dismissal/FireSaveState.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
+#include "core/welfare/IWelfareBooster.h"
 #include "core/welfare/IWelfareDynamic.h"
 #include "core/welfare/Welfare.h"
 #include "core/welfare/WelfareDynamic.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/widgets/Image.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"

@@ -1,6 +1,6 @@
 #include "ui/items/actions/ItemActions.h"
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/TemplateSource.h"

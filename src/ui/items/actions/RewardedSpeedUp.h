@@ -3,7 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
+#include "core/speedup/ads/RewardedVideoRequest.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Component.h"

@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/InventoryItem.h"
+#include "core/cooldown/Cooldown.h"
 #include "core/cooldown/CooldownController.h"
-#include "core/experience/ExperienceReporter.h"
+#include "core/cooldown/State.h"
+#include "core/experience/IExperienceReporter.h"
+#include "core/items/InventoryItem.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
+#include "core/speedup/ads/RewardedVideoRequest.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"

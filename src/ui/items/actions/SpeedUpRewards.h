@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
+#include "core/catalogue/EducationLibrary.h"
 #include "core/catalogue/JobLibrary.h"
-#include "core/experience/ExperienceReporter.h"
+#include "core/experience/IExperienceReporter.h"
 #include "core/quit/QuitEducationProcessor.h"
 #include "core/quit/QuitJobProcessor.h"
 #include "di/Deps.h"

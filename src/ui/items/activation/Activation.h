@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "core/analyzers/ItemsActivationAnalyzer.h"
-#include "core/cooldown/Cooldown.h"
 #include "core/cooldown/CooldownController.h"
-#include "core/cooldown/DurationInfo.h"
-#include "core/items/IItemsProcessor.h"
+#include "core/cooldown/CooldownInfo.h"
+#include "core/cooldown/IDurationInfo.h"
+#include "core/items/IItemsNameProcessor.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"

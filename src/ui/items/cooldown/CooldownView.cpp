@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Shortcuts.h"

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/catalogue/CatalogueLibraries.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
 #include "core/cooldown/Cooldown.h"
 #include "core/cooldown/CooldownController.h"
-#include "core/cooldown/DurationInfo.h"
+#include "core/cooldown/IDurationInfo.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"

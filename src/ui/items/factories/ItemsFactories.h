@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/info/ItemsInfoResolver.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsFactory.h"
+#include "core/queries/ItemsInfoResolver.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "engine/Engine.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
+#include "core/queries/ItemsInfoResolver.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/CellComponents.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"

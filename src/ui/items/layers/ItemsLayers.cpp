@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/CanvasGroup.h"

@@ -5,7 +5,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/catalogue/EducationItem.h"
+#include "core/catalogue/InventoryItem.h"
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
+#include "core/items/ItemsSections.h"
+#include "core/payments/Payment.h"
+#include "core/payments/PaymentType.h"
 #include "ui/items/welfare/WelfareInfo.h"
 
 namespace ItemsListView {

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
 #include "core/catalogue/JobLibrary.h"
 #include "di/Container.h"
 #include "di/Deps.h"

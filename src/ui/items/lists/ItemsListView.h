@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/JobBalance.h"
-#include "core/info/ItemsStateResolver.h"
-#include "core/info/NextJobDetector.h"
+#include "core/catalogue/jobs/IJobBalanceHandler.h"
+#include "core/catalogue/jobs/JobBalanceDispatcher.h"
+#include "core/queries/ItemsStateResolver.h"
+#include "core/queries/NextJobDetector.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/Optional.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/guards/Guard.h"
+#include "core/guards/GuardStub.h"
+#include "core/queries/NextJobDetector.h"
 #include "engine/GameObject.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHint.h"

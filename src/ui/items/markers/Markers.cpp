@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/catalogue/EducationItem.h"
+#include "core/catalogue/InventoryItem.h"
+#include "core/catalogue/JobItem.h"
+#include "core/catalogue/Requirement.h"
+#include "core/catalogue/RequirementsSet.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
+#include "core/items/ItemsSections.h"
+#include "core/requirements/IRequirement.h"
 #include "values/Assert.h"
 
 namespace Markers {

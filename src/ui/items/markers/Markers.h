@@ -8,14 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
-#include "core/catalogue/JobBalance.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/catalogue/jobs/IJobBalanceHandler.h"
 #include "core/cooldown/Cooldown.h"
+#include "core/cooldown/CooldownInfo.h"
 #include "core/guards/Guard.h"
-#include "core/info/ItemsStateResolver.h"
-#include "core/info/NextJobDetector.h"
 #include "core/items/IExperience.h"
+#include "core/queries/ItemsStateResolver.h"
+#include "core/queries/NextJobDetector.h"
+#include "core/requirements/IRequirement.h"
 #include "core/requirements/Library.h"
 #include "di/Container.h"
 #include "di/Deps.h"

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/JobBalance.h"
+#include "core/catalogue/JobItem.h"
+#include "core/catalogue/RequirementsSet.h"
+#include "core/catalogue/jobs/IJobBalanceHandler.h"
 #include "core/cooldown/Cooldown.h"
 #include "core/guards/Guard.h"
+#include "core/guards/GuardStub.h"
+#include "core/queries/ItemsStateResolver.h"
+#include "core/queries/NextJobDetector.h"
 #include "ui/items/markers/Markers.h"
 #include "ui/items/markers/MarkersFocus.h"
 #include "ui/items/testing/ItemsCore.h"

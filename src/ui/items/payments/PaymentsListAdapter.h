@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/payments/Payment.h"
+#include "core/payments/PaymentsCategory.h"
 #include "core/payments/PaymentsList.h"
 #include "di/Deps.h"
 #include "ui/items/Glossary.h"

@@ -1,6 +1,6 @@
 #include "ui/items/payments/PaymentsPanel.h"
 
-#include "core/payments/IPaymentsList.h"
+#include "core/payments/PaymentsCategory.h"
 #include "util/localization/LocalizedTextExtension.h"
 
 namespace PaymentsView {

@@ -1,5 +1,6 @@
 #include "ui/items/payments/PaymentsView.h"
 
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "engine/GameObject.h"
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/best/BestJobInfo.h"
+#include "core/catalogue/settings/Library.h"
 #include "core/cooldown/ItemsCooldownConfigurator.h"
-#include "core/info/ItemsInfoInstaller.h"
 #include "core/life/testing/CoreLife.h"
+#include "core/queries/ItemsInfoInstaller.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
+#include "core/welfare/IWelfareDynamic.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"

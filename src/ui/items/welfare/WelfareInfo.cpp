@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "ui/items/ItemTimers.h"
 #include "values/Assert.h"
 
