@@ -28,6 +28,7 @@
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
 #include "ui/topbar/TopBarComponents.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/gameover/ResurrectionSource.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 
 namespace GameCore {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -15,6 +15,7 @@
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
 #include "ui/providers/DateFormatter.h"
 

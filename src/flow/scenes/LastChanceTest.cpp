@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
 
 namespace ProjectUtils {

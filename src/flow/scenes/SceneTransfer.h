@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "flow/GameStarter.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "frame/game/ISceneTransfer.h"
 #include "shell/scene/LoadIndicator.h"
 #include "shell/tasks/Task.h"

@@ -17,6 +17,7 @@
 #include "flow/startup/StartupBehaviours.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"

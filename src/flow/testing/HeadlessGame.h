@@ -12,6 +12,7 @@
 #include "engine/widgets/InputField.h"
 #include "flow/GameApplication.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Settings.h"
