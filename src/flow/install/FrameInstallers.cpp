@@ -32,7 +32,7 @@
 #include "shell/hints/HintsInstallers.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "shell/scene/GameSceneInstallers.h"
-#include "ui/items/layers/ItemsLayers.h"
+#include "ui/items/layers/ItemsLayersInstaller.h"
 #include "ui/main/GameSceneBuilder.h"
 #include "ui/providers/DateFormatter.h"
 #include "util/localization/FormattersInstaller.h"

@@ -1,7 +1,8 @@
 #include "ui/alerts/ItemsAlert.h"
 
 #include "core/items/ItemsNames.h"
-#include "ui/items/factories/ItemsFactories.h"
+#include "ui/items/factories/ItemsFactory.h"
+#include "ui/items/model/Item.h"
 #include "values/Assert.h"
 #include "values/Duration.h"
 

@@ -20,8 +20,8 @@
 #include "frame/objects/Injectable.h"
 #include "frame/save/ISaveHandler.h"
 #include "ui/alerts/MonthlyAlertComponent.h"
-#include "ui/items/ItemsView.h"
-#include "ui/items/factories/ItemsFactories.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/model/Item.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 

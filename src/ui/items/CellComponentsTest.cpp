@@ -1,4 +1,26 @@
-#include "ui/items/CellComponents.h"
+#include "ui/items/cells/RequirementsBehaviour.h"
+#include "ui/items/cells/SpeedUpItemBehaviour.h"
+#include "ui/items/cells/StateColorComponent.h"
+#include "ui/items/cells/StateViewComponent.h"
+#include "ui/items/cells/TimerItemBehaviour.h"
+#include "ui/items/cells/icons/HiddenIconBehaviour.h"
+#include "ui/items/cells/icons/IconBehaviour.h"
+#include "ui/items/cells/icons/SpriteAtlas.h"
+#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/generic/SpriteResources.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/requirements/IRequirement.h"
+#include "ui/items/requirements/views/RequirementIconBehaviour.h"
+#include "ui/items/requirements/views/RequirementIconSpriteAtlas.h"
+#include "ui/items/requirements/views/RequirementItemTemplate.h"
+#include "ui/items/requirements/views/RequirementTextBehaviour.h"
+#include "ui/items/requirements/views/RequirementsBehaviourInstaller.h"
+#include "ui/items/requirements/views/RequirementsListBehaviour.h"
+#include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
+#include "ui/items/timers/ISpeedUp.h"
+#include "ui/items/timers/ITimer.h"
+#include "ui/items/timers/views/TimerDurationProviderBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +34,8 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/ItemTimers.h"
-#include "ui/items/RequirementItemTemplate.h"
 
 namespace ItemsView {
 namespace {

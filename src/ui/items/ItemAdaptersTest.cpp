@@ -1,4 +1,11 @@
-#include "ui/items/ItemAdapters.h"
+#include "ui/items/jobs/HiddenJobItemBehaviour.h"
+#include "ui/items/jobs/JobHiddenState.h"
+#include "ui/items/jobs/JobQuitButtonVisibilityBehaviour.h"
+#include "ui/items/jobs/JobQuitStatus.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/InventoryItemAdapter.h"
+#include "ui/items/model/Payment.h"
+#include "ui/items/tutorial/ITutorialProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cooldown/CooldownController.h"
 #include "engine/Engine.h"
 #include "ui/items/testing/ItemsCore.h"
 

@@ -1,6 +1,11 @@
-#include "ui/items/Glossary.h"
-
-#include "ui/items/CellComponents.h"
+#include "ui/items/cells/icons/SpriteAtlas.h"
+#include "ui/items/cells/texts/PremiumInfoFormatter.h"
+#include "ui/items/cells/texts/PremiumInfoFormatterBehaviour.h"
+#include "ui/items/cells/texts/TextProviderBehaviour.h"
+#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/generic/SpriteResources.h"
+#include "ui/items/glossary/Glossary.h"
+#include "ui/items/model/Item.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,15 @@
-#include "ui/items/ItemTimers.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/timers/CoreItemCooldownTimer.h"
+#include "ui/items/timers/ISpeedUp.h"
+#include "ui/items/timers/ITimer.h"
+#include "ui/items/timers/LongestCategoryTimer.h"
+#include "ui/items/timers/factories/ITimerFactory.h"
+#include "ui/items/timers/views/ITimerComponent.h"
+#include "ui/items/timers/views/ItemsRealTimerBehaviour.h"
+#include "ui/items/timers/views/ItemsTimerBehaviour.h"
+#include "ui/items/timers/views/TimerActivityProviderBehavior.h"
+#include "ui/items/timers/views/TimerDurationProviderBehavior.h"
+#include "ui/items/timers/views/TimerFormatterBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,13 @@
-#include "ui/items/PaymentViews.h"
+#include "ui/items/cells/payment/MonthlyPaymentColorChangeBehaviour.h"
+#include "ui/items/cells/payment/MonthlyPaymentFontChangeBehaviour.h"
+#include "ui/items/cells/payment/MonthlyPaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/OneTimePaymentButtonAvailabilityBehaviour.h"
+#include "ui/items/cells/payment/OneTimePaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/PaymentProviderBehaviour.h"
+#include "ui/items/cells/payment/TitlePaymentBehaviour.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/model/Payment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,9 @@
-#include "ui/items/RequirementsView.h"
+#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/requirements/IRequirement.h"
+#include "ui/items/requirements/RequirementsFactory.h"
+#include "ui/items/requirements/RequirementsLibrary.h"
+#include "ui/items/requirements/builders/IRequirementBuilder.h"
+#include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/BaseItemsView.h"
-#include "ui/items/Glossary.h"
+#include "ui/items/generic/IItemComponent.h"
+#include "ui/items/glossary/Glossary.h"
 #include "util/text/FormatContext.h"
 
 // The achievements of this life: the best item of every category with months of experience.

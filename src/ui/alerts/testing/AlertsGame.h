@@ -21,9 +21,10 @@
 #include "ui/alerts/ItemsAlert.h"
 #include "ui/alerts/LifeTimeAlert.h"
 #include "ui/character/CharacterInstallers.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/Glossary.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
+#include "ui/items/cells/texts/TextProviderBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/glossary/GlossaryInstaller.h"
 
 namespace GameView::Testing {
 

@@ -1,4 +1,12 @@
-#include "ui/items/activation/Activation.h"
+#include "ui/items/activation/ActivationAlert.h"
+#include "ui/items/activation/ActivationUserAction.h"
+#include "ui/items/activation/ActivationUserActionSettings.h"
+#include "ui/items/activation/AggregateActivator.h"
+#include "ui/items/activation/IActivator.h"
+#include "ui/items/activation/ItemsDialogManager.h"
+#include "ui/items/cooldown/dialogs/CoreItemCooldownStartDialogBehaviour.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/tutorial/IItemsTutorialController.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/items/activation/RequirementsPanel.h"
 #include "ui/items/activation/testing/ActivationWorld.h"
 
 namespace ItemsViewIntegration {

@@ -8,7 +8,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
-#include "ui/items/cooldown/CooldownView.h"
+#include "ui/items/cooldown/SpriteAtlas.h"
+#include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
+#include "ui/items/cooldown/animation/CooldownCellParts.h"
+#include "ui/items/cooldown/animation/CoreItemCooldownAnimationBehaviour.h"
 
 namespace ItemsCooldownView {
 namespace {

@@ -1,4 +1,9 @@
-#include "ui/items/cooldown/CooldownView.h"
+#include "ui/items/cooldown/InventoryItemProvider.h"
+#include "ui/items/cooldown/SpriteAtlas.h"
+#include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
+#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +11,6 @@
 #include <string>
 
 #include "engine/widgets/Image.h"
-#include "ui/items/BaseItemsView.h"
 #include "ui/items/activation/testing/ActivationWorld.h"
 
 namespace ItemsCooldownView {

@@ -2,29 +2,49 @@
 
 #include <string>
 
+#include "core/speedup/SpeedUpServices.h"
 #include "engine/GameObject.h"
+#include "engine/Vector2.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/Glossary.h"
-#include "ui/items/ItemAdapters.h"
-#include "ui/items/ItemTimers.h"
-#include "ui/items/PaymentViews.h"
-#include "ui/items/RequirementItemTemplate.h"
-#include "ui/items/RequirementsView.h"
-#include "ui/items/actions/ItemActions.h"
-#include "ui/items/actions/RewardedSpeedUp.h"
-#include "ui/items/activation/RequirementsPanel.h"
-#include "ui/items/cooldown/CooldownView.h"
-#include "ui/items/factories/MetaStarViews.h"
-#include "ui/items/markers/MarkerViews.h"
-#include "ui/items/payments/PaymentsPanelTemplate.h"
-#include "ui/items/welfare/WelfareInfo.h"
+#include "engine/widgets/TextMarkup.h"
+#include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
+#include "ui/items/actions/sell/CoreItemSellBehaviour.h"
+#include "ui/items/actions/sell/CoreItemSellButtonVisibilityBehaviour.h"
+#include "ui/items/actions/speedup/RewardedSpeedUpBehaviour.h"
+#include "ui/items/activation/CoreItemActivationBehaviour.h"
+#include "ui/items/cells/CellUpdaterBehaviour.h"
+#include "ui/items/cells/RequirementsBehaviour.h"
+#include "ui/items/cells/SpeedUpItemBehaviour.h"
+#include "ui/items/cells/StateColorComponent.h"
+#include "ui/items/cells/StateViewComponent.h"
+#include "ui/items/cells/StoreTransferItemBehaviour.h"
+#include "ui/items/cells/TimerItemBehaviour.h"
+#include "ui/items/cells/icons/HiddenIconBehaviour.h"
+#include "ui/items/cells/icons/IconBehaviour.h"
+#include "ui/items/cells/payment/MonthlyPaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/OneTimePaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/PaymentProviderBehaviour.h"
+#include "ui/items/cells/texts/TextProviderBehaviour.h"
+#include "ui/items/cooldown/animation/CooldownCellParts.h"
+#include "ui/items/jobs/HiddenJobItemBehaviour.h"
+#include "ui/items/jobs/JobQuitButtonVisibilityBehaviour.h"
+#include "ui/items/lists/DelimiterTitleBehaviour.h"
+#include "ui/items/markers/views/MarkerTemplates.h"
+#include "ui/items/payments/lines/PaymentItemTemplate.h"
+#include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
+#include "ui/items/requirements/views/RequirementIconBehaviour.h"
+#include "ui/items/requirements/views/RequirementItemTemplate.h"
+#include "ui/items/requirements/views/RequirementsListBehaviour.h"
+#include "ui/items/stars/MetaStarViews.h"
+#include "ui/items/timers/views/ItemsTimerBehaviour.h"
+#include "ui/items/welfare/WelfareInfoItemBehaviour.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/ui/kit/Placement.h"
 #include "util/ui/kit/ScreenKit.h"
+#include "util/ui/kit/TextStyle.h"
 
 namespace ItemsView {
 
@@ -34,6 +54,7 @@ using State = InventoryItem::State;
 
 // A row of the list: the screen's width less the list's margins.
 constexpr float CellWidth = CellTemplates::CellWidth;
+
 // The text column between the icon and the buttons, and the buttons' column.
 constexpr float TextX = 84.0f;
 constexpr float TextWidth = 160.0f;
@@ -52,6 +73,7 @@ using ScreenKit::Rect;
 constexpr ScreenKit::TextStyle CellText{.Colour = Ink,
                                         .Horizontal = engine::widgets::HorizontalAlignment::Left,
                                         .Vertical = engine::widgets::VerticalAlignment::Middle};
+
 constexpr ScreenKit::TextStyle CaptionText = CellText.WithColour(White).Centred();
 
 // A text of the item the cell shows, kept up to date by the cell's text provider.

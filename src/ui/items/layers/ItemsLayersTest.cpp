@@ -1,4 +1,20 @@
-#include "ui/items/layers/ItemsLayers.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
+#include "ui/items/layers/InventoryLayerNavigator.h"
+#include "ui/items/layers/ItemsLayerTemplates.h"
+#include "ui/items/layers/ItemsLayersInstaller.h"
+#include "ui/items/lists/DelimiterItem.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "ui/items/lists/ItemsListSectionsBuilderBehaviour.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/builders/IItemsListSectionsResolver.h"
+#include "ui/items/lists/builders/ItemsListBuilderFactory.h"
+#include "ui/items/lists/builders/ItemsListSectionsResolver.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/model/Payment.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +28,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
 #include "frame/objects/Injectable.h"
+#include "shell/layers/navigation/GameNavigator.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/layers/BottomNavigation.h"
-#include "ui/items/lists/ItemsListBuilders.h"
-#include "ui/items/lists/ItemsListView.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/items/welfare/WelfareInfo.h"
 
 namespace GameView {
 namespace {

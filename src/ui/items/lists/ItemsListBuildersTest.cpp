@@ -1,4 +1,17 @@
-#include "ui/items/lists/ItemsListBuilders.h"
+#include "ui/items/lists/DelimiterItem.h"
+#include "ui/items/lists/GroupItem.h"
+#include "ui/items/lists/builders/AggregateItemsListBuilder.h"
+#include "ui/items/lists/builders/ConcatItemsListBuilder.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/builders/ItemsListBuilderDelimiterDecorator.h"
+#include "ui/items/lists/builders/ItemsListBuilderFactory.h"
+#include "ui/items/lists/builders/ItemsListBuilderRowComposerDecorator.h"
+#include "ui/items/lists/builders/ItemsListSectionsResolver.h"
+#include "ui/items/lists/builders/WelfareInfoItemsListBuilder.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/model/Payment.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +19,6 @@
 #include <vector>
 
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/items/welfare/WelfareInfo.h"
 
 namespace ItemsListView {
 namespace {

@@ -4,8 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "ui/items/lists/ItemsListBuilders.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/DelimiterItem.h"
+#include "ui/items/lists/builders/AggregateItemsListBuilder.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/builders/ItemsListBuilderFactory.h"
+#include "ui/items/lists/focus/AggregateItemsFocus.h"
+#include "ui/items/lists/focus/CategoryChangeFocusDecorator.h"
+#include "ui/items/lists/focus/IFocus.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/lists/focus/ItemsListPrefs.h"
+#include "ui/items/lists/focus/PrefsItemsFocus.h"
+#include "ui/items/model/Item.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsListView {

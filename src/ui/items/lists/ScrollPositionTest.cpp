@@ -1,4 +1,5 @@
-#include "ui/items/lists/ScrollPosition.h"
+#include "ui/items/lists/scroll/ItemsListFocusBehaviour.h"
+#include "ui/items/lists/scroll/ScrollPositionCalculator.h"
 
 #include <gtest/gtest.h>
 

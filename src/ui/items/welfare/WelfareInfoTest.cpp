@@ -1,4 +1,22 @@
-#include "ui/items/welfare/WelfareInfo.h"
+#include "ui/items/activation/IActivator.h"
+#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/timers/ITimer.h"
+#include "ui/items/timers/views/ITimerComponent.h"
+#include "ui/items/welfare/WelfareInfoFormatter.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
+#include "ui/items/welfare/WelfareInfoItemBehaviour.h"
+#include "ui/items/welfare/WelfareInfoSpriteAtlas.h"
+#include "ui/items/welfare/services/CostFormatterBehaviour.h"
+#include "ui/items/welfare/services/CostProviderBehaviour.h"
+#include "ui/items/welfare/services/CostVisibilityBehaviour.h"
+#include "ui/items/welfare/services/DailyUpdateActivatorBehaviour.h"
+#include "ui/items/welfare/services/DailyUpdateTimerItemBehaviour.h"
+#include "ui/items/welfare/services/EffectFormatterBehaviour.h"
+#include "ui/items/welfare/services/EffectIconBehaviour.h"
+#include "ui/items/welfare/services/EffectProviderBehaviour.h"
+#include "ui/items/welfare/services/WelfareEffect.h"
+#include "ui/items/welfare/services/WelfareItem.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +25,6 @@
 #include <vector>
 
 #include "core/life/testing/CoreLife.h"
-#include "ui/items/ItemTimers.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/factories/ResourceItemsFactory.h"
+#include "ui/items/model/Item.h"
+
+namespace ItemsListView {
+
+using ItemsView::IItemsFactory;
+using ItemsView::ItemPtr;
+
+// One factory per category, else the default (which may be missing).
+class AggregateItemsFactory final : public IItemsFactory {
+public:
+    explicit AggregateItemsFactory(ItemsView::ItemsFactoryPtr defaultFactory = nullptr);
+
+    // A category set again keeps the last factory.
+    void SetFactory(std::string_view category, ItemsView::ItemsFactoryPtr factory);
+
+    std::string GetCacheID(const ItemPtr& item) override;
+    engine::GameObject* Create(const ItemPtr& item) override;
+    void Set(engine::GameObject& cell, const ItemPtr& item) override;
+    float GetHeight(const ItemPtr& item) override;
+
+private:
+    IItemsFactory* Select(const ItemPtr& item) const;
+
+    std::map<std::string, ItemsView::ItemsFactoryPtr, std::less<>> m_Factories;
+    ItemsView::ItemsFactoryPtr m_DefaultFactory;
+};
+
+}  // namespace ItemsListView

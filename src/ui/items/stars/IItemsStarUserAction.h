@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace Meta {
+
+class IItemsStarUserAction {
+public:
+    virtual ~IItemsStarUserAction() = default;
+    // Grants the job's stars once and posts an update.
+    virtual void Activate(std::string_view itemName) = 0;
+};
+
+}  // namespace Meta
