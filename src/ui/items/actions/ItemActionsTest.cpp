@@ -1,3 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
+#include "frame/objects/GameObjectFactory.h"
+#include "shell/dialogs/DialogInstallers.h"
+#include "shell/dialogs/DialogLayerClient.h"
+#include "shell/dialogs/DialogPresenter.h"
 #include "ui/items/actions/RewardedVideoLocation.h"
 #include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
 #include "ui/items/actions/quit/CoreItemQuitDialogBehaviour.h"
@@ -18,22 +33,6 @@
 #include "ui/items/generic/ItemsHelper.h"
 #include "ui/items/model/Item.h"
 #include "ui/items/model/Payment.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "engine/widgets/EventSystem.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Selectable.h"
-#include "frame/objects/GameObjectFactory.h"
-#include "shell/dialogs/DialogInstallers.h"
-#include "shell/dialogs/DialogLayerClient.h"
-#include "shell/dialogs/DialogPresenter.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {

@@ -1,10 +1,3 @@
-#include "ui/items/cooldown/InventoryItemProvider.h"
-#include "ui/items/cooldown/SpriteAtlas.h"
-#include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
-#include "ui/items/generic/ItemsHelper.h"
-#include "ui/items/model/InventoryItem.h"
-#include "ui/items/model/Item.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +5,12 @@
 
 #include "engine/widgets/Image.h"
 #include "ui/items/activation/testing/ActivationWorld.h"
+#include "ui/items/cooldown/InventoryItemProvider.h"
+#include "ui/items/cooldown/SpriteAtlas.h"
+#include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
+#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
 
 namespace ItemsCooldownView {
 namespace {

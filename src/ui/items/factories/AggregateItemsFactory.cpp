@@ -6,6 +6,9 @@
 
 namespace ItemsListView {
 
+using ItemsView::IItemsFactory;
+using ItemsView::ItemPtr;
+
 AggregateItemsFactory::AggregateItemsFactory(ItemsView::ItemsFactoryPtr defaultFactory)
     : m_DefaultFactory(std::move(defaultFactory)) {}
 

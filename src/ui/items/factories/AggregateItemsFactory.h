@@ -11,24 +11,21 @@
 
 namespace ItemsListView {
 
-using ItemsView::IItemsFactory;
-using ItemsView::ItemPtr;
-
 // One factory per category, else the default (which may be missing).
-class AggregateItemsFactory final : public IItemsFactory {
+class AggregateItemsFactory final : public ItemsView::IItemsFactory {
 public:
     explicit AggregateItemsFactory(ItemsView::ItemsFactoryPtr defaultFactory = nullptr);
 
     // A category set again keeps the last factory.
     void SetFactory(std::string_view category, ItemsView::ItemsFactoryPtr factory);
 
-    std::string GetCacheID(const ItemPtr& item) override;
-    engine::GameObject* Create(const ItemPtr& item) override;
-    void Set(engine::GameObject& cell, const ItemPtr& item) override;
-    float GetHeight(const ItemPtr& item) override;
+    std::string GetCacheID(const ItemsView::ItemPtr& item) override;
+    engine::GameObject* Create(const ItemsView::ItemPtr& item) override;
+    void Set(engine::GameObject& cell, const ItemsView::ItemPtr& item) override;
+    float GetHeight(const ItemsView::ItemPtr& item) override;
 
 private:
-    IItemsFactory* Select(const ItemPtr& item) const;
+    ItemsView::IItemsFactory* Select(const ItemsView::ItemPtr& item) const;
 
     std::map<std::string, ItemsView::ItemsFactoryPtr, std::less<>> m_Factories;
     ItemsView::ItemsFactoryPtr m_DefaultFactory;

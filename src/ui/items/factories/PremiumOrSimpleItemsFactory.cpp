@@ -6,6 +6,9 @@
 
 namespace ItemsListView {
 
+using ItemsView::IItemsFactory;
+using ItemsView::ItemPtr;
+
 PremiumOrSimpleItemsFactory::PremiumOrSimpleItemsFactory(
     ItemsView::ItemsFactoryPtr simple, ItemsView::ItemsFactoryPtr premium,
     std::shared_ptr<const GameCore::ItemsInfoResolver> itemsInfo)

@@ -10,9 +10,6 @@
 
 namespace ItemsListView {
 
-using ItemsView::IItemsFactory;
-using ItemsView::ItemPtr;
-
 // The premium look for premium items.
 class PremiumOrSimpleItemsFactory final : public SelectingItemsFactory {
 public:
@@ -20,7 +17,7 @@ public:
                                 std::shared_ptr<const GameCore::ItemsInfoResolver> itemsInfo);
 
 protected:
-    IItemsFactory& Select(const ItemPtr& item) const override;
+    ItemsView::IItemsFactory& Select(const ItemsView::ItemPtr& item) const override;
 
 private:
     ItemsView::ItemsFactoryPtr m_SimpleItemsFactory;

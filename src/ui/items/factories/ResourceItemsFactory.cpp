@@ -6,6 +6,9 @@
 
 namespace ItemsListView {
 
+using ItemsView::IItemsFactory;
+using ItemsView::ItemPtr;
+
 ResourceItemsFactory::ResourceItemsFactory(std::shared_ptr<engine::Engine> engine, std::string resourcePath)
     : m_Prefab(std::move(engine), std::move(resourcePath)) {}
 

@@ -12,18 +12,15 @@
 
 namespace ItemsListView {
 
-using ItemsView::IItemsFactory;
-using ItemsView::ItemPtr;
-
 // A template built as it is: no injection, no item.
-class ResourceItemsFactory final : public IItemsFactory {
+class ResourceItemsFactory final : public ItemsView::IItemsFactory {
 public:
     ResourceItemsFactory(std::shared_ptr<engine::Engine> engine, std::string resourcePath);
 
-    std::string GetCacheID(const ItemPtr& item) override;
-    engine::GameObject* Create(const ItemPtr& item) override;
-    void Set(engine::GameObject& cell, const ItemPtr& item) override {}
-    float GetHeight(const ItemPtr& item) override;
+    std::string GetCacheID(const ItemsView::ItemPtr& item) override;
+    engine::GameObject* Create(const ItemsView::ItemPtr& item) override;
+    void Set(engine::GameObject& cell, const ItemsView::ItemPtr& item) override {}
+    float GetHeight(const ItemsView::ItemPtr& item) override;
 
 private:
     ItemsView::LazyCellPrefab m_Prefab;

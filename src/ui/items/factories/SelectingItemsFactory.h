@@ -9,19 +9,18 @@
 
 namespace ItemsListView {
 
-using ItemsView::IItemsFactory;
-using ItemsView::ItemPtr;
-
 // Chooses between two factories per item; every slot follows the same choice.
-class SelectingItemsFactory : public IItemsFactory {
+class SelectingItemsFactory : public ItemsView::IItemsFactory {
 public:
-    std::string GetCacheID(const ItemPtr& item) override { return Select(item).GetCacheID(item); }
-    engine::GameObject* Create(const ItemPtr& item) override { return Select(item).Create(item); }
-    void Set(engine::GameObject& cell, const ItemPtr& item) override { Select(item).Set(cell, item); }
-    float GetHeight(const ItemPtr& item) override { return Select(item).GetHeight(item); }
+    std::string GetCacheID(const ItemsView::ItemPtr& item) override { return Select(item).GetCacheID(item); }
+    engine::GameObject* Create(const ItemsView::ItemPtr& item) override { return Select(item).Create(item); }
+    void Set(engine::GameObject& cell, const ItemsView::ItemPtr& item) override {
+        Select(item).Set(cell, item);
+    }
+    float GetHeight(const ItemsView::ItemPtr& item) override { return Select(item).GetHeight(item); }
 
 protected:
-    virtual IItemsFactory& Select(const ItemPtr& item) const = 0;
+    virtual ItemsView::IItemsFactory& Select(const ItemsView::ItemPtr& item) const = 0;
 };
 
 }  // namespace ItemsListView

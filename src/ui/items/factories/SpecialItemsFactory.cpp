@@ -6,6 +6,9 @@
 
 namespace ItemsListView {
 
+using ItemsView::IItemsFactory;
+using ItemsView::ItemPtr;
+
 SpecialItemsFactory::SpecialItemsFactory(ItemsView::ItemsFactoryPtr simple,
                                          ItemsView::ItemsFactoryPtr special, std::string specialItemName)
     : m_SimpleItemsFactory(std::move(simple)),

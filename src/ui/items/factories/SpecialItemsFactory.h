@@ -9,9 +9,6 @@
 
 namespace ItemsListView {
 
-using ItemsView::IItemsFactory;
-using ItemsView::ItemPtr;
-
 // Another look for one item by name.
 class SpecialItemsFactory final : public SelectingItemsFactory {
 public:
@@ -19,7 +16,7 @@ public:
                         std::string specialItemName);
 
 protected:
-    IItemsFactory& Select(const ItemPtr& item) const override;
+    ItemsView::IItemsFactory& Select(const ItemsView::ItemPtr& item) const override;
 
 private:
     ItemsView::ItemsFactoryPtr m_SimpleItemsFactory;

@@ -1,3 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollRect.h"
+#include "frame/objects/Injectable.h"
+#include "shell/layers/navigation/GameNavigator.h"
+#include "shell/layers/navigation/ToggleGroupControllers.h"
+#include "shell/scene/LayersManager.h"
 #include "ui/items/factories/IItemsFactory.h"
 #include "ui/items/layers/BottomNavigationTemplate.h"
 #include "ui/items/layers/InventoryLayerNavigator.h"
@@ -14,24 +29,8 @@
 #include "ui/items/model/InventoryItem.h"
 #include "ui/items/model/Item.h"
 #include "ui/items/model/Payment.h"
-#include "ui/items/welfare/WelfareInfoItem.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/widgets/EventSystem.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/ScrollRect.h"
-#include "frame/objects/Injectable.h"
-#include "shell/layers/navigation/GameNavigator.h"
-#include "shell/layers/navigation/ToggleGroupControllers.h"
-#include "shell/scene/LayersManager.h"
 #include "ui/items/testing/ItemsCore.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
 
 namespace GameView {
 namespace {

@@ -4,6 +4,7 @@
 
 namespace Meta {
 
+// Collecting a job's stars; bound by the meta game.
 class IItemsStarUserAction {
 public:
     virtual ~IItemsStarUserAction() = default;

@@ -5,6 +5,8 @@
 
 namespace Meta {
 
+// What the job cells need of the stars of the rocket meta game, which binds it when it lands;
+// until then job cells show no stars.
 class IStarsItemsInfo {
 public:
     virtual ~IStarsItemsInfo() = default;

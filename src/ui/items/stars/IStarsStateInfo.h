@@ -6,6 +6,7 @@
 
 namespace Meta {
 
+// Whether a job's stars may be collected; bound by the meta game. Until then no star button shows.
 class IStarsStateInfo {
 public:
     virtual ~IStarsStateInfo() = default;

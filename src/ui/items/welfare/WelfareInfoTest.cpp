@@ -1,6 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/life/testing/CoreLife.h"
 #include "ui/items/activation/IActivator.h"
 #include "ui/items/generic/ItemsHelper.h"
 #include "ui/items/model/Item.h"
+#include "ui/items/testing/ItemsCore.h"
 #include "ui/items/timers/ITimer.h"
 #include "ui/items/timers/views/ITimerComponent.h"
 #include "ui/items/welfare/WelfareInfoFormatter.h"
@@ -17,15 +25,6 @@
 #include "ui/items/welfare/services/EffectProviderBehaviour.h"
 #include "ui/items/welfare/services/WelfareEffect.h"
 #include "ui/items/welfare/services/WelfareItem.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "core/life/testing/CoreLife.h"
-#include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {
 namespace {

@@ -1,4 +1,3 @@
-#include "ui/items/lists/scroll/ItemsListFocusBehaviour.h"
 #include "ui/items/lists/scroll/ScrollPositionCalculator.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "ui/items/lists/scroll/ItemsListFocusBehaviour.h"
 
 namespace ItemsListView {
 namespace {

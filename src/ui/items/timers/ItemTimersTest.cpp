@@ -1,4 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
 #include "ui/items/model/InventoryItem.h"
+#include "ui/items/testing/ItemsCore.h"
 #include "ui/items/timers/CoreItemCooldownTimer.h"
 #include "ui/items/timers/ISpeedUp.h"
 #include "ui/items/timers/ITimer.h"
@@ -10,15 +18,6 @@
 #include "ui/items/timers/views/TimerActivityProviderBehavior.h"
 #include "ui/items/timers/views/TimerDurationProviderBehavior.h"
 #include "ui/items/timers/views/TimerFormatterBehaviour.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <map>
-#include <memory>
-#include <string>
-
-#include "ui/items/testing/ItemsCore.h"
 
 namespace TimerView {
 namespace {

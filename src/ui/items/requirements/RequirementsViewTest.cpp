@@ -1,10 +1,3 @@
-#include "ui/items/generic/ItemsHelper.h"
-#include "ui/items/requirements/IRequirement.h"
-#include "ui/items/requirements/RequirementsFactory.h"
-#include "ui/items/requirements/RequirementsLibrary.h"
-#include "ui/items/requirements/builders/IRequirementBuilder.h"
-#include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/requirements/IRequirement.h"
+#include "ui/items/requirements/RequirementsFactory.h"
+#include "ui/items/requirements/RequirementsLibrary.h"
+#include "ui/items/requirements/builders/IRequirementBuilder.h"
+#include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace RequirementsView {

@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "ui/items/lists/DelimiterItem.h"
 #include "ui/items/lists/GroupItem.h"
 #include "ui/items/lists/builders/AggregateItemsListBuilder.h"
@@ -11,14 +16,8 @@
 #include "ui/items/model/InventoryItem.h"
 #include "ui/items/model/Item.h"
 #include "ui/items/model/Payment.h"
-#include "ui/items/welfare/WelfareInfoItem.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "ui/items/testing/ItemsCore.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
 
 namespace ItemsListView {
 namespace {

@@ -1,3 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "di/Container.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/Text.h"
+#include "frame/objects/Injectable.h"
 #include "ui/items/cells/RequirementsBehaviour.h"
 #include "ui/items/cells/SpeedUpItemBehaviour.h"
 #include "ui/items/cells/StateColorComponent.h"
@@ -21,21 +35,6 @@
 #include "ui/items/timers/ISpeedUp.h"
 #include "ui/items/timers/ITimer.h"
 #include "ui/items/timers/views/TimerDurationProviderBehavior.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "di/Container.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Templates.h"
-#include "engine/resources/Resources.h"
-#include "engine/widgets/Text.h"
-#include "frame/objects/Injectable.h"
 
 namespace ItemsView {
 namespace {

@@ -1,3 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/widgets/Image.h"
 #include "ui/items/cells/payment/MonthlyPaymentColorChangeBehaviour.h"
 #include "ui/items/cells/payment/MonthlyPaymentFontChangeBehaviour.h"
 #include "ui/items/cells/payment/MonthlyPaymentFormatterBehaviour.h"
@@ -8,16 +17,6 @@
 #include "ui/items/model/InventoryItem.h"
 #include "ui/items/model/Item.h"
 #include "ui/items/model/Payment.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/widgets/Image.h"
 #include "util/localization/FormattersInstaller.h"
 
 namespace ItemsView {

@@ -1,10 +1,4 @@
-#include "ui/items/actions/speedup/IRewardedVideoLauncher.h"
-#include "ui/items/actions/speedup/ItemVideoLocations.h"
-#include "ui/items/cells/icons/IconBehaviourInstaller.h"
-#include "ui/items/factories/CellTemplates.h"
-#include "ui/items/factories/IItemsFactory.h"
-#include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/items/model/InventoryItem.h"
+#include "ui/items/actions/speedup/RewardedSpeedUpBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +13,13 @@
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHint.h"
+#include "ui/items/actions/speedup/IRewardedVideoLauncher.h"
+#include "ui/items/actions/speedup/ItemVideoLocations.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
+#include "ui/items/factories/CellTemplates.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/model/InventoryItem.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {

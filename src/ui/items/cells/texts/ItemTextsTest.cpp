@@ -1,3 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ui/items/cells/icons/SpriteAtlas.h"
 #include "ui/items/cells/texts/PremiumInfoFormatter.h"
 #include "ui/items/cells/texts/PremiumInfoFormatterBehaviour.h"
@@ -6,13 +12,6 @@
 #include "ui/items/generic/SpriteResources.h"
 #include "ui/items/glossary/Glossary.h"
 #include "ui/items/model/Item.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {

@@ -1,12 +1,3 @@
-#include "ui/items/jobs/HiddenJobItemBehaviour.h"
-#include "ui/items/jobs/JobHiddenState.h"
-#include "ui/items/jobs/JobQuitButtonVisibilityBehaviour.h"
-#include "ui/items/jobs/JobQuitStatus.h"
-#include "ui/items/model/InventoryItem.h"
-#include "ui/items/model/InventoryItemAdapter.h"
-#include "ui/items/model/Payment.h"
-#include "ui/items/tutorial/ITutorialProgress.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +6,15 @@
 
 #include "core/cooldown/CooldownController.h"
 #include "engine/Engine.h"
+#include "ui/items/jobs/HiddenJobItemBehaviour.h"
+#include "ui/items/jobs/JobHiddenState.h"
+#include "ui/items/jobs/JobQuitButtonVisibilityBehaviour.h"
+#include "ui/items/jobs/JobQuitStatus.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/InventoryItemAdapter.h"
+#include "ui/items/model/Payment.h"
 #include "ui/items/testing/ItemsCore.h"
+#include "ui/items/tutorial/ITutorialProgress.h"
 
 namespace ItemsViewIntegration {
 namespace {
