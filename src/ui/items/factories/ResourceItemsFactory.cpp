@@ -6,7 +6,6 @@
 
 namespace ItemsListView {
 
-using ItemsView::IItemsFactory;
 using ItemsView::ItemPtr;
 
 ResourceItemsFactory::ResourceItemsFactory(std::shared_ptr<engine::Engine> engine, std::string resourcePath)
