@@ -15,8 +15,9 @@ void CoreItemActivationBehaviour::ActivateFromDialog() {
 }
 
 void WireTakeButton(engine::widgets::Button& button) {
-    auto* activation = button.GetGameObject().AddComponent<CoreItemActivationBehaviour>();
-    button.OnClick.AddListener([activation] { activation->Activate(); });
+    engine::GameObject& object = button.GetGameObject();
+    auto* activation = object.AddComponent<CoreItemActivationBehaviour>();
+    button.OnClick.AddListener(object.GetLifetime(), [activation] { activation->Activate(); });
 }
 
 }  // namespace ItemsView

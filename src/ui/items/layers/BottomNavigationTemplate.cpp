@@ -4,7 +4,6 @@
 
 #include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
@@ -26,39 +25,36 @@ using Connector = GameNavigatorConnectorBehaviour;
 
 // White on the bar, on one line; taps go through to the button.
 constexpr ScreenKit::TextStyle CaptionText =
-    ScreenKit::TextStyle{.Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .Wrap = false, .RaycastTarget = false}.Centred();
+    ScreenKit::TextStyle{
+        .Size = 13, .Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .Wrap = false, .RaycastTarget = false}
+        .Centred();
 
-void Icon(GameObject& parent, std::string_view sprite, float size, float fromTop) {
-    GameObject* icon = parent.CreateChild("Icon");
-    engine::RectTransform& rt = icon->GetRectTransform();
-    rt.SetAnchorMin({0.5f, 1.0f});
-    rt.SetAnchorMax({0.5f, 1.0f});
-    rt.SetPivot({0.5f, 1.0f});
-    rt.SetSizeDelta({size, size});
-    rt.SetAnchoredPosition({0.0f, -fromTop});
+// The button's picture, centred at the top of the button.
+void AddButtonIcon(GameObject& button, std::string_view sprite, float size, float fromTop) {
+    GameObject* icon = button.CreateChild("Icon");
+    Place(*icon, {0.5f, 1.0f}, {0.5f, 1.0f}, {-size / 2.0f, -fromTop - size}, {size / 2.0f, -fromTop});
     ScreenKit::Icon(*icon, sprite)->SetRaycastTarget(false);
 }
 
-void Caption(GameObject& parent, std::string_view key, int fontSize) {
-    GameObject* label = parent.CreateChild("Label");
+// The button's translated caption along its bottom edge.
+void AddButtonCaption(GameObject& button, std::string_view key) {
+    GameObject* label = button.CreateChild("Label");
     Place(*label, {0.0f, 0.0f}, {1.0f, 0.0f}, {2.0f, 2.0f}, {-2.0f, 18.0f});
-    ScreenKit::Translate(*ScreenKit::Label(*label, CaptionText.WithSize(fontSize)), key);
+    ScreenKit::Translate(*ScreenKit::Label(*label, CaptionText), key);
 }
 
-// A button wired to one navigator operation through the object's connector.
+// A tap runs one navigator operation through the object's connector, for as long as the object
+// lives.
 template <class TOperation>
-Button* NavigatorButton(GameObject& button, TOperation operation) {
-    button.AddComponent<Image>()->SetSprite("nav_button");
-    auto* connector = button.AddComponent<Connector>();
-    auto* control = button.AddComponent<Button>();
-    control->OnClick.AddListener([connector, operation] { operation(*connector); });
-    return control;
+void ConnectTo(Button& control, TOperation operation) {
+    GameObject& object = control.GetGameObject();
+    auto* connector = object.AddComponent<Connector>();
+    control.OnClick.AddListener(object.GetLifetime(), [connector, operation] { operation(*connector); });
 }
 
 void BuildBar(GameObject& root) {
-    Place(root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* background = root.AddComponent<Image>();
-    background->SetColour(BottomNavigationTemplate::BackgroundColour);
+    ScreenKit::Stretch(root);
+    ScreenKit::Icon(root)->SetColour(BottomNavigationTemplate::BackgroundColour);
     const auto& rows = BottomNavigationTemplate::Buttons();
     const float rowCount = static_cast<float>(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -72,31 +68,26 @@ void BuildBar(GameObject& root) {
             const float from = static_cast<float>(i) / static_cast<float>(row.size());
             const float to = static_cast<float>(i + 1) / static_cast<float>(row.size());
             Place(*button, {from, bottom}, {to, top}, {3.0f, 3.0f}, {-3.0f, -3.0f});
-            NavigatorButton(
-                *button, [category = entry.Name](Connector& connector) { connector.OpenCategory(category); });
-            Icon(*button, entry.Sprite, 26.0f, 3.0f);
-            Caption(*button, entry.LabelKey, 13);
+            ConnectTo(*ScreenKit::Button(*button, "nav_button"),
+                      [category = entry.Name](Connector& connector) { connector.OpenCategory(category); });
+            AddButtonIcon(*button, entry.Sprite, 26.0f, 3.0f);
+            AddButtonCaption(*button, entry.LabelKey);
             Markers::MarkerTemplates::AddLayerMarker(*button, entry.Name, 16.0f);
         }
     }
 }
 
 void BuildBackButton(GameObject& root) {
-    Place(root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    ScreenKit::Stretch(root);
+    // In the lower left corner.
+    constexpr float Size = BottomNavigationTemplate::BackButtonSize;
+    constexpr float Margin = BottomNavigationTemplate::BackButtonMargin;
     GameObject* button = root.CreateChild("Button");
-    engine::RectTransform& rt = button->GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetSizeDelta({BottomNavigationTemplate::BackButtonSize, BottomNavigationTemplate::BackButtonSize});
-    rt.SetAnchoredPosition(
-        {BottomNavigationTemplate::BackButtonMargin, BottomNavigationTemplate::BackButtonMargin});
-    NavigatorButton(*button, [](Connector& connector) { connector.OpenMainLayer(); })
-        ->GetGameObject()
-        .GetComponent<Image>()
-        ->SetSprite("nav_back_button");
-    Icon(*button, "nav_back", 28.0f, 6.0f);
-    Caption(*button, "GUI/NavBack", 13);
+    Place(*button, {0.0f, 0.0f}, {0.0f, 0.0f}, {Margin, Margin}, {Margin + Size, Margin + Size});
+    ConnectTo(*ScreenKit::Button(*button, "nav_back_button"),
+              [](Connector& connector) { connector.OpenMainLayer(); });
+    AddButtonIcon(*button, "nav_back", 28.0f, 6.0f);
+    AddButtonCaption(*button, "GUI/NavBack");
     button->SetActive(false);
     root.AddComponent<LayersBackButtonBehaviour>()->m_Button = button;
 }

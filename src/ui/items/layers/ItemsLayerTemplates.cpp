@@ -42,8 +42,8 @@ using ScreenKit::Place;
 
 // The full-size layer with its fade, a header strip of tabs and the scrolled list below it.
 ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLayerTemplates::HeaderHeight) {
-    Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    ScreenKit::Stretch(root);
+    ScreenKit::Icon(root, "panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameViewLayerAnimationBehaviour>();
 
@@ -53,8 +53,8 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLay
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
     scrollRect->SetHorizontal(false);
     engine::GameObject* viewport = scroll->CreateChild("Viewport");
-    Place(*viewport, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    viewport->AddComponent<engine::widgets::Image>();
+    ScreenKit::Stretch(*viewport);
+    ScreenKit::Icon(*viewport);
     viewport->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     engine::GameObject* content = viewport->CreateChild("Content");
     Place(*content, {0, 1}, {1, 1}, {0, 0}, {0, 0});
@@ -93,7 +93,7 @@ engine::widgets::Toggle* Tab(engine::GameObject& tabs, const std::string& name, 
     rt.SetPivot({0.5f, 0.0f});
     rt.SetAnchoredPosition({0.0f, 4.0f});
     auto* looks = tab->AddComponent<ItemsListView::SectionMenuToggleBehaviour>();
-    looks->m_Panel = panel->AddComponent<engine::widgets::Image>();
+    looks->m_Panel = ScreenKit::Icon(*panel);
     looks->m_ToggleOnState = {
         std::string(ItemsLayerTemplates::TabOnSprite), {width, 52.0f}, {255, 255, 255, 255}, 1.0f};
     looks->m_ToggleOffState = {
@@ -101,18 +101,17 @@ engine::widgets::Toggle* Tab(engine::GameObject& tabs, const std::string& name, 
     if (!icon.empty()) {
         engine::GameObject* image = panel->CreateChild("Icon");
         Place(*image, {0.5f, 0.5f}, {0.5f, 0.5f}, {-16, -16}, {16, 16});
-        looks->m_Icon = image->AddComponent<engine::widgets::Image>();
-        looks->m_Icon->SetSprite(icon);
+        looks->m_Icon = ScreenKit::Icon(*image, icon);
     } else {
         engine::GameObject* text = panel->CreateChild("Label");
-        Place(*text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        ScreenKit::Stretch(*text);
         ScreenKit::Label(*text,
                          ScreenKit::TextStyle{.Size = 20, .Colour = ItemsView::CellTemplates::Ink}.Centred())
             ->SetText(label);
     }
     auto* toggle = tab->AddComponent<engine::widgets::Toggle>();
     toggle->SetGroup(tabs.GetComponent<engine::widgets::ToggleGroup>());
-    toggle->OnValueChanged.AddListener([looks](bool isOn) { looks->SetState(isOn); });
+    toggle->OnValueChanged.AddListener(tab->GetLifetime(), [looks](bool isOn) { looks->SetState(isOn); });
     return toggle;
 }
 
@@ -131,7 +130,8 @@ void BuildSections(engine::GameObject& root, const std::string& tag, const std::
         Markers::MarkerTemplates::AddSectionMarker(toggle->GetGameObject(), tag, i, 16.0f);
         menu->m_Toggles.push_back(toggle);
     }
-    menu->OnActiveToggleChanged.AddListener([builder](int index) { builder->SetSection(index); });
+    menu->OnActiveToggleChanged.AddListener(root.GetLifetime(),
+                                            [builder](int index) { builder->SetSection(index); });
     builder->m_Menu = menu;
 }
 
@@ -171,7 +171,7 @@ void BuildInventoryLayer(engine::GameObject& root) {
         engine::widgets::Toggle* toggle = Tab(*tabs, section, static_cast<int>(i),
                                               static_cast<int>(sections.size()), {}, sections[i].second);
         Markers::MarkerTemplates::AddLayerMarker(toggle->GetGameObject(), section, 16.0f);
-        toggle->OnValueChanged.AddListener([builder, section](bool isOn) {
+        toggle->OnValueChanged.AddListener(root.GetLifetime(), [builder, section](bool isOn) {
             if (isOn && builder->Category() != section) {
                 builder->SetList(section, {});
             }
@@ -179,13 +179,14 @@ void BuildInventoryLayer(engine::GameObject& root) {
         toggles.push_back(toggle);
     }
     // The tab of the shown list is on, whoever asked for the list.
-    builder->m_OnListChanged.AddListener([toggles, sections](const std::string& category) {
-        for (std::size_t i = 0; i < sections.size(); ++i) {
-            if (sections[i].first == category) {
-                toggles[i]->SetIsOn(true);
-            }
-        }
-    });
+    builder->m_OnListChanged.AddListener(tabs->GetLifetime(),
+                                         [toggles, sections](const std::string& category) {
+                                             for (std::size_t i = 0; i < sections.size(); ++i) {
+                                                 if (sections[i].first == category) {
+                                                     toggles[i]->SetIsOn(true);
+                                                 }
+                                             }
+                                         });
 }
 
 // Health and happiness: one template for both layers, the list of the layer's own section.

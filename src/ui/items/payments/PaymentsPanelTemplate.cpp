@@ -73,6 +73,7 @@ void AddList(GameObject& column, const std::string& name, std::string_view title
     auto* value = sum->AddComponent<PaymentsProviderBehaviour>();
     value->m_Mode = sumMode;
     value->m_OnValueChanged.AddListener(
+        sum->GetLifetime(),
         [formatter](const ProjectUtils::BigNumber& amount) { formatter->UpdateText(amount); });
 }
 
@@ -81,7 +82,7 @@ void BuildSummary(GameObject& root) {
     GameObject* summary = root.CreateChild("Summary");
     PlaceTopLeft(*summary, PaymentsPanelTemplate::Margin, HeaderHeight + 8, PaymentsPanelTemplate::RowWidth,
                  SummaryHeight - 16);
-    summary->AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    ScreenKit::Icon(*summary, "panel");
     auto* indicator = summary->AddComponent<PaymentsColorIndicatorBehaviour>();
     indicator->m_Gradient = summary->AddComponent<GraphicUtils::Gradient>();
     auto* panel = summary->AddComponent<PaymentsPanelBehaviour>();
@@ -103,9 +104,9 @@ void BuildSummary(GameObject& root) {
     businessPanel->m_ValueFormat.m_LocalizationPattern = std::string(PaymentsPanelTemplate::BusinessKey);
     GameObject* booster = business->CreateChild("Booster");
     PlaceTopLeft(*booster, PaymentsPanelTemplate::RowWidth - 76, 2, 60, 32);
-    booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
+    ScreenKit::Icon(*booster, "button");
     GameObject* boosterLabel = booster->CreateChild("Label");
-    ScreenKit::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ScreenKit::Stretch(*boosterLabel);
     businessPanel->m_BoosterLabel =
         ScreenKit::Label(*boosterLabel, PaymentsPanelTemplate::TitleText.WithSize(16));
     businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
@@ -115,8 +116,8 @@ void BuildSummary(GameObject& root) {
 }
 
 void BuildPanel(GameObject& root) {
-    ScreenKit::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    ScreenKit::Stretch(root);
+    ScreenKit::Icon(root, "panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
     root.AddComponent<PaymentsPanelUpdaterBehaviour>();
@@ -130,7 +131,7 @@ void BuildPanel(GameObject& root) {
 
     GameObject* scroll = root.CreateChild("Scroll");
     ScreenKit::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
-    scroll->AddComponent<engine::widgets::Image>();
+    ScreenKit::Icon(*scroll);
     scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
     scrollRect->SetHorizontal(false);
@@ -165,11 +166,10 @@ void PaymentsPanelTemplate::Register(engine::Templates& templates) {
 
 void PaymentsPanelTemplate::AddOpenButton(GameObject& object) {
     // An invisible surface over the whole object takes the tap.
-    auto* surface = object.AddComponent<engine::widgets::Image>();
-    surface->SetColour({0, 0, 0, 0});
+    ScreenKit::Icon(object)->SetColour({0, 0, 0, 0});
     auto* connector = object.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
     object.AddComponent<engine::widgets::Button>()->OnClick.AddListener(
-        [connector] { connector->OpenInfoScene(); });
+        object.GetLifetime(), [connector] { connector->OpenInfoScene(); });
 }
 
 }  // namespace PaymentsView

@@ -24,11 +24,11 @@ void BuildItemQuitPanel(GameObject& root) {
     // Keeping the item is the main choice, on the right.
     engine::widgets::Button* confirm = AddBottomButton(root, "Confirm", 0.0f, 0.5f, "button_secondary");
     dialog->m_ConfirmLabel = AddCaption(confirm->GetGameObject(), 24);
-    confirm->OnClick.AddListener([dialog] { dialog->Confirm(); });
+    confirm->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Confirm(); });
 
     engine::widgets::Button* close = AddBottomButton(root, "Close", 0.5f, 1.0f, "button");
     AddCaption(close->GetGameObject(), 24)->SetText("\xE2\x9C\x95");
-    close->OnClick.AddListener([presenter] { presenter->Close(); });
+    close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/items/cells/texts/TextProviderBehaviour.h"
 
+#include "engine/GameObject.h"
+#include "util/ui/kit/ScreenKit.h"
+
 namespace ItemsView {
 
 void TextProviderBehaviour::SetItem(ItemPtr item) {
@@ -17,6 +20,13 @@ void TextProviderBehaviour::SetItem(ItemPtr item) {
         return;
     }
     m_OnValueChanged.Invoke(*text);
+}
+
+TextProviderBehaviour* TextProviderBehaviour::AddTo(engine::widgets::Text& label, TextTag tag) {
+    auto* provider = label.GetGameObject().AddComponent<TextProviderBehaviour>();
+    provider->m_Tag = tag;
+    ScreenKit::BindText(provider->m_OnValueChanged, label);
+    return provider;
 }
 
 }  // namespace ItemsView

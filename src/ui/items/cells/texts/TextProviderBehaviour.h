@@ -8,6 +8,7 @@
 #include "di/Deps.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "ui/items/cells/IItemComponent.h"
 #include "ui/items/model/Item.h"
@@ -40,6 +41,9 @@ public:
 
     // Upper-cased in the current language when asked; a missing text stays empty.
     void SetItem(ItemPtr item) override;
+
+    // A provider of the tag's text on the label's object; the label shows what it sends.
+    static TextProviderBehaviour* AddTo(engine::widgets::Text& label, TextTag tag);
 
 private:
     std::shared_ptr<const IGlossary> m_Glossary;

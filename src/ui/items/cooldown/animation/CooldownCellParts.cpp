@@ -5,6 +5,7 @@
 #include "engine/Vector2.h"
 #include "engine/widgets/Image.h"
 #include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace ItemsCooldownView {
 
@@ -20,7 +21,7 @@ CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& i
         position->GetRectTransform().SetSizeDelta({size.X * 0.6f, size.Y * 0.6f});
         engine::GameObject* tool = position->CreateChild("Tool");
         tool->GetRectTransform().SetSizeDelta({size.X * 0.6f, size.Y * 0.6f});
-        auto* image = tool->AddComponent<engine::widgets::Image>();
+        auto* image = ScreenKit::Icon(*tool);
         image->SetRaycastTarget(false);
         // Drawn once its category gives it a sprite.
         image->SetEnabled(false);

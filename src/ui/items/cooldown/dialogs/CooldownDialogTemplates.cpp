@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
@@ -25,15 +24,10 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::Text;
+using GameView::PanelParts::AddBottomButton;
+using GameView::PanelParts::AddCaption;
 using GameView::PanelParts::PanelText;
 using ScreenKit::Place;
-
-engine::widgets::Button* Button(GameObject& panel, const char* name, float fromX, float toX,
-                                const char* sprite, Text*& label) {
-    engine::widgets::Button* button = GameView::PanelParts::AddBottomButton(panel, name, fromX, toX, sprite);
-    label = GameView::PanelParts::AddCaption(button->GetGameObject(), 24);
-    return button;
-}
 
 // The panel, its presenter, and the item's icon and title under the message.
 GameView::DialogPresenterBehaviour* BuildPanel(GameObject& root, Text*& message) {
@@ -45,15 +39,13 @@ GameView::DialogPresenterBehaviour* BuildPanel(GameObject& root, Text*& message)
 
     GameObject* icon = root.CreateChild("Icon");
     Place(*icon, {0.5f, 1.0f}, {0.5f, 1.0f}, {-48.0f, -200.0f}, {48.0f, -104.0f});
-    auto* image = icon->AddComponent<engine::widgets::Image>();
+    auto* image = ScreenKit::Icon(*icon);
     icon->AddComponent<ItemsView::IconBehaviour>()->m_Icon = image;
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -240.0f}, {-20.0f, -204.0f});
-    Text* titleText = ScreenKit::Label(*title, PanelText.WithSize(22));
-    auto* provider = title->AddComponent<ItemsView::TextProviderBehaviour>();
-    provider->m_Tag = ItemsView::TextProviderBehaviour::TextTag::Title;
-    ScreenKit::BindText(provider->m_OnValueChanged, *titleText);
+    ItemsView::TextProviderBehaviour::AddTo(*ScreenKit::Label(*title, PanelText.WithSize(22)),
+                                            ItemsView::TextProviderBehaviour::TextTag::Title);
     return presenter;
 }
 
@@ -73,10 +65,9 @@ void BuildSpeedUpPanel(GameObject& root) {
     timerView->m_Label = ScreenKit::Label(*timer, PanelText.WithSize(22));
     timerView->m_Format.m_LocalizationPattern = std::string(ItemsView::CellTemplates::TimerKey);
 
-    Text* closeLabel = nullptr;
-    engine::widgets::Button* close = Button(root, "Close", 0.2f, 0.8f, "button", closeLabel);
-    closeLabel->SetText("OK");
-    close->OnClick.AddListener([presenter] { presenter->Close(); });
+    engine::widgets::Button* close = AddBottomButton(root, "Close", 0.2f, 0.8f, "button");
+    AddCaption(close->GetGameObject(), 24)->SetText("OK");
+    close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
     // Refreshes the timer and closes the panel once the cooldown is over.
     root.AddComponent<ItemsView::CellUpdaterBehaviour>();
 }
@@ -88,15 +79,13 @@ void BuildStartPanel(GameObject& root) {
     dialog->m_Label = message;
     dialog->m_Format.m_LocalizationPattern = std::string(CooldownDialogTemplates::StartMessageKey);
 
-    Text* closeLabel = nullptr;
-    engine::widgets::Button* close = Button(root, "Close", 0.0f, 0.5f, "button_secondary", closeLabel);
-    closeLabel->SetText("\xE2\x9C\x95");
-    close->OnClick.AddListener([presenter] { presenter->Close(); });
+    engine::widgets::Button* close = AddBottomButton(root, "Close", 0.0f, 0.5f, "button_secondary");
+    AddCaption(close->GetGameObject(), 24)->SetText("\xE2\x9C\x95");
+    close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 
-    Text* startLabel = nullptr;
-    engine::widgets::Button* start = Button(root, "Start", 0.5f, 1.0f, "button", startLabel);
-    ScreenKit::Translate(*startLabel, CooldownDialogTemplates::StartButtonKey);
-    start->OnClick.AddListener([dialog] { dialog->StartCooldown(); });
+    engine::widgets::Button* start = AddBottomButton(root, "Start", 0.5f, 1.0f, "button");
+    ScreenKit::Translate(*AddCaption(start->GetGameObject(), 24), CooldownDialogTemplates::StartButtonKey);
+    start->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->StartCooldown(); });
 }
 
 }  // namespace

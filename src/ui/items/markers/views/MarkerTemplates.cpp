@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "core/items/ItemsCategories.h"
-#include "engine/RectTransform.h"
-#include "engine/widgets/Image.h"
 #include "ui/items/markers/MarkersInstaller.h"
 #include "ui/items/markers/views/MarkerAnimationBehaviour.h"
 #include "ui/items/markers/views/NewBadgeBehaviour.h"
 #include "util/ui/kit/Placement.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace Markers {
 
@@ -25,19 +24,12 @@ struct Badge {
 Badge AddBadge(engine::GameObject& parent, float size) {
     engine::GameObject* holder = parent.CreateChild(std::string(MarkerTemplates::ObjectName));
     engine::GameObject* badge = holder->CreateChild(std::string(MarkerTemplates::BadgeName));
-    engine::RectTransform& rect = badge->GetRectTransform();
-    rect.SetAnchorMin({0.5f, 0.5f});
-    rect.SetAnchorMax({0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    rect.SetSizeDelta({size, size});
-    auto* image = badge->AddComponent<engine::widgets::Image>();
-    image->SetSprite(std::string(MarkerTemplates::Sprite));
+    ScreenKit::PlaceCentred(*badge, 0.0f, 0.0f, size, size);
     // Taps go to the button or cell under it.
-    image->SetRaycastTarget(false);
+    ScreenKit::Icon(*badge, MarkerTemplates::Sprite)->SetRaycastTarget(false);
     badge->SetActive(false);
     auto* animation = holder->AddComponent<MarkerAnimationBehaviour>();
-    animation->m_Target = &rect;
+    animation->m_Target = &badge->GetRectTransform();
     return {holder, badge, animation};
 }
 
@@ -70,12 +62,8 @@ std::vector<std::string> MarkerTemplates::LayerMarkers(std::string_view layerNam
 MarkerGroupBehaviour* MarkerTemplates::AddCornerMarker(engine::GameObject& parent,
                                                        std::vector<std::string> names, float size) {
     const Badge badge = AddBadge(parent, size);
-    engine::RectTransform& rect = badge.Holder->GetRectTransform();
-    rect.SetAnchorMin({1.0f, 1.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetPivot({1.0f, 1.0f});
-    rect.SetAnchoredPosition({-2.0f, -2.0f});
-    rect.SetSizeDelta({size, size});
+    // In the top right corner, 2 inside its edges.
+    ScreenKit::Place(*badge.Holder, {1.0f, 1.0f}, {1.0f, 1.0f}, {-2.0f - size, -2.0f - size}, {-2.0f, -2.0f});
     auto* marker = badge.Holder->AddComponent<MarkerGroupBehaviour>();
     marker->m_Markers = std::move(names);
     marker->m_Target = badge.Dot;

@@ -25,6 +25,10 @@ using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
 using ScreenKit::PlaceTopLeft;
 
+// The row's texts, in ink on the line's middle.
+constexpr ScreenKit::TextStyle LineText{
+    .Size = 16, .Colour = PaymentsPanelTemplate::PanelText.Colour, .Vertical = VerticalAlignment::Middle};
+
 }  // namespace
 
 void PaymentItemTemplate::Fill(GameObject& root) {
@@ -39,9 +43,7 @@ void PaymentItemTemplate::Fill(GameObject& root) {
         PlaceTopLeft(*object, x, 0, width, PaymentsPanelTemplate::RowHeight);
         Text* label = object->GetComponent<Text>();
         if (label != nullptr) {
-            label->SetFontSize(16);
-            label->SetColour(PaymentsPanelTemplate::PanelText.Colour);
-            label->SetAlignment(alignment, VerticalAlignment::Middle);
+            LineText.Aligned(alignment, VerticalAlignment::Middle).ApplyTo(*label);
         }
         return label;
     };
@@ -61,9 +63,9 @@ void PaymentItemTemplate::Fill(GameObject& root) {
     GameObject* multiplier = root.CreateChild("Multiplier");
     PlaceTopLeft(*multiplier, PaymentsPanelTemplate::RowWidth - 148, 6, 42,
                  PaymentsPanelTemplate::RowHeight - 12);
-    multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
+    ScreenKit::Icon(*multiplier, "button");
     GameObject* multiplierLabel = multiplier->CreateChild("Label");
-    ScreenKit::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ScreenKit::Stretch(*multiplierLabel);
     Text* multiplierText = ScreenKit::Label(*multiplierLabel, PaymentsPanelTemplate::TitleText.WithSize(14));
     multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();

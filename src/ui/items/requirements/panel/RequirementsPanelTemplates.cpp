@@ -40,13 +40,8 @@ constexpr float Width = 600.0f;
 constexpr ScreenKit::TextStyle LeftText = GameView::PanelParts::PanelText.Aligned(
     engine::widgets::HorizontalAlignment::Left, engine::widgets::VerticalAlignment::Middle);
 
-engine::widgets::Button* AddButton(GameObject& parent, const char* name, float x, float y, float width,
-                                   float height, const char* sprite, Text*& label) {
-    auto* button = ScreenKit::AddButton(parent, name, {x, y, width, height}, sprite);
-    label = ScreenKit::AddLabel(button->GetGameObject(), "Label", {8, 0, width - 16, height},
-                                GameView::PanelParts::CaptionText.WithSize(22));
-    return button;
-}
+// A caption a little inside its button.
+constexpr ScreenKit::TextStyle ButtonText = GameView::PanelParts::CaptionText.WithSize(22);
 
 void BuildPanel(GameObject& root, bool premium, float height) {
     GameView::DialogPresenterBehaviour* presenter =
@@ -57,15 +52,12 @@ void BuildPanel(GameObject& root, bool premium, float height) {
     auto* image = ScreenKit::Icon(*icon);
     icon->AddComponent<IconBehaviour>()->m_Icon = image;
 
-    const auto itemText = [&root](const char* name, TextProviderBehaviour::TextTag tag, float y, float h,
-                                  int size) {
-        Text* text = ScreenKit::AddLabel(root, name, {160, y, Width - 184, h}, LeftText.WithSize(size));
-        auto* provider = text->GetGameObject().AddComponent<TextProviderBehaviour>();
-        provider->m_Tag = tag;
-        ScreenKit::BindText(provider->m_OnValueChanged, *text);
-    };
-    itemText("Title", TextProviderBehaviour::TextTag::Title, 24, 40, 28);
-    itemText("Details", TextProviderBehaviour::TextTag::Details, 68, 76, 20);
+    TextProviderBehaviour::AddTo(
+        *ScreenKit::AddLabel(root, "Title", {160, 24, Width - 184, 40}, LeftText.WithSize(28)),
+        TextProviderBehaviour::TextTag::Title);
+    TextProviderBehaviour::AddTo(
+        *ScreenKit::AddLabel(root, "Details", {160, 68, Width - 184, 76}, LeftText.WithSize(20)),
+        TextProviderBehaviour::TextTag::Details);
 
     // The price of taking it and what it earns or costs a month.
     auto* payments = root.AddComponent<PaymentProviderBehaviour>();
@@ -95,24 +87,28 @@ void BuildPanel(GameObject& root, bool premium, float height) {
     requirementsView->m_RequirementsList = lines;
 
     const float buttonsY = height - 80;
-    Text* label = nullptr;
     engine::widgets::Button* close =
-        AddButton(root, "Close", 24, buttonsY, 120, 56, "button_secondary", label);
-    label->SetText("\xE2\x9C\x95");
-    close->OnClick.AddListener([presenter] { presenter->Close(); });
+        ScreenKit::AddButton(root, "Close", {24, buttonsY, 120, 56}, "button_secondary");
+    ScreenKit::AddLabel(close->GetGameObject(), "Label", {8, 0, 104, 56}, ButtonText)
+        ->SetText("\xE2\x9C\x95");
+    close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 
     engine::widgets::Button* find =
-        AddButton(root, "FindButton", 160, buttonsY, 200, 56, "button_secondary", label);
-    Translate(*label, RequirementsPanelTemplates::TransferKey);
-    auto* transfer = find->GetGameObject().AddComponent<RequirementsTransferBehaviour>();
-    transfer->m_Button = &find->GetGameObject();
-    find->OnClick.AddListener([transfer] { transfer->Transfer(); });
+        ScreenKit::AddButton(root, "FindButton", {160, buttonsY, 200, 56}, "button_secondary");
+    GameObject& findObject = find->GetGameObject();
+    Translate(*ScreenKit::AddLabel(findObject, "Label", {8, 0, 184, 56}, ButtonText),
+              RequirementsPanelTemplates::TransferKey);
+    auto* transfer = findObject.AddComponent<RequirementsTransferBehaviour>();
+    transfer->m_Button = &findObject;
+    find->OnClick.AddListener(findObject.GetLifetime(), [transfer] { transfer->Transfer(); });
 
     engine::widgets::Button* take =
-        AddButton(root, "TakeButton", Width - 224, buttonsY, 200, 56, "button", label);
-    Translate(*label, RequirementsPanelTemplates::TakeKey);
-    auto* activation = take->GetGameObject().AddComponent<CoreItemActivationBehaviour>();
-    take->OnClick.AddListener([activation] { activation->ActivateFromDialog(); });
+        ScreenKit::AddButton(root, "TakeButton", {Width - 224, buttonsY, 200, 56}, "button");
+    GameObject& takeObject = take->GetGameObject();
+    Translate(*ScreenKit::AddLabel(takeObject, "Label", {8, 0, 184, 56}, ButtonText),
+              RequirementsPanelTemplates::TakeKey);
+    auto* activation = takeObject.AddComponent<CoreItemActivationBehaviour>();
+    take->OnClick.AddListener(takeObject.GetLifetime(), [activation] { activation->ActivateFromDialog(); });
 
     // Only an item that can be taken shows its take button.
     auto* states = root.AddComponent<StateViewComponent>();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextMarkup.h"
 #include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
@@ -36,7 +35,7 @@ void Build(engine::GameObject& root) {
     engine::GameObject* check = root.CreateChild("Check");
     Place(*check, {1, 0.5f}, {1, 0.5f}, {-36, -14}, {-8, 14});
     auto* mark = check->AddComponent<RequirementCheckIconBehaviour>();
-    mark->m_Icon = check->AddComponent<engine::widgets::Image>();
+    mark->m_Icon = ScreenKit::Icon(*check);
     mark->m_CheckSprite = std::string(RequirementItemTemplate::CheckSprite);
     mark->m_UncheckSprite = std::string(RequirementItemTemplate::UncheckSprite);
 }
