@@ -20,6 +20,7 @@
 #include "ui/items/layers/ItemsLayersInstaller.h"
 #include "ui/items/lists/DelimiterItem.h"
 #include "ui/items/lists/ItemsListBehaviour.h"
+#include "ui/items/lists/ItemsListBuilderBehaviour.h"
 #include "ui/items/lists/ItemsListSectionsBuilderBehaviour.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/lists/builders/IItemsListSectionsResolver.h"
@@ -382,6 +383,18 @@ TEST_F(ItemsLayersTest, SectionTabsSwitchTheListAndShowWhichIsOn) {
     EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Education"});
     Open(GameLayer::Inventory, "Transport");
     EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Transport"});
+}
+
+// The layer's list tells its tabs which one is on; the tabs may go first, and then the list reaches
+// none of them (under ASan a call would read freed memory).
+TEST_F(ItemsLayersTest, AListShownAfterItsTabsAreGoneReachesNoTab) {
+    engine::GameObject* inventory = Open(GameLayer::Inventory, "Food");
+    auto* builder = inventory->GetComponent<ItemsListView::ItemsListBuilderBehaviour>();
+    ASSERT_EQ(builder->m_OnListChanged.GetListenerCount(), 1);
+    inventory->Find("Tabs")->DestroyImmediate();
+    EXPECT_EQ(builder->m_OnListChanged.GetListenerCount(), 0);
+    Open(GameLayer::Inventory, "Transport");
+    EXPECT_EQ(builder->Category(), "Transport");
 }
 
 TEST_F(ItemsLayersTest, JobAndPartnerLayersOpenOnTheTabTheControllerAsks) {
