@@ -1,6 +1,5 @@
 #include "ui/items/lists/builders/AggregateItemsListBuilder.h"
 
-#include <cassert>
 #include <utility>
 
 namespace ItemsListView {

@@ -1,6 +1,5 @@
 #include "ui/items/lists/builders/ConcatItemsListBuilder.h"
 
-#include <cassert>
 #include <stdexcept>
 #include <utility>
 

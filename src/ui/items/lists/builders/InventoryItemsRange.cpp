@@ -1,7 +1,6 @@
 #include "ui/items/lists/builders/InventoryItemsRange.h"
 
 #include <algorithm>
-#include <cassert>
 #include <stdexcept>
 #include <utility>
 

@@ -1,6 +1,5 @@
 #include "ui/items/lists/builders/ItemsListBuilderDelimiterDecorator.h"
 
-#include <cassert>
 #include <stdexcept>
 #include <utility>
 

@@ -1,6 +1,5 @@
 #include "ui/items/lists/builders/ItemsListBuilderFactory.h"
 
-#include <cassert>
 #include <cstdint>
 #include <string_view>
 #include <utility>

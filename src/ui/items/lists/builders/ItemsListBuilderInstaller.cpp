@@ -1,6 +1,5 @@
 #include "ui/items/lists/builders/ItemsListBuilderInstaller.h"
 
-#include <cassert>
 #include <memory>
 
 #include "ui/items/lists/builders/IItemsListBuilder.h"

@@ -1,7 +1,6 @@
 #include "ui/items/lists/builders/ItemsListSectionsResolver.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 #include <utility>
 #include <vector>

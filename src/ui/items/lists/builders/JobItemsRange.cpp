@@ -1,6 +1,5 @@
 #include "ui/items/lists/builders/JobItemsRange.h"
 
-#include <cassert>
 #include <stdexcept>
 #include <utility>
 

@@ -1,6 +1,5 @@
 #include "ui/items/lists/builders/WelfareInfoItemsListBuilder.h"
 
-#include <cassert>
 #include <memory>
 
 #include "core/welfare/WelfareType.h"

@@ -1,7 +1,5 @@
 #include "ui/items/lists/scroll/ItemsListFocusBehaviour.h"
 
-#include <cassert>
-
 #include "engine/GameObject.h"
 #include "engine/Vector2.h"
 #include "ui/items/lists/scroll/ScrollPositionCalculator.h"
