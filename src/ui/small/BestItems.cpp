@@ -7,7 +7,7 @@
 #include "core/items/ItemsCategories.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace BestItemsView {

@@ -19,7 +19,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/generic/IItemComponent.h"
+#include "ui/items/baseviews/IItemComponent.h"
 #include "ui/items/glossary/Glossary.h"
 #include "util/text/FormatContext.h"
 

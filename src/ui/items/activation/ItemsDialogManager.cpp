@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shell/dialogs/StandardDialogs.h"
-#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "values/Assert.h"
 
 namespace ItemsViewIntegration {

@@ -5,10 +5,10 @@
 
 #include "engine/widgets/Image.h"
 #include "ui/items/activation/testing/ActivationWorld.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "ui/items/cooldown/InventoryItemProvider.h"
 #include "ui/items/cooldown/SpriteAtlas.h"
 #include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
-#include "ui/items/generic/ItemsHelper.h"
 #include "ui/items/model/InventoryItem.h"
 #include "ui/items/model/Item.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "values/Assert.h"
 
 namespace ItemsView {

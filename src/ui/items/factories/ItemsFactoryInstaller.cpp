@@ -5,12 +5,12 @@
 
 #include "core/items/ItemsCategories.h"
 #include "frame/objects/TemplateSource.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "ui/items/factories/AggregateItemsFactory.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/FactoryTreeBuilder.h"
 #include "ui/items/factories/ResourceItemsFactory.h"
 #include "ui/items/factories/prefabs/CellPrefabLoader.h"
-#include "ui/items/generic/ItemsHelper.h"
 #include "ui/items/lists/DelimiterItem.h"
 #include "ui/items/lists/GroupItem.h"
 #include "ui/items/model/StoreTransferItem.h"

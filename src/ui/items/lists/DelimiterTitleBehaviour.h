@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/items/generic/ItemTextBehaviour.h"
+#include "ui/items/baseviews/ItemTextBehaviour.h"
 #include "ui/items/lists/DelimiterItem.h"
 
 namespace ItemsView {

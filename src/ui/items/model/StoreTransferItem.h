@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/dialogs/DialogManager.h"
-#include "ui/items/generic/SpriteResources.h"
+#include "ui/items/baseviews/SpriteResources.h"
 #include "ui/items/model/Item.h"
 #include "util/localization/Localization.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "ui/items/requirements/IRequirement.h"
 #include "ui/items/requirements/RequirementsFactory.h"
 #include "ui/items/requirements/RequirementsLibrary.h"

@@ -6,7 +6,7 @@
 
 #include "core/life/testing/CoreLife.h"
 #include "ui/items/activation/IActivator.h"
-#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "ui/items/model/Item.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "ui/items/timers/ITimer.h"

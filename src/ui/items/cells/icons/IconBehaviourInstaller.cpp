@@ -4,9 +4,9 @@
 
 #include "core/CharacterState.h"
 #include "engine/resources/Resources.h"
+#include "ui/items/baseviews/SpriteResources.h"
 #include "ui/items/cells/icons/IconBehaviour.h"
 #include "ui/items/cells/icons/SpriteAtlas.h"
-#include "ui/items/generic/SpriteResources.h"
 
 namespace ItemsView {
 

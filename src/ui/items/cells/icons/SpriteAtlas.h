@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/CharacterState.h"
+#include "ui/items/baseviews/SpriteResources.h"
 #include "ui/items/cells/icons/IconBehaviour.h"
-#include "ui/items/generic/SpriteResources.h"
 #include "ui/items/model/Item.h"
 
 namespace ItemsView {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/items/baseviews/ItemsHelper.h"
+#include "ui/items/baseviews/SpriteResources.h"
 #include "ui/items/cells/icons/SpriteAtlas.h"
 #include "ui/items/cells/texts/PremiumInfoFormatter.h"
 #include "ui/items/cells/texts/PremiumInfoFormatterBehaviour.h"
 #include "ui/items/cells/texts/TextProviderBehaviour.h"
-#include "ui/items/generic/ItemsHelper.h"
-#include "ui/items/generic/SpriteResources.h"
 #include "ui/items/glossary/Glossary.h"
 #include "ui/items/model/Item.h"
 #include "ui/items/testing/ItemsCore.h"

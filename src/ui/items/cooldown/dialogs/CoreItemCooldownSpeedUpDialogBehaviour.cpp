@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "ui/items/model/Item.h"
 
 namespace ItemsCooldownView {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/items/generic/ItemIconBehaviour.h"
+#include "ui/items/baseviews/ItemIconBehaviour.h"
 #include "ui/items/payments/lines/IPayment.h"
 
 namespace PaymentsView {

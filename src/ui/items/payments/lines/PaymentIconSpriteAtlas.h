@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/items/generic/ItemIconSpriteAtlas.h"
+#include "ui/items/baseviews/ItemIconSpriteAtlas.h"
 #include "ui/items/payments/lines/IPayment.h"
 
 namespace PaymentsView {

@@ -6,7 +6,7 @@
 
 #include "di/Deps.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/generic/IItemComponent.h"
+#include "ui/items/baseviews/IItemComponent.h"
 #include "ui/items/payments/lines/IPayment.h"
 #include "util/components/FormatterBehaviour.h"
 #include "util/localization/Localization.h"

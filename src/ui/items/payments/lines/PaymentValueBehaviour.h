@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/items/generic/IItemComponent.h"
+#include "ui/items/baseviews/IItemComponent.h"
 #include "ui/items/payments/lines/IPayment.h"
 #include "ui/items/payments/lines/PaymentsFormatterBehaviour.h"
 

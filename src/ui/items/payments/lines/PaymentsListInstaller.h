@@ -8,7 +8,7 @@
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "ui/items/generic/ItemsListItemsFactory.h"
+#include "ui/items/baseviews/ItemsListItemsFactory.h"
 #include "ui/items/payments/lines/IPayment.h"
 
 namespace PaymentsView {

@@ -4,7 +4,7 @@
 
 #include "engine/resources/Resources.h"
 #include "frame/objects/TemplateSource.h"
-#include "ui/items/generic/SpriteResources.h"
+#include "ui/items/baseviews/SpriteResources.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/items/payments/lines/PaymentIconSpriteAtlas.h"
 

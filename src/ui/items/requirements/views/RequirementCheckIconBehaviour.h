@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/widgets/Image.h"
+#include "ui/items/baseviews/IItemComponent.h"
 #include "ui/items/cells/DispatcherObserver.h"
-#include "ui/items/generic/IItemComponent.h"
 #include "ui/items/requirements/IRequirement.h"
 
 namespace RequirementsView {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/items/generic/ItemIconSpriteAtlas.h"
+#include "ui/items/baseviews/ItemIconSpriteAtlas.h"
 #include "ui/items/requirements/IRequirement.h"
 
 namespace RequirementsView {

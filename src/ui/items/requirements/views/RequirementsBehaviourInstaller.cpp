@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
-#include "ui/items/generic/ItemIconBehaviour.h"
-#include "ui/items/generic/SpriteResources.h"
+#include "ui/items/baseviews/ItemIconBehaviour.h"
+#include "ui/items/baseviews/SpriteResources.h"
 #include "ui/items/requirements/IRequirement.h"
 #include "ui/items/requirements/views/RequirementIconSpriteAtlas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/items/generic/ItemsListBehaviour.h"
+#include "ui/items/baseviews/ItemsListBehaviour.h"
 #include "ui/items/requirements/IRequirement.h"
 
 namespace RequirementsView {

@@ -1,6 +1,6 @@
 #include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
 
-#include "ui/items/generic/ItemsListBehaviour.h"
+#include "ui/items/baseviews/ItemsListBehaviour.h"
 
 namespace RequirementsView {
 

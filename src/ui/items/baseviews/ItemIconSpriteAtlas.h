@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "ui/items/generic/ItemIconBehaviour.h"
-#include "ui/items/generic/SpriteResources.h"
+#include "ui/items/baseviews/ItemIconBehaviour.h"
+#include "ui/items/baseviews/SpriteResources.h"
 
 namespace BaseItemsView {
 

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/widgets/Image.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/generic/IItemComponent.h"
+#include "ui/items/baseviews/IItemComponent.h"
 
 namespace BaseItemsView {
 

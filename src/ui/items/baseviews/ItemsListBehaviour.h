@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/generic/ItemsHelper.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 
 namespace BaseItemsView {
 

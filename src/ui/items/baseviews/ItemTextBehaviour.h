@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "ui/items/generic/IItemComponent.h"
+#include "ui/items/baseviews/IItemComponent.h"
 
 namespace BaseItemsView {
 

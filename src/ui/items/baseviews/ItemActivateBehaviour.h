@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui/items/generic/IItemComponent.h"
+#include "ui/items/baseviews/IItemComponent.h"
 #include "util/components/ValueProviderBehaviour.h"
 
 namespace BaseItemsView {

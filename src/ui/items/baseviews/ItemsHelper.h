@@ -4,9 +4,9 @@
 #include <type_traits>
 
 #include "engine/GameObject.h"
+#include "ui/items/baseviews/IItem.h"
+#include "ui/items/baseviews/IItemComponent.h"
 #include "ui/items/cells/IItemComponent.h"
-#include "ui/items/generic/IItem.h"
-#include "ui/items/generic/IItemComponent.h"
 #include "ui/items/model/Item.h"
 
 namespace BaseItemsView {

@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "ui/items/generic/ItemsListBehaviour.h"
+#include "ui/items/baseviews/ItemsListBehaviour.h"
 
 namespace BaseItemsView {
 
