@@ -54,7 +54,6 @@ using State = InventoryItem::State;
 
 // A row of the list: the screen's width less the list's margins.
 constexpr float CellWidth = CellTemplates::CellWidth;
-
 // The text column between the icon and the buttons, and the buttons' column.
 constexpr float TextX = 84.0f;
 constexpr float TextWidth = 160.0f;
@@ -73,7 +72,6 @@ using ScreenKit::Rect;
 constexpr ScreenKit::TextStyle CellText{.Colour = Ink,
                                         .Horizontal = engine::widgets::HorizontalAlignment::Left,
                                         .Vertical = engine::widgets::VerticalAlignment::Middle};
-
 constexpr ScreenKit::TextStyle CaptionText = CellText.WithColour(White).Centred();
 
 // A text of the item the cell shows, kept up to date by the cell's text provider.

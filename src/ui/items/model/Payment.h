@@ -42,7 +42,6 @@ struct MonthlyPayment {
 };
 
 inline const OneTimePayment OneTimePayment::Free{PaymentType::Expenses, ProjectUtils::BigNumber(0)};
-
 inline const MonthlyPayment MonthlyPayment::Free{PaymentType::Expenses, ProjectUtils::BigNumber(0), 0};
 
 // What a cell asks or pays: once when taken, and every month.
