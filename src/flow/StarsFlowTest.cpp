@@ -32,18 +32,6 @@ public:
     std::vector<std::string> Heard;
 };
 
-engine::GameObject* FindNamed(engine::GameObject& root, std::string_view name) {
-    if (root.GetName() == name) {
-        return &root;
-    }
-    for (int i = 0; i < root.GetChildCount(); ++i) {
-        if (engine::GameObject* found = FindNamed(*root.GetChild(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The star of a job, from the job layer to the top bar. The career up to the starred job Job1.6
 // is granted through the core; the player then plays in the window.
 class StarsFlowTest : public Testing::NewLifeTest {
@@ -79,9 +67,7 @@ protected:
     std::string StarsShown() {
         Player->CloseLayer();
         Game->Tick(90);
-        engine::GameObject* topBar = Game->Find("Canvas/MainView/TopBar");
-        engine::GameObject* stars = topBar ? FindNamed(*topBar, "Stars") : nullptr;
-        engine::GameObject* value = stars ? stars->Find("Value") : nullptr;
+        engine::GameObject* value = Game->Find("Canvas/MainView/TopBar/TopBar/Stars/Value");
         return value ? value->GetComponent<engine::widgets::Text>()->GetText() : "<no stars counter>";
     }
 

@@ -42,62 +42,62 @@ private:
 class TicketsProcessorDecoratorTest : public ::testing::Test {
 protected:
     TicketsProcessorDecoratorTest() {
-        container.Install<TicketInstaller>();
-        container.Bind<Statistics::IReporter>().FromInstance(reporter);
-        container.Bind<ITicketsObserver>().To<RecordingObserver>().AsSingle();
-        processor = container.Resolve<ITicketsProcessor>();
-        balance = container.Resolve<TicketsBalance>();
-        observer =
-            std::static_pointer_cast<RecordingObserver>(container.ResolveAll<ITicketsObserver>().back());
+        Container.Install<TicketInstaller>();
+        Container.Bind<Statistics::IReporter>().FromInstance(Reporter);
+        Container.Bind<ITicketsObserver>().To<RecordingObserver>().AsSingle();
+        Processor = Container.Resolve<ITicketsProcessor>();
+        Balance = Container.Resolve<TicketsBalance>();
+        Observer =
+            std::static_pointer_cast<RecordingObserver>(Container.ResolveAll<ITicketsObserver>().back());
     }
 
-    di::Container container;
-    std::shared_ptr<Testing::RecordingReporter> reporter = std::make_shared<Testing::RecordingReporter>();
-    std::shared_ptr<ITicketsProcessor> processor;
-    std::shared_ptr<TicketsBalance> balance;
-    std::shared_ptr<RecordingObserver> observer;
+    di::Container Container;
+    std::shared_ptr<Testing::RecordingReporter> Reporter = std::make_shared<Testing::RecordingReporter>();
+    std::shared_ptr<ITicketsProcessor> Processor;
+    std::shared_ptr<TicketsBalance> Balance;
+    std::shared_ptr<RecordingObserver> Observer;
 };
 
 TEST_F(TicketsProcessorDecoratorTest, ObserversHearOfACreditAndASpendBeforeTheBalanceShowsIt) {
-    processor->ActivateTickets("RewardedVideo", 5);
-    processor->ActivateTickets("", 2);
-    processor->SpendTickets(RewardedVideoLocation::TimeStop, 3);
+    Processor->ActivateTickets("RewardedVideo", 5);
+    Processor->ActivateTickets("", 2);
+    Processor->SpendTickets(RewardedVideoLocation::TimeStop, 3);
 
-    EXPECT_EQ(observer->Heard, (std::vector<std::string>{"+5 RewardedVideo at 0", "+2  at 5", "-3 9 at 7"}));
-    EXPECT_EQ(processor->TicketsCount(), 4u);
-    EXPECT_EQ(balance->Value(), 4u);
+    EXPECT_EQ(Observer->Heard, (std::vector<std::string>{"+5 RewardedVideo at 0", "+2  at 5", "-3 9 at 7"}));
+    EXPECT_EQ(Processor->TicketsCount(), 4u);
+    EXPECT_EQ(Balance->Value(), 4u);
 }
 
 TEST_F(TicketsProcessorDecoratorTest,
        SpendingExactlyTheBalanceLeavesNoneAndOneMoreChangesNothingAndTellsNobody) {
-    balance->Set(4);
-    processor->SpendTickets(RewardedVideoLocation::LifeTimeAlert, 5);
-    EXPECT_EQ(balance->Value(), 4u);
-    EXPECT_TRUE(observer->Heard.empty());
-    EXPECT_TRUE(reporter->Events.empty()) << "no tickets_use for tickets never paid";
+    Balance->Set(4);
+    Processor->SpendTickets(RewardedVideoLocation::LifeTimeAlert, 5);
+    EXPECT_EQ(Balance->Value(), 4u);
+    EXPECT_TRUE(Observer->Heard.empty());
+    EXPECT_TRUE(Reporter->Events.empty()) << "no tickets_use for tickets never paid";
 
-    processor->SpendTickets(RewardedVideoLocation::LifeTimeAlert, 4);
-    EXPECT_EQ(balance->Value(), 0u);
-    EXPECT_EQ(observer->Heard, (std::vector<std::string>{"-4 13 at 4"}));
+    Processor->SpendTickets(RewardedVideoLocation::LifeTimeAlert, 4);
+    EXPECT_EQ(Balance->Value(), 0u);
+    EXPECT_EQ(Observer->Heard, (std::vector<std::string>{"-4 13 at 4"}));
 }
 
 TEST_F(TicketsProcessorDecoratorTest, ASpendReportsTicketsUseWithTheLocationsAnalyticsNameOnly) {
-    balance->Set(10);
-    processor->SpendTickets(RewardedVideoLocation::LifeTimeStore, 2);
-    processor->SpendTickets(RewardedVideoLocation::TimeSpeedUp, 1);
-    processor->ActivateTickets("CardsGame", 3);
+    Balance->Set(10);
+    Processor->SpendTickets(RewardedVideoLocation::LifeTimeStore, 2);
+    Processor->SpendTickets(RewardedVideoLocation::TimeSpeedUp, 1);
+    Processor->ActivateTickets("CardsGame", 3);
 
-    EXPECT_EQ(reporter->Events, (std::vector<Testing::RecordingReporter::Event>{
+    EXPECT_EQ(Reporter->Events, (std::vector<Testing::RecordingReporter::Event>{
                                     {"tickets_use", {{"location", std::string("Age")}}},
                                     {"tickets_use", {{"location", std::string("TimeSpeedUp")}}}}));
 }
 
 TEST_F(TicketsProcessorDecoratorTest, DirectChangesOfTheBalanceReachNoObserver) {
-    balance->Add(6);
-    balance->Spend(2);
-    EXPECT_EQ(processor->TicketsCount(), 4u);
-    EXPECT_TRUE(observer->Heard.empty());
-    EXPECT_TRUE(reporter->Events.empty());
+    Balance->Add(6);
+    Balance->Spend(2);
+    EXPECT_EQ(Processor->TicketsCount(), 4u);
+    EXPECT_TRUE(Observer->Heard.empty());
+    EXPECT_TRUE(Reporter->Events.empty());
 }
 
 }  // namespace
