@@ -13,6 +13,8 @@
 #include "core/payments/PaymentsListProviderInstaller.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
 #include "core/speedup/SpeedUpTimeInstaller.h"
+#include "currencies/stars/MetaInstaller.h"
+#include "currencies/tickets/TicketInstaller.h"
 #include "flow/install/FrameInstallers.h"
 #include "flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
@@ -46,6 +48,7 @@
 #include "ui/items/requirements/RequirementsFactoryInstaller.h"
 #include "ui/items/requirements/views/RequirementsBehaviourInstaller.h"
 #include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
+#include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
 #include "ui/providers/BequestInstaller.h"
@@ -83,6 +86,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
+    RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
+    RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
@@ -120,6 +125,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
+    RootInstaller::Row<ItemsView::MetaStarBehaviourInstaller>(118),
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
     RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
     RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),

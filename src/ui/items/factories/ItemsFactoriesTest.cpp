@@ -24,7 +24,7 @@
 #include "ui/items/model/Item.h"
 #include "ui/items/model/Payment.h"
 #include "ui/items/model/SimpleInventoryItem.h"
-#include "ui/items/stars/IStarsItemsInfo.h"
+#include "currencies/stars/IStarsItemsInfo.h"
 #include "ui/items/testing/ItemsCore.h"
 #include "util/ui/IGameObjectsCacheFiller.h"
 

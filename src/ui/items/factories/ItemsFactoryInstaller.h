@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "currencies/stars/IStarsItemsInfo.h"
 #include "di/Container.h"
 #include "di/IInstaller.h"
 #include "engine/Engine.h"
@@ -16,7 +17,6 @@
 #include "ui/items/factories/prefabs/CellPrefab.h"
 #include "ui/items/jobs/JobHiddenState.h"
 #include "ui/items/model/Item.h"
-#include "ui/items/stars/IStarsItemsInfo.h"
 
 namespace ItemsView {
 

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "core/speedup/SpeedUpServices.h"
+#include "currencies/stars/IItemsStarUserAction.h"
+#include "currencies/stars/IStarsItemsInfo.h"
+#include "currencies/stars/IStarsStateInfo.h"
 #include "di/Deps.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -16,10 +19,6 @@
 #include "shell/hints/PopUpHint.h"
 #include "ui/items/cells/IItemComponent.h"
 #include "ui/items/model/Item.h"
-#include "ui/items/stars/IItemsStarUserAction.h"
-#include "ui/items/stars/IStarsItemsInfo.h"
-#include "ui/items/stars/IStarsStateInfo.h"
-#include "ui/items/stars/ItemStarState.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"

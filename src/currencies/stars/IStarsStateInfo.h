@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "ui/items/stars/ItemStarState.h"
+#include "currencies/stars/ItemStarState.h"
 
 namespace Meta {
 
-// Whether a job's stars may be collected; bound by the meta game. Until then no star button shows.
+// Whether a job's star can be collected, read by the job cells' star buttons.
 class IStarsStateInfo {
 public:
     virtual ~IStarsStateInfo() = default;

@@ -4,11 +4,11 @@
 
 namespace Meta {
 
-// Collecting a job's stars; bound by the meta game.
+// The player collects an item's star.
 class IItemsStarUserAction {
 public:
     virtual ~IItemsStarUserAction() = default;
-    // Grants the job's stars once and posts an update.
+    // Grants the item's stars once and posts an update.
     virtual void Activate(std::string_view itemName) = 0;
 };
 
