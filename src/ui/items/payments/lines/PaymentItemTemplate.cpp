@@ -21,9 +21,7 @@ namespace {
 
 using engine::GameObject;
 using engine::widgets::HorizontalAlignment;
-using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-using ScreenKit::PlaceTopLeft;
 
 // The row's texts, in ink on the line's middle.
 constexpr ScreenKit::TextStyle LineText{
@@ -35,38 +33,42 @@ void PaymentItemTemplate::Fill(GameObject& root) {
     // The row is laid out for the panel's lists.
     root.GetRectTransform().SetSizeDelta({PaymentsPanelTemplate::RowWidth, PaymentsPanelTemplate::RowHeight});
     const auto text = [&root](const char* name, float x, float width,
-                              HorizontalAlignment alignment) -> Text* {
+                              HorizontalAlignment alignment) -> engine::widgets::Text* {
         GameObject* object = root.Find(name);
         if (object == nullptr) {
             return nullptr;
         }
-        PlaceTopLeft(*object, x, 0, width, PaymentsPanelTemplate::RowHeight);
-        Text* label = object->GetComponent<Text>();
+        ScreenKit::PlaceTopLeft(*object, x, 0, width, PaymentsPanelTemplate::RowHeight);
+        engine::widgets::Text* label = object->GetComponent<engine::widgets::Text>();
         if (label != nullptr) {
             LineText.Aligned(alignment, VerticalAlignment::Middle).ApplyTo(*label);
         }
         return label;
     };
     if (GameObject* icon = root.Find("Icon")) {
-        PlaceTopLeft(*icon, 4, 4, PaymentsPanelTemplate::RowHeight - 8, PaymentsPanelTemplate::RowHeight - 8);
+        ScreenKit::PlaceTopLeft(*icon, 4, 4, PaymentsPanelTemplate::RowHeight - 8,
+                                PaymentsPanelTemplate::RowHeight - 8);
         root.AddComponent<PaymentIconBehaviour>()->m_Icon = icon->GetComponent<engine::widgets::Image>();
     }
-    if (Text* label = text("Label", PaymentsPanelTemplate::RowHeight + 4,
-                           PaymentsPanelTemplate::RowWidth - PaymentsPanelTemplate::RowHeight - 154,
-                           HorizontalAlignment::Left)) {
+    if (engine::widgets::Text* label =
+            text("Label", PaymentsPanelTemplate::RowHeight + 4,
+                 PaymentsPanelTemplate::RowWidth - PaymentsPanelTemplate::RowHeight - 154,
+                 HorizontalAlignment::Left)) {
         ScreenKit::BindText(root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged, *label);
     }
-    if (Text* label = text("Value", PaymentsPanelTemplate::RowWidth - 102, 98, HorizontalAlignment::Right)) {
+    if (engine::widgets::Text* label =
+            text("Value", PaymentsPanelTemplate::RowWidth - 102, 98, HorizontalAlignment::Right)) {
         ScreenKit::BindText(label->GetGameObject().AddComponent<PaymentValueBehaviour>()->m_OnValueChanged,
                             *label);
     }
     GameObject* multiplier = root.CreateChild("Multiplier");
-    PlaceTopLeft(*multiplier, PaymentsPanelTemplate::RowWidth - 148, 6, 42,
-                 PaymentsPanelTemplate::RowHeight - 12);
+    ScreenKit::PlaceTopLeft(*multiplier, PaymentsPanelTemplate::RowWidth - 148, 6, 42,
+                            PaymentsPanelTemplate::RowHeight - 12);
     ScreenKit::Icon(*multiplier, "button");
     GameObject* multiplierLabel = multiplier->CreateChild("Label");
     ScreenKit::Stretch(*multiplierLabel);
-    Text* multiplierText = ScreenKit::Label(*multiplierLabel, PaymentsPanelTemplate::TitleText.WithSize(14));
+    engine::widgets::Text* multiplierText =
+        ScreenKit::Label(*multiplierLabel, PaymentsPanelTemplate::TitleText.WithSize(14));
     multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();
     booster->m_Format.m_LocalizationPattern = std::string(MultiplierKey);
