@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "online/time/ServerSynchronizedClock.h"
+
 namespace TimeUtils {
 
 std::string ServerTimeLoader::UrlFor(const std::string& host) {
@@ -87,7 +89,9 @@ std::int64_t ServerTimeLoader::ReadTimeStamp(const std::string& body) {
         }
         responce.Data = data->get<std::int64_t>();
     }
-    return responce.Status == 0 ? responce.Data : 0;
+    // A stamp beyond any date the clock can hold is as good as none.
+    return responce.Status == 0 && ServerSynchronizedClock::IsPossibleTimeStamp(responce.Data) ? responce.Data
+                                                                                               : 0;
 }
 
 }  // namespace TimeUtils

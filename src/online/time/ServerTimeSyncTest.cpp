@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{"statusText", R"({"Status":"0","Data":1800000000})", 0},
                       BodyCase{"array", R"([1800000000])", 0}, BodyCase{"number", "1800000000", 0},
                       BodyCase{"html", "<html><body>502</body></html>", 0}, BodyCase{"empty", "", 0},
-                      BodyCase{"truncated", R"({"Status":0,"Data":18)", 0}),
+                      BodyCase{"truncated", R"({"Status":0,"Data":18)", 0},
+                      BodyCase{"negative", R"({"Status":0,"Error":"","Data":-1800000000})", 0},
+                      BodyCase{"int64Max", R"({"Status":0,"Error":"","Data":9223372036854775807})", 0},
+                      BodyCase{"uint64Max", R"({"Status":0,"Error":"","Data":18446744073709551615})", 0},
+                      BodyCase{"afterTheYear9999", R"({"Status":0,"Error":"","Data":253402300800})", 0},
+                      BodyCase{"lastSecondOf9999", R"({"Status":0,"Error":"","Data":253402300799})",
+                               ServerSynchronizedClock::MaxTimeStamp}),
     [](const auto& info) { return std::string(info.param.Label); });
 
 TEST(ServerTimeLoaderTest, TheUrlIsTheHostAndThePathAndNoneWithoutAHost) {
@@ -204,7 +210,7 @@ TEST_P(FailedReplyTest, LeavesTheClockUnsyncedAndRetriesAfterTheCooldown) {
 
 INSTANTIATE_TEST_SUITE_P(Replies, FailedReplyTest,
                          ::testing::Values("?mode=html", "?mode=empty", "?mode=error", "?mode=error&http=200",
-                                           "?at=0"));
+                                           "?at=0", "?at=9223372036854775807", "?at=-1800000000"));
 
 TEST_F(ServerTimeSyncTaskTest, NoServerAtAllRetriesToo) {
     standin::StandinServer closed;
