@@ -171,12 +171,21 @@ CurlWebTransport::CurlWebTransport(std::shared_ptr<engine::Engine> engine, std::
     if (m_Worker->Multi == nullptr) {
         throw std::runtime_error("libcurl could not start a transfer group");
     }
-    m_FrameTicker = m_Engine->AddFrameTicker(
-        [this](const engine::Time& time) { EndTimedOut(time.GetRealtimeSinceStartup()); });
+    // The engine may go before the transport (the game's containers outlive it), so the ticker
+    // takes itself off once the transport is gone instead of being removed by it.
+    auto ticker = std::make_shared<int>(0);
+    std::weak_ptr<Pending> alive = m_Pending;
+    *ticker =
+        m_Engine->AddFrameTicker([this, alive, ticker, engine = m_Engine.get()](const engine::Time& time) {
+            if (alive.expired()) {
+                engine->RemoveFrameTicker(*ticker);
+                return;
+            }
+            EndTimedOut(time.GetRealtimeSinceStartup());
+        });
 }
 
 CurlWebTransport::~CurlWebTransport() {
-    m_Engine->RemoveFrameTicker(m_FrameTicker);
     {
         std::lock_guard lock(m_Worker->Mutex);
         m_Worker->Stopping = true;

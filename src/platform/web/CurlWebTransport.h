@@ -56,7 +56,6 @@ private:
 
     std::shared_ptr<engine::Engine> m_Engine;
     std::size_t m_MaxReplyBytes;
-    int m_FrameTicker = 0;
     std::unique_ptr<Worker> m_Worker;
     std::shared_ptr<Pending> m_Pending;
     WebTransferId m_NextId = 1;

@@ -263,5 +263,32 @@ TEST_F(CurlWebTransportTest, ATransportDestroyedMidTransferCallsNothingLater) {
     EXPECT_FALSE(called);
 }
 
+// The game's containers, and the transport with them, outlive the engine they were given.
+TEST_F(CurlWebTransportTest, AnEngineGoneBeforeTheTransportIsNotTouchedAgain) {
+    auto engine = std::make_unique<engine::Engine>();
+    auto transport =
+        std::make_unique<CurlWebTransport>(std::shared_ptr<engine::Engine>(engine.get(), [](auto*) {}));
+    bool called = false;
+    transport->Send(Get("?mode=hang"), [&](WebTransferResult) { called = true; });
+    engine->Tick(1.0f / 60);
+    engine.reset();
+    transport.reset();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(CurlWebTransportTest, ATransportGoneBeforeTheEngineLeavesItsFramesAlone) {
+    bool called = false;
+    {
+        CurlWebTransport transport(m_Engine);
+        WebTransfer transfer = Get("?mode=hang");
+        transfer.Timeout = 100ms;
+        transport.Send(transfer, [&](WebTransferResult) { called = true; });
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_Engine->Tick(1.0f);
+    }
+    EXPECT_FALSE(called);
+}
+
 }  // namespace
 }  // namespace platform
