@@ -16,7 +16,7 @@
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
 #include "platform/testing/TempFolder.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatter.h"
 
 namespace NewGame {
 namespace {

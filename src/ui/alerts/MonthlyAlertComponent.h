@@ -9,7 +9,7 @@
 #include "di/Deps.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/TasksQueue.h"
-#include "ui/providers/AlertLevel.h"
+#include "ui/alertlevels/IAlertLevel.h"
 #include "values/Assert.h"
 
 namespace GameView {

@@ -27,7 +27,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/dialogs/StandardDialogTemplates.h"
-#include "ui/providers/testing/FormattedWorld.h"
+#include "ui/dates/testing/FormattedWorld.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
 #include "util/time/testing/FakeServerTime.h"

@@ -7,7 +7,7 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatterBehaviour.h"
 #include "ui/speedup/SpeedUpTimeBehaviours.h"
 #include "util/ui/kit/ScreenKit.h"
 

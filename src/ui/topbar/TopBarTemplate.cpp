@@ -7,9 +7,11 @@
 #include "engine/widgets/Text.h"
 #include "shell/scene/TemplateBehaviours.h"
 #include "ui/alerts/welfare/WelfareAlertTemplates.h"
+#include "ui/balances/BalanceProviderBehaviour.h"
+#include "ui/balances/MetaBalanceProviderBehaviour.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
-#include "ui/providers/ValueProviders.h"
 #include "ui/topbar/TopBarComponents.h"
+#include "ui/topbar/WelfareProviderBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameTopBar {

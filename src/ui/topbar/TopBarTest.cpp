@@ -10,8 +10,8 @@
 #include "core/welfare/Welfare.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
-#include "ui/providers/StarsServices.h"
-#include "ui/providers/testing/FormattedWorld.h"
+#include "ui/balances/IStarsBalance.h"
+#include "ui/dates/testing/FormattedWorld.h"
 #include "ui/topbar/TopBarComponents.h"
 #include "ui/topbar/TopBarTemplate.h"
 

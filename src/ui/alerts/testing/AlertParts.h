@@ -11,7 +11,7 @@
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/TasksQueue.h"
-#include "ui/providers/AlertLevel.h"
+#include "ui/alertlevels/IAlertLevel.h"
 
 namespace GameView::Testing {
 

@@ -22,11 +22,11 @@
 #include "shell/dialogs/DialogNames.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "shell/layers/navigation/GameNavigator.h"
+#include "ui/alertlevels/IAlertLevel.h"
 #include "ui/items/ItemsView.h"
 #include "ui/items/activation/ItemsTutorialController.h"
 #include "ui/items/cooldown/CooldownView.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/providers/AlertLevel.h"
 
 namespace GameView {
 class PopUpHintManager;

@@ -25,6 +25,7 @@
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
 #include "shell/scene/LayersManager.h"
+#include "ui/alertlevels/AlertLevel.h"
 #include "ui/items/BaseItemsView.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/RequirementItemTemplate.h"
@@ -35,7 +36,6 @@
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/providers/AlertLevel.h"
 
 namespace ItemsViewIntegration::Testing {
 

@@ -6,7 +6,7 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "frame/game/BequestSettings.h"
-#include "ui/providers/ValueProviders.h"
+#include "ui/balances/BequestProviderBehaviour.h"
 
 namespace ProjectConfig {
 

@@ -5,27 +5,9 @@
 
 #include "di/Deps.h"
 #include "frame/game/GameState.h"
+#include "ui/alertlevels/IAlertLevel.h"
 
 namespace GameView {
-
-// The kinds of warning the game shows the player.
-enum class AlertType : std::int32_t {
-    LifeTime = 0,
-    Welfare = 1,
-    Items = 2,
-    Balance = 3,
-    ExpensiveItem = 4,
-};
-
-// The highest level of a warning that is still kept quiet; a warning shows only when its level is
-// above it.
-class IAlertLevel {
-public:
-    static constexpr std::uint32_t Silent = 4294967295u;
-
-    virtual ~IAlertLevel() = default;
-    virtual std::uint32_t GetMaxSafeLevel(AlertType type) const = 0;
-};
 
 // Every warning shows in a normal life and none in a hard-mode one. The state is read at each
 // call, so a new life in the other mode takes effect at once; without a game state the warnings

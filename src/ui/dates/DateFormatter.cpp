@@ -1,4 +1,4 @@
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatter.h"
 
 #include <chrono>
 #include <utility>
@@ -62,26 +62,6 @@ std::string DateFormatter::ChooseFormat(const std::vector<std::string>& longDate
 std::string DateFormatter::Print(GameCore::GameDate date) const {
     const platform::DateTime time{std::chrono::local_days(date).time_since_epoch()};
     return m_CultureInfo->FormatDate(time, m_Format);
-}
-
-void DateFormatterBehaviour::Init(di::Optional<GameCore::Calendar> calendar,
-                                  std::shared_ptr<DateFormatter> formatter) {
-    m_Calendar = std::move(calendar);
-    m_Formatter = std::move(formatter);
-}
-
-void DateFormatterBehaviour::Update(float) {
-    if (!m_Calendar) {
-        return;
-    }
-    const GameCore::GameDate date = m_Calendar->GetCurrentDate();
-    if (m_CurrentValue == date) {
-        return;
-    }
-    m_CurrentValue = date;
-    if (m_Label != nullptr && m_Formatter != nullptr) {
-        m_Label->SetText(m_Formatter->Print(date));
-    }
 }
 
 }  // namespace GameView

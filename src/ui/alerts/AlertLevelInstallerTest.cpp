@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "frame/game/GameState.h"
+#include "ui/alertlevels/IAlertLevel.h"
+
 namespace GameView {
 namespace {
 

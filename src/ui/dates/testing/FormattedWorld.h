@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Templates.h"
 #include "shell/testing/ScreenWorld.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatter.h"
 #include "util/text/FormatContext.h"
 
 namespace GameView::Testing {
@@ -20,6 +22,14 @@ public:
         Container.Bind<DateFormatter>().FromInstance(Dates);
         UseGameFormatters();
         Dates->UpdateFormat("en");
+    }
+
+    // A value provider on an object of its own, made the way the game makes its screens.
+    template <class T>
+    T* CreateProvider() {
+        Engine->GetTemplates().Register("Prefabs/TestProvider",
+                                        [](engine::GameObject& root) { root.AddComponent<T>(); });
+        return Create("Prefabs/TestProvider")->GetComponent<T>();
     }
 
     std::shared_ptr<DateFormatter> Dates = std::make_shared<DateFormatter>();

@@ -1,4 +1,4 @@
-#include "ui/providers/AlertLevel.h"
+#include "ui/alertlevels/AlertLevel.h"
 
 namespace GameView {
 
