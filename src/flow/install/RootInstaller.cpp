@@ -22,6 +22,7 @@
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/GameSceneInstallers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/BalanceAlert.h"
 #include "ui/alerts/ItemsAlert.h"
@@ -43,7 +44,6 @@
 #include "ui/items/markers/Markers.h"
 #include "ui/items/payments/PaymentsInstallers.h"
 #include "ui/items/welfare/WelfareInfo.h"
-#include "ui/small/BestItems.h"
 #include "util/components/SoundInstaller.h"
 #include "util/web/WebInstallers.h"
 

@@ -5,7 +5,8 @@
 #include "frame/objects/TemplateSource.h"
 #include "ui/calendar/CalendarAnimationBehaviour.h"
 #include "ui/main/MainScreen.h"
-#include "ui/small/SettingsSwitchers.h"
+#include "ui/settings/SettingsDialogTemplates.h"
+#include "ui/settings/SettingsSwitchersTemplates.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/topbar/TopBarTemplate.h"
 

@@ -23,7 +23,7 @@
 #include "ui/character/CharacterBehaviour.h"
 #include "ui/character/CharacterInstallers.h"
 #include "ui/main/testing/MainSceneWorld.h"
-#include "ui/small/SettingsSwitchers.h"
+#include "ui/settings/SettingsDialogTemplates.h"
 #include "util/components/AudioControllers.h"
 #include "util/components/SoundSettings.h"
 

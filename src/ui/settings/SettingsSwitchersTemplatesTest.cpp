@@ -1,4 +1,4 @@
-#include "ui/small/SettingsSwitchers.h"
+#include "ui/settings/SettingsSwitchersTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,10 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/save/ValueContainers.h"
 #include "platform/audio/testing/FakeAudioOutput.h"
+#include "ui/items/markers/IHintsSettings.h"
+#include "ui/settings/SwitcherAnimation.h"
+#include "util/components/AudioControllers.h"
+#include "util/components/SoundSettings.h"
 
 namespace GameView {
 namespace {
