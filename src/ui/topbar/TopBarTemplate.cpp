@@ -6,7 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/scene/TemplateBehaviours.h"
-#include "ui/alerts/welfare/WelfareAlertTemplates.h"
+#include "ui/alerts/welfare/WelfareAlertAnimationBehaviour.h"
 #include "ui/balances/BalanceProviderBehaviour.h"
 #include "ui/balances/MetaBalanceProviderBehaviour.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"

@@ -14,7 +14,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/TasksQueue.h"
 #include "ui/alertlevels/IAlertLevel.h"
-#include "ui/alerts/welfare/WelfareAlert.h"
+#include "ui/alerts/welfare/WelfareAlertGroup.h"
 #include "ui/character/CharacterAnimation.h"
 
 namespace GameView {
