@@ -1,6 +1,7 @@
 #include "ui/alerts/lifetime/LifeTimeAlert.h"
 
 #include "ui/alerts/balance/BalanceAlert.h"
+#include "ui/character/profile/CharacterInfo.h"
 #include "values/Assert.h"
 
 namespace GameView {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/character/CharacterInfo.h"
+#include "ui/character/profile/CharacterInfoProvider.h"
 #include "values/RangeArray.h"
 
 namespace GameView {

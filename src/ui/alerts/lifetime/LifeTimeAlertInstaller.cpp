@@ -9,7 +9,7 @@
 #include "ui/alerts/lifetime/LifeTimeBooster.h"
 #include "ui/alerts/lifetime/LifeTimeBoosterRewardedVideoRewardActivator.h"
 #include "ui/alerts/lifetime/LifeTimeTicketsCostComponent.h"
-#include "ui/character/CharacterInfo.h"
+#include "ui/character/profile/CharacterInfoProvider.h"
 
 namespace GameView {
 

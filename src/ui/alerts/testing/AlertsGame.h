@@ -24,7 +24,7 @@
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
 #include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
 #include "ui/alerts/lifetime/LifeTimeAlertInstaller.h"
-#include "ui/character/CharacterInstallers.h"
+#include "ui/character/profile/CharacterInfoInstaller.h"
 #include "ui/items/CellComponents.h"
 #include "ui/items/Glossary.h"
 #include "ui/items/factories/CellTemplates.h"

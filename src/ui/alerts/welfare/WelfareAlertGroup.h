@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ui/alerts/welfare/IAlert.h"
-#include "ui/character/CharacterAnimation.h"
+#include "ui/character/animation/IWelfareAlertLevel.h"
 
 namespace GameView {
 

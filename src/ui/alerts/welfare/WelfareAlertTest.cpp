@@ -31,7 +31,11 @@
 #include "ui/alerts/welfare/WelfareAlertNavigatorBehaviour.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "ui/alerts/welfare/WelfareVideoLocations.h"
-#include "ui/character/CharacterAnimation.h"
+#include "ui/character/animation/AnimationController.h"
+#include "ui/character/animation/AnimationName.h"
+#include "ui/character/animation/AnimationTask.h"
+#include "ui/character/animation/CharacterAnimationPlayer.h"
+#include "ui/character/animation/IWelfareAlertLevel.h"
 #include "util/localization/CSVReader.h"
 
 namespace GameView {

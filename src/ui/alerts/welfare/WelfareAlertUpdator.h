@@ -15,7 +15,7 @@
 #include "shell/tasks/TasksQueue.h"
 #include "ui/alertlevels/IAlertLevel.h"
 #include "ui/alerts/welfare/WelfareAlertGroup.h"
-#include "ui/character/CharacterAnimation.h"
+#include "ui/character/animation/CharacterAnimationPlayer.h"
 
 namespace GameView {
 
