@@ -12,6 +12,13 @@ engine::GameObject& AddPlaced(engine::GameObject& parent, std::string name, Rect
 
 }  // namespace
 
+engine::GameObject& AddCentred(engine::GameObject& parent, std::string name, float x, float y, float width,
+                               float height) {
+    engine::GameObject* object = parent.CreateChild(std::move(name));
+    PlaceCentred(*object, x, y, width, height);
+    return *object;
+}
+
 engine::widgets::Text* Label(engine::GameObject& object, const TextStyle& style) {
     auto* text = object.AddComponent<engine::widgets::Text>();
     style.ApplyTo(*text);

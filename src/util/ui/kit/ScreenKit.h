@@ -15,6 +15,10 @@
 // The parts screens are built of, so no screen keeps helpers of its own.
 namespace ScreenKit {
 
+// A child placed by its centre, offset from the parent's centre (y up), for the parts below to dress.
+engine::GameObject& AddCentred(engine::GameObject& parent, std::string name, float x, float y, float width,
+                               float height);
+
 // A label on the object itself, in the style.
 engine::widgets::Text* Label(engine::GameObject& object, const TextStyle& style);
 // A child label placed by its top-left corner.
