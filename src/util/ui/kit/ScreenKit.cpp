@@ -55,6 +55,12 @@ engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name,
     return Button(AddPlaced(parent, std::move(name), at), sprite);
 }
 
+engine::widgets::Text* AddCaption(engine::widgets::Button& button, const TextStyle& style) {
+    engine::GameObject* caption = button.GetGameObject().CreateChild("Label");
+    Stretch(*caption);
+    return Label(*caption, style);
+}
+
 void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label) {
     engine::widgets::Text* target = &label;
     source.AddListener(label.GetGameObject().GetLifetime(),

@@ -37,6 +37,9 @@ engine::widgets::Button* Button(engine::GameObject& object, std::string_view spr
 engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name, Rect at,
                                    std::string_view sprite);
 
+// The button's caption: a child "Label" over its whole face, in the style.
+engine::widgets::Text* AddCaption(engine::widgets::Button& button, const TextStyle& style);
+
 // The label shows every text the source sends, for as long as the label's object lives.
 void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label);
 // The label shows the key's text in the player's language, and follows a change of language.

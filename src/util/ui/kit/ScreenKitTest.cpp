@@ -163,6 +163,16 @@ TEST_F(ScreenKitTest, AButtonAndAnIconAreDrawnByTheirSprites) {
     EXPECT_EQ(Icon(*m_Parent->CreateChild("Lock"), "item_locked")->GetSprite(), "item_locked");
 }
 
+TEST_F(ScreenKitTest, AButtonsCaptionCoversItsWholeFace) {
+    engine::widgets::Button* button = AddButton(*m_Parent, "Take", {20, 30, 112, 40}, "button");
+    engine::widgets::Text* caption = AddCaption(*button, TextStyle{}.WithSize(24).Centred());
+    EXPECT_EQ(caption->GetGameObject().GetName(), "Label");
+    EXPECT_EQ(caption->GetGameObject().GetParent(), &button->GetGameObject());
+    ExpectRect(InParent(caption->GetGameObject()), {20, 230, 112, 40}, "the button's face");
+    EXPECT_EQ(caption->GetFontSize(), 24);
+    EXPECT_EQ(caption->GetHorizontalAlignment(), HorizontalAlignment::Center);
+}
+
 TEST_F(ScreenKitTest, ABoundLabelShowsEveryTextItsSourceSends) {
     engine::Event<std::string> source;
     engine::widgets::Text* label = AddLabel(*m_Parent, "Value", {0, 0, 100, 20}, {});
