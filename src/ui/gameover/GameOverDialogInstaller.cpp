@@ -1,69 +1,25 @@
-#include "ui/gameover/GameOverSystem.h"
+#include "ui/gameover/GameOverDialogInstaller.h"
 
-#include <stdexcept>
+#include <memory>
 
 #include "core/gameover/GameOverInfo.h"
 #include "core/gameover/LastChance.h"
 #include "core/gameover/Resurrection.h"
 #include "core/gameover/ResurrectionReporter.h"
+#include "core/loop/GameLoop.h"
 #include "core/welfare/LifeTime.h"
-#include "engine/Log.h"
+#include "core/welfare/Welfare.h"
 #include "frame/game/ISceneBuilder.h"
+#include "frame/game/ISceneTransfer.h"
+#include "frame/objects/TemplateSource.h"
 #include "platform/Clocks.h"
-#include "shell/dialogs/DialogBehaviours.h"
-#include "shell/dialogs/DialogLayerClient.h"
-#include "ui/gameover/GameOverDialogs.h"
-#include "ui/gameover/GameOverScene.h"
+#include "ui/gameover/DialogCloseResurrectionHandler.h"
+#include "ui/gameover/GameOverDialogSystem.h"
+#include "ui/gameover/lastchance/GameOverDialogTemplates.h"
+#include "ui/gameover/lastchance/GameOverTrigger.h"
+#include "ui/gameover/scene/GameOverSceneBuilder.h"
 
 namespace GameView {
-
-std::shared_ptr<GameOverDialogSystem> GameOverDialogSystem::Create(di::Container& context) {
-    auto system = std::make_shared<GameOverDialogSystem>();
-    system->DialogPresenter =
-        std::make_shared<DefaultDialogPresenter>(std::make_shared<DialogEventsDispatcher>());
-    system->DialogManager = std::make_shared<GameView::DialogManager>(
-        system->DialogPresenter, context.Resolve<GameView::DialogManager::IDialogFactory>());
-    return system;
-}
-
-GameOverTrigger::GameOverTrigger(std::shared_ptr<GameView::DialogManager> dialogManager)
-    : m_DialogManager(std::move(dialogManager)) {
-    if (!m_DialogManager) {
-        throw std::invalid_argument("GameOverTrigger: the dialog manager is required");
-    }
-}
-
-void GameOverTrigger::OnGameOver() {
-    m_DialogManager->Open(DialogName);
-}
-
-DialogCloseResurrectionHandler::DialogCloseResurrectionHandler(
-    std::shared_ptr<ProjectUtils::ISceneTransfer> sceneTransfer, std::shared_ptr<IDialogPresenter> presenter)
-    : m_SceneTransfer(std::move(sceneTransfer)), m_Presenter(std::move(presenter)) {
-    if (!m_SceneTransfer || !m_Presenter) {
-        throw std::invalid_argument(
-            "DialogCloseResurrectionHandler: the scene transfer and presenter are required");
-    }
-}
-
-void DialogCloseResurrectionHandler::OnResurrection(GameCore::ResurrectionSource source) {
-    if (source == GameCore::ResurrectionSource::InApp) {
-        m_SceneTransfer->OpenGameScene(true);
-    } else {
-        m_Presenter->Close();
-    }
-}
-
-void GameOverDialogPresenterInstaller::InstallBindings(di::Container& container) {
-    container.Bind<GameOverDialogSystem>().FromMethod(&GameOverDialogSystem::Create).AsSingle();
-    // The game scene's game-over overlay becomes the layer of the game-over presenter.
-    container.Bind<ISceneOverlayClient>()
-        .FromMethod([](di::Container& context) {
-            return std::make_shared<DialogLayerClient>(
-                context.Resolve<GameOverDialogSystem>()->DialogPresenter, SceneOverlay::GameOver);
-        })
-        .AsSingle();
-}
 
 void GameOverDialogInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameCore::GameOverTimer>()
