@@ -34,7 +34,7 @@
 #include "shell/scene/GameSceneInstallers.h"
 #include "ui/dates/DateFormatter.h"
 #include "ui/items/layers/ItemsLayers.h"
-#include "ui/main/GameSceneBuilder.h"
+#include "ui/main/GameSceneBuilderInstaller.h"
 #include "util/localization/FormattersInstaller.h"
 #include "util/localization/LanguageHandlers.h"
 #include "util/localization/LanguageManager.h"

@@ -12,7 +12,11 @@
 #include "engine/widgets/Text.h"
 #include "ui/balances/IStarsBalance.h"
 #include "ui/dates/testing/FormattedWorld.h"
-#include "ui/topbar/TopBarComponents.h"
+#include "ui/topbar/AnimatedBalanceLabelComponent.h"
+#include "ui/topbar/AnimatedValueLabelComponent.h"
+#include "ui/topbar/ProgressBarAnimation.h"
+#include "ui/topbar/ProgressBarComponent.h"
+#include "ui/topbar/ProgressBarImmortalBehaviour.h"
 #include "ui/topbar/TopBarTemplate.h"
 
 namespace GameTopBar {

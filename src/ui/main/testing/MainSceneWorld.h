@@ -4,7 +4,7 @@
 #include "shell/hints/PopUpHint.h"
 #include "shell/scene/testing/SceneWorld.h"
 #include "ui/achievements/BestItemsTemplates.h"
-#include "ui/calendar/CalendarAnimationBehaviour.h"
+#include "ui/calendar/CalendarTemplates.h"
 #include "ui/character/CharacterTemplates.h"
 #include "ui/items/layers/BottomNavigation.h"
 #include "ui/items/layers/ItemsLayers.h"

@@ -29,7 +29,9 @@
 #include "shell/dialogs/StandardDialogTemplates.h"
 #include "ui/dates/testing/FormattedWorld.h"
 #include "ui/speedup/SpeedUpTemplates.h"
-#include "ui/speedup/SpeedUpTimeBehaviours.h"
+#include "ui/speedup/SpeedUpTimeDialogBehaviour.h"
+#include "ui/speedup/SpeedUpTimeIndicatorBehaviour.h"
+#include "ui/speedup/SpeedUpTimePanelBehaviour.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace GameView {

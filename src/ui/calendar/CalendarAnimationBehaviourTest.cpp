@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "ui/calendar/CalendarTemplates.h"
 
 namespace CalendarAnimation {
 namespace {

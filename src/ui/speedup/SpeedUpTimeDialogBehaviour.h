@@ -1,87 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/SpeedUpManager.h"
 #include "core/speedup/SpeedUpPanel.h"
 #include "core/speedup/SpeedUpServices.h"
 #include "di/Deps.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/resources/Rgba.h"
-#include "engine/widgets/Graphic.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
+#include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "platform/culture/Culture.h"
 #include "shell/dialogs/DialogPresenter.h"
 #include "util/components/ObserverBehaviour.h"
-#include "util/components/TimerBehaviour.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 
 namespace GameView {
-
-// One speed button of the panel: its look says whether that speed may be chosen now.
-class SpeedUpTimeIndicatorBehaviour final : public engine::Behaviour {
-public:
-    struct State {
-        float m_Scale = 1.0f;
-        engine::Rgba m_Color;
-    };
-
-    GameSpeed m_Speed = GameSpeed::Normal;
-    engine::widgets::Graphic* m_Target = nullptr;
-    State m_NormalState;
-    State m_ActiveState;
-    engine::widgets::Button* m_Button = nullptr;
-    std::function<void(GameSpeed)> m_Action;
-
-    void SetActive(bool active);
-    void SetInteractable(bool interactable);
-    void Activate();
-
-protected:
-    void Awake() override;
-
-private:
-    engine::Subscription m_Clicked;
-};
-
-// The three speeds and the time left of a timed pause.
-class SpeedUpTimePanelBehaviour final : public ProjectUtils::ObserverBehaviour,
-                                        public ProjectUtils::Injectable<SpeedUpTimePanelBehaviour> {
-public:
-    using IDelegate = ISpeedUpTimePanelDelegate;
-    using Inject = di::Deps<di::Optional<IDelegate>, ProjectUtils::IUpdateDispatcher>;
-
-    ~SpeedUpTimePanelBehaviour() override { Unsubscribe(); }
-    void Init(di::Optional<IDelegate> delegate, std::shared_ptr<ProjectUtils::IUpdateDispatcher> dispatcher);
-
-    std::vector<SpeedUpTimeIndicatorBehaviour*> m_Indicators;
-    engine::widgets::Text* m_TimerLabel = nullptr;
-
-    void Activate(GameSpeed speed);
-    // "m:ss", minutes without a leading zero.
-    static std::string FormatTime(platform::TimeSpan timeRemain);
-    ProjectUtils::TimerBehaviour* GetTimer() const { return m_TimerBehaviour; }
-
-protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
-    void Awake() override;
-    void UpdateView(bool animated) override;
-
-private:
-    void OnTick(platform::TimeSpan timeRemain);
-
-    std::shared_ptr<IDelegate> m_Delegate;
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
-    ProjectUtils::TimerBehaviour* m_TimerBehaviour = nullptr;
-};
 
 // The body of a speed dialog: it tells what the speed gives, closes itself once that speed is on,
 // and offers the limited use while it can be had.
