@@ -55,7 +55,7 @@ DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
     GameObject* doneLabel = done->CreateChild("Label");
     Place(*doneLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
     ScreenKit::Translate(*ScreenKit::Label(*doneLabel, AlertText.WithSize(24).WithColour(White)), "GUI/Ok");
-    button->OnClick.AddListener([presenter] { presenter->Close(); });
+    button->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
     return presenter;
 }
 
@@ -137,7 +137,7 @@ void BuildLifeTimePanel(GameObject& root) {
     auto* valueView = value->AddComponent<LifeTimeBoosterFormatterBehaviour>();
     Text* valueText = ScreenKit::Label(*value, AlertText.WithSize(22));
     valueView->m_OnTextChanged.AddListener(
-        [valueText](const std::string& text) { valueText->SetText("+" + text); });
+        value->GetLifetime(), [valueText](const std::string& text) { valueText->SetText("+" + text); });
     GameObject* video = booster->CreateChild("Video");
     Place(*video, {0.5f, 0.0f}, {1.0f, 1.0f}, {4.0f, 0.0f}, {0.0f, 0.0f});
     ScreenKit::Button(*video, "button_secondary");

@@ -34,7 +34,8 @@ void BuildSettingsDialog(engine::GameObject& root) {
     closeRect.SetAnchoredPosition({-26.0f, -26.0f});
     closeRect.SetSizeDelta({40.0f, 40.0f});
     close->AddComponent<engine::widgets::Image>()->SetSprite("clear_button");
-    close->AddComponent<engine::widgets::Button>()->OnClick.AddListener([presenter] { presenter->Close(); });
+    close->AddComponent<engine::widgets::Button>()->OnClick.AddListener(root.GetLifetime(),
+                                                                        [presenter] { presenter->Close(); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsSwitchersTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -60,9 +61,14 @@ void BuildSwitchers(engine::GameObject& root) {
     auto* audio = root.AddComponent<SoundSwitcherBehaviour>();
     audio->m_SoundSwitcher = sound;
     audio->m_MusicSwitcher = music;
-    markers->GetComponent<engine::widgets::Button>()->OnClick.AddListener([hints] { hints->SwitchHints(); });
-    sound->GetComponent<engine::widgets::Button>()->OnClick.AddListener([audio] { audio->SwitchSound(); });
-    music->GetComponent<engine::widgets::Button>()->OnClick.AddListener([audio] { audio->SwitchMusic(); });
+    // The behaviours live on the root, which outlives its rows.
+    const std::weak_ptr<void> lifetime = root.GetLifetime();
+    markers->GetComponent<engine::widgets::Button>()->OnClick.AddListener(lifetime,
+                                                                          [hints] { hints->SwitchHints(); });
+    sound->GetComponent<engine::widgets::Button>()->OnClick.AddListener(lifetime,
+                                                                        [audio] { audio->SwitchSound(); });
+    music->GetComponent<engine::widgets::Button>()->OnClick.AddListener(lifetime,
+                                                                        [audio] { audio->SwitchMusic(); });
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ SpeedUpTimeDialogBehaviour* BuildDialog(GameObject& root, GameSpeed speed, const
     closeRect.SetAnchoredPosition({-26.0f, -26.0f});
     closeRect.SetSizeDelta({40.0f, 40.0f});
     close->AddComponent<Image>()->SetSprite("clear_button");
-    close->AddComponent<Button>()->OnClick.AddListener([dialog] { dialog->Close(); });
+    close->AddComponent<Button>()->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Close(); });
     return dialog;
 }
 
@@ -128,7 +128,7 @@ void ActivateButton(GameObject& root, SpeedUpTimeDialogBehaviour* dialog, const 
     rt.SetAnchoredPosition({0.0f, 60.0f});
     rt.SetSizeDelta({220.0f, 64.0f});
     Button* widget = ScreenKit::Button(*button, "button");
-    widget->OnClick.AddListener([dialog] { dialog->Activate(); });
+    widget->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Activate(); });
     ScreenKit::Translate(*ScreenKit::AddCaption(*widget, TitleText.WithSize(24).WithColour(White)), textKey);
 }
 

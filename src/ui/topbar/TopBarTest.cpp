@@ -321,5 +321,19 @@ TEST_F(TopBarTest, TheImmortalBoosterSwapsThePercentageForItsSign) {
     EXPECT_FALSE(Bar->Find("Health/Bar/Immortal")->IsActiveSelf());
 }
 
+// The welfare provider lives on the bar's root and outlives a bar taken off it: the bar that is
+// gone is not written to (under ASan a call would touch freed memory), the other one still moves.
+TEST_F(TopBarTest, ABarTakenOffTheTopBarIsNoLongerFedAndTheOtherStillIs) {
+    Open();
+    Bar->Find("Health")->DestroyImmediate();
+    World.Tick();
+    Welfare->Health()->Set(20);
+    Welfare->Happiness()->Set(90);
+    World.Dispatcher->Post();
+    World.TickSeconds(2.0f);
+    EXPECT_EQ(Bar->Find("Health"), nullptr);
+    EXPECT_EQ(Text("Happiness/Bar/Label").GetText(), "90%");
+}
+
 }  // namespace
 }  // namespace GameTopBar

@@ -1,5 +1,6 @@
 #include "ui/alerts/welfare/WelfareAlertDialogTemplate.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -28,17 +29,6 @@ constexpr float PanelWidth = 340.0f;
 constexpr float PanelHeight = 420.0f;
 constexpr float ButtonHeight = 56.0f;
 
-// A full-width button, the row-th from the bottom.
-engine::widgets::Button* BuildButton(GameObject& panel, const char* name, int row, bool primary,
-                                     Text*& label) {
-    GameObject* object = panel.CreateChild(name);
-    const float bottom = 20.0f + static_cast<float>(row) * (ButtonHeight + 10.0f);
-    Place(*object, {0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + ButtonHeight});
-    auto* button = ScreenKit::Button(*object, primary ? "button" : "button_secondary");
-    label = PanelParts::AddCaption(*object, 22);
-    return button;
-}
-
 void BuildWelfareAlertPanel(GameObject& root) {
     DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {PanelWidth, PanelHeight});
     Translate(*PanelParts::AddTitle(root), "GUI/WelfareAlertTitle");
@@ -52,23 +42,34 @@ void BuildWelfareAlertPanel(GameObject& root) {
     }
     ScreenKit::BindText(formatter->m_OnTextChanged, *messageText);
 
-    Text* infiniteLabel = nullptr;
-    auto* infinite = BuildButton(root, "Infinite", 2, true, infiniteLabel);
-    Text* storeLabel = nullptr;
-    auto* store = BuildButton(root, "Store", 1, true, storeLabel);
-    Translate(*storeLabel, "GUI/WelfareAlertStore");
-    Text* closeLabel = nullptr;
-    auto* close = BuildButton(root, "Close", 0, false, closeLabel);
-    Translate(*closeLabel, "GUI/Ok");
+    // Full-width buttons stacked up from the panel's bottom, each with its caption: the endless offer
+    // on top, then the store, the close button last.
+    struct Row {
+        const char* Name;
+        const char* Sprite;
+        engine::widgets::Button* Button = nullptr;
+        Text* Label = nullptr;
+    };
+    Row rows[] = {{"Infinite", "button"}, {"Store", "button"}, {"Close", "button_secondary"}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        GameObject* object = root.CreateChild(rows[i].Name);
+        const float bottom = 20.0f + static_cast<float>(std::size(rows) - 1 - i) * (ButtonHeight + 10.0f);
+        Place(*object, {0.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, bottom}, {-24.0f, bottom + ButtonHeight});
+        rows[i].Button = ScreenKit::Button(*object, rows[i].Sprite);
+        rows[i].Label = PanelParts::AddCaption(*object, 22);
+    }
+    auto& [infinite, store, close] = rows;
+    Translate(*store.Label, "GUI/WelfareAlertStore");
+    Translate(*close.Label, "GUI/Ok");
 
     auto* buttons = root.AddComponent<WelfareAlertButtonsBehaviour>();
     buttons->m_PresenterBehaviour = presenter;
-    buttons->m_InfiniteButton = infinite;
-    buttons->m_InfiniteText = infiniteLabel;
+    buttons->m_InfiniteButton = infinite.Button;
+    buttons->m_InfiniteText = infinite.Label;
 
     auto* navigator = root.AddComponent<WelfareAlertNavigatorBehaviour>();
-    store->OnClick.AddListener([navigator] { navigator->OpenStore(); });
-    close->OnClick.AddListener([presenter] { presenter->Close(); });
+    store.Button->OnClick.AddListener(root.GetLifetime(), [navigator] { navigator->OpenStore(); });
+    close.Button->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 
 }  // namespace

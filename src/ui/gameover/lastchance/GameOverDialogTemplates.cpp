@@ -97,7 +97,7 @@ void BuildRestartPanel(GameObject& root, const char* messageKey) {
     restart->GetGameObject().AddComponent<RestartGameButtonBehaviour>();
     ScreenKit::Button(AddCentred(root, "CloseButton", 135.0f, 125.0f, CloseWidth, ButtonHeight),
                       "clear_button")
-        ->OnClick.AddListener([presenter] { presenter->Close(); });
+        ->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 
 }  // namespace
