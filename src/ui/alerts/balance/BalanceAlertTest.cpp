@@ -11,6 +11,7 @@
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/balance/BalanceAlertInstaller.h"
 #include "ui/alerts/testing/AlertParts.h"
+#include "ui/alerts/testing/HeldItem.h"
 #include "util/localization/Localization.h"
 #include "util/text/FormatContext.h"
 

@@ -12,6 +12,7 @@
 #include "ui/alerts/items/ItemsAlertListBehaviour.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
 #include "ui/alerts/testing/AlertParts.h"
+#include "ui/alerts/testing/HeldItem.h"
 #include "util/localization/FormattersInstaller.h"
 #include "util/text/FormatContext.h"
 
