@@ -13,6 +13,8 @@
 #include "core/payments/PaymentsListProviderInstaller.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
 #include "core/speedup/SpeedUpTimeInstaller.h"
+#include "currencies/stars/MetaInstaller.h"
+#include "currencies/tickets/TicketInstaller.h"
 #include "flow/install/FrameInstallers.h"
 #include "flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
@@ -49,6 +51,7 @@
 #include "ui/items/RequirementsView.h"
 #include "ui/items/activation/Activation.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/factories/MetaStarBehaviourInstaller.h"
 #include "ui/items/lists/ItemsListBuilders.h"
 #include "ui/items/lists/ItemsListView.h"
 #include "ui/items/markers/Markers.h"
@@ -87,6 +90,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
+    RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
+    RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
@@ -124,6 +129,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
+    RootInstaller::Row<ItemsView::MetaStarBehaviourInstaller>(118),
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
     RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
     RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),

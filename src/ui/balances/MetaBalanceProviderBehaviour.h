@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "currencies/stars/IStarsBalance.h"
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "ui/balances/IStarsBalance.h"
 #include "util/components/ValueProviderBehaviour.h"
 
 namespace GameView {

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "currencies/stars/IStarsItemsInfo.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "ui/items/ItemAdapters.h"
 #include "ui/items/factories/ItemsFactories.h"
-#include "ui/items/factories/StarsSources.h"
 
 namespace ItemsView {
 

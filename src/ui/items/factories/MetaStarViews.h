@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "core/speedup/SpeedUpServices.h"
+#include "currencies/stars/IItemsStarUserAction.h"
+#include "currencies/stars/IStarsItemsInfo.h"
+#include "currencies/stars/IStarsStateInfo.h"
 #include "di/Deps.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "shell/hints/PopUpHint.h"
 #include "ui/items/ItemsView.h"
-#include "ui/items/factories/StarsSources.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
 #include "util/components/ObserverBehaviour.h"
 #include "util/localization/Localization.h"

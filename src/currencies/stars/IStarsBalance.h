@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-// What the screens need of the stars, which come with the rocket meta game. Injected as optional:
-// without it the player has no stars.
 namespace MetaIntegration {
 
-// Implemented by the stars balance of the meta game.
+// The player's stars as the screens read them (the top bar's counter).
 class IStarsBalance {
 public:
     virtual ~IStarsBalance() = default;
