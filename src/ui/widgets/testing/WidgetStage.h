@@ -15,6 +15,7 @@ public:
     WidgetStage(const WidgetStage&) = delete;
     WidgetStage& operator=(const WidgetStage&) = delete;
 
+protected:
     void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) {
             m_Engine.Tick(dt);
