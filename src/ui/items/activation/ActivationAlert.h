@@ -6,9 +6,10 @@
 
 #include "core/analyzers/ItemsActivationAnalyzer.h"
 #include "di/Deps.h"
+#include "ui/alertlevels/AlertType.h"
+#include "ui/alertlevels/IAlertLevel.h"
 #include "ui/items/model/Item.h"
 #include "ui/items/tutorial/IItemsTutorialController.h"
-#include "ui/providers/AlertLevel.h"
 
 namespace ItemsView {
 

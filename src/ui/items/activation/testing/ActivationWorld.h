@@ -25,9 +25,11 @@
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
 #include "shell/scene/LayersManager.h"
+#include "ui/alertlevels/AlertLevel.h"
 #include "ui/items/activation/ActivatorInstaller.h"
 #include "ui/items/activation/testing/RecordingLayers.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
+#include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/IItemsFactory.h"
 #include "ui/items/factories/ItemsDialogFactoryInstaller.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
@@ -35,7 +37,6 @@
 #include "ui/items/requirements/views/RequirementsBehaviourInstaller.h"
 #include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/providers/AlertLevel.h"
 
 namespace ItemsViewIntegration::Testing {
 
