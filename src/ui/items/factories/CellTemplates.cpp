@@ -249,18 +249,20 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
     rewardedSpeedUp->m_Button = &speedUpButton->GetGameObject();
     speedUpButton->OnClick.AddListener(root.GetLifetime(), [rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
 
-    engine::GameObject* activeMark = AddColumnMark(*actions, "ActiveMark", "requirement_met");
-    engine::GameObject* lock = AddColumnMark(*actions, "Lock", "item_locked");
-
     // The timer, the hidden look and the star button follow the model through this.
     root.AddComponent<CellUpdaterBehaviour>();
 
     auto* states = root.AddComponent<StateViewComponent>();
     states->m_Targets = {
         {State::Available, take}, {State::NotAvailable, take},   {State::Premium, take},
-        {State::SpeedUp, timer},  {State::SpeedUp, speedUpSlot}, {State::Active, activeMark},
-        {State::Locked, lock},
+        {State::SpeedUp, timer},  {State::SpeedUp, speedUpSlot},
     };
+    // A job's own parts show whether it is held or passed: a passed job is no locked one.
+    if (!look.Job) {
+        states->m_Targets.push_back(
+            {State::Active, AddColumnMark(*actions, "ActiveMark", "requirement_met")});
+        states->m_Targets.push_back({State::Locked, AddColumnMark(*actions, "Lock", "item_locked")});
+    }
     return {actions, states, look.Height - 20 - 34};
 }
 
