@@ -13,6 +13,7 @@
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
 #include "ui/items/payments/PaymentsBusinessPanelBehaviour.h"
+#include "ui/items/payments/PaymentsBusinessRowBehaviour.h"
 #include "ui/items/payments/PaymentsColorIndicatorBehaviour.h"
 #include "ui/items/payments/PaymentsListProviderBehaviour.h"
 #include "ui/items/payments/PaymentsPanelBehaviour.h"
@@ -96,6 +97,7 @@ void BuildSummary(GameObject& root) {
     GameObject* business = summary->CreateChild("Business");
     PlaceTopLeft(*business, 8, 58, PaymentsPanelTemplate::RowWidth - 16, 36);
     auto* businessPanel = business->AddComponent<PaymentsBusinessPanelBehaviour>();
+    business->AddComponent<PaymentsBusinessRowBehaviour>();
     GameObject* value = business->CreateChild("Value");
     PlaceTopLeft(*value, 0, 0, PaymentsPanelTemplate::RowWidth - 88, 36);
     businessPanel->m_ValueLabel =
