@@ -122,7 +122,7 @@ TEST_F(CellTemplatesTest, EveryTemplateBuildsWithThePathsItsComponentsUse) {
                                         "Content/Details",
                                         "Content/Payment/OneTime",
                                         "Content/Payment/Monthly",
-                                        "Content/Requirements",
+                                        "Requirements",
                                         "Actions/TakeButton",
                                         "Actions/Timer",
                                         "Actions/SpeedUp/SpeedUpButton"};

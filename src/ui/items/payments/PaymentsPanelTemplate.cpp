@@ -12,6 +12,7 @@
 #include "engine/widgets/TextMarkup.h"
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 #include "ui/items/payments/PaymentsBusinessPanelBehaviour.h"
 #include "ui/items/payments/PaymentsBusinessRowBehaviour.h"
 #include "ui/items/payments/PaymentsColorIndicatorBehaviour.h"
@@ -146,7 +147,8 @@ void BuildPanel(GameObject& root) {
     rt.SetAnchoredPosition({0.0f, 0.0f});
     auto* column = content->AddComponent<engine::widgets::VerticalLayoutGroup>();
     column->SetChildControlSize(false, true);
-    column->SetPadding({PaymentsPanelTemplate::Margin, PaymentsPanelTemplate::Margin, 0.0f, 16.0f});
+    column->SetPadding({PaymentsPanelTemplate::Margin, PaymentsPanelTemplate::Margin, 0.0f,
+                        GameView::BottomNavigationTemplate::ListBottomInset});
     column->SetSpacing(4.0f);
     content->AddComponent<engine::widgets::ContentSizeFitter>()->SetFit(
         engine::widgets::ContentSizeFitter::FitMode::Unconstrained,
