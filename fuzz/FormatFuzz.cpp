@@ -25,6 +25,7 @@
 #include "util/text/PluralNounFormatter.h"
 #include "values/BigNumber.h"
 #include "values/Duration.h"
+#include "values/text/BigNumberFormatter.h"
 
 namespace {
 

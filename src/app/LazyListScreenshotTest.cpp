@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/EventSystem.h"
+#include "util/ui/IItemsFactory.h"
 #include "util/ui/LazyListBehaviour.h"
 
 namespace app {

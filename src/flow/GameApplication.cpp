@@ -17,7 +17,7 @@
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatterBehaviour.h"
 #include "util/web/WebRequestsInstaller.h"
 
 namespace ProjectUtils {

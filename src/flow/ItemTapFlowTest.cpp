@@ -10,7 +10,9 @@
 #include "flow/testing/NewLifeTest.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "util/time/IServerTime.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ProjectUtils {

@@ -30,7 +30,7 @@
 #include "frame/game/GameState.h"
 #include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
-#include "ui/topbar/TopBarComponents.h"
+#include "ui/topbar/AnimatedBalanceLabelComponent.h"
 
 namespace ProjectUtils {
 namespace {

@@ -10,6 +10,7 @@
 #include "di/Optional.h"
 #include "platform/culture/Culture.h"
 #include "util/time/IServerTime.h"
+#include "util/time/cooldown/IServerTime.h"
 #include "values/BigNumber.h"
 
 namespace ItemsCooldown {

@@ -36,6 +36,7 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "frame/save/testing/SaveTesting.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ItemsCooldown {

@@ -3,6 +3,7 @@
 #include "core/catalogue/InventoryLibrary.h"
 #include "core/cooldown/Cooldown.h"
 #include "core/cooldown/CooldownController.h"
+#include "core/cooldown/CooldownInfo.h"
 #include "core/cooldown/IDurationInfo.h"
 #include "core/cooldown/ItemsProcessor.h"
 #include "core/cooldown/QuitJobHandler.h"

@@ -64,6 +64,7 @@
 #include "core/requirements/libraries/JobItemsLibrary.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/WelfareGroup.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ItemsRequirements {

@@ -29,6 +29,7 @@
 #include "core/requirements/libraries/EducationItemsLibrary.h"
 #include "core/requirements/libraries/IItemsLibrary.h"
 #include "core/requirements/libraries/InventoryItemsLibrary.h"
+#include "core/requirements/libraries/ItemsLibrary.h"
 #include "core/requirements/libraries/JobItemsLibrary.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/WelfareGroup.h"

@@ -42,6 +42,8 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "frame/save/ISaveHandler.h"
+#include "util/time/IServerTime.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ItemsRequirements {

@@ -42,7 +42,10 @@
 #include "frame/Worker.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/testing/SaveTesting.h"
+#include "util/time/IServerTime.h"
 #include "util/time/IServerTimeHandler.h"
+#include "util/time/cooldown/IServerTime.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace GameView {

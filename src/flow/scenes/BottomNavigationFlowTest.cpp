@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "core/items/IInventoryItem.h"
+#include "core/items/IItem.h"
 #include "core/items/IItemsFactory.h"
 #include "core/items/Inventory.h"
-#include "core/speedup/GameSpeed.h"
+#include "core/items/ItemsFactory.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
 #include "util/buttons/ToggleGroupBehaviour.h"
 
 namespace GameView {

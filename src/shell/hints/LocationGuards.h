@@ -12,6 +12,7 @@
 #include "core/speedup/PopUpHintLocation.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
+#include "di/detail/Source.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/widgets/PointerEvents.h"

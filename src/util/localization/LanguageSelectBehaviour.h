@@ -13,6 +13,7 @@
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/LanguageManager.h"
 #include "util/localization/Localization.h"
+#include "util/ui/IItemsFactory.h"
 #include "util/ui/LazyListBehaviour.h"
 
 namespace LocalizationUtils {

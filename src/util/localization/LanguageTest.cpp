@@ -13,8 +13,10 @@
 #include "util/localization/LanguageInfo.h"
 #include "util/localization/LanguageManager.h"
 #include "util/localization/LanguageSaveHandler.h"
+#include "util/localization/LanguageSelector.h"
 #include "util/localization/LanguageSettings.h"
 #include "util/localization/LocalizationConfig.h"
+#include "util/text/FormatContext.h"
 
 namespace LocalizationUtils {
 namespace {

@@ -7,6 +7,8 @@
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 #include "util/text/CompositeFormat.h"
+#include "util/text/NamedArg.h"
+#include "util/text/NamedArgsFormatter.h"
 #include "values/Assert.h"
 
 namespace LocalizationUtils {

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "util/views/AnimatedValueProviderBehaviour.h"
 #include "util/views/BaseStateBehaviour.h"

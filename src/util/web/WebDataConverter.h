@@ -10,7 +10,7 @@
 namespace ProjectUtils {
 
 // Turns the reply's "data" into the type the caller expects; may throw. An empty function stands
-// for NoData.
+// for NoData. It runs on the transfer's thread, so it touches nothing but the data.
 using WebDataConverter = std::function<std::any(const nlohmann::json& data)>;
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "util/web/WebReplyEnvelope.h"
 
+#include "util/web/ReplyJson.h"
+
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -45,7 +47,7 @@ int ReadStatus(const nlohmann::json& status) {
 }  // namespace
 
 WebReplyEnvelope WebReplyEnvelope::Read(const std::string& body) {
-    const nlohmann::json envelope = nlohmann::json::parse(body);
+    const nlohmann::json envelope = ReplyJson::Parse(body);
     if (!envelope.is_object()) {
         throw std::invalid_argument("the reply is not a JSON object");
     }

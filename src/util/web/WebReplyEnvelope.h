@@ -17,8 +17,8 @@ struct WebReplyEnvelope {
     std::optional<std::string> Error;
     std::optional<nlohmann::json> Data;
 
-    // Throws when the body is not JSON, not an object, or a member has the wrong type ("status"
-    // must be an integer within int).
+    // Throws when the body is not JSON, nests deeper than a reply may, is not an object, or a
+    // member has the wrong type ("status" must be an integer within int).
     static WebReplyEnvelope Read(const std::string& body);
 };
 

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "platform/testing/LogCapture.h"
+#include "util/time/cooldown/Notice.h"
 #include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
