@@ -473,13 +473,13 @@ TEST_F(SaveProcessorTest, QueuedWritesAreFinishedWhenTheProcessorGoes) {
 struct Poison {
     bool Armed = false;
 };
-void to_json(nlohmann::ordered_json& json, const Poison& poison) {
+void to_json(Json& json, const Poison& poison) {
     if (poison.Armed) {
         throw std::runtime_error("cannot convert");
     }
-    json = nlohmann::ordered_json::object();
+    json = Json::object();
 }
-void from_json(const nlohmann::ordered_json&, Poison&) {}
+void from_json(const Json&, Poison&) {}
 
 class PoisonHandler final : public ISaveHandler {
 public:
