@@ -85,6 +85,23 @@ public:
         }
     }
 
+    // Whether the value stored under key converts to T; true when there is none (or a null).
+    template <typename T>
+    bool CanRead(std::string_view key) const {
+        const Json* json = Find(key);
+        if (json == nullptr || json->is_null()) {
+            return true;
+        }
+        try {
+            (void)FromJson<T>(*json);
+            return true;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
 protected:
     // The stored member named exactly key, or null.
     virtual const Json* Find(std::string_view key) const = 0;
