@@ -1,8 +1,6 @@
 // The save files are the player's: whatever bytes they hold, loading must not crash, must never
 // lose a file (one that does not load is kept aside), and what it hands the handlers must save and
 // load back unchanged. Numbers out of their fields' range are fed like any other.
-#include <stdlib.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "engine/Log.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/SaveRecord.h"
@@ -80,19 +79,6 @@ bool AllFinite(const Wallet& wallet) {
     return finite;
 }
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        engine::Log::SetConsoleEnabled(false);
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "lifesim-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            abort();
-        }
-        return fs::path(pattern);
-    }();
-    return folder;
-}
-
 void Put(const fs::path& path, const std::string& bytes, bool present, int secondsAgo) {
     if (!present) {
         return;
@@ -105,7 +91,7 @@ void Put(const fs::path& path, const std::string& bytes, bool present, int secon
 // Every file of the folder by content: what a load may rename but never lose.
 std::multiset<std::string> Contents() {
     std::multiset<std::string> contents;
-    for (const auto& entry : fs::directory_iterator(Folder())) {
+    for (const auto& entry : fs::directory_iterator(FuzzFolder())) {
         std::ifstream file(entry.path(), std::ios::binary);
         contents.insert(std::string(std::istreambuf_iterator<char>(file), {}));
     }
@@ -125,19 +111,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t split = rest.size() * data[1] / 255;
     const std::string save = rest.substr(0, split);
     const std::string save2 = rest.substr(split);
-    for (const auto& entry : fs::directory_iterator(Folder())) {
+    for (const auto& entry : fs::directory_iterator(FuzzFolder())) {
         std::error_code error;
         fs::remove_all(entry.path(), error);
     }
-    Put(Folder() / "Save", save, (flags & 1) != 0, (flags & 4) != 0 ? 10 : 0);
-    Put(Folder() / "Save2", save2, (flags & 2) != 0, (flags & 8) != 0 ? 10 : 0);
+    Put(FuzzFolder() / "Save", save, (flags & 1) != 0, (flags & 4) != 0 ? 10 : 0);
+    Put(FuzzFolder() / "Save2", save2, (flags & 2) != 0, (flags & 8) != 0 ? 10 : 0);
     // Leftovers of cut-short writes, which the load removes.
     if ((flags & 16) != 0) {
-        Put(Folder() / ".Save.tmp.AbC123", save2, true, 0);
+        Put(FuzzFolder() / ".Save.tmp.AbC123", save2, true, 0);
     }
     const std::multiset<std::string> before = Contents();
 
-    auto storage = std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(Folder());
+    auto storage = std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(FuzzFolder());
     SaveSystem::SaveProcessor processor(std::make_shared<SaveSystem::VersionInfo>("1.9.3"), storage);
     auto profile = std::make_shared<RecordHandler<Profile>>("Profile");
     auto best = std::make_shared<RecordHandler<std::optional<Profile>>>("Best");
@@ -163,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::uint64_t revision = storage->CurrentRevision(); revision != 0) {
         bool found = false;
         for (const char* name : {"Save", "Save2"}) {
-            std::ifstream file(Folder() / name, std::ios::binary);
+            std::ifstream file(FuzzFolder() / name, std::ios::binary);
             const Json kept = SaveSystem::ParseText(std::string(std::istreambuf_iterator<char>(file), {}));
             found = found || SaveSystem::TwoFilesJsonDataStorage::ReadRevision(kept) == revision;
         }

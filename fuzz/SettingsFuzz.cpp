@@ -1,7 +1,5 @@
 // settings.json sits in the player's data folder, where anything may write it: reading the
 // settings must survive any bytes, and a setting read twice reads the same.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "FuzzFolder.h"
 #include "platform/Settings.h"
 #include "platform/testing/FakeEnvironment.h"
 
@@ -21,15 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& File() {
-    static const fs::path file = [] {
-        engine::Log::SetConsoleEnabled(false);
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "lifesim-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            abort();
-        }
-        return fs::path(pattern) / "settings.json";
-    }();
+    static const fs::path file = FuzzFolder() / "settings.json";
     return file;
 }
 
