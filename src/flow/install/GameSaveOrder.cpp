@@ -17,13 +17,16 @@
 #include "core/scheduler/GameSchedulerSaveHandler.h"
 #include "core/speedup/ServerTimeSpeedUpSaveHandler.h"
 #include "core/welfare/WelfareSaveHandler.h"
+#include "currencies/stars/HardModeSaveHandler.h"
+#include "currencies/stars/SaveHandler.h"
+#include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatistics.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
-#include "ui/alerts/BalanceAlert.h"
-#include "ui/alerts/ItemsAlert.h"
-#include "ui/alerts/LifeTimeAlert.h"
+#include "ui/alerts/balance/BalanceAlertComponent.h"
+#include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
+#include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "util/components/SoundSettings.h"
 #include "util/localization/LanguageSettings.h"
@@ -34,23 +37,25 @@ namespace ProjectUtils {
 
 SaveSystem::SaveOrder GameSaveOrder() {
     using SaveSystem::SaveOrder;
-    // The job catalogue of the life is in place before the records that name jobs; experience
-    // comes before the items, so that a finished course comes back as its completed item; the
-    // warnings start from the welfare, coins and items loaded before them.
+    // The job catalogue of the life is in place before the records that name jobs; the stars start
+    // a new life before their hard-mode snapshot, which may set them back; experience comes before
+    // the items, so that a finished course comes back as its completed item; the warnings start
+    // from the welfare, coins and items loaded before them.
     return SaveOrder(
-        SaveOrder::Of<LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController,
-                      GameTimeSaveHandler, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
-                      TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler,
-                      CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
-                      GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-                      Quenby::Audio::SaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
-                      GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
-                      GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
-                      GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler,
-                      GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-                      GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
-                      GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
-                      GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
+        SaveOrder::Of<
+            LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
+            GameStateSaveHandler, GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver,
+            TimeUtils::ClockStateSaver, RetentionSaveHandler, CoreItems::JobLibraryReloadHandler,
+            GameCore::BestJobSaveHandler, GameCore::BestBalanceSaveHandler,
+            GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler,
+            MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
+            GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
+            GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
+            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler,
+            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
+            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
+            GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, then a cooldown that ran out meanwhile takes its item.
         SaveOrder::Of<RetentionSaveHandler, GameCore::ExperienceReportSchedulePostSaveHandler,

@@ -13,6 +13,8 @@
 #include "core/payments/PaymentsListProviderInstaller.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
 #include "core/speedup/SpeedUpTimeInstaller.h"
+#include "currencies/stars/MetaInstaller.h"
+#include "currencies/tickets/TicketInstaller.h"
 #include "flow/install/FrameInstallers.h"
 #include "flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
@@ -22,28 +24,45 @@
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/GameSceneInstallers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
-#include "ui/alerts/BalanceAlert.h"
-#include "ui/alerts/ItemsAlert.h"
-#include "ui/alerts/LifeTimeAlert.h"
-#include "ui/alerts/welfare/WelfareAlert.h"
+#include "ui/alerts/balance/BalanceAlertComponent.h"
+#include "ui/alerts/balance/BalanceAlertInstaller.h"
+#include "ui/alerts/items/ItemsAlertFactoryInstaller.h"
+#include "ui/alerts/items/ItemsAlertInstaller.h"
+#include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
+#include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
+#include "ui/alerts/lifetime/LifeTimeAlertInstaller.h"
+#include "ui/alerts/welfare/WelfareAlertInstaller.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
-#include "ui/character/CharacterInstallers.h"
-#include "ui/gameover/GameOverSystem.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/Glossary.h"
-#include "ui/items/ItemAdapters.h"
-#include "ui/items/ItemTimers.h"
-#include "ui/items/RequirementsView.h"
-#include "ui/items/activation/Activation.h"
+#include "ui/balances/BequestInstaller.h"
+#include "ui/character/CharacterBehaviourInstaller.h"
+#include "ui/character/CharacterCreatingBehaviourInstaller.h"
+#include "ui/character/animation/CharacterAnimationInstaller.h"
+#include "ui/character/portrait/PortraitProviderInstaller.h"
+#include "ui/character/profile/CharacterIconAtlasInstaller.h"
+#include "ui/character/profile/CharacterInfoInstaller.h"
+#include "ui/gameover/GameOverDialogInstaller.h"
+#include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/items/activation/ActivatorInstaller.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
+#include "ui/items/cells/texts/PremiumInfoFormatterInstaller.h"
+#include "ui/items/cells/texts/TextProviderBehaviourInstaller.h"
+#include "ui/items/factories/ItemsDialogFactoryInstaller.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/items/lists/ItemsListBuilders.h"
-#include "ui/items/lists/ItemsListView.h"
-#include "ui/items/markers/Markers.h"
-#include "ui/items/payments/PaymentsInstallers.h"
-#include "ui/items/welfare/WelfareInfo.h"
-#include "ui/providers/BequestInstaller.h"
-#include "ui/small/BestItems.h"
+#include "ui/items/glossary/GlossaryInstaller.h"
+#include "ui/items/jobs/HiddenJobInstaller.h"
+#include "ui/items/lists/builders/ItemsListBuilderInstaller.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/markers/MarkersInstaller.h"
+#include "ui/items/payments/lines/PaymentsListInstaller.h"
+#include "ui/items/payments/lines/PaymentsViewPrefabInstaller.h"
+#include "ui/items/requirements/RequirementsFactoryInstaller.h"
+#include "ui/items/requirements/views/RequirementsBehaviourInstaller.h"
+#include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
+#include "ui/items/stars/MetaStarBehaviourInstaller.h"
+#include "ui/items/timers/factories/TimerFactoryInstaller.h"
+#include "ui/items/welfare/WelfareInfoItemInstaller.h"
 #include "util/components/SoundInstaller.h"
 #include "util/web/WebInstallers.h"
 
@@ -77,6 +96,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
+    RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
+    RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
@@ -114,6 +135,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
+    RootInstaller::Row<ItemsView::MetaStarBehaviourInstaller>(118),
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
     RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
     RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),

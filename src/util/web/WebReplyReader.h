@@ -14,8 +14,9 @@
 namespace ProjectUtils {
 
 // Turns the reply's "data" into the type the caller expects; may throw. An empty function stands
-// for NoData. Records convert by the save format's rules, so a number out of its field's range
-// fails the reply rather than wrapping.
+// for NoData. It runs on the transfer's thread, so it touches nothing but the data. Records convert
+// by the save format's rules, so a number out of its field's range fails the reply rather than
+// wrapping.
 using WebDataConverter = std::function<std::any(const nlohmann::json& data)>;
 
 template <class T>
@@ -35,8 +36,8 @@ struct WebReplyEnvelope {
     std::optional<std::string> Error;
     std::optional<nlohmann::json> Data;
 
-    // Throws when the body is not JSON, not an object, or a member has the wrong type ("status"
-    // must be an integer within int).
+    // Throws when the body is not JSON, nests deeper than a reply may, is not an object, or a
+    // member has the wrong type ("status" must be an integer within int).
     static WebReplyEnvelope Read(const std::string& body);
 };
 
