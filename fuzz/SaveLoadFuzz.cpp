@@ -1,6 +1,7 @@
 // The save files are the player's: whatever bytes they hold, loading must not crash, must never
 // lose a file (one that does not load is kept aside), and what it hands the handlers must save and
 // load back unchanged. Numbers out of their fields' range are fed like any other.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -137,12 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)processor.GetVersionInfo().IsOlderVersion("1.9.0");
     (void)processor.GetVersionInfo().IsOlderVersion();
 
-    // No save file is lost: each is where it was or kept aside under another name.
+    // No save file is lost: each is where it was or kept aside under another name (or both).
     std::multiset<std::string> after = Contents();
     if ((flags & 16) != 0) {
         after.insert(save2);
     }
-    if (after != before) {
+    if (!std::includes(after.begin(), after.end(), before.begin(), before.end())) {
         __builtin_trap();
     }
     // The storage goes on from the revision of a file that is still in its place.

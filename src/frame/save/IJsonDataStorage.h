@@ -21,12 +21,9 @@ public:
     virtual platform::ExistingFiles GetSaveFilesPaths() const = 0;
     // The stored object; an empty object when there is none. Main thread.
     virtual Json Load() = 0;
-    // The newest stored object that isReadable accepts; an empty object when none does. A storage
-    // of one object gives that object or none.
-    virtual Json Load(const ReadableCheck& isReadable) {
-        Json state = Load();
-        return !isReadable || isReadable(state) ? state : Json::object();
-    }
+    // The newest stored object that isReadable accepts; when none does, the newest as it is (its
+    // unreadable records then load as their defaults). A storage of one object gives that object.
+    virtual Json Load(const ReadableCheck& isReadable) { return Load(); }
     // Stores the object; gives why it was not stored, nothing when it was. Runs on the save thread,
     // one call at a time.
     virtual std::error_code Save(Json state) = 0;

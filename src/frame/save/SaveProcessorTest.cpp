@@ -593,6 +593,42 @@ INSTANTIATE_TEST_SUITE_P(SaveProcessorTest, UnreadableNewestSaveTest,
                                            R"({"Coins":3000000000,"Status":1})",
                                            R"({"Coins":500,"Status":-1})", R"({"Coins":1e300})"));
 
+struct PetState {
+    std::uint32_t Age = 0;
+};
+SAVE_RECORD(PetState, Age)
+
+class PetHandler final : public RecordHandler<PetHandler, PetState> {
+public:
+    static constexpr std::string_view SaveKey = "Pet";
+    PetState GetState() const { return State; }
+    void SetState(const std::optional<PetState>& state) { State = state.value_or(PetState{}); }
+    void Restart(const RestartSettings&) override { State = PetState{}; }
+
+    PetState State;
+};
+
+TEST_F(SaveProcessorTest, TheOnlySaveWithAnUnreadableRecordStillLoadsTheOthersAndIsKeptAsItWas) {
+    const std::string only = R"({"Life":{"Coins":"many"},"Pet":{"Age":3},"Revision":4})";
+    WriteFile("Save", only);
+    auto life = std::make_shared<LifeHandler>();
+    auto pet = std::make_shared<PetHandler>();
+    processor->AddHandler(std::shared_ptr<ISaveHandler>(life));
+    processor->AddHandler(std::shared_ptr<ISaveHandler>(pet));
+
+    processor->Load();
+    EXPECT_EQ(life->State.Coins, 0);
+    EXPECT_EQ(pet->State.Age, 3u);
+    EXPECT_EQ(File("Save"), only);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("Save.damaged-")) {
+            kept.push_back(*platform::ReadFile(entry.path()));
+        }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{only});
+}
+
 TEST_F(SaveProcessorTest, ANullOrMissingRecordIsNoDamage) {
     WriteFile("Save", R"({"Life":{"Coins":500},"Revision":7})");
     WriteFile("Save2", R"({"Life":null,"Revision":8})");

@@ -121,7 +121,7 @@ Json TwoFilesJsonDataStorage::Load(const ReadableCheck& isReadable) {
         }
         Json state = ParseText(*bytes);
         if (!state.is_object()) {
-            KeepAside(*path, "not a JSON object");
+            KeepAside(*path, "not a JSON object", false);
             continue;
         }
         Candidate candidate{path, std::move(state), 0, fs::file_time_type::min()};
@@ -137,16 +137,29 @@ Json TwoFilesJsonDataStorage::Load(const ReadableCheck& isReadable) {
     std::reverse(candidates.begin(), candidates.end());
     std::stable_sort(candidates.begin(), candidates.end(), ComesFirst);
 
-    for (Candidate& candidate : candidates) {
-        if (!isReadable || isReadable(candidate.State)) {
-            m_CurrentRevision = candidate.Revision;
-            return std::move(candidate.State);
+    // A file with a record that does not convert would load that feature afresh, and the saves
+    // would then write it over the older file's good life: the first readable one wins.
+    auto chosen = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& candidate) {
+        return !isReadable || isReadable(candidate.State);
+    });
+    const bool noneReadable = chosen == candidates.end();
+    for (auto it = candidates.begin(); it != chosen; ++it) {
+        if (!(noneReadable && it == candidates.begin())) {
+            KeepAside(*it->Path, "its records cannot be read", false);
         }
-        // Loading it would give a default life, which the next save would write over the good one.
-        KeepAside(*candidate.Path, "its records cannot be read");
     }
-    m_CurrentRevision = 0;
-    return Json::object();
+    if (candidates.empty()) {
+        m_CurrentRevision = 0;
+        return Json::object();
+    }
+    if (noneReadable) {
+        // Nothing better: the newest loads as it is, its unreadable records at their defaults. The
+        // saves will write over it, so a copy of it is kept.
+        chosen = candidates.begin();
+        KeepAside(*chosen->Path, "some of its records cannot be read; it loads all the same", true);
+    }
+    m_CurrentRevision = chosen->Revision;
+    return std::move(chosen->State);
 }
 
 std::error_code TwoFilesJsonDataStorage::Save(Json state) {
@@ -176,7 +189,7 @@ std::string TwoFilesJsonDataStorage::TimeText() const {
                        now.Second);
 }
 
-void TwoFilesJsonDataStorage::KeepAside(const fs::path& path, std::string_view why) {
+void TwoFilesJsonDataStorage::KeepAside(const fs::path& path, std::string_view why, bool copy) {
     const fs::path folder = path.parent_path();
     const std::string stem = path.filename().string() + std::string(DamagedInfix) + TimeText();
     fs::path kept = folder / stem;
@@ -184,7 +197,11 @@ void TwoFilesJsonDataStorage::KeepAside(const fs::path& path, std::string_view w
         kept = folder / (stem + "-" + std::to_string(n));
     }
     std::error_code error;
-    fs::rename(path, kept, error);
+    if (copy) {
+        fs::copy_file(path, kept, error);
+    } else {
+        fs::rename(path, kept, error);
+    }
     if (error) {
         engine::Log::Error(std::string(LogPrefix) + "The save file " + path.string() + " is damaged (" +
                            std::string(why) + ") and cannot be kept aside: " + error.message());

@@ -17,7 +17,9 @@ namespace SaveSystem {
 // second, so the last good save is never the file being written. Every write replaces its file
 // in one step (temporary file, flush, rename). Loading takes the readable file with the newer
 // revision, a tie going to the one written later. A damaged file is kept aside under a name with
-// the time, never deleted, so that a life can still be recovered by hand.
+// the time, never deleted, so that a life can still be recovered by hand. A file with records that
+// do not convert counts as damaged while a readable one is there; when none is, the newest loads
+// with those records at their defaults, and a copy of it is kept aside.
 class TwoFilesJsonDataStorage final : public IJsonDataStorage {
 public:
     static constexpr std::string_view SaveFilePath = "Save";
@@ -36,7 +38,8 @@ public:
 
     platform::ExistingFiles GetSaveFilesPaths() const override;
     Json Load() override { return Load(ReadableCheck()); }
-    // Also removes what interrupted writes left behind.
+    // The newest object isReadable accepts, else the newest one (see above). Also removes what
+    // interrupted writes left behind.
     Json Load(const ReadableCheck& isReadable) override;
     std::error_code Save(Json state) override;
 
@@ -55,8 +58,9 @@ public:
 
 private:
     const std::filesystem::path& PathOf(std::uint64_t revision) const;
-    // Renames a damaged file beside the saves and drops the oldest kept beyond KeptDamagedFiles.
-    void KeepAside(const std::filesystem::path& path, std::string_view why);
+    // Renames (or copies) a damaged file beside the saves and drops the oldest kept beyond
+    // KeptDamagedFiles.
+    void KeepAside(const std::filesystem::path& path, std::string_view why, bool copy);
     std::string TimeText() const;
 
     std::filesystem::path m_FilePath;

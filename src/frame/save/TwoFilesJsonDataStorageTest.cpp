@@ -367,15 +367,19 @@ TEST_F(TwoFilesTest, ANewestFileWhoseRecordsCannotBeReadIsKeptAsideAndTheOlderOn
     EXPECT_EQ(Read(Save2Path()), R"({"Who":"next","Revision":8})");
 }
 
-TEST_F(TwoFilesTest, WhenNoFileCanBeReadBothAreKeptAsideAndTheGameStartsEmpty) {
-    Write(SavePath(), R"({"Revision":1})");
-    Write(Save2Path(), R"({"Revision":2})");
-    const Json loaded = storage.Load([](const Json&) { return false; });
-    EXPECT_EQ(loaded, Json::object());
-    EXPECT_EQ(storage.CurrentRevision(), 0u);
-    EXPECT_FALSE(fs::exists(SavePath()));
-    EXPECT_FALSE(fs::exists(Save2Path()));
-    EXPECT_EQ(Names().size(), 2u);
+TEST_F(TwoFilesTest, WhenNoFileCanBeReadTheNewestLoadsAsItIsWithACopyKeptAside) {
+    auto clock = std::make_shared<platform::testing::FakeLocalClock>();
+    clock->SetLocal({2025, 1, 31, 12, 0, 0});
+    TwoFilesJsonDataStorage timed(folder.Path(), "Save", "Save2", clock);
+    Write(SavePath(), R"({"Who":"Save","Revision":1})");
+    Write(Save2Path(), R"({"Who":"Save2","Revision":2})");
+
+    EXPECT_EQ(timed.Load([](const Json&) { return false; }).value("Who", ""), "Save2");
+    EXPECT_EQ(timed.CurrentRevision(), 2u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Save.damaged-20250131-120000", "Save2",
+                                                 "Save2.damaged-20250131-120000"}));
+    EXPECT_EQ(Read(folder.Path() / "Save2.damaged-20250131-120000"), R"({"Who":"Save2","Revision":2})");
+    EXPECT_EQ(Read(Save2Path()), R"({"Who":"Save2","Revision":2})");
 }
 
 TEST_F(TwoFilesTest, TheLoadRemovesWhatInterruptedWritesLeftBehind) {
