@@ -10,9 +10,11 @@
 #include "engine/resources/Resources.h"
 #include "flow/GameStarter.h"
 #include "flow/install/GameSaveOrder.h"
+#include "flow/save/SaveFailureNotice.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "frame/CoroutineRunner.h"
 #include "frame/ICoroutineRunner.h"
+#include "frame/ITicker.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
@@ -117,7 +119,7 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(
                 context.Resolve<platform::DataFolder>()->Path(),
                 SaveSystem::TwoFilesJsonDataStorage::SaveFilePath,
-                SaveSystem::TwoFilesJsonDataStorage::BackupFilePath);
+                SaveSystem::TwoFilesJsonDataStorage::BackupFilePath, context.Resolve<platform::ILocalClock>());
         })
         .AsSingle();
     container.Bind<SaveSystem::SaveOrder>()
@@ -125,6 +127,7 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SaveSystem::SaveProcessor>().AsSingle();
     container.Bind<SaveHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<ITicker>().To<SaveFailureNotice>().AsSingle();
     container.Bind<ISessionHandler>().To<SaveSystem::SaveController>().AsSingle();
     container.Bind<ISessionTask>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<ISessionTask> {
