@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Templates.h"
+#include "engine/resources/Rgba.h"
+
+namespace MiniGames {
+
+// The hub's layer, a card per game in two columns under its title, and its button on the main
+// view's content, under the speed panel on the left.
+//   "Prefabs/MiniGamesLayer"   the layer; a card per game named after it, with "Label",
+//                              "Unlocked" and "Locked" (its "Message" says what opens the game)
+//   "Prefabs/MiniGamesButton"  the main view's button, with "Label", "Unlocked" and "Locked"
+struct MiniGamesTemplates {
+    static constexpr std::string_view ButtonPath = "Prefabs/MiniGamesButton";
+    // Where the button goes on the main view.
+    static constexpr std::string_view ContentPath = "Content";
+    static constexpr std::string_view TitleKey = "GUI/MiniGames";
+
+    static constexpr float ButtonSize = 84.0f;
+    static constexpr float ButtonMargin = 16.0f;
+    // Below the speed panel, as the calendar on the right.
+    static constexpr float ButtonTop = 80.0f;
+
+    static constexpr float HeaderHeight = 84.0f;
+    static constexpr float CardHeight = 150.0f;
+    static constexpr float CardGap = 12.0f;
+
+    static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+    static constexpr engine::Rgba LockedInk{0x6B, 0x6B, 0x6B, 0xFF};
+
+    static void Register(engine::Templates& templates);
+};
+
+}  // namespace MiniGames
