@@ -15,7 +15,7 @@
 #include "flow/startup/StartupScene.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/Injectable.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatterBehaviour.h"
 #include "util/web/WebInstallers.h"
 
 namespace ProjectUtils {

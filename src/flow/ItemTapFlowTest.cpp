@@ -10,7 +10,7 @@
 #include "flow/testing/NewLifeTest.h"
 #include "shell/dialogs/DialogBehaviours.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ProjectUtils {

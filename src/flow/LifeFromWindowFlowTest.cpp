@@ -24,7 +24,7 @@
 #include "flow/testing/PlayerDriver.h"
 #include "frame/game/GameState.h"
 #include "platform/testing/TempFolder.h"
-#include "ui/topbar/TopBarComponents.h"
+#include "ui/topbar/AnimatedBalanceLabelComponent.h"
 
 namespace ProjectUtils {
 namespace {

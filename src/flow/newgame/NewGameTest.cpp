@@ -16,7 +16,7 @@
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
 #include "platform/testing/TempFolder.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatter.h"
 
 namespace NewGame {
 namespace {
@@ -128,7 +128,8 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
     ASSERT_NE(again->Find("Canvas/MainView"), nullptr);
     EXPECT_TRUE(again->Find("Canvas/MainView")->IsActiveInHierarchy());
     again->Tick(200);
-    EXPECT_GT(std::chrono::sys_days(again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate()),
+    EXPECT_GT(std::chrono::sys_days(
+                  again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate()),
               std::chrono::sys_days(playedDate));
 }
 

@@ -12,7 +12,7 @@
 #include "shell/layers/navigation/GameNavigator.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
 #include "util/components/ToggleGroupBehaviour.h"
 
 namespace GameView {

@@ -7,8 +7,7 @@
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/lists/ItemsListView.h"
-#include "ui/items/markers/MarkerViews.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
 
 namespace Markers {
 namespace {

@@ -17,8 +17,9 @@
 #include "engine/widgets/ScrollRect.h"
 #include "flow/testing/HeadlessGame.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/ItemsView.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils::Testing {

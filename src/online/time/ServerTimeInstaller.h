@@ -14,7 +14,8 @@ public:
     // The time server's address, e.g. "https://time.example.com" (no scheme means https); empty:
     // no request is sent and server time stays unavailable.
     static constexpr std::string_view TimeServerHostSetting = "TimeServerHost";
-    static constexpr int TimeoutInSeconds = 0;
+    // A server that accepts and never answers must not hold the only request of a run.
+    static constexpr int TimeoutInSeconds = 10;
 
     void InstallBindings(di::Container& container) override;
 };

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Log.h"
+
 namespace TimeUtils {
 
 ClockStateSaver::ClockStateSaver(std::shared_ptr<ServerSynchronizedClock> clock) : m_Clock(std::move(clock)) {
@@ -15,6 +17,11 @@ ClockStateSaver::ClockStateSaver(std::shared_ptr<ServerSynchronizedClock> clock)
 }
 
 void ClockStateSaver::SetState(const std::optional<ServerSynchronizedClock::State>& state) {
+    if (state && !ServerSynchronizedClock::IsPossible(*state)) {
+        engine::Log::Warning("Server time: the saved clock state is out of range and is ignored");
+        m_Clock->RestoreState({});
+        return;
+    }
     m_Clock->RestoreState(state.value_or(ServerSynchronizedClock::State{}));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/alerts/AlertLevelInstaller.h"
 
+#include "ui/alertlevels/AlertLevel.h"
 #include "ui/alerts/AlertTemplates.h"
 
 namespace GameView {

@@ -2,7 +2,6 @@
 
 #include "di/Container.h"
 #include "di/IInstaller.h"
-#include "ui/providers/AlertLevel.h"
 
 namespace GameView {
 

@@ -10,13 +10,15 @@
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
 #include "di/Container.h"
-#include "render/Renderer.h"
-#include "render/testing/OffscreenWidgetTest.h"
 #include "engine/resources/Resources.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "ui/character/CharacterInstallers.h"
+#include "render/Renderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+#include "ui/character/CharacterBehaviourInstaller.h"
+#include "ui/character/CharacterCreatingBehaviourInstaller.h"
 #include "ui/character/CharacterTemplates.h"
+#include "ui/character/portrait/PortraitProviderInstaller.h"
 
 namespace CharacterView {
 namespace {

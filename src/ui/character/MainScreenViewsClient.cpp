@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "ui/calendar/CalendarAnimationBehaviour.h"
+#include "ui/calendar/CalendarTemplates.h"
 #include "ui/character/CharacterTemplates.h"
 
 namespace GameView {

@@ -17,9 +17,18 @@
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/dialogs/DialogNames.h"
 #include "shell/dialogs/testing/DialogWorld.h"
-#include "ui/gameover/GameOverDialogs.h"
-#include "ui/gameover/GameOverScene.h"
-#include "ui/gameover/GameOverSystem.h"
+#include "ui/ads/IRewardedVideoLaunch.h"
+#include "ui/gameover/GameOverDialogInstaller.h"
+#include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/gameover/GameOverDialogSystem.h"
+#include "ui/gameover/lastchance/GameOverConfirmationBehaviour.h"
+#include "ui/gameover/lastchance/GameOverDialogBehaviour.h"
+#include "ui/gameover/lastchance/GameOverDialogTemplates.h"
+#include "ui/gameover/lastchance/GameOverTimerColorBehaviour.h"
+#include "ui/gameover/lastchance/GameOverTimerLabelBehaviour.h"
+#include "ui/gameover/scene/GameOverProgressBarBehaviour.h"
+#include "ui/gameover/scene/GameOverSceneBuilder.h"
+#include "ui/gameover/scene/LoadRocketProgress.h"
 
 namespace GameView {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/tasks/TasksQueueBehaviours.h"
-#include "ui/items/layers/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/topbar/TopBarTemplate.h"
 

@@ -21,9 +21,11 @@
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/scene/GameScene.h"
 #include "ui/character/CharacterBehaviour.h"
-#include "ui/character/CharacterInstallers.h"
+#include "ui/character/CharacterBehaviourInstaller.h"
+#include "ui/character/CharacterCreatingBehaviourInstaller.h"
+#include "ui/character/portrait/PortraitProviderInstaller.h"
 #include "ui/main/testing/MainSceneWorld.h"
-#include "ui/small/SettingsSwitchers.h"
+#include "ui/settings/SettingsDialogTemplates.h"
 #include "util/components/AudioControllers.h"
 #include "util/components/SoundSettings.h"
 

@@ -7,8 +7,10 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogBehaviours.h"
-#include "ui/providers/DateFormatter.h"
-#include "ui/speedup/SpeedUpTimeBehaviours.h"
+#include "ui/dates/DateFormatterBehaviour.h"
+#include "ui/speedup/SpeedUpTimeDialogBehaviour.h"
+#include "ui/speedup/SpeedUpTimeIndicatorBehaviour.h"
+#include "ui/speedup/SpeedUpTimePanelBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
@@ -39,16 +41,12 @@ SpeedUpTimeIndicatorBehaviour* Indicator(GameObject& panel, const char* name, Ga
     rt.SetAnchorMax({0.0f, 0.5f});
     rt.SetAnchoredPosition({x, 0.0f});
     rt.SetSizeDelta({44.0f, 44.0f});
-    auto* background = object->AddComponent<Image>();
     // White, so that the indicator's colours show as they are.
-    background->SetSprite("rounded_white");
-    auto* button = object->AddComponent<Button>();
-    button->SetTargetGraphic(background);
+    Button* button = ScreenKit::Button(*object, "rounded_white");
+    auto* background = object->GetComponent<Image>();
     GameObject* icon = object->CreateChild("Icon");
     Place(*icon, {0.0f, 0.0f}, {1.0f, 1.0f}, {8.0f, 8.0f}, {-8.0f, -8.0f});
-    auto* image = icon->AddComponent<Image>();
-    image->SetSprite(glyph);
-    image->SetRaycastTarget(false);
+    ScreenKit::Icon(*icon, glyph)->SetRaycastTarget(false);
 
     auto* indicator = object->AddComponent<SpeedUpTimeIndicatorBehaviour>();
     indicator->m_Speed = speed;
@@ -117,7 +115,7 @@ SpeedUpTimeDialogBehaviour* BuildDialog(GameObject& root, GameSpeed speed, const
     closeRect.SetAnchoredPosition({-26.0f, -26.0f});
     closeRect.SetSizeDelta({40.0f, 40.0f});
     close->AddComponent<Image>()->SetSprite("clear_button");
-    close->AddComponent<Button>()->OnClick.AddListener([dialog] { dialog->Close(); });
+    close->AddComponent<Button>()->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Close(); });
     return dialog;
 }
 
@@ -129,14 +127,9 @@ void ActivateButton(GameObject& root, SpeedUpTimeDialogBehaviour* dialog, const 
     rt.SetAnchorMax({0.5f, 0.0f});
     rt.SetAnchoredPosition({0.0f, 60.0f});
     rt.SetSizeDelta({220.0f, 64.0f});
-    auto* image = button->AddComponent<Image>();
-    image->SetSprite("button");
-    auto* widget = button->AddComponent<Button>();
-    widget->SetTargetGraphic(image);
-    widget->OnClick.AddListener([dialog] { dialog->Activate(); });
-    GameObject* label = button->CreateChild("Label");
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    ScreenKit::Translate(*ScreenKit::Label(*label, TitleText.WithSize(24).WithColour(White)), textKey);
+    Button* widget = ScreenKit::Button(*button, "button");
+    widget->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Activate(); });
+    ScreenKit::Translate(*ScreenKit::AddCaption(*widget, TitleText.WithSize(24).WithColour(White)), textKey);
 }
 
 // The place of the paid choice. The choice itself is a rewarded video (or its tickets), which

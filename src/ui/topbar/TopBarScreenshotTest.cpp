@@ -9,7 +9,7 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "ui/providers/testing/FormattedWorld.h"
+#include "ui/dates/testing/FormattedWorld.h"
 #include "ui/topbar/TopBarTemplate.h"
 
 namespace GameTopBar {

@@ -12,7 +12,9 @@ namespace ProjectUtils {
 void WebRequestsInstaller::InstallBindings(di::Container& container) {
     container.Bind<platform::IWebTransport>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<platform::CurlWebTransport>(c.Resolve<engine::Engine>());
+            const int maxReplyBytes = c.Resolve<platform::ISettings>()->GetInt(MaxReplyBytesSetting);
+            return std::make_shared<platform::CurlWebTransport>(
+                c.Resolve<engine::Engine>(), maxReplyBytes > 0 ? static_cast<std::size_t>(maxReplyBytes) : 0);
         })
         .AsSingle();
     container.Bind<IUrlOpener>().To<DeviceUrlOpener>().AsSingle();

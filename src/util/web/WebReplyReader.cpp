@@ -1,5 +1,7 @@
 #include "util/web/WebReplyReader.h"
 
+#include "util/web/ReplyJson.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -36,7 +38,7 @@ int ReadStatus(const nlohmann::json& status) {
 }  // namespace
 
 WebReplyEnvelope WebReplyEnvelope::Read(const std::string& body) {
-    const nlohmann::json envelope = nlohmann::json::parse(body);
+    const nlohmann::json envelope = ReplyJson::Parse(body);
     if (!envelope.is_object()) {
         throw std::invalid_argument("the reply is not a JSON object");
     }

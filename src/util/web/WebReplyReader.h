@@ -13,7 +13,7 @@
 namespace ProjectUtils {
 
 // Turns the reply's "data" into the type the caller expects; may throw. An empty function stands
-// for NoData.
+// for NoData. It runs on the transfer's thread, so it touches nothing but the data.
 using WebDataConverter = std::function<std::any(const nlohmann::json& data)>;
 
 template <class T>
@@ -31,8 +31,8 @@ struct WebReplyEnvelope {
     std::optional<std::string> Error;
     std::optional<nlohmann::json> Data;
 
-    // Throws when the body is not JSON, not an object, or a member has the wrong type ("status"
-    // must be an integer within int).
+    // Throws when the body is not JSON, nests deeper than a reply may, is not an object, or a
+    // member has the wrong type ("status" must be an integer within int).
     static WebReplyEnvelope Read(const std::string& body);
 };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "util/web/ReplyJson.h"
 
 namespace ProjectUtils {
 namespace {
@@ -64,6 +67,21 @@ TEST(WebReplyReaderTest, WhatIsNoReadableEnvelopeIsNotParsedWithTheBodyKept) {
         EXPECT_FALSE(response.Error->empty()) << body;
         EXPECT_FALSE(response.Data.has_value()) << body;
     }
+}
+
+TEST(WebReplyReaderTest, AReplyNestedDeeperThanARepliesMayIsNotParsedWithTheBodyKept) {
+    auto envelope = [](int dataLevels) {
+        return R"({"status":0,"data":)" + std::string(static_cast<std::size_t>(dataLevels), '[') +
+               std::string(static_cast<std::size_t>(dataLevels), ']') + "}";
+    };
+    // The envelope is one level itself.
+    const std::string atTheLimit = envelope(ReplyJson::MaxNesting - 1);
+    EXPECT_EQ(ReadWebReply(atTheLimit, WebDataConverterFor<nlohmann::json>()).Status, 0);
+    const std::string deeper = envelope(ReplyJson::MaxNesting);
+    const WebResponse response = ReadWebReply(deeper, WebDataConverterFor<nlohmann::json>());
+    EXPECT_EQ(response.Status, static_cast<int>(WebRequestStatus::JsonNotParsed));
+    EXPECT_EQ(response.Text, deeper);
+    EXPECT_TRUE(response.Error && response.Error->find("nests deeper") != std::string::npos);
 }
 
 TEST(WebReplyReaderTest, TransferOutcomesGiveTheirCodes) {

@@ -13,9 +13,9 @@
 #include "frame/session/ISessionHandler.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/TasksQueue.h"
-#include "ui/alerts/welfare/WelfareAlert.h"
-#include "ui/character/CharacterAnimation.h"
-#include "ui/providers/AlertLevel.h"
+#include "ui/alertlevels/IAlertLevel.h"
+#include "ui/alerts/welfare/WelfareAlertGroup.h"
+#include "ui/character/animation/CharacterAnimationPlayer.h"
 
 namespace GameView {
 

@@ -2,29 +2,49 @@
 
 #include <string>
 
+#include "core/speedup/SpeedUpServices.h"
 #include "engine/GameObject.h"
+#include "engine/Vector2.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/Glossary.h"
-#include "ui/items/ItemAdapters.h"
-#include "ui/items/ItemTimers.h"
-#include "ui/items/PaymentViews.h"
-#include "ui/items/RequirementItemTemplate.h"
-#include "ui/items/RequirementsView.h"
-#include "ui/items/actions/ItemActions.h"
-#include "ui/items/actions/RewardedSpeedUp.h"
-#include "ui/items/activation/RequirementsPanel.h"
-#include "ui/items/cooldown/CooldownView.h"
-#include "ui/items/factories/MetaStarViews.h"
-#include "ui/items/markers/MarkerViews.h"
-#include "ui/items/payments/PaymentsPanelTemplate.h"
-#include "ui/items/welfare/WelfareInfo.h"
+#include "engine/widgets/TextMarkup.h"
+#include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
+#include "ui/items/actions/sell/CoreItemSellBehaviour.h"
+#include "ui/items/actions/sell/CoreItemSellButtonVisibilityBehaviour.h"
+#include "ui/items/actions/speedup/RewardedSpeedUpBehaviour.h"
+#include "ui/items/activation/CoreItemActivationBehaviour.h"
+#include "ui/items/cells/CellUpdaterBehaviour.h"
+#include "ui/items/cells/RequirementsBehaviour.h"
+#include "ui/items/cells/SpeedUpItemBehaviour.h"
+#include "ui/items/cells/StateColorComponent.h"
+#include "ui/items/cells/StateViewComponent.h"
+#include "ui/items/cells/StoreTransferItemBehaviour.h"
+#include "ui/items/cells/TimerItemBehaviour.h"
+#include "ui/items/cells/icons/HiddenIconBehaviour.h"
+#include "ui/items/cells/icons/IconBehaviour.h"
+#include "ui/items/cells/payment/MonthlyPaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/OneTimePaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/PaymentProviderBehaviour.h"
+#include "ui/items/cells/texts/TextProviderBehaviour.h"
+#include "ui/items/cooldown/animation/CooldownCellParts.h"
+#include "ui/items/jobs/HiddenJobItemBehaviour.h"
+#include "ui/items/jobs/JobQuitButtonVisibilityBehaviour.h"
+#include "ui/items/lists/DelimiterTitleBehaviour.h"
+#include "ui/items/markers/views/MarkerTemplates.h"
+#include "ui/items/payments/lines/PaymentItemTemplate.h"
+#include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
+#include "ui/items/requirements/views/RequirementIconBehaviour.h"
+#include "ui/items/requirements/views/RequirementItemTemplate.h"
+#include "ui/items/requirements/views/RequirementsListBehaviour.h"
+#include "ui/items/stars/MetaStarViews.h"
+#include "ui/items/timers/views/ItemsTimerBehaviour.h"
+#include "ui/items/welfare/WelfareInfoItemBehaviour.h"
 #include "util/components/ButtonWithStatesBehaviour.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/ui/kit/Placement.h"
 #include "util/ui/kit/ScreenKit.h"
+#include "util/ui/kit/TextStyle.h"
 
 namespace ItemsView {
 
@@ -59,9 +79,7 @@ engine::widgets::Text* AddItemText(engine::GameObject& parent, const char* name,
                                    TextProviderBehaviour::TextTag tag, Rect at,
                                    const ScreenKit::TextStyle& style) {
     engine::widgets::Text* text = ScreenKit::AddLabel(parent, name, at, style);
-    auto* provider = text->GetGameObject().AddComponent<TextProviderBehaviour>();
-    provider->m_Tag = tag;
-    ScreenKit::BindText(provider->m_OnValueChanged, *text);
+    TextProviderBehaviour::AddTo(*text, tag);
     return text;
 }
 
@@ -124,7 +142,7 @@ engine::GameObject* AddQuitButton(engine::GameObject& actions, float y) {
         ScreenKit::AddButton(actions, "QuitButton", {0, y, ActionsWidth, 34}, "button");
     auto* quit = button->GetGameObject().AddComponent<CoreItemQuitButtonBehaviour>();
     quit->m_Label = AddCaption(*button, 14);
-    button->OnClick.AddListener([quit] { quit->Activate(); });
+    button->OnClick.AddListener(quit->GetGameObject().GetLifetime(), [quit] { quit->Activate(); });
     return &button->GetGameObject();
 }
 
@@ -229,7 +247,7 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
     auto* rewardedSpeedUp = root.AddComponent<RewardedSpeedUpBehaviour>();
     rewardedSpeedUp->m_SpeedUp = root.AddComponent<SpeedUpItemBehaviour>();
     rewardedSpeedUp->m_Button = &speedUpButton->GetGameObject();
-    speedUpButton->OnClick.AddListener([rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
+    speedUpButton->OnClick.AddListener(root.GetLifetime(), [rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
 
     engine::GameObject* activeMark = AddColumnMark(*actions, "ActiveMark", "requirement_met");
     engine::GameObject* lock = AddColumnMark(*actions, "Lock", "item_locked");
@@ -275,7 +293,7 @@ void AddSellParts(engine::GameObject& root, const ActionParts& actions) {
     ScreenKit::BindText(price->m_OnValueChanged, *priceLabel);
     auto* seller = sell->GetGameObject().AddComponent<CoreItemSellBehaviour>();
     seller->m_PaymentBehaviour = price;
-    sell->OnClick.AddListener([seller] { seller->Sell(); });
+    sell->OnClick.AddListener(seller->GetGameObject().GetLifetime(), [seller] { seller->Sell(); });
     engine::GameObject* check = AddColumnMark(*actions.Column, "CheckIcon", "requirement_met");
     auto* sellView = root.AddComponent<CoreItemSellButtonVisibilityBehaviour>();
     sellView->m_SellButton = &sell->GetGameObject();
@@ -320,7 +338,7 @@ void AddStarParts(engine::GameObject& root, const ActionParts& actions) {
     collect->m_Hint.Location = GameView::PopUpHintLocation::Up;
     collect->m_Hint.Source = &button->GetGameObject().GetRectTransform();
     collect->m_Hint.Text.m_LocalizationPattern = std::string(CellTemplates::StarsHintKey);
-    button->OnClick.AddListener([collect] { collect->Activate(); });
+    button->OnClick.AddListener(root.GetLifetime(), [collect] { collect->Activate(); });
 }
 
 // The parts every item cell has, then those of its look. The text column sits between the icon and
@@ -361,12 +379,11 @@ void BuildRequirementCell(engine::GameObject& root) {
     root.GetRectTransform().SetSizeDelta({CellTemplates::RequirementWidth, CellTemplates::RequirementHeight});
     engine::GameObject* icon = root.CreateChild("Icon");
     ScreenKit::PlaceTopLeft(*icon, 0, 0, 22, 22);
-    root.AddComponent<RequirementsView::RequirementIconBehaviour>()->m_Icon =
-        icon->AddComponent<engine::widgets::Image>();
+    root.AddComponent<RequirementsView::RequirementIconBehaviour>()->m_Icon = ScreenKit::Icon(*icon);
     engine::GameObject* check = root.CreateChild("Check");
     ScreenKit::PlaceTopLeft(*check, 22, 6, 14, 14);
     auto* mark = check->AddComponent<RequirementsView::RequirementCheckIconBehaviour>();
-    mark->m_Icon = check->AddComponent<engine::widgets::Image>();
+    mark->m_Icon = ScreenKit::Icon(*check);
     mark->m_CheckSprite = std::string(RequirementsView::RequirementItemTemplate::CheckSprite);
     mark->m_UncheckSprite = std::string(RequirementsView::RequirementItemTemplate::UncheckSprite);
 }
@@ -419,7 +436,7 @@ void BuildStoreTransferItem(engine::GameObject& root) {
         ScreenKit::AddLabel(root, "Title", {TextX + 8, 12, TextWidth - 8, 72}, CellText.WithSize(16));
     engine::widgets::Button* open =
         AddKeyButton(root, "OpenButton", {ActionsX, 28, ActionsWidth, 40}, CellTemplates::OpenStoreKey, 16);
-    open->OnClick.AddListener([view] { view->OpenStore(); });
+    open->OnClick.AddListener(root.GetLifetime(), [view] { view->OpenStore(); });
 }
 
 // How fast the welfare value changes a month, with the level at which it turns critical.

@@ -6,14 +6,21 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHint.h"
-#include "ui/items/CellComponents.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/factories/IItemsFactory.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/items/factories/MetaStarViews.h"
+#include "ui/items/jobs/JobHiddenState.h"
+#include "currencies/stars/IItemsStarUserAction.h"
+#include "currencies/stars/IStarsItemsInfo.h"
+#include "currencies/stars/IStarsStateInfo.h"
+#include "currencies/stars/ItemStarState.h"
+#include "ui/items/stars/MetaStarViews.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {

@@ -9,7 +9,7 @@
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/layers/navigation/GameNavigator.h"
 #include "shell/scene/testing/SceneWorld.h"
-#include "ui/items/layers/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 
 namespace GameView {
 namespace {

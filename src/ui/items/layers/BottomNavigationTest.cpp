@@ -8,8 +8,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/layers/navigation/GameNavigator.h"
+#include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/testing/SceneWorld.h"
-#include "ui/items/layers/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 
 namespace GameView {
 namespace {

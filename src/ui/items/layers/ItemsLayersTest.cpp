@@ -1,5 +1,3 @@
-#include "ui/items/layers/ItemsLayers.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +10,28 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
 #include "frame/objects/Injectable.h"
+#include "shell/layers/navigation/GameNavigator.h"
 #include "shell/layers/navigation/ToggleGroupControllers.h"
 #include "shell/scene/LayersManager.h"
-#include "ui/items/layers/BottomNavigation.h"
-#include "ui/items/lists/ItemsListBuilders.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
+#include "ui/items/layers/InventoryLayerNavigator.h"
+#include "ui/items/layers/ItemsLayerTemplates.h"
+#include "ui/items/layers/ItemsLayersInstaller.h"
+#include "ui/items/lists/DelimiterItem.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "ui/items/lists/ItemsListBuilderBehaviour.h"
+#include "ui/items/lists/ItemsListSectionsBuilderBehaviour.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/builders/IItemsListSectionsResolver.h"
+#include "ui/items/lists/builders/ItemsListBuilderFactory.h"
+#include "ui/items/lists/builders/ItemsListSectionsResolver.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/model/Payment.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/items/welfare/WelfareInfo.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
 
 namespace GameView {
 namespace {
@@ -370,6 +383,18 @@ TEST_F(ItemsLayersTest, SectionTabsSwitchTheListAndShowWhichIsOn) {
     EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Education"});
     Open(GameLayer::Inventory, "Transport");
     EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Transport"});
+}
+
+// The layer's list tells its tabs which one is on; the tabs may go first, and then the list reaches
+// none of them (under ASan a call would read freed memory).
+TEST_F(ItemsLayersTest, AListShownAfterItsTabsAreGoneReachesNoTab) {
+    engine::GameObject* inventory = Open(GameLayer::Inventory, "Food");
+    auto* builder = inventory->GetComponent<ItemsListView::ItemsListBuilderBehaviour>();
+    ASSERT_EQ(builder->m_OnListChanged.GetListenerCount(), 1);
+    inventory->Find("Tabs")->DestroyImmediate();
+    EXPECT_EQ(builder->m_OnListChanged.GetListenerCount(), 0);
+    Open(GameLayer::Inventory, "Transport");
+    EXPECT_EQ(builder->Category(), "Transport");
 }
 
 TEST_F(ItemsLayersTest, JobAndPartnerLayersOpenOnTheTabTheControllerAsks) {

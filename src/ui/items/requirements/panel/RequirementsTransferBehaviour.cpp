@@ -1,0 +1,59 @@
+#include "ui/items/requirements/panel/RequirementsTransferBehaviour.h"
+
+#include <utility>
+
+#include "core/speedup/SpeedUpServices.h"
+
+namespace ItemsView {
+
+void RequirementsTransferBehaviour::Init(di::Optional<GameView::GameNavigator> navigator,
+                                         di::Optional<GameView::PopUpHintManager> hints,
+                                         di::Optional<GameView::IDialogPresenter> presenter,
+                                         di::Optional<LocalizationUtils::Localization> localization) {
+    m_Navigator = std::move(navigator);
+    m_Hints = std::move(hints);
+    m_Presenter = std::move(presenter);
+    m_Localization = std::move(localization);
+}
+
+void RequirementsTransferBehaviour::SetItem(ItemPtr item) {
+    m_Item = std::move(item);
+    if (m_Button) {
+        m_Button->SetActive(m_Item && FindMissingRequirement(*m_Item).has_value());
+    }
+}
+
+std::string RequirementsTransferBehaviour::HintText(const MissingRequirement& missing) const {
+    const std::string description = missing.Line->Description();
+    if (!m_Localization) {
+        return description;
+    }
+    return m_Localization->Format(HintKey, {description}).value_or(description);
+}
+
+void RequirementsTransferBehaviour::Transfer() {
+    if (!m_Item) {
+        return;
+    }
+    auto missing = FindMissingRequirement(*m_Item);
+    if (!missing) {
+        return;
+    }
+    const std::string text = HintText(*missing);
+    if (!missing->Section || !m_Navigator) {
+        if (m_Hints) {
+            m_Hints->Show(text, &GetRectTransform(), GameView::PopUpHintLocation::Up, true);
+        }
+        return;
+    }
+    // The panel goes first: the hint hides whenever a dialog opens, and this one is in the way.
+    if (m_Presenter) {
+        m_Presenter->Close();
+    }
+    m_Navigator->Layers().OpenLocation(GameView::MakeInventoryLocation(*missing->Section, missing->Item));
+    if (m_Hints) {
+        m_Hints->Show(text);
+    }
+}
+
+}  // namespace ItemsView
