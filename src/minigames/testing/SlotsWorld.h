@@ -71,6 +71,7 @@ public:
     explicit SlotsWorld(std::uint64_t seed = 7, bool withDialogs = false)
         : Random(std::make_shared<MiniGames::Random>(seed)) {
         LoadGameTexts();
+        UseGameFormatters();
         Coins->Set(ProjectUtils::BigNumber(1e9));
         Container.Bind<MiniGames::IRandom>().FromInstance(Random);
         Container.Bind<GameCore::Balance, GameCore::IBalance>().FromInstance(Coins);
