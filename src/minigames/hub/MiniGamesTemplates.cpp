@@ -1,5 +1,6 @@
 #include "minigames/hub/MiniGamesTemplates.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -79,9 +80,13 @@ void LockBadge(GameObject& look, float size, float left, float top) {
     ScreenKit::AddIcon(look, "Lock", {left, top, size, size}, "item_locked")->SetRaycastTarget(false);
 }
 
-void BuildCard(GameObject& grid, Game game, float width) {
+// The cards in reading order: each game's three currencies together, coins first.
+constexpr Game CardsOrder[] = {Game::Slots,         Game::TwoCardsCoins,  Game::TwoCardsTickets,
+                               Game::TwoCardsStars, Game::GuessCardCoins, Game::GuessCardTickets,
+                               Game::GuessCardStars};
+
+void BuildCard(GameObject& grid, Game game, int index, float width) {
     const auto& settings = MiniGamesButtonBehaviour::SettingsOf(game);
-    const int index = static_cast<int>(game);
     const float column = static_cast<float>(index % 2);
     const float top = static_cast<float>(index / 2) * (Templates::CardHeight + Templates::CardGap);
     GameObject* card = grid.CreateChild(std::string(settings.Name));
@@ -90,19 +95,20 @@ void BuildCard(GameObject& grid, Game game, float width) {
     auto* button = ScreenKit::Button(*card, "minigame_card");
 
     GameObject* unlocked = Look(*card, "Unlocked", "minigame_open");
-    Picture(*unlocked, ArtOf(game), 64.0f, 14.0f, width);
+    Picture(*unlocked, ArtOf(game), 60.0f, 10.0f, width);
     GameObject* locked = Look(*card, "Locked", "minigame_locked");
-    Picture(*locked, ArtOf(game), 56.0f, 12.0f, width);
+    Picture(*locked, ArtOf(game), 52.0f, 12.0f, width);
     LockBadge(*locked, 28.0f, 10.0f, 10.0f);
     auto* message = locked->AddComponent<MiniGamesUnlockMessageFormatterBehaviour>();
-    message->Label = ScreenKit::AddLabel(*locked, "Message", {8.0f, 104.0f, width - 16.0f, 42.0f},
+    message->Label = ScreenKit::AddLabel(*locked, "Message", {8.0f, 108.0f, width - 16.0f, 46.0f},
                                          CardText.WithSize(12).WithColour(Templates::LockedInk));
     message->Set(settings.Name);
 
     auto* behaviour = card->AddComponent<MiniGamesButtonBehaviour>();
     behaviour->Game = game;
-    behaviour->Label = ScreenKit::AddLabel(*card, "Label", {6.0f, 78.0f, width - 12.0f, 26.0f},
-                                           CardText.WithSize(15).WithWrap(false));
+    // Up to two lines: the titles of the card games run long in some languages.
+    behaviour->Label =
+        ScreenKit::AddLabel(*card, "Label", {6.0f, 72.0f, width - 12.0f, 38.0f}, CardText.WithSize(14));
     behaviour->LockedState = locked;
     behaviour->UnlockedState = unlocked;
     card->AddComponent<GameView::ScreenUpdaterBehaviour>();
@@ -116,7 +122,7 @@ void BuildLayer(GameObject& root) {
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
 
     GameObject* title = root.CreateChild("Title");
-    Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -Templates::HeaderHeight + 12.0f}, {-16.0f, -20.0f});
+    Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -Templates::HeaderHeight + 8.0f}, {-16.0f, -16.0f});
     ScreenKit::Translate(*ScreenKit::Label(*title, CardText.WithSize(30)), Templates::TitleKey);
 
     GameObject* grid = root.CreateChild("Games");
@@ -124,8 +130,8 @@ void BuildLayer(GameObject& root) {
           {-Templates::CardGap / 2.0f, -Templates::HeaderHeight});
     // The cards are drawn for the layout's width of a phone.
     constexpr float CardWidth = (390.0f - 2.0f * Templates::CardGap) / 2.0f;
-    for (std::size_t i = 0; i < MiniGamesButtonBehaviour::GamesCount; ++i) {
-        BuildCard(*grid, static_cast<Game>(i), CardWidth);
+    for (std::size_t i = 0; i < std::size(CardsOrder); ++i) {
+        BuildCard(*grid, CardsOrder[i], static_cast<int>(i), CardWidth);
     }
 }
 
@@ -139,8 +145,8 @@ void BuildButton(GameObject& root) {
     Picture(*locked, {"minigame_slots", {}}, 44.0f, 8.0f, Templates::ButtonSize);
     LockBadge(*locked, 24.0f, Templates::ButtonSize - 28.0f, 4.0f);
     ScreenKit::Translate(
-        *ScreenKit::AddLabel(root, "Label", {2.0f, 56.0f, Templates::ButtonSize - 4.0f, 24.0f},
-                             CardText.WithSize(13).WithWrap(false)),
+        *ScreenKit::AddLabel(root, "Label", {1.0f, 56.0f, Templates::ButtonSize - 2.0f, 24.0f},
+                             CardText.WithSize(12).WithWrap(false)),
         Templates::TitleKey);
     auto* behaviour = root.AddComponent<MiniGamesLayerButtonBehaviour>();
     behaviour->LockedState = locked;

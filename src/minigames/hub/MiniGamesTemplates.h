@@ -23,9 +23,9 @@ struct MiniGamesTemplates {
     // Below the speed panel, as the calendar on the right.
     static constexpr float ButtonTop = 80.0f;
 
-    static constexpr float HeaderHeight = 84.0f;
-    static constexpr float CardHeight = 150.0f;
-    static constexpr float CardGap = 12.0f;
+    static constexpr float HeaderHeight = 76.0f;
+    static constexpr float CardHeight = 156.0f;
+    static constexpr float CardGap = 10.0f;
 
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
     static constexpr engine::Rgba LockedInk{0x6B, 0x6B, 0x6B, 0xFF};
