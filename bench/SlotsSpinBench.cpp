@@ -64,16 +64,17 @@ public:
 // The slot machine's generators as the game installs them.
 struct Machine {
     Machine() {
-        container.Bind<MiniGames::IRandom>().FromInstance(std::make_shared<MiniGames::Random>(2026));
-        container.Bind<ProjectUtils::IServerTime>().FromInstance(std::make_shared<StillServerTime>());
-        container.Install<SlotsInstaller>();
+        Container.Bind<MiniGames::IRandom>().FromInstance(std::make_shared<MiniGames::Random>(2026));
+        Container.Bind<ProjectUtils::IServerTime>().FromInstance(std::make_shared<StillServerTime>());
+        Container.Install<SlotsInstaller>();
     }
-    di::Container container;
+    di::Container Container;
 };
 
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
     const auto allocations = static_cast<double>(Allocations.load() - before);
-    state.counters["allocations/spin"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
+    state.counters["allocations/spin"] =
+        benchmark::Counter(allocations / static_cast<double>(state.iterations()));
     if (allocations > 0) {
         state.SkipWithError("a spin allocated");
     }
@@ -81,7 +82,7 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 
 void SpinThroughRootGenerator(benchmark::State& state) {
     Machine machine;
-    const auto generator = machine.container.Resolve<SlotsView::SpinController::IGenerator>();
+    const auto generator = machine.Container.Resolve<SlotsView::SpinController::IGenerator>();
     const std::uint64_t before = Allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(generator->Generate(3, SlotsInstaller::SymbolsCount));
@@ -92,7 +93,7 @@ BENCHMARK(SpinThroughRootGenerator)->Iterations(1'000'000)->Repetitions(5)->Repo
 
 void TapeDraw(benchmark::State& state) {
     Machine machine;
-    const auto tape = machine.container.Resolve<SlotsIntegration::PredefinedGenerator>();
+    const auto tape = machine.Container.Resolve<SlotsIntegration::PredefinedGenerator>();
     const std::uint64_t before = Allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(tape->Generate(3, SlotsInstaller::SymbolsCount));

@@ -3,17 +3,36 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "core/items/IItemsProcessor.h"
+#include "core/loop/CalendarComponents.h"
+#include "core/loop/GameLoop.h"
+#include "core/money/Balance.h"
+#include "core/payments/IncomeComponent.h"
+#include "core/scheduler/GameScheduler.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "frame/save/SaveProcessor.h"
+#include "frame/save/TwoFilesJsonDataStorage.h"
 #include "minigames/hub/MiniGamesButtonBehaviour.h"
+#include "minigames/slots/SlotsInstaller.h"
+#include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
+#include "minigames/slots/jackpot/BigWinGameComponent.h"
+#include "minigames/slots/model/Bet.h"
+#include "minigames/slots/model/SpinController.h"
 #include "shell/hints/PopUpHint.h"
 #include "shell/scene/LayersManager.h"
+#include "ui/alerts/balance/BalanceAlertComponent.h"
+#include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
+#include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
 
 namespace ProjectUtils {
 namespace {
+
+using ProjectUtils::BigNumber;
 
 // The mini-games from the main screen, in the window: the hub's button, the hub and its cards.
 class MiniGamesFlowTest : public Testing::NewLifeTest {
@@ -96,6 +115,47 @@ TEST_F(MiniGamesFlowTest, TheButtonIsLockedUntilTheFirstJobThenTheHubShowsEachGa
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(Shows(*hub->Find("Games/TwoCardsCoins"), "Unlocked"));
     EXPECT_TRUE(Shows(*hub->Find("Games/TwoCardsTickets"), "Locked"));
+}
+
+// The slot machine as the whole game composes it: a bet of a tenth of the job's monthly income.
+TEST_F(MiniGamesFlowTest, TheSlotMachineSpinsOnTheGamesCoinsAndWritesItsRecords) {
+    TakeJob("Job1.1");
+    auto coins = Resolve<GameCore::Balance>();
+    const BigNumber before = coins->Value();
+    auto spins = Resolve<SlotsView::SpinController>();
+    EXPECT_EQ(Resolve<SlotsView::Bet>()->CurrentValue(), BigNumber(30));
+    Resolve<SlotsIntegration::GuaranteeWinningSteps>()->SetSteps({false});
+    ASSERT_TRUE(spins->Start(3, ProjectConfig::SlotsInstaller::SymbolsCount));
+    spins->Finish();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(coins->Value(), before - BigNumber(30));
+
+    auto processor = Resolve<SaveSystem::SaveProcessor>();
+    processor->Save();
+    processor->WaitForWrites();
+    const SaveSystem::Json save = SaveSystem::TwoFilesJsonDataStorage(Folder.Path()).Load();
+    EXPECT_EQ(save.at("SlotsStatistics").at("TotalLoss").at("Value"), 30.0);
+    EXPECT_EQ(save.at("Slots").at("ChargesCount"), 3);
+    EXPECT_EQ(save.at("MiniGames").at("UnlockedGames"), SaveSystem::Json::array({"Slots"}));
+}
+
+// The pot's monthly feed runs among the day components in its place: after the settlement, the
+// game timers and the calendar's reporter, before the warnings.
+TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
+    std::vector<std::type_index> order;
+    for (const auto& component :
+         Game->Game->GetContexts().Root().ResolveAll<GameCore::GameLoop::IComponent>()) {
+        order.emplace_back(typeid(*component));
+    }
+    const std::vector<std::type_index> expected{
+        typeid(GameCore::IncomeComponent),
+        typeid(GameCore::SchedulerGameComponent),
+        typeid(GameCore::CalendarReporter),
+        typeid(SlotsIntegration::BigWinGameComponent),
+        typeid(GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent),
+        typeid(GameView::ItemsAlertPerformerInstaller::AlertComponent),
+        typeid(GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent)};
+    EXPECT_EQ(order, expected);
 }
 
 }  // namespace

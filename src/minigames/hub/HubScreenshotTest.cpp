@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/widgets/Image.h"
@@ -18,7 +19,19 @@ namespace {
 using engine::render::testing::NearColour;
 using engine::render::testing::PixelAt;
 
-class HubScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
+class HubScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+protected:
+    // The world's frames drawn into the test's window.
+    void Draw(Testing::HubWorld& world) {
+        Widgets = std::make_unique<engine::render::WidgetRenderer>(*m_Renderer, m_Sprites);
+        world.Engine->SetRenderer([this, &world] {
+            m_Renderer->BeginFrame();
+            Widgets->Draw(world.Engine->GetScenes());
+        });
+    }
+
+    std::unique_ptr<engine::render::WidgetRenderer> Widgets;
+};
 
 // The middle of an object's top strip, in screen pixels from the top-left.
 engine::Vector2 TopStripOf(const engine::GameObject& object) {
@@ -29,11 +42,7 @@ engine::Vector2 TopStripOf(const engine::GameObject& object) {
 // Set LIFESIM_MINIGAMES_SCREENSHOT=<file.png> to keep the hub's picture.
 TEST_F(HubScreenshotTest, TheHubShowsItsGamesOpenOrLockedInTwoColumnsOnTheScreen) {
     Testing::HubWorld world;
-    engine::render::WidgetRenderer widgets(*m_Renderer, m_Sprites);
-    world.Engine->SetRenderer([&] {
-        m_Renderer->BeginFrame();
-        widgets.Draw(world.Engine->GetScenes());
-    });
+    Draw(world);
     world.Build();
     world.Tick();
     world.TakeJob("Job2.2");
@@ -48,7 +57,7 @@ TEST_F(HubScreenshotTest, TheHubShowsItsGamesOpenOrLockedInTwoColumnsOnTheScreen
         world.Container.Resolve<GameView::LayersManager>()->GetCreatedLayer(GameView::GameLayer::MiniGames);
     ASSERT_NE(layer, nullptr);
     engine::GameObject& hub = layer->GetGameObject();
-    Testing::ExpectFits(hub, hub, widgets);
+    Testing::ExpectFits(hub, hub, *Widgets);
     const engine::Rgba open{0xFF, 0xE7, 0xA8, 0xFF};
     const engine::Rgba locked{0xE4, 0xDE, 0xD4, 0xFF};
     for (const auto& game : MiniGamesButtonBehaviour::Settings()) {
@@ -71,16 +80,12 @@ TEST_F(HubScreenshotTest, TheHubShowsItsGamesOpenOrLockedInTwoColumnsOnTheScreen
 // The main view's button in its locked look, then open.
 TEST_F(HubScreenshotTest, TheMainViewsButtonSitsUnderTheSpeedPanelInItsTwoLooks) {
     Testing::HubWorld world;
-    engine::render::WidgetRenderer widgets(*m_Renderer, m_Sprites);
-    world.Engine->SetRenderer([&] {
-        m_Renderer->BeginFrame();
-        widgets.Draw(world.Engine->GetScenes());
-    });
+    Draw(world);
     world.Build();
     world.Tick();
     engine::GameObject* button = world.Find("Canvas/MainView/Content/MiniGamesButton");
     ASSERT_NE(button, nullptr);
-    Testing::ExpectFits(*world.Find("Canvas/MainView/Content"), *button, widgets);
+    Testing::ExpectFits(*world.Find("Canvas/MainView/Content"), *button, *Widgets);
     const engine::Vector2 at = TopStripOf(*button);
     EXPECT_TRUE(NearColour(PixelAt(*m_Renderer->ReadPixels(), at.X, at.Y), {0xE4, 0xDE, 0xD4, 0xFF}, 8));
     world.TakeJob("Job1.1");

@@ -8,7 +8,7 @@ using GameView::GameLayer;
 
 const std::array<MiniGamesButtonBehaviour::GameSettings, MiniGamesButtonBehaviour::GamesCount>&
 MiniGamesButtonBehaviour::Settings() {
-    static constexpr std::array<GameSettings, GamesCount> settings{{
+    static constexpr std::array<GameSettings, GamesCount> Table{{
         {GamesNames::Slots, GameLayer::Slots},
         {GamesNames::TwoCardsTickets, GameLayer::TicketsTwoCards},
         {GamesNames::TwoCardsStars, GameLayer::StarsTwoCards},
@@ -17,7 +17,7 @@ MiniGamesButtonBehaviour::Settings() {
         {GamesNames::GuessCardTickets, GameLayer::TicketsGuessCard},
         {GamesNames::GuessCardStars, GameLayer::StarsGuessCard},
     }};
-    return settings;
+    return Table;
 }
 
 void MiniGamesButtonBehaviour::Init(di::Optional<GameView::LayersManager> layersManager,

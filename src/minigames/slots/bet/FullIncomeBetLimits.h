@@ -1,25 +1,17 @@
 #pragma once
 
-#include <memory>
-
-#include "core/payments/PaymentsList.h"
-#include "minigames/slots/bet/BetLimitsBase.h"
+#include "minigames/slots/bet/IncomeBetLimits.h"
 
 namespace SlotsIntegration {
 
 // A month's income of the job, the investments and the businesses without boosters, times the
 // multiplier. Not part of the game's composition.
-class FullIncomeBetLimits final : public BetLimitsBase {
+class FullIncomeBetLimits final : public IncomeBetLimits {
 public:
-    FullIncomeBetLimits(std::shared_ptr<const PaymentsSystem::PaymentsList> payments, double multiplier,
-                        double stepPercents);
+    using IncomeBetLimits::IncomeBetLimits;
 
 protected:
     ProjectUtils::BigNumber EvaluateMaxValue() const override;
-
-private:
-    std::shared_ptr<const PaymentsSystem::PaymentsList> m_Payments;
-    double m_Multiplier;
 };
 
 }  // namespace SlotsIntegration

@@ -8,13 +8,16 @@
 namespace SlotsIntegration {
 
 // A month's job income without boosters, times the multiplier.
-class IncomeBetLimits final : public BetLimitsBase {
+class IncomeBetLimits : public BetLimitsBase {
 public:
     IncomeBetLimits(std::shared_ptr<const PaymentsSystem::PaymentsList> payments, double multiplier,
                     double stepPercents);
 
 protected:
     ProjectUtils::BigNumber EvaluateMaxValue() const override;
+
+    const PaymentsSystem::PaymentsList& Payments() const { return *m_Payments; }
+    double Multiplier() const { return m_Multiplier; }
 
 private:
     std::shared_ptr<const PaymentsSystem::PaymentsList> m_Payments;

@@ -6,7 +6,7 @@ using SlotsView::RewardPtr;
 using SlotsView::SpinSymbols;
 
 RewardPtr CoinsRewardCounter::Evaluate(ProjectUtils::BigNumber bet, const SpinSymbols& symbols) const {
-    for (const auto& combination : m_Combinations) {
+    for (const auto& combination : GetCombinations()) {
         if (combination->Accept(symbols)) {
             return std::make_shared<SlotsView::StandardCoinsReward>(
                 bet, static_cast<std::uint32_t>(combination->Multiplier()));

@@ -14,6 +14,9 @@ public:
     bool Accept(const SlotsView::SpinSymbols& symbols) const override;
 
 protected:
+    const Combinations& GetCombinations() const { return m_Combinations; }
+
+private:
     Combinations m_Combinations;
 };
 
