@@ -62,6 +62,8 @@ Controller& NewGameScene::Build(engine::Scene& scene) {
         button->SetTransition(engine::widgets::Selectable::Transition::None);
         auto* blackout = variant->AddComponent<BlackoutBehaviour>();
         blackout->m_Target = variant;
+        // Faded, not darkened: a darker face would read as another skin tone.
+        blackout->m_BlackoutColor = NewGameScene::UnselectedColour;
         auto* animation = variant->AddComponent<SelectionAnimation>();
         float x = cell * (static_cast<float>(i) + 0.5f);
         animation->m_NormalPosition = {x, -150.0f};

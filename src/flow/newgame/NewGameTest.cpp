@@ -6,12 +6,14 @@
 #include "core/CharacterState.h"
 #include "core/loop/Calendar.h"
 #include "engine/Log.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "flow/newgame/NameGenerator.h"
 #include "flow/newgame/NewGameBehaviours.h"
 #include "flow/newgame/NewGameInstallers.h"
+#include "flow/newgame/NewGameScene.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
@@ -131,6 +133,33 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
     EXPECT_GT(std::chrono::sys_days(
                   again->Game->GetContexts().Root().Resolve<GameCore::Calendar>()->GetCurrentDate()),
               std::chrono::sys_days(playedDate));
+}
+
+// A model not chosen keeps its own colours and shows through; darkening it would read as another
+// skin tone.
+TEST_F(NewGameSceneTest, ModelsNotChosenAreFadedNotDarkened) {
+    auto game = Open();
+    auto colour = [&](const char* model) {
+        return game->Find(std::string("Canvas/Characters/") + model)
+            ->GetComponent<engine::widgets::Image>()
+            ->GetColour();
+    };
+    for (const auto& model : NewGameScene::Models) {
+        SCOPED_TRACE(model.Name);
+        EXPECT_EQ(colour(std::string(model.Name).c_str()), NewGameScene::UnselectedColour);
+    }
+    game->Tap("Canvas/Characters/Woman");
+    game->Tick(30);
+    EXPECT_EQ(colour("Woman"), (engine::Rgba{0xFF, 0xFF, 0xFF, 0xFF}));
+    for (const char* model : {"Man", "Person"}) {
+        SCOPED_TRACE(model);
+        const engine::Rgba faded = colour(model);
+        EXPECT_EQ(faded, NewGameScene::UnselectedColour);
+        EXPECT_LT(faded.A, 0xFF);
+        EXPECT_EQ(faded.R, 0xFF);
+        EXPECT_EQ(faded.G, 0xFF);
+        EXPECT_EQ(faded.B, 0xFF);
+    }
 }
 
 TEST_F(NewGameSceneTest, NameFieldCutsLongNamesAndClearEmptiesIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,9 @@ struct TimedOutCase {
     // Seconds of half-second frames, the one that resumes the task included.
     float NextTryAfter;
 };
+
+// Keeps CTest's test names readable: gtest would print the case's bytes.
+void PrintTo(const TimedOutCase& c, std::ostream* out) { *out << c.Label; }
 
 class TimedOutTryTest : public ::testing::TestWithParam<TimedOutCase> {};
 

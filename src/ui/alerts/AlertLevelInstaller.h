@@ -5,7 +5,7 @@
 
 namespace GameView {
 
-// The warnings' level, and their panels.
+// The warnings' level, their panels, and their end with the life.
 class AlertLevelInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

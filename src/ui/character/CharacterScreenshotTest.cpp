@@ -86,13 +86,24 @@ TEST_F(CharacterScreenshotTest, TheCharacterStandsOnItsBackgroundWithAFaceThatFo
     EXPECT_FALSE(NearColour(face, stage));
     EXPECT_FALSE(NearColour(PixelAt(*happy, 195.0f, 490.0f), stage));
 
-    // Sad: the same face in a colder tint; plain clothes: no stage.
+    // Sad: a face of its own in the emoji's colours (a tint would read as another skin tone);
+    // plain clothes: no stage.
     welfare->Happiness()->Set(10);
     inventory->RemoveItem("Clothes8");
     dispatcher->Post();
     m_Engine.Tick(0.1f);
     auto sad = m_Renderer->ReadPixels();
-    EXPECT_FALSE(NearColour(PixelAt(*sad, 195.0f, 342.0f), face, 10));
+    if (const char* out = std::getenv("LIFESIM_CHARACTER_SAD_SCREENSHOT")) {
+        engine::render::SavePng(*sad, out);
+    }
+    EXPECT_TRUE(NearColour(PixelAt(*sad, 195.0f, 342.0f), face, 10)) << "the same skin, untinted";
+    int changed = 0;
+    for (float x = 130.0f; x < 260.0f; x += 1.0f) {
+        for (float y = 277.0f; y < 407.0f; y += 1.0f) {
+            changed += NearColour(PixelAt(*sad, x, y), PixelAt(*happy, x, y), 30) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(changed, 300) << "another face";
     EXPECT_FALSE(NearColour(PixelAt(*sad, 82.0f, 280.0f), stage));
 }
 

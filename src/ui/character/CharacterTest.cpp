@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
@@ -148,6 +149,32 @@ TEST(CharacterPictureTest, SpritePathsAndTheBackgroundOfSpecialClothes) {
         EXPECT_EQ(atlas.IsBackgroundVisible(c.Picture), c.Background);
     }
     EXPECT_TRUE(sprites->Find("Images/Man/Body/PremiumClothes1")) << "every clothes item has a body";
+}
+
+// Each mood has a face of its own, drawn in the emoji's colours: a tinted face would read as
+// another skin tone.
+TEST(CharacterPictureTest, EveryMoodHasItsOwnUntintedFace) {
+    engine::Sprites sprites;
+    ASSERT_TRUE(sprites.Load(engine::Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
+    const engine::SpriteInfo* plainEmoji = sprites.Find("CharacterIcons/Man");
+    ASSERT_NE(plainEmoji, nullptr);
+    for (std::string_view model : CharacterTemplates::Models) {
+        for (Age age : {Age::Young, Age::Mature, Age::Old}) {
+            std::vector<std::string> faces;
+            for (Mood mood : {Mood::Sad, Mood::Neutral, Mood::Happy}) {
+                const std::string path = SpriteAtlas::HeadPath(Portrait(std::string(model), age, mood));
+                SCOPED_TRACE(path);
+                const engine::SpriteInfo* head = sprites.Find(path);
+                ASSERT_NE(head, nullptr);
+                EXPECT_FALSE(head->Glyph.empty());
+                EXPECT_EQ(head->Colour, plainEmoji->Colour) << "no tint";
+                faces.push_back(head->Glyph);
+            }
+            EXPECT_NE(faces[0], faces[1]);
+            EXPECT_NE(faces[1], faces[2]);
+            EXPECT_NE(faces[0], faces[2]);
+        }
+    }
 }
 
 TEST(CharacterPictureTest, PortraitsAreEqualByAllFourFields) {

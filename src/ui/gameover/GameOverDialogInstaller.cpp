@@ -13,6 +13,7 @@
 #include "frame/game/ISceneTransfer.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/Clocks.h"
+#include "shell/dialogs/DialogPresenter.h"
 #include "ui/gameover/DialogCloseResurrectionHandler.h"
 #include "ui/gameover/GameOverDialogSystem.h"
 #include "ui/gameover/lastchance/GameOverDialogTemplates.h"
@@ -65,7 +66,8 @@ void GameOverDialogInstaller::InstallBindings(di::Container& container) {
     // handlers here, after the core's handler and the statistics one.
     container.Bind<GameCore::GameLoop::IGameOverHandler>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<GameOverTrigger>(context.Resolve<GameOverDialogSystem>()->DialogManager);
+            return std::make_shared<GameOverTrigger>(context.Resolve<GameOverDialogSystem>()->DialogManager,
+                                                     context.TryResolve<DefaultDialogPresenter>());
         })
         .AsSingle();
     container.Bind<ProjectUtils::ISceneBuilder>().To<GameOverSceneBuilder>().AsSingle();

@@ -202,6 +202,21 @@ TEST_F(GameOverFlowTest, EmptyHealthOpensTheLastChanceOnItsOwnLayer) {
     EXPECT_EQ(Dialog()->Find("ChoicePanel/RewardedVideo"), nullptr) << "no video without the ads";
 }
 
+TEST_F(GameOverFlowTest, NoDialogOfTheEndedLifeStandsOverTheLastChance) {
+    // A main dialog of the running life (a restart panel here) is open when health runs out.
+    ASSERT_NE(m_World.Container.Resolve<DialogManager>()->Open("Restart"), nullptr);
+    m_World.TickSeconds(0.3f);
+    ASSERT_NE(m_World.Find("Screen/DialogLayer/RestartDialogPanel"), nullptr);
+    EndTheLife();
+    EXPECT_FALSE(m_World.Container.Resolve<DefaultDialogPresenter>()->IsOpened());
+    EXPECT_EQ(m_World.Find("Screen/DialogLayer/RestartDialogPanel"), nullptr);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_TRUE(Active("ChoicePanel"));
+    // The confirmation still opens over it, on the main layer.
+    GiveUp();
+    EXPECT_TRUE(Active("TimerPanel"));
+}
+
 TEST_F(GameOverFlowTest, NoToTheConfirmationKeepsTheChoice) {
     EndTheLife();
     m_World.TapAt(*Dialog()->Find("ChoicePanel/GiveUpButton"));

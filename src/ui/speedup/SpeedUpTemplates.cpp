@@ -66,8 +66,9 @@ void BuildPanel(GameObject& root) {
     GameObject* date = root.CreateChild("Date");
     Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {152.0f, 0.0f});
     auto* dateView = date->AddComponent<DateFormatterBehaviour>();
+    // Long months and languages that write more take a second line rather than run under the
+    // pause button.
     dateView->m_Label = ScreenKit::Label(*date, PanelText.WithSize(15));
-    dateView->m_Label->SetWordWrap(false);
 
     auto* panel = root.AddComponent<SpeedUpTimePanelBehaviour>();
     panel->m_Indicators = {

@@ -19,24 +19,24 @@ namespace {
 using engine::GameObject;
 using engine::widgets::Button;
 using engine::widgets::Text;
+using PanelParts::AddCaption;
+using PanelParts::AddTitle;
 using ScreenKit::AddCentred;
 using ScreenKit::Label;
 using ScreenKit::Translate;
 
-// Wrapped, and taps go through to the buttons beneath; the captions of the buttons are white.
-constexpr ScreenKit::TextStyle PanelText{.Colour = {0x33, 0x33, 0x44, 0xFF}, .RaycastTarget = false};
-constexpr ScreenKit::TextStyle CaptionText = PanelText.WithColour({0xFF, 0xFF, 0xFF, 0xFF}).WithSize(24);
-constexpr ScreenKit::TextStyle MessageText = PanelText.WithSize(22);
+// Laid out like every other dialog: the title across the top, centred texts, centred captions.
+constexpr ScreenKit::TextStyle MessageText = PanelParts::PanelText.WithSize(22);
 
 constexpr float ButtonHeight = 64.0f;
 constexpr float CloseWidth = 44.0f;
+constexpr int CaptionSize = 24;
 
 }  // namespace
 
 void GameOverDialogTemplates::BuildGameOver(GameObject& root) {
     PanelParts::BuildRoot(root, {340.0f, 440.0f});
-    Translate(*Label(AddCentred(root, "Title", 0.0f, 170.0f, 300.0f, 50.0f), PanelText.WithSize(32)),
-              "GUI/LastChanceTitle");
+    Translate(*AddTitle(root), "GUI/LastChanceTitle");
     auto* dialog = root.AddComponent<GameOverDialogBehaviour>();
 
     // No rewarded video is offered while the game has no advertising.
@@ -44,9 +44,8 @@ void GameOverDialogTemplates::BuildGameOver(GameObject& root) {
     ScreenKit::Stretch(*choice);
     Translate(*Label(AddCentred(*choice, "Message", 0.0f, 40.0f, 300.0f, 140.0f), MessageText),
               "GUI/LastChanceMessage");
-    dialog->m_GameOverButton = ScreenKit::Button(
-        AddCentred(*choice, "GiveUpButton", 0.0f, -150.0f, 240.0f, ButtonHeight), "button_red");
-    Translate(*ScreenKit::AddCaption(*dialog->m_GameOverButton, CaptionText), "GUI/GiveUp");
+    dialog->m_GameOverButton = PanelParts::AddBottomButton(*choice, "GiveUpButton", 0.1f, 0.9f, "button_red");
+    Translate(*AddCaption(dialog->m_GameOverButton->GetGameObject(), CaptionSize), "GUI/GiveUp");
 
     GameObject* timer = root.CreateChild("TimerPanel");
     ScreenKit::Stretch(*timer);
@@ -59,7 +58,7 @@ void GameOverDialogTemplates::BuildGameOver(GameObject& root) {
     fillImage->SetRaycastTarget(false);
     fillImage->GetGameObject().AddComponent<GameOverTimerBarBehaviour>()->m_Target = fillImage;
     GameObject& seconds = AddCentred(*timer, "Seconds", 0.0f, -120.0f, 300.0f, 50.0f);
-    Text* secondsText = Label(seconds, PanelText.WithSize(30));
+    Text* secondsText = Label(seconds, PanelParts::PanelText.WithSize(30));
     seconds.AddComponent<GameOverTimerLabelBehaviour>();
     auto* colour = timer->AddComponent<GameOverTimerColorBehaviour>();
     colour->m_Targets = {fillImage, secondsText};
@@ -71,33 +70,30 @@ void GameOverDialogTemplates::BuildGameOver(GameObject& root) {
 
 namespace {
 
+// The close cross in the panel's top-right corner.
+Button* AddCloseButton(GameObject& root) {
+    return ScreenKit::Button(AddCentred(root, "CloseButton", 135.0f, 125.0f, CloseWidth, ButtonHeight),
+                             "clear_button");
+}
+
 void BuildConfirmationPanel(GameObject& root) {
     PanelParts::BuildRoot(root, {320.0f, 300.0f});
-    Translate(*Label(AddCentred(root, "Message", 0.0f, 50.0f, 300.0f, 120.0f), PanelText.WithSize(24)),
-              "GUI/GameOverConfirmation");
+    Translate(*PanelParts::AddMessage(root, 100.0f, 40.0f), "GUI/GameOverConfirmation");
     auto* confirmation = root.AddComponent<GameOverConfirmationBehaviour>();
-    confirmation->m_YesButton =
-        ScreenKit::Button(AddCentred(root, "YesButton", -75.0f, -90.0f, 130.0f, ButtonHeight), "button_red");
-    Translate(*ScreenKit::AddCaption(*confirmation->m_YesButton, CaptionText), "GUI/GiveUpYes");
-    confirmation->m_NoButton =
-        ScreenKit::Button(AddCentred(root, "NoButton", 75.0f, -90.0f, 130.0f, ButtonHeight), "button");
-    Translate(*ScreenKit::AddCaption(*confirmation->m_NoButton, CaptionText), "GUI/GiveUpNo");
-    // The close cross in the panel's top-right corner.
-    confirmation->m_CloseButton = ScreenKit::Button(
-        AddCentred(root, "CloseButton", 135.0f, 125.0f, CloseWidth, ButtonHeight), "clear_button");
+    confirmation->m_YesButton = PanelParts::AddBottomButton(root, "YesButton", 0.0f, 0.5f, "button_red");
+    Translate(*AddCaption(confirmation->m_YesButton->GetGameObject(), CaptionSize), "GUI/GiveUpYes");
+    confirmation->m_NoButton = PanelParts::AddBottomButton(root, "NoButton", 0.5f, 1.0f, "button");
+    Translate(*AddCaption(confirmation->m_NoButton->GetGameObject(), CaptionSize), "GUI/GiveUpNo");
+    confirmation->m_CloseButton = AddCloseButton(root);
 }
 
 void BuildRestartPanel(GameObject& root, const char* messageKey) {
     DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {320.0f, 300.0f});
-    Translate(*Label(AddCentred(root, "Message", 0.0f, 50.0f, 300.0f, 120.0f), PanelText.WithSize(24)),
-              messageKey);
-    Button* restart =
-        ScreenKit::Button(AddCentred(root, "RestartButton", 0.0f, -90.0f, 240.0f, ButtonHeight), "button");
-    Translate(*ScreenKit::AddCaption(*restart, CaptionText), "GUI/NewLife");
+    Translate(*PanelParts::AddMessage(root, 100.0f, 40.0f), messageKey);
+    Button* restart = PanelParts::AddBottomButton(root, "RestartButton", 0.1f, 0.9f, "button");
+    Translate(*AddCaption(restart->GetGameObject(), CaptionSize), "GUI/NewLife");
     restart->GetGameObject().AddComponent<RestartGameButtonBehaviour>();
-    ScreenKit::Button(AddCentred(root, "CloseButton", 135.0f, 125.0f, CloseWidth, ButtonHeight),
-                      "clear_button")
-        ->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
+    AddCloseButton(root)->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ using ScreenKit::Translate;
 constexpr engine::Rgba Background{0x2B, 0x2D, 0x42, 0xFF};
 // Light on the dark scene, wrapped; taps go through to the button beneath.
 constexpr ScreenKit::TextStyle SceneText{.Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .RaycastTarget = false};
+// A bar row: the track, then room for "100/100", then the warning at the row's right end.
+constexpr float TrackY = 34.0f;
+constexpr float TrackWidth = 150.0f;
+constexpr float ValueX = 44.0f + TrackWidth + 6.0f;
+constexpr float ValueWidth = 92.0f;
 
 // One row of the finished life: its title, icon, bar over a track, the warning of a value that ran
 // out and the value over its maximum.
@@ -33,13 +38,16 @@ GameOverProgressBarBehaviour* AddBar(GameObject& parent, const char* name, const
     ScreenKit::PlaceTopLeft(*row, 30.0f, y, 330.0f, 70.0f);
     Translate(*AddLabel(*row, "Title", {0.0f, 0.0f, 330.0f, 26.0f}, SceneText.WithSize(20)), titleKey);
     AddIcon(*row, "Icon", {0.0f, 30.0f, 36.0f, 36.0f}, icon);
-    Image* track = AddIcon(*row, "Track", {44.0f, 34.0f, 200.0f, 28.0f}, "bar_background");
-    Image* fillImage = AddIcon(track->GetGameObject(), "Fill", {0.0f, 0.0f, 200.0f, 28.0f});
+    Image* track = AddIcon(*row, "Track", {44.0f, TrackY, TrackWidth, 28.0f}, "bar_background");
+    Image* fillImage = AddIcon(track->GetGameObject(), "Fill", {0.0f, 0.0f, TrackWidth, 28.0f});
     fillImage->SetType(Image::ImageType::Filled);
+    // The value between the track and the warning, neither touching it.
+    Text* value = AddLabel(*row, "Value", {ValueX, TrackY, ValueWidth, 28.0f},
+                           SceneText.WithSize(22).Centred().WithWrap(false));
     GameObject& warning =
-        AddIcon(*row, "Warning", {300.0f, 30.0f, 30.0f, 36.0f}, "icon_warning")->GetGameObject();
+        AddIcon(*row, "Warning", {ValueX + ValueWidth + 4.0f, 30.0f, 30.0f, 36.0f}, "icon_warning")
+            ->GetGameObject();
     warning.SetActive(false);
-    Text* value = AddLabel(*row, "Value", {250.0f, 34.0f, 60.0f, 28.0f}, SceneText.WithSize(22));
 
     auto* bar = row->AddComponent<GameOverProgressBarBehaviour>();
     bar->m_ProgressBar.m_Slider = fillImage;
@@ -60,7 +68,7 @@ void GameOverSceneBuilder::Build(engine::Scene& scene) {
     background->SetColour(Background);
     background->SetRaycastTarget(false);
 
-    Translate(*AddLabel(*canvas, "Title", {0.0f, 90.0f, 390.0f, 60.0f}, SceneText.WithSize(36)),
+    Translate(*AddLabel(*canvas, "Title", {20.0f, 90.0f, 350.0f, 60.0f}, SceneText.WithSize(36).Centred()),
               "GUI/GameOverSceneTitle");
     auto* screen = canvas->AddComponent<GameOverBehaviour>();
     screen->m_HealthBar = AddBar(*canvas, "HealthBar", "GUI/GameOverHealth", "heart", 190.0f, false);
@@ -82,10 +90,9 @@ void GameOverSceneBuilder::Build(engine::Scene& scene) {
     hardMode->SetActive(false);
     screen->m_HardModePanel = hardMode;
 
-    Image* restartFace = AddIcon(*canvas, "NewLifeButton", {60.0f, 700.0f, 270.0f, 70.0f}, "button");
-    GameObject& restart = restartFace->GetGameObject();
-    auto* restartButton = restart.AddComponent<engine::widgets::Button>();
-    restart.AddComponent<RestartGameButtonBehaviour>();
+    engine::widgets::Button* restartButton =
+        ScreenKit::AddButton(*canvas, "NewLifeButton", {60.0f, 700.0f, 270.0f, 70.0f}, "button");
+    restartButton->GetGameObject().AddComponent<RestartGameButtonBehaviour>();
     Translate(*ScreenKit::AddCaption(*restartButton, SceneText.WithSize(26)), "GUI/NewLife");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/items/factories/CellTemplates.h"
 
+#include <cstddef>
 #include <string>
 
 #include "core/speedup/SpeedUpServices.h"
@@ -17,6 +18,7 @@
 #include "ui/items/activation/CoreItemActivationBehaviour.h"
 #include "ui/items/cells/CellUpdaterBehaviour.h"
 #include "ui/items/cells/RequirementsBehaviour.h"
+#include "ui/items/cells/RequirementsHeightBehaviour.h"
 #include "ui/items/cells/SpeedUpItemBehaviour.h"
 #include "ui/items/cells/StateColorComponent.h"
 #include "ui/items/cells/StateViewComponent.h"
@@ -37,6 +39,7 @@
 #include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
 #include "ui/items/requirements/views/RequirementIconBehaviour.h"
 #include "ui/items/requirements/views/RequirementItemTemplate.h"
+#include "ui/items/requirements/views/RequirementTextBehaviour.h"
 #include "ui/items/requirements/views/RequirementsListBehaviour.h"
 #include "ui/items/stars/MetaStarViews.h"
 #include "ui/items/timers/views/ItemsTimerBehaviour.h"
@@ -200,19 +203,28 @@ void AddPaymentPart(engine::GameObject& root, engine::GameObject& content) {
     paymentProvider->m_Targets = {oneTime, monthly};
 }
 
-// What taking it needs, an icon per line with its mark, in rows under the icon and the texts.
-void AddRequirementsPart(engine::GameObject& root, engine::GameObject& content, const Look& look) {
-    engine::GameObject* requirements = content.CreateChild("Requirements");
-    ScreenKit::PlaceTopLeft(*requirements, -TextX + 10, 112, ActionsX - 10 - 8, look.Height - 16 - 112);
+// What taking it needs, a line each under the icon and the texts, left of the buttons' column; the
+// cell grows when its lines need more room than its template has. A job too far ahead shows them
+// too, so its taller cell is not left blank.
+void AddRequirementsPart(engine::GameObject& root, const Look& look) {
+    constexpr float top = 120.0f;
+    constexpr float step = CellTemplates::RequirementHeight + CellTemplates::RequirementSpacing;
+    const float room = look.Height - 8 - top;
+    engine::GameObject* requirements = root.CreateChild("Requirements");
+    ScreenKit::PlaceTopLeft(*requirements, 10, top, CellTemplates::RequirementWidth, room);
     auto* grid = requirements->AddComponent<engine::widgets::GridLayoutGroup>();
     grid->SetCellSize({CellTemplates::RequirementWidth, CellTemplates::RequirementHeight});
-    grid->SetSpacing({2, 2});
+    grid->SetSpacing({CellTemplates::RequirementSpacing, CellTemplates::RequirementSpacing});
     auto* lines = requirements->AddComponent<RequirementsView::RequirementsListBehaviour>();
     lines->m_Container = requirements;
     lines->m_Tag = std::string(CellTemplates::RequirementTag);
     auto* requirementsView = root.AddComponent<RequirementsBehaviour>();
     requirementsView->m_ContentPanel = requirements;
     requirementsView->m_RequirementsList = lines;
+    auto* height = root.AddComponent<RequirementsHeightBehaviour>();
+    height->m_Layout = {look.Height,
+                        static_cast<std::size_t>((room + CellTemplates::RequirementSpacing) / step), step};
+    height->m_Lines = requirements;
 }
 
 // The buttons' column: take, the cool-down's timer and speed-up, the held and locked marks, shown by
@@ -249,18 +261,20 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
     rewardedSpeedUp->m_Button = &speedUpButton->GetGameObject();
     speedUpButton->OnClick.AddListener(root.GetLifetime(), [rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
 
-    engine::GameObject* activeMark = AddColumnMark(*actions, "ActiveMark", "requirement_met");
-    engine::GameObject* lock = AddColumnMark(*actions, "Lock", "item_locked");
-
     // The timer, the hidden look and the star button follow the model through this.
     root.AddComponent<CellUpdaterBehaviour>();
 
     auto* states = root.AddComponent<StateViewComponent>();
     states->m_Targets = {
         {State::Available, take}, {State::NotAvailable, take},   {State::Premium, take},
-        {State::SpeedUp, timer},  {State::SpeedUp, speedUpSlot}, {State::Active, activeMark},
-        {State::Locked, lock},
+        {State::SpeedUp, timer},  {State::SpeedUp, speedUpSlot},
     };
+    // A job's own parts show whether it is held or passed: a passed job is no locked one.
+    if (!look.Job) {
+        states->m_Targets.push_back(
+            {State::Active, AddColumnMark(*actions, "ActiveMark", "requirement_met")});
+        states->m_Targets.push_back({State::Locked, AddColumnMark(*actions, "Lock", "item_locked")});
+    }
     return {actions, states, look.Height - 20 - 34};
 }
 
@@ -349,7 +363,7 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     AddIconPart(root);
     engine::GameObject* content = AddTexts(root, look);
     AddPaymentPart(root, *content);
-    AddRequirementsPart(root, *content, look);
+    AddRequirementsPart(root, look);
     const ActionParts actions = AddActionsPart(root, look);
     if (look.Job) {
         AddJobParts(root, actions, look);
@@ -374,14 +388,21 @@ engine::Templates::Build Cell(Look look) {
     return [look](engine::GameObject& root) { BuildItemCell(root, look); };
 }
 
-// One requirement of a cell: its icon and whether it is met; the texts are in the requirements panel.
+// One requirement of a cell: its icon, what it asks for and whether it is met.
 void BuildRequirementCell(engine::GameObject& root) {
-    root.GetRectTransform().SetSizeDelta({CellTemplates::RequirementWidth, CellTemplates::RequirementHeight});
+    constexpr float width = CellTemplates::RequirementWidth;
+    constexpr float height = CellTemplates::RequirementHeight;
+    root.GetRectTransform().SetSizeDelta({width, height});
     engine::GameObject* icon = root.CreateChild("Icon");
-    ScreenKit::PlaceTopLeft(*icon, 0, 0, 22, 22);
+    ScreenKit::PlaceTopLeft(*icon, 0, 1, height - 2, height - 2);
     root.AddComponent<RequirementsView::RequirementIconBehaviour>()->m_Icon = ScreenKit::Icon(*icon);
+    engine::widgets::Text* text =
+        ScreenKit::AddLabel(root, "Label", {height + 2, 0, width - 2 * height - 4, height},
+                            CellText.WithSize(12).WithWrap(false));
+    auto* description = text->GetGameObject().AddComponent<RequirementsView::RequirementTextBehaviour>();
+    ScreenKit::BindText(description->m_OnTextChanged, *text);
     engine::GameObject* check = root.CreateChild("Check");
-    ScreenKit::PlaceTopLeft(*check, 22, 6, 14, 14);
+    ScreenKit::PlaceTopLeft(*check, width - height + 3, 3, height - 6, height - 6);
     auto* mark = check->AddComponent<RequirementsView::RequirementCheckIconBehaviour>();
     mark->m_Icon = ScreenKit::Icon(*check);
     mark->m_CheckSprite = std::string(RequirementsView::RequirementItemTemplate::CheckSprite);

@@ -39,8 +39,10 @@ struct CellTemplates {
     // A requirement of a cell: the requirement line template followed by this tag.
     static constexpr std::string_view RequirementTag = "Cell";
     static constexpr std::string_view RequirementCell = "Prefabs/RequirementItemCell";
-    static constexpr float RequirementWidth = 36.0f;
-    static constexpr float RequirementHeight = 22.0f;
+    // A line reads its requirement beside its icon and mark; the lines stack left of the buttons.
+    static constexpr float RequirementWidth = 234.0f;
+    static constexpr float RequirementHeight = 20.0f;
+    static constexpr float RequirementSpacing = 2.0f;
 
     // The list rows are the screen's width less the list's margins; dialog rows are narrower.
     static constexpr float CellWidth = 374.0f;

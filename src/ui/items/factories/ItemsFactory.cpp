@@ -37,8 +37,8 @@ void ItemsFactory::Set(engine::GameObject& cell, const ItemPtr& item) {
     HandItem(cell, item);
 }
 
-float ItemsFactory::GetHeight(const ItemPtr&) {
-    return m_Prefab.Height();
+float ItemsFactory::GetHeight(const ItemPtr& item) {
+    return m_Prefab.HeightOf(item);
 }
 
 }  // namespace ItemsView

@@ -87,7 +87,7 @@ void ItemsFactoryInstaller::JobItemsFactory::Set(engine::GameObject& cell, const
 
 float ItemsFactoryInstaller::JobItemsFactory::GetHeight(const ItemPtr& item) {
     const CellPrefab* prefab = Prefab(GetCacheID(item));
-    return prefab != nullptr ? prefab->Height : 0.0f;
+    return prefab != nullptr ? prefab->HeightOf(item) : 0.0f;
 }
 
 ItemsFactoryInstaller::CollectionItemFactory::CollectionItemFactory(

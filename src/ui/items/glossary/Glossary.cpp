@@ -4,8 +4,9 @@
 
 namespace ItemsTexts {
 
-Glossary::Glossary(std::shared_ptr<const LocalizationUtils::Localization> localization)
-    : m_Localization(std::move(localization)) {
+Glossary::Glossary(std::shared_ptr<const LocalizationUtils::Localization> localization,
+                   std::shared_ptr<const GameView::CharacterState> character)
+    : m_Localization(std::move(localization)), m_Character(std::move(character)) {
     DebugUtils::Assert::IsNotNull(m_Localization);
 }
 
@@ -18,6 +19,11 @@ std::optional<std::string> Glossary::GetText(std::string_view itemName, std::str
     std::string key = found != m_TagsTable.end() ? found->second : std::string(tag);
     key += '/';
     key += itemName;
+    if (m_Character && !m_Character->Model.empty()) {
+        if (auto text = m_Localization->Translate(key + "." + m_Character->Model)) {
+            return text;
+        }
+    }
     return m_Localization->Translate(key);
 }
 

@@ -6,19 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/CharacterState.h"
 #include "di/Deps.h"
 #include "util/localization/Localization.h"
 
 namespace ItemsTexts {
 
-// The title and details of an item, found by its name in the table of the text's tag.
+// The title and details of an item, found by its name in the table of the text's tag. A text
+// that depends on who the character is (a partner's "her" or "his") has a key per model,
+// "<name>.<model>", tried before the plain one.
 class Glossary {
 public:
     static constexpr std::string_view TitleTag = "Title";
     static constexpr std::string_view DetailsTag = "Details";
 
-    using Inject = di::Deps<LocalizationUtils::Localization>;
-    explicit Glossary(std::shared_ptr<const LocalizationUtils::Localization> localization);
+    using Inject = di::Deps<LocalizationUtils::Localization, di::Optional<GameView::CharacterState>>;
+    explicit Glossary(std::shared_ptr<const LocalizationUtils::Localization> localization,
+                      std::shared_ptr<const GameView::CharacterState> character = nullptr);
 
     void SetTag(std::string textTag, std::string localizationTag);
     // None when the table has no such key.
@@ -34,6 +38,7 @@ public:
 
 private:
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
+    std::shared_ptr<const GameView::CharacterState> m_Character;
     std::map<std::string, std::string, std::less<>> m_TagsTable;
 };
 

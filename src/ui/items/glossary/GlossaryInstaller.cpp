@@ -11,7 +11,8 @@ void GlossaryInstaller::InstallBindings(di::Container& container) {
 }
 
 std::shared_ptr<Glossary> GlossaryInstaller::CreateGlossary(di::Container& context) {
-    auto glossary = std::make_shared<Glossary>(context.Resolve<LocalizationUtils::Localization>());
+    auto glossary = std::make_shared<Glossary>(context.Resolve<LocalizationUtils::Localization>(),
+                                               context.TryResolve<GameView::CharacterState>());
     glossary->SetTag(std::string(Glossary::TitleTag), "ItemsTitles");
     glossary->SetTag(std::string(Glossary::DetailsTag), "ItemsDetails");
     return glossary;

@@ -34,10 +34,6 @@ using ItemsListView::ItemsListBehaviour;
 
 namespace {
 
-static_assert(ItemsLayerTemplates::ListBottomInset == BottomNavigationTemplate::BackButtonSize +
-                                                          2.0f * BottomNavigationTemplate::BackButtonMargin,
-              "the lists end clear of the back button");
-
 using ScreenKit::Place;
 
 // The full-size layer with its fade, a header strip of tabs and the scrolled list below it.
@@ -63,7 +59,7 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLay
 
     auto* lazy = scroll->AddComponent<ItemsListView::ItemsLazyList>();
     lazy->SetScroll(scrollRect);
-    lazy->SetOffsets({8.0f, 8.0f, ItemsLayerTemplates::ListBottomInset});
+    lazy->SetOffsets({8.0f, 8.0f, BottomNavigationTemplate::ListBottomInset});
     lazy->SetItemsDisablePolicy(ProjectUtils::LazyListBase::ItemsDisablePolicy::ReleaseInvisible);
     auto* list = scroll->AddComponent<ItemsListBehaviour>();
     list->m_Items = lazy;

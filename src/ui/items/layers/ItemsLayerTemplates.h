@@ -13,9 +13,6 @@ namespace GameView {
 class ItemsLayerTemplates {
 public:
     static constexpr float HeaderHeight = 60.0f;
-    // Below the last row, so it scrolls clear of the floating back button in the lower left corner:
-    // the button with its margin above and below.
-    static constexpr float ListBottomInset = 92.0f;
     static constexpr std::string_view TabOnSprite = "section_on";
     static constexpr std::string_view TabOffSprite = "section_off";
     static void Register(engine::Templates& templates);

@@ -446,3 +446,55 @@ TEST(InventorySectionTest, NamesAndLayers) {
 
 }  // namespace
 }  // namespace GameView
+
+namespace GameView {
+namespace {
+
+// A list pulled down past its top, or up past its end, springs back inside its bounds once let go.
+TEST_F(ItemsLayersTest, AListPulledPastItsEdgesSpringsBackOnceReleased) {
+    engine::GameObject* layer = Open(GameLayer::Job, "Job", "Job1.1");
+    ItemsLazyList& lazy = List(layer);
+    ItemsListView::Items every;
+    for (const auto& job : *Core.Get<CoreItems::JobLibrary>()) {
+        every.push_back(Core.Cell(job->Name));
+    }
+    layer->GetComponentInChildren<ItemsListView::ItemsListBehaviour>()->SetItems("Every", every, "Job1.1");
+    Core.Engine.Tick(1.0f / 60.0f);
+    engine::widgets::ScrollRect& scroll = *lazy.GetScroll();
+    const float viewport = scroll.GetViewport()->GetRect().Height;
+    const float end = lazy.GetContentHeight() - viewport;
+    ASSERT_GT(end, 0.0f);
+    const auto corners = scroll.GetViewport()->GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float middle = (corners[0].Y + corners[2].Y) / 2.0f;
+    const float down = corners[1].Y > corners[0].Y ? -1.0f : 1.0f;
+    struct Case {
+        const char* Name;
+        float From;
+        float Pull;
+        float Rest;
+    };
+    for (const Case& c : {Case{"top", 0.0f, 200.0f, 0.0f}, Case{"end", end, -200.0f, end}}) {
+        SCOPED_TRACE(c.Name);
+        lazy.SetScrollOffset(c.From);
+        Core.Engine.Tick(1.0f / 60.0f);
+        Core.Engine.PushPointerEvent({engine::PointerEvent::Kind::Down, x, middle});
+        Core.Engine.Tick(1.0f / 60.0f);
+        for (int i = 1; i <= 10; ++i) {
+            Core.Engine.PushPointerEvent(
+                {engine::PointerEvent::Kind::Move, x, middle + down * c.Pull * i / 10.0f});
+            Core.Engine.Tick(1.0f / 60.0f);
+        }
+        // Pulled past the edge: the content left its bounds and a band shows.
+        EXPECT_GT(std::abs(lazy.GetScrollOffset() - c.Rest), 20.0f);
+        Core.Engine.PushPointerEvent({engine::PointerEvent::Kind::Up, x, middle + down * c.Pull});
+        for (int i = 0; i < 90; ++i) {
+            Core.Engine.Tick(1.0f / 60.0f);
+        }
+        EXPECT_NEAR(lazy.GetScrollOffset(), c.Rest, 0.5f);
+        EXPECT_FALSE(scroll.IsDragging());
+    }
+}
+
+}  // namespace
+}  // namespace GameView

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/widgets/ScrollRect.h"
 #include "ui/items/lists/ItemsFactoryAdapter.h"
 
 namespace ItemsListView {
@@ -34,6 +35,10 @@ void ItemsListBehaviour::SetItems(std::string_view category, const Items& items,
         return;
     }
     const int row = GetFocusedIndex(category, items, focusedItemName);
+    // A list still gliding from the player's last swipe would carry the focused row away.
+    if (engine::widgets::ScrollRect* scroll = m_Items->GetScroll()) {
+        scroll->StopMovement();
+    }
     if (category == m_CurrentCategory && !items.empty() && !m_ResetItems && m_Items->GetItemsCount() > 0) {
         m_Items->FocusOnItemWithIndex(row);
         return;

@@ -12,7 +12,9 @@
 #include "engine/widgets/TextMarkup.h"
 #include "shell/layers/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/GameViewLayers.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 #include "ui/items/payments/PaymentsBusinessPanelBehaviour.h"
+#include "ui/items/payments/PaymentsBusinessRowBehaviour.h"
 #include "ui/items/payments/PaymentsColorIndicatorBehaviour.h"
 #include "ui/items/payments/PaymentsListProviderBehaviour.h"
 #include "ui/items/payments/PaymentsPanelBehaviour.h"
@@ -96,6 +98,7 @@ void BuildSummary(GameObject& root) {
     GameObject* business = summary->CreateChild("Business");
     PlaceTopLeft(*business, 8, 58, PaymentsPanelTemplate::RowWidth - 16, 36);
     auto* businessPanel = business->AddComponent<PaymentsBusinessPanelBehaviour>();
+    business->AddComponent<PaymentsBusinessRowBehaviour>();
     GameObject* value = business->CreateChild("Value");
     PlaceTopLeft(*value, 0, 0, PaymentsPanelTemplate::RowWidth - 88, 36);
     businessPanel->m_ValueLabel =
@@ -144,7 +147,8 @@ void BuildPanel(GameObject& root) {
     rt.SetAnchoredPosition({0.0f, 0.0f});
     auto* column = content->AddComponent<engine::widgets::VerticalLayoutGroup>();
     column->SetChildControlSize(false, true);
-    column->SetPadding({PaymentsPanelTemplate::Margin, PaymentsPanelTemplate::Margin, 0.0f, 16.0f});
+    column->SetPadding({PaymentsPanelTemplate::Margin, PaymentsPanelTemplate::Margin, 0.0f,
+                        GameView::BottomNavigationTemplate::ListBottomInset});
     column->SetSpacing(4.0f);
     content->AddComponent<engine::widgets::ContentSizeFitter>()->SetFit(
         engine::widgets::ContentSizeFitter::FitMode::Unconstrained,

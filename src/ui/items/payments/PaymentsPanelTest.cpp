@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/payments/InvestmentsPayment.h"
+#include "core/payments/PurchaseSources.h"
 #include "core/payments/testing/FakePayments.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
@@ -267,6 +268,26 @@ TEST_F(PaymentsPanelTest, NothingHeldListsNothingAndShowsAnEvenMonth) {
     const BigNumber before = Core.Life->TheBalance->Value();
     RunToNextMonth();
     EXPECT_EQ(Core.Life->TheBalance->Value(), before);
+}
+
+// Businesses are a feature of their own: until it binds its manager the panel has no business row.
+TEST_F(PaymentsPanelTest, TheBusinessRowShowsOnlyOnceTheBusinessesAreInTheGame) {
+    engine::GameObject* without = OpenPanel();
+    ASSERT_NE(without, nullptr);
+    EXPECT_FALSE(without->Find("Summary/Business")->IsActiveInHierarchy());
+    EXPECT_TRUE(without->Find("Summary/Total")->IsActiveInHierarchy());
+
+    class Businesses final : public PaymentsSystem::IBusinessManager {
+    public:
+        std::size_t GetBusinessesCount() const override { return 1; }
+        bool IsCompleted(std::size_t) const override { return false; }
+        BigNumber GetUpgradeCost(std::size_t) const override { return BigNumber(100); }
+    };
+    Container.Bind<PaymentsSystem::IBusinessManager>().FromInstance(std::make_shared<Businesses>());
+    engine::GameObject* with = OpenPanel();
+    ASSERT_NE(with, nullptr);
+    EXPECT_TRUE(with->Find("Summary/Business")->IsActiveInHierarchy());
+    EXPECT_EQ(TextAt(*with, "Summary/Business/Value"), "Business: 0");
 }
 
 TEST_F(PaymentsPanelTest, TotalsFollowEveryPostAndTheListsFollowWhenShownAgain) {

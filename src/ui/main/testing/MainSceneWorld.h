@@ -6,6 +6,7 @@
 #include "ui/achievements/BestItemsTemplates.h"
 #include "ui/calendar/CalendarTemplates.h"
 #include "ui/character/CharacterTemplates.h"
+#include "ui/character/profile/CharacterInfoTemplates.h"
 #include "ui/items/layers/BottomNavigationTemplate.h"
 #include "ui/items/layers/ItemsLayerTemplates.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
@@ -29,6 +30,7 @@ public:
         SpeedUpTemplates::Register(templates);
         CharacterView::CharacterTemplates::Register(templates);
         CalendarAnimation::CalendarTemplates::Register(templates);
+        CharacterInfoTemplates::Register(templates);
         SettingsSwitchersTemplates::Register(templates);
         SettingsDialogTemplates::Register(templates);
         BestItemsTemplates::Register(templates);

@@ -58,7 +58,9 @@ engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name,
 engine::widgets::Text* AddCaption(engine::widgets::Button& button, const TextStyle& style) {
     engine::GameObject* caption = button.GetGameObject().CreateChild("Label");
     Stretch(*caption);
-    return Label(*caption, style);
+    // A caption reads in the middle of its face whatever the style's alignment, and never takes
+    // the tap from its button.
+    return Label(*caption, style.Centred().WithRaycastTarget(false));
 }
 
 void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label) {

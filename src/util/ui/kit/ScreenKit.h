@@ -37,7 +37,8 @@ engine::widgets::Button* Button(engine::GameObject& object, std::string_view spr
 engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name, Rect at,
                                    std::string_view sprite);
 
-// The button's caption: a child "Label" over its whole face, in the style.
+// The button's caption: a child "Label" over its whole face, in the style, centred on the face and
+// letting taps through to the button.
 engine::widgets::Text* AddCaption(engine::widgets::Button& button, const TextStyle& style);
 
 // The label shows every text the source sends, for as long as the label's object lives.

@@ -173,6 +173,16 @@ TEST_F(ScreenKitTest, AButtonsCaptionCoversItsWholeFace) {
     EXPECT_EQ(caption->GetHorizontalAlignment(), HorizontalAlignment::Center);
 }
 
+TEST_F(ScreenKitTest, ACaptionSitsInTheMiddleOfItsFaceWhateverTheStyle) {
+    engine::widgets::Button* button = AddButton(*m_Parent, "NewLife", {20, 30, 200, 60}, "button");
+    // A panel's text style, read from the top-left and catching taps.
+    engine::widgets::Text* caption = AddCaption(*button, TextStyle{.Size = 26});
+    EXPECT_EQ(caption->GetHorizontalAlignment(), HorizontalAlignment::Center);
+    EXPECT_EQ(caption->GetVerticalAlignment(), engine::widgets::VerticalAlignment::Middle);
+    EXPECT_FALSE(caption->IsRaycastTarget()) << "the tap reaches the button";
+    EXPECT_EQ(caption->GetFontSize(), 26);
+}
+
 TEST_F(ScreenKitTest, ABoundLabelShowsEveryTextItsSourceSends) {
     engine::Event<std::string> source;
     engine::widgets::Text* label = AddLabel(*m_Parent, "Value", {0, 0, 100, 20}, {});

@@ -43,6 +43,7 @@ void CooldownAnimationBehaviour::PlayAnim() {
     m_MainSeq.SetLink(GetGameObject());
     auto tools = m_Tools;
     auto positions = m_ToolsPositions;
+    const float reach = m_Reach;
     m_MainSeq.OnStart([tools] {
         for (engine::RectTransform* tool : tools) {
             if (tool) {
@@ -54,7 +55,7 @@ void CooldownAnimationBehaviour::PlayAnim() {
     // The legs go there and back within one loop.
     constexpr float leg = LoopDuration / static_cast<float>(Legs);
     if (tools[0]) {
-        m_MainSeq.Join(tween::MoveAnchored(*tools[0], {50.0f, 0.0f}, leg)
+        m_MainSeq.Join(tween::MoveAnchored(*tools[0], engine::Vector2{50.0f, 0.0f} * reach, leg)
                            .SetEase(tween::Ease::InOutSine)
                            .SetLoops(Legs, tween::LoopType::Yoyo));
     }
@@ -63,9 +64,9 @@ void CooldownAnimationBehaviour::PlayAnim() {
                            .SetEase(tween::Ease::InOutSine)
                            .SetLoops(Legs, tween::LoopType::Yoyo));
     }
-    const auto place = [positions](int index, engine::Vector2 position, float rotation) {
+    const auto place = [positions, reach](int index, engine::Vector2 position, float rotation) {
         if (engine::RectTransform* holder = positions[static_cast<std::size_t>(index)]) {
-            holder->SetAnchoredPosition(position);
+            holder->SetAnchoredPosition(position * reach);
             holder->SetLocalRotation(rotation);
         }
     };

@@ -33,6 +33,9 @@ public:
     std::array<engine::RectTransform*, 2> m_ToolsPositions{};
     engine::widgets::Image* m_First = nullptr;
     engine::widgets::Image* m_Second = nullptr;
+    // The moves below are made for a large icon; a smaller one scales them down by this, so the
+    // tools stay over their own icon.
+    float m_Reach = 1.0f;
 
     bool IsPlaying() const { return m_MainSeq.IsActive(); }
     void PlayAnim();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -62,6 +64,45 @@ TEST(CooldownToolsTest, ToolsDrawOnlyOnceTheirCategoryGaveThemSprites) {
     animation.SetCategory("Nothing");
     EXPECT_EQ(first->GetSprite(), "Icons/Pan");
     EXPECT_TRUE(first->IsEnabled());
+}
+
+// The tools move over their own icon only, never over the title or the price beside it: every
+// corner of both tools stays inside the icon's square through a whole loop and more.
+TEST(CooldownToolsTest, ToolsStayInsideTheIconsSquareThroughTheLoop) {
+    engine::Engine engine;
+    engine.GetScenes().Register("Main", [](engine::Scene&) {});
+    engine.GetScenes().Load("Main");
+    for (const float side : {64.0f, 120.0f}) {
+        SCOPED_TRACE(side);
+        engine::GameObject* icon = engine.GetScenes().GetActiveScene().CreateObject("Icon");
+        icon->GetRectTransform().SetSizeDelta({side, side});
+        CoreItemCooldownAnimationBehaviour* cell = CooldownCellParts::Add(*icon, nullptr);
+        CooldownAnimationBehaviour& animation = *cell->m_Animation;
+        animation.Init(SpriteAtlas::CreateDefault());
+        animation.SetCategory("Food");
+        animation.PlayAnim();
+        const auto square = icon->GetRectTransform().GetWorldCorners();
+        const float left = std::min(square[0].X, square[2].X), right = std::max(square[0].X, square[2].X);
+        const float low = std::min(square[0].Y, square[2].Y), high = std::max(square[0].Y, square[2].Y);
+        float farthest = 0.0f;
+        for (int frame = 0; frame < 120; ++frame) {
+            engine.Tick(1.0f / 60.0f);
+            for (const char* path : {"CooldownTools/Position0/Tool", "CooldownTools/Position1/Tool"}) {
+                for (const engine::Vector2& corner : icon->Find(path)->GetRectTransform().GetWorldCorners()) {
+                    EXPECT_GE(corner.X, left - 0.5f) << path << " frame " << frame;
+                    EXPECT_LE(corner.X, right + 0.5f) << path << " frame " << frame;
+                    EXPECT_GE(corner.Y, low - 0.5f) << path << " frame " << frame;
+                    EXPECT_LE(corner.Y, high + 0.5f) << path << " frame " << frame;
+                    farthest = std::max(farthest, std::abs(corner.Y - (low + high) / 2.0f));
+                }
+            }
+        }
+        // They still travel: a tool reaches well away from the middle.
+        EXPECT_GT(farthest, side * 0.35f);
+        EXPECT_TRUE(animation.IsPlaying());
+        icon->Destroy();
+        engine.Tick(1.0f / 60.0f);
+    }
 }
 
 }  // namespace

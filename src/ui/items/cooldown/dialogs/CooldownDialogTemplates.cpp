@@ -66,7 +66,7 @@ void BuildSpeedUpPanel(GameObject& root) {
     timerView->m_Format.m_LocalizationPattern = std::string(ItemsView::CellTemplates::TimerKey);
 
     engine::widgets::Button* close = AddBottomButton(root, "Close", 0.2f, 0.8f, "button");
-    AddCaption(close->GetGameObject(), 24)->SetText("OK");
+    ScreenKit::Translate(*AddCaption(close->GetGameObject(), 24), CooldownDialogTemplates::CloseKey);
     close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
     // Refreshes the timer and closes the panel once the cooldown is over.
     root.AddComponent<ItemsView::CellUpdaterBehaviour>();

@@ -17,6 +17,7 @@ struct CooldownDialogTemplates {
     static constexpr std::string_view SpeedUpTitleKey = "GUI/CooldownSpeedUpTitle";
     static constexpr std::string_view StartMessageKey = "GUI/CooldownStartMessage";
     static constexpr std::string_view StartButtonKey = "GUI/CooldownStart";
+    static constexpr std::string_view CloseKey = "GUI/Ok";
 
     static void Register(engine::Templates& templates);
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "ui/items/cells/RequirementsHeightBehaviour.h"
+#include "ui/items/model/Item.h"
 
 namespace ItemsView {
 
@@ -8,6 +12,13 @@ namespace ItemsView {
 struct CellPrefab {
     std::string Path;
     float Height = 0.0f;
+    // How the cell grows with its requirement lines, when it shows them.
+    std::optional<RequirementLinesLayout> Lines;
+
+    // The row an item takes in a list.
+    float HeightOf(const ItemPtr& item) const {
+        return Lines && item ? Lines->HeightFor(RequirementLinesLayout::LinesOf(*item)) : Height;
+    }
 };
 
 }  // namespace ItemsView

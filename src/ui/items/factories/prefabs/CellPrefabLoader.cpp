@@ -15,9 +15,12 @@ std::optional<CellPrefab> CellPrefabLoader::Load(engine::Engine& engine, std::st
     }
     engine::GameObject* holder = engine.GetScenes().GetActiveScene().CreateObject("CellPrefabProbe");
     holder->SetActive(false);
-    CellPrefab prefab{std::string(path), 0.0f};
+    CellPrefab prefab{std::string(path), 0.0f, std::nullopt};
     if (engine::GameObject* probe = templates.Instantiate(path, holder, [](engine::Component&) {})) {
         prefab.Height = probe->GetRectTransform().GetSizeDelta().Y;
+        if (const auto* lines = probe->GetComponent<RequirementsHeightBehaviour>()) {
+            prefab.Lines = lines->m_Layout;
+        }
     }
     holder->DestroyImmediate();
     return prefab;

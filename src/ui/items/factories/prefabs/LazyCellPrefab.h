@@ -24,6 +24,11 @@ public:
         const CellPrefab* prefab = Get();
         return prefab != nullptr ? prefab->Height : 0.0f;
     }
+    // The row the item takes; 0 without a template.
+    float HeightOf(const ItemPtr& item) {
+        const CellPrefab* prefab = Get();
+        return prefab != nullptr ? prefab->HeightOf(item) : 0.0f;
+    }
 
 private:
     std::shared_ptr<engine::Engine> m_Engine;

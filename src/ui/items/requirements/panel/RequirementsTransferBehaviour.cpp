@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/speedup/SpeedUpServices.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
 
 namespace ItemsView {
 
@@ -50,10 +51,36 @@ void RequirementsTransferBehaviour::Transfer() {
     if (m_Presenter) {
         m_Presenter->Close();
     }
-    m_Navigator->Layers().OpenLocation(GameView::MakeInventoryLocation(*missing->Section, missing->Item));
-    if (m_Hints) {
+    const GameView::InventoryGameLocation location =
+        GameView::MakeInventoryLocation(*missing->Section, missing->Item);
+    m_Navigator->Layers().OpenLocation(location);
+    if (!m_Hints) {
+        return;
+    }
+    // Under the cell, so the item it names stays in sight.
+    if (engine::GameObject* cell = ShownCell(location)) {
+        m_Hints->Show(text, &cell->GetRectTransform(), GameView::PopUpHintLocation::Bottom, false);
+    } else {
         m_Hints->Show(text);
     }
+}
+
+engine::GameObject* RequirementsTransferBehaviour::ShownCell(
+    const GameView::InventoryGameLocation& location) const {
+    engine::RectTransform* layer = m_Navigator->Layers().GetCreatedLayer(location.Layer());
+    auto* list =
+        layer ? layer->GetGameObject().GetComponentInChildren<ItemsListView::ItemsLazyList>() : nullptr;
+    if (!list) {
+        return nullptr;
+    }
+    for (int i = 0; i < list->GetItemsCount(); ++i) {
+        const ItemPtr& key = list->GetItems()[i].Key;
+        if (key && key->Name() == location.Item()) {
+            engine::GameObject* cell = list->GetItem(i);
+            return cell && cell->IsActiveInHierarchy() ? cell : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace ItemsView

@@ -20,7 +20,7 @@ namespace ItemsView {
 
 // On a requirements panel: tells what is still missing and leads there. A tap closes the panel,
 // opens the list that holds the missing item with that item in view, and shows the missing line
-// as a hint; a line that names no item only shows the hint, beside the button.
+// as a hint under its cell; a line that names no item only shows the hint, beside the button.
 class RequirementsTransferBehaviour final : public engine::Behaviour,
                                             public IItemComponent,
                                             public ProjectUtils::Injectable<RequirementsTransferBehaviour> {
@@ -43,6 +43,9 @@ public:
     std::string HintText(const MissingRequirement& missing) const;
 
 private:
+    // The item's cell in the list the location opened, when it shows.
+    engine::GameObject* ShownCell(const GameView::InventoryGameLocation& location) const;
+
     std::shared_ptr<GameView::GameNavigator> m_Navigator;
     std::shared_ptr<GameView::PopUpHintManager> m_Hints;
     std::shared_ptr<GameView::IDialogPresenter> m_Presenter;
