@@ -117,6 +117,28 @@ TEST_F(MiniGamesFlowTest, TheButtonIsLockedUntilTheFirstJobThenTheHubShowsEachGa
     EXPECT_TRUE(Shows(*hub->Find("Games/TwoCardsTickets"), "Locked"));
 }
 
+// The button shares the main view's content with the character, its name and the calendar, and
+// covers none of them.
+TEST_F(MiniGamesFlowTest, TheButtonCoversNothingElseOnTheMainView) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const auto box = button->GetRectTransform().GetWorldCorners();
+    engine::GameObject* content = button->GetParent();
+    int others = 0;
+    for (int i = 0; i < content->GetChildCount(); ++i) {
+        engine::GameObject* piece = content->GetChild(i);
+        if (piece == button || !piece->IsActiveInHierarchy()) {
+            continue;
+        }
+        ++others;
+        const auto other = piece->GetRectTransform().GetWorldCorners();
+        const bool apart = box[2].X <= other[0].X || other[2].X <= box[0].X || box[2].Y <= other[0].Y ||
+                           other[2].Y <= box[0].Y;
+        EXPECT_TRUE(apart) << piece->GetName();
+    }
+    EXPECT_GE(others, 3);
+}
+
 // The slot machine as the whole game composes it: a bet of a tenth of the job's monthly income.
 TEST_F(MiniGamesFlowTest, TheSlotMachineSpinsOnTheGamesCoinsAndWritesItsRecords) {
     TakeJob("Job1.1");

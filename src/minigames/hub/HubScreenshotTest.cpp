@@ -78,7 +78,7 @@ TEST_F(HubScreenshotTest, TheHubShowsItsGamesOpenOrLockedInTwoColumnsOnTheScreen
 }
 
 // The main view's button in its locked look, then open.
-TEST_F(HubScreenshotTest, TheMainViewsButtonSitsUnderTheSpeedPanelInItsTwoLooks) {
+TEST_F(HubScreenshotTest, TheMainViewsButtonSitsInTheLowerLeftCornerInItsTwoLooks) {
     Testing::HubWorld world;
     Draw(world);
     world.Build();

@@ -136,8 +136,12 @@ void BuildLayer(GameObject& root) {
 }
 
 void BuildButton(GameObject& root) {
-    ScreenKit::PlaceTopLeft(root, Templates::ButtonMargin, Templates::ButtonTop, Templates::ButtonSize,
-                            Templates::ButtonSize);
+    engine::RectTransform& rt = root.GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({0.0f, 0.0f});
+    rt.SetPivot({0.0f, 0.0f});
+    rt.SetAnchoredPosition({Templates::ButtonMargin, Templates::ButtonMargin});
+    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
     auto* button = ScreenKit::Button(root, "minigame_card");
     GameObject* unlocked = Look(root, "Unlocked", "minigame_open");
     Picture(*unlocked, {"minigame_slots", {}}, 48.0f, 6.0f, Templates::ButtonSize);

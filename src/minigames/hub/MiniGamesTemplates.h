@@ -8,7 +8,7 @@
 namespace MiniGames {
 
 // The hub's layer, a card per game in two columns under its title, and its button on the main
-// view's content, under the speed panel on the left.
+// view's content, in its lower left corner, clear of the character and its name.
 //   "Prefabs/MiniGamesLayer"   the layer; a card per game named after it, with "Label",
 //                              "Unlocked" and "Locked" (its "Message" says what opens the game)
 //   "Prefabs/MiniGamesButton"  the main view's button, with "Label", "Unlocked" and "Locked"
@@ -20,8 +20,6 @@ struct MiniGamesTemplates {
 
     static constexpr float ButtonSize = 84.0f;
     static constexpr float ButtonMargin = 16.0f;
-    // Below the speed panel, as the calendar on the right.
-    static constexpr float ButtonTop = 80.0f;
 
     static constexpr float HeaderHeight = 76.0f;
     static constexpr float CardHeight = 156.0f;
