@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/widgets/Text.h"
+#include "minigames/slots/doubling/BetLimitRewardModificationCondition.h"
+#include "minigames/slots/doubling/FixedLimitRewardModificationCondition.h"
 #include "minigames/slots/doubling/RewardModificationManager.h"
 #include "minigames/slots/doubling/SlotsRewardModificationBehaviour.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
@@ -176,6 +178,26 @@ TEST_F(DoubledWinTest, TheBigWinsDialogShowsThePotWonAndPaysItWhenTaken) {
     World.TapAt(*Dialog()->GetGameObject().Find("Take"));
     EXPECT_EQ(Coins(), before + BigNumber(5029));
     EXPECT_EQ(World.Get<BigWin>()->GetWinningValue(), BigNumber::Zero);
+}
+
+TEST(RewardModificationConditionsTest, TheLimitsAreStrictAndTheBetsMultiplesFollowTheBet) {
+    const FixedLimitRewardModificationCondition fixed(BigNumber::Zero, BigNumber(10000));
+    const BetLimitRewardModificationCondition multiples(2.0, 10.0);
+    struct Case {
+        double Bet;
+        double Win;
+        bool Fixed;
+        bool Multiples;
+    };
+    const Case cases[] = {{100, 0, false, false},     {100, 200, true, false},  {100, 201, true, true},
+                          {100, 999, true, true},     {100, 1000, true, false}, {1000, 9999, true, true},
+                          {1000, 10000, false, false}};
+    for (const Case& c : cases) {
+        const SlotsView::CoinsReward win(BigNumber(c.Win));
+        EXPECT_EQ(fixed.IsModificationAvailable(BigNumber(c.Bet), win), c.Fixed) << c.Bet << " " << c.Win;
+        EXPECT_EQ(multiples.IsModificationAvailable(BigNumber(c.Bet), win), c.Multiples)
+            << c.Bet << " " << c.Win;
+    }
 }
 
 TEST(DoubledWinWithoutDialogsTest, WithoutADialogLayerEveryWinIsPaidAtOnce) {
