@@ -9,12 +9,13 @@
 #include "app/Host.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "render/WidgetRenderer.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/EventSystem.h"
 #include "flow/GameApplication.h"
 #include "platform/ApplicationInfo.h"
+#include "platform/DataFolderLock.h"
 #include "platform/audio/SdlAudioOutput.h"
+#include "render/WidgetRenderer.h"
 
 namespace app {
 
@@ -32,13 +33,13 @@ bool WantsOffscreen(const CommandLine& command, const platform::IEnvironment& en
 }
 
 // The device's services on the desktop. The environment outlives the game.
-ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& environment) {
+ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& environment,
+                                               std::shared_ptr<platform::DataFolder> dataFolder) {
     std::shared_ptr<const platform::IEnvironment> shared(&environment, [](const platform::IEnvironment*) {});
     ProjectUtils::PlatformServices services;
     services.Resources =
         std::make_shared<engine::Resources>(platform::BuiltInDataFolder::Resolve(environment));
-    services.DataFolder = std::make_shared<platform::DataFolder>(
-        platform::DataFolder::Resolve(platform::ApplicationInfo::Current(), environment));
+    services.DataFolder = std::move(dataFolder);
     services.Settings = std::make_shared<platform::Settings>(*services.DataFolder, shared);
     services.LocalClock = std::make_shared<platform::SystemLocalClock>();
     services.RealClock = std::make_shared<platform::SystemRealClock>();
@@ -64,6 +65,17 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         return 0;
     }
 
+    // Before anything reads or writes the data folder: two copies on one folder would write
+    // over each other's life.
+    auto dataFolder = std::make_shared<platform::DataFolder>(
+        platform::DataFolder::Resolve(platform::ApplicationInfo::Current(), environment));
+    const platform::DataFolderLock lock(dataFolder->Path());
+    if (lock.GetStatus() == platform::DataFolderLock::Status::TakenByAnother) {
+        err << program << ": the game is already running on this data folder (" << dataFolder->Path().string()
+            << "); close it first, or set " << platform::DataFolder::HomeVariable << " to another folder\n";
+        return 1;
+    }
+
     bool offscreen = WantsOffscreen(command, environment);
     if (offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -74,7 +86,7 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
 
     int code = 1;
     try {
-        ProjectUtils::GameApplication game(DesktopPlatform(environment));
+        ProjectUtils::GameApplication game(DesktopPlatform(environment, dataFolder));
         engine::Engine& engine = game.GetEngine();
         HostOptions options;
         options.Title = platform::ApplicationInfo::Current().ProductName;

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "app/StartScreen.h"
 #include "engine/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
+#include "platform/Files.h"
 #include "platform/testing/FakeEnvironment.h"
+#include "platform/testing/TempFolder.h"
 
 namespace app {
 namespace {
@@ -79,6 +84,26 @@ TEST_F(ApplicationTest, ScreenshotShowsTheStartScreen) {
               50)
         << "the status line";
     SDL_FreeSurface(shot);
+}
+
+TEST_F(ApplicationTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheSavesAlone) {
+    platform::testing::TempFolder folder;
+    m_Environment.Set(std::string(platform::DataFolder::HomeVariable), folder.Path().string());
+    const std::string life = R"({"Character":{"Name":"Kim"},"Revision":3})";
+    ASSERT_TRUE(platform::WriteFileAtomically(folder.Path() / "Save", life));
+    const platform::DataFolderLock running(folder.Path());
+    ASSERT_EQ(running.GetStatus(), platform::DataFolderLock::Status::Held);
+
+    EXPECT_EQ(Run({"--screenshot", (folder.Path() / "shot.png").string(), "--frames", "3"}), 1);
+    EXPECT_THAT(m_Err.str(), HasSubstr("already running"));
+    EXPECT_THAT(m_Err.str(), HasSubstr(folder.Path().string()));
+    EXPECT_EQ(platform::ReadFile(folder.Path() / "Save"), life);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{std::string(platform::DataFolderLock::FileName), "Save"}));
 }
 
 TEST_F(ApplicationTest, HelpPrintsUsage) {

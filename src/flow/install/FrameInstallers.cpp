@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "flow/GameStarter.h"
 #include "flow/install/GameSaveOrder.h"
+#include "flow/save/SaveFailureNotice.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "frame/CoroutineRunner.h"
 #include "frame/Worker.h"
@@ -102,7 +103,7 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(
                 context.Resolve<platform::DataFolder>()->Path(),
                 SaveSystem::TwoFilesJsonDataStorage::SaveFilePath,
-                SaveSystem::TwoFilesJsonDataStorage::BackupFilePath);
+                SaveSystem::TwoFilesJsonDataStorage::BackupFilePath, context.Resolve<platform::ILocalClock>());
         })
         .AsSingle();
     container.Bind<SaveSystem::SaveOrder>()
@@ -110,6 +111,7 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SaveSystem::SaveProcessor>().AsSingle();
     container.Bind<SaveHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<ITicker>().To<SaveFailureNotice>().AsSingle();
     container.Bind<ISessionHandler>().To<SaveSystem::SaveController>().AsSingle();
     container.Bind<ISessionTask>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<ISessionTask> {

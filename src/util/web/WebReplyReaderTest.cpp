@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "frame/save/SaveRecord.h"
 #include "util/web/ReplyJson.h"
 
 namespace ProjectUtils {
@@ -66,6 +68,26 @@ TEST(WebReplyReaderTest, WhatIsNoReadableEnvelopeIsNotParsedWithTheBodyKept) {
         ASSERT_TRUE(response.Error) << body;
         EXPECT_FALSE(response.Error->empty()) << body;
         EXPECT_FALSE(response.Data.has_value()) << body;
+    }
+}
+
+struct Score {
+    std::int32_t Points = 0;
+    std::uint32_t Rank = 0;
+    bool operator==(const Score&) const = default;
+};
+SAVE_RECORD(Score, Points, Rank)
+
+TEST(WebReplyReaderTest, ANumberOutOfItsFieldsRangeIsAReplyNotParsed) {
+    EXPECT_EQ(*ReadWebReply(R"({"status":0,"data":{"Points":-2147483648,"Rank":4294967295}})",
+                            WebDataConverterFor<Score>())
+                   .GetData<Score>(),
+              (Score{-2147483648, 4294967295u}));
+    for (const char* data : {R"({"Points":3000000000})", R"({"Rank":-1})", R"({"Points":1e300})"}) {
+        const std::string body = std::string(R"({"status":0,"data":)") + data + "}";
+        const WebResponse response = ReadWebReply(body, WebDataConverterFor<Score>());
+        EXPECT_EQ(response.Status, static_cast<int>(WebRequestStatus::JsonNotParsed)) << body;
+        EXPECT_EQ(response.GetData<Score>(), nullptr) << body;
     }
 }
 
