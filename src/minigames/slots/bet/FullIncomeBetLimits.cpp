@@ -1,0 +1,15 @@
+#include "minigames/slots/bet/FullIncomeBetLimits.h"
+
+#include "core/payments/IPaymentsList.h"
+
+namespace SlotsIntegration {
+
+ProjectUtils::BigNumber FullIncomeBetLimits::EvaluateMaxValue() const {
+    using PaymentsSystem::PaymentsCategory;
+    return IncomeBetLimits::EvaluateMaxValue() +
+           (Payments().GetMonthlyIncome(PaymentsCategory::Investment, false) +
+            Payments().GetFullIncome(PaymentsCategory::Business, false)) *
+               Multiplier();
+}
+
+}  // namespace SlotsIntegration
