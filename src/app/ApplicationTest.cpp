@@ -43,13 +43,19 @@ int CountOther(const SDL_Surface& s, engine::Rect canvasArea, engine::Rgba c) {
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Log::SetConsoleEnabled(false); }
+    // Each run has a data folder of its own: runs in parallel would otherwise meet on the user's
+    // folder and its lock, and a test must not touch the player's saves.
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        m_Environment.Set(std::string(platform::DataFolder::HomeVariable), m_Data.Path().string());
+    }
     void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
     int Run(std::vector<std::string> args) {
         return RunApplication("lifesim", args, m_Environment, m_Out, m_Err);
     }
 
+    platform::testing::TempFolder m_Data;
     platform::testing::FakeEnvironment m_Environment;  // no display
     std::ostringstream m_Out;
     std::ostringstream m_Err;

@@ -24,6 +24,13 @@
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "minigames/hub/JobMiniGamesUnlocker.h"
+#include "minigames/hub/StateSaver.h"
+#include "minigames/slots/bet/BetReseter.h"
+#include "minigames/slots/generation/PredefinedGeneratorStateSaveHandler.h"
+#include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
+#include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
+#include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -53,14 +60,19 @@ SaveSystem::SaveOrder GameSaveOrder() {
             MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
             GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
             GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
-            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler,
+            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
+            SlotsIntegration::PredefinedGeneratorStateSaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
-        // loaded items, then a cooldown that ran out meanwhile takes its item.
+        // loaded items, the mini-games the held jobs open and the slots' start bet from the loaded
+        // coins, then a cooldown that ran out meanwhile takes its item.
         SaveOrder::Of<RetentionSaveHandler, GameCore::ExperienceReportSchedulePostSaveHandler,
+                      MiniGames::JobMiniGamesUnlocker, SlotsIntegration::BetReseter,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

@@ -18,6 +18,8 @@
 #include "flow/install/FrameInstallers.h"
 #include "flow/newgame/NewGameInstallers.h"
 #include "frame/save/SaveProcessor.h"
+#include "minigames/MiniGamesInstaller.h"
+#include "minigames/slots/SlotsInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogInstallers.h"
 #include "shell/hints/HintsInstallers.h"
@@ -100,6 +102,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
@@ -115,6 +118,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
+    RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),

@@ -71,7 +71,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
         "ConfirmItem",          "WelfareAlert",  "Confirm",       "ConfirmOpposite", "Info",
         "OldPauseTime",         "OldResumeTime", "PauseTime",     "SpeedUpTime",     "Restart",
         "GameOverConfirmation", "GameOver",      "ItemQuit",      "SpeedUpCooldown", "StartCooldown",
-        "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert"};
+        "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert",   "SlotsRewardModificator",
+        "SlotsBigWin",          "SlotsCashBack", "SlotsLose",     "SlotsMaxBet"};
     EXPECT_EQ(names, expected);
 }
 

@@ -16,6 +16,7 @@
 #include "flow/newgame/NewGameScene.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
@@ -226,9 +227,11 @@ TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
     auto* concrete = dynamic_cast<ControllerDelegate*>(delegate.get());
     ASSERT_NE(concrete, nullptr);
     EXPECT_FALSE(concrete->IsDevelopmentCode("quietharbor42"));
-#ifdef NDEBUG
-    EXPECT_FALSE(concrete->IsDevelopmentCode("QuietHarbor42")) << "release builds have no development mode";
-#else
+    if (!ProjectUtils::DevelopmentToolsBuilt) {
+        EXPECT_FALSE(concrete->IsDevelopmentCode("QuietHarbor42"))
+            << "release builds have no development mode";
+        return;
+    }
     EXPECT_TRUE(concrete->IsDevelopmentCode("QuietHarbor42"));
     game->Tap("Canvas/Characters/Man");
     game->Type(Field, "QuietHarbor42");
@@ -238,7 +241,6 @@ TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
     EXPECT_TRUE(state->DevelopmentMode);
     EXPECT_FALSE(state->ShowTutorial);
     EXPECT_NE(game->Game->GetContexts().Root().Resolve<GameView::CharacterState>()->Name, "QuietHarbor42");
-#endif
 }
 
 TEST_F(NewGameSceneTest, WithoutTheSettingNoNameTurnsOnDevelopmentMode) {

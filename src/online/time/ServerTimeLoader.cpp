@@ -6,19 +6,16 @@
 #include <stdexcept>
 
 #include "online/time/ServerSynchronizedClock.h"
+#include "online/time/ServerTimeInstaller.h"
+#include "platform/web/ServerHost.h"
 #include "util/web/ReplyJson.h"
 
 namespace TimeUtils {
 
 std::string ServerTimeLoader::UrlFor(const std::string& host) {
-    if (host.empty()) {
-        return std::string();
-    }
-    std::string base = host.find("://") == std::string::npos ? "https://" + host : host;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    return base + std::string(Path);
+    const std::string base =
+        platform::ServerBaseUrl(ProjectUtils::ServerTimeInstaller::TimeServerHostSetting, host);
+    return base.empty() ? std::string() : base + std::string(Path);
 }
 
 ServerTimeLoader::ServerTimeLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,

@@ -40,8 +40,8 @@ public:
 
     using Completion = std::function<void(std::int64_t timeStamp)>;
 
-    // The time URL of a host setting: empty for an empty host; a host without a scheme is reached
-    // over https.
+    // The time URL of a host setting: empty for an empty host and for one the server-host rule
+    // refuses (platform::ServerBaseUrl); a host without a scheme is reached over https.
     static std::string UrlFor(const std::string& host);
 
     // An empty URL sends nothing. A time-out of 0 or less leaves the transport's.

@@ -164,7 +164,7 @@ TEST_P(TunerSaveTest, OnlyAPositiveOffsetIsWritten) {
         EXPECT_DOUBLE_EQ(save["TimeTuner"]["OffsetInSeconds"].get<double>(),
                          std::chrono::duration<double>(GetParam().Offset).count());
         auto restored = std::make_shared<ServerTimeTuner>();
-        TunerStateSaver reader(restored);
+        TunerStateSaver reader(restored, ProjectUtils::DevelopmentTools(true));
         SaveSystem::testing::LoadInto(reader, save);
         EXPECT_EQ(restored->Offset(), GetParam().Offset);
     }
