@@ -207,8 +207,8 @@ void AddPaymentPart(engine::GameObject& root, engine::GameObject& content) {
 // cell grows when its lines need more room than its template has. A job too far ahead shows them
 // too, so its taller cell is not left blank.
 void AddRequirementsPart(engine::GameObject& root, const Look& look) {
-    constexpr float top = 120.0f;
-    constexpr float step = CellTemplates::RequirementHeight + CellTemplates::RequirementSpacing;
+    const float top = 120.0f;
+    const float step = CellTemplates::RequirementHeight + CellTemplates::RequirementSpacing;
     const float room = look.Height - 8 - top;
     engine::GameObject* requirements = root.CreateChild("Requirements");
     ScreenKit::PlaceTopLeft(*requirements, 10, top, CellTemplates::RequirementWidth, room);
@@ -390,7 +390,7 @@ engine::Templates::Build Cell(Look look) {
 
 // One requirement of a cell: its icon, what it asks for and whether it is met.
 void BuildRequirementCell(engine::GameObject& root) {
-    constexpr float width = CellTemplates::RequirementWidth;
+    const float width = CellTemplates::RequirementWidth;
     constexpr float height = CellTemplates::RequirementHeight;
     root.GetRectTransform().SetSizeDelta({width, height});
     engine::GameObject* icon = root.CreateChild("Icon");

@@ -68,7 +68,7 @@ void BuildPanel(GameObject& root, bool premium, float height) {
         TextProviderBehaviour::TextTag::Details);
 
     // The price of taking it and what it earns or costs a month.
-    constexpr float paymentY = Margin + IconSize + 12;
+    const float paymentY = Margin + IconSize + 12;
     constexpr float paymentWidth = (Width - 2 * Margin - 8) / 2;
     auto* payments = root.AddComponent<PaymentProviderBehaviour>();
     Text* oneTimeLabel =
@@ -86,7 +86,7 @@ void BuildPanel(GameObject& root, bool premium, float height) {
     payments->m_Targets = {oneTime, monthly};
 
     // Every line of the item, met or not, each with its live check mark.
-    constexpr float linesY = paymentY + 36;
+    const float linesY = paymentY + 36;
     const float buttonsY = height - Margin - ButtonHeight;
     GameObject* requirements = root.CreateChild("Requirements");
     PlaceTopLeft(*requirements, Margin, linesY, Width - 2 * Margin, buttonsY - 8 - linesY);
@@ -101,10 +101,10 @@ void BuildPanel(GameObject& root, bool premium, float height) {
     requirementsView->m_RequirementsList = lines;
 
     // Close, then the way to what is missing and the take button, which share the rest.
-    constexpr float closeWidth = ButtonHeight;
-    constexpr float gap = 10.0f;
-    constexpr float wideX = Margin + closeWidth + gap;
-    constexpr float wideWidth = (Width - Margin - wideX - gap) / 2;
+    const float closeWidth = ButtonHeight;
+    const float gap = 10.0f;
+    const float wideX = Margin + closeWidth + gap;
+    const float wideWidth = (Width - Margin - wideX - gap) / 2;
     engine::widgets::Button* close =
         ScreenKit::AddButton(root, "Close", {Margin, buttonsY, closeWidth, ButtonHeight}, "button_secondary");
     ScreenKit::AddLabel(close->GetGameObject(), "Label", {4, 0, closeWidth - 8, ButtonHeight}, ButtonText)
