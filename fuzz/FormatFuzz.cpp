@@ -14,15 +14,18 @@
 #include "util/localization/CSVReader.h"
 #include "util/localization/LocalizationPatternBuilder.h"
 #include "util/localization/RichTextTagsProcessor.h"
+#include "util/localization/StyleRichTextTagProcessor.h"
 #include "util/text/BigNumberArgFormatter.h"
 #include "util/text/CompositeFormat.h"
 #include "util/text/FormatContext.h"
 #include "util/text/FormatError.h"
+#include "util/text/NamedArg.h"
 #include "util/text/NamedArgsFormatter.h"
 #include "util/text/PluralNoun.h"
 #include "util/text/PluralNounFormatter.h"
 #include "values/BigNumber.h"
 #include "values/Duration.h"
+#include "values/text/BigNumberFormatter.h"
 
 namespace {
 

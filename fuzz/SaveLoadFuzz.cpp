@@ -1,18 +1,21 @@
 // The save files are the player's: whatever bytes they hold, loading must not crash, must never
-// delete a readable save, and what it hands the handlers must save and load back unchanged.
-#include <stdlib.h>
-
+// lose a file (one that does not load is kept aside), and what it hands the handlers must save and
+// load back unchanged. Numbers out of their fields' range are fed like any other.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "engine/Log.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/SaveRecord.h"
@@ -69,25 +72,6 @@ private:
     std::string m_Key;
 };
 
-// Integer fields take a JSON float with a plain cast, which is undefined outside the integer's
-// range; the library offers no checked form. Such inputs skip the integer records.
-bool HoldsFloatBeyondIntegers(const Json& root) {
-    std::vector<const Json*> pending{&root};
-    while (!pending.empty()) {
-        const Json* json = pending.back();
-        pending.pop_back();
-        if (json->is_number_float() && !(json->get<double>() > -1.0 && json->get<double>() < 2147483648.0)) {
-            return true;
-        }
-        if (json->is_structured()) {
-            for (const Json& child : *json) {
-                pending.push_back(&child);
-            }
-        }
-    }
-    return false;
-}
-
 bool AllFinite(const Wallet& wallet) {
     bool finite = std::isfinite(wallet.Coins.ToDouble()) && std::isfinite(wallet.Rate);
     for (const auto& entry : wallet.History) {
@@ -96,31 +80,23 @@ bool AllFinite(const Wallet& wallet) {
     return finite;
 }
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        engine::Log::SetConsoleEnabled(false);
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "lifesim-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            abort();
-        }
-        return fs::path(pattern);
-    }();
-    return folder;
-}
-
 void Put(const fs::path& path, const std::string& bytes, bool present, int secondsAgo) {
-    std::error_code error;
-    fs::remove(path, error);
     if (!present) {
         return;
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::error_code error;
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo), error);
 }
 
-bool IsSaveObject(const std::string& bytes) {
-    return SaveSystem::ParseText(bytes).is_object();
+// Every file of the folder by content: what a load may rename but never lose.
+std::multiset<std::string> Contents() {
+    std::multiset<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(FuzzFolder())) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents.insert(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return contents;
 }
 
 }  // namespace
@@ -136,49 +112,58 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t split = rest.size() * data[1] / 255;
     const std::string save = rest.substr(0, split);
     const std::string save2 = rest.substr(split);
-    const fs::path savePath = Folder() / "Save";
-    const fs::path save2Path = Folder() / "Save2";
-    Put(savePath, save, (flags & 1) != 0, (flags & 4) != 0 ? 10 : 0);
-    Put(save2Path, save2, (flags & 2) != 0, (flags & 8) != 0 ? 10 : 0);
-
-    auto storage = std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(Folder());
-    const Json loaded = storage->Load();
-    if (!loaded.is_object() ||
-        storage->CurrentRevision() != SaveSystem::TwoFilesJsonDataStorage::ReadRevision(loaded)) {
-        __builtin_trap();
+    for (const auto& entry : fs::directory_iterator(FuzzFolder())) {
+        std::error_code error;
+        fs::remove_all(entry.path(), error);
     }
-    // A readable save is never deleted.
-    if (((flags & 1) != 0 && IsSaveObject(save) && !fs::exists(savePath)) ||
-        ((flags & 2) != 0 && IsSaveObject(save2) && !fs::exists(save2Path))) {
-        __builtin_trap();
+    Put(FuzzFolder() / "Save", save, (flags & 1) != 0, (flags & 4) != 0 ? 10 : 0);
+    Put(FuzzFolder() / "Save2", save2, (flags & 2) != 0, (flags & 8) != 0 ? 10 : 0);
+    // Leftovers of cut-short writes, which the load removes.
+    if ((flags & 16) != 0) {
+        Put(FuzzFolder() / ".Save.tmp.AbC123", save2, true, 0);
     }
+    const std::multiset<std::string> before = Contents();
 
-    const bool integers = !HoldsFloatBeyondIntegers(loaded);
+    auto storage = std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(FuzzFolder());
     SaveSystem::SaveProcessor processor(std::make_shared<SaveSystem::VersionInfo>("1.9.3"), storage);
     auto profile = std::make_shared<RecordHandler<Profile>>("Profile");
     auto best = std::make_shared<RecordHandler<std::optional<Profile>>>("Best");
     auto wallet = std::make_shared<RecordHandler<Wallet>>("Wallet");
     auto list = std::make_shared<RecordHandler<std::vector<std::string>>>("List");
-    if (integers) {
-        processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(profile));
-        processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(best));
-    }
+    processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(profile));
+    processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(best));
     processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(wallet));
     processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(list));
-    processor.Load(loaded);
+    processor.Load();
     (void)processor.GetVersionInfo().IsOlderVersion("1.9.0");
     (void)processor.GetVersionInfo().IsOlderVersion();
 
+    // No save file is lost: each is where it was or kept aside under another name (or both).
+    std::multiset<std::string> after = Contents();
+    if ((flags & 16) != 0) {
+        after.insert(save2);
+    }
+    if (!std::includes(after.begin(), after.end(), before.begin(), before.end())) {
+        __builtin_trap();
+    }
+    // The storage goes on from the revision of a file that is still in its place.
+    if (const std::uint64_t revision = storage->CurrentRevision(); revision != 0) {
+        bool found = false;
+        for (const char* name : {"Save", "Save2"}) {
+            std::ifstream file(FuzzFolder() / name, std::ios::binary);
+            const Json kept = SaveSystem::ParseText(std::string(std::istreambuf_iterator<char>(file), {}));
+            found = found || SaveSystem::TwoFilesJsonDataStorage::ReadRevision(kept) == revision;
+        }
+        if (!found) {
+            __builtin_trap();
+        }
+    }
+
     // What was loaded saves and loads back the same, through the text the file would hold.
     SaveSystem::DictionaryWriteValueContainer written;
-    for (const auto& [key, value] : loaded.items()) {
-        written.SetValue(key, value);
-    }
     processor.GetVersionInfo().Save(written);
-    if (integers) {
-        written.SetValue("Profile", profile->State);
-        written.SetValue("Best", best->State);
-    }
+    written.SetValue("Profile", profile->State);
+    written.SetValue("Best", best->State);
     written.SetValue("Wallet", wallet->State);
     written.SetValue("List", list->State);
     const Json again =
@@ -188,8 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const SaveSystem::JsonReadValueContainer reader(again);
     // The parser accepts only valid UTF-8, so every text comes back as it was.
-    if (integers && (reader.GetValue<Profile>("Profile") != profile->State ||
-                     reader.GetValue<std::optional<Profile>>("Best") != best->State)) {
+    if (reader.GetValue<Profile>("Profile") != profile->State ||
+        reader.GetValue<std::optional<Profile>>("Best") != best->State) {
         __builtin_trap();
     }
     if (AllFinite(wallet->State) && reader.GetValue<Wallet>("Wallet") != wallet->State) {

@@ -9,7 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "util/web/WebReplyReader.h"
+#include "util/web/WebDataConverter.h"
+#include "util/web/WebReplyEnvelope.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 # Shared by scripts/play and scripts/test: installs missing Debian packages, then configures and
-# builds a preset incrementally.
+# builds a preset incrementally (every target, or only the targets named after the preset).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -22,11 +22,14 @@ ensure_packages() {
 
 build_preset() {
     local preset="$1"
+    shift
     cd "$ROOT"
     if [[ ! -f "build/$preset/build.ninja" ]]; then
         cmake --preset "$preset"
     fi
-    cmake --build --preset "$preset" -j "$(nproc)"
+    local targets=()
+    [[ $# -gt 0 ]] && targets=(--target "$@")
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }
 
 # Starts the stand-in server in the background on a free port of 127.0.0.1 and sets STANDIN_PORT;

@@ -14,6 +14,7 @@
 #include "flow/GameApplication.h"
 #include "flow/PlatformServices.h"
 #include "platform/ApplicationInfo.h"
+#include "platform/DataFolderLock.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "render/WidgetRenderer.h"
 
@@ -33,13 +34,13 @@ bool WantsOffscreen(const CommandLine& command, const platform::IEnvironment& en
 }
 
 // The device's services on the desktop. The environment outlives the game.
-ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& environment) {
+ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& environment,
+                                               std::shared_ptr<platform::DataFolder> dataFolder) {
     std::shared_ptr<const platform::IEnvironment> shared(&environment, [](const platform::IEnvironment*) {});
     ProjectUtils::PlatformServices services;
     services.Resources =
         std::make_shared<engine::Resources>(platform::BuiltInDataFolder::Resolve(environment));
-    services.DataFolder = std::make_shared<platform::DataFolder>(
-        platform::DataFolder::Resolve(platform::ApplicationInfo::Current(), environment));
+    services.DataFolder = std::move(dataFolder);
     services.Settings = std::make_shared<platform::Settings>(*services.DataFolder, shared);
     services.LocalClock = std::make_shared<platform::SystemLocalClock>();
     services.RealClock = std::make_shared<platform::SystemRealClock>();
@@ -65,6 +66,17 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         return 0;
     }
 
+    // Before anything reads or writes the data folder: two copies on one folder would write
+    // over each other's life.
+    auto dataFolder = std::make_shared<platform::DataFolder>(
+        platform::DataFolder::Resolve(platform::ApplicationInfo::Current(), environment));
+    const platform::DataFolderLock lock(dataFolder->Path());
+    if (lock.GetStatus() == platform::DataFolderLock::Status::TakenByAnother) {
+        err << program << ": the game is already running on this data folder (" << dataFolder->Path().string()
+            << "); close it first, or set " << platform::DataFolder::HomeVariable << " to another folder\n";
+        return 1;
+    }
+
     bool offscreen = WantsOffscreen(command, environment);
     if (offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -75,7 +87,7 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
 
     int code = 1;
     try {
-        ProjectUtils::GameApplication game(DesktopPlatform(environment));
+        ProjectUtils::GameApplication game(DesktopPlatform(environment, dataFolder));
         engine::Engine& engine = game.GetEngine();
         HostOptions options;
         options.Title = platform::ApplicationInfo::Current().ProductName;

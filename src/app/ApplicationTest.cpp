@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "app/StartScreen.h"
 #include "engine/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
+#include "platform/Files.h"
 #include "platform/testing/FakeEnvironment.h"
+#include "platform/testing/TempFolder.h"
 
 namespace app {
 namespace {
@@ -38,13 +43,19 @@ int CountOther(const SDL_Surface& s, engine::Rect canvasArea, engine::Rgba c) {
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Log::SetConsoleEnabled(false); }
+    // Each run has a data folder of its own: runs in parallel would otherwise meet on the user's
+    // folder and its lock, and a test must not touch the player's saves.
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        m_Environment.Set(std::string(platform::DataFolder::HomeVariable), m_Data.Path().string());
+    }
     void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
     int Run(std::vector<std::string> args) {
         return RunApplication("lifesim", args, m_Environment, m_Out, m_Err);
     }
 
+    platform::testing::TempFolder m_Data;
     platform::testing::FakeEnvironment m_Environment;  // no display
     std::ostringstream m_Out;
     std::ostringstream m_Err;
@@ -79,6 +90,26 @@ TEST_F(ApplicationTest, ScreenshotShowsTheStartScreen) {
               50)
         << "the status line";
     SDL_FreeSurface(shot);
+}
+
+TEST_F(ApplicationTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheSavesAlone) {
+    platform::testing::TempFolder folder;
+    m_Environment.Set(std::string(platform::DataFolder::HomeVariable), folder.Path().string());
+    const std::string life = R"({"Character":{"Name":"Kim"},"Revision":3})";
+    ASSERT_TRUE(platform::WriteFileAtomically(folder.Path() / "Save", life));
+    const platform::DataFolderLock running(folder.Path());
+    ASSERT_EQ(running.GetStatus(), platform::DataFolderLock::Status::Held);
+
+    EXPECT_EQ(Run({"--screenshot", (folder.Path() / "shot.png").string(), "--frames", "3"}), 1);
+    EXPECT_THAT(m_Err.str(), HasSubstr("already running"));
+    EXPECT_THAT(m_Err.str(), HasSubstr(folder.Path().string()));
+    EXPECT_EQ(platform::ReadFile(folder.Path() / "Save"), life);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{std::string(platform::DataFolderLock::FileName), "Save"}));
 }
 
 TEST_F(ApplicationTest, HelpPrintsUsage) {

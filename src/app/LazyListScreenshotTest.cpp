@@ -15,6 +15,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "render/testing/WidgetKitScreen.h"
+#include "util/ui/IItemsFactory.h"
 #include "util/ui/LazyListBehaviour.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/CharacterStateSaveHandler.h"
 #include "frame/save/ValueContainers.h"
 #include "frame/save/testing/SaveTesting.h"
 

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "core/Root.h"
-#include "core/experience/ExperienceReporter.h"
-#include "core/items/IItemsProcessor.h"
+#include "core/experience/IExperienceReporter.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "core/items/IDefaultItemsProcessor.h"
+#include "core/items/IItemsNameProcessor.h"
+#include "core/items/IPremiumItemsNameProcessor.h"
 #include "core/loop/GameLoop.h"
 #include "di/Container.h"
 

@@ -8,9 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "core/analyzers/ItemActivationAnalyzers.h"
+#include "core/analyzers/CollectionItemAnalyzer.h"
+#include "core/analyzers/EducationItemsActivationAnalyzer.h"
+#include "core/analyzers/InventoryItemsActivationAnalyzer.h"
+#include "core/analyzers/WelfareItemsActivationAnalyzer.h"
 #include "core/experience/ExperienceReportSchedule.h"
+#include "core/items/GameDate.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "core/items/IItem.h"
+#include "core/items/IPremiumItemsNameProcessor.h"
+#include "core/items/ITemporalItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/InventoryGroup.h"
+#include "core/items/activation/ActivationTime.h"
+#include "core/items/activation/PrevPaymentInfo.h"
 #include "core/life/testing/CoreLife.h"
+#include "core/welfare/IWelfareDynamic.h"
 #include "engine/Log.h"
 #include "engine/resources/testing/MemoryTextSource.h"
 

@@ -2,13 +2,17 @@
 
 #include "core/dismissal/FireComponent.h"
 #include "core/dismissal/FireProcessor.h"
-#include "core/items/CoreItemsChain.h"
-#include "core/items/ItemsNameProcessor.h"
-#include "core/items/ItemsNames.h"
-#include "core/items/ItemsProcessors.h"
-#include "core/loop/CalendarComponents.h"
+#include "core/experience/ExperienceComponent.h"
+#include "core/experience/ExperienceReportScheduleItemsProcessor.h"
+#include "core/items/CoreItemsChainParts.h"
+#include "core/items/ItemsCategory.h"
+#include "core/items/processors/LostItemsProcessorDecorator.h"
+#include "core/items/processors/PremiumItemsProcessor.h"
+#include "core/loop/CalendarComponent.h"
 #include "core/loop/GameOver.h"
-#include "core/welfare/WelfareComponents.h"
+#include "core/welfare/AgeComponent.h"
+#include "core/welfare/LifeComponent.h"
+#include "core/welfare/WelfareComponent.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -6,54 +6,21 @@
 #include <utility>
 #include <vector>
 
-#include "di/Binding.h"
-#include "di/Inject.h"
 #include "di/TypeId.h"
+#include "di/detail/AnyPtr.h"
+#include "di/detail/Argument.h"
+#include "di/detail/Binding.h"
+#include "di/detail/ConstructibleFrom.h"
+#include "di/detail/ContractSlot.h"
+#include "di/detail/IsSharedPtr.h"
+#include "di/detail/Lifetime.h"
+#include "di/detail/Source.h"
 
 namespace di {
 
 class Container;
 
 namespace detail {
-
-template <class C>
-void ProduceNew(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
-    ArgumentCursor arguments(binding.Arguments);
-    Append(out, Construct<C>(owner, arguments));
-}
-
-// For a class the container cannot build: fails when someone asks for it.
-void ProduceNothing(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
-// Forwards to the binding of the statement's class.
-void ProduceResolved(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
-// Runs the statement's factory method.
-void ProduceByMethod(Container& owner, const Binding& binding, std::vector<AnyPtr>& out);
-
-template <class C>
-constexpr Binding::Producer NewProducer() {
-    if constexpr (CanConstruct<C>()) {
-        return &ProduceNew<C>;
-    } else {
-        return &ProduceNothing;
-    }
-}
-
-template <class TConcrete, class TContract>
-constexpr Caster CasterFor() {
-    if constexpr (std::is_same_v<TConcrete, TContract>) {
-        return &SameObject;
-    } else if constexpr (std::is_convertible_v<TConcrete*, TContract*>) {
-        return &Upcast<TConcrete, TContract>;
-    } else {
-        return nullptr;
-    }
-}
-
-// Constant tables, so a statement's setup is one call instead of code per class.
-template <class TConcrete, class... TContracts>
-inline constexpr Caster CastersOf[] = {CasterFor<TConcrete, TContracts>()...};
-template <class... Ts>
-inline constexpr TypeId TypeIdsOf[] = {TypeIdOf<Ts>()...};
 
 template <class TOld, class TNew>
 void* AdjustPointer(void* object) {
@@ -257,21 +224,6 @@ private:
     }
 
     detail::Binding* m_Binding;
-};
-
-// The fluent form of decorating a contract: `c.Decorate<IFoo>().With<LoggingFoo>();`
-template <class TContract>
-class DecorateBuilder {
-public:
-    explicit DecorateBuilder(Container& container) : m_Container(&container) {}
-
-    // TDecorator derives from the contract and names it in its Inject list; that parameter
-    // receives the object it wraps. Later decorators wrap earlier ones.
-    template <class TDecorator>
-    DecorateBuilder With();
-
-private:
-    Container* m_Container;
 };
 
 }  // namespace di

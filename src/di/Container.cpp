@@ -1,97 +1,20 @@
 #include "di/Container.h"
 
-#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "di/NonLazySteps.h"
+#include "di/TypeId.h"
+#include "di/detail/AnyPtr.h"
+#include "di/detail/Binding.h"
+#include "di/detail/BindingRef.h"
+#include "di/detail/ContractSlot.h"
+#include "di/detail/Frame.h"
+#include "di/detail/FrameScope.h"
 
 namespace di {
-
-namespace detail {
-
-bool Binding::VisibleTo(TypeId consumer) const {
-    return Consumers.empty() || std::find(Consumers.begin(), Consumers.end(), consumer) != Consumers.end();
-}
-
-ArgumentCursor::ArgumentCursor(const std::vector<Argument>& given)
-    : m_Given(given), m_Used(given.size(), false) {}
-
-const AnyPtr* ArgumentCursor::Take(TypeId type) {
-    for (std::size_t i = 0; i < m_Given.size(); ++i) {
-        if (!m_Used[i] && m_Given[i].Type == type) {
-            m_Used[i] = true;
-            return &m_Given[i].Value;
-        }
-    }
-    return nullptr;
-}
-
-AnyPtr ResolveParameter(Container& container, ArgumentCursor& arguments, TypeId given, TypeId contract,
-                        bool optional) {
-    if (const AnyPtr* object = arguments.Take(given)) {
-        return *object;
-    }
-    return container.ResolveOne(contract, optional);
-}
-
-void Append(std::vector<AnyPtr>& out, AnyPtr object) {
-    out.push_back(std::move(object));
-}
-
-AnyPtr SameObject(const AnyPtr& concrete) {
-    return concrete;
-}
-
-void ArgumentCursor::CheckAllUsed() const {
-    for (std::size_t i = 0; i < m_Given.size(); ++i) {
-        if (!m_Used[i]) {
-            throw MakeError(CurrentConsumer(),
-                            "argument " + TypeName(m_Given[i].Type) + " fits no parameter");
-        }
-    }
-}
-
-void ThrowMissingArgument(TypeId type) {
-    throw MakeError(type, "no argument of this type was given");
-}
-
-void Choose(Binding& binding, Source from, TypeId concrete, const Caster* casters,
-            Binding::Producer produce) {
-    binding.From = from;
-    binding.Concrete = concrete;
-    binding.Produce = produce;
-    for (std::size_t i = 0; i < binding.Contracts.size(); ++i) {
-        binding.Contracts[i].Cast = casters[i];
-    }
-    binding.Factory = nullptr;
-    binding.ClassKnown = true;
-    binding.Kept.clear();
-    binding.HasKept = false;
-}
-
-void AddAdjustment(Binding& binding, void* (*adjust)(void*)) {
-    for (Binding::Callback& callback : binding.OnInstantiated) {
-        callback.Adjust.push_back(adjust);
-    }
-}
-
-void ProduceByMethod(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
-    binding.Factory(owner, binding, out);
-}
-
-void ProduceNothing(Container&, const Binding& binding, std::vector<AnyPtr>&) {
-    throw MakeError(binding.Concrete,
-                    "the container cannot construct it; bind it to a class, an instance, a method or another "
-                    "binding");
-}
-
-void ProduceResolved(Container& owner, const Binding& binding, std::vector<AnyPtr>& out) {
-    out.push_back(owner.ResolveOne(binding.Concrete, false));
-}
-
-void ThrowEmptyResult(const Binding& binding) {
-    throw MakeError(binding.Concrete, "its factory method gave an empty pointer");
-}
-
-}  // namespace detail
 
 Container::Container() = default;
 
@@ -329,25 +252,6 @@ di::NonLazySteps Container::NonLazySteps() {
         }
     }
     return di::NonLazySteps(*this, std::move(bindings));
-}
-
-NonLazySteps::NonLazySteps(Container& container, std::vector<std::shared_ptr<detail::Binding>> bindings)
-    : m_Container(&container), m_Bindings(std::move(bindings)) {}
-
-bool NonLazySteps::Step() {
-    if (Done()) {
-        return false;
-    }
-    m_Container->CreateNonLazy(*m_Bindings[m_Next]);
-    ++m_Next;
-    return true;
-}
-
-float NonLazySteps::Fraction() const {
-    if (m_Bindings.empty()) {
-        return 1.0f;
-    }
-    return static_cast<float>(m_Next) / static_cast<float>(m_Bindings.size());
 }
 
 }  // namespace di

@@ -7,14 +7,22 @@
 #include <vector>
 
 #include "di/BindBuilder.h"
-#include "di/Binding.h"
+#include "di/DecorateBuilder.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "di/Inject.h"
 #include "di/NonLazySteps.h"
 #include "di/ResolveError.h"
-#include "di/ResolveStack.h"
 #include "di/TypeId.h"
+#include "di/detail/AnyPtr.h"
+#include "di/detail/Argument.h"
+#include "di/detail/ArgumentCursor.h"
+#include "di/detail/Binding.h"
+#include "di/detail/BindingRef.h"
+#include "di/detail/ConstructibleFrom.h"
+#include "di/detail/ContractSlot.h"
+#include "di/detail/Dep.h"
+#include "di/detail/Frame.h"
+#include "di/detail/FrameScope.h"
 
 namespace di {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "di/Required.h"
 #include "testing/TestTypes.h"
 
 namespace ditest {

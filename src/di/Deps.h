@@ -1,8 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -35,34 +33,5 @@ template <>
 struct IsArgument<std::string> : std::true_type {};
 template <class Rep, class Period>
 struct IsArgument<std::chrono::duration<Rep, Period>> : std::true_type {};
-
-// A collaborator that may not be bound yet: a nullable shared pointer.
-template <class T>
-class Optional : public std::shared_ptr<T> {
-public:
-    Optional() = default;
-    Optional(std::nullptr_t) {}
-    Optional(std::shared_ptr<T> object) : std::shared_ptr<T>(std::move(object)) {}
-};
-
-// A collaborator that is never empty, for a class that is also built by hand: the container
-// always gives one, and an empty one fails here (std::invalid_argument), so the constructor
-// checks nothing itself. List the class in Inject as usual; the parameter is `di::Required<T>`.
-template <class T>
-class Required : public std::shared_ptr<T> {
-public:
-    Required(std::nullptr_t) { Refuse(); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Required(std::shared_ptr<U> object) : std::shared_ptr<T>(std::move(object)) {
-        if (!*this) {
-            Refuse();
-        }
-    }
-
-private:
-    [[noreturn]] static void Refuse() {
-        throw std::invalid_argument("di::Required: a collaborator is missing");
-    }
-};
 
 }  // namespace di

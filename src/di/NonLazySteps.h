@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "di/Binding.h"
+#include "di/detail/Binding.h"
 
 namespace di {
 

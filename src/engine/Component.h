@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 

@@ -317,8 +317,8 @@ TEST_F(LifecycleTest, UpdateActivatingComponentsStartsThoseAfterItThisFrame) {
     };
     Tick();
     EXPECT_THAT(m_Journal.Take(),
-                ElementsAre("Trigger.Update", "Ticking.Awake", "Ticking.OnEnable", "Quiet.Start", "Ticking.Start",
-                            "Ticking.Update", "Trigger.LateUpdate", "Ticking.LateUpdate"));
+                ElementsAre("Trigger.Update", "Ticking.Awake", "Ticking.OnEnable", "Quiet.Start",
+                            "Ticking.Start", "Ticking.Update", "Trigger.LateUpdate", "Ticking.LateUpdate"));
     trigger->OnUpdateDo = nullptr;
     Tick();
     EXPECT_THAT(m_Journal.Take(), ElementsAre("Earlier.Start", "Trigger.Update", "Ticking.Update",
@@ -335,7 +335,8 @@ TEST_F(LifecycleTest, ComponentDisabledBeforeItsStartStartsWhenEnabledAgain) {
 
     first->SetEnabled(true);
     Tick();
-    EXPECT_THAT(m_Journal.Take(), ElementsAre("First.OnEnable", "First.Start", "First.Update", "First.LateUpdate"));
+    EXPECT_THAT(m_Journal.Take(),
+                ElementsAre("First.OnEnable", "First.Start", "First.Update", "First.LateUpdate"));
 }
 
 }  // namespace

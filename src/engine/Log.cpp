@@ -35,7 +35,9 @@ void Log::Write(LogType type, std::string_view message) {
     }
 }
 
-void Log::Exception(const std::exception& e) { Write(LogType::Exception, e.what()); }
+void Log::Exception(const std::exception& e) {
+    Write(LogType::Exception, e.what());
+}
 
 void Log::Exception(std::exception_ptr e) {
     try {
@@ -62,6 +64,8 @@ void Log::RemoveListener(ListenerId id) {
     std::erase_if(list, [id](const Entry& e) { return e.Id == id; });
 }
 
-void Log::SetConsoleEnabled(bool enabled) { g_ConsoleEnabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    g_ConsoleEnabled = enabled;
+}
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "engine/Scene.h"
 #include "engine/SceneLoadOperation.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/CharacterState.h"
 #include "core/loop/Ticker.h"
+#include "core/loop/TickerBehaviour.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
@@ -18,10 +19,11 @@
 #include "flow/startup/ProjectInstallBehaviour.h"
 #include "flow/startup/StartupScene.h"
 #include "frame/game/ISceneBuilder.h"
+#include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
-#include "util/web/WebInstallers.h"
+#include "util/web/WebRequestsInstaller.h"
 
 namespace ProjectUtils {
 
@@ -78,10 +80,8 @@ void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runs
             ScreenKit::AddButton(*canvas, "NewLifeButton", {60.0f, 560.0f, 270.0f, 70.0f}, "button");
         auto* restart = button->GetGameObject().AddComponent<RestartGameBehaviour>();
         button->OnClick.AddListener([restart] { restart->RestartGame(); });
-        engine::GameObject* captionObject = button->GetGameObject().CreateChild("Label");
-        ScreenKit::Stretch(*captionObject);
-        engine::widgets::Text* caption = ScreenKit::Label(
-            *captionObject, BareText.WithSize(24).WithColour(NewGame::NewGameScene::ButtonTextColour));
+        engine::widgets::Text* caption = ScreenKit::AddCaption(
+            *button, BareText.WithSize(24).WithColour(NewGame::NewGameScene::ButtonTextColour));
         caption->SetText("GUI/NewLife");
         ScreenKit::Translate(*caption, "GUI/NewLife");
     }

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "di/Context.h"
+#include "di/Contexts.h"
+#include "di/SceneContext.h"
 #include "engine/Engine.h"
 #include "flow/PlatformServices.h"
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CharacterState.h"
+#include "core/CharacterStateSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 
 namespace ProjectUtils {
@@ -16,9 +18,12 @@ namespace {
 
 class MemoryStorage final : public SaveSystem::IJsonDataStorage {
 public:
-    std::vector<std::filesystem::path> GetSaveFilesPaths() const override { return {}; }
+    platform::ExistingFiles GetSaveFilesPaths() const override { return {}; }
     SaveSystem::Json Load() override { return SaveSystem::Json::object(); }
-    void Save(SaveSystem::Json) override { ++Writes; }
+    std::error_code Save(SaveSystem::Json) override {
+        ++Writes;
+        return {};
+    }
     std::atomic<int> Writes{0};
 };
 

@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "core/cooldown/CooldownController.h"
-#include "core/cooldown/DurationInfo.h"
+#include "core/cooldown/IDurationInfo.h"
 #include "core/dismissal/FireState.h"
 #include "core/experience/Experience.h"
-#include "core/items/IItemsProcessor.h"
+#include "core/items/IItemsNameProcessor.h"
 #include "core/loop/Calendar.h"
 #include "core/money/Balance.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"

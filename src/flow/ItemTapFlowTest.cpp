@@ -10,7 +10,9 @@
 #include "flow/testing/NewLifeTest.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/scene/layers/LayersManager.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "util/time/IServerTime.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ProjectUtils {

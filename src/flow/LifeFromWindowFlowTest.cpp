@@ -9,23 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "core/info/NextJobDetector.h"
+#include "core/catalogue/InventoryItem.h"
 #include "core/items/Inventory.h"
+#include "core/items/InventoryItem.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "core/loop/Calendar.h"
 #include "core/money/Balance.h"
+#include "core/queries/NextJobDetector.h"
 #include "core/requirements/Library.h"
+#include "core/requirements/kinds/InventoryRequirement.h"
+#include "core/requirements/kinds/ItemRequirement.h"
+#include "core/requirements/libraries/IItemsLibrary.h"
 #include "core/welfare/IWelfareDynamic.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
-#include "ui/topbar/TopBarComponents.h"
+#include "ui/topbar/AnimatedBalanceLabelComponent.h"
 
 namespace ProjectUtils {
 namespace {

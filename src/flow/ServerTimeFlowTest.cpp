@@ -7,6 +7,7 @@
 
 #include "core/cooldown/Cooldown.h"
 #include "core/items/Inventory.h"
+#include "core/loop/Calendar.h"
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
@@ -95,6 +96,54 @@ TEST_F(ServerTimeFlowTest, TheGameSyncsWithTheServerAndFoodTappedInTheWindowIsTa
     }
     EXPECT_TRUE(Holds("Food1"));
     EXPECT_FALSE(cooldown->IsActive());
+}
+
+// The time server keeps accepting requests but stops answering while a life is being played.
+TEST_F(ServerTimeFlowTest,
+       AServerThatStopsAnsweringStallsNoFrameAndTheClockSyncsWithinTenSecondsOfItsReturn) {
+    StartGame(Server.Url(""));
+    ASSERT_TRUE(TickUntilSynced());
+    ASSERT_TRUE(Player->OpenLayer("Food"));
+    ASSERT_TRUE(Player->TapTake("Food1"));
+    Game->Tick(120);
+
+    // The player moves the device clock while the game is away, and the server hangs.
+    Server.SetTimeMode("hang");
+    const int requestsBefore = Server.RequestCount(standin::StandinServer::TimePath);
+    Game->Engine().SetApplicationPause(true);
+    Game->LocalClock->Advance(120);
+    Game->Engine().SetApplicationPause(false);
+    auto time = Resolve<IServerTime>();
+    EXPECT_FALSE(time->IsAvailable());
+
+    // Half a minute of frames: each try ends by its time-out and the next goes out.
+    auto calendar = Resolve<GameCore::Calendar>();
+    const auto dayBefore = calendar->GetTimeInGame();
+    const std::int64_t frameBefore = Game->Engine().GetTime().GetFrameCount();
+    constexpr int HangFrames = 30 * 60;
+    int framesSinceThirdTry = -1;
+    for (int frame = 0; frame < HangFrames; ++frame) {
+        Game->Tick();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (framesSinceThirdTry < 0 &&
+            Server.RequestCount(standin::StandinServer::TimePath) - requestsBefore >= 3) {
+            framesSinceThirdTry = 0;
+        } else if (framesSinceThirdTry >= 0 && ++framesSinceThirdTry == 60) {
+            break;
+        }
+    }
+    EXPECT_EQ(framesSinceThirdTry, 60) << "a try every ten seconds, not one that hangs for ever";
+    const std::int64_t frames = Game->Engine().GetTime().GetFrameCount() - frameBefore;
+    EXPECT_GE(frames, 20 * 60);
+    EXPECT_NEAR(static_cast<double>((calendar->GetTimeInGame() - dayBefore).count()),
+                static_cast<double>(frames) / 60.0, 2.0)
+        << "the life went on: a game day a second";
+    EXPECT_FALSE(time->IsAvailable());
+
+    // The server answers again: the try in flight runs out within ten seconds, the next one syncs.
+    Server.SetTimeMode("ok");
+    ASSERT_TRUE(TickUntilSynced(10 * 60));
+    EXPECT_TRUE(Resolve<RetentionInfo>()->IsSynced());
 }
 
 TEST_F(ServerTimeFlowTest, TheLearnedOffsetIsSavedAndARestartOnTheSameBootNeedsNoServer) {

@@ -1,7 +1,10 @@
 #include "frame/CoroutineRunner.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "frame/ICoroutineRunner.h"
 
 namespace ProjectUtils {
 

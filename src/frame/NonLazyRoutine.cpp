@@ -2,7 +2,7 @@
 
 namespace ProjectUtils {
 
-engine::Routine ResolveNonLazyAsync(di::Container& container) {
+engine::Routine NonLazyRoutine::ResolveNonLazyAsync(di::Container& container) {
     di::NonLazySteps steps = container.NonLazySteps();
     while (steps.Step()) {
         co_yield engine::Progress{steps.Fraction()};

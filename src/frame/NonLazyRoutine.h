@@ -7,6 +7,9 @@ namespace ProjectUtils {
 
 // Creates the container's non-lazy bindings as a step sequence, one object per step, reporting
 // the fraction done, so that start-up can spread them over frames under its budget.
-engine::Routine ResolveNonLazyAsync(di::Container& container);
+class NonLazyRoutine {
+public:
+    static engine::Routine ResolveNonLazyAsync(di::Container& container);
+};
 
 }  // namespace ProjectUtils

@@ -23,7 +23,7 @@ TEST(NonLazyRoutineTest, CreatesOneBindingPerStepInBindingOrderWithItsFraction) 
     container.Bind<Eager<3>>().AsSingle().NonLazy();
     container.Bind<Eager<4>>().AsSingle().NonLazy();
 
-    auto routine = ResolveNonLazyAsync(container);
+    auto routine = NonLazyRoutine::ResolveNonLazyAsync(container);
     std::vector<float> fractions;
     while (routine.MoveNext()) {
         fractions.push_back(routine.GetFraction());
@@ -36,7 +36,7 @@ TEST(NonLazyRoutineTest, CreatesOneBindingPerStepInBindingOrderWithItsFraction) 
 
 TEST(NonLazyRoutineTest, NothingToCreateEndsAtOnce) {
     di::Container container;
-    auto routine = ResolveNonLazyAsync(container);
+    auto routine = NonLazyRoutine::ResolveNonLazyAsync(container);
     EXPECT_FALSE(routine.MoveNext());
 }
 

@@ -1,6 +1,8 @@
 #include "frame/UpdateDispatcher.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "frame/IUpdateDispatcher.h"
 
 namespace ProjectUtils {
 namespace {

@@ -1,10 +1,14 @@
 #include "frame/Worker.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
+#include "frame/WorkerBehaviour.h"
 
 namespace ProjectUtils {
 
@@ -47,12 +51,6 @@ void Worker::Stop(const std::string& name) {
 
 void Worker::Stop(const engine::RoutineHandle& routine) {
     m_Target->StopRoutine(routine);
-}
-
-void TickerBehaviour::Update(float deltaTime) {
-    for (auto& ticker : m_Tickers) {
-        ticker->Tick(deltaTime);
-    }
 }
 
 }  // namespace ProjectUtils

@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "frame/ITicker.h"
+#include "frame/TickerBehaviour.h"
 
 namespace ProjectUtils {
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -34,6 +35,15 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+fs::path FolderOf(const fs::path& path) {
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// The name of a temporary file of path begins so; a random part follows.
+std::string TemporaryPrefix(const fs::path& path) {
+    return "." + path.filename().string() + ".tmp.";
+}
+
 // 0, or the error of flushing the folder's entries.
 int SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -49,23 +59,32 @@ int SyncFolder(const fs::path& folder) {
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    return WriteFileAtomically(path, bytes, error);
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::error_code& error) {
+    error.clear();
     if (!path.has_filename()) {
         engine::Log::Error("[Files] Cannot write " + path.string() + ": no file name");
+        error = std::make_error_code(std::errc::invalid_argument);
         return false;
     }
-    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
+    fs::path folder = FolderOf(path);
+    std::string temporary = (folder / (TemporaryPrefix(path) + "XXXXXX")).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        engine::Log::Error("[Files] Cannot write " + path.string() + ": " + ErrorText(errno));
+        error = std::error_code(errno, std::generic_category());
+        engine::Log::Error("[Files] Cannot write " + path.string() + ": " + ErrorText(error.value()));
         return false;
     }
-    auto fail = [&](const char* step, int error) {
+    auto fail = [&](const char* step, int code) {
         if (fd >= 0) {
             ::close(fd);
         }
         ::unlink(temporary.c_str());
-        engine::Log::Error("[Files] Cannot write " + path.string() + " (" + step + "): " + ErrorText(error));
+        error = std::error_code(code, std::generic_category());
+        engine::Log::Error("[Files] Cannot write " + path.string() + " (" + step + "): " + ErrorText(code));
         return false;
     };
     if (!WriteAll(fd, bytes)) {
@@ -123,6 +142,56 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     }
     ::close(fd);
     return content;
+}
+
+std::size_t RemoveLeftoverTemporaryFiles(const fs::path& path) {
+    if (!path.has_filename()) {
+        return 0;
+    }
+    const std::string prefix = TemporaryPrefix(path);
+    std::vector<fs::path> leftovers;
+    std::error_code error;
+    for (fs::directory_iterator it(FolderOf(path), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.starts_with(prefix) && it->is_regular_file(error)) {
+            leftovers.push_back(it->path());
+        }
+    }
+    std::size_t removed = 0;
+    for (const fs::path& leftover : leftovers) {
+        if (fs::remove(leftover, error)) {
+            ++removed;
+        } else if (error) {
+            engine::Log::Warning("[Files] Cannot remove " + leftover.string() + ": " + error.message());
+        }
+    }
+    return removed;
+}
+
+ExistingFiles::Iterator::Iterator(const std::vector<fs::path>* paths, std::size_t index)
+    : m_Paths(paths), m_Index(index) {
+    SkipMissing();
+}
+
+ExistingFiles::Iterator& ExistingFiles::Iterator::operator++() {
+    ++m_Index;
+    SkipMissing();
+    return *this;
+}
+
+void ExistingFiles::Iterator::SkipMissing() {
+    std::error_code error;
+    while (m_Index < m_Paths->size() && !fs::exists((*m_Paths)[m_Index], error)) {
+        ++m_Index;
+    }
+}
+
+std::vector<fs::path> ExistingFiles::ToVector() const {
+    std::vector<fs::path> paths;
+    for (const fs::path& path : *this) {
+        paths.push_back(path);
+    }
+    return paths;
 }
 
 }  // namespace platform

@@ -96,6 +96,48 @@ TEST_F(FilesTest, WriteCutShortKeepsTheOldContent) {
     EXPECT_EQ(m_Log.Count(engine::LogType::Error), 1u);
 }
 
+TEST_F(FilesTest, AFailedWriteTellsWhy) {
+    fs::create_directories(m_Temp.Path() / "Save" / "inside");
+    std::error_code error;
+    EXPECT_FALSE(WriteFileAtomically(m_Temp.Path() / "Save", "new", error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_FALSE(WriteFileAtomically(m_Temp.Path() / "missing" / "Save", "new", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(WriteFileAtomically(m_Temp.Path() / "Other", "new", error));
+    EXPECT_FALSE(error);
+}
+
+TEST_F(FilesTest, LeftoverTemporaryFilesOfAPathAreRemovedAndNothingElse) {
+    for (const char* name : {".Save.tmp.a1B2c3", ".Save.tmp.zzzzzz", ".Save2.tmp.a1B2c3", "Save",
+                             ".Save.tmp.", "Save.tmp.a1B2c3", ".Save.tmpx"}) {
+        std::ofstream(m_Temp.Path() / name) << "x";
+    }
+    fs::create_directory(m_Temp.Path() / ".Save.tmp.folder");
+
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(m_Temp.Path() / "Save"), 2u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".Save.tmp.", ".Save.tmp.folder", ".Save.tmpx",
+                                                   ".Save2.tmp.a1B2c3", "Save", "Save.tmp.a1B2c3"}));
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(m_Temp.Path() / "missing" / "Save"), 0u);
+}
+
+TEST_F(FilesTest, ExistingFilesAreLookedUpEachTimeTheSequenceIsWalked) {
+    const ExistingFiles files({m_Temp.Path() / "Save", m_Temp.Path() / "Save2"});
+    const ExistingFiles copy = files;
+    EXPECT_TRUE(files.ToVector().empty());
+    EXPECT_TRUE(files.begin() == files.end());
+
+    std::ofstream(m_Temp.Path() / "Save2") << "x";
+    EXPECT_EQ(copy.ToVector(), (std::vector<fs::path>{m_Temp.Path() / "Save2"}));
+    std::ofstream(m_Temp.Path() / "Save") << "x";
+    EXPECT_EQ(copy.ToVector(), (std::vector<fs::path>{m_Temp.Path() / "Save", m_Temp.Path() / "Save2"}));
+    fs::remove(m_Temp.Path() / "Save2");
+    std::vector<fs::path> walked;
+    for (const fs::path& path : files) {
+        walked.push_back(path);
+    }
+    EXPECT_EQ(walked, (std::vector<fs::path>{m_Temp.Path() / "Save"}));
+}
+
 TEST_F(FilesTest, PathWithoutFileNameFails) {
     EXPECT_FALSE(WriteFileAtomically(m_Temp.Path().string() + "/", "x"));
     EXPECT_TRUE(Entries().empty());

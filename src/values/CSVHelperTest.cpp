@@ -56,8 +56,18 @@ TEST_F(CSVHelperTest, UnsignedIntegers) {
         std::uint32_t value;
     };
     const std::vector<Case> cases{
-        {" 12 ", true, 12}, {"+3", true, 3}, {"1,200", false, 0},      {"1.5", false, 0},
-        {"-1", false, 0},   {"", false, 0},  {"4294967296", false, 0},
+        {" 12 ", true, 12},
+        {"+3", true, 3},
+        {"1,200", false, 0},
+        {"1.5", false, 0},
+        {"-1", false, 0},
+        {"", false, 0},
+        {"4294967296", false, 0},
+        // Out of range is a failed read with 0, never a wrapped or cast number.
+        {"4294967295", true, 4294967295u},
+        {"1e300", false, 0},
+        {"-4294967295", false, 0},
+        {"99999999999999999999999", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -84,8 +94,8 @@ TEST_F(CSVHelperTest, DoublesIgnoreTheProcessLocale) {
         double value;
     };
     const std::vector<Case> cases{
-        {"1.5e3", true, 1500}, {"1.5", true, 1.5},  {" -0.25 ", true, -0.25},
-        {"1,5", false, 0},     {"1 000", false, 0}, {"", false, 0},
+        {"1.5e3", true, 1500}, {"1.5", true, 1.5}, {" -0.25 ", true, -0.25}, {"1,5", false, 0},
+        {"1 000", false, 0},   {"", false, 0},     {"1e400", false, 0},      {"-1e400", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);

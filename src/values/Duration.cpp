@@ -1,11 +1,8 @@
 #include "values/Duration.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
-#include <utility>
-
-#include "values/InvariantNumber.h"
+#include <chrono>
+#include <cstdint>
 
 namespace ProjectUtils {
 
@@ -78,60 +75,4 @@ TimeSpan Duration::ToTimeSpan() const {
     return TimeSpan::min();
 }
 
-Duration DurationReader::Read(std::string_view text) {
-    if (text == "unlim") {
-        return Duration::Unlimited;
-    }
-    static constexpr std::array<std::pair<char, Duration::TimeUnits>, 6> Suffixes{{
-        {'s', Duration::TimeUnits::Seconds},
-        {'m', Duration::TimeUnits::Minutes},
-        {'h', Duration::TimeUnits::Hours},
-        {'d', Duration::TimeUnits::Days},
-        {'M', Duration::TimeUnits::Months},
-        {'y', Duration::TimeUnits::Years},
-    }};
-    for (const auto& [suffix, units] : Suffixes) {
-        if (text.empty() || text.back() != suffix) {
-            continue;
-        }
-        std::uint32_t amount = 0;
-        if (InvariantNumber::TryParseUInt32(text.substr(0, text.size() - 1), amount) && amount != 0) {
-            return Duration(amount, units);
-        }
-    }
-    return Duration::Zero;
-}
-
 }  // namespace ProjectUtils
-
-namespace TextUtils {
-
-bool DurationReader::Read(std::string_view text, ProjectUtils::TimeSpan& span) {
-    span = ProjectUtils::TimeSpan::zero();
-    if (text.empty()) {
-        return false;
-    }
-    std::int32_t amount = 0;
-    if (!ProjectUtils::InvariantNumber::TryParseInt32(text.substr(0, text.size() - 1), amount)) {
-        return false;
-    }
-    switch (text.back()) {
-        case 'd':
-            span = std::chrono::duration<std::int64_t, std::ratio<86400>>(amount);
-            break;
-        case 'h':
-            span = std::chrono::hours(amount);
-            break;
-        case 'm':
-            span = std::chrono::minutes(amount);
-            break;
-        case 's':
-            span = std::chrono::seconds(amount);
-            break;
-        default:
-            return false;
-    }
-    return span > ProjectUtils::TimeSpan::zero();
-}
-
-}  // namespace TextUtils

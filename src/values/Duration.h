@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string_view>
 
 namespace ProjectUtils {
 
@@ -58,21 +57,4 @@ struct Duration {
 inline constexpr Duration Duration::Zero{0, Duration::TimeUnits::Seconds};
 inline constexpr Duration Duration::Unlimited{Duration::UnlimitedValue, Duration::TimeUnits::Seconds};
 
-// Reads the compact form of the store table's reward columns: "unlim", or an amount with one of the
-// suffixes s, m, h, d, M (months), y. Anything unreadable is Zero.
-class DurationReader {
-public:
-    static Duration Read(std::string_view text);
-};
-
 }  // namespace ProjectUtils
-
-namespace TextUtils {
-
-// Reads a signed amount followed by d, h, m or s into a span; true when the span is above zero.
-class DurationReader {
-public:
-    static bool Read(std::string_view text, ProjectUtils::TimeSpan& span);
-};
-
-}  // namespace TextUtils

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-namespace ProjectUtils::InvariantNumber {
+namespace ProjectUtils {
 
 namespace {
 
@@ -14,7 +14,7 @@ bool IsDigit(char c) {
 // Parses an optional sign and decimal digits into a magnitude; false on anything else or overflow
 // past 64 bits.
 bool ParseSignedMagnitude(std::string_view text, bool& negative, std::uint64_t& magnitude) {
-    text = Trim(text);
+    text = InvariantNumber::Trim(text);
     negative = false;
     magnitude = 0;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -39,11 +39,11 @@ bool ParseSignedMagnitude(std::string_view text, bool& negative, std::uint64_t& 
 
 }  // namespace
 
-bool IsWhiteSpace(char c) {
+bool InvariantNumber::IsWhiteSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-std::string_view Trim(std::string_view text) {
+std::string_view InvariantNumber::Trim(std::string_view text) {
     while (!text.empty() && IsWhiteSpace(text.front())) {
         text.remove_prefix(1);
     }
@@ -53,7 +53,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool TryParseUInt32(std::string_view text, std::uint32_t& value) {
+bool InvariantNumber::TryParseUInt32(std::string_view text, std::uint32_t& value) {
     value = 0;
     bool negative = false;
     std::uint64_t magnitude = 0;
@@ -67,7 +67,7 @@ bool TryParseUInt32(std::string_view text, std::uint32_t& value) {
     return true;
 }
 
-bool TryParseInt32(std::string_view text, std::int32_t& value) {
+bool InvariantNumber::TryParseInt32(std::string_view text, std::int32_t& value) {
     value = 0;
     bool negative = false;
     std::uint64_t magnitude = 0;
@@ -83,7 +83,7 @@ bool TryParseInt32(std::string_view text, std::int32_t& value) {
     return true;
 }
 
-bool IsFloatText(std::string_view text) {
+bool InvariantNumber::IsFloatText(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         ++i;
@@ -120,7 +120,7 @@ bool IsFloatText(std::string_view text) {
     return i == text.size();
 }
 
-bool TryParseDouble(std::string_view text, double& value) {
+bool InvariantNumber::TryParseDouble(std::string_view text, double& value) {
     value = 0;
     text = Trim(text);
     if (!IsFloatText(text)) {
@@ -139,4 +139,4 @@ bool TryParseDouble(std::string_view text, double& value) {
     return true;
 }
 
-}  // namespace ProjectUtils::InvariantNumber
+}  // namespace ProjectUtils

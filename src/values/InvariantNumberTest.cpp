@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace ProjectUtils::InvariantNumber {
+namespace ProjectUtils {
 namespace {
 
 // A process locale with "," as the decimal point must change nothing.
@@ -16,7 +16,8 @@ struct CommaPoint : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-class InvariantNumberTest : public testing::Test {
+// The parsers are static members, named bare in the cases below.
+class InvariantNumberTest : public testing::Test, protected InvariantNumber {
 protected:
     void SetUp() override {
         m_Previous = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
@@ -91,4 +92,4 @@ TEST_F(InvariantNumberTest, Doubles) {
 }
 
 }  // namespace
-}  // namespace ProjectUtils::InvariantNumber
+}  // namespace ProjectUtils

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "values/ILibrary.h"
 #include "values/Library.h"
 
 namespace ProjectUtils {

@@ -7,27 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "values/ItemsLibrary.h"
+#include "values/ILibrary.h"
+#include "values/OrderedMap.h"
 
 namespace ProjectUtils {
-
-// Whether a catalogue knows an item by name (ILibrary<>), and its record (ILibrary<TItem>).
-template <typename TItem = void>
-class ILibrary;
-
-template <>
-class ILibrary<void> {
-public:
-    virtual ~ILibrary() = default;
-    virtual bool HasItem(std::string_view name) const = 0;
-};
-
-template <typename TItem>
-class ILibrary : public ILibrary<void> {
-public:
-    // No value for an unknown name.
-    virtual std::optional<TItem> GetItem(std::string_view name) const = 0;
-};
 
 // Value records by name, in first-insertion order, with later replacement by name.
 template <typename TItem>

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "values/RangeDictionary.h"
+#include "values/RangeSearch.h"
 
 namespace ProjectUtils {
 

@@ -3,34 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "values/RangeSearch.h"
+
 namespace ProjectUtils {
-
-namespace RangeSearch {
-
-// Binary search over a list sorted by `less`: true with the position of an equal element, or false
-// with the position where the probe would go. Which of several equal elements it meets is fixed by
-// the halving, which the containers below rely on.
-template <typename TList, typename TProbe, typename TLess>
-bool Find(const TList& list, const TProbe& probe, TLess less, std::size_t& position) {
-    std::ptrdiff_t lo = 0;
-    std::ptrdiff_t hi = static_cast<std::ptrdiff_t>(list.size()) - 1;
-    while (lo <= hi) {
-        const std::ptrdiff_t mid = lo + (hi - lo) / 2;
-        const auto& element = list[static_cast<std::size_t>(mid)];
-        if (less(element, probe)) {
-            lo = mid + 1;
-        } else if (less(probe, element)) {
-            hi = mid - 1;
-        } else {
-            position = static_cast<std::size_t>(mid);
-            return true;
-        }
-    }
-    position = static_cast<std::size_t>(lo);
-    return false;
-}
-
-}  // namespace RangeSearch
 
 // A step map: the value of the greatest stored key not above the asked key, or the value type's
 // default below the first key. Filled once by its owner, then only read.

@@ -1,6 +1,7 @@
 #include "values/VersionComparer.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace ProjectUtils {
 
@@ -34,15 +35,6 @@ int VersionComparer::Compare(std::string_view version0, std::string_view version
         }
     }
     return 0;
-}
-
-std::string VersionUtils::RemovePatchPart(std::string_view version) {
-    const auto first = version.find('.');
-    if (first == std::string_view::npos) {
-        return std::string(version);
-    }
-    const auto second = version.find('.', first + 1);
-    return std::string(second == std::string_view::npos ? version : version.substr(0, second));
 }
 
 }  // namespace ProjectUtils

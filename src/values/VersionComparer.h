@@ -32,10 +32,4 @@ public:
     bool operator()(const T& version0, const T& version1) const { return Compare(version0, version1) < 0; }
 };
 
-class VersionUtils {
-public:
-    // The text before the second dot: 1.9.3 gives 1.9; a version with fewer dots stays as it is.
-    static std::string RemovePatchPart(std::string_view version);
-};
-
 }  // namespace ProjectUtils

@@ -1,4 +1,5 @@
 #include "values/VersionComparer.h"
+#include "values/VersionUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -45,6 +47,12 @@ Reply JsonEndpoint(const Request& request) {
             "<body><h1>502 Bad Gateway</h1></body></html>";
     } else if (mode == "empty") {
         reply.Status = IntParam(request, "http", 200);
+    } else if (mode == "hang") {
+        reply.Held = true;
+    } else if (mode == "big") {
+        const int size = std::max(0, IntParam(request, "size", StandinServer::DefaultBigSize));
+        reply.Body =
+            StandinServer::Envelope(200, std::nullopt, std::string(static_cast<std::size_t>(size), 'x'));
     } else {
         if (mode == "slow") {
             reply.Delay = std::chrono::milliseconds(
@@ -57,8 +65,8 @@ Reply JsonEndpoint(const Request& request) {
     return reply;
 }
 
-Reply TimeEndpoint(const Request& request) {
-    const std::string mode = request.Param("mode", "ok");
+Reply TimeEndpoint(const Request& request, const std::string& defaultMode) {
+    const std::string mode = request.Param("mode", defaultMode);
     Reply reply;
     if (mode == "error") {
         reply.Status = IntParam(request, "http", 500);
@@ -72,6 +80,8 @@ Reply TimeEndpoint(const Request& request) {
         reply.Body = "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>";
     } else if (mode == "empty") {
         reply.Status = IntParam(request, "http", 200);
+    } else if (mode == "hang") {
+        reply.Held = true;
     } else {
         std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                std::chrono::system_clock::now().time_since_epoch())
@@ -103,6 +113,8 @@ struct StandinServer::Impl {
     std::condition_variable Wake;
     bool Stopping = false;
     std::atomic<bool> ListenEnded{false};
+    std::string TimeMode = "ok";
+    std::map<std::string, int, std::less<>> RequestCounts;
 
     void Serve(const Route& route, const httplib::Request& in, httplib::Response& out) {
         Request request;
@@ -113,6 +125,10 @@ struct StandinServer::Impl {
         for (const auto& [name, value] : in.params) {
             request.Query.emplace(name, value);
         }
+        {
+            std::lock_guard lock(Mutex);
+            ++RequestCounts[request.Path];
+        }
         Reply reply;
         try {
             reply = route(request);
@@ -120,6 +136,11 @@ struct StandinServer::Impl {
             reply.Status = 500;
             reply.ContentType = "text/plain";
             reply.Body = e.what();
+        }
+        if (reply.Held) {
+            std::unique_lock lock(Mutex);
+            Wake.wait(lock, [this] { return Stopping; });
+            return;
         }
         if (reply.Delay.count() > 0) {
             std::unique_lock lock(Mutex);
@@ -135,7 +156,16 @@ struct StandinServer::Impl {
 StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     Handle("GET", std::string(JsonPath), &JsonEndpoint);
     Handle("POST", std::string(JsonPath), &JsonEndpoint);
-    Handle("GET", std::string(TimePath), &TimeEndpoint);
+    Handle("GET", std::string(TimePath), [impl = m_Impl.get()](const Request& request) {
+        std::string mode;
+        {
+            std::lock_guard lock(impl->Mutex);
+            mode = impl->TimeMode;
+        }
+        return TimeEndpoint(request, mode);
+    });
+    // Room for a client that gives up on held requests and asks again.
+    m_Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
 }
 
 StandinServer::~StandinServer() {
@@ -166,6 +196,7 @@ int StandinServer::Start(int port) {
     {
         std::lock_guard lock(m_Impl->Mutex);
         m_Impl->Stopping = false;
+        m_Impl->RequestCounts.clear();
     }
     const std::string host(Host);
     int bound = 0;
@@ -203,6 +234,17 @@ void StandinServer::Stop() {
     m_Impl->Server.stop();
     m_Impl->Thread.join();
     m_Impl->Port = 0;
+}
+
+void StandinServer::SetTimeMode(std::string mode) {
+    std::lock_guard lock(m_Impl->Mutex);
+    m_Impl->TimeMode = std::move(mode);
+}
+
+int StandinServer::RequestCount(std::string_view path) const {
+    std::lock_guard lock(m_Impl->Mutex);
+    auto found = m_Impl->RequestCounts.find(path);
+    return found != m_Impl->RequestCounts.end() ? found->second : 0;
 }
 
 int StandinServer::Port() const {

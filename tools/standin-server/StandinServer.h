@@ -30,6 +30,8 @@ struct Reply {
     std::string ContentType = "application/json";
     // Held back this long before the reply is written; cut short by Stop.
     std::chrono::milliseconds Delay{0};
+    // Never written: the request is held, unanswered, until Stop.
+    bool Held = false;
 };
 
 using Route = std::function<Reply(const Request&)>;
@@ -46,16 +48,23 @@ using Route = std::function<Reply(const Request&)>;
 //   "html"        HTTP "http" (200), an HTML page instead of JSON
 //   "empty"       HTTP "http" (200), no body
 //   "slow"        as "ok" after "delay" milliseconds (1500)
+//   "hang"        accepted and never answered (held until Stop)
+//   "big"         200 with an envelope whose "data" is a text of "size" bytes (1048576)
 //
 // The time server "/api/time" (GET) replies {"Status":0,"Error":"","Data":<Unix seconds now>};
 // "at" gives the seconds to reply instead, and "mode" "error" (HTTP "http" (500), Status "code"
-// (1)), "html" and "empty" give the failing replies as above.
+// (1)), "html", "empty" and "hang" give the failing replies as above. A request that names no
+// mode gets the one SetTimeMode set ("ok" at first), so a game whose address carries no query can
+// be given a failing server.
 class StandinServer {
 public:
     static constexpr std::string_view Host = "127.0.0.1";
     static constexpr std::string_view JsonPath = "/json";
     static constexpr std::string_view TimePath = "/api/time";
     static constexpr std::chrono::milliseconds DefaultSlowDelay{1500};
+    static constexpr int DefaultBigSize = 1 << 20;
+    // Requests served side by side; a held one keeps its thread until Stop.
+    static constexpr int ThreadCount = 32;
     static constexpr int DefaultErrorCode = 5;
     static constexpr std::string_view DefaultErrorText = "Server error";
 
@@ -75,6 +84,11 @@ public:
 
     int Port() const;
     bool IsRunning() const;
+
+    // The time server's mode for requests that name none; may be changed while running.
+    void SetTimeMode(std::string mode);
+    // Requests received on the path since Start, answered or not.
+    int RequestCount(std::string_view path) const;
     // "http://127.0.0.1:<port>" followed by the path.
     std::string Url(std::string_view path) const;
 

@@ -1,6 +1,11 @@
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 
-#include "core/items/ItemsFactory.h"
+#include "core/analyzers/CollectionItemAnalyzer.h"
+#include "core/analyzers/EducationItemsActivationAnalyzer.h"
+#include "core/analyzers/WelfareItemsActivationAnalyzer.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/items/Inventory.h"
+#include "core/items/InventoryItemsFactory.h"
 
 namespace GameCore {
 

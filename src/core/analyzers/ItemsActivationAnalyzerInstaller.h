@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/analyzers/ItemActivationAnalyzers.h"
+#include "core/analyzers/InventoryItemsActivationAnalyzer.h"
 #include "core/analyzers/ItemsActivationAnalyzer.h"
 #include "di/Container.h"
 

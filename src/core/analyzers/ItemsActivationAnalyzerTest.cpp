@@ -6,9 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "core/analyzers/ItemActivationAnalyzers.h"
+#include "core/analyzers/CollectionItemAnalyzer.h"
+#include "core/analyzers/EducationItemsActivationAnalyzer.h"
+#include "core/analyzers/InventoryItemsActivationAnalyzer.h"
+#include "core/analyzers/WelfareItemsActivationAnalyzer.h"
+#include "core/items/IInventoryItem.h"
+#include "core/items/IOneTimePaidItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/InventoryItemsFactory.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/testing/FakeCoreParts.h"
+#include "core/payments/HouseCollectionItem.h"
+#include "core/payments/ICarsCollection.h"
+#include "core/payments/ISimpleCollection.h"
+#include "core/payments/SimpleItemState.h"
 #include "core/payments/testing/FakePayments.h"
 
 namespace GameView {

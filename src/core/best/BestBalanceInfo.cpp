@@ -1,6 +1,11 @@
 #include "core/best/BestBalanceInfo.h"
 
+#include <memory>
+
+#include "core/best/BestBalanceState.h"
+#include "core/money/Balance.h"
 #include "values/Assert.h"
+#include "values/BigNumber.h"
 
 namespace GameCore {
 
@@ -22,19 +27,6 @@ void BestBalanceInfo::OnUpdate() {
     if (balance > m_BestBalanceInAllGames) {
         m_BestBalanceInAllGames = balance;
     }
-}
-
-BestBalanceSaveHandler::BestBalanceSaveHandler(std::shared_ptr<BestBalanceInfo> info)
-    : m_Info(std::move(info)) {
-    DebugUtils::Assert::IsNotNull(m_Info);
-}
-
-void BestBalanceSaveHandler::SetState(const std::optional<BestBalanceState>& state) {
-    m_Info->Reset(state.value_or(BestBalanceState{}));
-}
-
-void BestBalanceSaveHandler::Restart(const SaveSystem::RestartSettings&) {
-    m_Info->SetBestBalanceInCurrentGame(ProjectUtils::BigNumber());
 }
 
 }  // namespace GameCore

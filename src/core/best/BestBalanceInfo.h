@@ -1,24 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string_view>
 
+#include "core/best/BestBalanceState.h"
 #include "core/money/Balance.h"
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
-#include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
+#include "frame/IUpdateDispatcher.h"
 #include "values/BigNumber.h"
 
 namespace GameCore {
-
-struct BestBalanceState {
-    ProjectUtils::BigNumber BestBalanceInCurrentGame;
-    ProjectUtils::BigNumber BestBalanceInAllGames;
-};
-
-SAVE_RECORD(BestBalanceState, BestBalanceInCurrentGame, BestBalanceInAllGames)
 
 // The highest coins balance of this life and of all lives. The balance is sampled on every
 // screen update, so a value held only between two updates is not seen.
@@ -43,25 +33,6 @@ private:
     std::shared_ptr<const Balance> m_Balance;
     ProjectUtils::BigNumber m_BestBalanceInCurrentGame;
     ProjectUtils::BigNumber m_BestBalanceInAllGames;
-};
-
-// Keeps the best balances under "BestBalance"; a new life (a bankruptcy too) starts this life's
-// record from 0 and keeps the all-lives one.
-class BestBalanceSaveHandler final
-    : public SaveSystem::RecordHandler<BestBalanceSaveHandler, BestBalanceState> {
-public:
-    static constexpr std::string_view SaveKey = "BestBalance";
-
-    using Inject = di::Deps<BestBalanceInfo>;
-
-    explicit BestBalanceSaveHandler(std::shared_ptr<BestBalanceInfo> info);
-
-    BestBalanceState GetState() const { return m_Info->GetState(); }
-    void SetState(const std::optional<BestBalanceState>& state);
-    void Restart(const SaveSystem::RestartSettings& settings) override;
-
-private:
-    std::shared_ptr<BestBalanceInfo> m_Info;
 };
 
 }  // namespace GameCore

@@ -1,5 +1,7 @@
 #include "core/best/BestJobInfo.h"
 
+#include "core/best/BestJobState.h"
+#include "core/catalogue/JobItem.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -5,19 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/best/BestJobState.h"
 #include "core/catalogue/JobLibrary.h"
 #include "di/Deps.h"
-#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
-
-// The two job names kept in the save; the orders are recomputed from the catalogue on load.
-struct BestJobState {
-    std::string BestJobInCurrentGame;
-    std::string BestJobInAllGames;
-};
-
-SAVE_RECORD(BestJobState, BestJobInCurrentGame, BestJobInAllGames)
 
 // The best job reached in this life and over all lives, ranked by the job's row in the job
 // catalogue (a later row is a better job). A record never goes down while a life lasts.

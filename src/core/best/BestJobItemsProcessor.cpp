@@ -1,5 +1,7 @@
 #include "core/best/BestJobItemsProcessor.h"
 
+#include "core/items/IItem.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "values/Assert.h"
 

@@ -5,7 +5,8 @@
 
 #include "core/best/BestJobInfo.h"
 #include "core/best/JobHandlersDispatcher.h"
-#include "core/items/IItemsProcessor.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "core/items/IItem.h"
 #include "di/Deps.h"
 
 namespace GameCore {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/items/ItemsSaveHandler.h"
+#include "core/items/ItemsState.h"
 #include "values/Assert.h"
 
 namespace GameCore {

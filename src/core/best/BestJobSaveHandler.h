@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/best/BestJobInfo.h"
+#include "core/best/BestJobState.h"
 #include "di/Deps.h"
 #include "frame/save/RecordHandler.h"
 

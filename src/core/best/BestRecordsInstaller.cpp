@@ -1,10 +1,12 @@
 #include "core/best/BestRecordsInstaller.h"
 
 #include "core/best/BestBalanceInfo.h"
+#include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobInfo.h"
 #include "core/best/BestJobItemsProcessor.h"
 #include "core/best/BestJobSaveHandler.h"
 #include "core/best/JobHandlersDispatcher.h"
+#include "core/items/ICategoryItemsProcessor.h"
 #include "frame/save/ISaveHandler.h"
 
 namespace GameCore {

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "core/best/BestBalanceInfo.h"
+#include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobInfo.h"
 #include "core/best/BestJobItemsProcessor.h"
 #include "core/best/BestJobSaveHandler.h"
 #include "core/best/BestRecordsInstaller.h"
+#include "core/best/IJobHandler.h"
 #include "core/best/JobHandlersDispatcher.h"
+#include "core/dismissal/FireSaveState.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/testing/FakeCoreParts.h"
 #include "di/Container.h"

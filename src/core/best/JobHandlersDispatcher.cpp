@@ -1,5 +1,6 @@
 #include "core/best/JobHandlersDispatcher.h"
 
+#include "core/best/IJobHandler.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -4,18 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/best/IJobHandler.h"
 #include "di/Deps.h"
 
 namespace GameCore {
-
-// Told of every job taken and of each new best job, in this life and over all lives.
-class IJobHandler {
-public:
-    virtual ~IJobHandler() = default;
-    virtual void OnNewJob(std::string_view jobName) = 0;
-    virtual void OnNewBestJobInGame(std::string_view jobName) = 0;
-    virtual void OnNewBestJobInAllGames(std::string_view jobName) = 0;
-};
 
 // Every bound job handler, in binding order.
 class JobHandlersDispatcher final : public IJobHandler {

@@ -1,18 +1,16 @@
 #include "core/catalogue/BalanceLoader.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/catalogue/BalanceConfigurator.h"
 #include "engine/resources/Resources.h"
 #include "values/Assert.h"
+#include "values/CSVTable.h"
 
 namespace ProjectUtils {
-
-std::string BalanceConfigurator::GetPath(std::string_view resource) {
-    std::string path(ResourcesPath);
-    path += '/';
-    path += resource;
-    return path;
-}
 
 BalanceLoader::BalanceLoader(std::shared_ptr<const engine::Resources> resources)
     : m_Resources(std::move(resources)) {

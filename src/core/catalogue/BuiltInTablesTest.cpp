@@ -4,11 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/BalanceConfigurator.h"
 #include "core/catalogue/BalanceLoader.h"
-#include "core/catalogue/CatalogueLibraries.h"
-#include "core/catalogue/ItemsReaders.h"
-#include "core/catalogue/JobItemsModifiers.h"
+#include "core/catalogue/EducationItem.h"
+#include "core/catalogue/EducationItemsReader.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryItem.h"
+#include "core/catalogue/InventoryItemsReader.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobItem.h"
+#include "core/catalogue/JobItemsReader.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/catalogue/Requirement.h"
+#include "core/catalogue/jobs/JobItemModificator.h"
+#include "core/catalogue/jobs/JobItemsModifiersReader.h"
 #include "engine/resources/Resources.h"
 
 namespace CoreItems {

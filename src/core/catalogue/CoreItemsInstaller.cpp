@@ -1,8 +1,16 @@
 #include "core/catalogue/CoreItemsInstaller.h"
 
+#include "core/catalogue/BalanceConfigurator.h"
 #include "core/catalogue/BalanceLoader.h"
-#include "core/catalogue/ItemsReaders.h"
-#include "core/items/ItemsNames.h"
+#include "core/catalogue/EducationItemsReader.h"
+#include "core/catalogue/InventoryItemsReader.h"
+#include "core/catalogue/JobItemsReader.h"
+#include "core/catalogue/jobs/IJobBalanceComponent.h"
+#include "core/catalogue/jobs/JobBalanceDispatcher.h"
+#include "core/catalogue/jobs/JobBalanceManager.h"
+#include "core/catalogue/jobs/JobItemsModifiersReader.h"
+#include "core/catalogue/jobs/JobLibraryReloadHandler.h"
+#include "core/items/ItemsSections.h"
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 

@@ -4,10 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
-#include "core/catalogue/JobBalance.h"
-#include "core/catalogue/JobItemsModifiers.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobItem.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/catalogue/jobs/HardModeJobBalanceComponent.h"
+#include "core/catalogue/jobs/JobItemsModifiersTable.h"
+#include "core/catalogue/jobs/RemoteEditsJobBalanceComponent.h"
+#include "core/catalogue/jobs/TutorialJobBalanceComponent.h"
 #include "di/Container.h"
 
 namespace GameCore {

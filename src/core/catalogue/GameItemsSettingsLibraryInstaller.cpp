@@ -1,4 +1,9 @@
+#include "core/catalogue/EducationLibrary.h"
 #include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/jobs/IJobBalanceHandler.h"
+#include "core/catalogue/settings/JobItemsInfo.h"
+#include "core/catalogue/settings/LibraryReloadHandler.h"
 
 namespace GameCore {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/catalogue/GameItemsSettings.h"
+#include "core/catalogue/settings/Library.h"
 #include "di/Container.h"
 
 namespace GameCore {

@@ -1,4 +1,7 @@
-#include "core/catalogue/ItemsReaders.h"
+#include "core/catalogue/EducationItemsReader.h"
+#include "core/catalogue/InventoryItemsReader.h"
+#include "core/catalogue/JobItemsReader.h"
+#include "core/catalogue/Keys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
+#include "core/catalogue/InventoryItem.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobItem.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/catalogue/Requirement.h"
+#include "core/catalogue/RequirementsSet.h"
 
 namespace CoreItems {
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/catalogue/CatalogueItems.h"
+#include "core/catalogue/JobItem.h"
 #include "values/ItemsLibrary.h"
 
 namespace CoreItems {

@@ -1,8 +1,15 @@
 #include "core/cooldown/Cooldown.h"
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "util/time/IServerTime.h"
 #include "values/Assert.h"
+#include "values/BigNumber.h"
 
 namespace ItemsCooldown {
 
@@ -53,24 +60,6 @@ void Cooldown::SpeedUp(TimeSpan duration) {
     if (IsActive()) {
         m_FinishTime -= duration;
     }
-}
-
-CooldownInfo::CooldownInfo(std::vector<std::string> categories,
-                           std::shared_ptr<const CoreItems::InventoryLibrary> library)
-    : m_Categories(categories.begin(), categories.end()), m_Library(std::move(library)) {
-    DebugUtils::Assert::IsNotNull(m_Library);
-}
-
-bool CooldownInfo::HasCooldownForCategory(std::string_view category) const {
-    return m_Categories.find(category) != m_Categories.end();
-}
-
-bool CooldownInfo::HasCooldownForItem(std::string_view itemName) const {
-    if (m_Library == nullptr) {
-        return false;
-    }
-    const CoreItems::InventoryItemPtr item = m_Library->GetItem(itemName);
-    return item != nullptr && HasCooldownForCategory(item->Category);
 }
 
 }  // namespace ItemsCooldown

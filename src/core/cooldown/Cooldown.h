@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "platform/culture/Culture.h"
 #include "util/time/IServerTime.h"
+#include "util/time/cooldown/IServerTime.h"
 #include "values/BigNumber.h"
 
 namespace ItemsCooldown {
@@ -61,22 +59,6 @@ private:
     ServerDateTime m_FinishTime = MinFinishTime;
     std::string m_ItemName;
     std::optional<ProjectUtils::BigNumber> m_HeldPayment;
-};
-
-// Which items go through the cooldown: the inventory items of the listed categories.
-class CooldownInfo {
-public:
-    CooldownInfo(std::vector<std::string> categories,
-                 std::shared_ptr<const CoreItems::InventoryLibrary> library);
-
-    // Exact text.
-    bool HasCooldownForCategory(std::string_view category) const;
-    // False for jobs, courses and unknown names.
-    bool HasCooldownForItem(std::string_view itemName) const;
-
-private:
-    std::set<std::string, std::less<>> m_Categories;
-    std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
 };
 
 }  // namespace ItemsCooldown

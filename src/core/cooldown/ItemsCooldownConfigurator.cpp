@@ -1,9 +1,14 @@
 #include "core/cooldown/ItemsCooldownConfigurator.h"
 
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/cooldown/Cooldown.h"
 #include "core/cooldown/CooldownController.h"
+#include "core/cooldown/CooldownInfo.h"
+#include "core/cooldown/IDurationInfo.h"
 #include "core/cooldown/ItemsProcessor.h"
 #include "core/cooldown/QuitJobHandler.h"
 #include "core/cooldown/SaveHandler.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "frame/save/ISaveHandler.h"
 

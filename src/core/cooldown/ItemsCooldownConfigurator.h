@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/cooldown/Cooldown.h"
-#include "core/cooldown/DurationInfo.h"
+#include "core/cooldown/CooldownInfo.h"
+#include "core/cooldown/LevelDependentDurationInfo.h"
 #include "di/Container.h"
 
 namespace ItemsCooldown {

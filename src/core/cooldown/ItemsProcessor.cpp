@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/items/IItem.h"
+#include "core/items/IOneTimePaidItem.h"
 #include "values/Assert.h"
 
 namespace ItemsCooldown {

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "core/items/IBalance.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsFactory.h"
 #include "core/items/IItemsProcessor.h"
-#include "core/items/ItemsFactory.h"
 #include "core/money/Balance.h"
 #include "di/Deps.h"
 #include "values/BigNumber.h"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "core/cooldown/State.h"
 #include "values/Assert.h"
 
 namespace ItemsCooldown {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/cooldown/Cooldown.h"
-#include "core/cooldown/DurationInfo.h"
+#include "core/cooldown/IDurationInfo.h"
 #include "di/Deps.h"
 
 namespace ItemsCooldown {

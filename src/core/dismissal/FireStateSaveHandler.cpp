@@ -1,5 +1,6 @@
 #include "core/dismissal/FireStateSaveHandler.h"
 
+#include "core/dismissal/FireSaveState.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -1,29 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "core/dismissal/FireSaveState.h"
 #include "core/dismissal/FireState.h"
 #include "di/Deps.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
-
-namespace GameCore {
-
-struct FireSaveState {
-    std::uint32_t Periods = 0;
-};
-
-SAVE_RECORD(FireSaveState, Periods)
-
-}  // namespace GameCore
-
-// Only a whole number in range is taken: a wrapped negative count would dismiss at once.
-template <>
-struct SaveSystem::MemberReader<&GameCore::FireSaveState::Periods>
-    : SaveSystem::ReadWhen<SaveSystem::IsWholeNumberOf<std::uint32_t>> {};
 
 namespace GameCore {
 

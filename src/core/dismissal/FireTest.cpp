@@ -5,12 +5,20 @@
 
 #include "core/dismissal/FireComponent.h"
 #include "core/dismissal/FireProcessor.h"
+#include "core/dismissal/FireSaveState.h"
 #include "core/dismissal/FireState.h"
 #include "core/dismissal/FireStateSaveHandler.h"
 #include "core/dismissal/testing/ChainWorld.h"
-#include "core/items/ItemsProcessors.h"
+#include "core/items/Dependency.h"
+#include "core/items/GameDate.h"
+#include "core/items/IInventoryItem.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsProcessor.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsSaveHandler.h"
-#include "core/loop/CalendarComponents.h"
+#include "core/items/processors/LostItemsProcessorDecorator.h"
+#include "core/loop/CalendarComponent.h"
 #include "frame/save/testing/SaveTesting.h"
 
 namespace GameCore {

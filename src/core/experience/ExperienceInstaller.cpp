@@ -2,6 +2,7 @@
 
 #include "core/experience/Experience.h"
 #include "core/experience/ExperienceReportSchedule.h"
+#include "core/experience/ExperienceReportSchedulePostSaveHandler.h"
 #include "core/experience/ExperienceSaveHandler.h"
 #include "frame/save/ISaveHandler.h"
 

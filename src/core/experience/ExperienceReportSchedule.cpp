@@ -1,12 +1,15 @@
 #include "core/experience/ExperienceReportSchedule.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
-#include "core/experience/ExperienceReporter.h"
-#include "frame/UpdateDispatcher.h"
+#include "core/items/GameDate.h"
+#include "core/loop/GameDates.h"
 #include "values/Assert.h"
 
 namespace GameCore {
+
 namespace {
 
 std::chrono::year_month MonthOf(GameDate date) {
@@ -94,64 +97,6 @@ bool ExperienceReportSchedule::NextDate(GameDate nextDate, std::string& itemName
     m_CurrentDay = item.Day;
     ++m_CurrentItemIndex;
     return true;
-}
-
-ExperienceReportScheduleItemsProcessor::ExperienceReportScheduleItemsProcessor(
-    std::shared_ptr<ExperienceReportSchedule> schedule, std::shared_ptr<const ICurrentDate> calendar)
-    : m_Schedule(std::move(schedule)), m_Calendar(std::move(calendar)) {
-    DebugUtils::Assert::IsNotNull(m_Schedule);
-    DebugUtils::Assert::IsNotNull(m_Calendar);
-}
-
-void ExperienceReportScheduleItemsProcessor::Activate(const ItemPtr& item) {
-    m_Schedule->Add(item->Name(), m_Calendar->GetCurrentDate());
-}
-
-void ExperienceReportScheduleItemsProcessor::Deactivate(const ItemPtr& item) {
-    m_Schedule->Remove(item->Name());
-}
-
-ExperienceReportSchedulePostSaveHandler::ExperienceReportSchedulePostSaveHandler(
-    std::shared_ptr<ExperienceReportSchedule> schedule, std::shared_ptr<const ActivationTime> activationTime,
-    std::shared_ptr<const Inventory> inventory, std::shared_ptr<const ICurrentDate> calendar)
-    : m_Schedule(std::move(schedule)),
-      m_ActivationTime(std::move(activationTime)),
-      m_Inventory(std::move(inventory)),
-      m_Calendar(std::move(calendar)) {
-    DebugUtils::Assert::IsNotNull(m_Schedule);
-    DebugUtils::Assert::IsNotNull(m_ActivationTime);
-    DebugUtils::Assert::IsNotNull(m_Inventory);
-    DebugUtils::Assert::IsNotNull(m_Calendar);
-}
-
-void ExperienceReportSchedulePostSaveHandler::Rebuild() {
-    m_Schedule->Clear(m_Calendar->GetCurrentDate());
-    // An unknown date is the earliest one: day 1, taken long ago.
-    for (const std::string& name : m_Inventory->GetAllItemsNames()) {
-        m_Schedule->Add(name, m_ActivationTime->GetActivationTime(name));
-    }
-}
-
-ExperienceComponent::ExperienceComponent(std::shared_ptr<ExperienceReportSchedule> schedule,
-                                         std::shared_ptr<IExperienceReporter> reporter,
-                                         std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher)
-    : m_Schedule(std::move(schedule)), m_Reporter(std::move(reporter)), m_Dispatcher(std::move(dispatcher)) {
-    DebugUtils::Assert::IsNotNull(m_Schedule);
-    DebugUtils::Assert::IsNotNull(m_Reporter);
-    DebugUtils::Assert::IsNotNull(m_Dispatcher);
-}
-
-void ExperienceComponent::NextDay(Calendar& calendar) {
-    const GameDate today = calendar.GetCurrentDate();
-    bool reported = false;
-    std::string name;
-    while (m_Schedule->NextDate(today, name)) {
-        m_Reporter->ReportItem(name, 1);
-        reported = true;
-    }
-    if (reported) {
-        m_Dispatcher->Post();
-    }
 }
 
 }  // namespace GameCore

@@ -1,23 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/items/ActivationTime.h"
-#include "core/items/ICurrentDate.h"
-#include "core/items/IItemsProcessor.h"
-#include "core/items/Inventory.h"
-#include "core/loop/Calendar.h"
+#include "core/items/GameDate.h"
 #include "core/loop/GameDates.h"
-#include "core/loop/GameLoop.h"
-#include "di/Deps.h"
-#include "frame/save/ISaveHandler.h"
-
-namespace ProjectUtils {
-class UpdateDispatcher;
-}
 
 namespace GameCore {
 
@@ -58,64 +46,6 @@ private:
     GameDate m_StartOfTheMonth = MinGameDate;
     int m_CurrentItemIndex = 0;
     int m_CurrentDay = 0;
-};
-
-// The experience step of every core chain: taking an item schedules it from today.
-class ExperienceReportScheduleItemsProcessor final : public IItemsProcessor {
-public:
-    ExperienceReportScheduleItemsProcessor(std::shared_ptr<ExperienceReportSchedule> schedule,
-                                           std::shared_ptr<const ICurrentDate> calendar);
-
-    void Activate(const ItemPtr& item) override;
-    void Deactivate(const ItemPtr& item) override;
-    // The schedule is rebuilt once the whole save is loaded.
-    void Restore(const ItemPtr&) override {}
-
-private:
-    std::shared_ptr<ExperienceReportSchedule> m_Schedule;
-    std::shared_ptr<const ICurrentDate> m_Calendar;
-};
-
-// Rebuilds the schedule from the held items and their activation dates once a game is loaded or
-// a new life begins.
-class ExperienceReportSchedulePostSaveHandler final : public SaveSystem::IPostSaveHandler {
-public:
-    using Inject = di::Deps<ExperienceReportSchedule, ActivationTime, Inventory, Calendar>;
-
-    ExperienceReportSchedulePostSaveHandler(std::shared_ptr<ExperienceReportSchedule> schedule,
-                                            std::shared_ptr<const ActivationTime> activationTime,
-                                            std::shared_ptr<const Inventory> inventory,
-                                            std::shared_ptr<const ICurrentDate> calendar);
-
-    void OnLoaded() override { Rebuild(); }
-    void OnRestarted() override { Rebuild(); }
-
-private:
-    void Rebuild();
-
-    std::shared_ptr<ExperienceReportSchedule> m_Schedule;
-    std::shared_ptr<const ActivationTime> m_ActivationTime;
-    std::shared_ptr<const Inventory> m_Inventory;
-    std::shared_ptr<const ICurrentDate> m_Calendar;
-};
-
-class IExperienceReporter;
-
-// The last core day component: one month of experience for each item due today, then one screen
-// update when any was given.
-class ExperienceComponent final : public GameLoop::IComponent {
-public:
-    // reporter: the core reporter, which posts nothing itself.
-    ExperienceComponent(std::shared_ptr<ExperienceReportSchedule> schedule,
-                        std::shared_ptr<IExperienceReporter> reporter,
-                        std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher);
-
-    void NextDay(Calendar& calendar) override;
-
-private:
-    std::shared_ptr<ExperienceReportSchedule> m_Schedule;
-    std::shared_ptr<IExperienceReporter> m_Reporter;
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> m_Dispatcher;
 };
 
 }  // namespace GameCore

@@ -1,6 +1,13 @@
 #include "core/experience/ExperienceReporter.h"
 
-#include "frame/UpdateDispatcher.h"
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/experience/Experience.h"
+#include "core/items/IItemsProcessor.h"
+#include "core/items/ITemporalItem.h"
+#include "core/items/Inventory.h"
 #include "values/Assert.h"
 
 namespace GameCore {
@@ -45,19 +52,6 @@ void ExperienceReporter::Complete(const std::shared_ptr<const ITemporalItem>& it
     // The chain sees the course finished and holds its completed item instead; the name stays
     // scheduled.
     m_ItemsProcessor->Activate(item);
-}
-
-ExperienceReporterDecorator::ExperienceReporterDecorator(
-    std::shared_ptr<IExperienceReporter> inner,
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> updateDispatcher)
-    : m_Inner(std::move(inner)), m_UpdateDispatcher(std::move(updateDispatcher)) {
-    DebugUtils::Assert::IsNotNull(m_Inner);
-    DebugUtils::Assert::IsNotNull(m_UpdateDispatcher);
-}
-
-void ExperienceReporterDecorator::ReportItem(std::string_view itemName, std::uint32_t periods) {
-    m_Inner->ReportItem(itemName, periods);
-    m_UpdateDispatcher->Post();
 }
 
 }  // namespace GameCore

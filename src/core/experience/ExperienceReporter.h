@@ -5,23 +5,13 @@
 #include <string_view>
 
 #include "core/experience/Experience.h"
+#include "core/experience/IExperienceReporter.h"
 #include "core/items/IItemsProcessor.h"
+#include "core/items/ITemporalItem.h"
 #include "core/items/Inventory.h"
 #include "di/Deps.h"
 
-namespace ProjectUtils {
-class UpdateDispatcher;
-}
-
 namespace GameCore {
-
-// Months of experience as the screens and the speed-ups read and grant them.
-class IExperienceReporter {
-public:
-    virtual ~IExperienceReporter() = default;
-    virtual std::uint32_t GetPeriods(std::string_view itemName) const = 0;
-    virtual void ReportItem(std::string_view itemName, std::uint32_t periods) = 0;
-};
 
 // The core reporter: a held course whose months reach its duration is finished at once, so the
 // chain puts its completed item in its place.
@@ -50,22 +40,6 @@ private:
     std::shared_ptr<IItemsProcessor> m_ItemsProcessor;
     std::shared_ptr<Experience> m_Experience;
     std::shared_ptr<const Inventory> m_Inventory;
-};
-
-// The bound reporter: the screens are refreshed after every grant.
-class ExperienceReporterDecorator final : public IExperienceReporter {
-public:
-    ExperienceReporterDecorator(std::shared_ptr<IExperienceReporter> inner,
-                                std::shared_ptr<ProjectUtils::UpdateDispatcher> updateDispatcher);
-
-    std::uint32_t GetPeriods(std::string_view itemName) const override {
-        return m_Inner->GetPeriods(itemName);
-    }
-    void ReportItem(std::string_view itemName, std::uint32_t periods) override;
-
-private:
-    std::shared_ptr<IExperienceReporter> m_Inner;
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
 };
 
 }  // namespace GameCore

@@ -1,5 +1,6 @@
 #include "core/experience/ExperienceSaveHandler.h"
 
+#include "core/experience/ExperienceState.h"
 #include "values/Assert.h"
 
 namespace GameCore {

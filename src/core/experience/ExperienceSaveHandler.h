@@ -1,30 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/experience/Experience.h"
+#include "core/experience/ExperienceState.h"
 #include "di/Deps.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
-
-struct ExperienceEntry {
-    std::string Name;
-    std::uint32_t Periods = 0;
-};
-
-struct ExperienceState {
-    std::vector<ExperienceEntry> Experience;
-};
-
-SAVE_RECORD(ExperienceEntry, Name, Periods)
-SAVE_RECORD(ExperienceState, Experience)
 
 // Keeps the months per item under "Experience". Every new life, a bankruptcy too, starts with
 // none.

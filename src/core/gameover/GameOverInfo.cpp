@@ -1,5 +1,15 @@
 #include "core/gameover/GameOverInfo.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/gameover/IQuestsProgressInfo.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/WelfareGroup.h"
+#include "di/Optional.h"
+#include "frame/game/GameState.h"
+
 namespace GameCore {
 
 GameOverInfo::GameOverInfo(std::shared_ptr<ProjectUtils::GameState> gameState,
@@ -23,36 +33,6 @@ std::optional<double> GameOverInfo::GetGameProgress() const {
         return std::nullopt;
     }
     return m_QuestsProgress->GetCompletionProgress01();
-}
-
-GameOverReasonFormatter::GameOverReasonFormatter(di::Optional<LocalizationUtils::Localization> localization)
-    : m_Localization(std::move(localization)) {}
-
-std::string GameOverReasonFormatter::GetReasonKey(const GameOverInfo& info) {
-    if (info.GetYearsLeft() == 0) {
-        return NoYearsLeftKey;
-    }
-    if (info.GetHealth() == 0) {
-        return NoHealthKey;
-    }
-    if (info.GetHappiness() == 0) {
-        return NoHappinessKey;
-    }
-    return {};
-}
-
-std::string GameOverReasonFormatter::Print(const GameOverInfo& info) const {
-    const std::string reason = GetReasonKey(info);
-    return (reason.empty() ? std::string() : Translate(reason)) + "\n" + Translate(MessageKey);
-}
-
-std::string GameOverReasonFormatter::Translate(const std::string& key) const {
-    if (m_Localization) {
-        if (std::optional<std::string> text = m_Localization->Translate(key)) {
-            return *text;
-        }
-    }
-    return key;
 }
 
 }  // namespace GameCore

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "core/gameover/IQuestsProgressInfo.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/game/GameState.h"
-#include "util/localization/Localization.h"
 
 namespace GameCore {
 
@@ -42,29 +41,6 @@ private:
     std::shared_ptr<WelfareGroup> m_Welfare;
     std::shared_ptr<LifeTime> m_LifeTime;
     std::shared_ptr<MetaGame::IQuestsProgressInfo> m_QuestsProgress;
-};
-
-// Why the life ended, then the closing message, on two lines.
-class GameOverReasonFormatter {
-public:
-    static constexpr const char* NoYearsLeftKey = "GUI/NoYearsLeft";
-    static constexpr const char* NoHealthKey = "GUI/NoHealth";
-    static constexpr const char* NoHappinessKey = "GUI/NoHappiness";
-    static constexpr const char* MessageKey = "GUI/GameOverMessage";
-
-    using Inject = di::Deps<di::Optional<LocalizationUtils::Localization>>;
-
-    explicit GameOverReasonFormatter(di::Optional<LocalizationUtils::Localization> localization);
-
-    std::string Print(const GameOverInfo& info) const;
-    // The key of the reason line; empty when nothing ran out.
-    static std::string GetReasonKey(const GameOverInfo& info);
-
-private:
-    // The key itself while no translation is loaded.
-    std::string Translate(const std::string& key) const;
-
-    std::shared_ptr<LocalizationUtils::Localization> m_Localization;
 };
 
 }  // namespace GameCore

@@ -5,9 +5,22 @@
 #include <vector>
 
 #include "core/gameover/GameOverInfo.h"
-#include "core/gameover/LastChance.h"
+#include "core/gameover/GameOverPerformer.h"
+#include "core/gameover/GameOverReasonFormatter.h"
+#include "core/gameover/GameOverTimer.h"
+#include "core/gameover/GameStateResurrectionHandler.h"
+#include "core/gameover/ILastChanceHandler.h"
+#include "core/gameover/IResurrectionHandler.h"
+#include "core/gameover/LastChanceDispatcher.h"
+#include "core/gameover/LifeTimeResurrectionHandler.h"
 #include "core/gameover/Resurrection.h"
 #include "core/gameover/ResurrectionReporter.h"
+#include "core/gameover/ResurrectionSource.h"
+#include "core/gameover/WelfareResurrectionHandler.h"
+#include "core/loop/GameOver.h"
+#include "core/welfare/LifeEnergy.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/WelfareGroup.h"
 #include "frame/save/ValueContainers.h"
 
 namespace GameCore {

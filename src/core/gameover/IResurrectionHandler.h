@@ -1,12 +1,8 @@
 #pragma once
 
-namespace GameCore {
+#include "core/gameover/ResurrectionSource.h"
 
-// How the player took the last chance.
-enum class ResurrectionSource : int {
-    Video = 0,
-    InApp = 1,
-};
+namespace GameCore {
 
 // Told, in binding order, when the player takes the last chance; an update is posted after all.
 // The last-chance feature calls them.

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string_view>
 
-#include "core/gameover/LastChance.h"
+#include "core/gameover/ILastChanceHandler.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/services/IService.h"
+#include "frame/services/IServiceHandler.h"
 #include "frame/session/IReporter.h"
 
 namespace GameCore {

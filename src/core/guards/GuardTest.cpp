@@ -6,13 +6,26 @@
 #include <vector>
 
 #include "core/best/BestJobInfo.h"
+#include "core/catalogue/EducationItemsReader.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryItemsReader.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobItemsReader.h"
+#include "core/guards/BusinessGuard.h"
 #include "core/guards/Guard.h"
+#include "core/guards/GuardStub.h"
 #include "core/guards/GuardsInstaller.h"
+#include "core/guards/IGuard.h"
+#include "core/guards/InventoryGuard.h"
+#include "core/guards/JobGuard.h"
+#include "core/guards/JobGuardInfo.h"
+#include "core/items/IInventoryItem.h"
+#include "core/items/ITemporalItem.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
-#include "core/items/ItemsNames.h"
+#include "core/items/ItemsSections.h"
 #include "core/items/testing/FakeCoreParts.h"
-#include "core/payments/PurchaseSources.h"
+#include "core/payments/IBusinessManager.h"
 #include "di/Container.h"
 
 namespace GameCore {

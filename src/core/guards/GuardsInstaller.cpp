@@ -1,4 +1,11 @@
+#include "core/best/BestJobInfo.h"
+#include "core/guards/Guard.h"
 #include "core/guards/GuardsInstaller.h"
+#include "core/guards/IGuard.h"
+#include "core/guards/JobGuard.h"
+#include "core/guards/JobGuardInfo.h"
+#include "core/items/Inventory.h"
+#include "core/payments/IBusinessManager.h"
 
 namespace GameCore {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/guards/Guard.h"
+#include "core/guards/JobGuard.h"
 #include "di/Container.h"
 
 namespace GameCore {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/items/IItem.h"
+#include "core/items/Dependency.h"
 
 namespace GameCore {
 

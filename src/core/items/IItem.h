@@ -1,11 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include "values/BigNumber.h"
 
 namespace GameCore {
 
@@ -21,53 +17,5 @@ public:
 };
 
 using ItemPtr = std::shared_ptr<const IItem>;
-
-// Can be held in an inventory; the level ranks the items of one category.
-class IInventoryItem : public virtual IItem {
-public:
-    virtual std::uint32_t Level() const = 0;
-};
-
-using InventoryItemPtr = std::shared_ptr<const IInventoryItem>;
-
-// Belongs to a section of its category (jobs: "Main", "Additional", ...).
-class ISectionInventoryItem : public virtual IInventoryItem {
-public:
-    virtual const std::string& Section() const = 0;
-};
-
-class IOneTimePaidItem : public virtual IItem {
-public:
-    // Paid when the item is taken.
-    virtual ProjectUtils::BigNumber OneTimePayment() const = 0;
-    // Given back when it is dropped.
-    virtual ProjectUtils::BigNumber RefoundPayment() const = 0;
-};
-
-class IMonthlyPaidItem : public virtual IItem {
-public:
-    // A cost per month, or for jobs the income per month.
-    virtual ProjectUtils::BigNumber PaymentPerMonth() const = 0;
-};
-
-// Lasts a number of months of experience, then turns into its completed item.
-class ITemporalItem : public virtual IItem {
-public:
-    virtual std::uint32_t Duration() const = 0;
-    virtual ItemPtr GetCompletedItem() const = 0;
-};
-
-// A level another category must keep while the item is held.
-struct Dependency {
-    std::string Category;
-    std::uint32_t Level = 0;
-
-    friend bool operator==(const Dependency&, const Dependency&) = default;
-};
-
-class IDependentItem : public virtual IItem {
-public:
-    virtual std::vector<Dependency> GetDependencies() const = 0;
-};
 
 }  // namespace GameCore

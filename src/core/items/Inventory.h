@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/items/IItem.h"
+#include "core/items/Dependency.h"
+#include "core/items/IInventoryItem.h"
 #include "core/items/SlotOrderedMap.h"
 
 namespace GameCore {
@@ -39,12 +40,6 @@ public:
 
 private:
     SlotOrderedMap<InventoryItemPtr> m_Items;
-};
-
-// The held items split for the screens: courses still in progress, and everything else.
-struct InventoryGroup {
-    Inventory Temporal;
-    Inventory Main;
 };
 
 }  // namespace GameCore

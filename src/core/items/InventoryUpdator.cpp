@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/items/IInventoryItem.h"
+#include "core/items/ITemporalItem.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -4,8 +4,9 @@
 
 #include "core/items/IExperience.h"
 #include "core/items/Inventory.h"
+#include "core/items/InventoryGroup.h"
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 
 namespace GameCore {
 

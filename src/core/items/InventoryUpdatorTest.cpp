@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/items/IInventoryItem.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsProcessor.h"
+#include "core/items/Inventory.h"
+#include "core/items/InventoryGroup.h"
 #include "core/items/InventoryUpdator.h"
 #include "core/items/ItemsFactory.h"
-#include "core/items/ItemsProcessors.h"
+#include "core/items/processors/LostItemsProcessorDecorator.h"
 #include "core/items/testing/FakeCoreParts.h"
 #include "frame/UpdateDispatcher.h"
 

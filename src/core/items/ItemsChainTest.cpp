@@ -4,9 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "core/items/CoreItemsChain.h"
+#include "core/items/CoreItemsChainParts.h"
+#include "core/items/Dependency.h"
+#include "core/items/GameDate.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsProcessor.h"
+#include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
-#include "core/items/ItemsNameProcessor.h"
+#include "core/items/activation/ActivationTime.h"
+#include "core/items/activation/DeactivatedItemInfo.h"
+#include "core/items/activation/PrevPaymentInfo.h"
+#include "core/items/processors/ItemsNameProcessor.h"
+#include "core/items/processors/NotLowerItemsProcessor.h"
+#include "core/items/processors/PremiumItemsNameProcessor.h"
+#include "core/items/processors/PremiumItemsProcessor.h"
 #include "core/items/testing/FakeCoreParts.h"
 
 namespace GameCore {

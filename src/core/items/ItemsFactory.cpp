@@ -1,52 +1,22 @@
 #include "core/items/ItemsFactory.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
-#include "core/items/Items.h"
-#include "core/items/ItemsNames.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobLibrary.h"
+#include "core/items/EducationItemsFactory.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsFactory.h"
+#include "core/items/InventoryItemsFactory.h"
+#include "core/items/ItemsCategory.h"
+#include "core/items/JobItemsFactory.h"
 #include "values/Assert.h"
 
 namespace GameCore {
-
-InventoryItemsFactory::InventoryItemsFactory(std::shared_ptr<const CoreItems::InventoryLibrary> library,
-                                             double refoundMultiplier)
-    : m_Library(std::move(library)), m_RefoundMultiplier(refoundMultiplier) {
-    DebugUtils::Assert::IsNotNull(m_Library.get());
-    DebugUtils::Assert::IsTrue(refoundMultiplier >= 0);
-}
-
-ItemPtr InventoryItemsFactory::Create(std::string_view name) const {
-    CoreItems::InventoryItemPtr record = m_Library->GetItem(name);
-    return record ? std::make_shared<InventoryItem>(std::move(record), m_RefoundMultiplier) : nullptr;
-}
-
-JobItemsFactory::JobItemsFactory(std::shared_ptr<const CoreItems::JobLibrary> library, std::string category,
-                                 std::vector<std::string> dependencyCategories)
-    : m_Library(std::move(library)),
-      m_Category(std::move(category)),
-      m_DependencyCategories(std::make_shared<const std::set<std::string>>(dependencyCategories.begin(),
-                                                                           dependencyCategories.end())) {
-    DebugUtils::Assert::IsNotNull(m_Library.get());
-    DebugUtils::Assert::IsNotEmpty(m_Category);
-}
-
-ItemPtr JobItemsFactory::Create(std::string_view name) const {
-    CoreItems::JobItemPtr record = m_Library->GetItem(name);
-    return record ? std::make_shared<JobItem>(std::move(record), m_Category, m_DependencyCategories)
-                  : nullptr;
-}
-
-EducationItemsFactory::EducationItemsFactory(std::shared_ptr<const CoreItems::EducationLibrary> library,
-                                             std::string category)
-    : m_Library(std::move(library)), m_Category(std::move(category)) {
-    DebugUtils::Assert::IsNotNull(m_Library.get());
-    DebugUtils::Assert::IsNotEmpty(m_Category);
-}
-
-ItemPtr EducationItemsFactory::Create(std::string_view name) const {
-    CoreItems::EducationItemPtr record = m_Library->GetItem(name);
-    return record ? std::make_shared<EducationItem>(std::move(record), m_Category) : nullptr;
-}
 
 void ItemsFactory::AddFactory(std::shared_ptr<const IItemsFactory> factory) {
     DebugUtils::Assert::IsNotNull(factory.get());

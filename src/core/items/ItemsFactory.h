@@ -1,60 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <set>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
 #include "core/catalogue/JobLibrary.h"
 #include "core/items/IItem.h"
+#include "core/items/IItemsFactory.h"
 
 namespace GameCore {
-
-// Makes a new live item from a name; null when the catalogue does not know it.
-class IItemsFactory {
-public:
-    virtual ~IItemsFactory() = default;
-    virtual ItemPtr Create(std::string_view name) const = 0;
-};
-
-class InventoryItemsFactory final : public IItemsFactory {
-public:
-    // What the game's factory gives back of a bought item's price when it is dropped or replaced.
-    static constexpr double ReplacedItemRefoundMultiplier = 0.0;
-
-    InventoryItemsFactory(std::shared_ptr<const CoreItems::InventoryLibrary> library,
-                          double refoundMultiplier);
-    ItemPtr Create(std::string_view name) const override;
-
-private:
-    std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
-    double m_RefoundMultiplier;
-};
-
-// Reads the job library at every call, so a changed job variant is used at once.
-class JobItemsFactory final : public IItemsFactory {
-public:
-    JobItemsFactory(std::shared_ptr<const CoreItems::JobLibrary> library, std::string category,
-                    std::vector<std::string> dependencyCategories);
-    ItemPtr Create(std::string_view name) const override;
-
-private:
-    std::shared_ptr<const CoreItems::JobLibrary> m_Library;
-    std::string m_Category;
-    std::shared_ptr<const std::set<std::string>> m_DependencyCategories;
-};
-
-class EducationItemsFactory final : public IItemsFactory {
-public:
-    EducationItemsFactory(std::shared_ptr<const CoreItems::EducationLibrary> library, std::string category);
-    ItemPtr Create(std::string_view name) const override;
-
-private:
-    std::shared_ptr<const CoreItems::EducationLibrary> m_Library;
-    std::string m_Category;
-};
 
 // Asks its factories in the order they were added; the first item made wins.
 class ItemsFactory final : public IItemsFactory {

@@ -1,10 +1,15 @@
 #include "core/items/ItemsInstaller.h"
 
-#include "core/items/ActivationTime.h"
+#include "core/items/ICurrentDate.h"
 #include "core/items/IDependencySet.h"
+#include "core/items/IItemsFactory.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsFactory.h"
+#include "core/items/InventoryGroup.h"
+#include "core/items/activation/ActivationTime.h"
+#include "core/items/activation/ActivationTimeSaveHandler.h"
+#include "core/items/activation/PrevPaymentCalculator.h"
+#include "core/items/activation/PrevPaymentInfo.h"
 #include "frame/save/ISaveHandler.h"
 
 namespace GameCore {

@@ -1,6 +1,11 @@
 #include "core/items/ItemsNames.h"
 
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
+
+#include "core/items/ItemsCategory.h"
 
 namespace ItemsDefinition {
 
@@ -62,14 +67,6 @@ std::string ItemsNames::PremiumAccommodation(int index) {
 
 std::string ItemsNames::PremiumTransport(int index) {
     return GetPremiumName(ItemsCategory::Transport, index);
-}
-
-std::string ItemsSections::Job(unsigned level) {
-    return fmt::format("{}{}", ItemsCategory::Job, level);
-}
-
-std::string ItemsSections::Marital(int section) {
-    return ItemsNames::GetName(ItemsCategory::Marital, section);
 }
 
 }  // namespace ItemsDefinition

@@ -2,9 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "core/items/ItemsCategories.h"
 
 namespace ItemsDefinition {
 
@@ -31,19 +28,6 @@ public:
     static std::string Education(int index);
     static std::string PremiumAccommodation(int index);
     static std::string PremiumTransport(int index);
-};
-
-class ItemsSections {
-public:
-    static constexpr std::string_view Main = "Main";
-    static constexpr std::string_view Additional = "Additional";
-    static constexpr std::string_view Premium = "Premium";
-    static constexpr std::string_view Video = "Video";
-
-    // The name of a job level, as passed (1-based): 2 gives "Job2".
-    static std::string Job(unsigned level);
-    // 0 is the partner list, 1 the lovers list: 0 gives "Marital1".
-    static std::string Marital(int section);
 };
 
 }  // namespace ItemsDefinition

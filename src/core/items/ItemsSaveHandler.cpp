@@ -1,5 +1,7 @@
 #include "core/items/ItemsSaveHandler.h"
 
+#include "core/items/IItem.h"
+#include "core/items/ItemsState.h"
 #include "engine/Log.h"
 #include "values/Assert.h"
 

@@ -2,25 +2,16 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/items/IDependencySet.h"
+#include "core/items/IItemsFactory.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsFactory.h"
+#include "core/items/ItemsState.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
-
-struct ItemsState {
-    // Held item names in inventory order.
-    std::vector<std::string> Items;
-};
-
-SAVE_RECORD(ItemsState, Items)
 
 // Keeps the names of the held items under "Items". Loading makes each item again and puts it
 // back through the root chain's Restore, so nothing is paid, refunded or rescheduled; every new

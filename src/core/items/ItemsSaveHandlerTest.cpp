@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/items/CoreItemsChain.h"
-#include "core/items/ItemsNameProcessor.h"
+#include "core/dismissal/FireSaveState.h"
+#include "core/items/CoreItemsChainParts.h"
+#include "core/items/GameDate.h"
+#include "core/items/ITemporalItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemsFactory.h"
+#include "core/items/activation/ActivationTime.h"
+#include "core/items/activation/PrevPaymentInfo.h"
+#include "core/items/processors/ItemsNameProcessor.h"
 #include "core/items/testing/FakeCoreParts.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "platform/testing/LogCapture.h"

@@ -8,8 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/items/GameDate.h"
+#include "core/items/IItem.h"
+#include "core/items/IMonthlyPaidItem.h"
+#include "core/items/IOneTimePaidItem.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "core/life/testing/CoreLife.h"
+#include "core/welfare/IWelfareDynamic.h"
+#include "core/welfare/LifeEnergy.h"
+#include "core/welfare/SettingsReader.h"
 #include "engine/Log.h"
 
 namespace GameCore {

@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "core/best/BestJobInfo.h"
+#include "core/catalogue/JobItem.h"
+#include "core/cooldown/Cooldown.h"
+#include "core/cooldown/CooldownInfo.h"
+#include "core/cooldown/IDurationInfo.h"
 #include "core/cooldown/ItemsCooldownConfigurator.h"
-#include "core/info/ItemsInfoInstaller.h"
-#include "core/info/NextJobDetector.h"
-#include "core/items/ItemsNames.h"
+#include "core/items/ItemsCategory.h"
+#include "core/items/ItemsSections.h"
 #include "core/life/testing/CoreLife.h"
+#include "core/queries/ItemsInfoInstaller.h"
+#include "core/queries/NextJobDetector.h"
 #include "core/requirements/Library.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
+#include "core/welfare/IWelfareDynamic.h"
 #include "engine/Log.h"
 
 namespace GameCore {

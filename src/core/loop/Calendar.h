@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/items/GameDate.h"
 #include "core/items/ICurrentDate.h"
 
 namespace GameCore {

@@ -1,6 +1,6 @@
 #include "core/loop/CalendarAnimationConfigurator.h"
 
-#include "core/loop/CalendarComponents.h"
+#include "core/loop/CalendarReporter.h"
 #include "core/loop/GameLoop.h"
 
 namespace GameCore {

@@ -1,8 +1,9 @@
 #include "core/loop/CalendarInstaller.h"
 
+#include "core/items/ICurrentDate.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/CalendarSaveHandler.h"
-#include "core/loop/GameOver.h"
+#include "core/loop/GameOverHandler.h"
 #include "frame/save/ISaveHandler.h"
 
 namespace GameCore {

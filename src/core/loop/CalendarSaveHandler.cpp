@@ -1,5 +1,7 @@
 #include "core/loop/CalendarSaveHandler.h"
 
+#include "core/items/GameDate.h"
+#include "core/loop/CalendarState.h"
 #include "core/loop/GameDates.h"
 #include "engine/Log.h"
 #include "values/Assert.h"

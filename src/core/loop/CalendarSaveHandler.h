@@ -4,26 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "core/items/GameDate.h"
 #include "core/loop/Calendar.h"
+#include "core/loop/CalendarState.h"
 #include "di/Deps.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
 #include "platform/Clocks.h"
 
 namespace GameCore {
-
-struct CalendarState {
-    struct DateEntry {
-        int Day = 0;
-        int Month = 0;
-        int Year = 0;
-    };
-    DateEntry StartDate;
-    DateEntry CurrentDate;
-};
-
-SAVE_RECORD(CalendarState::DateEntry, Day, Month, Year)
-SAVE_RECORD(CalendarState, StartDate, CurrentDate)
 
 // Keeps the calendar under "Calendar". A new life starts today on the device; a hard-mode life
 // goes back to the start of the life that ends; a bankruptcy keeps the calendar.

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/dismissal/FireSaveState.h"
+#include "core/items/GameDate.h"
 #include "core/loop/CalendarSaveHandler.h"
 #include "core/loop/GameDates.h"
 #include "core/money/BalanceSaveHandler.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/SettingsReader.h"
+#include "core/welfare/WelfareGroup.h"
 #include "core/welfare/WelfareSaveHandler.h"
 #include "frame/save/ValueContainers.h"
 #include "platform/testing/FakeClocks.h"

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "core/loop/CalendarComponents.h"
+#include "core/items/GameDate.h"
+#include "core/loop/CalendarComponent.h"
+#include "core/loop/CalendarReporter.h"
 #include "core/loop/GameDates.h"
 #include "core/loop/GameLoopExecutor.h"
 #include "core/loop/GameOver.h"
+#include "core/loop/GameOverHandler.h"
 #include "core/loop/Ticker.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/Welfare.h"
 
 namespace GameCore {
 namespace {

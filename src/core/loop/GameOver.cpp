@@ -1,5 +1,9 @@
 #include "core/loop/GameOver.h"
 
+#include <memory>
+
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/Welfare.h"
 #include "values/Assert.h"
 
 namespace GameCore {
@@ -14,15 +18,6 @@ GameOver::GameOver(std::shared_ptr<Welfare> health, std::shared_ptr<Welfare> hap
 
 bool GameOver::IsGameFinished() const {
     return m_Health->IsEmpty() || m_Happiness->IsEmpty() || m_LifeTime->IsLifeOver();
-}
-
-GameOverHandler::GameOverHandler(std::shared_ptr<ProjectUtils::GameState> gameState)
-    : m_GameState(std::move(gameState)) {
-    DebugUtils::Assert::IsNotNull(m_GameState);
-}
-
-void GameOverHandler::OnGameOver() {
-    m_GameState->Status = ProjectUtils::GameStatus::Finished;
 }
 
 }  // namespace GameCore

@@ -5,8 +5,6 @@
 #include "core/loop/GameLoop.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
-#include "di/Deps.h"
-#include "frame/game/GameState.h"
 
 namespace GameCore {
 
@@ -22,19 +20,6 @@ private:
     std::shared_ptr<Welfare> m_Health;
     std::shared_ptr<Welfare> m_Happiness;
     std::shared_ptr<LifeTime> m_LifeTime;
-};
-
-// Marks the life as finished.
-class GameOverHandler final : public GameLoop::IGameOverHandler {
-public:
-    using Inject = di::Deps<ProjectUtils::GameState>;
-
-    explicit GameOverHandler(std::shared_ptr<ProjectUtils::GameState> gameState);
-
-    void OnGameOver() override;
-
-private:
-    std::shared_ptr<ProjectUtils::GameState> m_GameState;
 };
 
 }  // namespace GameCore

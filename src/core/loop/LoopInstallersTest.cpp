@@ -5,15 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "core/items/IInventoryItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/InventoryGroup.h"
 #include "core/items/InventoryUpdator.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/testing/FakeCoreParts.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/CalendarAnimationConfigurator.h"
-#include "core/loop/CalendarComponents.h"
+#include "core/loop/CalendarComponent.h"
+#include "core/loop/CalendarReporter.h"
 #include "core/loop/GameLoop.h"
 #include "core/loop/MainInstaller.h"
 #include "core/loop/Ticker.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 
 namespace GameCore {

@@ -2,8 +2,9 @@
 
 #include "core/items/InventoryUpdator.h"
 #include "core/loop/GameLoop.h"
+#include "core/loop/SettingsReader.h"
 #include "core/loop/Ticker.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 
 namespace GameCore {
 

@@ -5,18 +5,6 @@
 #include "core/loop/GameLoopExecutor.h"
 #include "di/Container.h"
 
-namespace GameView {
-
-// The pace of the game: one game day per second of scaled time.
-class SettingsReader {
-public:
-    static constexpr double GameDayDurationInSeconds = 1.0;
-
-    double GetGameDayDurationInSeconds() const { return GameDayDurationInSeconds; }
-};
-
-}  // namespace GameView
-
 namespace GameCore {
 
 // The day clock driven by frame time, and the split of the held items refreshed ahead of the

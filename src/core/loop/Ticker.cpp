@@ -1,5 +1,10 @@
 #include "core/loop/Ticker.h"
 
+#include <memory>
+
+#include "core/loop/Calendar.h"
+#include "core/loop/GameLoopExecutor.h"
+#include "frame/UpdateDispatcher.h"
 #include "values/Assert.h"
 
 namespace GameView {
@@ -19,38 +24,6 @@ void Ticker::Update(double dt) {
     m_Loop->Update(dt);
     if (!before && ShouldPost()) {
         m_UpdateDispatcher->Post();
-    }
-}
-
-void TickerBehaviour::Update(float deltaTime) {
-    if (m_Ticker) {
-        m_Ticker->Update(static_cast<double>(deltaTime) * m_TimeScale);
-    }
-}
-
-void GamePauseBehaviour::DoPause() {
-    if (m_Ticker) {
-        m_Ticker->Pause();
-        m_Paused = true;
-    }
-}
-
-void GamePauseBehaviour::Start() {
-    m_Started = true;
-    DoPause();
-}
-
-void GamePauseBehaviour::OnEnable() {
-    // The first activation is paused by Start.
-    if (m_Started) {
-        DoPause();
-    }
-}
-
-void GamePauseBehaviour::OnDisable() {
-    if (m_Paused) {
-        m_Ticker->Resume();
-        m_Paused = false;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/loop/Calendar.h"
 #include "core/loop/GameLoopExecutor.h"
 #include "di/Deps.h"
-#include "engine/Behaviour.h"
 #include "frame/UpdateDispatcher.h"
 
 namespace GameView {
@@ -36,40 +35,6 @@ private:
     std::shared_ptr<GameCore::GameLoopExecutor> m_Loop;
     std::shared_ptr<GameCore::Calendar> m_Calendar;
     std::shared_ptr<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
-};
-
-// Drives the ticker from the frame time of the game scene.
-class TickerBehaviour final : public engine::Behaviour {
-public:
-    void Init(std::shared_ptr<Ticker> ticker) { m_Ticker = std::move(ticker); }
-
-    double GetTimeScale() const { return m_TimeScale; }
-    void SetTimeScale(double scale) { m_TimeScale = scale; }
-
-protected:
-    void Update(float deltaTime) override;
-
-private:
-    double m_TimeScale = 1.0;
-    std::shared_ptr<Ticker> m_Ticker;
-};
-
-// Keeps the game paused while its object is active: every pause it takes is matched by one resume.
-class GamePauseBehaviour final : public engine::Behaviour {
-public:
-    void Init(std::shared_ptr<Ticker> ticker) { m_Ticker = std::move(ticker); }
-
-protected:
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void DoPause();
-
-    std::shared_ptr<Ticker> m_Ticker;
-    bool m_Started = false;
-    bool m_Paused = false;
 };
 
 }  // namespace GameView

@@ -2,9 +2,12 @@
 
 #include <memory>
 
-#include "core/loop/CalendarComponents.h"
+#include "core/items/GameDate.h"
+#include "core/loop/CalendarComponent.h"
 #include "core/loop/GameDates.h"
+#include "core/loop/GamePauseBehaviour.h"
 #include "core/loop/Ticker.h"
+#include "core/loop/TickerBehaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,5 +1,6 @@
 #include "core/money/BalanceSaveHandler.h"
 
+#include "core/money/BalanceState.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -5,19 +5,13 @@
 #include <string_view>
 
 #include "core/money/Balance.h"
+#include "core/money/BalanceState.h"
 #include "core/welfare/SettingsReader.h"
 #include "di/Deps.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
-
-struct BalanceState {
-    ProjectUtils::BigNumber Value;
-};
-
-SAVE_RECORD(BalanceState, Value)
 
 // Keeps the coins under "Balance". A new life starts with the start balance plus the bequest, a
 // bankruptcy with nothing.

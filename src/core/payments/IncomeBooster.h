@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/payments/IPaymentsList.h"
+#include "core/payments/IPaymentsBooster.h"
 #include "di/Deps.h"
 
 namespace PaymentsSystem {

@@ -1,6 +1,8 @@
 #include "core/payments/IncomeComponent.h"
 
+#include "core/items/GameDate.h"
 #include "core/loop/GameDates.h"
+#include "core/payments/IBankruptInitiator.h"
 #include "engine/Log.h"
 #include "values/Assert.h"
 

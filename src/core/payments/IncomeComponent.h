@@ -2,19 +2,15 @@
 
 #include <memory>
 
+#include "core/items/GameDate.h"
 #include "core/loop/GameLoop.h"
 #include "core/money/Balance.h"
+#include "core/payments/IBankruptInitiator.h"
 #include "core/payments/PaymentsList.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace GameCore {
-
-// Starts a bankruptcy when the month's payments cannot be met; the bankruptcy feature binds it.
-class IBankruptInitiator {
-public:
-    virtual ~IBankruptInitiator() = default;
-    virtual void InitiateBankrupt() = 0;
-};
 
 // The monthly settlement: on the first of a month, the exact net income of the month just ended.
 class IncomeComponent final : public GameLoop::IComponent {

@@ -1,16 +1,20 @@
 #include "core/payments/InventoryPaymentsList.h"
 
-#include <algorithm>
+#include <memory>
+#include <string>
 
+#include "core/items/IMonthlyPaidItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/activation/ActivationTime.h"
+#include "core/payments/IPayment.h"
+#include "core/payments/InventoryPayment.h"
+#include "core/payments/PaymentType.h"
 #include "values/Assert.h"
 
 namespace PaymentsSystem {
 
 using GameCore::IMonthlyPaidItem;
 using ProjectUtils::BigNumber;
-
-InventoryPayment::InventoryPayment(std::shared_ptr<const IMonthlyPaidItem> item, GameCore::GameDate sinceDate)
-    : m_Item(std::move(item)), m_SinceDate(sinceDate) {}
 
 InventoryPaymentsList::InventoryPaymentsList(std::shared_ptr<const GameCore::ActivationTime> activationTime,
                                              std::shared_ptr<const GameCore::Inventory> inventory,
@@ -44,31 +48,6 @@ std::vector<PaymentPtr> InventoryPaymentsList::GetPayments() const {
         }
     }
     return payments;
-}
-
-std::shared_ptr<const IMonthlyPaidItem> InventoryLastItemPaymentsList::PayingItem() const {
-    GameCore::InventoryItemPtr best;
-    for (const auto& item : m_Inventory->GetItemsInCategory(m_Category)) {
-        const auto* paid = dynamic_cast<const IMonthlyPaidItem*>(item.get());
-        if (paid != nullptr && paid->PaymentPerMonth() > 0.0 && (!best || item->Level() >= best->Level())) {
-            best = item;
-        }
-    }
-    return std::dynamic_pointer_cast<const IMonthlyPaidItem>(best);
-}
-
-BigNumber InventoryLastItemPaymentsList::GetTotalValue() const {
-    const auto paid = PayingItem();
-    return paid ? paid->PaymentPerMonth() : BigNumber();
-}
-
-std::vector<PaymentPtr> InventoryLastItemPaymentsList::GetPayments() const {
-    auto paid = PayingItem();
-    if (!paid) {
-        return {};
-    }
-    const auto since = m_ActivationTime->GetActivationTime(paid->Name());
-    return {std::make_shared<InventoryPayment>(std::move(paid), since)};
 }
 
 }  // namespace PaymentsSystem

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/payments/IPaymentsList.h"
+#include "core/payments/IPayment.h"
 
 namespace PaymentsSystem {
 

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "core/money/Balance.h"
+#include "core/payments/IBusinessManager.h"
+#include "core/payments/ISimpleCollection.h"
 #include "core/payments/PaymentsList.h"
-#include "core/payments/PurchaseSources.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace PaymentsSystem {
 

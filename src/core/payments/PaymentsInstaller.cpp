@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "core/items/ActivationTime.h"
+#include "core/items/CategoryInfo.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsCategories.h"
+#include "core/items/activation/ActivationTime.h"
 #include "core/loop/GameLoop.h"
 #include "core/payments/IncomeComponent.h"
+#include "core/payments/InventoryLastItemPaymentsList.h"
 #include "core/payments/InventoryPaymentsList.h"
+#include "core/payments/Payment.h"
+#include "core/payments/PaymentType.h"
 
 namespace GameCore {
 

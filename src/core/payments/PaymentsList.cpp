@@ -1,8 +1,17 @@
 #include "core/payments/PaymentsList.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
 
+#include "core/items/GameDate.h"
+#include "core/items/activation/PrevPaymentCalculator.h"
 #include "core/loop/GameDates.h"
+#include "core/payments/IPaymentsList.h"
+#include "core/payments/IncomeBooster.h"
+#include "core/payments/Payment.h"
+#include "core/payments/PaymentType.h"
 #include "engine/Log.h"
 #include "values/Assert.h"
 
@@ -10,24 +19,6 @@ namespace PaymentsSystem {
 
 using GameCore::GameDate;
 using ProjectUtils::BigNumber;
-
-Payment::Payment(const IPaymentsList& source, PaymentPtr payment, double booster)
-    : Type(source.Type()),
-      Name(payment->Name()),
-      Category(source.Category()),
-      BaseValue(payment->GetValue()),
-      Value(BaseValue * booster),
-      Booster(booster),
-      OriginalPayment(std::move(payment)) {}
-
-Payment::Payment(PaymentType type, std::string name, std::string category, BigNumber baseValue,
-                 double booster)
-    : Type(type),
-      Name(std::move(name)),
-      Category(std::move(category)),
-      BaseValue(baseValue),
-      Value(baseValue * booster),
-      Booster(booster) {}
 
 PaymentsList::PaymentsList(const std::vector<std::shared_ptr<IPaymentsList>>& sources,
                            std::shared_ptr<IncomeBooster> incomeBooster,

@@ -1,35 +1,17 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/items/ActivationTime.h"
+#include "core/items/GameDate.h"
+#include "core/items/activation/PrevPaymentCalculator.h"
 #include "core/payments/IPaymentsList.h"
 #include "core/payments/IncomeBooster.h"
+#include "core/payments/Payment.h"
 #include "di/Deps.h"
 
 namespace PaymentsSystem {
-
-// A row of the payments screens.
-struct Payment {
-    PaymentType Type = PaymentType::Expenses;
-    std::string Name;
-    std::string Category;
-    ProjectUtils::BigNumber BaseValue;
-    // Always BaseValue times Booster.
-    ProjectUtils::BigNumber Value;
-    double Booster = 1.0;
-    PaymentPtr OriginalPayment;
-
-    Payment() = default;
-    Payment(const IPaymentsList& source, PaymentPtr payment, double booster);
-    Payment(PaymentType type, std::string name, std::string category, ProjectUtils::BigNumber baseValue,
-            double booster);
-};
 
 // Every recurring flow of coins: the current monthly sums, the exact sum of a month just ended,
 // and the average that also counts incomes paid on other periods. Costs are never boosted.

@@ -2,12 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "core/items/GameDate.h"
+#include "core/items/IInventoryItem.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsFactory.h"
+#include "core/items/IMonthlyPaidItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/InventoryItemsFactory.h"
+#include "core/items/activation/ActivationTime.h"
+#include "core/items/activation/PrevPaymentCalculator.h"
+#include "core/items/activation/PrevPaymentInfo.h"
 #include "core/items/testing/FakeCoreParts.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/GameDates.h"
+#include "core/payments/IBankruptInitiator.h"
+#include "core/payments/IPayment.h"
+#include "core/payments/IPaymentsBooster.h"
+#include "core/payments/IPaymentsList.h"
 #include "core/payments/IncomeComponent.h"
+#include "core/payments/InventoryLastItemPaymentsList.h"
 #include "core/payments/InventoryPaymentsList.h"
 #include "core/payments/LowBalanceDetector.h"
+#include "core/payments/Payment.h"
+#include "core/payments/PaymentType.h"
 
 namespace PaymentsSystem {
 namespace {

@@ -1,5 +1,7 @@
 #include "core/quit/QuitEducationProcessor.h"
 
+#include "core/items/IItem.h"
+#include "core/items/ITemporalItem.h"
 #include "values/Assert.h"
 
 namespace GameCore {

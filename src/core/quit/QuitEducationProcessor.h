@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/items/IExperience.h"
+#include "core/items/IItemsFactory.h"
 #include "core/items/IItemsProcessor.h"
-#include "core/items/ItemsFactory.h"
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
 

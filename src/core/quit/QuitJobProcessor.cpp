@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/catalogue/JobItem.h"
+#include "core/items/IMonthlyPaidItem.h"
+#include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
+#include "core/items/ItemsSections.h"
 #include "values/Assert.h"
 
 namespace GameCore {

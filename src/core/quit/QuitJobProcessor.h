@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
-#include "core/info/NextJobDetector.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobItem.h"
 #include "core/items/IExperience.h"
-#include "core/items/IItemsProcessor.h"
+#include "core/items/IItemsNameProcessor.h"
 #include "core/items/Inventory.h"
+#include "core/queries/NextJobDetector.h"
 #include "core/quit/IQuitJobHandler.h"
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"

@@ -5,6 +5,7 @@
 #include "core/quit/IAppsFlyerReporter.h"
 #include "core/quit/IQuitJobHandler.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 
 namespace GameCore {
 

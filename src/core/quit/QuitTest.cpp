@@ -6,6 +6,7 @@
 #include "core/quit/QuitJobReporter.h"
 #include "core/quit/SellItemsProcessor.h"
 #include "core/quit/SellItemsStateResolver.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 
 namespace GameCore {

@@ -1,5 +1,6 @@
 #include "core/quit/Refound.h"
 
+#include "core/items/IOneTimePaidItem.h"
 #include "values/Assert.h"
 
 namespace GameCore {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/items/EducationItemsFactory.h"
+#include "core/items/IInventoryItem.h"
+#include "core/items/Inventory.h"
+#include "core/items/InventoryItemsFactory.h"
 #include "core/items/ItemsFactory.h"
 #include "core/items/testing/FakeCoreParts.h"
 

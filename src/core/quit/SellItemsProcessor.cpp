@@ -1,5 +1,7 @@
 #include "core/quit/SellItemsProcessor.h"
 
+#include "core/items/IItem.h"
+#include "core/items/IOneTimePaidItem.h"
 #include "values/Assert.h"
 
 namespace GameCore {

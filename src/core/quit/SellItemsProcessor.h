@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/items/IBalance.h"
+#include "core/items/IItemsFactory.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsFactory.h"
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
 #include "values/BigNumber.h"

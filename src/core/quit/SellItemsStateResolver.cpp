@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/items/IInventoryItem.h"
+#include "core/items/IOneTimePaidItem.h"
 #include "values/Assert.h"
 
 namespace GameCore {

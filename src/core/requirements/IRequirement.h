@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 namespace ItemsRequirements {
 
@@ -15,16 +14,3 @@ public:
 using RequirementPtr = std::shared_ptr<const IRequirement>;
 
 }  // namespace ItemsRequirements
-
-namespace GameCollection {
-
-// The cars collection as the item requirements read it; implemented by the collections.
-class ICarsCollection {
-public:
-    virtual ~ICarsCollection() = default;
-    virtual unsigned TotalItemsCount() const = 0;
-    // 0-based.
-    virtual bool IsCollected(unsigned index) const = 0;
-};
-
-}  // namespace GameCollection

@@ -1,84 +1,31 @@
 #include "core/requirements/Library.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "core/catalogue/Requirement.h"
+#include "core/catalogue/settings/Requirement.h"
+#include "core/queries/ItemsStateResolver.h"
+#include "core/requirements/IRequirement.h"
+#include "core/requirements/convertors/IRequirementConvertor.h"
+#include "core/requirements/factories/ICooldownRequirementFactory.h"
+#include "core/requirements/factories/IPaymentRequirementFactory.h"
+#include "core/requirements/kinds/AggregateRequirement.h"
+#include "core/requirements/kinds/NotActiveRequirement.h"
+#include "core/requirements/kinds/NotLockedRequirement.h"
+#include "core/requirements/libraries/IItemsLibrary.h"
+#include "core/requirements/libraries/Item.h"
 #include "values/Assert.h"
+#include "values/BigNumber.h"
 
 namespace ItemsRequirements {
 
 using DebugUtils::Assert;
 using ProjectUtils::BigNumber;
-
-namespace {
-
-Item MakeItem(std::string name, std::string category, BigNumber oneTimePayment, BigNumber paymentPerMonth,
-              const CoreItems::RequirementsSet& requirements) {
-    Assert::IsNotEmpty(name);
-    Assert::IsNotEmpty(category);
-    return Item{std::move(name), std::move(category), oneTimePayment, paymentPerMonth,
-                RequirementsConvertor::Convert(requirements)};
-}
-
-}  // namespace
-
-InventoryItemsLibrary::InventoryItemsLibrary(std::shared_ptr<const CoreItems::InventoryLibrary> library)
-    : m_Library(std::move(library)) {
-    Assert::IsNotNull(m_Library);
-}
-
-std::optional<Item> InventoryItemsLibrary::GetItem(std::string_view name) const {
-    const CoreItems::InventoryItemPtr item = m_Library != nullptr ? m_Library->GetItem(name) : nullptr;
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    return MakeItem(item->Name, item->Category, item->OneTimePayment, item->PaymentPerMonth,
-                    item->Requirements);
-}
-
-EducationItemsLibrary::EducationItemsLibrary(std::shared_ptr<const CoreItems::EducationLibrary> library,
-                                             std::string category)
-    : m_Library(std::move(library)), m_Category(std::move(category)) {
-    Assert::IsNotNull(m_Library);
-    Assert::IsNotEmpty(m_Category);
-}
-
-std::optional<Item> EducationItemsLibrary::GetItem(std::string_view name) const {
-    const CoreItems::EducationItemPtr item = m_Library != nullptr ? m_Library->GetItem(name) : nullptr;
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    return MakeItem(item->Name, m_Category, BigNumber::Zero, item->PaymentPerMonth, item->Requirements);
-}
-
-JobItemsLibrary::JobItemsLibrary(std::shared_ptr<const CoreItems::JobLibrary> library, std::string category)
-    : m_Library(std::move(library)), m_Category(std::move(category)) {
-    Assert::IsNotNull(m_Library);
-    Assert::IsNotEmpty(m_Category);
-}
-
-std::optional<Item> JobItemsLibrary::GetItem(std::string_view name) const {
-    const CoreItems::JobItemPtr item = m_Library != nullptr ? m_Library->GetItem(name) : nullptr;
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    return MakeItem(item->Name, m_Category, item->OneTimePayment, BigNumber::Zero, item->Requirements);
-}
-
-void ItemsLibrary::AddLibrary(std::shared_ptr<const IItemsLibrary> library) {
-    Assert::IsNotNull(library);
-    if (library != nullptr) {
-        m_Libraries.push_back(std::move(library));
-    }
-}
-
-std::optional<Item> ItemsLibrary::GetItem(std::string_view name) const {
-    for (const auto& library : m_Libraries) {
-        if (std::optional<Item> item = library->GetItem(name)) {
-            return item;
-        }
-    }
-    return std::nullopt;
-}
 
 Library::Library(std::shared_ptr<const IItemsLibrary> items,
                  std::shared_ptr<const GameCore::ItemsStateResolver> state,

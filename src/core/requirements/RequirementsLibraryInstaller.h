@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "core/requirements/Convertors.h"
-#include "core/requirements/Library.h"
+#include "core/requirements/convertors/AggregateRequirementConvertor.h"
+#include "core/requirements/factories/AggregatePaymentRequirementFactory.h"
+#include "core/requirements/libraries/ItemsLibrary.h"
 #include "di/Container.h"
 
 namespace ItemsRequirements {

@@ -1,28 +1,15 @@
 #include "core/scheduler/GameScheduler.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cstdint>
+#include <memory>
 
+#include "core/scheduler/GameSchedulerState.h"
+#include "core/scheduler/GameTimersDispatcher.h"
+#include "core/scheduler/IGameTimer.h"
 #include "values/Assert.h"
 
 namespace GameCore {
-
-GameTimersDispatcher::GameTimersDispatcher(const std::vector<std::shared_ptr<IGameTimerHandler>>& handlers) {
-    for (const auto& handler : handlers) {
-        DebugUtils::Assert::IsNotNull(handler);
-        if (!m_Handlers.emplace(handler->TimerType(), handler).second) {
-            throw std::invalid_argument(std::string("GameTimersDispatcher: two handlers of the timer type ") +
-                                        handler->TimerType().name());
-        }
-    }
-}
-
-void GameTimersDispatcher::Fire(IGameTimer& timer, std::uint32_t chargesCount) {
-    const auto it = m_Handlers.find(typeid(timer));
-    if (it != m_Handlers.end()) {
-        it->second->Fire(timer, chargesCount);
-    }
-}
 
 void GameScheduler::Start(std::shared_ptr<IGameTimer> target) {
     DebugUtils::Assert::IsNotNull(target);
@@ -71,19 +58,6 @@ void GameScheduler::Reset(const GameSchedulerState& state) {
     m_Timers.clear();
     for (const GameTimerState& timer : state.GetTimers()) {
         m_Timers.push_back(Timer{timer.Name, timer.PeriodsPassed, nullptr});
-    }
-}
-
-SchedulerGameComponent::SchedulerGameComponent(std::shared_ptr<GameScheduler> scheduler,
-                                               std::shared_ptr<GameTimersDispatcher> dispatcher)
-    : m_Scheduler(std::move(scheduler)), m_Dispatcher(std::move(dispatcher)) {
-    DebugUtils::Assert::IsNotNull(m_Scheduler);
-    DebugUtils::Assert::IsNotNull(m_Dispatcher);
-}
-
-void SchedulerGameComponent::NextDay(Calendar& calendar) {
-    if (calendar.IsBeginningOfMonth()) {
-        m_Scheduler->ReportPeriods(1, *m_Dispatcher);
     }
 }
 

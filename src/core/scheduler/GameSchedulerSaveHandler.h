@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/scheduler/GameScheduler.h"
+#include "core/scheduler/GameSchedulerState.h"
 #include "di/Deps.h"
 #include "frame/save/RecordHandler.h"
 

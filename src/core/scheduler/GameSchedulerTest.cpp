@@ -5,11 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "core/loop/CalendarComponents.h"
+#include "core/dismissal/FireSaveState.h"
+#include "core/items/GameDate.h"
+#include "core/loop/CalendarComponent.h"
 #include "core/loop/GameDates.h"
 #include "core/loop/GameLoop.h"
 #include "core/scheduler/GameScheduler.h"
 #include "core/scheduler/GameSchedulerSaveHandler.h"
+#include "core/scheduler/GameTimerHandler.h"
+#include "core/scheduler/GameTimersDispatcher.h"
+#include "core/scheduler/IGameTimer.h"
+#include "core/scheduler/IGameTimerHandler.h"
+#include "core/scheduler/SchedulerGameComponent.h"
 #include "di/Container.h"
 #include "frame/save/testing/SaveTesting.h"
 

@@ -3,6 +3,8 @@
 #include "core/loop/GameLoop.h"
 #include "core/scheduler/GameScheduler.h"
 #include "core/scheduler/GameSchedulerSaveHandler.h"
+#include "core/scheduler/GameTimersDispatcher.h"
+#include "core/scheduler/SchedulerGameComponent.h"
 #include "frame/save/ISaveHandler.h"
 
 namespace GameCore {

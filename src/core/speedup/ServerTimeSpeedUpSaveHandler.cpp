@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "core/speedup/GameSpeed.h"
+#include "core/speedup/GameSpeedNames.h"
+#include "core/speedup/ServerTimeSpeedUpState.h"
 #include "engine/Log.h"
 #include "values/Assert.h"
 

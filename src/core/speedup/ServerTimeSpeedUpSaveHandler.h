@@ -3,24 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
+#include "core/speedup/ServerTimeSpeedUpState.h"
 #include "core/speedup/SpeedUpManager.h"
-#include "core/speedup/SpeedUpTimers.h"
+#include "core/speedup/SpeedUpServerTimer.h"
 #include "di/Deps.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
 
 namespace GameView {
-
-struct ServerTimeSpeedUpState {
-    std::string Speed;
-    // Unix seconds of the timer's fire time; 0 without a timer.
-    std::int64_t FinishTimeStamp = 0;
-};
-
-SAVE_RECORD(ServerTimeSpeedUpState, Speed, FinishTimeStamp)
 
 // Keeps the speed under "SpeedUp". Only a timed pause still running on a synchronised server clock
 // comes back from a load; a new life runs at Normal.

@@ -4,7 +4,7 @@
 
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
-#include "core/speedup/SpeedUpTimers.h"
+#include "core/speedup/SpeedUpEffectTimer.h"
 #include "di/Deps.h"
 #include "engine/routine/Routine.h"
 #include "frame/UpdateDispatcher.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/speedup/SpeedUpTimers.h"
+#include "core/speedup/SpeedUpEffectTimer.h"
 #include "di/Container.h"
 
 namespace GameView {

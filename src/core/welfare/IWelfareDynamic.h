@@ -12,12 +12,4 @@ public:
     virtual double GetPerMonthValue() const = 0;
 };
 
-// Scales the whole monthly change of its kind, gains included (0 stops it).
-class IWelfareBooster {
-public:
-    virtual ~IWelfareBooster() = default;
-    virtual WelfareType Type() const = 0;
-    virtual double GetMultiplier() const = 0;
-};
-
 }  // namespace GameCore

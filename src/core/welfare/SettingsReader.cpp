@@ -1,5 +1,9 @@
 #include "core/welfare/SettingsReader.h"
 
+#include <memory>
+#include <vector>
+
+#include "core/welfare/WelfareDecay.h"
 #include "core/welfare/WelfareDecaySettingsReader.h"
 
 namespace GameCore {

@@ -1,39 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "core/welfare/LifeTime.h"
+#include "core/welfare/DefaultSettings.h"
+#include "core/welfare/InitialGameState.h"
 #include "core/welfare/WelfareDecay.h"
 
 namespace ProjectUtils {
 class CSVTable;
-}
+}  // namespace ProjectUtils
 
 namespace GameCore {
-
-// What a new life starts with.
-struct InitialGameState {
-    std::uint32_t StartBalance = 500;
-    std::uint32_t StartAge = 17;
-    std::uint32_t MaxAge = 100;
-
-    double GetLifeEnergy() const { return LifeEnergy::ToEnergy(static_cast<double>(MaxAge - StartAge)); }
-};
-
-// The core's built-in numbers.
-struct DefaultSettings {
-    static constexpr std::uint32_t StartBalance = 500;
-    static constexpr std::uint32_t StartCharacterAge = 17;
-    static constexpr std::uint32_t MaxCharacterAge = 100;
-    static constexpr double TransportRefoundMultiplier = 0.5;
-    static constexpr std::uint32_t FireAlertSafePeriods = 2;
-
-    static InitialGameState GetInitialGameState() {
-        return InitialGameState{StartBalance, StartCharacterAge, MaxCharacterAge};
-    }
-};
 
 // The core's settings: the decay periods of the balance table and the start values.
 class SettingsReader {

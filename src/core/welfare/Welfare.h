@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <memory>
 
 namespace GameCore {
 
@@ -22,17 +21,6 @@ public:
 
 private:
     double m_Value = 0.0;
-};
-
-// The character's health and happiness.
-class WelfareGroup {
-public:
-    const std::shared_ptr<Welfare>& Health() const { return m_Health; }
-    const std::shared_ptr<Welfare>& Happiness() const { return m_Happiness; }
-
-private:
-    std::shared_ptr<Welfare> m_Health = std::make_shared<Welfare>();
-    std::shared_ptr<Welfare> m_Happiness = std::make_shared<Welfare>();
 };
 
 }  // namespace GameCore

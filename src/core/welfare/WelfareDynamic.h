@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/welfare/IWelfareBooster.h"
 #include "core/welfare/IWelfareDynamic.h"
 
 namespace GameCore {

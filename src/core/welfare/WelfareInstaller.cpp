@@ -1,9 +1,11 @@
 #include "core/welfare/WelfareInstaller.h"
 
+#include "core/catalogue/BalanceConfigurator.h"
 #include "core/catalogue/BalanceLoader.h"
+#include "core/welfare/IWelfareBooster.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
 #include "core/welfare/WelfareDecay.h"
+#include "core/welfare/WelfareGroup.h"
 #include "frame/save/ISaveHandler.h"
 
 namespace GameCore {

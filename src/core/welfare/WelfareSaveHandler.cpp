@@ -1,5 +1,8 @@
 #include "core/welfare/WelfareSaveHandler.h"
 
+#include "core/welfare/InitialGameState.h"
+#include "core/welfare/LifeEnergy.h"
+#include "core/welfare/WelfareState.h"
 #include "values/Assert.h"
 
 namespace GameCore {

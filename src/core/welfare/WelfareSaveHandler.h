@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -8,20 +7,10 @@
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/SettingsReader.h"
 #include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareState.h"
 #include "frame/save/RecordHandler.h"
-#include "frame/save/SaveRecord.h"
 
 namespace GameCore {
-
-struct WelfareState {
-    double Health = 0.0;
-    double Happiness = 0.0;
-    std::uint32_t Age = 0;
-    // Months.
-    double LifeEnergy = 0.0;
-};
-
-SAVE_RECORD(WelfareState, Health, Happiness, Age, LifeEnergy)
 
 // Keeps health, happiness, age and life energy under "Welfare". Every new life starts afresh
 // except a bankruptcy, which keeps them.

@@ -4,11 +4,19 @@
 #include <sstream>
 
 #include "core/loop/GameDates.h"
-#include "core/welfare/SettingsReader.h"
-#include "core/welfare/WelfareComponents.h"
+#include "core/welfare/AgeComponent.h"
+#include "core/welfare/DefaultSettings.h"
+#include "core/welfare/IWelfareBooster.h"
+#include "core/welfare/IWelfareDynamic.h"
+#include "core/welfare/LifeComponent.h"
+#include "core/welfare/LifeEnergy.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareComponent.h"
 #include "core/welfare/WelfareDecay.h"
 #include "core/welfare/WelfareDecaySettingsReader.h"
 #include "core/welfare/WelfareDynamic.h"
+#include "core/welfare/WelfareGroup.h"
 
 namespace GameCore {
 namespace {

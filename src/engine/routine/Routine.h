@@ -9,7 +9,6 @@
 
 #include "engine/routine/Instruction.h"
 
-
 namespace engine {
 
 // A step sequence written as a C++20 coroutine:

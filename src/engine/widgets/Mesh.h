@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Rect.h"
+#include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
 #include "engine/widgets/UIVertex.h"
 

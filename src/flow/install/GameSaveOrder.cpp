@@ -1,59 +1,78 @@
 #include "flow/install/GameSaveOrder.h"
 
-#include "core/CharacterState.h"
-#include "core/best/BestBalanceInfo.h"
+#include "core/CharacterStateSaveHandler.h"
+#include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobSaveHandler.h"
-#include "core/catalogue/JobBalance.h"
+#include "core/catalogue/jobs/JobLibraryReloadHandler.h"
 #include "core/cooldown/CooldownController.h"
 #include "core/cooldown/SaveHandler.h"
+#include "core/cooldown/State.h"
+#include "core/dismissal/FireSaveState.h"
 #include "core/dismissal/FireStateSaveHandler.h"
-#include "core/experience/ExperienceReportSchedule.h"
+#include "core/experience/ExperienceReportSchedulePostSaveHandler.h"
 #include "core/experience/ExperienceSaveHandler.h"
 #include "core/gameover/ResurrectionReporter.h"
-#include "core/items/ActivationTime.h"
 #include "core/items/ItemsSaveHandler.h"
+#include "core/items/activation/ActivationTimeSaveHandler.h"
 #include "core/loop/CalendarSaveHandler.h"
 #include "core/money/BalanceSaveHandler.h"
 #include "core/scheduler/GameSchedulerSaveHandler.h"
 #include "core/speedup/ServerTimeSpeedUpSaveHandler.h"
 #include "core/welfare/WelfareSaveHandler.h"
+#include "currencies/stars/HardModeSaveHandler.h"
+#include "currencies/stars/SaveHandler.h"
+#include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
-#include "frame/session/SessionsStatistics.h"
+#include "frame/session/SessionsStatisticsController.h"
+#include "minigames/hub/JobMiniGamesUnlocker.h"
+#include "minigames/hub/StateSaver.h"
+#include "minigames/slots/bet/BetReseter.h"
+#include "minigames/slots/generation/PredefinedGeneratorStateSaveHandler.h"
+#include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
+#include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
+#include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
-#include "ui/alerts/BalanceAlert.h"
-#include "ui/alerts/ItemsAlert.h"
-#include "ui/alerts/LifeTimeAlert.h"
+#include "ui/alerts/balance/BalanceAlertComponent.h"
+#include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
+#include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
-#include "util/components/SoundSettings.h"
-#include "util/localization/LanguageSettings.h"
-#include "util/time/GameTimeInfo.h"
-#include "util/time/RetentionInfo.h"
+#include "util/audio/SaveHandler.h"
+#include "util/localization/LanguageSaveHandler.h"
+#include "util/time/GameTimeSaveHandler.h"
+#include "util/time/RetentionSaveHandler.h"
 
 namespace ProjectUtils {
 
 SaveSystem::SaveOrder GameSaveOrder() {
     using SaveSystem::SaveOrder;
-    // The job catalogue of the life is in place before the records that name jobs; experience
-    // comes before the items, so that a finished course comes back as its completed item; the
-    // warnings start from the welfare, coins and items loaded before them.
+    // The job catalogue of the life is in place before the records that name jobs; the stars start
+    // a new life before their hard-mode snapshot, which may set them back; experience comes before
+    // the items, so that a finished course comes back as its completed item; the warnings start
+    // from the welfare, coins and items loaded before them.
     return SaveOrder(
-        SaveOrder::Of<LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController,
-                      GameTimeSaveHandler, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
-                      TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler,
-                      CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
-                      GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-                      Quenby::Audio::SaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
-                      GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
-                      GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
-                      GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler,
-                      GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-                      GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
-                      GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
-                      GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
+        SaveOrder::Of<
+            LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
+            GameStateSaveHandler, GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver,
+            TimeUtils::ClockStateSaver, RetentionSaveHandler, CoreItems::JobLibraryReloadHandler,
+            GameCore::BestJobSaveHandler, GameCore::BestBalanceSaveHandler,
+            GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler,
+            MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
+            GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
+            GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
+            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
+            SlotsIntegration::PredefinedGeneratorStateSaveHandler,
+            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
+            GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
-        // loaded items, then a cooldown that ran out meanwhile takes its item.
+        // loaded items, the mini-games the held jobs open and the slots' start bet from the loaded
+        // coins, then a cooldown that ran out meanwhile takes its item.
         SaveOrder::Of<RetentionSaveHandler, GameCore::ExperienceReportSchedulePostSaveHandler,
+                      MiniGames::JobMiniGamesUnlocker, SlotsIntegration::BetReseter,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

@@ -6,13 +6,15 @@
 #include "core/catalogue/CoreItemsInstaller.h"
 #include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
 #include "core/cooldown/ItemsCooldownConfigurator.h"
-#include "core/info/ItemsInfoInstaller.h"
 #include "core/items/CoreItemsFactoryInstaller.h"
 #include "core/loop/CalendarAnimationConfigurator.h"
 #include "core/loop/MainInstaller.h"
 #include "core/payments/PaymentsListProviderInstaller.h"
+#include "core/queries/ItemsInfoInstaller.h"
 #include "core/requirements/RequirementsLibraryInstaller.h"
 #include "core/speedup/SpeedUpTimeInstaller.h"
+#include "currencies/stars/MetaInstaller.h"
+#include "currencies/tickets/TicketInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
@@ -24,6 +26,8 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
+#include "minigames/MiniGamesInstaller.h"
+#include "minigames/slots/SlotsInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -31,30 +35,47 @@
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
-#include "ui/alerts/BalanceAlert.h"
-#include "ui/alerts/ItemsAlert.h"
-#include "ui/alerts/LifeTimeAlert.h"
-#include "ui/alerts/welfare/WelfareAlert.h"
+#include "ui/alerts/balance/BalanceAlertComponent.h"
+#include "ui/alerts/balance/BalanceAlertInstaller.h"
+#include "ui/alerts/items/ItemsAlertFactoryInstaller.h"
+#include "ui/alerts/items/ItemsAlertInstaller.h"
+#include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
+#include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
+#include "ui/alerts/lifetime/LifeTimeAlertInstaller.h"
+#include "ui/alerts/welfare/WelfareAlertInstaller.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
-#include "ui/character/CharacterInstallers.h"
-#include "ui/gameover/GameOverSystem.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/Glossary.h"
-#include "ui/items/ItemAdapters.h"
-#include "ui/items/ItemTimers.h"
-#include "ui/items/RequirementsView.h"
-#include "ui/items/activation/Activation.h"
+#include "ui/balances/BequestInstaller.h"
+#include "ui/character/CharacterBehaviourInstaller.h"
+#include "ui/character/CharacterCreatingBehaviourInstaller.h"
+#include "ui/character/animation/CharacterAnimationInstaller.h"
+#include "ui/character/portrait/PortraitProviderInstaller.h"
+#include "ui/character/profile/CharacterIconAtlasInstaller.h"
+#include "ui/character/profile/CharacterInfoInstaller.h"
+#include "ui/gameover/GameOverDialogInstaller.h"
+#include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/items/activation/ActivatorInstaller.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
+#include "ui/items/cells/texts/PremiumInfoFormatterInstaller.h"
+#include "ui/items/cells/texts/TextProviderBehaviourInstaller.h"
+#include "ui/items/factories/ItemsDialogFactoryInstaller.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/items/lists/ItemsListBuilders.h"
-#include "ui/items/lists/ItemsListView.h"
-#include "ui/items/markers/Markers.h"
-#include "ui/items/payments/PaymentsInstallers.h"
-#include "ui/items/welfare/WelfareInfo.h"
-#include "ui/providers/BequestInstaller.h"
-#include "ui/small/BestItems.h"
-#include "util/components/SoundInstaller.h"
-#include "util/web/WebInstallers.h"
+#include "ui/items/glossary/GlossaryInstaller.h"
+#include "ui/items/jobs/HiddenJobInstaller.h"
+#include "ui/items/lists/builders/ItemsListBuilderInstaller.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/markers/MarkersInstaller.h"
+#include "ui/items/payments/lines/PaymentsListInstaller.h"
+#include "ui/items/payments/lines/PaymentsViewPrefabInstaller.h"
+#include "ui/items/requirements/RequirementsFactoryInstaller.h"
+#include "ui/items/requirements/views/RequirementsBehaviourInstaller.h"
+#include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
+#include "ui/items/stars/MetaStarBehaviourInstaller.h"
+#include "ui/items/timers/factories/TimerFactoryInstaller.h"
+#include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "util/audio/SoundInstaller.h"
+#include "util/web/URLManagerInstaller.h"
 
 namespace ProjectUtils {
 
@@ -86,8 +107,11 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
+    RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
+    RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
@@ -103,6 +127,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
+    RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
@@ -123,6 +148,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
+    RootInstaller::Row<ItemsView::MetaStarBehaviourInstaller>(118),
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
     RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
     RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "flow/install/frame/SaveGameInstaller.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/objects/DialogTemplate.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/testing/TempFolder.h"
 
@@ -70,7 +71,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
         "ConfirmItem",          "WelfareAlert",  "Confirm",       "ConfirmOpposite", "Info",
         "OldPauseTime",         "OldResumeTime", "PauseTime",     "SpeedUpTime",     "Restart",
         "GameOverConfirmation", "GameOver",      "ItemQuit",      "SpeedUpCooldown", "StartCooldown",
-        "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert"};
+        "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert",   "SlotsRewardModificator",
+        "SlotsBigWin",          "SlotsCashBack", "SlotsLose",     "SlotsMaxBet"};
     EXPECT_EQ(names, expected);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"

@@ -5,12 +5,12 @@ namespace NewGame {
 ControllerDelegate::ControllerDelegate(std::shared_ptr<ProjectUtils::GameStarter> starter,
                                        std::shared_ptr<NameGenerator> generator,
                                        std::shared_ptr<ProjectUtils::SceneTransfer> transfer,
-                                       std::shared_ptr<const platform::ISettings> settings)
-    : m_Starter(std::move(starter)), m_Generator(std::move(generator)), m_Transfer(std::move(transfer)) {
-#ifndef NDEBUG
-    m_DevelopmentAccessCode = settings->GetString(DevelopmentAccessCodeSetting);
-#endif
-}
+                                       std::shared_ptr<const platform::ISettings> settings,
+                                       ProjectUtils::DevelopmentTools tools)
+    : m_Starter(std::move(starter)),
+      m_Generator(std::move(generator)),
+      m_Transfer(std::move(transfer)),
+      m_DevelopmentAccessCode(tools.AccessCode(settings->GetString(DevelopmentAccessCodeSetting))) {}
 
 Controller::TutorialState ControllerDelegate::GetTutorialState() const {
     return m_Starter->IsTutorialForced() ? Controller::TutorialState::Forced

@@ -9,13 +9,14 @@
 #include "flow/newgame/Controller.h"
 #include "flow/newgame/names/NameGenerator.h"
 #include "flow/scenes/SceneTransfer.h"
+#include "frame/game/DevelopmentTools.h"
 #include "platform/Settings.h"
 
 namespace NewGame {
 
 // Starts a life from the new-game scene and opens its first scene. A name equal to the
 // development access code (a setting, empty by default, never shown) starts the life in
-// development mode under a generated name; release builds have no development mode.
+// development mode under a generated name; a build without the development tools refuses it.
 class ControllerDelegate final : public Controller::IDelegate {
 public:
     static constexpr std::string_view DevelopmentAccessCodeSetting = "DevelopmentAccessCode";
@@ -26,7 +27,8 @@ public:
     ControllerDelegate(std::shared_ptr<ProjectUtils::GameStarter> starter,
                        std::shared_ptr<NameGenerator> generator,
                        std::shared_ptr<ProjectUtils::SceneTransfer> transfer,
-                       std::shared_ptr<const platform::ISettings> settings);
+                       std::shared_ptr<const platform::ISettings> settings,
+                       ProjectUtils::DevelopmentTools tools = ProjectUtils::DevelopmentTools());
 
     Controller::TutorialState GetTutorialState() const override;
     std::string GenerateRandomName() override { return m_Generator->Generate(); }

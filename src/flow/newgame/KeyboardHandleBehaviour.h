@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/tween/Tween.h"

@@ -57,6 +57,8 @@ Controller& NewGameScene::Build(engine::Scene& scene) {
         button->SetTransition(engine::widgets::Selectable::Transition::None);
         auto* blackout = variant->AddComponent<BlackoutBehaviour>();
         blackout->m_Target = variant;
+        // Faded, not darkened: a darker face would read as another skin tone.
+        blackout->m_BlackoutColor = NewGameScene::UnselectedColour;
         auto* animation = variant->AddComponent<SelectionAnimation>();
         float x = cell * (static_cast<float>(i) + 0.5f);
         animation->m_NormalPosition = {x, -150.0f};
@@ -122,9 +124,7 @@ Controller& NewGameScene::Build(engine::Scene& scene) {
     for (int i = 0; i < 2; ++i) {
         startButtons[i] =
             ScreenKit::AddButton(*panel, startNames[i], {40.0f, 250.0f, 270.0f, 70.0f}, startSprites[i]);
-        engine::GameObject* captionObject = startButtons[i]->GetGameObject().CreateChild("Label");
-        ScreenKit::Stretch(*captionObject);
-        engine::widgets::Text* caption = ScreenKit::Label(*captionObject, ButtonText);
+        engine::widgets::Text* caption = ScreenKit::AddCaption(*startButtons[i], ButtonText);
         caption->SetText("GUI/NewGameStart");
         ScreenKit::Translate(*caption, "GUI/NewGameStart");
     }

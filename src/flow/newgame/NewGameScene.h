@@ -22,6 +22,8 @@ struct NewGameScene {
     static constexpr engine::Rgba BackgroundColour{0xF0, 0xEC, 0xE2, 0xFF};
     static constexpr engine::Rgba TextColour{0x30, 0x30, 0x30, 0xFF};
     static constexpr engine::Rgba ButtonTextColour{0xFF, 0xFF, 0xFF, 0xFF};
+    // The models not chosen show through: their own colours, half seen.
+    static constexpr engine::Rgba UnselectedColour{0xFF, 0xFF, 0xFF, 0x70};
 
     static Controller& Build(engine::Scene& scene);
 };

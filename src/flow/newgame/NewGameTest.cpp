@@ -7,6 +7,7 @@
 #include "core/loop/Calendar.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
@@ -15,15 +16,18 @@
 #include "flow/newgame/ControllerDelegate.h"
 #include "flow/newgame/IScreenKeyboard.h"
 #include "flow/newgame/KeyboardHandleBehaviour.h"
+#include "flow/newgame/NewGameScene.h"
 #include "flow/newgame/SelectionAnimation.h"
 #include "flow/newgame/names/CsvNamesLoader.h"
 #include "flow/newgame/names/NameFieldBehaviour.h"
 #include "flow/newgame/names/NameGenerator.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
-#include "ui/providers/DateFormatter.h"
+#include "ui/dates/DateFormatter.h"
 
 namespace NewGame {
 namespace {
@@ -140,6 +144,33 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
               std::chrono::sys_days(playedDate));
 }
 
+// A model not chosen keeps its own colours and shows through; darkening it would read as another
+// skin tone.
+TEST_F(NewGameSceneTest, ModelsNotChosenAreFadedNotDarkened) {
+    auto game = Open();
+    auto colour = [&](const char* model) {
+        return game->Find(std::string("Canvas/Characters/") + model)
+            ->GetComponent<engine::widgets::Image>()
+            ->GetColour();
+    };
+    for (const auto& model : NewGameScene::Models) {
+        SCOPED_TRACE(model.Name);
+        EXPECT_EQ(colour(std::string(model.Name).c_str()), NewGameScene::UnselectedColour);
+    }
+    game->Tap("Canvas/Characters/Woman");
+    game->Tick(30);
+    EXPECT_EQ(colour("Woman"), (engine::Rgba{0xFF, 0xFF, 0xFF, 0xFF}));
+    for (const char* model : {"Man", "Person"}) {
+        SCOPED_TRACE(model);
+        const engine::Rgba faded = colour(model);
+        EXPECT_EQ(faded, NewGameScene::UnselectedColour);
+        EXPECT_LT(faded.A, 0xFF);
+        EXPECT_EQ(faded.R, 0xFF);
+        EXPECT_EQ(faded.G, 0xFF);
+        EXPECT_EQ(faded.B, 0xFF);
+    }
+}
+
 TEST_F(NewGameSceneTest, NameFieldCutsLongNamesAndClearEmptiesIt) {
     auto game = Open();
     game->Tap("Canvas/Characters/Man");
@@ -203,9 +234,11 @@ TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
     auto* concrete = dynamic_cast<ControllerDelegate*>(delegate.get());
     ASSERT_NE(concrete, nullptr);
     EXPECT_FALSE(concrete->IsDevelopmentCode("quietharbor42"));
-#ifdef NDEBUG
-    EXPECT_FALSE(concrete->IsDevelopmentCode("QuietHarbor42")) << "release builds have no development mode";
-#else
+    if (!ProjectUtils::DevelopmentToolsBuilt) {
+        EXPECT_FALSE(concrete->IsDevelopmentCode("QuietHarbor42"))
+            << "release builds have no development mode";
+        return;
+    }
     EXPECT_TRUE(concrete->IsDevelopmentCode("QuietHarbor42"));
     game->Tap("Canvas/Characters/Man");
     game->Type(Field, "QuietHarbor42");
@@ -215,7 +248,6 @@ TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
     EXPECT_TRUE(state->DevelopmentMode);
     EXPECT_FALSE(state->ShowTutorial);
     EXPECT_NE(game->Game->GetContexts().Root().Resolve<GameView::CharacterState>()->Name, "QuietHarbor42");
-#endif
 }
 
 TEST_F(NewGameSceneTest, WithoutTheSettingNoNameTurnsOnDevelopmentMode) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/items/IItemsProcessor.h"
+#include "core/items/IItemsNameProcessor.h"
 #include "core/loop/Calendar.h"
 #include "core/money/Balance.h"
 #include "core/payments/PaymentsList.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/items/IInventoryItem.h"
 #include "core/items/IItem.h"
+#include "core/items/IItemsFactory.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
 #include "core/speedup/GameSpeedSwitcher.h"
@@ -12,8 +14,8 @@
 #include "shell/navigation/IToggleGroupController.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
-#include "ui/items/lists/ItemsListView.h"
-#include "util/components/ToggleGroupBehaviour.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "util/buttons/ToggleGroupBehaviour.h"
 
 namespace GameView {
 namespace {

@@ -7,6 +7,7 @@
 #include "flow/testing/HeadlessGame.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "platform/testing/TempFolder.h"
+#include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/LanguageManager.h"
 #include "util/localization/LanguageSelectBehaviour.h"
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
 
 namespace ProjectUtils {

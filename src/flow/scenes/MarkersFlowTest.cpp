@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/guards/Guard.h"
+#include "core/guards/GuardStub.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/scene/layers/LayersManager.h"
-#include "ui/items/lists/ItemsListView.h"
-#include "ui/items/markers/MarkerViews.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
 
 namespace Markers {
 namespace {

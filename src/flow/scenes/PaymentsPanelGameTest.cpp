@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/items/IItemsProcessor.h"
+#include "core/items/IItemsNameProcessor.h"
+#include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "flow/GameStarter.h"
 #include "flow/scenes/SceneTransfer.h"

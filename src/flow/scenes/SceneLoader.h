@@ -5,6 +5,7 @@
 #include <string>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Engine.h"
 #include "shell/scene/loading/ILoadIndicator.h"
 #include "shell/tasks/TasksQueue.h"

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "flow/scenes/SceneLoader.h"
+#include "frame/game/GameStatus.h"
 #include "frame/game/ISceneTransfer.h"
 #include "util/localization/LanguageManager.h"
 

@@ -6,6 +6,7 @@
 #include "flow/GameStarter.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 
 namespace ProjectUtils {
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "flow/install/RootInstaller.h"
 #include "flow/scenes/SceneLoader.h"
@@ -97,7 +98,7 @@ engine::Routine AsyncInstallBehaviour::Run() {
     co_yield engine::NextFrame{};
 
     // 5 to 7: the eager objects, the save, a dry save.
-    co_yield Run("ResolveAllNonLazyBindings", ResolveNonLazyAsync(root), 50.0f);
+    co_yield Run("ResolveAllNonLazyBindings", NonLazyRoutine::ResolveNonLazyAsync(root), 50.0f);
     auto saveProcessor = root.Resolve<SaveSystem::SaveProcessor>();
     co_yield Run("LoadGame", saveProcessor->LoadAsync(), 55.0f);
     co_yield Run("WarmingUpSaveProcessor", saveProcessor->WarmingUp(), 60.0f);

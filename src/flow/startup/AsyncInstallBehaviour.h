@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "di/Context.h"
+#include "di/Contexts.h"
 #include "engine/Behaviour.h"
 #include "engine/routine/Routine.h"
 #include "engine/widgets/Slider.h"

@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "frame/ITicker.h"
+#include "frame/TickerBehaviour.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "frame/save/SaveProcessor.h"

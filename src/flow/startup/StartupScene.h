@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "di/Context.h"
+#include "di/Contexts.h"
 #include "engine/SceneManager.h"
 #include "flow/startup/AsyncInstallBehaviour.h"
 

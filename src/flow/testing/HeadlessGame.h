@@ -15,6 +15,7 @@
 #include "flow/testing/EnglishPreference.h"
 #include "flow/testing/SteppingClock.h"
 #include "frame/game/GameState.h"
+#include "frame/game/GameStatus.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Settings.h"

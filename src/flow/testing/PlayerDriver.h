@@ -16,8 +16,9 @@
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "shell/scene/layers/LayersManager.h"
-#include "ui/items/ItemsView.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
 
 namespace ProjectUtils::Testing {
 

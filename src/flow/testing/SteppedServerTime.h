@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "ui/items/ItemsView.h"
+#include "ui/items/model/InventoryItem.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils::Testing {

@@ -3,19 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/game/GameStatus.h"
 #include "frame/save/SaveRecord.h"
 
 namespace ProjectUtils {
-
-enum class GameStatus : std::int32_t {
-    // No life begun yet.
-    None = 0,
-    Active = 1,
-    // The life ended.
-    Finished = 2,
-    // The rocket flight won the game.
-    Won = 3,
-};
 
 // The record of the current life; one shared instance. The scene flow picks the first scene by
 // its status, screens show hard-mode variants by its flags.

@@ -11,8 +11,9 @@ std::string NewGameId(const platform::RandomSource& random) {
     return platform::NewRandomUuid(random);
 }
 
-GameStateSaveHandler::GameStateSaveHandler(std::shared_ptr<GameState> state, platform::RandomSource random)
-    : m_State(std::move(state)), m_Random(std::move(random)) {
+GameStateSaveHandler::GameStateSaveHandler(std::shared_ptr<GameState> state, platform::RandomSource random,
+                                           DevelopmentTools tools)
+    : m_State(std::move(state)), m_Random(std::move(random)), m_Tools(tools) {
     if (!m_Random) {
         throw std::invalid_argument("GameStateSaveHandler: a random source is required");
     }
@@ -25,6 +26,7 @@ void GameStateSaveHandler::SetState(const std::optional<GameState>& stored) {
         if (record.GameID.empty()) {
             record.GameID = NewGameId(m_Random);
         }
+        record.DevelopmentMode = m_Tools.DevelopmentMode(record.DevelopmentMode);
     }
     m_State->Assign(record);
 }

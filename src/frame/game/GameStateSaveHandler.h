@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/game/GameState.h"
 #include "frame/save/RecordHandler.h"
 #include "platform/DeviceInfo.h"
@@ -23,17 +24,19 @@ public:
 
     using Inject = di::Deps<GameState, di::Arg<platform::RandomSource>>;
 
-    GameStateSaveHandler(std::shared_ptr<GameState> state, platform::RandomSource random);
+    GameStateSaveHandler(std::shared_ptr<GameState> state, platform::RandomSource random,
+                         DevelopmentTools tools = DevelopmentTools());
 
     GameState GetState() const { return *m_State; }
     // Without a record the game is not begun and has no identifier; a record with an empty
-    // identifier gets a new one.
+    // identifier gets a new one. A build without the development tools loads "DevelopmentMode" as off.
     void SetState(const std::optional<GameState>& stored);
     void Restart(const SaveSystem::RestartSettings& settings) override;
 
 private:
     std::shared_ptr<GameState> m_State;
     platform::RandomSource m_Random;
+    DevelopmentTools m_Tools;
 };
 
 }  // namespace ProjectUtils

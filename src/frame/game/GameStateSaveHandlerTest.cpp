@@ -36,7 +36,8 @@ protected:
     SaveSystem::Json Save() { return SaveSystem::testing::SaveOf(handler); }
 
     std::shared_ptr<GameState> state = std::make_shared<GameState>();
-    GameStateSaveHandler handler{state, Seeded(42)};
+    // The record as a build with the development tools keeps it.
+    GameStateSaveHandler handler{state, Seeded(42), DevelopmentTools(true)};
 };
 
 TEST(NewGameIdTest, IsALowerCaseHyphenatedUuid) {

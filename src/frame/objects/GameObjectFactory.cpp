@@ -1,6 +1,6 @@
 #include "frame/objects/GameObjectFactory.h"
 
-#include "frame/objects/Injectable.h"
+#include "frame/objects/IInjectable.h"
 
 namespace ProjectUtils {
 

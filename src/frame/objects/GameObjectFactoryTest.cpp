@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
 
 namespace ProjectUtils {

@@ -1,5 +1,11 @@
 #include "frame/objects/TemplateSource.h"
 
+#include <vector>
+
+#include "di/Container.h"
+#include "frame/objects/DialogTemplate.h"
+#include "frame/objects/ITemplateSource.h"
+
 namespace ProjectUtils {
 
 std::vector<DialogTemplate> BoundDialogs(di::Container& container) {
@@ -9,16 +15,6 @@ std::vector<DialogTemplate> BoundDialogs(di::Container& container) {
         dialogs.insert(dialogs.end(), own.begin(), own.end());
     }
     return dialogs;
-}
-
-TemplateSourcesInstaller::TemplateSourcesInstaller(
-    di::Optional<engine::Engine> engine, const std::vector<std::shared_ptr<ITemplateSource>>& sources) {
-    if (!engine) {
-        return;
-    }
-    for (const auto& source : sources) {
-        source->Register(engine->GetTemplates());
-    }
 }
 
 }  // namespace ProjectUtils

@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "frame/objects/DialogTemplate.h"
+#include "frame/objects/TemplateSourcesInstaller.h"
 
 namespace ProjectUtils {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <vector>
+#include <functional>
+#include <system_error>
 
 #include "frame/save/SaveJson.h"
+#include "platform/Files.h"
 
 namespace SaveSystem {
 
@@ -11,14 +12,21 @@ namespace SaveSystem {
 // it is stored.
 class IJsonDataStorage {
 public:
+    // Whether the records of a stored object can be read; one that cannot counts as damaged.
+    using ReadableCheck = std::function<bool(const Json&)>;
+
     virtual ~IJsonDataStorage() = default;
 
-    // The save files that exist at the moment of the call.
-    virtual std::vector<std::filesystem::path> GetSaveFilesPaths() const = 0;
+    // The save files, looked up anew each time the sequence is walked.
+    virtual platform::ExistingFiles GetSaveFilesPaths() const = 0;
     // The stored object; an empty object when there is none. Main thread.
     virtual Json Load() = 0;
-    // Stores the object. Runs on the save thread, one call at a time.
-    virtual void Save(Json state) = 0;
+    // The newest stored object that isReadable accepts; when none does, the newest as it is (its
+    // unreadable records then load as their defaults). A storage of one object gives that object.
+    virtual Json Load(const ReadableCheck& isReadable) { return Load(); }
+    // Stores the object; gives why it was not stored, nothing when it was. Runs on the save thread,
+    // one call at a time.
+    virtual std::error_code Save(Json state) = 0;
 };
 
 }  // namespace SaveSystem

@@ -21,6 +21,10 @@ public:
     virtual void Load(const IReadValueContainer& container) = 0;
     // The state of a new life; each handler decides what survives.
     virtual void Restart(const RestartSettings& settings) = 0;
+    // Whether the records this handler owns, where stored, convert. Changes nothing: it runs before
+    // the load, and a save object with a record that does not convert counts as damaged, since
+    // loading it would start that feature afresh and the next save would store that over the life.
+    virtual bool CanLoad(const IReadValueContainer& container) const { return true; }
 };
 
 // A feature that recomputes something from several records once all handlers are done.

@@ -38,6 +38,10 @@ public:
         Handler().SetState(container.GetValue<std::optional<TRecord>>(THandler::SaveKey));
     }
 
+    bool CanLoad(const IReadValueContainer& container) const override {
+        return container.CanRead<TRecord>(THandler::SaveKey);
+    }
+
 private:
     THandler& Handler() { return static_cast<THandler&>(*this); }
 };

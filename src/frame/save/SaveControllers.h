@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
+#include "di/Required.h"
 #include "engine/routine/Routine.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/session/ISessionHandler.h"

@@ -13,11 +13,12 @@ namespace {
 
 class CountingStorage final : public IJsonDataStorage {
 public:
-    std::vector<std::filesystem::path> GetSaveFilesPaths() const override { return {}; }
+    platform::ExistingFiles GetSaveFilesPaths() const override { return {}; }
     Json Load() override { return Json::object(); }
-    void Save(Json) override {
+    std::error_code Save(Json) override {
         std::lock_guard lock(m_Mutex);
         ++m_Saves;
+        return {};
     }
     int Saves() {
         std::lock_guard lock(m_Mutex);

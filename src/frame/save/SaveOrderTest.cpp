@@ -16,9 +16,12 @@ using CallLog = std::vector<std::string>;
 
 class MemoryStorage final : public IJsonDataStorage {
 public:
-    std::vector<std::filesystem::path> GetSaveFilesPaths() const override { return {}; }
+    platform::ExistingFiles GetSaveFilesPaths() const override { return {}; }
     Json Load() override { return Json::object(); }
-    void Save(Json state) override { Saved = std::move(state); }
+    std::error_code Save(Json state) override {
+        Saved = std::move(state);
+        return {};
+    }
     // Written on the save thread; read after WaitForWrites.
     Json Saved;
 };

@@ -81,7 +81,15 @@ void SaveProcessor::Load() {
     // The storage's revision and files belong to the save thread until its queue is empty.
     m_Writer.Flush();
     m_IsLoaded = false;
-    Load(m_Storage->Load());
+    Load(LoadReadableObject());
+}
+
+Json SaveProcessor::LoadReadableObject() {
+    return m_Storage->Load([this](const Json& saveObject) {
+        const JsonReadValueContainer container(saveObject);
+        return std::all_of(m_Handlers.begin(), m_Handlers.end(),
+                           [&](const auto& handler) { return handler->CanLoad(container); });
+    });
 }
 
 void SaveProcessor::Load(const Json& saveObject) {
@@ -97,7 +105,7 @@ void SaveProcessor::Load(const Json& saveObject) {
 engine::Routine SaveProcessor::LoadAsync() {
     m_Writer.Flush();
     m_IsLoaded = false;
-    const Json saveObject = m_Storage->Load();
+    const Json saveObject = LoadReadableObject();
     JsonReadValueContainer container(saveObject);
     BeginLoad(container);
     const auto handlers = m_Handlers;

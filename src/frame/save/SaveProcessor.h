@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/routine/Routine.h"
 #include "frame/save/IJsonDataStorage.h"
 #include "frame/save/ISaveHandler.h"
@@ -47,8 +49,9 @@ public:
     // before the load has finished. A handler's exception propagates and nothing is written.
     void Save();
 
-    // From the storage, at once. What a handler's Load or OnLoaded throws propagates and leaves
-    // the processor not loaded.
+    // From the storage, at once: its newest object whose records all convert (one that does not
+    // counts as damaged, so an older one loads). What a handler's Load or OnLoaded throws
+    // propagates and leaves the processor not loaded.
     void Load();
     void Load(const Json& saveObject);
     // The same load, one handler per step, yielding i/n after handler i of n.
@@ -62,8 +65,12 @@ public:
 
     // Blocks until every requested write has finished: for quitting and for tests.
     void WaitForWrites();
+    // Why the last finished write failed; none once one has succeeded. The next save tries again.
+    std::optional<SaveFailure> GetWriteFailure() const { return m_Writer.LastFailure(); }
 
 private:
+    // The newest stored object every handler can read.
+    Json LoadReadableObject();
     void BeginLoad(const IReadValueContainer& container);
     void FinishLoad();
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/save/RecordHandler.h"
+#include "frame/save/SaveRecord.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Files.h"
 #include "platform/testing/LogCapture.h"
@@ -82,11 +84,12 @@ private:
 class StampingStorage final : public IJsonDataStorage {
 public:
     explicit StampingStorage(std::shared_ptr<IJsonDataStorage> inner) : m_Inner(std::move(inner)) {}
-    std::vector<fs::path> GetSaveFilesPaths() const override { return m_Inner->GetSaveFilesPaths(); }
+    platform::ExistingFiles GetSaveFilesPaths() const override { return m_Inner->GetSaveFilesPaths(); }
     Json Load() override { return m_Inner->Load(); }
-    void Save(Json state) override {
+    Json Load(const ReadableCheck& isReadable) override { return m_Inner->Load(isReadable); }
+    std::error_code Save(Json state) override {
         state["SaveTimeStamp"] = 1700000000;
-        m_Inner->Save(std::move(state));
+        return m_Inner->Save(std::move(state));
     }
 
 private:
@@ -96,9 +99,9 @@ private:
 // Holds every write until released, and tells whether two writes ever overlapped.
 class GateStorage final : public IJsonDataStorage {
 public:
-    std::vector<fs::path> GetSaveFilesPaths() const override { return {}; }
+    platform::ExistingFiles GetSaveFilesPaths() const override { return {}; }
     Json Load() override { return Json::object(); }
-    void Save(Json state) override {
+    std::error_code Save(Json state) override {
         if (++m_Active > 1) {
             Overlapped = true;
         }
@@ -108,6 +111,7 @@ public:
             Saved.push_back(std::move(state));
         }
         --m_Active;
+        return {};
     }
     void Open() {
         {
@@ -473,13 +477,13 @@ TEST_F(SaveProcessorTest, QueuedWritesAreFinishedWhenTheProcessorGoes) {
 struct Poison {
     bool Armed = false;
 };
-void to_json(nlohmann::ordered_json& json, const Poison& poison) {
+void to_json(Json& json, const Poison& poison) {
     if (poison.Armed) {
         throw std::runtime_error("cannot convert");
     }
-    json = nlohmann::ordered_json::object();
+    json = Json::object();
 }
-void from_json(const nlohmann::ordered_json&, Poison&) {}
+void from_json(const Json&, Poison&) {}
 
 class PoisonHandler final : public ISaveHandler {
 public:
@@ -533,6 +537,151 @@ TEST_F(SaveProcessorTest, AFailedWriteDoesNotEndangerTheLastGoodSave) {
     AddHandler("A");
     processor->Load();
     EXPECT_EQ(handlers[0]->State.Value, 4);
+}
+
+struct LifeState {
+    std::int32_t Coins = 0;
+    std::uint32_t Status = 0;
+};
+SAVE_RECORD(LifeState, Coins, Status)
+
+class LifeHandler final : public RecordHandler<LifeHandler, LifeState> {
+public:
+    static constexpr std::string_view SaveKey = "Life";
+    LifeState GetState() const { return State; }
+    void SetState(const std::optional<LifeState>& state) {
+        State = state.value_or(LifeState{});
+        ++Loads;
+    }
+    void Restart(const RestartSettings&) override { State = LifeState{}; }
+
+    LifeState State;
+    int Loads = 0;
+};
+
+class UnreadableNewestSaveTest : public SaveProcessorTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableNewestSaveTest, LoadsTheOlderSaveAndNeverWritesADefaultLifeOverIt) {
+    const std::string good = R"({"Life":{"Coins":500,"Status":1},"Version":"1.9.3","Revision":7})";
+    WriteFile("Save", good);
+    WriteFile("Save2", std::string(R"({"Life":)") + GetParam() + R"(,"Version":"1.9.3","Revision":8})");
+    auto life = std::make_shared<LifeHandler>();
+    processor->AddHandler(std::shared_ptr<ISaveHandler>(life));
+
+    processor->Load();
+    EXPECT_EQ(life->State.Coins, 500);
+    EXPECT_EQ(life->State.Status, 1u);
+    EXPECT_EQ(life->Loads, 1);
+
+    SaveAndWait();
+    SaveAndWait();
+    // The damaged file is kept aside; the saves take its place and then the older one's, each
+    // holding the life.
+    EXPECT_EQ(Json::parse(*File("Save2"))["Life"]["Coins"], 500);
+    EXPECT_EQ(Json::parse(*File("Save2"))["Revision"], 8);
+    EXPECT_EQ(Json::parse(*File("Save"))["Life"]["Coins"], 500);
+    std::size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        kept += entry.path().filename().string().starts_with("Save2.damaged-") ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveProcessorTest, UnreadableNewestSaveTest,
+                         ::testing::Values(R"({"Coins":500,"Status":"Active"})", R"([500,1])", R"("life")",
+                                           R"({"Coins":3000000000,"Status":1})",
+                                           R"({"Coins":500,"Status":-1})", R"({"Coins":1e300})"));
+
+struct PetState {
+    std::uint32_t Age = 0;
+};
+SAVE_RECORD(PetState, Age)
+
+class PetHandler final : public RecordHandler<PetHandler, PetState> {
+public:
+    static constexpr std::string_view SaveKey = "Pet";
+    PetState GetState() const { return State; }
+    void SetState(const std::optional<PetState>& state) { State = state.value_or(PetState{}); }
+    void Restart(const RestartSettings&) override { State = PetState{}; }
+
+    PetState State;
+};
+
+TEST_F(SaveProcessorTest, TheOnlySaveWithAnUnreadableRecordStillLoadsTheOthersAndIsKeptAsItWas) {
+    const std::string only = R"({"Life":{"Coins":"many"},"Pet":{"Age":3},"Revision":4})";
+    WriteFile("Save", only);
+    auto life = std::make_shared<LifeHandler>();
+    auto pet = std::make_shared<PetHandler>();
+    processor->AddHandler(std::shared_ptr<ISaveHandler>(life));
+    processor->AddHandler(std::shared_ptr<ISaveHandler>(pet));
+
+    processor->Load();
+    EXPECT_EQ(life->State.Coins, 0);
+    EXPECT_EQ(pet->State.Age, 3u);
+    EXPECT_EQ(File("Save"), only);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("Save.damaged-")) {
+            kept.push_back(*platform::ReadFile(entry.path()));
+        }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{only});
+}
+
+TEST_F(SaveProcessorTest, ANullOrMissingRecordIsNoDamage) {
+    WriteFile("Save", R"({"Life":{"Coins":500},"Revision":7})");
+    WriteFile("Save2", R"({"Life":null,"Revision":8})");
+    auto life = std::make_shared<LifeHandler>();
+    processor->AddHandler(std::shared_ptr<ISaveHandler>(life));
+    processor->Load();
+    EXPECT_EQ(life->State.Coins, 0);
+    EXPECT_EQ(storage->CurrentRevision(), 8u);
+}
+
+TEST_F(SaveProcessorTest, TellsWhyTheLastWriteFailedUntilOneSucceeds) {
+    AddHandler("A");
+    processor->Load();
+    EXPECT_EQ(processor->GetWriteFailure(), std::nullopt);
+    fs::create_directories(folder.Path() / "Save" / "blocked");
+    SaveAndWait();
+    EXPECT_EQ(processor->GetWriteFailure(), SaveFailure::FileInTheWay);
+    SaveAndWait();
+    EXPECT_EQ(processor->GetWriteFailure(), SaveFailure::FileInTheWay);
+    fs::remove_all(folder.Path() / "Save");
+    SaveAndWait();
+    EXPECT_EQ(processor->GetWriteFailure(), std::nullopt);
+}
+
+TEST_F(SaveProcessorTest, AConversionThatThrowsIsAFailureToo) {
+    auto poison = std::make_shared<PoisonHandler>();
+    processor->AddHandler(std::shared_ptr<ISaveHandler>(poison));
+    processor->Load();
+    poison->Armed = true;
+    SaveAndWait();
+    EXPECT_EQ(processor->GetWriteFailure(), SaveFailure::Other);
+}
+
+TEST(SaveFailureTest, WriteErrorsAreToldInThePlayersTerms) {
+    struct Case {
+        std::errc Error;
+        SaveFailure Failure;
+    };
+    const Case cases[] = {
+        {std::errc::no_space_on_device, SaveFailure::DiskFull},
+        {std::errc::file_too_large, SaveFailure::DiskFull},
+        {std::errc::is_a_directory, SaveFailure::FileInTheWay},
+        {std::errc::directory_not_empty, SaveFailure::FileInTheWay},
+        {std::errc::permission_denied, SaveFailure::FolderUnusable},
+        {std::errc::read_only_file_system, SaveFailure::FolderUnusable},
+        {std::errc::no_such_file_or_directory, SaveFailure::FolderUnusable},
+        {std::errc::not_a_directory, SaveFailure::FolderUnusable},
+        {std::errc::io_error, SaveFailure::Other},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToSaveFailure(std::make_error_code(c.Error)), c.Failure) << static_cast<int>(c.Error);
+    }
+    EXPECT_EQ(ToSaveFailure(std::error_code(EDQUOT, std::generic_category())), SaveFailure::DiskFull);
 }
 
 }  // namespace

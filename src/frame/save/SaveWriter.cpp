@@ -37,6 +37,11 @@ void SaveWriter::Flush() {
     m_Changed.wait(lock, [&] { return m_Done >= target; });
 }
 
+std::optional<SaveFailure> SaveWriter::LastFailure() const {
+    std::lock_guard lock(m_Mutex);
+    return m_LastFailure;
+}
+
 void SaveWriter::Run() {
     std::unique_lock lock(m_Mutex);
     while (true) {
@@ -44,19 +49,24 @@ void SaveWriter::Run() {
         if (m_Queue.empty()) {
             return;  // stopping, and everything queued is written
         }
+        std::optional<SaveFailure> failure;
         {
             DictionaryWriteValueContainer values = std::move(m_Queue.front());
             m_Queue.pop_front();
             lock.unlock();
+            // Either way the files keep their previous contents; the next save writes again.
             try {
-                m_Storage->Save(values.ToJson());
+                if (const std::error_code error = m_Storage->Save(values.ToJson())) {
+                    failure = ToSaveFailure(error);
+                }
             } catch (...) {
-                // The files keep their previous contents; the next save writes again.
                 engine::Log::Error("[SaveProcessor] Save dropped");
                 engine::Log::Exception(std::current_exception());
+                failure = SaveFailure::Other;
             }
         }
         lock.lock();
+        m_LastFailure = failure;
         ++m_Done;
         m_Changed.notify_all();
     }

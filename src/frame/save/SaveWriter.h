@@ -5,9 +5,11 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "frame/save/IJsonDataStorage.h"
+#include "frame/save/SaveFailure.h"
 #include "frame/save/ValueContainers.h"
 
 namespace SaveSystem {
@@ -26,16 +28,19 @@ public:
     void Enqueue(DictionaryWriteValueContainer values);
     // Blocks until everything queued so far has been written (or has failed).
     void Flush();
+    // Why the last finished write failed; none once one has succeeded, and before any. Any thread.
+    std::optional<SaveFailure> LastFailure() const;
 
 private:
     void Run();
 
     std::shared_ptr<IJsonDataStorage> m_Storage;
-    std::mutex m_Mutex;
+    mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;
     std::deque<DictionaryWriteValueContainer> m_Queue;
     std::uint64_t m_Queued = 0;
     std::uint64_t m_Done = 0;
+    std::optional<SaveFailure> m_LastFailure;
     bool m_Stopping = false;
     std::thread m_Thread;
 };

@@ -1,10 +1,15 @@
 #include "frame/save/TwoFilesJsonDataStorage.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/Files.h"
@@ -26,20 +31,32 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
+struct Candidate {
+    const fs::path* Path = nullptr;
+    Json State;
+    std::uint64_t Revision = 0;
+    fs::file_time_type Time = fs::file_time_type::min();
+};
+
+// The newer revision first; a tie goes to the later write, then to the file visited later.
+bool ComesFirst(const Candidate& a, const Candidate& b) {
+    if (a.Revision != b.Revision) {
+        return TwoFilesJsonDataStorage::IsNewerRevision(a.Revision, b.Revision);
+    }
+    return a.Time > b.Time;
+}
+
 }  // namespace
 
 TwoFilesJsonDataStorage::TwoFilesJsonDataStorage(const fs::path& folder, std::string_view filePath,
-                                                 std::string_view backupPath)
-    : m_FilePath(folder / filePath), m_BackupPath(folder / backupPath) {}
+                                                 std::string_view backupPath,
+                                                 std::shared_ptr<const platform::ILocalClock> clock)
+    : m_FilePath(folder / filePath),
+      m_BackupPath(folder / backupPath),
+      m_Clock(clock ? std::move(clock) : std::make_shared<platform::SystemLocalClock>()) {}
 
-std::vector<fs::path> TwoFilesJsonDataStorage::GetSaveFilesPaths() const {
-    std::vector<fs::path> paths;
-    for (const fs::path* path : {&m_FilePath, &m_BackupPath}) {
-        if (Exists(*path)) {
-            paths.push_back(*path);
-        }
-    }
-    return paths;
+platform::ExistingFiles TwoFilesJsonDataStorage::GetSaveFilesPaths() const {
+    return platform::ExistingFiles({m_FilePath, m_BackupPath});
 }
 
 std::uint64_t TwoFilesJsonDataStorage::ReadRevision(const Json& state) {
@@ -63,11 +80,32 @@ std::uint64_t TwoFilesJsonDataStorage::ReadRevision(const Json& state) {
     return 0;
 }
 
-Json TwoFilesJsonDataStorage::Load() {
-    Json candidate = Json::object();
-    std::uint64_t candidateRevision = 0;
-    fs::file_time_type candidateTime = fs::file_time_type::min();
+std::uint64_t TwoFilesJsonDataStorage::NextRevision(std::uint64_t revision) {
+    return revision == std::numeric_limits<std::uint64_t>::max() ? 2 : revision + 1;
+}
 
+bool TwoFilesJsonDataStorage::IsNewerRevision(std::uint64_t a, std::uint64_t b) {
+    if (a == b || a == 0) {
+        return false;
+    }
+    if (b == 0) {
+        return true;
+    }
+    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+    const std::uint64_t ahead = a - b;  // modulo 2^64
+    return ahead == Half ? a > b : ahead < Half;
+}
+
+Json TwoFilesJsonDataStorage::Load(const ReadableCheck& isReadable) {
+    // No write runs at a load: what a cut-short one left is garbage.
+    for (const fs::path* path : {&m_FilePath, &m_BackupPath}) {
+        if (const std::size_t removed = platform::RemoveLeftoverTemporaryFiles(*path); removed > 0) {
+            engine::Log::Info(std::string(LogPrefix) + "Removed " + std::to_string(removed) +
+                              " temporary file(s) of interrupted writes of " + path->filename().string());
+        }
+    }
+
+    std::vector<Candidate> candidates;
     for (const fs::path* path : {&m_FilePath, &m_BackupPath}) {
         if (!Exists(*path)) {
             continue;
@@ -83,49 +121,113 @@ Json TwoFilesJsonDataStorage::Load() {
         }
         Json state = ParseText(*bytes);
         if (!state.is_object()) {
-            std::error_code error;
-            fs::remove(*path, error);
-            engine::Log::Warning(std::string(LogPrefix) + "Deleted the damaged save file " + path->string() +
-                                 (error ? " (failed: " + error.message() + ")" : ""));
+            KeepAside(*path, "not a JSON object", false);
             continue;
         }
-        const std::uint64_t revision = ReadRevision(state);
-        if (revision < candidateRevision) {
-            continue;
-        }
+        Candidate candidate{path, std::move(state), 0, fs::file_time_type::min()};
+        candidate.Revision = ReadRevision(candidate.State);
         std::error_code error;
-        fs::file_time_type time = fs::last_write_time(*path, error);
+        candidate.Time = fs::last_write_time(*path, error);
         if (error) {
-            time = fs::file_time_type::min();
+            candidate.Time = fs::file_time_type::min();
         }
-        if (revision == candidateRevision && time < candidateTime) {
-            continue;
-        }
-        candidate = std::move(state);
-        candidateRevision = revision;
-        candidateTime = time;
+        candidates.push_back(std::move(candidate));
     }
-    m_CurrentRevision = candidateRevision;
-    return candidate;
+    // Stable: of two equal ones the one visited later ("Save2") goes first.
+    std::reverse(candidates.begin(), candidates.end());
+    std::stable_sort(candidates.begin(), candidates.end(), ComesFirst);
+
+    // A file with a record that does not convert would load that feature afresh, and the saves
+    // would then write it over the older file's good life: the first readable one wins.
+    auto chosen = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& candidate) {
+        return !isReadable || isReadable(candidate.State);
+    });
+    const bool noneReadable = chosen == candidates.end();
+    for (auto it = candidates.begin(); it != chosen; ++it) {
+        if (!(noneReadable && it == candidates.begin())) {
+            KeepAside(*it->Path, "its records cannot be read", false);
+        }
+    }
+    if (candidates.empty()) {
+        m_CurrentRevision = 0;
+        return Json::object();
+    }
+    if (noneReadable) {
+        // Nothing better: the newest loads as it is, its unreadable records at their defaults. The
+        // saves will write over it, so a copy of it is kept.
+        chosen = candidates.begin();
+        KeepAside(*chosen->Path, "some of its records cannot be read; it loads all the same", true);
+    }
+    m_CurrentRevision = chosen->Revision;
+    return std::move(chosen->State);
 }
 
-void TwoFilesJsonDataStorage::Save(Json state) {
+std::error_code TwoFilesJsonDataStorage::Save(Json state) {
     // The revision advances only once its file is written: after a failed write the next one
     // goes to the same file again, never over the file that holds the last good save.
-    const std::uint64_t revision = m_CurrentRevision.load() + 1;
+    const std::uint64_t revision = NextRevision(m_CurrentRevision.load());
     state[std::string(RevisionKey)] = revision;
     // A text that is not valid UTF-8 must not stop every save from then on.
     const std::string bytes = state.dump(-1, ' ', false, Json::error_handler_t::replace);
     const fs::path& path = PathOf(revision);
-    if (!platform::WriteFileAtomically(path, bytes)) {
+    std::error_code error;
+    if (!platform::WriteFileAtomically(path, bytes, error)) {
         engine::Log::Error(std::string(LogPrefix) + "Revision " + std::to_string(revision) + " not written");
-        return;
+        return error;
     }
     m_CurrentRevision = revision;
+    return {};
 }
 
 const fs::path& TwoFilesJsonDataStorage::PathOf(std::uint64_t revision) const {
     return revision % 2 == 1 ? m_FilePath : m_BackupPath;
+}
+
+std::string TwoFilesJsonDataStorage::TimeText() const {
+    const platform::LocalDateTime now = m_Clock->Now();
+    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute,
+                       now.Second);
+}
+
+void TwoFilesJsonDataStorage::KeepAside(const fs::path& path, std::string_view why, bool copy) {
+    const fs::path folder = path.parent_path();
+    const std::string stem = path.filename().string() + std::string(DamagedInfix) + TimeText();
+    fs::path kept = folder / stem;
+    for (int n = 2; Exists(kept) && n < 100; ++n) {
+        kept = folder / (stem + "-" + std::to_string(n));
+    }
+    std::error_code error;
+    if (copy) {
+        fs::copy_file(path, kept, error);
+    } else {
+        fs::rename(path, kept, error);
+    }
+    if (error) {
+        engine::Log::Error(std::string(LogPrefix) + "The save file " + path.string() + " is damaged (" +
+                           std::string(why) + ") and cannot be kept aside: " + error.message());
+        return;
+    }
+    engine::Log::Warning(std::string(LogPrefix) + "The save file " + path.string() + " is damaged (" +
+                         std::string(why) + "); kept as " + kept.string());
+
+    // The newest few are enough to recover a life by hand.
+    std::vector<std::pair<std::string, fs::path>> keptFiles;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        for (const fs::path* save : {&m_FilePath, &m_BackupPath}) {
+            const std::string prefix = save->filename().string() + std::string(DamagedInfix);
+            if (name.starts_with(prefix)) {
+                keptFiles.emplace_back(name.substr(prefix.size()), it->path());
+            }
+        }
+    }
+    if (keptFiles.size() <= KeptDamagedFiles) {
+        return;
+    }
+    std::sort(keptFiles.begin(), keptFiles.end(), [](const auto& a, const auto& b) { return a > b; });
+    for (std::size_t i = KeptDamagedFiles; i < keptFiles.size(); ++i) {
+        fs::remove(keptFiles[i].second, error);
+    }
 }
 
 }  // namespace SaveSystem

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
+#include "platform/testing/FakeClocks.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempFolder.h"
 
@@ -29,6 +32,15 @@ protected:
     static std::optional<std::string> Read(const fs::path& path) { return platform::ReadFile(path); }
     static void SetTime(const fs::path& path, int secondsAgo) {
         fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+    }
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     platform::testing::LogCapture log;
@@ -228,13 +240,23 @@ TEST_F(TwoFilesTest, AFileThatCannotBeReadIsPassedOverButNotDeleted) {
 }
 
 TEST_F(TwoFilesTest, ListsTheSaveFilesThatExist) {
-    EXPECT_TRUE(storage.GetSaveFilesPaths().empty());
+    EXPECT_TRUE(storage.GetSaveFilesPaths().ToVector().empty());
     storage.Save(Json::object());
-    EXPECT_EQ(storage.GetSaveFilesPaths(), (std::vector<fs::path>{SavePath()}));
+    EXPECT_EQ(storage.GetSaveFilesPaths().ToVector(), (std::vector<fs::path>{SavePath()}));
     storage.Save(Json::object());
-    EXPECT_EQ(storage.GetSaveFilesPaths(), (std::vector<fs::path>{SavePath(), Save2Path()}));
+    EXPECT_EQ(storage.GetSaveFilesPaths().ToVector(), (std::vector<fs::path>{SavePath(), Save2Path()}));
     fs::remove(SavePath());
-    EXPECT_EQ(storage.GetSaveFilesPaths(), (std::vector<fs::path>{Save2Path()}));
+    EXPECT_EQ(storage.GetSaveFilesPaths().ToVector(), (std::vector<fs::path>{Save2Path()}));
+}
+
+// A bug report takes the list when the game starts, before there is any save.
+TEST_F(TwoFilesTest, TheListTakenBeforeTheFirstSaveStillShowsTheFilesWrittenLater) {
+    const platform::ExistingFiles taken = storage.GetSaveFilesPaths();
+    EXPECT_TRUE(taken.ToVector().empty());
+    storage.Load();
+    storage.Save(Json::object());
+    storage.Save(Json::object());
+    EXPECT_EQ(taken.ToVector(), (std::vector<fs::path>{SavePath(), Save2Path()}));
 }
 
 TEST_F(TwoFilesTest, AnEmptySaveLeftByAnInterruptedWriteIsReplacedByTheNextWrite) {
@@ -245,6 +267,129 @@ TEST_F(TwoFilesTest, AnEmptySaveLeftByAnInterruptedWriteIsReplacedByTheNextWrite
     EXPECT_EQ(Read(SavePath()), R"({"Who":"new","Revision":3})");
     TwoFilesJsonDataStorage reloaded(folder.Path());
     EXPECT_EQ(reloaded.Load().value("Who", ""), "new");
+}
+
+constexpr std::uint64_t MaxRevision = std::numeric_limits<std::uint64_t>::max();
+
+TEST(TwoFilesRevisionTest, TheCountGoesOnPastItsLimitKeepingTheFilesTurns) {
+    EXPECT_EQ(TwoFilesJsonDataStorage::NextRevision(0), 1u);
+    EXPECT_EQ(TwoFilesJsonDataStorage::NextRevision(41), 42u);
+    EXPECT_EQ(TwoFilesJsonDataStorage::NextRevision(MaxRevision - 1), MaxRevision);
+    EXPECT_EQ(TwoFilesJsonDataStorage::NextRevision(MaxRevision), 2u);
+
+    struct Case {
+        std::uint64_t A;
+        std::uint64_t B;
+        bool ANewer;
+    };
+    const Case cases[] = {
+        {8, 7, true},           {7, 8, false},
+        {5, 5, false},          {1, 0, true},
+        {0, 1, false},          {0, 0, false},
+        {MaxRevision, 0, true}, {MaxRevision, MaxRevision - 1, true},
+        {2, MaxRevision, true}, {MaxRevision, 2, false},
+        {3, 2, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TwoFilesJsonDataStorage::IsNewerRevision(c.A, c.B), c.ANewer) << c.A << " over " << c.B;
+    }
+}
+
+TEST_F(TwoFilesTest, AtTheRevisionsLimitTheFileWrittenLastStillWins) {
+    Write(SavePath(), R"({"Who":"Save","Revision":18446744073709551615})");
+    Write(Save2Path(), R"({"Who":"Save2","Revision":18446744073709551614})");
+    ASSERT_EQ(storage.Load().value("Who", ""), "Save");
+
+    storage.Save(Json{{"Who", "past the limit"}});
+    EXPECT_EQ(Read(Save2Path()), R"({"Who":"past the limit","Revision":2})");
+    EXPECT_EQ(Read(SavePath()), R"({"Who":"Save","Revision":18446744073709551615})");
+
+    TwoFilesJsonDataStorage next(folder.Path());
+    EXPECT_EQ(next.Load().value("Who", ""), "past the limit");
+    next.Save(Json{{"Who", "after that"}});
+    EXPECT_EQ(Read(SavePath()), R"({"Who":"after that","Revision":3})");
+    TwoFilesJsonDataStorage third(folder.Path());
+    EXPECT_EQ(third.Load().value("Who", ""), "after that");
+}
+
+TEST_F(TwoFilesTest, ADamagedFileIsKeptAsideUnderTheTimeAndTheLogNamesIt) {
+    auto clock = std::make_shared<platform::testing::FakeLocalClock>();
+    clock->SetLocal({2025, 1, 31, 12, 5, 9});
+    TwoFilesJsonDataStorage timed(folder.Path(), "Save", "Save2", clock);
+    Write(SavePath(), R"({"Who":"Save","Revision":9})");
+    Write(Save2Path(), Truncated);
+
+    EXPECT_EQ(timed.Load().value("Who", ""), "Save");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Save", "Save2.damaged-20250131-120509"}));
+    EXPECT_EQ(Read(folder.Path() / "Save2.damaged-20250131-120509"), Truncated);
+    EXPECT_TRUE(log.Contains((folder.Path() / "Save2.damaged-20250131-120509").string()));
+
+    // The same second again does not replace the first one kept.
+    Write(Save2Path(), "{");
+    timed.Load();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Save", "Save2.damaged-20250131-120509",
+                                                 "Save2.damaged-20250131-120509-2"}));
+    EXPECT_EQ(Read(folder.Path() / "Save2.damaged-20250131-120509"), Truncated);
+}
+
+TEST_F(TwoFilesTest, OnlyTheNewestFewDamagedFilesAreKept) {
+    auto clock = std::make_shared<platform::testing::FakeLocalClock>();
+    clock->SetLocal({2025, 3, 1, 8, 0, 0});
+    TwoFilesJsonDataStorage timed(folder.Path(), "Save", "Save2", clock);
+    for (int i = 0; i < 7; ++i) {
+        Write(i % 2 == 0 ? SavePath() : Save2Path(), "[" + std::to_string(i) + "]");
+        timed.Load();
+        clock->Advance(60);
+    }
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"Save.damaged-20250301-080200", "Save.damaged-20250301-080400",
+                                        "Save.damaged-20250301-080600", "Save2.damaged-20250301-080300",
+                                        "Save2.damaged-20250301-080500"}));
+    EXPECT_EQ(Read(folder.Path() / "Save.damaged-20250301-080600"), "[6]");
+}
+
+TEST_F(TwoFilesTest, ANewestFileWhoseRecordsCannotBeReadIsKeptAsideAndTheOlderOneLoads) {
+    const std::string good = R"({"Who":"Save","Revision":7,"Life":{"Coins":500}})";
+    const std::string wrong = R"({"Who":"Save2","Revision":8,"Life":{"Coins":"many"}})";
+    Write(SavePath(), good);
+    Write(Save2Path(), wrong);
+    const auto readable = [](const Json& save) { return save["Life"]["Coins"].is_number(); };
+
+    EXPECT_EQ(storage.Load(readable).value("Who", ""), "Save");
+    EXPECT_EQ(storage.CurrentRevision(), 7u);
+    EXPECT_FALSE(fs::exists(Save2Path()));
+    EXPECT_EQ(Names().size(), 2u);
+    EXPECT_TRUE(log.Contains("Save2.damaged-"));
+
+    // The next write takes the damaged file's place, never the good one's.
+    storage.Save(Json{{"Who", "next"}});
+    EXPECT_EQ(Read(SavePath()), good);
+    EXPECT_EQ(Read(Save2Path()), R"({"Who":"next","Revision":8})");
+}
+
+TEST_F(TwoFilesTest, WhenNoFileCanBeReadTheNewestLoadsAsItIsWithACopyKeptAside) {
+    auto clock = std::make_shared<platform::testing::FakeLocalClock>();
+    clock->SetLocal({2025, 1, 31, 12, 0, 0});
+    TwoFilesJsonDataStorage timed(folder.Path(), "Save", "Save2", clock);
+    Write(SavePath(), R"({"Who":"Save","Revision":1})");
+    Write(Save2Path(), R"({"Who":"Save2","Revision":2})");
+
+    EXPECT_EQ(timed.Load([](const Json&) { return false; }).value("Who", ""), "Save2");
+    EXPECT_EQ(timed.CurrentRevision(), 2u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Save.damaged-20250131-120000", "Save2",
+                                                 "Save2.damaged-20250131-120000"}));
+    EXPECT_EQ(Read(folder.Path() / "Save2.damaged-20250131-120000"), R"({"Who":"Save2","Revision":2})");
+    EXPECT_EQ(Read(Save2Path()), R"({"Who":"Save2","Revision":2})");
+}
+
+TEST_F(TwoFilesTest, TheLoadRemovesWhatInterruptedWritesLeftBehind) {
+    Write(SavePath(), R"({"Who":"Save","Revision":3})");
+    Write(folder.Path() / ".Save.tmp.Ab12Cd", R"({"Who":"half)");
+    Write(folder.Path() / ".Save2.tmp.xYz789", "");
+    Write(folder.Path() / ".Other.tmp.xYz789", "not ours");
+
+    EXPECT_EQ(storage.Load().value("Who", ""), "Save");
+    EXPECT_EQ(Names(), (std::vector<std::string>{".Other.tmp.xYz789", "Save"}));
 }
 
 }  // namespace

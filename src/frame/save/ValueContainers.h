@@ -76,18 +76,32 @@ public:
         if (json == nullptr || json->is_null()) {
             return T{};
         }
-        try {
-            return FromJson<T>(*json);
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception&) {
-            return T{};
-        }
+        std::optional<T> value = TryConvert<T>(*json);
+        return value ? std::move(*value) : T{};
+    }
+
+    // Whether the value stored under key converts to T; true when there is none (or a null).
+    template <typename T>
+    bool CanRead(std::string_view key) const {
+        const Json* json = Find(key);
+        return json == nullptr || json->is_null() || TryConvert<T>(*json).has_value();
     }
 
 protected:
     // The stored member named exactly key, or null.
     virtual const Json* Find(std::string_view key) const = 0;
+
+private:
+    template <typename T>
+    static std::optional<T> TryConvert(const Json& json) {
+        try {
+            return FromJson<T>(json);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
 };
 
 // Collects records as they are given and converts them only in ToJson, so that the main thread

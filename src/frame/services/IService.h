@@ -17,11 +17,4 @@ public:
     virtual void Init(Completion completion) = 0;
 };
 
-// Told once every service has started.
-class IServiceHandler {
-public:
-    virtual ~IServiceHandler() = default;
-    virtual void OnServicesInitialized() = 0;
-};
-
 }  // namespace ProjectUtils

@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "frame/Worker.h"
 #include "frame/services/IService.h"
+#include "frame/services/IServiceHandler.h"
 
 namespace ProjectUtils {
 

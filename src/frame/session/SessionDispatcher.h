@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Required.h"
 #include "frame/session/ISessionHandler.h"
 #include "platform/Clocks.h"
 

@@ -16,11 +16,12 @@ namespace {
 
 class MemoryStorage final : public SaveSystem::IJsonDataStorage {
 public:
-    std::vector<std::filesystem::path> GetSaveFilesPaths() const override { return {}; }
+    platform::ExistingFiles GetSaveFilesPaths() const override { return {}; }
     SaveSystem::Json Load() override { return SaveSystem::Json::object(); }
-    void Save(SaveSystem::Json state) override {
+    std::error_code Save(SaveSystem::Json state) override {
         std::lock_guard lock(m_Mutex);
         m_Saved.push_back(std::move(state));
+        return {};
     }
     std::vector<SaveSystem::Json> Saved() const {
         std::lock_guard lock(m_Mutex);

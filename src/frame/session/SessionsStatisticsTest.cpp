@@ -7,6 +7,7 @@
 #include "frame/save/ValueContainers.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "frame/session/SessionDispatcher.h"
+#include "frame/session/SessionsStatisticsController.h"
 #include "platform/testing/FakeClocks.h"
 
 namespace ProjectUtils {

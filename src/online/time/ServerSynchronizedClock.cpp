@@ -51,6 +51,15 @@ ServerSynchronizedClock::State ServerSynchronizedClock::SaveState() const {
     return State{m_BootTime, m_TimeOffset};
 }
 
+bool ServerSynchronizedClock::IsPossibleTimeStamp(std::int64_t seconds) {
+    return seconds > 0 && seconds <= MaxTimeStamp;
+}
+
+bool ServerSynchronizedClock::IsPossible(const State& state) {
+    auto within = [](std::int64_t value) { return value >= -MaxTimeStamp && value <= MaxTimeStamp; };
+    return within(state.BootTimeStamp) && within(state.ServerTimeOffset);
+}
+
 bool ServerSynchronizedClock::CheckIfBootTimeNotChanged() const {
     const std::int64_t bootTime = m_BootInfo.GetBootTimeStamp();
     if (bootTime < 1) {

@@ -30,6 +30,10 @@ private:
 class ServerSynchronizedClock {
 public:
     static constexpr std::int64_t AcceptableBootTimeDiff = 60;
+    // The last second of the year 9999 (UTC). Time stamps, offsets and boot moments from saves and
+    // replies lie within this many seconds of 0 or are impossible; within it, every sum the clock
+    // makes stays far inside 64 bits and inside a server date's 100 ns ticks.
+    static constexpr std::int64_t MaxTimeStamp = 253'402'300'799;
 
     // The save record.
     struct State {
@@ -47,6 +51,11 @@ public:
 
     void RestoreState(const State& state);
     State SaveState() const;
+
+    // A time stamp a server can give: after 1970, not after MaxTimeStamp.
+    static bool IsPossibleTimeStamp(std::int64_t seconds);
+    // Both fields within MaxTimeStamp of 0.
+    static bool IsPossible(const State& state);
 
 private:
     bool CheckIfBootTimeNotChanged() const;

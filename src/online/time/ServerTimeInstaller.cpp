@@ -17,7 +17,10 @@
 #include "platform/Settings.h"
 #include "platform/web/WebTransport.h"
 #include "util/time/IServerTime.h"
+#include "util/time/IServerTimeHandler.h"
 #include "util/time/RetentionInfo.h"
+#include "util/time/RetentionReporter.h"
+#include "util/time/RetentionSaveHandler.h"
 
 namespace ProjectUtils {
 

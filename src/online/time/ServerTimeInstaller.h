@@ -11,10 +11,12 @@ namespace ProjectUtils {
 // that stands on them.
 class ServerTimeInstaller final : public di::IInstaller {
 public:
-    // The time server's address, e.g. "https://time.example.com" (no scheme means https); empty:
-    // no request is sent and server time stays unavailable.
+    // The time server's address, e.g. "https://time.example.com" (no scheme means https; plain
+    // http only to this computer); empty or refused: no request is sent and server time stays
+    // unavailable.
     static constexpr std::string_view TimeServerHostSetting = "TimeServerHost";
-    static constexpr int TimeoutInSeconds = 0;
+    // A server that accepts and never answers must not hold the only request of a run.
+    static constexpr int TimeoutInSeconds = 10;
 
     void InstallBindings(di::Container& container) override;
 };

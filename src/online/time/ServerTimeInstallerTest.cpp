@@ -20,6 +20,9 @@
 #include "platform/testing/FakeClocks.h"
 #include "platform/testing/FakeEnvironment.h"
 #include "platform/testing/TempFolder.h"
+#include "util/time/IServerTime.h"
+#include "util/time/IServerTimeHandler.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 #include "util/web/testing/FakeWebTransport.h"
 
@@ -78,6 +81,22 @@ TEST_F(ServerTimeInstallerTest, TheSaversWriteTheTunerThenTheClockAndTheUpdateHa
     auto time = Container.Resolve<IServerTime>();
     EXPECT_TRUE(time->IsAvailable());
     EXPECT_EQ(time->GetCurrentTimeStamp(), 1'800'000'000 + 3600);
+}
+
+TEST_F(ServerTimeInstallerTest, ATimeRequestLastsTenSecondsAtMostAndOneThatGotNoAnswerIsFollowedAtOnce) {
+    Install({{"LIFESIM_TIME_SERVER_HOST", "http://127.0.0.1:9"}});
+    engine::Engine engine;
+    engine.StartRoutine(Container.Resolve<ISessionTask>()->Start());
+    ASSERT_EQ(Transport->Sent.size(), 1u);
+    EXPECT_EQ(Transport->Sent[0].Timeout, std::chrono::seconds(10));
+    // A server that accepts and never answers: each try ends by its time-out.
+    for (std::size_t tries = 1; tries <= 3; ++tries) {
+        Transport->TimeOut();
+        engine.Tick(1.0f / 60);
+        EXPECT_EQ(Transport->Sent.size(), tries + 1) << "the time-out was the wait";
+    }
+    Transport->Reply(200, R"({"Status":0,"Error":"","Data":1800000000})");
+    EXPECT_TRUE(Container.Resolve<IServerTime>()->IsAvailable());
 }
 
 TEST_F(ServerTimeInstallerTest, WithAnEmptyHostSettingNoRequestIsSent) {

@@ -1,19 +1,21 @@
 #include "online/time/ServerTimeLoader.h"
 
+#include <any>
 #include <chrono>
+#include <exception>
 #include <stdexcept>
+
+#include "online/time/ServerSynchronizedClock.h"
+#include "online/time/ServerTimeInstaller.h"
+#include "platform/web/ServerHost.h"
+#include "util/web/ReplyJson.h"
 
 namespace TimeUtils {
 
 std::string ServerTimeLoader::UrlFor(const std::string& host) {
-    if (host.empty()) {
-        return std::string();
-    }
-    std::string base = host.find("://") == std::string::npos ? "https://" + host : host;
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    return base + std::string(Path);
+    const std::string base =
+        platform::ServerBaseUrl(ProjectUtils::ServerTimeInstaller::TimeServerHostSetting, host);
+    return base.empty() ? std::string() : base + std::string(Path);
 }
 
 ServerTimeLoader::ServerTimeLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,
@@ -47,14 +49,20 @@ std::shared_ptr<const ServerTimeLoader::Operation> ServerTimeLoader::Load(Comple
     if (m_TimeoutInSeconds > 0) {
         transfer.Timeout = std::chrono::seconds(m_TimeoutInSeconds);
     }
+    transfer.ReadReply = [](const platform::WebTransferResult& reply) {
+        return std::any(ReadTimeStamp(reply.Body));
+    };
     m_Operation = operation;
     m_InFlight = m_Transport->Send(std::move(transfer), [this, operation, completion = std::move(completion)](
                                                             platform::WebTransferResult result) {
         m_InFlight.reset();
         m_Operation.reset();
         operation->m_Done = true;
+        operation->m_TimedOut = result.TimedOut;
+        const auto* read = std::any_cast<std::int64_t>(&result.Reply);
+        const std::int64_t timeStamp = read != nullptr ? *read : ReadTimeStamp(result.Body);
         if (completion) {
-            completion(ReadTimeStamp(result.Body));
+            completion(timeStamp);
         }
     });
     return operation;
@@ -64,7 +72,12 @@ std::int64_t ServerTimeLoader::ReadTimeStamp(const std::string& body) {
     if (body.empty()) {
         return 0;
     }
-    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    nlohmann::json reply;
+    try {
+        reply = ProjectUtils::ReplyJson::Parse(body);
+    } catch (const std::exception&) {
+        return 0;  // not JSON, or nested deeper than a reply may be
+    }
     if (!reply.is_object()) {
         return 0;
     }
@@ -87,7 +100,9 @@ std::int64_t ServerTimeLoader::ReadTimeStamp(const std::string& body) {
         }
         responce.Data = data->get<std::int64_t>();
     }
-    return responce.Status == 0 ? responce.Data : 0;
+    // A stamp beyond any date the clock can hold is as good as none.
+    return responce.Status == 0 && ServerSynchronizedClock::IsPossibleTimeStamp(responce.Data) ? responce.Data
+                                                                                               : 0;
 }
 
 }  // namespace TimeUtils

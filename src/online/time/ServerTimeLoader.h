@@ -29,19 +29,22 @@ public:
     class Operation {
     public:
         bool IsDone() const { return m_Done; }
+        // Done because no reply came within the time-out.
+        bool IsTimedOut() const { return m_TimedOut; }
 
     private:
         friend class ServerTimeLoader;
         bool m_Done = false;
+        bool m_TimedOut = false;
     };
 
     using Completion = std::function<void(std::int64_t timeStamp)>;
 
-    // The time URL of a host setting: empty for an empty host; a host without a scheme is reached
-    // over https.
+    // The time URL of a host setting: empty for an empty host and for one the server-host rule
+    // refuses (platform::ServerBaseUrl); a host without a scheme is reached over https.
     static std::string UrlFor(const std::string& host);
 
-    // An empty URL sends nothing. A time-out of 0 or less sets none.
+    // An empty URL sends nothing. A time-out of 0 or less leaves the transport's.
     ServerTimeLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,
                      int timeoutInSeconds);
     // Drops a request still in flight: its completion never runs.
@@ -50,13 +53,14 @@ public:
     ServerTimeLoader& operator=(const ServerTimeLoader&) = delete;
 
     const std::string& Url() const { return m_URL; }
+    int TimeoutInSeconds() const { return m_TimeoutInSeconds; }
     bool HasUrl() const { return !m_URL.empty(); }
 
     // Sends the request; the completion gets the server's time stamp or 0. Without a URL the
     // operation is done at once and the completion is not called.
     std::shared_ptr<const Operation> Load(Completion completion);
 
-    // The time stamp a reply body carries, or 0.
+    // The time stamp a reply body carries, or 0. Read on the transfer's thread.
     static std::int64_t ReadTimeStamp(const std::string& body);
 
 private:

@@ -98,7 +98,7 @@ double ServerTimeSyncTask::GetCooldownDuration() const {
     if (!m_InCooldown) {
         return 0;
     }
-    return static_cast<double>(m_CooldownStartTime) + m_LoadCooldown -
+    return static_cast<double>(m_CooldownStartTime) + m_CooldownSeconds -
            static_cast<double>(m_LocalClock->UnixSeconds());
 }
 
@@ -126,14 +126,21 @@ engine::Routine ServerTimeSyncTask::Start() {
         // Named, not a temporary of the yield: the compiler mishandles those in coroutines.
         engine::WaitUntil loaded{[operation = m_LoadOperation] { return operation->IsDone(); }};
         co_yield std::move(loaded);
+        const bool timedOut = m_LoadOperation->IsTimedOut();
         m_LoadOperation.reset();
         if (m_TimeManager->IsSynced()) {
             co_return;
         }
-        m_CooldownStartTime = m_LocalClock->UnixSeconds();
-        m_InCooldown = true;
-        co_yield engine::WaitForSecondsRealtime{m_LoadCooldown};
-        m_InCooldown = false;
+        m_CooldownSeconds = m_LoadCooldown;
+        if (timedOut) {
+            m_CooldownSeconds = std::max(0.0, m_CooldownSeconds - m_TimeLoader->TimeoutInSeconds());
+        }
+        if (m_CooldownSeconds > 0) {
+            m_CooldownStartTime = m_LocalClock->UnixSeconds();
+            m_InCooldown = true;
+            co_yield engine::WaitForSecondsRealtime{static_cast<float>(m_CooldownSeconds)};
+            m_InCooldown = false;
+        }
     }
 }
 

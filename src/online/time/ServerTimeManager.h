@@ -10,7 +10,7 @@
 #include "online/time/ServerSynchronizedClock.h"
 #include "online/time/ServerTimeLoader.h"
 #include "platform/Clocks.h"
-#include "util/time/IServerTime.h"
+#include "util/time/IServerTimeHandler.h"
 
 namespace TimeUtils {
 
@@ -48,7 +48,9 @@ private:
 };
 
 // Asks the time server until the clock is synchronised, waiting the load cooldown of real time
-// between tries. Restarted on every resume unless a request is in flight, which cuts a wait short.
+// between tries; the wait for a reply that never came counts towards it, so a server that hangs
+// is still asked once a cooldown. Restarted on every resume unless a request is in flight, which
+// cuts a wait short.
 class ServerTimeSyncTask final : public ProjectUtils::ISessionTask {
 public:
     static constexpr float ReloadCooldown = 10.0f;
@@ -72,6 +74,8 @@ private:
     std::shared_ptr<const platform::ILocalClock> m_LocalClock;
     float m_LoadCooldown;
     std::int64_t m_CooldownStartTime = 0;
+    // Of the current wait: the cooldown, less the time-out a try ran into.
+    double m_CooldownSeconds = 0;
     bool m_InCooldown = false;
     std::shared_ptr<const ServerTimeLoader::Operation> m_LoadOperation;
     bool m_ToldNoHost = false;

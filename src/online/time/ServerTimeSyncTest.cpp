@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{"statusText", R"({"Status":"0","Data":1800000000})", 0},
                       BodyCase{"array", R"([1800000000])", 0}, BodyCase{"number", "1800000000", 0},
                       BodyCase{"html", "<html><body>502</body></html>", 0}, BodyCase{"empty", "", 0},
-                      BodyCase{"truncated", R"({"Status":0,"Data":18)", 0}),
+                      BodyCase{"truncated", R"({"Status":0,"Data":18)", 0},
+                      BodyCase{"negative", R"({"Status":0,"Error":"","Data":-1800000000})", 0},
+                      BodyCase{"int64Max", R"({"Status":0,"Error":"","Data":9223372036854775807})", 0},
+                      BodyCase{"uint64Max", R"({"Status":0,"Error":"","Data":18446744073709551615})", 0},
+                      BodyCase{"afterTheYear9999", R"({"Status":0,"Error":"","Data":253402300800})", 0},
+                      BodyCase{"lastSecondOf9999", R"({"Status":0,"Error":"","Data":253402300799})",
+                               ServerSynchronizedClock::MaxTimeStamp}),
     [](const auto& info) { return std::string(info.param.Label); });
+
+TEST(ServerTimeLoaderTest, AReplyNestedDeeperThanARepliesMayGivesNothing) {
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    EXPECT_EQ(ServerTimeLoader::ReadTimeStamp(R"({"Status":0,"Data":1800000000,"More":)" + deep + "}"), 0);
+    EXPECT_EQ(ServerTimeLoader::ReadTimeStamp(std::string(1 << 20, '[')), 0);
+}
 
 TEST(ServerTimeLoaderTest, TheUrlIsTheHostAndThePathAndNoneWithoutAHost) {
     EXPECT_EQ(ServerTimeLoader::UrlFor(""), "");
@@ -204,7 +217,7 @@ TEST_P(FailedReplyTest, LeavesTheClockUnsyncedAndRetriesAfterTheCooldown) {
 
 INSTANTIATE_TEST_SUITE_P(Replies, FailedReplyTest,
                          ::testing::Values("?mode=html", "?mode=empty", "?mode=error", "?mode=error&http=200",
-                                           "?at=0"));
+                                           "?at=0", "?at=9223372036854775807", "?at=-1800000000"));
 
 TEST_F(ServerTimeSyncTaskTest, NoServerAtAllRetriesToo) {
     standin::StandinServer closed;
@@ -262,6 +275,56 @@ TEST_F(ServerTimeSyncTaskTest, WithoutAHostNothingIsSentAndItIsToldOnce) {
     }
     EXPECT_EQ(told, 1);
 }
+
+// The wait between tries after a time-out: the cooldown less the time-out, never below zero.
+struct TimedOutCase {
+    const char* Label;
+    int Timeout;
+    // Seconds of half-second frames, the one that resumes the task included.
+    float NextTryAfter;
+};
+
+// Keeps CTest's test names readable: gtest would print the case's bytes.
+void PrintTo(const TimedOutCase& c, std::ostream* out) { *out << c.Label; }
+
+class TimedOutTryTest : public ::testing::TestWithParam<TimedOutCase> {};
+
+TEST_P(TimedOutTryTest, TheTimeOutCountsTowardsTheCooldownAndOtherFailuresWaitItWhole) {
+    auto transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
+    auto wall = std::make_shared<platform::testing::FakeLocalClock>(Now);
+    auto boot = std::make_shared<platform::testing::FakeBootClock>(5000);
+    auto clock = std::make_shared<ServerSynchronizedClock>(wall, BootInfo(boot, wall));
+    auto loader = std::make_shared<ServerTimeLoader>(transport, "http://host/api/time", GetParam().Timeout);
+    auto task = std::make_shared<ServerTimeSyncTask>(std::make_shared<ServerTimeManager>(clock), loader, wall,
+                                                     ServerTimeSyncTask::ReloadCooldown);
+    engine::Engine engine;
+    auto handle = engine.StartRoutine(task->Start());
+    ASSERT_EQ(transport->Sent.size(), 1u);
+
+    // Ticks of real time until the next try; how long that took.
+    auto untilNextTry = [&] {
+        const std::size_t sent = transport->Sent.size();
+        float waited = 0;
+        while (transport->Sent.size() == sent && waited < 30) {
+            engine.Tick(0.5f);
+            waited += 0.5f;
+        }
+        return waited;
+    };
+    transport->TimeOut();
+    EXPECT_FLOAT_EQ(untilNextTry(), GetParam().NextTryAfter);
+    transport->Reply(200, "<html>502</html>");
+    EXPECT_FLOAT_EQ(untilNextTry(), 10.5f) << "a reply that says nothing: the whole cooldown";
+    transport->Complete({platform::WebTransferOutcome::ConnectionError, 0, "", "refused"});
+    EXPECT_FLOAT_EQ(untilNextTry(), 10.5f) << "a refused connection: the whole cooldown";
+    EXPECT_TRUE(handle.IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Timeouts, TimedOutTryTest,
+                         ::testing::Values(TimedOutCase{"asLongAsTheCooldown", 10, 0.5f},
+                                           TimedOutCase{"shorter", 4, 6.5f}, TimedOutCase{"longer", 15, 0.5f},
+                                           TimedOutCase{"theTransportsOwn", 0, 10.5f}),
+                         [](const auto& info) { return std::string(info.param.Label); });
 
 TEST(ServerTimeSyncTaskArgumentsTest, ANegativeCooldownIsRefused) {
     auto wall = std::make_shared<platform::testing::FakeLocalClock>(Now);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "online/time/ServerSynchronizedClock.h"
@@ -162,7 +164,7 @@ TEST_P(TunerSaveTest, OnlyAPositiveOffsetIsWritten) {
         EXPECT_DOUBLE_EQ(save["TimeTuner"]["OffsetInSeconds"].get<double>(),
                          std::chrono::duration<double>(GetParam().Offset).count());
         auto restored = std::make_shared<ServerTimeTuner>();
-        TunerStateSaver reader(restored);
+        TunerStateSaver reader(restored, ProjectUtils::DevelopmentTools(true));
         SaveSystem::testing::LoadInto(reader, save);
         EXPECT_EQ(restored->Offset(), GetParam().Offset);
     }
@@ -210,6 +212,68 @@ TEST(ClockStateSaverTest, TheRecordIsWrittenWhateverTheStateAndReadBack) {
         EXPECT_FALSE(restarted.Time->IsAvailable()) << other.dump();
         EXPECT_EQ(restarted.Time->GetCurrentTimeStamp(), Now) << other.dump();
     }
+}
+
+// A record as a damaged or edited save may carry it.
+struct ClockRecordCase {
+    const char* Label;
+    std::int64_t BootTimeStamp;
+    std::int64_t ServerTimeOffset;
+    bool Kept;
+};
+
+class ClockRecordRangeTest : public ::testing::TestWithParam<ClockRecordCase> {};
+
+TEST_P(ClockRecordRangeTest, AValueBeyondAnyDateIsIgnoredLikeAMissingRecord) {
+    const ClockRecordCase& c = GetParam();
+    Device device;
+    ClockStateSaver saver(device.Clock);
+    SaveSystem::testing::LoadInto(
+        saver,
+        Json{{"Timer", {{"BootTimeStamp", c.BootTimeStamp}, {"ServerTimeOffset", c.ServerTimeOffset}}}});
+    if (c.Kept) {
+        EXPECT_EQ(device.Clock->SaveState(),
+                  (ServerSynchronizedClock::State{c.BootTimeStamp, c.ServerTimeOffset}));
+        return;
+    }
+    EXPECT_EQ(device.Clock->SaveState(), ServerSynchronizedClock::State{});
+    EXPECT_FALSE(device.Time->IsAvailable());
+    EXPECT_EQ(device.Time->GetCurrentTimeStamp(), Now) << "device time, as with no record";
+    EXPECT_EQ(device.Time->GetCurrentTime(), ServerDateTime(std::chrono::seconds(Now)));
+    // The next reply is learned as usual.
+    device.Clock->Sync(Now + 7);
+    EXPECT_TRUE(device.Time->IsAvailable());
+    EXPECT_EQ(device.Time->GetCurrentTimeStamp(), Now + 7);
+}
+
+constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t MaxStamp = ServerSynchronizedClock::MaxTimeStamp;
+constexpr std::int64_t BootMoment = Now - static_cast<std::int64_t>(Uptime);
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ClockRecordRangeTest,
+    ::testing::Values(ClockRecordCase{"offsetInt64Max", BootMoment, Int64Max, false},
+                      ClockRecordCase{"offsetInt64Min", BootMoment, Int64Min, false},
+                      ClockRecordCase{"offsetJustBeyond", BootMoment, MaxStamp + 1, false},
+                      ClockRecordCase{"offsetJustBelow", BootMoment, -MaxStamp - 1, false},
+                      ClockRecordCase{"bootInt64Max", Int64Max, 42, false},
+                      ClockRecordCase{"bootInt64Min", Int64Min, 42, false},
+                      ClockRecordCase{"bootJustBeyond", MaxStamp + 1, 42, false},
+                      ClockRecordCase{"offsetAtTheLimit", BootMoment, MaxStamp, true},
+                      ClockRecordCase{"offsetAtTheNegativeLimit", BootMoment, -MaxStamp, true},
+                      ClockRecordCase{"bootAtTheLimit", MaxStamp, 42, true},
+                      ClockRecordCase{"bootUnreadableAtTheSync", -1, 42, true}),
+    [](const auto& info) { return std::string(info.param.Label); });
+
+TEST(ClockStateSaverTest, AnOffsetAtTheLimitStillGivesAServerDate) {
+    Device device;
+    ClockStateSaver saver(device.Clock);
+    SaveSystem::testing::LoadInto(
+        saver, Json{{"Timer", {{"BootTimeStamp", BootMoment}, {"ServerTimeOffset", MaxStamp}}}});
+    EXPECT_TRUE(device.Time->IsAvailable());
+    EXPECT_EQ(device.Time->GetCurrentTimeStamp(), Now + MaxStamp);
+    EXPECT_EQ(device.Time->GetCurrentTime(), ServerDateTime(std::chrono::seconds(Now + MaxStamp)));
 }
 
 TEST(StateSaversTest, ANewLifeKeepsTheClockAndTheOffset) {

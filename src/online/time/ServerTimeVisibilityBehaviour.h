@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/ObserverBehaviour.h"
 #include "util/time/IServerTime.h"
+#include "util/views/IUpdateComponent.h"
 
 namespace ProjectUtils {
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Log.h"
+
 namespace TimeUtils {
 
 ClockStateSaver::ClockStateSaver(std::shared_ptr<ServerSynchronizedClock> clock) : m_Clock(std::move(clock)) {
@@ -15,11 +17,17 @@ ClockStateSaver::ClockStateSaver(std::shared_ptr<ServerSynchronizedClock> clock)
 }
 
 void ClockStateSaver::SetState(const std::optional<ServerSynchronizedClock::State>& state) {
+    if (state && !ServerSynchronizedClock::IsPossible(*state)) {
+        engine::Log::Warning("Server time: the saved clock state is out of range and is ignored");
+        m_Clock->RestoreState({});
+        return;
+    }
     m_Clock->RestoreState(state.value_or(ServerSynchronizedClock::State{}));
 }
 
-TunerStateSaver::TunerStateSaver(std::shared_ptr<ProjectUtils::ServerTimeTuner> tuner)
-    : m_Tuner(std::move(tuner)) {
+TunerStateSaver::TunerStateSaver(std::shared_ptr<ProjectUtils::ServerTimeTuner> tuner,
+                                 ProjectUtils::DevelopmentTools tools)
+    : m_Tuner(std::move(tuner)), m_Tools(tools) {
     if (!m_Tuner) {
         throw std::invalid_argument("TunerStateSaver: the tuner is required");
     }
@@ -39,8 +47,8 @@ void TunerStateSaver::SetState(const std::optional<TunerState>& stored) {
     constexpr double MaxSeconds = 100.0 * 365 * 24 * 3600;
     if (std::isfinite(state.OffsetInSeconds) && state.OffsetInSeconds > 0 &&
         state.OffsetInSeconds <= MaxSeconds) {
-        m_Tuner->Set(std::chrono::duration_cast<platform::TimeSpan>(
-            std::chrono::duration<double>(state.OffsetInSeconds)));
+        m_Tuner->Set(m_Tools.TimeOffset(std::chrono::duration_cast<platform::TimeSpan>(
+            std::chrono::duration<double>(state.OffsetInSeconds))));
     } else {
         m_Tuner->Reset();
     }

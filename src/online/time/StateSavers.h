@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/game/DevelopmentTools.h"
 #include "frame/save/RecordHandler.h"
 #include "frame/save/SaveRecord.h"
 #include "online/time/ServerSynchronizedClock.h"
@@ -34,12 +35,14 @@ struct TunerState {
 
 SAVE_RECORD(TunerState, OffsetInSeconds)
 
-// The development offset; only a positive one is kept. A new life keeps it.
+// The development offset; only a positive one is kept, and a build without the development tools
+// loads it as zero. A new life keeps it.
 class TunerStateSaver final : public SaveSystem::RecordHandler<TunerStateSaver, TunerState> {
 public:
     static constexpr std::string_view SaveKey = "TimeTuner";
 
-    explicit TunerStateSaver(std::shared_ptr<ProjectUtils::ServerTimeTuner> tuner);
+    explicit TunerStateSaver(std::shared_ptr<ProjectUtils::ServerTimeTuner> tuner,
+                             ProjectUtils::DevelopmentTools tools = ProjectUtils::DevelopmentTools());
 
     std::optional<TunerState> GetState() const;
     void SetState(const std::optional<TunerState>& state);
@@ -47,6 +50,7 @@ public:
 
 private:
     std::shared_ptr<ProjectUtils::ServerTimeTuner> m_Tuner;
+    ProjectUtils::DevelopmentTools m_Tools;
 };
 
 }  // namespace TimeUtils

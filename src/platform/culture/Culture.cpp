@@ -575,6 +575,24 @@ std::shared_ptr<const Culture> Load(std::string_view name) {
     return std::make_shared<const Culture>(std::move(data), std::move(icu));
 }
 
+bool IsLetters(std::string_view text, std::size_t least, std::size_t most) {
+    return text.size() >= least && text.size() <= most && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+bool IsDigits(std::string_view text, std::size_t count) {
+    return text.size() == count &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::shared_ptr<const Culture> UnusableSystemLocale() {
+    static std::once_flag told;
+    std::call_once(
+        told, [] { engine::Log::Warning("The system locale is unusable; the invariant culture is used"); });
+    return Culture::Invariant();
+}
+
 }  // namespace
 
 Culture::Culture(CultureData data, std::shared_ptr<const Icu> icu)
@@ -607,22 +625,35 @@ std::shared_ptr<const Culture> Culture::Get(std::string_view name) {
 
 std::shared_ptr<const Culture> Culture::Current() {
     const icu::Locale& locale = icu::Locale::getDefault();
-    // An environment ICU cannot read (LC_ALL=thisisnotalocale) gives a bogus locale whose parts
+    // Only the language, script and region of the environment's locale are used, and only when
+    // each has the form of one: ICU can crash on an odd name's keywords (LC_ALL=zhsr_RS@l...),
+    // and an environment it cannot read (LC_ALL=thisisnotalocale) gives a locale whose parts
     // are not there.
-    if (locale.isBogus() || locale.getLanguage() == nullptr || locale.getVariant() == nullptr) {
-        static std::once_flag told;
-        std::call_once(told, [] { engine::Log::Warning("The system locale is unusable; the invariant culture is used"); });
+    const char* languagePart = locale.isBogus() ? nullptr : locale.getLanguage();
+    const char* scriptPart = locale.isBogus() ? nullptr : locale.getScript();
+    const char* countryPart = locale.isBogus() ? nullptr : locale.getCountry();
+    const char* variantPart = locale.isBogus() ? nullptr : locale.getVariant();
+    if (languagePart == nullptr || scriptPart == nullptr || countryPart == nullptr ||
+        variantPart == nullptr) {
+        return UnusableSystemLocale();
+    }
+    const std::string_view language = languagePart;
+    const std::string_view script = scriptPart;
+    const std::string_view country = countryPart;
+    if (language.empty() || std::string_view(variantPart) == "POSIX") {
         return Invariant();
     }
-    std::string_view language = locale.getLanguage();
-    std::string_view variant = locale.getVariant();
-    if (language.empty() || variant == "POSIX") {
-        return Invariant();
+    const bool wellFormed = IsLetters(language, 2, 3) && (script.empty() || IsLetters(script, 4, 4)) &&
+                            (country.empty() || IsLetters(country, 2, 2) || IsDigits(country, 3));
+    if (!wellFormed) {
+        return UnusableSystemLocale();
     }
-    UErrorCode status = U_ZERO_ERROR;
-    std::string tag = locale.toLanguageTag<std::string>(status);
-    if (U_FAILURE(status)) {
-        return Invariant();
+    std::string tag(language);
+    for (std::string_view part : {script, country}) {
+        if (!part.empty()) {
+            tag += '-';
+            tag += part;
+        }
     }
     return Get(tag);
 }

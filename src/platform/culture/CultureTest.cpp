@@ -1,6 +1,7 @@
 #include "platform/culture/Culture.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <cstdlib>
 
@@ -45,6 +46,167 @@ TEST(CultureDeathTest, AnUnusableSystemLocaleGivesTheInvariantCulture) {
             },
             ::testing::ExitedWithCode(0), "");
     }
+}
+
+// A locale name ICU accepts but crashes on once its keywords reach the number formats, as a fuzzer
+// found it in LC_ALL: only the language, script and region are used, and this one has no language.
+TEST(CultureDeathTest, AnOddSystemLocaleNameNeverReachesTheNumberFormats) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const name =
+        "zhsr_RS@l\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "und-hk\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "/zoneinfo/\x84"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "44444\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\xff"
+        "\xff"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "TTTTTTTTT\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "/zoneinfo/\x84"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\xff"
+        "\xff"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x3f"
+        "\x94"
+        "\x94"
+        "\x94"
+        "\x94"
+        "atin";
+    EXPECT_EXIT(
+        {
+            UErrorCode status = U_ZERO_ERROR;
+            icu::Locale::setDefault(icu::Locale::createCanonical(name), status);
+            const auto culture = Culture::Current();
+            std::exit(culture->IsInvariant() && !culture->DecimalSeparator().empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            UErrorCode status = U_ZERO_ERROR;
+            icu::Locale::setDefault(icu::Locale::createCanonical("de_DE@currency=EUR;collation=phonebook"),
+                                    status);
+            std::exit(Culture::Current()->Name() == "de-DE" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(CultureTest, UnknownNamesGiveTheInvariantCultureWithAWarning) {

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -41,16 +43,13 @@ bool IsConnectionFailure(CURLcode code) {
     }
 }
 
-std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
-
 // One running transfer; the easy handle points into it, so it never moves.
 struct Running {
     WebTransferId Id = 0;
     WebTransfer Transfer;
     std::string Received;
+    std::size_t MaxBytes = 0;
+    bool TooLarge = false;
     CURL* Easy = nullptr;
     curl_slist* Headers = nullptr;
 
@@ -61,6 +60,18 @@ struct Running {
         curl_slist_free_all(Headers);
     }
 };
+
+// Taking less than offered makes curl abort the transfer.
+std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& running = *static_cast<Running*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > running.MaxBytes - running.Received.size()) {
+        running.TooLarge = true;
+        return 0;
+    }
+    running.Received.append(data, bytes);
+    return bytes;
+}
 
 // Sets up the easy handle; the first option curl refused, if any, fails the transfer.
 CURLcode Configure(Running& running) {
@@ -81,11 +92,8 @@ CURLcode Configure(Running& running) {
     // Signals would reach the whole game; time-outs work without them.
     set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
     set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CollectBody));
-    set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &running.Received));
+    set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &running));
     set(curl_easy_setopt(easy, CURLOPT_PRIVATE, &running));
-    if (transfer.Timeout.count() > 0) {
-        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.Timeout.count())));
-    }
 
     // No "Expect: 100-continue" round trip before a body.
     running.Headers = curl_slist_append(running.Headers, "Expect:");
@@ -110,6 +118,7 @@ CURLcode Configure(Running& running) {
     return code;
 }
 
+// On the worker thread: the reply is read here too.
 WebTransferResult Finish(Running& running, CURLcode code) {
     WebTransferResult result;
     if (code == CURLE_OK) {
@@ -118,6 +127,18 @@ WebTransferResult Finish(Running& running, CURLcode code) {
         result.Outcome = WebTransferOutcome::Completed;
         result.HttpStatus = static_cast<int>(status);
         result.Body = std::move(running.Received);
+        if (running.Transfer.ReadReply) {
+            try {
+                result.Reply = running.Transfer.ReadReply(result);
+            } catch (const std::exception&) {
+                // Left empty: the caller reads the body itself.
+            }
+        }
+        return result;
+    }
+    if (running.TooLarge) {
+        result.Outcome = WebTransferOutcome::Failed;
+        result.Error = CurlWebTransport::ReplyTooLargeError;
         return result;
     }
     result.Outcome =
@@ -137,8 +158,9 @@ struct CurlWebTransport::Worker {
     CURLM* Multi = nullptr;
 };
 
-CurlWebTransport::CurlWebTransport(std::shared_ptr<engine::Engine> engine)
+CurlWebTransport::CurlWebTransport(std::shared_ptr<engine::Engine> engine, std::size_t maxReplyBytes)
     : m_Engine(std::move(engine)),
+      m_MaxReplyBytes(maxReplyBytes > 0 ? maxReplyBytes : DefaultMaxReplyBytes),
       m_Worker(std::make_unique<Worker>()),
       m_Pending(std::make_shared<Pending>()) {
     if (!m_Engine) {
@@ -149,6 +171,18 @@ CurlWebTransport::CurlWebTransport(std::shared_ptr<engine::Engine> engine)
     if (m_Worker->Multi == nullptr) {
         throw std::runtime_error("libcurl could not start a transfer group");
     }
+    // The engine may go before the transport (the game's containers outlive it), so the ticker
+    // takes itself off once the transport is gone instead of being removed by it.
+    auto ticker = std::make_shared<int>(0);
+    std::weak_ptr<Pending> alive = m_Pending;
+    *ticker =
+        m_Engine->AddFrameTicker([this, alive, ticker, engine = m_Engine.get()](const engine::Time& time) {
+            if (alive.expired()) {
+                engine->RemoveFrameTicker(*ticker);
+                return;
+            }
+            EndTimedOut(time.GetRealtimeSinceStartup());
+        });
 }
 
 CurlWebTransport::~CurlWebTransport() {
@@ -163,12 +197,15 @@ CurlWebTransport::~CurlWebTransport() {
     curl_multi_cleanup(m_Worker->Multi);
     // Completions still queued on the engine find nothing to call; the handlers are released
     // here, on the main thread.
-    m_Pending->Completions.clear();
+    m_Pending->Transfers.clear();
 }
 
 WebTransferId CurlWebTransport::Send(WebTransfer transfer, Completion completion) {
     const WebTransferId id = m_NextId++;
-    m_Pending->Completions.emplace(id, std::move(completion));
+    const std::chrono::duration<double> timeout =
+        transfer.Timeout.count() > 0 ? std::chrono::duration<double>(transfer.Timeout) : DefaultTimeout;
+    m_Pending->Transfers.emplace(
+        id, Waiting{std::move(completion), m_Engine->GetTime().GetRealtimeSinceStartup() + timeout.count()});
     {
         std::lock_guard lock(m_Worker->Mutex);
         m_Worker->Queued.emplace_back(id, std::move(transfer));
@@ -181,14 +218,45 @@ WebTransferId CurlWebTransport::Send(WebTransfer transfer, Completion completion
 }
 
 void CurlWebTransport::Cancel(WebTransferId id) {
-    if (m_Pending->Completions.erase(id) == 0) {
+    if (m_Pending->Transfers.erase(id) == 0) {
         return;
     }
+    CancelOnWorker(id);
+}
+
+void CurlWebTransport::CancelOnWorker(WebTransferId id) {
     {
         std::lock_guard lock(m_Worker->Mutex);
         m_Worker->Cancelled.push_back(id);
     }
     curl_multi_wakeup(m_Worker->Multi);
+}
+
+void CurlWebTransport::EndTimedOut(double now) {
+    std::vector<WebTransferId> due;
+    for (const auto& [id, waiting] : m_Pending->Transfers) {
+        if (waiting.Deadline <= now) {
+            due.push_back(id);
+        }
+    }
+    std::sort(due.begin(), due.end());
+    for (WebTransferId id : due) {
+        // A completion told earlier in this loop may have cancelled it.
+        auto found = m_Pending->Transfers.find(id);
+        if (found == m_Pending->Transfers.end()) {
+            continue;
+        }
+        Completion completion = std::move(found->second.Done);
+        m_Pending->Transfers.erase(found);
+        CancelOnWorker(id);
+        WebTransferResult result;
+        result.Outcome = WebTransferOutcome::ConnectionError;
+        result.TimedOut = true;
+        result.Error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+        if (completion) {
+            completion(std::move(result));
+        }
+    }
 }
 
 void CurlWebTransport::Run() {
@@ -202,12 +270,12 @@ void CurlWebTransport::Run() {
             if (!alive) {
                 return;
             }
-            auto found = alive->Completions.find(id);
-            if (found == alive->Completions.end()) {
-                return;  // cancelled
+            auto found = alive->Transfers.find(id);
+            if (found == alive->Transfers.end()) {
+                return;  // cancelled or timed out
             }
-            Completion completion = std::move(found->second);
-            alive->Completions.erase(found);
+            Completion completion = std::move(found->second.Done);
+            alive->Transfers.erase(found);
             if (completion) {
                 completion(std::move(result));
             }
@@ -242,6 +310,7 @@ void CurlWebTransport::Run() {
             auto entry = std::make_unique<Running>();
             entry->Id = id;
             entry->Transfer = std::move(transfer);
+            entry->MaxBytes = m_MaxReplyBytes;
             entry->Easy = curl_easy_init();
             CURLcode code = entry->Easy != nullptr ? Configure(*entry) : CURLE_FAILED_INIT;
             if (code == CURLE_OK && curl_multi_add_handle(multi, entry->Easy) != CURLM_OK) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <thread>
 #include <unordered_map>
@@ -10,13 +12,21 @@
 namespace platform {
 
 // libcurl on one worker thread of its own, started with the first transfer. Only http and https
-// addresses are fetched (redirects included), with the system's certificate checks. Finished
-// transfers are handed back through the engine's main-thread queue.
+// addresses are fetched (redirects included), with the system's certificate checks. Replies are
+// read on the worker thread and handed back through the engine's main-thread queue. Time-outs
+// follow the engine's real time, checked once a frame.
 class CurlWebTransport final : public IWebTransport {
 public:
     static constexpr long MaxRedirects = 5;
+    // For a transfer that asks for no time-out of its own.
+    static constexpr std::chrono::seconds DefaultTimeout{30};
+    // A reply is cut off beyond this many bytes unless the transport is given another cap.
+    static constexpr std::size_t DefaultMaxReplyBytes = 1 << 20;
+    static constexpr std::string_view ReplyTooLargeError = "The reply is larger than the game accepts";
 
-    explicit CurlWebTransport(std::shared_ptr<engine::Engine> engine);
+    // A cap of 0 takes the default.
+    explicit CurlWebTransport(std::shared_ptr<engine::Engine> engine,
+                              std::size_t maxReplyBytes = DefaultMaxReplyBytes);
     // Aborts what is still running; no completion runs afterwards.
     ~CurlWebTransport() override;
     CurlWebTransport(const CurlWebTransport&) = delete;
@@ -25,16 +35,27 @@ public:
     WebTransferId Send(WebTransfer transfer, Completion completion) override;
     void Cancel(WebTransferId id) override;
 
+    std::size_t MaxReplyBytes() const { return m_MaxReplyBytes; }
+
 private:
     struct Worker;
+    struct Waiting {
+        Completion Done;
+        // Engine real time.
+        double Deadline = 0;
+    };
     // What completions posted to the engine reach; gone with the transport.
     struct Pending {
-        std::unordered_map<WebTransferId, Completion> Completions;
+        std::unordered_map<WebTransferId, Waiting> Transfers;
     };
 
     void Run();
+    // Ends the transfers whose time-out has passed; once a frame.
+    void EndTimedOut(double now);
+    void CancelOnWorker(WebTransferId id);
 
     std::shared_ptr<engine::Engine> m_Engine;
+    std::size_t m_MaxReplyBytes;
     std::unique_ptr<Worker> m_Worker;
     std::shared_ptr<Pending> m_Pending;
     WebTransferId m_NextId = 1;

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/web/testing/TickUntil.h"
 #include "standin-server/StandinServer.h"
@@ -105,6 +107,95 @@ TEST_F(CurlWebTransportTest, ASlowReplyWithinTheTimeOutArrives) {
     EXPECT_EQ(Run(transfer).Outcome, WebTransferOutcome::Completed);
 }
 
+// A peer that accepts and never answers: the time-out runs on the engine's real time, so the
+// frames alone end the transfer.
+TEST_F(CurlWebTransportTest, ANeverAnsweringServerIsATimedOutConnectionErrorOnceTheTimeOutHasPassed) {
+    struct Case {
+        const char* Label;
+        std::chrono::milliseconds Timeout;
+        float Expected;  // seconds of engine real time
+    };
+    for (const Case& c : {Case{"own", 10s, 10.0f}, Case{"none asked", 0ms, 30.0f}}) {
+        WebTransfer transfer = Get("?mode=hang");
+        transfer.Timeout = c.Timeout;
+        std::optional<WebTransferResult> result;
+        m_Transport.Send(transfer, [&](WebTransferResult r) { result = std::move(r); });
+        ASSERT_TRUE(testing::TickUntil(*m_Engine, [&] {
+            return m_Server.RequestCount(standin::StandinServer::JsonPath) > 0;
+        })) << c.Label;
+        const double sent = m_Engine->GetTime().GetRealtimeSinceStartup();
+        while (!result && m_Engine->GetTime().GetRealtimeSinceStartup() - sent < c.Expected - 0.5) {
+            m_Engine->Tick(0.25f);
+        }
+        EXPECT_FALSE(result) << c.Label << ": still waiting before its time-out";
+        for (int frame = 0; frame < 4 && !result; ++frame) {
+            m_Engine->Tick(0.25f);
+        }
+        ASSERT_TRUE(result) << c.Label;
+        EXPECT_EQ(result->Outcome, WebTransferOutcome::ConnectionError) << c.Label;
+        EXPECT_TRUE(result->TimedOut) << c.Label;
+        EXPECT_FALSE(result->Error.empty()) << c.Label;
+        m_Server.Stop();
+        m_Server.Start();
+    }
+}
+
+TEST_F(CurlWebTransportTest, AReplyBeyondTheCapFailsAndOneWithinItArrives) {
+    CurlWebTransport capped(m_Engine, 1000);
+    auto run = [&](CurlWebTransport& transport, int size) {
+        std::optional<WebTransferResult> result;
+        transport.Send(Get("?mode=big&size=" + std::to_string(size)),
+                       [&](WebTransferResult r) { result = std::move(r); });
+        EXPECT_TRUE(testing::TickUntil(*m_Engine, [&] { return result.has_value(); }));
+        return result.value_or(WebTransferResult{});
+    };
+    WebTransferResult small = run(capped, 900);
+    EXPECT_EQ(small.Outcome, WebTransferOutcome::Completed);
+    EXPECT_LE(small.Body.size(), 1000u);
+
+    WebTransferResult large = run(capped, 1000);
+    EXPECT_EQ(large.Outcome, WebTransferOutcome::Failed);
+    EXPECT_EQ(large.Error, CurlWebTransport::ReplyTooLargeError);
+    EXPECT_TRUE(large.Body.empty());
+
+    EXPECT_EQ(m_Transport.MaxReplyBytes(), CurlWebTransport::DefaultMaxReplyBytes);
+    EXPECT_EQ(run(m_Transport, static_cast<int>(CurlWebTransport::DefaultMaxReplyBytes)).Outcome,
+              WebTransferOutcome::Failed)
+        << "the default cap: the envelope around the text is larger than it";
+    EXPECT_EQ(run(m_Transport, 1000).Outcome, WebTransferOutcome::Completed);
+    EXPECT_EQ(CurlWebTransport(m_Engine, 0).MaxReplyBytes(), CurlWebTransport::DefaultMaxReplyBytes);
+}
+
+TEST_F(CurlWebTransportTest, TheReplyIsReadOnTheTransferThreadAndOnlyWhenOneCameBack) {
+    const auto mainThread = std::this_thread::get_id();
+    WebTransfer transfer = Get("");
+    transfer.ReadReply = [](const WebTransferResult& reply) {
+        return std::any(std::make_pair(std::this_thread::get_id(), reply.Body.size()));
+    };
+    WebTransferResult result = Run(transfer);
+    ASSERT_EQ(result.Outcome, WebTransferOutcome::Completed);
+    const auto* read = std::any_cast<std::pair<std::thread::id, std::size_t>>(&result.Reply);
+    ASSERT_NE(read, nullptr);
+    EXPECT_NE(read->first, mainThread);
+    EXPECT_EQ(read->second, result.Body.size());
+
+    standin::StandinServer closed;
+    const int port = closed.Start();
+    closed.Stop();
+    transfer.Url = "http://127.0.0.1:" + std::to_string(port) + "/json";
+    result = Run(transfer);
+    EXPECT_EQ(result.Outcome, WebTransferOutcome::ConnectionError);
+    EXPECT_FALSE(result.Reply.has_value());
+
+    // A reader that throws leaves the reply to the caller.
+    transfer = Get("");
+    transfer.ReadReply = [](const WebTransferResult&) -> std::any { throw std::runtime_error("bad"); };
+    result = Run(transfer);
+    EXPECT_EQ(result.Outcome, WebTransferOutcome::Completed);
+    EXPECT_FALSE(result.Reply.has_value());
+    EXPECT_FALSE(result.Body.empty());
+}
+
 TEST_F(CurlWebTransportTest, ARefusedConnectionIsAConnectionErrorThatNamesNoAddress) {
     standin::StandinServer closed;
     const int port = closed.Start();
@@ -168,6 +259,33 @@ TEST_F(CurlWebTransportTest, ATransportDestroyedMidTransferCallsNothingLater) {
     }
     for (int i = 0; i < 5; ++i) {
         m_Engine->Tick(1.0f / 60);
+    }
+    EXPECT_FALSE(called);
+}
+
+// The game's containers, and the transport with them, outlive the engine they were given.
+TEST_F(CurlWebTransportTest, AnEngineGoneBeforeTheTransportIsNotTouchedAgain) {
+    auto engine = std::make_unique<engine::Engine>();
+    auto transport =
+        std::make_unique<CurlWebTransport>(std::shared_ptr<engine::Engine>(engine.get(), [](auto*) {}));
+    bool called = false;
+    transport->Send(Get("?mode=hang"), [&](WebTransferResult) { called = true; });
+    engine->Tick(1.0f / 60);
+    engine.reset();
+    transport.reset();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(CurlWebTransportTest, ATransportGoneBeforeTheEngineLeavesItsFramesAlone) {
+    bool called = false;
+    {
+        CurlWebTransport transport(m_Engine);
+        WebTransfer transfer = Get("?mode=hang");
+        transfer.Timeout = 100ms;
+        transport.Send(transfer, [&](WebTransferResult) { called = true; });
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_Engine->Tick(1.0f);
     }
     EXPECT_FALSE(called);
 }

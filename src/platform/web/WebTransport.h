@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,12 @@
 
 namespace platform {
 
+struct WebTransferResult;
+
+// Reads a completed reply on the transfer's own thread, so that judging a large or odd one never
+// costs a frame. It sees the result alone and must touch nothing else of the game.
+using ReplyReader = std::function<std::any(const WebTransferResult&)>;
+
 // One HTTP(S) exchange as the game asks for it.
 struct WebTransfer {
     std::string Method = "GET";
@@ -15,8 +22,11 @@ struct WebTransfer {
     // Sent as the request body with ContentType when set.
     std::optional<std::string> Body;
     std::string ContentType = "application/json";
-    // Zero or less: no time-out.
+    // Zero or less: the transport's default. No transfer waits for ever.
     std::chrono::milliseconds Timeout{0};
+    // Run once a reply was read (outcome Completed), before the completion; what it gives reaches
+    // the completion as WebTransferResult::Reply.
+    ReplyReader ReadReply;
 };
 
 enum class WebTransferOutcome {
@@ -25,7 +35,8 @@ enum class WebTransferOutcome {
     // No reply: the host was not found, refused the connection, the line dropped or the time-out
     // ran out.
     ConnectionError,
-    // Anything else (a malformed address, a scheme other than http or https, ...).
+    // Anything else (a malformed address, a scheme other than http or https, a reply larger than
+    // the transport takes, ...).
     Failed,
 };
 
@@ -35,12 +46,17 @@ struct WebTransferResult {
     std::string Body;
     // A short description of the failure; it names no address.
     std::string Error;
+    // A connection error because the time-out ran out.
+    bool TimedOut = false;
+    // What the transfer's ReplyReader made of the reply; empty when it did not run.
+    std::any Reply{};
 };
 
 using WebTransferId = std::uint64_t;
 
 // Runs transfers off the main thread. Used from the main thread only: completions run there too,
-// at the start of a frame, never from inside Send.
+// at the start of a frame, never from inside Send. A transfer still running when its time-out has
+// passed on the engine's real time ends as a ConnectionError with TimedOut.
 class IWebTransport {
 public:
     using Completion = std::function<void(WebTransferResult)>;

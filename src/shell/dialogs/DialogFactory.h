@@ -10,8 +10,8 @@
 
 #include "di/Deps.h"
 #include "frame/game/GameState.h"
+#include "frame/objects/DialogTemplate.h"
 #include "frame/objects/IGameObjectFactory.h"
-#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace GameView {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frame/objects/TemplateSource.h"
+
 namespace GameView {
 
 DialogHandlersInstaller::DialogHandlersInstaller(std::shared_ptr<DialogEventsDispatcher> dispatcher,

@@ -1,6 +1,7 @@
 #include "shell/dialogs/DialogManagerInstaller.h"
 
 #include "frame/game/GameState.h"
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/CoreDialogManager.h"
 #include "shell/dialogs/DialogFactory.h"
 #include "shell/dialogs/DialogManager.h"

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "frame/objects/DialogTemplate.h"
+
 namespace GameView {
 
 // The names of the standard dialogs, which features open with settings of their own. Every other

@@ -1,5 +1,6 @@
 #include "shell/dialogs/DialogPresenterInstaller.h"
 
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/DialogHandlersInstaller.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/layer/DialogLayerClient.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/guards/Guard.h"
+#include "core/guards/IGuard.h"
 
 namespace GameView {
 

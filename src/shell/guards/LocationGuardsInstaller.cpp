@@ -1,5 +1,6 @@
 #include "shell/guards/LocationGuardsInstaller.h"
 
+#include "frame/objects/TemplateSource.h"
 #include "shell/dialogs/standard/DialogText.h"
 #include "shell/dialogs/standard/StandardDialogManager.h"
 #include "shell/guards/LocationGuard.h"

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "shell/hints/PopUpHintAnimationBehaviour.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/scene/GameSceneInstallBehaviour.h"
 #include "values/Assert.h"
 
 namespace GameView {

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/IPopUpHintManager.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "di/Deps.h"
+#include "engine/Behaviour.h"
+#include "engine/Component.h"
 #include "engine/Rect.h"
 #include "shell/hints/PopUpHintAnimationBehaviour.h"
 #include "shell/hints/PopUpHintPlacement.h"

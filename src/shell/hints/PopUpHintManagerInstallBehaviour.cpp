@@ -1,6 +1,8 @@
 #include "shell/hints/PopUpHintManagerInstallBehaviour.h"
 
+#include "engine/GameObject.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/scene/GameSceneInstallBehaviour.h"
 
 namespace GameView {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
 #include "shell/hints/PopUpHintAnimationBehaviour.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/GameObject.h"
+
 namespace GameView {
 
 using engine::Rect;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 

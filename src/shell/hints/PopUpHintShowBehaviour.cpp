@@ -1,6 +1,8 @@
 #include "shell/hints/PopUpHintShowBehaviour.h"
 
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "shell/scene/GameSceneInstallBehaviour.h"
 
 namespace GameView {
 

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
+#include "engine/Component.h"
 #include "frame/objects/Injectable.h"
 #include "shell/hints/PopUpHintManager.h"
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/items/ItemsNames.h"
+#include "core/items/IItem.h"
+#include "core/items/ItemsCategory.h"
 #include "values/Assert.h"
 
 namespace GameView {

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "core/info/CoreInfo.h"
-#include "core/items/IItemsProcessor.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "core/items/IItem.h"
+#include "core/queries/ICoreInfo.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "shell/navigation/IMetaQuestsInfo.h"
 #include "shell/tasks/TaskDialogManager.h"
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
 #include "shell/navigation/InventoryGameLocation.h"
 #include "shell/navigation/InventorySection.h"
 #include "shell/navigation/StoreGameLocation.h"

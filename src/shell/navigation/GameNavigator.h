@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "shell/navigation/InventorySection.h"
 #include "shell/navigation/StoreSection.h"
 #include "shell/navigation/StoreSectionsInfo.h"

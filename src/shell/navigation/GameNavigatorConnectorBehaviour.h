@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/items/ItemsCategories.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
 #include "shell/navigation/GameNavigator.h"

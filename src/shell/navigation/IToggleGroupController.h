@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "util/components/ToggleGroupBehaviour.h"
+#include "util/buttons/ToggleGroupBehaviour.h"
 
 namespace GameView {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
 
 namespace GameView {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/items/ItemsNames.h"
 #include "values/Assert.h"
 
 namespace GameView {

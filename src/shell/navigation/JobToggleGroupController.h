@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalogue/JobItem.h"
 #include "core/catalogue/JobLibrary.h"
-#include "core/info/NextJobDetector.h"
-#include "core/items/ItemsCategories.h"
-#include "core/requirements/IRequirement.h"
+#include "core/items/ItemsCategory.h"
+#include "core/queries/NextJobDetector.h"
+#include "core/requirements/ICarsCollection.h"
 #include "shell/navigation/IToggleGroupController.h"
 
 namespace GameView {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/info/NextJobDetector.h"
 #include "core/items/Inventory.h"
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
+#include "core/queries/NextJobDetector.h"
 #include "shell/navigation/IToggleGroupController.h"
 
 namespace GameView {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "shell/navigation/IMetaGuard.h"
 
 namespace GameView {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/ObserverUpdaterBehaviour.h"
 
 namespace GameView {
 

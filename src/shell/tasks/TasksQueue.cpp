@@ -73,6 +73,13 @@ void TasksQueue::ClearNotPermanentTasks() {
     std::erase_if(m_Tasks, [](const std::shared_ptr<ITask>& task) { return !task->DoNotRemove(); });
 }
 
+void TasksQueue::RemoveDialogsWithName(std::string_view name) {
+    std::erase_if(m_Tasks, [name](const std::shared_ptr<ITask>& task) {
+        auto* dialog = dynamic_cast<const DialogTask*>(task.get());
+        return dialog && dialog->DialogName() == name;
+    });
+}
+
 bool TasksQueue::HasDialogWithName(std::string_view name) const {
     return std::any_of(m_Tasks.begin(), m_Tasks.end(), [name](const std::shared_ptr<ITask>& task) {
         auto* dialog = dynamic_cast<const DialogTask*>(task.get());

@@ -27,6 +27,8 @@ public:
     void ClearNotPermanentTasks();
     // A queued dialog task (or one derived from it) for that dialog.
     bool HasDialogWithName(std::string_view name) const;
+    // Drops every queued dialog task (or one derived from it) for that dialog.
+    void RemoveDialogsWithName(std::string_view name);
 
     // The queued tasks in queue order.
     const std::vector<std::shared_ptr<ITask>>& Tasks() const { return m_Tasks; }

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/widgets/Text.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/TasksQueueInfoBehaviour.h"

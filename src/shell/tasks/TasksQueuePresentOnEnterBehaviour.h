@@ -4,6 +4,7 @@
 #include <string>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "frame/objects/Injectable.h"

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "di/Optional.h"
+#include "engine/Behaviour.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
 #include "shell/tasks/TasksQueue.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/ObserverBehaviour.h"
 
 namespace GameTasks {
 

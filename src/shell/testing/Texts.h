@@ -8,9 +8,11 @@
 #include "engine/resources/Resources.h"
 #include "platform/culture/Culture.h"
 #include "util/localization/FormattersInstaller.h"
+#include "util/localization/IRichTextTagProcessor.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizationLoader.h"
 #include "util/localization/RichTextTagsProcessor.h"
+#include "util/localization/StyleRichTextTagProcessor.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
 

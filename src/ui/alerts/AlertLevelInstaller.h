@@ -2,11 +2,10 @@
 
 #include "di/Container.h"
 #include "di/IInstaller.h"
-#include "ui/providers/AlertLevel.h"
 
 namespace GameView {
 
-// The warnings' level, and their panels.
+// The warnings' level, their panels, and their end with the life.
 class AlertLevelInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

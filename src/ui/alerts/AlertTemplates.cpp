@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -16,9 +16,12 @@
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
-#include "ui/alerts/BalanceAlert.h"
-#include "ui/alerts/ItemsAlert.h"
-#include "ui/alerts/LifeTimeAlert.h"
+#include "ui/alerts/balance/AlertConditionalMessageBehaviour.h"
+#include "ui/alerts/items/ItemsAlertFormatterBehaviour.h"
+#include "ui/alerts/items/ItemsAlertListBehaviour.h"
+#include "ui/alerts/lifetime/LifeTimeAlertFormatterBehaviour.h"
+#include "ui/alerts/lifetime/LifeTimeBoosterBehaviour.h"
+#include "ui/alerts/lifetime/LifeTimeBoosterFormatterBehaviour.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -53,7 +56,7 @@ DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
     GameObject* doneLabel = done->CreateChild("Label");
     Place(*doneLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
     ScreenKit::Translate(*ScreenKit::Label(*doneLabel, AlertText.WithSize(24).WithColour(White)), "GUI/Ok");
-    button->OnClick.AddListener([presenter] { presenter->Close(); });
+    button->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
     return presenter;
 }
 
@@ -135,7 +138,7 @@ void BuildLifeTimePanel(GameObject& root) {
     auto* valueView = value->AddComponent<LifeTimeBoosterFormatterBehaviour>();
     Text* valueText = ScreenKit::Label(*value, AlertText.WithSize(22));
     valueView->m_OnTextChanged.AddListener(
-        [valueText](const std::string& text) { valueText->SetText("+" + text); });
+        value->GetLifetime(), [valueText](const std::string& text) { valueText->SetText("+" + text); });
     GameObject* video = booster->CreateChild("Video");
     Place(*video, {0.5f, 0.0f}, {1.0f, 1.0f}, {4.0f, 0.0f}, {0.0f, 0.0f});
     ScreenKit::Button(*video, "button_secondary");

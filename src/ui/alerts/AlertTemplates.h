@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "engine/Templates.h"
+#include "frame/objects/DialogTemplate.h"
 #include "frame/objects/TemplateSource.h"
-#include "ui/alerts/BalanceAlert.h"
-#include "ui/alerts/ItemsAlert.h"
-#include "ui/alerts/LifeTimeAlert.h"
+#include "ui/alerts/balance/BalanceAlertComponent.h"
+#include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
+#include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
 
 namespace GameView {
 

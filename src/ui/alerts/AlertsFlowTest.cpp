@@ -132,6 +132,25 @@ TEST_F(AlertsFlowTest, AHardModeLifeQueuesNoWarning) {
     EXPECT_EQ(m_Game.Queued(), (Strings{"LifeTimeAlert"})) << "the last life's losses are not shown";
 }
 
+TEST_F(AlertsFlowTest, AnEndedLifeDropsItsQueuedWarnings) {
+    m_Game.PlayUntil(April1);
+    ASSERT_EQ(m_Game.Queued(), (Strings{"ItemsAlert"}));
+    // Health runs out during the next day.
+    class Illness final : public GameCore::GameLoop::IComponent {
+    public:
+        explicit Illness(std::shared_ptr<GameCore::Welfare> health) : m_Health(std::move(health)) {}
+        void NextDay(GameCore::Calendar&) override { m_Health->Set(0.0); }
+
+    private:
+        std::shared_ptr<GameCore::Welfare> m_Health;
+    };
+    m_Game.Life->Loop->AddComponent(std::make_shared<Illness>(m_Game.Life->Health()));
+    m_Game.Life->Loop->NextDay();
+    ASSERT_FALSE(m_Game.Life->Loop->IsPlaying()) << "the life has ended";
+    EXPECT_TRUE(m_Game.Queued().empty());
+    EXPECT_EQ(ReportLocation(), "-") << "no warning opens after the life has ended";
+}
+
 TEST_F(AlertsFlowTest, TheWarningPanelsAreRegisteredUnderTheirDialogNames) {
     for (const char* name : {"BalanceAlert", "BalanceAlert2", "ItemsAlert", "LifeTimeAlert"}) {
         SCOPED_TRACE(name);

@@ -3,20 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <type_traits>
 
 #include "core/loop/GameLoop.h"
-#include "di/Deps.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/TasksQueue.h"
-#include "ui/providers/AlertLevel.h"
-#include "values/Assert.h"
+#include "ui/alertlevels/IAlertLevel.h"
+#include "ui/alerts/AlertRepeat.h"
 
 namespace GameView {
-
-// When a warning shows again: every month its level is above its kind's safe level, or only when
-// its level rises above the one it last showed (until that is reset to the safe level).
-enum class AlertRepeat { EveryMonth, WhenRising };
 
 // What the monthly warnings share: at each month start the warning reads its level and, when it is
 // above the quiet level, queues its dialog on the tasks queue. The owner of a warning that shows
@@ -47,24 +41,6 @@ private:
     std::shared_ptr<GameTasks::TasksQueue> m_Queue;
     std::shared_ptr<DialogManager> m_DialogManager;
     std::uint32_t m_CurrentLevel = 0;
-};
-
-// A monthly warning of its kind over its model (TAlert), made with the collaborators every warning
-// takes; a warning inherits the constructor.
-template <class TAlert, AlertType Type, AlertRepeat Repeat>
-class MonthlyAlert : public MonthlyAlertComponent {
-public:
-    using Inject = di::Deps<std::remove_const_t<TAlert>, IAlertLevel, GameTasks::TasksQueue, DialogManager>;
-
-    MonthlyAlert(std::shared_ptr<TAlert> alert, std::shared_ptr<const IAlertLevel> level,
-                 std::shared_ptr<GameTasks::TasksQueue> queue, std::shared_ptr<DialogManager> dialogManager)
-        : MonthlyAlertComponent(Type, Repeat, std::move(level), std::move(queue), std::move(dialogManager)),
-          m_Alert(std::move(alert)) {
-        DebugUtils::Assert::IsNotNull(m_Alert);
-    }
-
-protected:
-    std::shared_ptr<TAlert> m_Alert;
 };
 
 }  // namespace GameView

@@ -1,15 +1,7 @@
 #include "ui/calendar/CalendarAnimationBehaviour.h"
 
 #include <string>
-
-#include "engine/GameObject.h"
-#include "engine/Templates.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Shortcuts.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Image.h"
-#include "util/ui/kit/ScreenKit.h"
+#include <utility>
 
 namespace CalendarAnimation {
 
@@ -51,79 +43,6 @@ void CalendarAnimationBehaviour::SetTexts() {
     if (m_PaperText) {
         m_PaperText->SetText(std::to_string(years + 1));
     }
-}
-
-namespace {
-
-namespace tw = engine::tween;
-using ScreenKit::PlaceCentred;
-
-constexpr ScreenKit::TextStyle NumberText =
-    ScreenKit::TextStyle{.Size = 34, .Colour = {0x30, 0x30, 0x30, 0xFF}}.Centred();
-
-// The year's number on a sheet of the calendar.
-engine::widgets::Text* AddNumber(engine::GameObject& sheet) {
-    engine::GameObject* label = sheet.CreateChild("Text");
-    PlaceCentred(*label, 0.0f, -6.0f, 80.0f, 50.0f);
-    return ScreenKit::Label(*label, NumberText);
-}
-
-void BuildCalendar(engine::GameObject& root) {
-    PlaceCentred(root, 0.0f, 0.0f, 90.0f, 90.0f);
-    engine::GameObject* sheet = root.CreateChild("Sheet");
-    PlaceCentred(*sheet, 0.0f, 0.0f, 90.0f, 90.0f);
-    sheet->AddComponent<engine::widgets::Image>()->SetSprite("calendar_sheet");
-    auto* calendarText = AddNumber(*sheet);
-    engine::GameObject* paper = root.CreateChild("Paper");
-    PlaceCentred(*paper, 0.0f, 0.0f, 90.0f, 90.0f);
-    paper->AddComponent<engine::widgets::Image>()->SetSprite("calendar_paper");
-    auto* paperText = AddNumber(*paper);
-    auto* paperGroup = paper->AddComponent<engine::widgets::CanvasGroup>();
-    paperGroup->SetAlpha(0.0f);
-    engine::GameObject* top = root.CreateChild("Top");
-    PlaceCentred(*top, 0.0f, 36.0f, 90.0f, 18.0f);
-    top->AddComponent<engine::widgets::Image>()->SetSprite("calendar_top");
-
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddClip(
-        {std::string(CalendarAnimationBehaviour::m_ActiveStateName), CalendarTemplates::ActiveLength});
-    engine::AnimatorState active;
-    active.Name = std::string(CalendarAnimationBehaviour::m_ActiveStateName);
-    active.Clip = active.Name;
-    // The old year's paper shows over the sheet, then flies up and fades.
-    active.OnEnter = [](engine::GameObject& object, float) {
-        engine::GameObject* paperObject = object.FindChild("Paper");
-        if (!paperObject) {
-            return;
-        }
-        engine::RectTransform& rt = paperObject->GetRectTransform();
-        auto* group = paperObject->GetComponent<engine::widgets::CanvasGroup>();
-        tw::TweenManager::For(object.GetEngine()).Kill(&rt);
-        tw::TweenManager::For(object.GetEngine()).Kill(group);
-        rt.SetAnchoredPosition({0.0f, 0.0f});
-        rt.SetLocalRotation(0.0f);
-        group->SetAlpha(1.0f);
-        const float half = CalendarTemplates::ActiveLength / 2.0f;
-        tw::MoveAnchoredY(rt, 60.0f, half).SetDelay(half).SetEase(tw::Ease::InSine);
-        tw::RotateTo(rt, 12.0f, half).SetDelay(half).SetEase(tw::Ease::InSine);
-        tw::FadeTo(*group, &engine::widgets::CanvasGroup::GetAlpha, &engine::widgets::CanvasGroup::SetAlpha,
-                   0.0f, half)
-            .SetDelay(half);
-    };
-    controller->AddState(std::move(active));
-
-    auto* animator = root.AddComponent<engine::Animator>();
-    animator->SetController(controller);
-    auto* calendar = root.AddComponent<CalendarAnimationBehaviour>();
-    calendar->m_Animator = animator;
-    calendar->m_CalendarText = calendarText;
-    calendar->m_PaperText = paperText;
-}
-
-}  // namespace
-
-void CalendarTemplates::Register(engine::Templates& templates) {
-    templates.Register(std::string(CalendarPath), &BuildCalendar);
 }
 
 }  // namespace CalendarAnimation

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string_view>
 
-#include "core/loop/CalendarComponents.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/loop/CalendarReporter.h"
+#include "core/speedup/IBoosterManager.h"
 #include "core/welfare/LifeTime.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "engine/Templates.h"
 #include "engine/animator/Animator.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
@@ -48,15 +48,6 @@ private:
     std::shared_ptr<GameCore::CalendarReporter> m_Reporter;
     std::shared_ptr<GameView::IBoosterManager> m_BoosterManager;
     engine::Subscription m_Subscription;
-};
-
-// "Prefabs/Calendar": the calendar ("Top", "Sheet/Text", the leaving "Paper/Text") with its
-// state machine; "Calendar_Active" lifts the paper with y + 1 off the sheet.
-struct CalendarTemplates {
-    static constexpr std::string_view CalendarPath = "Prefabs/Calendar";
-    static constexpr float ActiveLength = 0.8f;
-
-    static void Register(engine::Templates& templates);
 };
 
 }  // namespace CalendarAnimation

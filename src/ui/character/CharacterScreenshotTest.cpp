@@ -9,14 +9,18 @@
 #include "core/items/Inventory.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "di/Container.h"
-#include "render/Renderer.h"
-#include "render/testing/OffscreenWidgetTest.h"
 #include "engine/resources/Resources.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "ui/character/CharacterInstallers.h"
+#include "render/Renderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+#include "ui/character/CharacterBehaviourInstaller.h"
+#include "ui/character/CharacterCreatingBehaviourInstaller.h"
 #include "ui/character/CharacterTemplates.h"
+#include "ui/character/portrait/PortraitProviderInstaller.h"
 
 namespace CharacterView {
 namespace {
@@ -84,13 +88,24 @@ TEST_F(CharacterScreenshotTest, TheCharacterStandsOnItsBackgroundWithAFaceThatFo
     EXPECT_FALSE(NearColour(face, stage));
     EXPECT_FALSE(NearColour(PixelAt(*happy, 195.0f, 490.0f), stage));
 
-    // Sad: the same face in a colder tint; plain clothes: no stage.
+    // Sad: a face of its own in the emoji's colours (a tint would read as another skin tone);
+    // plain clothes: no stage.
     welfare->Happiness()->Set(10);
     inventory->RemoveItem("Clothes8");
     dispatcher->Post();
     m_Engine.Tick(0.1f);
     auto sad = m_Renderer->ReadPixels();
-    EXPECT_FALSE(NearColour(PixelAt(*sad, 195.0f, 342.0f), face, 10));
+    if (const char* out = std::getenv("LIFESIM_CHARACTER_SAD_SCREENSHOT")) {
+        engine::render::SavePng(*sad, out);
+    }
+    EXPECT_TRUE(NearColour(PixelAt(*sad, 195.0f, 342.0f), face, 10)) << "the same skin, untinted";
+    int changed = 0;
+    for (float x = 130.0f; x < 260.0f; x += 1.0f) {
+        for (float y = 277.0f; y < 407.0f; y += 1.0f) {
+            changed += NearColour(PixelAt(*sad, x, y), PixelAt(*happy, x, y), 30) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(changed, 300) << "another face";
     EXPECT_FALSE(NearColour(PixelAt(*sad, 82.0f, 280.0f), stage));
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/GameObject.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/SpriteResolver.h"
@@ -11,10 +11,18 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
-#include "ui/character/CharacterAnimation.h"
+#include "ui/character/CharacterAnimatedBehaviour.h"
 #include "ui/character/CharacterBehaviour.h"
-#include "ui/character/CharacterCreating.h"
-#include "ui/character/CharacterViewIntegration.h"
+#include "ui/character/CharacterCreatingBehaviour.h"
+#include "ui/character/CharacterFactory.h"
+#include "ui/character/CharacterSelectiveCreatingBehaviour.h"
+#include "ui/character/CharacterType.h"
+#include "ui/character/animation/AnimationName.h"
+#include "ui/character/animation/CharacterMoodAnimationBehaviour.h"
+#include "ui/character/animation/CharacterMoodAnimationComponent.h"
+#include "ui/character/animation/CharacterPlayAnimationBehaviour.h"
+#include "ui/character/portrait/Portrait.h"
+#include "ui/character/portrait/PortraitProviderBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace CharacterView {
@@ -22,35 +30,31 @@ namespace CharacterView {
 namespace {
 
 namespace tw = engine::tween;
+using ScreenKit::AddCentred;
 using ScreenKit::PlaceCentred;
 
 constexpr float Width = 240.0f;
 constexpr float Height = 300.0f;
 
-engine::widgets::Image* AddPart(engine::GameObject& parent, std::string name, float y, float size) {
-    engine::GameObject* part = parent.CreateChild(std::move(name));
-    PlaceCentred(*part, 0.0f, y, size, size);
-    engine::widgets::Image* image = ScreenKit::Icon(*part);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-engine::GameObject* AddBackground(engine::GameObject& root) {
-    engine::GameObject* background = root.CreateChild("Background");
-    PlaceCentred(*background, 0.0f, 0.0f, Width, Height);
-    ScreenKit::Icon(*background, "character_background")->SetRaycastTarget(false);
-    return background;
-}
+// The body and the head by their centres: the moods move them about these places.
+constexpr float BodyY = -60.0f;
+constexpr float BodySize = 170.0f;
+constexpr float HeadY = 80.0f;
+constexpr float HeadSize = 130.0f;
 
 void BuildStatic(engine::GameObject& root) {
     PlaceCentred(root, 0.0f, 0.0f, Width, Height);
-    engine::GameObject* background = AddBackground(root);
-    auto* body = AddPart(root, "Body", -60.0f, 170.0f);
-    auto* head = AddPart(root, "Head", 80.0f, 130.0f);
+    engine::widgets::Image* background =
+        ScreenKit::Icon(AddCentred(root, "Background", 0.0f, 0.0f, Width, Height), "character_background");
+    background->SetRaycastTarget(false);
+    engine::widgets::Image* body = ScreenKit::Icon(AddCentred(root, "Body", 0.0f, BodyY, BodySize, BodySize));
+    body->SetRaycastTarget(false);
+    engine::widgets::Image* head = ScreenKit::Icon(AddCentred(root, "Head", 0.0f, HeadY, HeadSize, HeadSize));
+    head->SetRaycastTarget(false);
     auto* character = root.AddComponent<CharacterBehaviour>();
     character->m_Head = head;
     character->m_Body = body;
-    character->m_Background = background;
+    character->m_Background = &background->GetGameObject();
 }
 
 std::shared_ptr<const engine::SpriteLibrary> MakeLibrary(const std::string& model) {
@@ -139,13 +143,15 @@ void BuildAnimated(engine::GameObject& root, const std::string& model, bool with
     static const std::shared_ptr<const engine::AnimatorController> controller = MakeController();
     PlaceCentred(root, 0.0f, 0.0f, Width, Height);
     if (withBackground) {
-        AddBackground(root);
+        ScreenKit::Icon(AddCentred(root, "Background", 0.0f, 0.0f, Width, Height), "character_background")
+            ->SetRaycastTarget(false);
     }
-    engine::GameObject* rig = root.CreateChild("Rig");
-    PlaceCentred(*rig, 0.0f, 0.0f, Width, Height);
+    engine::GameObject& rig = AddCentred(root, "Rig", 0.0f, 0.0f, Width, Height);
     auto library = MakeLibrary(model);
-    auto* body = AddPart(*rig, "Body", -60.0f, 170.0f);
-    auto* head = AddPart(*rig, "Head", 80.0f, 130.0f);
+    engine::widgets::Image* body = ScreenKit::Icon(AddCentred(rig, "Body", 0.0f, BodyY, BodySize, BodySize));
+    body->SetRaycastTarget(false);
+    engine::widgets::Image* head = ScreenKit::Icon(AddCentred(rig, "Head", 0.0f, HeadY, HeadSize, HeadSize));
+    head->SetRaycastTarget(false);
     auto* bodyResolver = body->GetGameObject().AddComponent<engine::SpriteResolver>();
     bodyResolver->SetLibrary(library);
     bodyResolver->SetCategoryAndLabel("Body", std::string(CharacterAnimatedBehaviour::ClothesDefaultLabel));
@@ -155,11 +161,11 @@ void BuildAnimated(engine::GameObject& root, const std::string& model, bool with
 
     // Moods: the head droops when sad and lifts when happy.
     auto* headMood = head->GetGameObject().AddComponent<CharacterMoodAnimationComponent>();
-    headMood->NormalEmotion = {{0.0f, 80.0f}, 0.0f, {1.0f, 1.0f}};
+    headMood->NormalEmotion = {{0.0f, HeadY}, 0.0f, {1.0f, 1.0f}};
     headMood->HappyEmotion = {{0.0f, 88.0f}, 4.0f, {1.08f, 1.08f}};
     headMood->SadEmotion = {{0.0f, 70.0f}, -10.0f, {0.95f, 0.95f}};
     auto* bodyMood = body->GetGameObject().AddComponent<CharacterMoodAnimationComponent>();
-    bodyMood->NormalEmotion = {{0.0f, -60.0f}, 0.0f, {1.0f, 1.0f}};
+    bodyMood->NormalEmotion = {{0.0f, BodyY}, 0.0f, {1.0f, 1.0f}};
     bodyMood->HappyEmotion = {{0.0f, -56.0f}, 0.0f, {1.0f, 1.04f}};
     bodyMood->SadEmotion = {{0.0f, -64.0f}, 0.0f, {1.0f, 0.96f}};
     auto* mood = root.AddComponent<CharacterMoodAnimationBehaviour>();
@@ -191,7 +197,7 @@ void BuildCharacter(engine::GameObject& root) {
     selective->m_StaticCharacter = staticCharacter;
     selective->m_AnimatedCharacter = animatedCharacter;
     provider->m_OnValueChanged.AddListener(
-        [selective](const Portrait& portrait) { selective->Set(portrait); });
+        root.GetLifetime(), [selective](const Portrait& portrait) { selective->Set(portrait); });
 }
 
 }  // namespace

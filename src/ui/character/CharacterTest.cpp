@@ -6,24 +6,46 @@
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "core/items/IInventoryItem.h"
 #include "core/items/Inventory.h"
+#include "core/speedup/IBoosterManager.h"
 #include "core/welfare/LifeTime.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "di/Container.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "platform/culture/Culture.h"
-#include "ui/character/CharacterAnimation.h"
+#include "ui/character/CharacterAnimatedBehaviour.h"
 #include "ui/character/CharacterBehaviour.h"
-#include "ui/character/CharacterCreating.h"
-#include "ui/character/CharacterInfo.h"
-#include "ui/character/CharacterInstallers.h"
+#include "ui/character/CharacterBehaviourInstaller.h"
+#include "ui/character/CharacterCreatingBehaviour.h"
+#include "ui/character/CharacterCreatingBehaviourInstaller.h"
+#include "ui/character/CharacterFactory.h"
+#include "ui/character/CharacterSelectiveCreatingBehaviour.h"
 #include "ui/character/CharacterTemplates.h"
-#include "ui/character/CharacterViewIntegration.h"
+#include "ui/character/ICharacterViewInfo.h"
+#include "ui/character/IRemoteResources.h"
+#include "ui/character/SpriteAtlas.h"
+#include "ui/character/animation/AnimationController.h"
+#include "ui/character/animation/AnimationName.h"
+#include "ui/character/animation/AnimationTask.h"
+#include "ui/character/animation/CharacterAnimationInstaller.h"
+#include "ui/character/animation/CharacterAnimationPlayer.h"
+#include "ui/character/animation/CharacterMoodAnimationBehaviour.h"
+#include "ui/character/animation/CharacterPlayAnimationBehaviour.h"
+#include "ui/character/animation/IWelfareAlertLevel.h"
+#include "ui/character/portrait/CharacterAgeProvider.h"
+#include "ui/character/portrait/CharacterMoodProvider.h"
+#include "ui/character/portrait/Portrait.h"
+#include "ui/character/portrait/PortraitProviderBehaviour.h"
+#include "ui/character/portrait/PortraitProviderInstaller.h"
+#include "ui/character/portrait/SettingsReader.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
 
@@ -130,6 +152,32 @@ TEST(CharacterPictureTest, SpritePathsAndTheBackgroundOfSpecialClothes) {
         EXPECT_EQ(atlas.IsBackgroundVisible(c.Picture), c.Background);
     }
     EXPECT_TRUE(sprites->Find("Images/Man/Body/PremiumClothes1")) << "every clothes item has a body";
+}
+
+// Each mood has a face of its own, drawn in the emoji's colours: a tinted face would read as
+// another skin tone.
+TEST(CharacterPictureTest, EveryMoodHasItsOwnUntintedFace) {
+    engine::Sprites sprites;
+    ASSERT_TRUE(sprites.Load(engine::Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
+    const engine::SpriteInfo* plainEmoji = sprites.Find("CharacterIcons/Man");
+    ASSERT_NE(plainEmoji, nullptr);
+    for (std::string_view model : CharacterTemplates::Models) {
+        for (Age age : {Age::Young, Age::Mature, Age::Old}) {
+            std::vector<std::string> faces;
+            for (Mood mood : {Mood::Sad, Mood::Neutral, Mood::Happy}) {
+                const std::string path = SpriteAtlas::HeadPath(Portrait(std::string(model), age, mood));
+                SCOPED_TRACE(path);
+                const engine::SpriteInfo* head = sprites.Find(path);
+                ASSERT_NE(head, nullptr);
+                EXPECT_FALSE(head->Glyph.empty());
+                EXPECT_EQ(head->Colour, plainEmoji->Colour) << "no tint";
+                faces.push_back(head->Glyph);
+            }
+            EXPECT_NE(faces[0], faces[1]);
+            EXPECT_NE(faces[1], faces[2]);
+            EXPECT_NE(faces[0], faces[2]);
+        }
+    }
 }
 
 TEST(CharacterPictureTest, PortraitsAreEqualByAllFourFields) {
@@ -407,103 +455,3 @@ TEST_F(CharacterScreenTest, ASecondMoodChangeRunsFromWhereTheFirstStood) {
 
 }  // namespace
 }  // namespace CharacterView
-
-namespace GameView {
-namespace {
-
-class FakeBoosters final : public IBoosterManager {
-public:
-    bool Immortal = false;
-    bool IsActive(std::string_view name) const override { return Immortal && name == "Immortal"; }
-};
-
-TEST(CharacterInfoTest, AnImmortalCharacterHasUnlimitedYearsUntilTheBoosterEnds) {
-    auto state = std::make_shared<CharacterState>(CharacterState{"Ann", "Woman"});
-    auto lifeTime = std::make_shared<GameCore::LifeTime>();
-    lifeTime->Set(40, 121);
-    auto boosters = std::make_shared<FakeBoosters>();
-    const CharacterInfoProvider provider{state, lifeTime, std::shared_ptr<IBoosterManager>(boosters)};
-    EXPECT_EQ(provider.GetValue(), (CharacterInfo{"Ann", "Woman", 40, 11}));
-    boosters->Immortal = true;
-    EXPECT_TRUE(provider.GetValue().IsImmortal());
-    EXPECT_EQ(provider.GetYearsLeft(), 4294967295u);
-    boosters->Immortal = false;
-    EXPECT_EQ(provider.GetYearsLeft(), 11u);
-    EXPECT_EQ(CharacterInfoProvider(state, lifeTime, nullptr).GetYearsLeft(), 11u);
-}
-
-TEST(CharacterInfoTest, IconSpritesAreTheModelAndTag) {
-    const CharacterIconAtlas atlas;
-    EXPECT_EQ(atlas.GetSprite({{"", "M"}, "T"}), "CharacterIcons/MT");
-    EXPECT_EQ(atlas.GetSprite({{"", "M"}, ""}), "CharacterIcons/M");
-}
-
-}  // namespace
-}  // namespace GameView
-
-namespace GameView {
-namespace {
-
-TEST(CharacterInfoTest, TheImmortalPatternIsUsedOnlyWhenSetAndTheCharacterIsImmortal) {
-    auto context = std::make_shared<TextUtils::FormatContext>(platform::Culture::Get("en"));
-    auto table = std::make_shared<LocalizationUtils::TranslationTable>();
-    table->Set("GUI/Info", "{Name} lives");
-    table->Set("GUI/Forever", "{Name} forever");
-    auto localization = std::make_shared<LocalizationUtils::Localization>(context, table);
-    engine::Engine engine;
-    auto* formatter = engine.GetScenes()
-                          .GetActiveScene()
-                          .CreateObject("Info")
-                          ->AddComponent<CharacterInfoFormatterBehaviour>();
-    formatter->Init(localization);
-    formatter->m_Format.m_LocalizationPattern = "GUI/Info";
-    std::vector<std::string> texts;
-    formatter->m_OnValueChanged.AddListener([&](const std::string& text) { texts.push_back(text); });
-
-    formatter->UpdateText({"Ann", "Woman", 40, CharacterInfo::ImmortalYearsLeft});
-    EXPECT_TRUE(formatter->IsImmortalCharacter());
-    formatter->m_ImmortalCharacterFormat.m_LocalizationPattern = "GUI/Forever";
-    formatter->UpdateText({"Ann", "Woman", 40, CharacterInfo::ImmortalYearsLeft});
-    formatter->UpdateText({"Ann", "Woman", 41, 10});
-    EXPECT_FALSE(formatter->IsImmortalCharacter());
-    EXPECT_EQ(texts, (std::vector<std::string>{"Ann lives", "Ann forever", "Ann lives"}));
-}
-
-}  // namespace
-}  // namespace GameView
-
-namespace GameView {
-namespace {
-
-TEST(CharacterInfoTest, TheIconShowsTheModelsPictureOnceAndHidesAMissingOne) {
-    auto sprites = std::make_shared<engine::Sprites>();
-    ASSERT_TRUE(sprites->Load(engine::Resources(std::filesystem::path(LIFESIM_DATA_DIR))));
-    auto atlas =
-        std::make_shared<CharacterIconAtlas>(std::string(CharacterIconAtlas::ResourcesPath), sprites);
-    auto state = std::make_shared<CharacterState>(CharacterState{"Ann", "Woman"});
-    auto provider =
-        std::make_shared<CharacterInfoProvider>(state, std::make_shared<GameCore::LifeTime>(), nullptr);
-    engine::Engine engine;
-    auto make = [&](std::string tag) {
-        engine::GameObject* object = engine.GetScenes().GetActiveScene().CreateObject("Icon");
-        object->SetActive(false);
-        auto* icon = object->AddComponent<CharacterIconBehaviour>();
-        icon->Init(provider, atlas);
-        icon->m_Tag = std::move(tag);
-        icon->m_Image = object->AddComponent<engine::widgets::Image>();
-        object->SetActive(true);
-        return icon;
-    };
-    CharacterIconBehaviour* plain = make("");
-    CharacterIconBehaviour* tagged = make("Gold");
-    engine.Tick(0.1f);
-    EXPECT_EQ(plain->m_Image->GetSprite(), "CharacterIcons/Woman");
-    EXPECT_TRUE(plain->m_Image->IsEnabled());
-    EXPECT_FALSE(tagged->m_Image->IsEnabled()) << "no CharacterIcons/WomanGold";
-    state->Model = "Man";
-    engine.Tick(0.1f);
-    EXPECT_EQ(plain->m_Image->GetSprite(), "CharacterIcons/Woman") << "set once at start";
-}
-
-}  // namespace
-}  // namespace GameView

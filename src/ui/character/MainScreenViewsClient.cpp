@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "ui/calendar/CalendarAnimationBehaviour.h"
+#include "ui/calendar/CalendarTemplates.h"
 #include "ui/character/CharacterTemplates.h"
+#include "ui/character/profile/CharacterInfoTemplates.h"
+#include "util/ui/kit/Placement.h"
 
 namespace GameView {
 
@@ -31,6 +33,12 @@ void MainScreenViewsClient::Attach(engine::GameObject& layer, const GameSceneObj
         // Below the speed panel.
         rt.SetAnchoredPosition({-16.0f, -80.0f});
         m_Pieces.push_back(calendar);
+    }
+    // Who the character is, level with the calendar: its years left explain the calendar's number.
+    if (engine::GameObject* info = m_Factory->Create(CharacterInfoTemplates::Path, content)) {
+        ScreenKit::PlaceTopLeft(*info, 16.0f, 92.0f, CharacterInfoTemplates::Width,
+                                CharacterInfoTemplates::Height);
+        m_Pieces.push_back(info);
     }
     for (engine::GameObject* piece : m_Pieces) {
         m_Lifetimes.push_back(piece->GetLifetime());

@@ -13,7 +13,7 @@
 
 namespace GameView {
 
-// Puts the character and the calendar on the main view's "Content" when the game scene starts,
+// Puts the character, the calendar and the character's info on the main view's "Content" when the game scene starts,
 // and takes them off when it goes.
 class MainScreenViewsClient final : public ISceneOverlayClient {
 public:

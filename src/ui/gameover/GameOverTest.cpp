@@ -3,24 +3,37 @@
 #include <string>
 #include <vector>
 
-#include "core/gameover/GameOverInfo.h"
-#include "core/gameover/LastChance.h"
-#include "core/gameover/Resurrection.h"
+#include "core/gameover/IResurrectionHandler.h"
+#include "core/gameover/ResurrectionSource.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/GameLoop.h"
 #include "core/loop/GameOver.h"
+#include "core/loop/GameOverHandler.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/Behaviour.h"
 #include "frame/UpdateDispatcher.h"
+#include "frame/game/ISceneTransfer.h"
+#include "frame/objects/IInjectable.h"
+#include "frame/objects/TemplateSourcesInstaller.h"
 #include "frame/session/IReporter.h"
 #include "platform/Clocks.h"
 #include "shell/dialogs/DialogFactory.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/dialogs/testing/DialogWorld.h"
-#include "ui/gameover/GameOverDialogs.h"
-#include "ui/gameover/GameOverScene.h"
-#include "ui/gameover/GameOverSystem.h"
+#include "ui/ads/IRewardedVideoLaunch.h"
+#include "ui/gameover/GameOverDialogInstaller.h"
+#include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/gameover/GameOverDialogSystem.h"
+#include "ui/gameover/lastchance/GameOverConfirmationBehaviour.h"
+#include "ui/gameover/lastchance/GameOverDialogBehaviour.h"
+#include "ui/gameover/lastchance/GameOverDialogTemplates.h"
+#include "ui/gameover/lastchance/GameOverTimerColorBehaviour.h"
+#include "ui/gameover/lastchance/GameOverTimerLabelBehaviour.h"
+#include "ui/gameover/scene/GameOverProgressBarBehaviour.h"
+#include "ui/gameover/scene/GameOverSceneBuilder.h"
+#include "ui/gameover/scene/LoadRocketProgress.h"
 
 namespace GameView {
 namespace {
@@ -192,6 +205,21 @@ TEST_F(GameOverFlowTest, EmptyHealthOpensTheLastChanceOnItsOwnLayer) {
     EXPECT_TRUE(Active("ChoicePanel"));
     EXPECT_FALSE(Active("TimerPanel"));
     EXPECT_EQ(Dialog()->Find("ChoicePanel/RewardedVideo"), nullptr) << "no video without the ads";
+}
+
+TEST_F(GameOverFlowTest, NoDialogOfTheEndedLifeStandsOverTheLastChance) {
+    // A main dialog of the running life (a restart panel here) is open when health runs out.
+    ASSERT_NE(m_World.Container.Resolve<DialogManager>()->Open("Restart"), nullptr);
+    m_World.TickSeconds(0.3f);
+    ASSERT_NE(m_World.Find("Screen/DialogLayer/RestartDialogPanel"), nullptr);
+    EndTheLife();
+    EXPECT_FALSE(m_World.Container.Resolve<DefaultDialogPresenter>()->IsOpened());
+    EXPECT_EQ(m_World.Find("Screen/DialogLayer/RestartDialogPanel"), nullptr);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_TRUE(Active("ChoicePanel"));
+    // The confirmation still opens over it, on the main layer.
+    GiveUp();
+    EXPECT_TRUE(Active("TimerPanel"));
 }
 
 TEST_F(GameOverFlowTest, NoToTheConfirmationKeepsTheChoice) {

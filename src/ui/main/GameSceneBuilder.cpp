@@ -1,14 +1,11 @@
 #include "ui/main/GameSceneBuilder.h"
 
 #include "core/loop/Ticker.h"
+#include "core/loop/TickerBehaviour.h"
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "frame/objects/Injectable.h"
-#include "frame/objects/TemplateSource.h"
-#include "ui/calendar/CalendarAnimationBehaviour.h"
 #include "ui/main/MainScreen.h"
-#include "ui/small/SettingsSwitchers.h"
-#include "ui/speedup/SpeedUpTemplates.h"
-#include "ui/topbar/TopBarTemplate.h"
 
 namespace GameView {
 
@@ -32,15 +29,6 @@ void GameSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject* loop = scene.Find("Canvas")->CreateChild("GameLoop");
     loop->AddComponent<TickerBehaviour>();
     loop->AddComponent<GameLoopBehaviour>();
-}
-
-void GameSceneBuilderInstaller::InstallBindings(di::Container& container) {
-    container.Bind<ProjectUtils::ISceneBuilder>().To<GameSceneBuilder>().AsSingle();
-    ProjectUtils::BindTemplates<GameTopBar::TopBarTemplate>(container);
-    ProjectUtils::BindTemplates<SpeedUpTemplates>(container);
-    ProjectUtils::BindTemplates<CalendarAnimation::CalendarTemplates>(container);
-    ProjectUtils::BindTemplates<SettingsSwitchersTemplates>(container);
-    ProjectUtils::BindTemplates<SettingsDialogTemplates>(container);
 }
 
 }  // namespace GameView

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "di/Container.h"
-#include "di/IInstaller.h"
+#include "engine/SceneManager.h"
 #include "frame/game/ISceneBuilder.h"
 
 namespace GameView {
@@ -15,14 +14,6 @@ public:
 
     std::string_view SceneName() const override { return Scene; }
     void Build(engine::Scene& scene) override;
-};
-
-// Binds the game scene's builder and the templates of the scene's pieces that have no installer of
-// their own: the top bar, the speed panel with its dialogs, the calendar and the settings
-// (installed with the layers, position 9 of the root list).
-class GameSceneBuilderInstaller final : public di::IInstaller {
-public:
-    void InstallBindings(di::Container& container) override;
 };
 
 }  // namespace GameView

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "shell/scene/GameScene.h"
+#include "shell/scene/GameSceneContent.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueuePresentOnDialogCloseBehaviour.h"
 #include "shell/tasks/TasksQueuePresenterBehaviour.h"
-#include "ui/items/layers/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/topbar/TopBarTemplate.h"
 

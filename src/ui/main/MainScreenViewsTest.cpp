@@ -10,22 +10,28 @@
 #include "core/CharacterState.h"
 #include "core/items/Inventory.h"
 #include "core/loop/Calendar.h"
-#include "core/loop/CalendarComponents.h"
+#include "core/loop/CalendarReporter.h"
 #include "core/welfare/LifeTime.h"
 #include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/FallbackTextMeasurer.h"
 #include "platform/audio/testing/FakeAudioOutput.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/scene/GameScene.h"
 #include "ui/character/CharacterBehaviour.h"
-#include "ui/character/CharacterInstallers.h"
+#include "ui/character/CharacterBehaviourInstaller.h"
+#include "ui/character/CharacterCreatingBehaviourInstaller.h"
+#include "ui/character/portrait/PortraitProviderInstaller.h"
+#include "ui/character/profile/CharacterInfoInstaller.h"
 #include "ui/main/testing/MainSceneWorld.h"
-#include "ui/small/SettingsSwitchers.h"
-#include "util/components/AudioControllers.h"
-#include "util/components/SoundSettings.h"
+#include "ui/settings/SettingsDialogTemplates.h"
+#include "util/audio/MusicController.h"
+#include "util/audio/SoundController.h"
+#include "util/audio/SoundState.h"
 
 namespace GameView {
 namespace {
@@ -33,11 +39,16 @@ namespace {
 using engine::render::testing::NearColour;
 using engine::render::testing::PixelAt;
 
+constexpr std::string_view ContentPath = "Canvas/MainView/Content";
+
 // The game scene with the character's services over a small core.
 struct MainScreenWorld : Testing::MainSceneWorld {
     MainScreenWorld() {
+        State->Name = "Sam";
         State->Model = "Man";
         LifeTime->Set(20, 121);
+        LoadGameTexts();
+        UseGameFormatters();
         Welfare->Happiness()->Set(85);
         Container.Bind<engine::Resources>().FromInstance(
             std::make_shared<engine::Resources>(std::filesystem::path(LIFESIM_DATA_DIR)));
@@ -50,6 +61,12 @@ struct MainScreenWorld : Testing::MainSceneWorld {
         Container.Install<CharacterView::CharacterBehaviourInstaller>();
         Container.Install<CharacterView::CharacterCreatingBehaviourInstaller>();
         Container.Install<CharacterViewIntegration::PortraitProviderInstaller>();
+        Container.Install<CharacterInfoInstaller>();
+    }
+
+    std::string Text(std::string_view path) {
+        engine::GameObject* object = Find(std::string(ContentPath) + "/" + std::string(path));
+        return object ? object->GetComponent<engine::widgets::Text>()->GetText() : "<none>";
     }
 
     std::shared_ptr<CharacterState> State = std::make_shared<CharacterState>();
@@ -58,17 +75,15 @@ struct MainScreenWorld : Testing::MainSceneWorld {
     std::shared_ptr<GameCore::CalendarReporter> Reporter = std::make_shared<GameCore::CalendarReporter>();
 };
 
-constexpr std::string_view Content = "Canvas/MainView/Content";
-
 TEST(MainScreenViewsTest, TheMainViewCarriesTheCharacterAndTheCalendar) {
     MainScreenWorld world;
     world.Build();
     world.Tick(2);
-    engine::GameObject* man = world.Find(std::string(Content) + "/Character/Static/Man");
+    engine::GameObject* man = world.Find(std::string(ContentPath) + "/Character/Static/Man");
     ASSERT_NE(man, nullptr);
     auto* character = man->GetComponent<CharacterView::CharacterBehaviour>();
     EXPECT_EQ(character->m_Head->GetSprite(), "Images/Man/Head/YoungHappy");
-    engine::GameObject* years = world.Find(std::string(Content) + "/Calendar/Sheet/Text");
+    engine::GameObject* years = world.Find(std::string(ContentPath) + "/Calendar/Sheet/Text");
     ASSERT_NE(years, nullptr);
     EXPECT_EQ(years->GetComponent<engine::widgets::Text>()->GetText(), "11");
 
@@ -78,6 +93,42 @@ TEST(MainScreenViewsTest, TheMainViewCarriesTheCharacterAndTheCalendar) {
     world.Dispatcher->Post();
     EXPECT_EQ(years->GetComponent<engine::widgets::Text>()->GetText(), "9");
     EXPECT_EQ(character->m_Head->GetSprite(), "Images/Man/Head/MatureHappy");
+}
+
+// The calendar's number is told in words beside it, under the character's name and age.
+TEST(MainScreenViewsTest, TheCharacterInfoNamesTheCharacterAndTheYearsTheCalendarCounts) {
+    MainScreenWorld world;
+    world.Build();
+    world.Tick(2);
+    EXPECT_EQ(world.Text("CharacterInfo/Name"), "Sam, 20 years");
+    EXPECT_EQ(world.Text("CharacterInfo/YearsLeft"), "11 years left");
+    EXPECT_EQ(world.Text("Calendar/Sheet/Text"), "11");
+
+    world.LifeTime->Set(21, 12);
+    world.Dispatcher->Post();
+    EXPECT_EQ(world.Text("CharacterInfo/Name"), "Sam, 21 years");
+    EXPECT_EQ(world.Text("CharacterInfo/YearsLeft"), "1 year left");
+}
+
+// The longest name the new-game screen takes wraps inside the info, the years below it.
+TEST(MainScreenViewsTest, ALongNameWrapsAboveTheYearsLeft) {
+    MainScreenWorld world;
+    world.State->Name = "Maximilian Alexander";
+    world.Build();
+    world.Tick(2);
+    auto corners = [&](const char* path) {
+        return world.Find(std::string(ContentPath) + "/" + path)->GetRectTransform().GetWorldCorners();
+    };
+    const auto info = corners("CharacterInfo");
+    const auto name = corners("CharacterInfo/Name");
+    const auto years = corners("CharacterInfo/YearsLeft");
+    auto* label =
+        world.Find(std::string(ContentPath) + "/CharacterInfo/Name")->GetComponent<engine::widgets::Text>();
+    engine::widgets::FallbackTextMeasurer measurer;
+    EXPECT_EQ(label->GetLayout(measurer, name[2].X - name[0].X).Lines.size(), 2u);
+    EXPECT_LE(years[2].Y, name[0].Y) << "the years under the name";
+    EXPECT_GE(years[0].Y, info[0].Y) << "inside the info";
+    EXPECT_LE(name[2].X, info[2].X);
 }
 
 TEST(MainScreenViewsTest, TheSettingsDialogSwitchesTheSound) {
@@ -124,6 +175,29 @@ TEST_F(MainScreenScreenshotTest, TheCharacterStandsInTheMiddleOfTheMainScreen) {
     // The calendar's white sheet in the top-right corner of the content.
     EXPECT_TRUE(NearColour(PixelAt(*shot, 390.0f - 16.0f - 8.0f, 90.0f + 80.0f + 45.0f),
                            engine::Rgba{0xFF, 0xFF, 0xFF, 0xFF}));
+    // The character's info beside the calendar, its lines drawn and inside their places.
+    const auto info =
+        world.Find(std::string(ContentPath) + "/CharacterInfo")->GetRectTransform().GetWorldCorners();
+    const auto calendar =
+        world.Find(std::string(ContentPath) + "/Calendar")->GetRectTransform().GetWorldCorners();
+    EXPECT_LT(info[2].X, calendar[0].X);
+    EXPECT_LT(info[0].Y, calendar[2].Y);
+    EXPECT_GT(info[2].Y, calendar[0].Y) << "level with the calendar";
+    for (const char* line : {"CharacterInfo/Name", "CharacterInfo/YearsLeft"}) {
+        SCOPED_TRACE(line);
+        engine::GameObject* object = world.Find(std::string(ContentPath) + "/" + line);
+        auto* text = object->GetComponent<engine::widgets::Text>();
+        EXPECT_LE(m_Renderer->MeasureText(text->GetText(), text->GetFontSize()).X,
+                  object->GetRectTransform().GetRect().Width);
+        const auto corners = object->GetRectTransform().GetWorldCorners();
+        int inked = 0;
+        for (float x = corners[0].X; x < corners[2].X; x += 1.0f) {
+            for (float y = 844.0f - corners[2].Y; y < 844.0f - corners[0].Y; y += 1.0f) {
+                inked += NearColour(PixelAt(*shot, x, y), engine::Rgba{0x2B, 0x3A, 0x55, 0xFF}, 40) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 20);
+    }
     world.Engine->SetRenderer({});
 }
 

@@ -8,8 +8,10 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/dialogs/layer/DialogLayer.h"
-#include "ui/providers/DateFormatter.h"
-#include "ui/speedup/SpeedUpTimeBehaviours.h"
+#include "ui/dates/DateFormatterBehaviour.h"
+#include "ui/speedup/SpeedUpTimeDialogBehaviour.h"
+#include "ui/speedup/SpeedUpTimeIndicatorBehaviour.h"
+#include "ui/speedup/SpeedUpTimePanelBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
@@ -40,16 +42,12 @@ SpeedUpTimeIndicatorBehaviour* Indicator(GameObject& panel, const char* name, Ga
     rt.SetAnchorMax({0.0f, 0.5f});
     rt.SetAnchoredPosition({x, 0.0f});
     rt.SetSizeDelta({44.0f, 44.0f});
-    auto* background = object->AddComponent<Image>();
     // White, so that the indicator's colours show as they are.
-    background->SetSprite("rounded_white");
-    auto* button = object->AddComponent<Button>();
-    button->SetTargetGraphic(background);
+    Button* button = ScreenKit::Button(*object, "rounded_white");
+    auto* background = object->GetComponent<Image>();
     GameObject* icon = object->CreateChild("Icon");
     Place(*icon, {0.0f, 0.0f}, {1.0f, 1.0f}, {8.0f, 8.0f}, {-8.0f, -8.0f});
-    auto* image = icon->AddComponent<Image>();
-    image->SetSprite(glyph);
-    image->SetRaycastTarget(false);
+    ScreenKit::Icon(*icon, glyph)->SetRaycastTarget(false);
 
     auto* indicator = object->AddComponent<SpeedUpTimeIndicatorBehaviour>();
     indicator->m_Speed = speed;
@@ -69,8 +67,9 @@ void BuildPanel(GameObject& root) {
     GameObject* date = root.CreateChild("Date");
     Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {152.0f, 0.0f});
     auto* dateView = date->AddComponent<DateFormatterBehaviour>();
+    // Long months and languages that write more take a second line rather than run under the
+    // pause button.
     dateView->m_Label = ScreenKit::Label(*date, PanelText.WithSize(15));
-    dateView->m_Label->SetWordWrap(false);
 
     auto* panel = root.AddComponent<SpeedUpTimePanelBehaviour>();
     panel->m_Indicators = {
@@ -118,7 +117,7 @@ SpeedUpTimeDialogBehaviour* BuildDialog(GameObject& root, GameSpeed speed, const
     closeRect.SetAnchoredPosition({-26.0f, -26.0f});
     closeRect.SetSizeDelta({40.0f, 40.0f});
     close->AddComponent<Image>()->SetSprite("clear_button");
-    close->AddComponent<Button>()->OnClick.AddListener([dialog] { dialog->Close(); });
+    close->AddComponent<Button>()->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Close(); });
     return dialog;
 }
 
@@ -130,14 +129,9 @@ void ActivateButton(GameObject& root, SpeedUpTimeDialogBehaviour* dialog, const 
     rt.SetAnchorMax({0.5f, 0.0f});
     rt.SetAnchoredPosition({0.0f, 60.0f});
     rt.SetSizeDelta({220.0f, 64.0f});
-    auto* image = button->AddComponent<Image>();
-    image->SetSprite("button");
-    auto* widget = button->AddComponent<Button>();
-    widget->SetTargetGraphic(image);
-    widget->OnClick.AddListener([dialog] { dialog->Activate(); });
-    GameObject* label = button->CreateChild("Label");
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    ScreenKit::Translate(*ScreenKit::Label(*label, TitleText.WithSize(24).WithColour(White)), textKey);
+    Button* widget = ScreenKit::Button(*button, "button");
+    widget->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Activate(); });
+    ScreenKit::Translate(*ScreenKit::AddCaption(*widget, TitleText.WithSize(24).WithColour(White)), textKey);
 }
 
 // The place of the paid choice. The choice itself is a rewarded video (or its tickets), which

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "core/speedup/SpeedUpPanel.h"
+#include "core/speedup/OldSpeedUpPanelUserAction.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/DialogTemplate.h"
 
 namespace GameView {
 

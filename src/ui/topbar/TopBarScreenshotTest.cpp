@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "core/money/Balance.h"
-#include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
-#include "ui/providers/testing/FormattedWorld.h"
+#include "ui/dates/testing/FormattedWorld.h"
 #include "ui/topbar/TopBarTemplate.h"
 
 namespace GameTopBar {

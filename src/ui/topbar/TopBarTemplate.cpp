@@ -7,10 +7,15 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
-#include "ui/alerts/welfare/WelfareAlertTemplates.h"
+#include "ui/alerts/welfare/WelfareAlertAnimationBehaviour.h"
+#include "ui/balances/BalanceProviderBehaviour.h"
+#include "ui/balances/MetaBalanceProviderBehaviour.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
-#include "ui/providers/ValueProviders.h"
-#include "ui/topbar/TopBarComponents.h"
+#include "ui/topbar/AnimatedBalanceLabelComponent.h"
+#include "ui/topbar/AnimatedValueLabelComponent.h"
+#include "ui/topbar/ProgressBarComponent.h"
+#include "ui/topbar/ProgressBarImmortalBehaviour.h"
+#include "ui/topbar/WelfareProviderBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameTopBar {
@@ -30,21 +35,16 @@ constexpr ScreenKit::TextStyle BarText{.Colour = {0xFF, 0xFF, 0xFF, 0xFF},
                                        .Wrap = false,
                                        .RaycastTarget = false};
 
-// A square icon at the left edge, vertically centred.
-void Icon(GameObject& parent, const std::string& sprite, float size) {
-    GameObject* icon = parent.CreateChild("Icon");
-    engine::RectTransform& rt = icon->GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.5f});
-    rt.SetAnchorMax({0.0f, 0.5f});
-    rt.SetPivot({0.0f, 0.5f});
-    rt.SetSizeDelta({size, size});
-    ScreenKit::Icon(*icon, sprite)->SetRaycastTarget(false);
-}
+// The counters' and bars' icons: squares held by the middle of their left edge, which is where a
+// warning pulse grows from.
+constexpr Vector2 IconPoint{0.0f, 0.5f};
 
 GameObject* Counter(GameObject& root, const char* name, const std::string& sprite, float fromX, float toX) {
     GameObject* counter = root.CreateChild(name);
     Place(*counter, {fromX, 0.5f}, {toX, 1.0f}, {10.0f, 2.0f}, {-6.0f, -4.0f});
-    Icon(*counter, sprite, 34.0f);
+    GameObject* icon = counter->CreateChild("Icon");
+    ScreenKit::PlaceAt(*icon, IconPoint, {0.0f, 0.0f}, {34.0f, 34.0f});
+    ScreenKit::Icon(*icon, sprite)->SetRaycastTarget(false);
     GameObject* value = counter->CreateChild("Value");
     Place(*value, {0.0f, 0.0f}, {1.0f, 1.0f}, {42.0f, 0.0f}, {0.0f, 0.0f});
     // Pops grow from the middle of the text's left part.
@@ -57,12 +57,13 @@ ProgressBarComponent* Bar(GameObject& root, const char* name, const std::string&
                           float fromX, float toX) {
     GameObject* group = root.CreateChild(name);
     Place(*group, {fromX, 0.0f}, {toX, 0.5f}, {10.0f, 6.0f}, {-6.0f, -2.0f});
-    Icon(*group, sprite, 30.0f);
+    GameObject* icon = group->CreateChild("Icon");
+    ScreenKit::PlaceAt(*icon, IconPoint, {0.0f, 0.0f}, {30.0f, 30.0f});
+    ScreenKit::Icon(*icon, sprite)->SetRaycastTarget(false);
 
     GameObject* track = group->CreateChild("Bar");
     Place(*track, {0.0f, 0.0f}, {1.0f, 1.0f}, {38.0f, 6.0f}, {0.0f, -6.0f});
-    auto* trackImage = track->AddComponent<Image>();
-    trackImage->SetSprite("rounded_white");
+    Image* trackImage = ScreenKit::Icon(*track, "rounded_white");
     trackImage->SetColour(TopBarTemplate::TrackColour);
     trackImage->SetRaycastTarget(false);
     auto barLayer = [&](const char* layerName, engine::Rgba layerColour) {
@@ -72,8 +73,7 @@ ProgressBarComponent* Bar(GameObject& root, const char* name, const std::string&
         rt.SetAnchorMax({0.0f, 1.0f});
         rt.SetPivot({0.0f, 0.5f});
         rt.SetSizeDelta({0.0f, 0.0f});
-        auto* image = layer->AddComponent<Image>();
-        image->SetSprite("rounded_white");
+        Image* image = ScreenKit::Icon(*layer, "rounded_white");
         image->SetColour(layerColour);
         image->SetRaycastTarget(false);
         return &rt;
@@ -112,6 +112,7 @@ void Build(GameObject& root) {
     coinsLabel->m_label = coins->Find("Value")->GetComponent<Text>();
     auto* coinsProvider = coins->AddComponent<GameView::BalanceProviderBehaviour>();
     coinsProvider->m_OnValueChanged.AddListener(
+        coins->GetLifetime(),
         [coinsLabel](ProjectUtils::BigNumber value, bool animated) { coinsLabel->Set(value, animated); });
     // A tap on the coins shows where they come from and go each month.
     PaymentsView::PaymentsPanelTemplate::AddOpenButton(*coins);
@@ -121,6 +122,7 @@ void Build(GameObject& root) {
     starsLabel->m_label = stars->Find("Value")->GetComponent<Text>();
     auto* starsProvider = stars->AddComponent<GameView::MetaBalanceProviderBehaviour>();
     starsProvider->m_OnValueChanged.AddListener(
+        stars->GetLifetime(),
         [starsLabel](std::uint32_t value, bool animated) { starsLabel->Set(value, animated); });
 
     ProgressBarComponent* health = Bar(root, "Health", "heart", TopBarTemplate::HealthColour, 0.0f, 0.5f);
@@ -131,8 +133,10 @@ void Build(GameObject& root) {
     GameView::AddWelfareAlertIndicator(*root.Find("Happiness/Icon"), GameCore::WelfareType::Happiness);
     auto* welfare = root.AddComponent<GameView::WelfareProviderBehaviour>();
     welfare->m_OnHealthChanged.AddListener(
+        health->GetGameObject().GetLifetime(),
         [health](float value, bool animated) { health->Set(value, animated); });
     welfare->m_OnHappinessChanged.AddListener(
+        happiness->GetGameObject().GetLifetime(),
         [happiness](float value, bool animated) { happiness->Set(value, animated); });
 }
 

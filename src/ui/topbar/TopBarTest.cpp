@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "core/money/Balance.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/IBoosterManager.h"
 #include "core/welfare/Welfare.h"
+#include "core/welfare/WelfareGroup.h"
+#include "currencies/stars/IStarsBalance.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
-#include "ui/providers/StarsServices.h"
-#include "ui/providers/testing/FormattedWorld.h"
-#include "ui/topbar/TopBarComponents.h"
+#include "ui/dates/testing/FormattedWorld.h"
+#include "ui/topbar/AnimatedBalanceLabelComponent.h"
+#include "ui/topbar/AnimatedValueLabelComponent.h"
+#include "ui/topbar/ProgressBarAnimation.h"
+#include "ui/topbar/ProgressBarComponent.h"
+#include "ui/topbar/ProgressBarImmortalBehaviour.h"
 #include "ui/topbar/TopBarTemplate.h"
 
 namespace GameTopBar {
@@ -315,6 +320,20 @@ TEST_F(TopBarTest, TheImmortalBoosterSwapsThePercentageForItsSign) {
     World.Dispatcher->Post();
     EXPECT_TRUE(Bar->Find("Health/Bar/Label")->IsActiveSelf());
     EXPECT_FALSE(Bar->Find("Health/Bar/Immortal")->IsActiveSelf());
+}
+
+// The welfare provider lives on the bar's root and outlives a bar taken off it: the bar that is
+// gone is not written to (under ASan a call would touch freed memory), the other one still moves.
+TEST_F(TopBarTest, ABarTakenOffTheTopBarIsNoLongerFedAndTheOtherStillIs) {
+    Open();
+    Bar->Find("Health")->DestroyImmediate();
+    World.Tick();
+    Welfare->Health()->Set(20);
+    Welfare->Happiness()->Set(90);
+    World.Dispatcher->Post();
+    World.TickSeconds(2.0f);
+    EXPECT_EQ(Bar->Find("Health"), nullptr);
+    EXPECT_EQ(Text("Happiness/Bar/Label").GetText(), "90%");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "util/localization/CSVReader.h"
+#include "util/localization/StyleRichTextTagProcessor.h"
 
 #include <gtest/gtest.h>
 

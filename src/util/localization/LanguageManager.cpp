@@ -1,23 +1,14 @@
 #include "util/localization/LanguageManager.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "util/localization/LanguageDispatcher.h"
+#include "util/localization/LanguageSelector.h"
 #include "values/Assert.h"
 
 namespace LocalizationUtils {
-
-LanguageDispatcher::LanguageDispatcher(std::vector<std::shared_ptr<ILanguageHandler>> handlers)
-    : m_Handlers(std::move(handlers)) {}
-
-void LanguageDispatcher::OnLoaded(const std::vector<std::string>& preferredLanguages) const {
-    for (const auto& handler : m_Handlers) {
-        handler->OnLoaded(preferredLanguages);
-    }
-}
-
-void LanguageDispatcher::OnChanged(const std::vector<std::string>& preferredLanguages) const {
-    for (const auto& handler : m_Handlers) {
-        handler->OnChanged(preferredLanguages);
-    }
-}
 
 LanguageManager::LanguageManager(std::shared_ptr<LanguageSelector> selector,
                                  std::shared_ptr<ISceneReopener> scene,

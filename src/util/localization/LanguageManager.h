@@ -1,29 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "di/Deps.h"
-#include "util/localization/ILanguageHandler.h"
+#include "util/localization/LanguageDispatcher.h"
 #include "util/localization/LanguageSelector.h"
 
 namespace LocalizationUtils {
-
-// Tells every language handler, in binding order.
-class LanguageDispatcher {
-public:
-    using Inject = di::Deps<std::vector<std::shared_ptr<ILanguageHandler>>>;
-
-    explicit LanguageDispatcher(std::vector<std::shared_ptr<ILanguageHandler>> handlers);
-
-    void OnLoaded(const std::vector<std::string>& preferredLanguages) const;
-    void OnChanged(const std::vector<std::string>& preferredLanguages) const;
-
-private:
-    std::vector<std::shared_ptr<ILanguageHandler>> m_Handlers;
-};
 
 // The player's language choice from the language list.
 class LanguageManager {

@@ -9,12 +9,12 @@
 #include "di/Deps.h"
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
-#include "engine/Templates.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/ButtonWithStatesBehaviour.h"
+#include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/LanguageManager.h"
 #include "util/localization/Localization.h"
+#include "util/ui/IItemsFactory.h"
 #include "util/ui/LazyListBehaviour.h"
 
 namespace LocalizationUtils {
@@ -72,11 +72,6 @@ public:
 
 private:
     std::shared_ptr<ItemsFactory> m_Factory;
-};
-
-// The row template and a list panel that shows every language.
-struct LanguageSelectTemplates {
-    static void Register(engine::Templates& templates);
 };
 
 }  // namespace LocalizationUtils

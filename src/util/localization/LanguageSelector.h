@@ -10,13 +10,6 @@
 
 namespace LocalizationUtils {
 
-struct LanguageInfo {
-    // The codes in the device's order: the device is asked for its favourite among the remaining
-    // codes once per position. The device must answer with one of the codes it was given.
-    static std::vector<std::string> GetPreferredLanguages(std::span<const std::string> availableLanguages,
-                                                          const platform::ILanguagePreference& device);
-};
-
 // The language order: the device's order of the available codes, with the player's explicit
 // choice, when there is one, moved to the front.
 class LanguageSelector {

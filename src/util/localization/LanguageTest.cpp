@@ -8,10 +8,15 @@
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"
 #include "platform/testing/TempFolder.h"
-#include "util/localization/LanguageHandlers.h"
+#include "util/localization/FormatContextLanguageHandler.h"
+#include "util/localization/LanguageDispatcher.h"
+#include "util/localization/LanguageInfo.h"
 #include "util/localization/LanguageManager.h"
+#include "util/localization/LanguageSaveHandler.h"
+#include "util/localization/LanguageSelector.h"
 #include "util/localization/LanguageSettings.h"
 #include "util/localization/LocalizationConfig.h"
+#include "util/text/FormatContext.h"
 
 namespace LocalizationUtils {
 namespace {

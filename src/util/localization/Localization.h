@@ -10,7 +10,8 @@
 #include "di/Deps.h"
 #include "util/localization/LocalizationPatternBuilder.h"
 #include "util/localization/TranslationTable.h"
-#include "util/text/FormatContext.h"
+#include "util/text/IFormatContext.h"
+#include "util/text/NamedArg.h"
 #include "util/text/NamedArgsFormatter.h"
 
 namespace LocalizationUtils {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/testing/MemoryTextSource.h"
+#include "util/localization/StyleRichTextTagProcessor.h"
 
 namespace LocalizationUtils {
 namespace {

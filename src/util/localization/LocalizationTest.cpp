@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "util/localization/FormattersInstaller.h"
+#include "util/localization/LocalizedFormat.h"
 #include "util/localization/LocalizedString.h"
+#include "util/localization/LocalizedText.h"
+#include "util/localization/LocalizedTextExtension.h"
 #include "util/text/CompositeFormat.h"
+#include "util/text/FormatContext.h"
 #include "util/text/FormatError.h"
+#include "util/text/NamedArg.h"
 #include "util/text/PluralNoun.h"
 #include "values/BigNumber.h"
 #include "values/Duration.h"

@@ -1,31 +1,13 @@
 #include "util/localization/RichTextTagsProcessor.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/localization/IRichTextTagProcessor.h"
+
 namespace LocalizationUtils {
-
-StyleRichTextTagProcessor::StyleRichTextTagProcessor(std::map<std::string, std::string, std::less<>> styles)
-    : m_Styles(std::move(styles)) {}
-
-std::shared_ptr<StyleRichTextTagProcessor> StyleRichTextTagProcessor::CreateDefault() {
-    return std::make_shared<StyleRichTextTagProcessor>(std::map<std::string, std::string, std::less<>>{
-        {"H", "Highlighted"},
-        {"H1", "Highlighted1"},
-        {"H0", "Highlighted0"},
-        {"h", "Reduced"},
-        {"h1", "Reduced1"},
-        {"h2", "Reduced2"},
-    });
-}
-
-std::optional<std::string> StyleRichTextTagProcessor::Process(std::string_view tag, bool isTerminal) const {
-    auto it = m_Styles.find(tag);
-    if (it == m_Styles.end()) {
-        return std::nullopt;
-    }
-    if (isTerminal) {
-        return std::string(ClosingStyle);
-    }
-    return "<style=\"" + it->second + "\">";
-}
 
 RichTextTagsProcessor::RichTextTagsProcessor(std::vector<std::shared_ptr<IRichTextTagProcessor>> processors)
     : m_Processors(std::move(processors)) {}

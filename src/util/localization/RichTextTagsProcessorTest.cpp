@@ -1,4 +1,6 @@
+#include "util/localization/IRichTextTagProcessor.h"
 #include "util/localization/RichTextTagsProcessor.h"
+#include "util/localization/StyleRichTextTagProcessor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "util/text/FormatProvider.h"
-#include "values/BigNumberFormatter.h"
+#include "util/text/ICustomFormatter.h"
+#include "util/text/IFormatProvider.h"
+#include "values/text/BigNumberFormatter.h"
 
 namespace TextUtils {
 

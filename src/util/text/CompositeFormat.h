@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "util/text/FormatArg.h"
-#include "util/text/FormatProvider.h"
+#include "util/text/IFormatProvider.h"
 
 namespace TextUtils {
 

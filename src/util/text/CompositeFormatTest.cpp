@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "util/text/CultureFormatProvider.h"
 #include "util/text/FormatError.h"
 
 namespace TextUtils {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "util/text/FormatProvider.h"
+#include "util/text/ICustomFormatter.h"
+#include "util/text/IFormatProvider.h"
 
 namespace TextUtils {
 

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "util/localization/LocalizedString.h"
-#include "util/text/FormatProvider.h"
+#include "util/text/ICustomFormatter.h"
+#include "util/text/IFormatProvider.h"
 #include "values/Duration.h"
 
 namespace TextUtils {

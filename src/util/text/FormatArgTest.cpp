@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "util/text/CompositeFormat.h"
+#include "util/text/CultureFormatProvider.h"
 #include "util/text/DefaultFormatter.h"
 
 namespace TextUtils {

@@ -1,6 +1,14 @@
 #include "util/text/FormatContext.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "platform/culture/Culture.h"
 #include "util/text/DefaultFormatter.h"
+#include "util/text/ICustomFormatter.h"
+#include "util/text/IFormatProvider.h"
 
 namespace TextUtils {
 

@@ -7,15 +7,11 @@
 #include <unordered_map>
 
 #include "platform/culture/Culture.h"
-#include "util/text/FormatProvider.h"
+#include "util/text/ICustomFormatter.h"
+#include "util/text/IFormatContext.h"
+#include "util/text/IFormatProvider.h"
 
 namespace TextUtils {
-
-// Turns any value into the text the player sees.
-class IFormatContext : public IFormatProvider {
-public:
-    virtual std::string Format(const FormatArg& arg) const = 0;
-};
 
 // The one format context of the game: the current language's culture, and a formatter per
 // argument type (BigNumber, Duration, PluralNoun) that every placeholder of a localized text goes

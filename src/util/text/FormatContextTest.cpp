@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "util/text/CompositeFormat.h"
+#include "util/text/ICustomFormatter.h"
+#include "util/text/IFormatProvider.h"
 
 namespace TextUtils {
 namespace {

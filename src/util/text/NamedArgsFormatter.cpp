@@ -1,7 +1,15 @@
 #include "util/text/NamedArgsFormatter.h"
 
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "util/text/DefaultFormatter.h"
+#include "util/text/FormatArg.h"
 #include "util/text/FormatError.h"
+#include "util/text/ICustomFormatter.h"
+#include "util/text/IFormatProvider.h"
+#include "util/text/NamedArg.h"
 
 namespace TextUtils {
 

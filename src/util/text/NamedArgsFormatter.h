@@ -7,14 +7,10 @@
 #include <string_view>
 
 #include "util/text/FormatArg.h"
-#include "util/text/FormatProvider.h"
+#include "util/text/IFormatProvider.h"
+#include "util/text/NamedArg.h"
 
 namespace TextUtils {
-
-struct NamedArg {
-    std::string Name;
-    FormatArg Arg;
-};
 
 // Fills named placeholders ("{Item}", "{Coins:+}"): the name runs up to the first ":" or the
 // closing brace, the format specifier after the ":"; nothing is trimmed. "{{" and "}}" print one brace. A

@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "util/text/CultureFormatProvider.h"
 #include "util/text/FormatContext.h"
 #include "util/text/FormatError.h"
+#include "util/text/NamedArg.h"
 
 namespace TextUtils {
 namespace {

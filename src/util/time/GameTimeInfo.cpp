@@ -1,6 +1,9 @@
 #include "util/time/GameTimeInfo.h"
 
-#include <string>
+#include <memory>
+
+#include "platform/Clocks.h"
+#include "values/Duration.h"
 
 namespace ProjectUtils {
 
@@ -26,47 +29,6 @@ void GameTimeInfo::OnResumeSession(SessionStatus) {
 void GameTimeInfo::OnPauseSession() {
     m_TotalTime = GetTotalTimeInGame();
     m_SessionStartTime.reset();
-}
-
-GameTimeSaveHandler::GameTimeSaveHandler(std::shared_ptr<GameTimeInfo> info) : m_Info(std::move(info)) {}
-
-GameTimeState GameTimeSaveHandler::GetState() const {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_Info->GetTotalTimeInGame());
-    return GameTimeState{static_cast<std::uint64_t>(seconds.count())};
-}
-
-void GameTimeSaveHandler::SetState(const std::optional<GameTimeState>& stored) {
-    // A damaged count is capped well inside the span's range, so that the running session can
-    // still be added to it.
-    constexpr std::uint64_t MaxSeconds = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(TimeSpan::max()).count() / 2);
-    const GameTimeState state = stored.value_or(GameTimeState{});
-    const std::uint64_t seconds =
-        state.TotalTimeInSeconds < MaxSeconds ? state.TotalTimeInSeconds : MaxSeconds;
-    m_Info->Reset(std::chrono::seconds(static_cast<std::int64_t>(seconds)));
-}
-
-GameTimeReporter::GameTimeReporter(std::shared_ptr<GameTimeInfo> info) : m_Info(std::move(info)) {}
-
-std::uint64_t GameTimeReporter::CurrentMinutes() const {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::minutes>(m_Info->GetTotalTimeInGame()).count());
-}
-
-void GameTimeReporter::Reset() {
-    m_ReportedValue = CurrentMinutes();
-}
-
-bool GameTimeReporter::WasChanged() {
-    return CurrentMinutes() != m_ReportedValue;
-}
-
-void GameTimeReporter::MarkAsReported() {
-    m_ReportedValue = CurrentMinutes();
-}
-
-void GameTimeReporter::GetUserProps(Statistics::UserProps& props) {
-    props[std::string(TotalTimeSpendProperty)] = CurrentMinutes();
 }
 
 }  // namespace ProjectUtils

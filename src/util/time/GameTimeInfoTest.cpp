@@ -7,6 +7,8 @@
 
 #include "frame/save/testing/SaveTesting.h"
 #include "platform/testing/FakeClocks.h"
+#include "util/time/GameTimeReporter.h"
+#include "util/time/GameTimeSaveHandler.h"
 
 namespace ProjectUtils {
 namespace {

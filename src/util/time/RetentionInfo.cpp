@@ -1,7 +1,10 @@
 #include "util/time/RetentionInfo.h"
 
+#include <cstdint>
 #include <limits>
-#include <string>
+#include <memory>
+
+#include "util/time/IServerTime.h"
 
 namespace ProjectUtils {
 
@@ -39,65 +42,6 @@ std::uint32_t RetentionInfo::GetRetentionDay() const {
 
 void RetentionInfo::Reset(std::int64_t firstLaunchTimeStamp) {
     m_FirstLaunchTimeStamp = firstLaunchTimeStamp;
-}
-
-RetentionSaveHandler::RetentionSaveHandler(std::shared_ptr<RetentionInfo> retentionInfo,
-                                           std::shared_ptr<IServerTime> serverTime)
-    : m_RetentionInfo(std::move(retentionInfo)), m_ServerTime(std::move(serverTime)) {}
-
-std::optional<FirstLaunchInfo> RetentionSaveHandler::GetState() const {
-    if (!m_FirstLaunchTimeStamp) {
-        return std::nullopt;
-    }
-    return FirstLaunchInfo{*m_FirstLaunchTimeStamp};
-}
-
-void RetentionSaveHandler::SetState(const std::optional<FirstLaunchInfo>& info) {
-    if (info && info->TimeStamp > 0) {
-        SetFirstLaunch(info->TimeStamp);
-    }
-}
-
-void RetentionSaveHandler::OnLoaded() {
-    if (!m_FirstLaunchTimeStamp && m_ServerTime->IsAvailable()) {
-        SetFirstLaunch(m_ServerTime->GetCurrentTimeStamp());
-    }
-}
-
-void RetentionSaveHandler::OnSynced(std::int64_t timeStamp) {
-    if (!m_FirstLaunchTimeStamp) {
-        SetFirstLaunch(timeStamp);
-    }
-}
-
-void RetentionSaveHandler::SetFirstLaunch(std::int64_t timeStamp) {
-    m_FirstLaunchTimeStamp = timeStamp;
-    m_RetentionInfo->Reset(timeStamp);
-}
-
-RetentionReporter::RetentionReporter(std::shared_ptr<RetentionInfo> retentionInfo)
-    : m_RetentionInfo(std::move(retentionInfo)) {}
-
-void RetentionReporter::Refresh() {
-    if (m_RetentionInfo->IsSynced()) {
-        m_CurrentRetentionDay = m_RetentionInfo->GetRetentionDay();
-    }
-}
-
-bool RetentionReporter::WasChanged() {
-    Refresh();
-    return m_CurrentRetentionDay != m_ReportedRetentionDay;
-}
-
-void RetentionReporter::MarkAsReported() {
-    m_ReportedRetentionDay = m_CurrentRetentionDay;
-}
-
-void RetentionReporter::GetUserProps(Statistics::UserProps& props) {
-    Refresh();
-    if (m_CurrentRetentionDay) {
-        props[std::string(TotalDaysProperty)] = *m_CurrentRetentionDay;
-    }
 }
 
 }  // namespace ProjectUtils

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "frame/save/testing/SaveTesting.h"
+#include "util/time/RetentionReporter.h"
+#include "util/time/RetentionSaveHandler.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace ProjectUtils {

@@ -2,17 +2,10 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
-#include "engine/GameObject.h"
+#include "util/ui/CacheItem.h"
 
 namespace ProjectUtils {
-
-// One object made in advance for the objects cache, with the key it is parked under.
-struct CacheItem {
-    std::string Key;
-    engine::GameObject* Object = nullptr;
-};
 
 // Objects start-up makes in advance and parks in the objects cache.
 class IGameObjectsCacheFiller {

@@ -5,63 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/widgets/ScrollRect.h"
+#include "util/ui/IItemsFactory.h"
+#include "util/ui/LazyListBase.h"
 #include "util/ui/ObjectLink.h"
 
 namespace ProjectUtils {
-
-// The settings and records every lazy list shares, whatever its key.
-class LazyListBase : public engine::Behaviour {
-public:
-    enum class FocusAnchor { Top = 0, Bottom = 1 };
-    enum class ItemsDisablePolicy {
-        DoNotDisable = 0,
-        DisableInvisible = 1,
-        DisableInvisibleWhenListDisabled = 2,
-        DisableAllWhenListDisabled = 3,
-        ReleaseAllWhenListDisabled = 4,
-        // Rows that leave the view give their objects back to the factory at once, so a long
-        // list keeps objects only for the rows in sight and recycles them while it scrolls.
-        ReleaseInvisible = 5,
-    };
-    enum class ItemsOrderPolicy { DoNotOrder = 0, Ascending = 1, Descending = 2 };
-
-    struct Offsets {
-        float Items = 0.0f;   // between two neighbouring rows
-        float Top = 0.0f;     // above the first row
-        float Bottom = 0.0f;  // below the last row
-    };
-
-    // A visible area: distances from the content's upper edge, growing downward.
-    struct Range {
-        float TopBound = 0.0f;
-        float Height = 0.0f;
-        float BottomBound() const { return TopBound + Height; }
-        bool IsValid() const { return Height > 0.0f; }
-    };
-
-    // Changes within this many units of the last evaluated area cause no work.
-    static constexpr float MovementThreshold = 1.0f;
-};
-
-// A screen's rows: heights up front, objects on demand.
-template <class TKey>
-class IItemsFactory {
-public:
-    virtual ~IItemsFactory() = default;
-    // Asked once per key when rows are built.
-    virtual float GetHeight(const TKey& key) = 0;
-    // A new or recycled active object for the row; width is the content's current width.
-    virtual engine::GameObject* Create(const TKey& key, float width) = 0;
-    // True when the factory takes the object back; false and the list destroys it.
-    virtual bool Release(engine::GameObject* transform, const TKey& key) = 0;
-};
 
 // A virtualised vertical list over a scroll view: one row per key, laid out top to bottom from
 // the factory's heights, with an object only for the rows that have come into view. The scroll
@@ -77,26 +29,15 @@ public:
         friend bool operator==(const Item& a, const Item& b) { return a.Key == b.Key; }
     };
 
-    void SetScroll(engine::widgets::ScrollRect* scroll) {
-        m_Scroll = scroll;
-        if (m_Awake) {
-            SetUp();
-        }
-    }
-    engine::widgets::ScrollRect* GetScroll() const { return m_Scroll; }
-    void SetOffsets(Offsets offsets) { m_Offsets = offsets; }
-    const Offsets& GetOffsets() const { return m_Offsets; }
-    void SetFocusAnchor(FocusAnchor anchor) { m_FocusAnchor = anchor; }
     void SetItemsDisablePolicy(ItemsDisablePolicy policy) {
-        m_ItemsDisablePolicy = policy;
+        LazyListBase::SetItemsDisablePolicy(policy);
         m_RunKnown = false;
     }
-    void SetItemsOrderPolicy(ItemsOrderPolicy policy) { m_ItemsOrderPolicy = policy; }
 
     int GetItemsCount() const { return static_cast<int>(m_Items.size()); }
     const std::vector<Item>& GetItems() const { return m_Items; }
     float GetContentHeight() const {
-        return m_Items.empty() ? 0.0f : m_Items.back().BottomBound + m_Offsets.Bottom;
+        return m_Items.empty() ? 0.0f : m_Items.back().BottomBound + GetOffsets().Bottom;
     }
 
     void SetFactory(std::shared_ptr<IItemsFactory<TKey>> factory) {
@@ -169,11 +110,7 @@ public:
             engine::tween::TweenManager::For(GetEngine())
                 .To([this] { return GetScrollOffset(); }, [this](float offset) { SetScrollOffset(offset); },
                     GetScrollOffset(itemIdx), duration);
-        tween.SetLink(GetGameObject()).OnStart([this] {
-            if (m_Scroll) {
-                m_Scroll->StopMovement();
-            }
-        });
+        tween.SetLink(GetGameObject()).OnStart([this] { StopScrollMovement(); });
         return tween;
     }
     engine::tween::Tween GetFocusOnItemWithKeyAnimation(const TKey& key, float duration) {
@@ -194,11 +131,6 @@ public:
                m_Items[itemIdx].TopBound < area.BottomBound();
     }
     bool IsVisible(const TKey& key) const { return IsVisible(FindItemIndex(key)); }
-
-    void SetScrollEnabled(bool scrollEnabled) {
-        m_ScrollEnabled = scrollEnabled;
-        CheckIfMovementEnabled();
-    }
 
     void InsertItems(int startIdx, const std::vector<TKey>& keys) {
         if (keys.empty()) {
@@ -259,52 +191,16 @@ public:
     }
     void RelocateItem(int itemIdx, int targetIdx) { RelocateItems(itemIdx, 1, targetIdx); }
 
-    // The distance from the content's upper edge to the viewport's (Top), or from the content's
-    // lower edge to the viewport's (Bottom).
-    float GetScrollOffset() const {
-        if (!m_Scroll || !m_Scroll->GetContent()) {
-            return 0.0f;
-        }
-        const float y = m_Scroll->GetContent()->GetAnchoredPosition().Y;
-        return m_FocusAnchor == FocusAnchor::Top ? y : -y;
-    }
-    // Clamped to the content's range.
-    void SetScrollOffset(float offset) {
-        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
-        if (!content) {
-            return;
-        }
-        const float limit = std::max(ContentRectHeight() - ViewportHeight(), 0.0f);
-        offset = std::clamp(offset, 0.0f, limit);
-        engine::Vector2 position = content->GetAnchoredPosition();
-        position.Y = m_FocusAnchor == FocusAnchor::Top ? offset : -offset;
-        content->SetAnchoredPosition(position);
-    }
+    using LazyListBase::GetScrollOffset;
     // The offset that brings the row to the focus position.
     float GetScrollOffset(int itemIdx) const {
         const Item& item = m_Items.at(itemIdx);
-        return m_FocusAnchor == FocusAnchor::Top
-                   ? item.TopBound - m_Offsets.Top
-                   : ContentRectHeight() - (item.BottomBound + m_Offsets.Bottom);
-    }
-
-    Range EvaluateVisibleArea() const {
-        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
-        if (!content) {
-            return {};
-        }
-        const float y = content->GetAnchoredPosition().Y;
-        const float view = ViewportHeight();
-        const float top = m_FocusAnchor == FocusAnchor::Top ? y : ContentRectHeight() + y - view;
-        return Range{top, view};
+        return GetFocusAnchor() == FocusAnchor::Top
+                   ? item.TopBound - GetOffsets().Top
+                   : ContentRectHeight() - (item.BottomBound + GetOffsets().Bottom);
     }
 
 protected:
-    void Awake() override {
-        m_Awake = true;
-        SetUp();
-    }
-
     // Rows that came into view while the list was off (or were given back when it went off) are
     // shown again at once, not only once the view moves.
     void OnEnable() override {
@@ -315,9 +211,9 @@ protected:
 
     void LateUpdate(float) override {
         const Range area = EvaluateVisibleArea();
-        if (std::fabs(area.Height - m_VisibleArea.Height) > MovementThreshold) {
+        if (std::fabs(area.Height - VisibleArea().Height) > MovementThreshold) {
             OnViewportChanged();
-        } else if (std::fabs(area.TopBound - m_VisibleArea.TopBound) > MovementThreshold) {
+        } else if (std::fabs(area.TopBound - VisibleArea().TopBound) > MovementThreshold) {
             UpdateVisibility(area);
         }
     }
@@ -326,15 +222,15 @@ protected:
         if (m_Items.empty()) {
             return;
         }
-        switch (m_ItemsDisablePolicy) {
+        switch (GetItemsDisablePolicy()) {
             case ItemsDisablePolicy::DoNotDisable:
             case ItemsDisablePolicy::DisableInvisible:
             case ItemsDisablePolicy::ReleaseInvisible:
                 break;
             case ItemsDisablePolicy::DisableInvisibleWhenListDisabled:
-                if (m_VisibleArea.IsValid()) {
-                    const int first = IndexOfFirstItemNotUpper(m_VisibleArea.TopBound);
-                    DisableItemsOutOfRange(first, IndexOfFirstItemLower(first, m_VisibleArea.BottomBound()));
+                if (VisibleArea().IsValid()) {
+                    const int first = IndexOfFirstItemNotUpper(VisibleArea().TopBound);
+                    DisableItemsOutOfRange(first, IndexOfFirstItemLower(first, VisibleArea().BottomBound()));
                 }
                 break;
             case ItemsDisablePolicy::DisableAllWhenListDisabled:
@@ -354,7 +250,7 @@ protected:
     }
 
     void OnTransformParentChanged() override {
-        if (!m_Items.empty() && std::fabs(ViewportHeight() - m_VisibleArea.Height) > MovementThreshold) {
+        if (!m_Items.empty() && std::fabs(ViewportHeight() - VisibleArea().Height) > MovementThreshold) {
             OnViewportChanged();
         }
     }
@@ -367,31 +263,6 @@ protected:
     }
 
 private:
-    void SetUp() {
-        if (!m_Scroll) {
-            return;
-        }
-        if (engine::RectTransform* content = m_Scroll->GetContent()) {
-            const float edge = m_FocusAnchor == FocusAnchor::Top ? 1.0f : 0.0f;
-            content->SetAnchorMin({content->GetAnchorMin().X, edge});
-            content->SetAnchorMax({content->GetAnchorMax().X, edge});
-            content->SetPivot({content->GetPivot().X, edge});
-        }
-        m_Scroll->SetEnabled(false);
-    }
-
-    engine::RectTransform* Viewport() const {
-        engine::RectTransform* viewport = m_Scroll->GetViewport();
-        return viewport ? viewport : &m_Scroll->GetRectTransform();
-    }
-    float ViewportHeight() const { return m_Scroll ? Viewport()->GetRect().Height : 0.0f; }
-    float ContentRectHeight() const {
-        return m_Scroll && m_Scroll->GetContent() ? m_Scroll->GetContent()->GetRect().Height : 0.0f;
-    }
-    float ContentWidth() const {
-        return m_Scroll && m_Scroll->GetContent() ? m_Scroll->GetContent()->GetRect().Width : 0.0f;
-    }
-
     int FindItemIndex(const TKey& key) const {
         for (int i = 0; i < GetItemsCount(); ++i) {
             if (m_Items[i].Key == key) {
@@ -402,7 +273,7 @@ private:
     }
 
     float GetTopOffset(int startIdx) const {
-        return startIdx <= 0 ? m_Offsets.Top : m_Items[startIdx - 1].BottomBound + m_Offsets.Items;
+        return startIdx <= 0 ? GetOffsets().Top : m_Items[startIdx - 1].BottomBound + GetOffsets().Items;
     }
 
     int CreateItems(int startIdx, const std::vector<TKey>& keys) {
@@ -412,34 +283,17 @@ private:
         for (const TKey& key : keys) {
             const float height = m_Factory ? m_Factory->GetHeight(key) : 0.0f;
             created.push_back(Item{key, top, top + height, {}});
-            top += height + m_Offsets.Items;
+            top += height + GetOffsets().Items;
         }
         m_Items.insert(m_Items.begin() + startIdx, std::make_move_iterator(created.begin()),
                        std::make_move_iterator(created.end()));
         return static_cast<int>(created.size());
     }
 
-    void ResizeContent() {
-        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
-        if (!content) {
-            return;
-        }
-        // The vertical anchors meet, so the size delta is the height.
-        const float anchors =
-            (content->GetAnchorMax().Y - content->GetAnchorMin().Y) * content->GetParentRect().Height;
-        content->SetSizeDelta({content->GetSizeDelta().X, GetContentHeight() - anchors});
-    }
-
-    void CheckIfMovementEnabled() {
-        if (m_Scroll) {
-            m_Scroll->SetEnabled(m_ScrollEnabled && ContentRectHeight() > ViewportHeight());
-        }
-    }
+    void ResizeContent() { SetContentHeight(GetContentHeight()); }
 
     void OnViewportChanged() {
-        if (m_Scroll) {
-            m_Scroll->StopMovement();
-        }
+        StopScrollMovement();
         SetScrollOffset(GetScrollOffset());
         UpdateVisibility(EvaluateVisibleArea());
         CheckIfMovementEnabled();
@@ -471,17 +325,17 @@ private:
         const int first = IndexOfFirstItemNotUpper(area.TopBound);
         const int end = IndexOfFirstItemLower(first, area.BottomBound());
         // Leaving rows go back first, so the rows coming in can take their objects.
-        if (m_ItemsDisablePolicy == ItemsDisablePolicy::ReleaseInvisible) {
+        if (GetItemsDisablePolicy() == ItemsDisablePolicy::ReleaseInvisible) {
             ReleaseItemsOutOfRange(first, end);
         }
         for (int i = first; i < end; ++i) {
             ActivateItem(m_Items[i]);
         }
-        if (m_ItemsDisablePolicy == ItemsDisablePolicy::DisableInvisible) {
+        if (GetItemsDisablePolicy() == ItemsDisablePolicy::DisableInvisible) {
             DisableItemsOutOfRange(first, end);
         }
         ReorderItems();
-        m_VisibleArea = area;
+        SetVisibleArea(area);
     }
 
     void ActivateItem(Item& item) {
@@ -489,7 +343,7 @@ private:
             object->SetActive(true);
             return;
         }
-        engine::RectTransform* content = m_Scroll ? m_Scroll->GetContent() : nullptr;
+        engine::RectTransform* content = Content();
         engine::GameObject* object =
             m_Factory && content ? m_Factory->Create(item.Key, ContentWidth()) : nullptr;
         if (!object) {
@@ -502,15 +356,9 @@ private:
     }
 
     static void Place(Item& item) {
-        engine::GameObject* object = item.Transform.Get();
-        if (!object) {
-            return;
+        if (engine::GameObject* object = item.Transform.Get()) {
+            LazyListBase::Place(*object, item.TopBound);
         }
-        engine::RectTransform& rt = object->GetRectTransform();
-        rt.SetAnchorMin({0.5f, 1.0f});
-        rt.SetAnchorMax({0.5f, 1.0f});
-        rt.SetPivot({0.5f, 1.0f});
-        rt.SetAnchoredPosition({0.0f, -item.TopBound});
     }
 
     void DisableItemsOutOfRange(int first, int end) {
@@ -548,7 +396,7 @@ private:
     }
 
     void ReorderItems() {
-        if (m_ItemsOrderPolicy == ItemsOrderPolicy::DoNotOrder) {
+        if (GetItemsOrderPolicy() == ItemsOrderPolicy::DoNotOrder) {
             return;
         }
         for (Item& item : m_Items) {
@@ -556,7 +404,7 @@ private:
             if (!object || !object->IsActiveSelf()) {
                 continue;
             }
-            if (m_ItemsOrderPolicy == ItemsOrderPolicy::Ascending) {
+            if (GetItemsOrderPolicy() == ItemsOrderPolicy::Ascending) {
                 object->SetAsLastSibling();
             } else {
                 object->SetAsFirstSibling();
@@ -565,7 +413,7 @@ private:
     }
 
     float GetMoveDistance(int startIdx, int count) const {
-        return m_Items[startIdx + count - 1].BottomBound - m_Items[startIdx].TopBound + m_Offsets.Items;
+        return m_Items[startIdx + count - 1].BottomBound - m_Items[startIdx].TopBound + GetOffsets().Items;
     }
 
     void MoveItems(int from, int to, float distance) {
@@ -619,15 +467,7 @@ private:
     }
 
     std::vector<Item> m_Items;
-    engine::widgets::ScrollRect* m_Scroll = nullptr;
-    Offsets m_Offsets;
-    FocusAnchor m_FocusAnchor = FocusAnchor::Top;
-    ItemsDisablePolicy m_ItemsDisablePolicy = ItemsDisablePolicy::DisableInvisibleWhenListDisabled;
-    ItemsOrderPolicy m_ItemsOrderPolicy = ItemsOrderPolicy::DoNotOrder;
     std::shared_ptr<IItemsFactory<TKey>> m_Factory;
-    Range m_VisibleArea;
-    bool m_ScrollEnabled = true;
-    bool m_Awake = false;
     // The visible run of the last update, under ReleaseInvisible.
     int m_RunFirst = 0;
     int m_RunEnd = 0;

@@ -13,6 +13,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
 #include "util/ui/GameObjectsCache.h"
+#include "util/ui/IItemsFactory.h"
+#include "util/ui/LazyListBase.h"
 
 namespace ProjectUtils {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/routine/Routine.h"
 #include "platform/web/WebTransport.h"
+#include "util/web/ReplyJson.h"
 #include "values/Assert.h"
 
 namespace ProjectUtils {
@@ -40,6 +43,8 @@ private:
         bool Successful = false;
         T Result{};
         std::string Text;
+        // The transfer thread's Parsed.
+        std::any Reply;
     };
 
     // Cancels a transfer still running when the routine is destroyed before its end.
@@ -54,6 +59,26 @@ private:
         }
     };
 
+    // What a reply text reads as; made on the transfer's thread.
+    struct Parsed {
+        std::optional<T> Value;
+        std::string Error;
+    };
+
+    static Parsed Read(const std::string& text) {
+        Parsed parsed;
+        try {
+            nlohmann::json reply = ReplyJson::Parse(text);
+            if (!reply.is_null()) {
+                parsed.Value = reply.template get<T>();
+            }
+        } catch (const std::exception& e) {
+            parsed.Value.reset();
+            parsed.Error = e.what();
+        }
+        return parsed;
+    }
+
     static engine::Routine Run(std::shared_ptr<State> state,
                                std::shared_ptr<platform::IWebTransport> transport, std::string url) {
         state->Done = false;
@@ -62,22 +87,29 @@ private:
         Guard guard{transport, state, std::nullopt};
         platform::WebTransfer transfer;
         transfer.Url = std::move(url);
+        transfer.ReadReply = [](const platform::WebTransferResult& reply) {
+            return std::any(Read(reply.Body));
+        };
         guard.Id = transport->Send(std::move(transfer), [state](platform::WebTransferResult result) {
             state->Text = std::move(result.Body);
+            state->Reply = std::move(result.Reply);
             state->Done = true;
         });
         // A named wait: g++ 12 destroys a yielded temporary that owns captures twice.
         engine::WaitUntil finished{[state] { return state->Done; }};
         co_yield std::move(finished);
-        try {
-            nlohmann::json reply = nlohmann::json::parse(state->Text);
-            if (!reply.is_null()) {
-                state->Result = reply.template get<T>();
-                state->Successful = true;
-            }
-        } catch (const std::exception& e) {
-            state->Result = T{};
-            engine::Log::Warning(std::string("HttpRequest reply not read: ") + e.what());
+        Parsed parsed;
+        if (auto* read = std::any_cast<Parsed>(&state->Reply)) {
+            parsed = std::move(*read);
+        } else {
+            parsed = Read(state->Text);
+        }
+        state->Reply.reset();
+        if (parsed.Value) {
+            state->Result = std::move(*parsed.Value);
+            state->Successful = true;
+        } else if (!parsed.Error.empty()) {
+            engine::Log::Warning("HttpRequest reply not read: " + parsed.Error);
         }
     }
 

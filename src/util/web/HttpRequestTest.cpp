@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/testing/LogCapture.h"
 #include "util/web/testing/FakeWebTransport.h"
 
@@ -42,6 +44,24 @@ TEST(HttpRequestTest, ReadsTheReplyTextAsTheTypeWhateverTheStatus) {
         EXPECT_EQ(request.IsSuccessful(), c.Successful) << c.Body;
         EXPECT_EQ(request.GetResult(), c.Result) << c.Body;
     }
+}
+
+TEST(HttpRequestTest, AReplyNestedTooDeepIsNotReadAndIsToldInTheLog) {
+    platform::testing::LogCapture log;
+    auto transport = std::make_shared<testing::FakeWebTransport>();
+    HttpRequest<nlohmann::json> request(transport, "https://geo.example/");
+    engine::Routine routine = request.Send();
+    routine.MoveNext();
+    ASSERT_TRUE(transport->Sent[0].ReadReply) << "read on the transfer's thread";
+    transport->Reply(200, std::string(100, '[') + std::string(100, ']'));
+    EXPECT_FALSE(routine.MoveNext());
+    EXPECT_FALSE(request.IsSuccessful());
+    EXPECT_EQ(request.GetResult(), nlohmann::json());
+    bool told = false;
+    for (const auto& line : log.Lines()) {
+        told = told || line.Message.find("nests deeper") != std::string::npos;
+    }
+    EXPECT_TRUE(told);
 }
 
 TEST(HttpRequestTest, AStoppedRequestIsDropped) {

@@ -1,5 +1,13 @@
 #include "util/web/SupportMailInfo.h"
 
+#include <memory>
+#include <string>
+
+#include "di/Optional.h"
+#include "platform/ApplicationInfo.h"
+#include "platform/DeviceInfo.h"
+#include "util/web/IBuildNumber.h"
+#include "util/web/IPlayerIdentity.h"
 #include "values/Assert.h"
 
 namespace ProjectUtils {

@@ -5,25 +5,13 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/DeviceInfo.h"
+#include "util/web/IBuildNumber.h"
+#include "util/web/IPlayerIdentity.h"
 
 namespace ProjectUtils {
-
-// The player's user id, as the online services know it; declared here because the support mail
-// needs it and the online services stand on these utilities. Empty until the player is known.
-class IPlayerIdentity {
-public:
-    virtual ~IPlayerIdentity() = default;
-    virtual std::string GetUserID() const = 0;
-};
-
-// The build number of the diagnostics' build information.
-class IBuildNumber {
-public:
-    virtual ~IBuildNumber() = default;
-    virtual std::string GetBuildNumber() const = 0;
-};
 
 // What a support mail tells about the build, the device and the player.
 class SupportMailInfo {

@@ -11,10 +11,15 @@
 #include "platform/Settings.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RecordingUrlOpener.h"
+#include "platform/web/CurlWebTransport.h"
 #include "platform/web/WebTransport.h"
 #include "util/web/DeviceUrlOpener.h"
+#include "util/web/IBuildNumber.h"
+#include "util/web/IPlayerIdentity.h"
 #include "util/web/OpenURLBehaviour.h"
-#include "util/web/WebInstallers.h"
+#include "util/web/SupportOpenURLBehaviour.h"
+#include "util/web/URLManagerInstaller.h"
+#include "util/web/WebRequestsInstaller.h"
 
 namespace ProjectUtils {
 namespace {
@@ -29,7 +34,10 @@ public:
         return found != Values.end() ? found->second : std::string(fallback);
     }
     bool GetBool(std::string_view, bool fallback) const override { return fallback; }
-    int GetInt(std::string_view, int fallback) const override { return fallback; }
+    int GetInt(std::string_view key, int fallback) const override {
+        auto found = Values.find(key);
+        return found != Values.end() ? platform::ParseIntSetting(found->second).value_or(fallback) : fallback;
+    }
 };
 
 class FixedPlayer final : public IPlayerIdentity {
@@ -164,6 +172,29 @@ TEST_F(URLComponentsTest, ALinkButtonOpensItsLocation) {
     link->m_Location = "Privacy";
     link->Open();
     EXPECT_EQ(m_Device->Requested, (std::vector<std::string>{"https://lifesim.example/privacy"}));
+}
+
+TEST_F(URLComponentsTest, TheTransportCapsRepliesAtTheSettingOrElseAtItsDefault) {
+    auto capOf = [](const std::shared_ptr<MapSettings>& settings) {
+        auto engine = std::make_shared<engine::Engine>();
+        di::Container container;
+        container.Bind<engine::Engine>().FromInstance(engine);
+        container.Bind<platform::ISettings>().FromInstance(settings);
+        container.Bind<platform::IUrlOpener>().FromInstance(
+            std::make_shared<platform::testing::RecordingUrlOpener>());
+        container.Install<WebRequestsInstaller>();
+        auto transport = std::dynamic_pointer_cast<platform::CurlWebTransport>(
+            container.Resolve<platform::IWebTransport>());
+        return transport ? transport->MaxReplyBytes() : 0;
+    };
+    auto settings = std::make_shared<MapSettings>();
+    EXPECT_EQ(capOf(settings), platform::CurlWebTransport::DefaultMaxReplyBytes);
+    for (const char* value : {"0", "-5", "lots"}) {
+        settings->Values[std::string(WebRequestsInstaller::MaxReplyBytesSetting)] = value;
+        EXPECT_EQ(capOf(settings), platform::CurlWebTransport::DefaultMaxReplyBytes) << value;
+    }
+    settings->Values[std::string(WebRequestsInstaller::MaxReplyBytesSetting)] = "4096";
+    EXPECT_EQ(capOf(settings), 4096u);
 }
 
 TEST(URLComponentsWithoutManagerTest, ButtonsDoNothing) {

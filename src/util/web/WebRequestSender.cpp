@@ -1,7 +1,9 @@
 #include "util/web/WebRequestSender.h"
 
+#include <any>
 #include <chrono>
 
+#include "util/web/WebReplyEnvelope.h"
 #include "values/Assert.h"
 
 namespace ProjectUtils {
@@ -44,6 +46,10 @@ std::optional<engine::WaitWhile> WebRequestSender::SendWith(const std::string& u
     if (timeout > 0) {
         transfer.Timeout = std::chrono::seconds(timeout);
     }
+    // The reply is judged on the transfer's thread: a large one costs no frame.
+    transfer.ReadReply = [converter](const platform::WebTransferResult& reply) {
+        return std::any(ToWebResponse(reply, converter));
+    };
 
     m_ExpectingResponseDataType = std::move(converter);
     m_CompletionHandler = std::move(completionHandler);
@@ -64,7 +70,8 @@ std::optional<engine::WaitWhile> WebRequestSender::SendWith(const std::string& u
 }
 
 void WebRequestSender::Complete(const platform::WebTransferResult& result) {
-    m_Response = ToWebResponse(result, m_ExpectingResponseDataType);
+    const auto* judged = std::any_cast<WebResponse>(&result.Reply);
+    m_Response = judged != nullptr ? *judged : ToWebResponse(result, m_ExpectingResponseDataType);
     m_InFlight.reset();
     ResponseHandler handler = std::move(m_CompletionHandler);
     m_CompletionHandler = nullptr;

@@ -11,7 +11,8 @@
 #include "di/Deps.h"
 #include "engine/routine/Routine.h"
 #include "platform/web/WebTransport.h"
-#include "util/web/WebReplyReader.h"
+#include "util/web/WebDataConverter.h"
+#include "util/web/WebRequest.h"
 #include "util/web/WebResponse.h"
 
 namespace ProjectUtils {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -129,6 +131,29 @@ TEST_F(WebRequestSenderTest, TheHandlerMaySendTheNextRequestOnTheSameSender) {
     EXPECT_TRUE(second);
 }
 
+TEST_F(WebRequestSenderTest, TheReplyIsJudgedByTheTransfersReaderAndTheMainThreadTakesTheJudgement) {
+    WebRequestSender sender(m_Transport);
+    sender.Get<Profile>("u", Record());
+    ASSERT_TRUE(m_Transport->Sent[0].ReadReply);
+    platform::WebTransferResult reply{
+        platform::WebTransferOutcome::Completed, 200, R"({"status":0,"data":{"Name":"Ann","Level":2}})", {}};
+    const std::any judged = m_Transport->Sent[0].ReadReply(reply);
+    const auto* response = std::any_cast<WebResponse>(&judged);
+    ASSERT_NE(response, nullptr);
+    ASSERT_NE(response->GetData<Profile>(), nullptr);
+    EXPECT_EQ(response->GetData<Profile>()->Level, 2);
+
+    // What reaches the main thread is that judgement; the body is not read again there.
+    WebResponse fromThread;
+    fromThread.Status = 12;
+    fromThread.Error = "judged on the transfer thread";
+    reply.Reply = fromThread;
+    m_Transport->Complete(reply);
+    ASSERT_EQ(m_Responses.size(), 1u);
+    EXPECT_EQ(m_Responses[0].Status, 12);
+    EXPECT_EQ(m_Responses[0].Error, "judged on the transfer thread");
+}
+
 TEST_F(WebRequestSenderTest, ASenderDestroyedInFlightCancelsItsRequest) {
     std::optional<engine::WaitWhile> wait;
     {
@@ -210,6 +235,30 @@ TEST_F(WebRequestSenderServerTest, EachReplyKindGetsItsStatus) {
         EXPECT_EQ(response.Text.has_value(), c.KeepsText) << c.Query;
         EXPECT_FALSE(response.Data.has_value()) << c.Query;
     }
+}
+
+TEST_F(WebRequestSenderServerTest, AReplyBeyondTheTransportsCapIsAPlatformError) {
+    const int size = static_cast<int>(platform::CurlWebTransport::DefaultMaxReplyBytes);
+    WebResponse large = Run<std::string>([&](ResponseHandler h) {
+        return m_Sender.Get<std::string>(Url("?mode=big&size=" + std::to_string(size)), std::move(h));
+    });
+    EXPECT_EQ(large.Status, static_cast<int>(WebRequestStatus::PlatformError));
+    EXPECT_EQ(large.Error, std::string(platform::CurlWebTransport::ReplyTooLargeError));
+    EXPECT_FALSE(large.Text);
+
+    WebResponse small = Run<std::string>([&](ResponseHandler h) {
+        return m_Sender.Get<std::string>(Url("?mode=big&size=1000"), std::move(h));
+    });
+    EXPECT_EQ(small.Status, 0);
+    ASSERT_NE(small.GetData<std::string>(), nullptr);
+    EXPECT_EQ(small.GetData<std::string>()->size(), 1000u);
+}
+
+TEST_F(WebRequestSenderServerTest, AServerThatNeverAnswersIsAConnectionErrorAfterTheSendersTimeOut) {
+    WebResponse hung =
+        Run<Echo>([&](ResponseHandler h) { return m_Sender.Get<Echo>(Url("?mode=hang"), std::move(h)); });
+    EXPECT_EQ(hung.Status, static_cast<int>(WebRequestStatus::ConnectionError));
+    EXPECT_FALSE(m_Sender.IsBusy());
 }
 
 TEST_F(WebRequestSenderServerTest, ATimeOutAndARefusedConnectionAreConnectionErrors) {

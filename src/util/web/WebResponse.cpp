@@ -1,5 +1,10 @@
 #include "util/web/WebResponse.h"
 
+#include <optional>
+#include <string>
+
+#include "util/web/WebRequestStatus.h"
+
 namespace ProjectUtils {
 
 namespace {

@@ -4,31 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "util/web/WebRequestStatus.h"
+
 namespace ProjectUtils {
-
-// What a sender was asked for last: the address and the JSON body, if any.
-struct WebRequest {
-    std::string Url;
-    std::optional<std::string> Json;
-};
-
-// The codes a response carries besides a server's own status.
-enum class WebRequestStatus : int {
-    Success = 0,
-    Ok = 200,
-    RequestSenderIsBusy = 201,
-    NoResponseReceived = 202,
-    ConnectionError = 203,
-    PlatformError = 204,
-    NoBytesDownloaded = 205,
-    JsonNotParsed = 206,
-    NoDataInResponse = 207,
-};
-
-// Asked for as the data type when a reply needs no "data".
-struct NoData {
-    friend bool operator==(NoData, NoData) = default;
-};
 
 // Every outcome of a request, transport failures included.
 struct WebResponse {

@@ -5,14 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/CatalogueLibraries.h"
-#include "core/catalogue/ItemsReaders.h"
+#include "core/catalogue/EducationItemsReader.h"
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryItemsReader.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobItemsReader.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/items/Dependency.h"
+#include "core/items/GameDate.h"
 #include "core/items/IBalance.h"
 #include "core/items/ICurrentDate.h"
 #include "core/items/IDependencySet.h"
 #include "core/items/IExperience.h"
-#include "core/items/ItemsNames.h"
+#include "core/items/Inventory.h"
+#include "core/items/ItemsSections.h"
 #include "values/CSVTable.h"
 
 namespace GameCore::Testing {

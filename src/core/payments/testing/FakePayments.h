@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/items/ActivationTime.h"
-#include "core/items/ItemsFactory.h"
+#include "core/items/IItem.h"
+#include "core/items/IItemsFactory.h"
+#include "core/items/ItemsCategory.h"
+#include "core/items/activation/PrevPaymentCalculator.h"
+#include "core/items/activation/PrevPaymentInfo.h"
 #include "core/items/testing/FakeCoreParts.h"
+#include "core/payments/IPayment.h"
+#include "core/payments/IPaymentsBooster.h"
 #include "core/payments/IPaymentsList.h"
+#include "core/payments/PaymentType.h"
 #include "core/payments/PaymentsList.h"
 
 namespace PaymentsSystem::Testing {

@@ -1,7 +1,7 @@
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
 
 #include "frame/objects/GameObjectFactory.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/TemplateSourcesInstaller.h"
 #include "util/ui/GameObjectsCache.h"
 #include "util/ui/GameObjectsCacheInitializer.h"
 

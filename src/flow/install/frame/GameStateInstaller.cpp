@@ -1,6 +1,7 @@
 #include "flow/install/frame/GameStateInstaller.h"
 
 #include "core/CharacterState.h"
+#include "core/CharacterStateSaveHandler.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "platform/DeviceInfo.h"

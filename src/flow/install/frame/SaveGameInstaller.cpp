@@ -3,9 +3,12 @@
 #include "flow/install/GameSaveOrder.h"
 #include "flow/install/frame/SaveHandlersInstaller.h"
 #include "flow/install/frame/VersionHistory.h"
+#include "flow/save/SaveFailureNotice.h"
+#include "frame/ITicker.h"
 #include "frame/save/SaveControllers.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"
+#include "platform/Clocks.h"
 #include "platform/DataFolder.h"
 
 namespace ProjectUtils {
@@ -17,7 +20,8 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(
                 context.Resolve<platform::DataFolder>()->Path(),
                 SaveSystem::TwoFilesJsonDataStorage::SaveFilePath,
-                SaveSystem::TwoFilesJsonDataStorage::BackupFilePath);
+                SaveSystem::TwoFilesJsonDataStorage::BackupFilePath,
+                context.Resolve<platform::ILocalClock>());
         })
         .AsSingle();
     container.Bind<SaveSystem::SaveOrder>()
@@ -25,6 +29,7 @@ void SaveGameInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SaveSystem::SaveProcessor>().AsSingle();
     container.Bind<SaveHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<ITicker>().To<SaveFailureNotice>().AsSingle();
     container.Bind<ISessionHandler>().To<SaveSystem::SaveController>().AsSingle();
     container.Bind<ISessionTask>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<ISessionTask> {

@@ -1,5 +1,7 @@
 #include "flow/install/frame/SaveHandlersInstaller.h"
 
+#include "core/CharacterStateSaveHandler.h"
+
 namespace ProjectUtils {
 
 SaveHandlersInstaller::SaveHandlersInstaller(

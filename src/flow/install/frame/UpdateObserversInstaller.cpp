@@ -1,5 +1,8 @@
 #include "flow/install/frame/UpdateObserversInstaller.h"
 
+#include "core/CharacterStateSaveHandler.h"
+#include "frame/IUpdateDispatcher.h"
+
 namespace ProjectUtils {
 
 UpdateObserversInstaller::UpdateObserversInstaller(

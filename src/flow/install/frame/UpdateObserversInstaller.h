@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "di/Deps.h"
-#include "frame/UpdateDispatcher.h"
+#include "frame/IUpdateDispatcher.h"
 
 namespace ProjectUtils {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Templates.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/DialogTemplate.h"
 #include "shell/dialogs/DialogNames.h"
 
 namespace GameView {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Event.h"
 #include "shell/guards/unlock/IGuardUnlockInfo.h"
 #include "util/localization/LocalizedString.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/guards/Guard.h"
+#include "core/guards/JobGuardInfo.h"
 #include "shell/guards/unlock/IGuardUnlockInfo.h"
 #include "util/localization/Localization.h"
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "shell/guards/unlock/GuardUnlockInfo.h"
 #include "shell/hints/PopUpHintManager.h"
 

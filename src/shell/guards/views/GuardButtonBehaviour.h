@@ -4,8 +4,9 @@
 #include <string>
 
 #include "core/guards/Guard.h"
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/PopUpHintLocation.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "frame/objects/Injectable.h"

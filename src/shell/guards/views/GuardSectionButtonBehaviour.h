@@ -5,6 +5,7 @@
 
 #include "core/guards/Guard.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/widgets/pointer/IPointerClickHandler.h"
 #include "engine/widgets/pointer/PointerEventData.h"
 #include "frame/objects/Injectable.h"

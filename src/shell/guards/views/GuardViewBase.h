@@ -5,7 +5,7 @@
 
 #include "core/guards/Guard.h"
 #include "engine/Behaviour.h"
-#include "util/components/ObserverBehaviour.h"
+#include "util/views/IUpdateComponent.h"
 
 namespace GameView {
 

@@ -2,6 +2,8 @@
 
 #include "core/guards/Guard.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
+#include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
 #include "shell/guards/views/GuardViewBase.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/speedup/SpeedUpServices.h"
+#include "core/speedup/PopUpHintLocation.h"
+#include "di/detail/Source.h"
+#include "engine/Component.h"
 
 namespace engine {
 class RectTransform;

@@ -1,6 +1,10 @@
 #include "shell/scene/layers/GameLayer.h"
 
-#include "core/items/ItemsCategories.h"
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/items/ItemsCategory.h"
 
 namespace GameView {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/GameObject.h"
 #include "shell/scene/layers/GameViewLayersManagerBehaviour.h"
 #include "values/Assert.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/SceneManager.h"
-#include "frame/objects/Injectable.h"
+#include "frame/objects/IInjectable.h"
 #include "shell/scene/GameScene.h"
 #include "shell/scene/GameSceneContent.h"
 #include "shell/scene/layers/GameLayersInstaller.h"

@@ -5,42 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "core/items/IItem.h"
 #include "core/loop/Calendar.h"
 #include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/dialogs/DialogEventsDispatcher.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/DialogTask.h"
 #include "shell/tasks/TasksQueue.h"
-#include "ui/providers/AlertLevel.h"
+#include "ui/alerts/testing/FakeAlertLevel.h"
+#include "ui/alerts/testing/NoDialogs.h"
 
 namespace GameView::Testing {
-
-// The quiet level the test sets: 0 as in a normal life, Silent as in hard mode.
-class FakeAlertLevel final : public IAlertLevel {
-public:
-    std::uint32_t GetMaxSafeLevel(AlertType) const override { return Level; }
-    std::uint32_t Level = 0;
-};
-
-class HeldItem final : public GameCore::IInventoryItem {
-public:
-    HeldItem(std::string name, std::string category, std::uint32_t level = 1)
-        : m_Name(std::move(name)), m_Category(std::move(category)), m_Level(level) {}
-    const std::string& Name() const override { return m_Name; }
-    const std::string& Category() const override { return m_Category; }
-    std::uint32_t Level() const override { return m_Level; }
-
-private:
-    std::string m_Name;
-    std::string m_Category;
-    std::uint32_t m_Level;
-};
-
-class NoDialogs final : public DialogManager::IDialogFactory {
-public:
-    engine::GameObject* Create(std::string_view) override { return nullptr; }
-};
 
 // What a warning component queues into, and a calendar to feed it days.
 struct AlertParts {

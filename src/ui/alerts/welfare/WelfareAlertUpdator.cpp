@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/tasks/DialogTask.h"
+#include "ui/character/animation/AnimationTask.h"
 #include "values/Assert.h"
 
 namespace GameView {

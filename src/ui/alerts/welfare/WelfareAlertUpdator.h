@@ -7,15 +7,16 @@
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "frame/UpdateDispatcher.h"
+#include "di/Optional.h"
+#include "frame/IUpdateDispatcher.h"
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/TasksQueue.h"
-#include "ui/alerts/welfare/WelfareAlert.h"
-#include "ui/character/CharacterAnimation.h"
-#include "ui/providers/AlertLevel.h"
+#include "ui/alertlevels/IAlertLevel.h"
+#include "ui/alerts/welfare/WelfareAlertGroup.h"
+#include "ui/character/animation/CharacterAnimationPlayer.h"
 
 namespace GameView {
 

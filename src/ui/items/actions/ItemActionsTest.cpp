@@ -1,5 +1,3 @@
-#include "ui/items/actions/ItemActions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +14,26 @@
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/dialogs/layer/DialogLayerClient.h"
-#include "ui/items/CellComponents.h"
+#include "ui/items/actions/RewardedVideoLocation.h"
+#include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
+#include "ui/items/actions/quit/CoreItemQuitDialogBehaviour.h"
+#include "ui/items/actions/quit/CoreItemQuitEducationBehaviour.h"
+#include "ui/items/actions/quit/CoreItemQuitJobBehaviour.h"
+#include "ui/items/actions/quit/ItemQuitDialogTemplate.h"
+#include "ui/items/actions/sell/CoreItemSellBehaviour.h"
+#include "ui/items/actions/sell/CoreItemSellButtonVisibilityBehaviour.h"
+#include "ui/items/actions/speedup/EducationSpeedUpInfo.h"
+#include "ui/items/actions/speedup/ISpeedUpInfo.h"
+#include "ui/items/actions/speedup/JobSpeedUpInfo.h"
+#include "ui/items/actions/speedup/SpeedUpRewardSettings.h"
+#include "ui/items/baseviews/ItemsHelper.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
+#include "ui/items/cells/payment/PaymentBehaviour.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/items/factories/ItemsFactories.h"
+#include "ui/items/factories/IItemsFactory.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/model/Payment.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {

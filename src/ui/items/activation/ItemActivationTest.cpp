@@ -1,5 +1,3 @@
-#include "ui/items/activation/Activation.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,8 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/items/activation/RequirementsPanel.h"
+#include "ui/items/activation/ActivationAlert.h"
+#include "ui/items/activation/ActivationUserAction.h"
+#include "ui/items/activation/ActivationUserActionSettings.h"
+#include "ui/items/activation/AggregateActivator.h"
+#include "ui/items/activation/IActivator.h"
+#include "ui/items/activation/ItemsDialogManager.h"
 #include "ui/items/activation/testing/ActivationWorld.h"
+#include "ui/items/cooldown/dialogs/CoreItemCooldownStartDialogBehaviour.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/tutorial/IItemsTutorialController.h"
 
 namespace ItemsViewIntegration {
 namespace {

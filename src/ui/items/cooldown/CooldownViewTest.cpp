@@ -1,13 +1,16 @@
-#include "ui/items/cooldown/CooldownView.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
 #include "engine/widgets/Image.h"
-#include "ui/items/BaseItemsView.h"
 #include "ui/items/activation/testing/ActivationWorld.h"
+#include "ui/items/baseviews/ItemsHelper.h"
+#include "ui/items/cooldown/InventoryItemProvider.h"
+#include "ui/items/cooldown/SpriteAtlas.h"
+#include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
 
 namespace ItemsCooldownView {
 namespace {

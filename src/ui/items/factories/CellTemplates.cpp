@@ -1,32 +1,55 @@
 #include "ui/items/factories/CellTemplates.h"
 
+#include <cstddef>
 #include <string>
 
+#include "core/speedup/PopUpHintLocation.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
+#include "engine/Vector2.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/layout/GridLayoutGroup.h"
 #include "engine/widgets/text/HorizontalAlignment.h"
 #include "engine/widgets/text/VerticalAlignment.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/Glossary.h"
-#include "ui/items/ItemAdapters.h"
-#include "ui/items/ItemTimers.h"
-#include "ui/items/PaymentViews.h"
-#include "ui/items/RequirementItemTemplate.h"
-#include "ui/items/RequirementsView.h"
-#include "ui/items/actions/ItemActions.h"
-#include "ui/items/actions/RewardedSpeedUp.h"
-#include "ui/items/activation/RequirementsPanel.h"
-#include "ui/items/cooldown/CooldownView.h"
-#include "ui/items/factories/MetaStarViews.h"
-#include "ui/items/markers/MarkerViews.h"
-#include "ui/items/payments/PaymentsPanelTemplate.h"
-#include "ui/items/welfare/WelfareInfo.h"
-#include "util/components/ButtonWithStatesBehaviour.h"
-#include "util/components/ObserverBehaviour.h"
+#include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
+#include "ui/items/actions/sell/CoreItemSellBehaviour.h"
+#include "ui/items/actions/sell/CoreItemSellButtonVisibilityBehaviour.h"
+#include "ui/items/actions/speedup/RewardedSpeedUpBehaviour.h"
+#include "ui/items/activation/CoreItemActivationBehaviour.h"
+#include "ui/items/cells/CellUpdaterBehaviour.h"
+#include "ui/items/cells/RequirementsBehaviour.h"
+#include "ui/items/cells/RequirementsHeightBehaviour.h"
+#include "ui/items/cells/SpeedUpItemBehaviour.h"
+#include "ui/items/cells/StateColorComponent.h"
+#include "ui/items/cells/StateViewComponent.h"
+#include "ui/items/cells/StoreTransferItemBehaviour.h"
+#include "ui/items/cells/TimerItemBehaviour.h"
+#include "ui/items/cells/icons/HiddenIconBehaviour.h"
+#include "ui/items/cells/icons/IconBehaviour.h"
+#include "ui/items/cells/payment/MonthlyPaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/OneTimePaymentFormatterBehaviour.h"
+#include "ui/items/cells/payment/PaymentProviderBehaviour.h"
+#include "ui/items/cells/texts/TextProviderBehaviour.h"
+#include "ui/items/cooldown/animation/CooldownCellParts.h"
+#include "ui/items/jobs/HiddenJobItemBehaviour.h"
+#include "ui/items/jobs/JobQuitButtonVisibilityBehaviour.h"
+#include "ui/items/lists/DelimiterTitleBehaviour.h"
+#include "ui/items/markers/views/MarkerTemplates.h"
+#include "ui/items/payments/lines/PaymentItemTemplate.h"
+#include "ui/items/requirements/views/RequirementCheckIconBehaviour.h"
+#include "ui/items/requirements/views/RequirementIconBehaviour.h"
+#include "ui/items/requirements/views/RequirementItemTemplate.h"
+#include "ui/items/requirements/views/RequirementTextBehaviour.h"
+#include "ui/items/requirements/views/RequirementsListBehaviour.h"
+#include "ui/items/stars/MetaStarViews.h"
+#include "ui/items/timers/views/ItemsTimerBehaviour.h"
+#include "ui/items/welfare/WelfareInfoItemBehaviour.h"
+#include "util/buttons/ButtonWithStatesBehaviour.h"
+#include "util/ui/kit/Placement.h"
 #include "util/ui/kit/ScreenKit.h"
+#include "util/ui/kit/TextStyle.h"
 
 namespace ItemsView {
 
@@ -61,9 +84,7 @@ engine::widgets::Text* AddItemText(engine::GameObject& parent, const char* name,
                                    TextProviderBehaviour::TextTag tag, Rect at,
                                    const ScreenKit::TextStyle& style) {
     engine::widgets::Text* text = ScreenKit::AddLabel(parent, name, at, style);
-    auto* provider = text->GetGameObject().AddComponent<TextProviderBehaviour>();
-    provider->m_Tag = tag;
-    ScreenKit::BindText(provider->m_OnValueChanged, *text);
+    TextProviderBehaviour::AddTo(*text, tag);
     return text;
 }
 
@@ -126,7 +147,7 @@ engine::GameObject* AddQuitButton(engine::GameObject& actions, float y) {
         ScreenKit::AddButton(actions, "QuitButton", {0, y, ActionsWidth, 34}, "button");
     auto* quit = button->GetGameObject().AddComponent<CoreItemQuitButtonBehaviour>();
     quit->m_Label = AddCaption(*button, 14);
-    button->OnClick.AddListener([quit] { quit->Activate(); });
+    button->OnClick.AddListener(quit->GetGameObject().GetLifetime(), [quit] { quit->Activate(); });
     return &button->GetGameObject();
 }
 
@@ -184,19 +205,28 @@ void AddPaymentPart(engine::GameObject& root, engine::GameObject& content) {
     paymentProvider->m_Targets = {oneTime, monthly};
 }
 
-// What taking it needs, an icon per line with its mark, in rows under the icon and the texts.
-void AddRequirementsPart(engine::GameObject& root, engine::GameObject& content, const Look& look) {
-    engine::GameObject* requirements = content.CreateChild("Requirements");
-    ScreenKit::PlaceTopLeft(*requirements, -TextX + 10, 112, ActionsX - 10 - 8, look.Height - 16 - 112);
+// What taking it needs, a line each under the icon and the texts, left of the buttons' column; the
+// cell grows when its lines need more room than its template has. A job too far ahead shows them
+// too, so its taller cell is not left blank.
+void AddRequirementsPart(engine::GameObject& root, const Look& look) {
+    const float top = 120.0f;
+    const float step = CellTemplates::RequirementHeight + CellTemplates::RequirementSpacing;
+    const float room = look.Height - 8 - top;
+    engine::GameObject* requirements = root.CreateChild("Requirements");
+    ScreenKit::PlaceTopLeft(*requirements, 10, top, CellTemplates::RequirementWidth, room);
     auto* grid = requirements->AddComponent<engine::widgets::GridLayoutGroup>();
     grid->SetCellSize({CellTemplates::RequirementWidth, CellTemplates::RequirementHeight});
-    grid->SetSpacing({2, 2});
+    grid->SetSpacing({CellTemplates::RequirementSpacing, CellTemplates::RequirementSpacing});
     auto* lines = requirements->AddComponent<RequirementsView::RequirementsListBehaviour>();
     lines->m_Container = requirements;
     lines->m_Tag = std::string(CellTemplates::RequirementTag);
     auto* requirementsView = root.AddComponent<RequirementsBehaviour>();
     requirementsView->m_ContentPanel = requirements;
     requirementsView->m_RequirementsList = lines;
+    auto* height = root.AddComponent<RequirementsHeightBehaviour>();
+    height->m_Layout = {look.Height,
+                        static_cast<std::size_t>((room + CellTemplates::RequirementSpacing) / step), step};
+    height->m_Lines = requirements;
 }
 
 // The buttons' column: take, the cool-down's timer and speed-up, the held and locked marks, shown by
@@ -231,10 +261,7 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
     auto* rewardedSpeedUp = root.AddComponent<RewardedSpeedUpBehaviour>();
     rewardedSpeedUp->m_SpeedUp = root.AddComponent<SpeedUpItemBehaviour>();
     rewardedSpeedUp->m_Button = &speedUpButton->GetGameObject();
-    speedUpButton->OnClick.AddListener([rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
-
-    engine::GameObject* activeMark = AddColumnMark(*actions, "ActiveMark", "requirement_met");
-    engine::GameObject* lock = AddColumnMark(*actions, "Lock", "item_locked");
+    speedUpButton->OnClick.AddListener(root.GetLifetime(), [rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
 
     // The timer, the hidden look and the star button follow the model through this.
     root.AddComponent<CellUpdaterBehaviour>();
@@ -242,9 +269,14 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
     auto* states = root.AddComponent<StateViewComponent>();
     states->m_Targets = {
         {State::Available, take}, {State::NotAvailable, take},   {State::Premium, take},
-        {State::SpeedUp, timer},  {State::SpeedUp, speedUpSlot}, {State::Active, activeMark},
-        {State::Locked, lock},
+        {State::SpeedUp, timer},  {State::SpeedUp, speedUpSlot},
     };
+    // A job's own parts show whether it is held or passed: a passed job is no locked one.
+    if (!look.Job) {
+        states->m_Targets.push_back(
+            {State::Active, AddColumnMark(*actions, "ActiveMark", "requirement_met")});
+        states->m_Targets.push_back({State::Locked, AddColumnMark(*actions, "Lock", "item_locked")});
+    }
     return {actions, states, look.Height - 20 - 34};
 }
 
@@ -277,7 +309,7 @@ void AddSellParts(engine::GameObject& root, const ActionParts& actions) {
     ScreenKit::BindText(price->m_OnValueChanged, *priceLabel);
     auto* seller = sell->GetGameObject().AddComponent<CoreItemSellBehaviour>();
     seller->m_PaymentBehaviour = price;
-    sell->OnClick.AddListener([seller] { seller->Sell(); });
+    sell->OnClick.AddListener(seller->GetGameObject().GetLifetime(), [seller] { seller->Sell(); });
     engine::GameObject* check = AddColumnMark(*actions.Column, "CheckIcon", "requirement_met");
     auto* sellView = root.AddComponent<CoreItemSellButtonVisibilityBehaviour>();
     sellView->m_SellButton = &sell->GetGameObject();
@@ -322,7 +354,7 @@ void AddStarParts(engine::GameObject& root, const ActionParts& actions) {
     collect->m_Hint.Location = GameView::PopUpHintLocation::Up;
     collect->m_Hint.Source = &button->GetGameObject().GetRectTransform();
     collect->m_Hint.Text.m_LocalizationPattern = std::string(CellTemplates::StarsHintKey);
-    button->OnClick.AddListener([collect] { collect->Activate(); });
+    button->OnClick.AddListener(root.GetLifetime(), [collect] { collect->Activate(); });
 }
 
 // The parts every item cell has, then those of its look. The text column sits between the icon and
@@ -333,7 +365,7 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     AddIconPart(root);
     engine::GameObject* content = AddTexts(root, look);
     AddPaymentPart(root, *content);
-    AddRequirementsPart(root, *content, look);
+    AddRequirementsPart(root, look);
     const ActionParts actions = AddActionsPart(root, look);
     if (look.Job) {
         AddJobParts(root, actions, look);
@@ -358,17 +390,23 @@ engine::Templates::Build Cell(Look look) {
     return [look](engine::GameObject& root) { BuildItemCell(root, look); };
 }
 
-// One requirement of a cell: its icon and whether it is met; the texts are in the requirements panel.
+// One requirement of a cell: its icon, what it asks for and whether it is met.
 void BuildRequirementCell(engine::GameObject& root) {
-    root.GetRectTransform().SetSizeDelta({CellTemplates::RequirementWidth, CellTemplates::RequirementHeight});
+    const float width = CellTemplates::RequirementWidth;
+    constexpr float height = CellTemplates::RequirementHeight;
+    root.GetRectTransform().SetSizeDelta({width, height});
     engine::GameObject* icon = root.CreateChild("Icon");
-    ScreenKit::PlaceTopLeft(*icon, 0, 0, 22, 22);
-    root.AddComponent<RequirementsView::RequirementIconBehaviour>()->m_Icon =
-        icon->AddComponent<engine::widgets::Image>();
+    ScreenKit::PlaceTopLeft(*icon, 0, 1, height - 2, height - 2);
+    root.AddComponent<RequirementsView::RequirementIconBehaviour>()->m_Icon = ScreenKit::Icon(*icon);
+    engine::widgets::Text* text =
+        ScreenKit::AddLabel(root, "Label", {height + 2, 0, width - 2 * height - 4, height},
+                            CellText.WithSize(12).WithWrap(false));
+    auto* description = text->GetGameObject().AddComponent<RequirementsView::RequirementTextBehaviour>();
+    ScreenKit::BindText(description->m_OnTextChanged, *text);
     engine::GameObject* check = root.CreateChild("Check");
-    ScreenKit::PlaceTopLeft(*check, 22, 6, 14, 14);
+    ScreenKit::PlaceTopLeft(*check, width - height + 3, 3, height - 6, height - 6);
     auto* mark = check->AddComponent<RequirementsView::RequirementCheckIconBehaviour>();
-    mark->m_Icon = check->AddComponent<engine::widgets::Image>();
+    mark->m_Icon = ScreenKit::Icon(*check);
     mark->m_CheckSprite = std::string(RequirementsView::RequirementItemTemplate::CheckSprite);
     mark->m_UncheckSprite = std::string(RequirementsView::RequirementItemTemplate::UncheckSprite);
 }
@@ -421,7 +459,7 @@ void BuildStoreTransferItem(engine::GameObject& root) {
         ScreenKit::AddLabel(root, "Title", {TextX + 8, 12, TextWidth - 8, 72}, CellText.WithSize(16));
     engine::widgets::Button* open =
         AddKeyButton(root, "OpenButton", {ActionsX, 28, ActionsWidth, 40}, CellTemplates::OpenStoreKey, 16);
-    open->OnClick.AddListener([view] { view->OpenStore(); });
+    open->OnClick.AddListener(root.GetLifetime(), [view] { view->OpenStore(); });
 }
 
 // How fast the welfare value changes a month, with the level at which it turns critical.

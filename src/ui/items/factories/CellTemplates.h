@@ -1,31 +1,14 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "di/Deps.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
-#include "frame/UpdateDispatcher.h"
-#include "frame/objects/Injectable.h"
-#include "ui/items/BaseItemsView.h"
-#include "ui/items/ItemsView.h"
-#include "util/components/ObserverBehaviour.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/StoreTransferItem.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
 
 namespace ItemsView {
-
-// The title of a section row.
-class DelimiterTitleBehaviour final : public BaseItemsView::ItemTextBehaviour<ItemsListView::DelimiterItem> {
-protected:
-    std::string GetText(const ItemsListView::DelimiterItem& item) const override { return item.Title(); }
-};
-
-// Refreshes every update component of a cell on each update post.
-class CellUpdaterBehaviour final : public ProjectUtils::ObserverUpdaterAllBehaviour,
-                                   public ProjectUtils::Injectable<CellUpdaterBehaviour> {
-public:
-    using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
-};
 
 // The item cells of the lists and the rows of the item dialogs, by template path.
 struct CellTemplates {
@@ -56,8 +39,10 @@ struct CellTemplates {
     // A requirement of a cell: the requirement line template followed by this tag.
     static constexpr std::string_view RequirementTag = "Cell";
     static constexpr std::string_view RequirementCell = "Prefabs/RequirementItemCell";
-    static constexpr float RequirementWidth = 36.0f;
-    static constexpr float RequirementHeight = 22.0f;
+    // A line reads its requirement beside its icon and mark; the lines stack left of the buttons.
+    static constexpr float RequirementWidth = 234.0f;
+    static constexpr float RequirementHeight = 20.0f;
+    static constexpr float RequirementSpacing = 2.0f;
 
     // The list rows are the screen's width less the list's margins; dialog rows are narrower.
     static constexpr float CellWidth = 374.0f;

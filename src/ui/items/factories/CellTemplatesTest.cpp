@@ -5,15 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "currencies/stars/IItemsStarUserAction.h"
+#include "currencies/stars/IStarsItemsInfo.h"
+#include "currencies/stars/IStarsStateInfo.h"
+#include "currencies/stars/ItemStarState.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "ui/items/CellComponents.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/factories/IItemsFactory.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/items/factories/MetaStarViews.h"
+#include "ui/items/jobs/JobHiddenState.h"
+#include "ui/items/jobs/JobQuitStatus.h"
+#include "ui/items/stars/MetaStarViews.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace ItemsView {
@@ -114,7 +122,7 @@ TEST_F(CellTemplatesTest, EveryTemplateBuildsWithThePathsItsComponentsUse) {
                                         "Content/Details",
                                         "Content/Payment/OneTime",
                                         "Content/Payment/Monthly",
-                                        "Content/Requirements",
+                                        "Requirements",
                                         "Actions/TakeButton",
                                         "Actions/Timer",
                                         "Actions/SpeedUp/SpeedUpButton"};
@@ -180,6 +188,34 @@ TEST_F(CellTemplatesTest, AnInventoryCellShowsItsItemAndTheButtonsOfItsState) {
     Core.Post();
     EXPECT_FALSE(IsShown(*cell, "Actions/TakeButton"));
     EXPECT_TRUE(IsShown(*cell, "Actions/ActiveMark"));
+}
+
+// A held job that may be quit shows its quit button and no check mark; a passed job shows the
+// completed frame and nothing that reads as locked.
+TEST_F(CellTemplatesTest, AHeldJobShowsQuitOrItsMarkAndAPassedJobItsCompletedFrame) {
+    Core.Take("Job1.1");
+    Core.Take("Job1.2");
+    ASSERT_TRUE(Core.Get<ItemsViewIntegration::JobQuitStatus>()->IsQuitAvailable("Job1.2"));
+    engine::GameObject* held = Factory->Create(Core.Cell("Job1.2"));
+    engine::GameObject* passed = Factory->Create(Core.Cell("Job1.1"));
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(passed, nullptr);
+    ASSERT_EQ(Core.Cell("Job1.1")->GetState(), InventoryItem::State::Locked);
+    Core.Engine.Tick(0.0f);
+    Core.Post();
+
+    EXPECT_TRUE(IsShown(*held, "Actions/QuitButton"));
+    EXPECT_FALSE(IsShown(*held, "Actions/CheckIcon"));
+    EXPECT_FALSE(IsShown(*held, "CompletedFrame"));
+    EXPECT_TRUE(IsShown(*passed, "CompletedFrame"));
+    EXPECT_FALSE(IsShown(*passed, "Actions/QuitButton"));
+    EXPECT_FALSE(IsShown(*passed, "Actions/CheckIcon"));
+    // No mark of the item cells' own stands in for the job's parts.
+    for (engine::GameObject* cell : {held, passed}) {
+        for (const char* mark : {"Actions/ActiveMark", "Actions/Lock"}) {
+            EXPECT_FALSE(IsShown(*cell, mark)) << cell->GetName() << " " << mark;
+        }
+    }
 }
 
 TEST_F(CellTemplatesTest, AHiddenJobCellHidesItsDetails) {

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/items/ItemsCategories.h"
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
+#include "core/queries/ItemsInfoResolver.h"
 #include "frame/objects/TemplateSource.h"
-#include "ui/items/BaseItemsView.h"
-#include "ui/items/CellComponents.h"
+#include "ui/items/baseviews/ItemsHelper.h"
+#include "ui/items/factories/AggregateItemsFactory.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/factories/FactoryTreeBuilder.h"
+#include "ui/items/factories/ResourceItemsFactory.h"
+#include "ui/items/factories/prefabs/CellPrefabLoader.h"
+#include "ui/items/lists/DelimiterItem.h"
+#include "ui/items/lists/GroupItem.h"
+#include "ui/items/model/StoreTransferItem.h"
 #include "util/ui/IGameObjectsCacheFiller.h"
 #include "util/ui/SimpleGameObjectsCacheFiller.h"
 #include "values/Assert.h"
@@ -19,28 +27,7 @@ namespace {
 using ItemsDefinition::CategoryCell;
 using ItemsDefinition::CategoryKind;
 using ItemsListView::AggregateItemsFactory;
-using ItemsListView::PremiumOrSimpleItemsFactory;
 using ItemsListView::ResourceItemsFactory;
-using ItemsListView::SpecialItemsFactory;
-
-// Builds the factories of one tree over the container's services.
-struct TreeBuilder {
-    explicit TreeBuilder(di::Container& container)
-        : Engine(container.Resolve<engine::Engine>()),
-          Objects(container.Resolve<ProjectUtils::IGameObjectFactory>()),
-          ItemsInfo(container.Resolve<GameCore::ItemsInfoResolver>()) {}
-
-    ItemsFactoryPtr Plain(std::string_view path) const {
-        return std::make_shared<ItemsFactory>(Engine, Objects, std::string(path));
-    }
-    ItemsFactoryPtr PremiumOrSimple(std::string_view simple, std::string_view premium) const {
-        return std::make_shared<PremiumOrSimpleItemsFactory>(Plain(simple), Plain(premium), ItemsInfo);
-    }
-
-    std::shared_ptr<engine::Engine> Engine;
-    std::shared_ptr<ProjectUtils::IGameObjectFactory> Objects;
-    std::shared_ptr<const GameCore::ItemsInfoResolver> ItemsInfo;
-};
 
 const CellPrefab* Loaded(const std::optional<CellPrefab>& prefab) {
     return prefab ? &*prefab : nullptr;
@@ -102,7 +89,7 @@ void ItemsFactoryInstaller::JobItemsFactory::Set(engine::GameObject& cell, const
 
 float ItemsFactoryInstaller::JobItemsFactory::GetHeight(const ItemPtr& item) {
     const CellPrefab* prefab = Prefab(GetCacheID(item));
-    return prefab != nullptr ? prefab->Height : 0.0f;
+    return prefab != nullptr ? prefab->HeightOf(item) : 0.0f;
 }
 
 ItemsFactoryInstaller::CollectionItemFactory::CollectionItemFactory(
@@ -192,7 +179,7 @@ void ItemsFactoryInstaller::DelimiterItemFactoryDecorator::Set(engine::GameObjec
 }
 
 std::shared_ptr<IItemsFactory> ItemsFactoryInstaller::CreateFactory(di::Container& container) {
-    const TreeBuilder tree(container);
+    const FactoryTreeBuilder tree(container);
     auto aggregate = std::make_shared<AggregateItemsFactory>(
         tree.PremiumOrSimple(CellTemplates::InventoryItem, CellTemplates::PremiumInventoryItem));
     // A factory of its own for each category the default does not draw.
@@ -274,30 +261,6 @@ void ItemsFactoryInstaller::InstallBindings(di::Container& container) {
             })
             .AsCached();
     }
-}
-
-std::shared_ptr<IItemsFactory> ItemsDialogFactoryInstaller::CreateFactory(di::Container& container) {
-    const TreeBuilder tree(container);
-    auto aggregate = std::make_shared<AggregateItemsFactory>(
-        tree.PremiumOrSimple("Prefabs/DialogPanel", "Prefabs/PremiumDialogPanel"));
-    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
-        if (info.Cell == CategoryCell::WithCharacter) {
-            aggregate->SetFactory(info.Name, tree.PremiumOrSimple("Prefabs/DialogPanelWithCharacter",
-                                                                  "Prefabs/PremiumDialogPanelWithCharacter"));
-        }
-    }
-    aggregate->SetFactory(
-        ItemsDefinition::ItemsCategory::Job,
-        std::make_shared<SpecialItemsFactory>(tree.Plain("Prefabs/DialogPanel"),
-                                              tree.Plain("Prefabs/DialogPanelRichestPerson"),
-                                              std::string(ItemsFactoryInstaller::RichestPersonJob)));
-    return aggregate;
-}
-
-void ItemsDialogFactoryInstaller::InstallBindings(di::Container& container) {
-    container.Bind<ItemsDialogFactory>()
-        .FromMethod([](di::Container& c) { return std::make_shared<ItemsDialogFactory>(CreateFactory(c)); })
-        .AsTransient();
 }
 
 }  // namespace ItemsView

@@ -6,12 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "currencies/stars/IStarsItemsInfo.h"
 #include "di/Container.h"
-#include "di/Deps.h"
 #include "di/IInstaller.h"
-#include "ui/items/ItemAdapters.h"
-#include "ui/items/factories/ItemsFactories.h"
-#include "ui/items/factories/StarsSources.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/factories/ItemsFactory.h"
+#include "ui/items/factories/prefabs/CellPrefab.h"
+#include "ui/items/jobs/JobHiddenState.h"
+#include "ui/items/model/Item.h"
 
 namespace ItemsView {
 
@@ -102,27 +107,6 @@ public:
     // The list tree, over the container's services.
     static std::shared_ptr<IItemsFactory> CreateFactory(di::Container& container);
 
-    void InstallBindings(di::Container& container) override;
-};
-
-// The panel an item's requirements open in. A new tree for each injection; the activation path
-// injects it as this type.
-class ItemsDialogFactory final : public IItemsFactory {
-public:
-    explicit ItemsDialogFactory(ItemsFactoryPtr tree) : m_Tree(std::move(tree)) {}
-
-    std::string GetCacheID(const ItemPtr& item) override { return m_Tree->GetCacheID(item); }
-    engine::GameObject* Create(const ItemPtr& item) override { return m_Tree->Create(item); }
-    void Set(engine::GameObject& cell, const ItemPtr& item) override { m_Tree->Set(cell, item); }
-    float GetHeight(const ItemPtr& item) override { return m_Tree->GetHeight(item); }
-
-private:
-    ItemsFactoryPtr m_Tree;
-};
-
-class ItemsDialogFactoryInstaller final : public di::IInstaller {
-public:
-    static std::shared_ptr<IItemsFactory> CreateFactory(di::Container& container);
     void InstallBindings(di::Container& container) override;
 };
 

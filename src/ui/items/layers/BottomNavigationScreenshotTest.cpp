@@ -10,7 +10,7 @@
 #include "shell/navigation/GameNavigator.h"
 #include "shell/navigation/GameNavigatorInstaller.h"
 #include "shell/scene/testing/SceneWorld.h"
-#include "ui/items/layers/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 
 namespace GameView {
 namespace {

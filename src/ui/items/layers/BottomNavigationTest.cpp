@@ -8,12 +8,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/navigation/GameNavigator.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/navigation/GameNavigatorInstaller.h"
 #include "shell/navigation/InventoryGameLocation.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
 #include "shell/scene/testing/SceneWorld.h"
-#include "ui/items/layers/BottomNavigation.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
 
 namespace GameView {
 namespace {

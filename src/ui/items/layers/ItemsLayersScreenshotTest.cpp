@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/experience/Experience.h"
+#include "currencies/stars/IItemsStarUserAction.h"
+#include "currencies/stars/MetaInstaller.h"
+#include "currencies/stars/StarsItemsInfo.h"
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "render/Renderer.h"
@@ -14,18 +18,30 @@
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/InventoryGameLocation.h"
+#include "shell/scene/layers/GameLayerState.h"
+#include "shell/scene/layers/IGameLayerNavigator.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/RequirementItemTemplate.h"
-#include "ui/items/RequirementsView.h"
-#include "ui/items/cooldown/CooldownView.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
+#include "ui/items/cooldown/SpriteAtlas.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/items/layers/ItemsLayers.h"
-#include "ui/items/lists/ItemsListBuilders.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/jobs/HiddenJobItemBehaviour.h"
+#include "ui/items/layers/ItemsLayerTemplates.h"
+#include "ui/items/layers/ItemsLayersInstaller.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/builders/IItemsListSectionsResolver.h"
+#include "ui/items/lists/builders/ItemsListBuilderFactory.h"
+#include "ui/items/lists/builders/ItemsListSectionsResolver.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/requirements/views/RequirementItemTemplate.h"
+#include "ui/items/requirements/views/RequirementsBehaviourInstaller.h"
+#include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
+#include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/items/welfare/WelfareInfo.h"
+#include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "util/buttons/ButtonWithStatesBehaviour.h"
 
 namespace GameView {
 namespace {
@@ -195,6 +211,67 @@ TEST_F(ItemsLayersScreenshotTest, InventoryPartnerAndHealthLayersDrawTheirCells)
         layer->Destroy();
         core.Engine.Tick(1.0f / 60.0f);
     }
+}
+
+// The stars of the job layer, as the stars feature binds them: the job just reached shows its badge
+// and a lit button once the months the next job asks are earned; a star collected in this life
+// shows neither. LIFESIM_JOB_STARS_SCREENSHOT=<file> saves the picture.
+TEST_F(ItemsLayersScreenshotTest, JobLayerWithAnAvailableAndACollectedStar) {
+    container.Install<MetaIntegration::MetaInstaller>();
+    container.Install<ItemsView::MetaStarBehaviourInstaller>();
+    Wire();
+    // Job1.5 gets a star of its own here, collected once the career has passed it.
+    container.Resolve<MetaIntegration::StarsItemsInfo>()->SetStarsCount("Job1.5", 1);
+    core.Take("Job1.5");
+    core.Take("Job1.6");
+    container.Resolve<Meta::IItemsStarUserAction>()->Activate("Job1.5");
+    core.Get<GameCore::Experience>()->ReportItem("Job1.6", 4);
+    engine::GameObject* layer = Show("Prefabs/JobLayer", GameLayer::Job, "Job", "Job1.5");
+    ASSERT_NE(layer, nullptr);
+
+    auto& lazy = *layer->GetComponentInChildren<ItemsListView::ItemsLazyList>();
+    const auto cellOf = [&](const std::string& name) -> engine::GameObject* {
+        for (int i = 0; i < lazy.GetItemsCount(); ++i) {
+            if (lazy.GetItems()[i].Key->Name() == name) {
+                return lazy.GetItem(i);
+            }
+        }
+        return nullptr;
+    };
+    const auto shown = [](engine::GameObject& cell, std::string_view path) {
+        engine::GameObject* object = cell.Find(path);
+        return object != nullptr && object->IsActiveInHierarchy();
+    };
+    engine::GameObject* available = cellOf("Job1.6");
+    engine::GameObject* collected = cellOf("Job1.5");
+    ASSERT_NE(available, nullptr);
+    ASSERT_NE(collected, nullptr);
+    // Both are reached: their details show, not the question mark of a job too far ahead.
+    EXPECT_FALSE(shown(*available, "HiddenState"));
+    EXPECT_FALSE(shown(*collected, "HiddenState"));
+
+    EXPECT_TRUE(shown(*available, "StarsBadge"));
+    EXPECT_EQ(available->Find("StarsBadge/Label")->GetComponent<engine::widgets::Text>()->GetText(), "1");
+    ASSERT_TRUE(shown(*available, "Actions/StarsButton"));
+    EXPECT_FALSE(available->Find("Actions/StarsButton")
+                     ->GetComponent<ProjectUtils::ButtonWithStatesBehaviour>()
+                     ->IsDisabled());
+    EXPECT_FALSE(shown(*collected, "StarsBadge"));
+    EXPECT_FALSE(shown(*collected, "Actions/StarsButton"));
+
+    auto shot = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_JOB_STARS_SCREENSHOT")) {
+        engine::render::SavePng(*shot, out);
+    }
+    // The badge and the lit button are drawn in their colours where they stand.
+    const auto colourAt = [&](engine::GameObject& object) {
+        const auto corners = object.GetRectTransform().GetWorldCorners();
+        return PixelAt(*shot, (corners[0].X + corners[2].X) / 2.0f, 844.0f - corners[1].Y + 2.0f);
+    };
+    EXPECT_TRUE(
+        NearColour(colourAt(*available->Find("StarsBadge")), engine::Rgba{0xFF, 0xD5, 0x4F, 0xFF}, 10));
+    EXPECT_TRUE(NearColour(colourAt(*available->Find("Actions/StarsButton")),
+                           engine::Rgba{0x3A, 0x86, 0xFF, 0xFF}, 10));
 }
 
 }  // namespace

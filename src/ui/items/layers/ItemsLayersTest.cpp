@@ -1,5 +1,3 @@
-#include "ui/items/layers/ItemsLayers.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,18 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/jobs/JobBalanceDispatcher.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
+#include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
 #include "shell/navigation/InventoryGameLocation.h"
+#include "shell/navigation/InventorySection.h"
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
-#include "ui/items/layers/BottomNavigation.h"
-#include "ui/items/lists/ItemsListBuilders.h"
-#include "ui/items/lists/ItemsListView.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
+#include "ui/items/layers/InventoryLayerNavigator.h"
+#include "ui/items/layers/ItemsLayerTemplates.h"
+#include "ui/items/layers/ItemsLayersInstaller.h"
+#include "ui/items/lists/DelimiterItem.h"
+#include "ui/items/lists/ItemsListBehaviour.h"
+#include "ui/items/lists/ItemsListBuilderBehaviour.h"
+#include "ui/items/lists/ItemsListSectionsBuilderBehaviour.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/builders/IItemsListSectionsResolver.h"
+#include "ui/items/lists/builders/ItemsListBuilderFactory.h"
+#include "ui/items/lists/builders/ItemsListSectionsResolver.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/model/InventoryItem.h"
+#include "ui/items/model/Item.h"
+#include "ui/items/model/Payment.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/items/welfare/WelfareInfo.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
 
 namespace GameView {
 namespace {
@@ -373,6 +388,18 @@ TEST_F(ItemsLayersTest, SectionTabsSwitchTheListAndShowWhichIsOn) {
     EXPECT_EQ(TabsOn(inventory), std::vector<std::string>{"Transport"});
 }
 
+// The layer's list tells its tabs which one is on; the tabs may go first, and then the list reaches
+// none of them (under ASan a call would read freed memory).
+TEST_F(ItemsLayersTest, AListShownAfterItsTabsAreGoneReachesNoTab) {
+    engine::GameObject* inventory = Open(GameLayer::Inventory, "Food");
+    auto* builder = inventory->GetComponent<ItemsListView::ItemsListBuilderBehaviour>();
+    ASSERT_EQ(builder->m_OnListChanged.GetListenerCount(), 1);
+    inventory->Find("Tabs")->DestroyImmediate();
+    EXPECT_EQ(builder->m_OnListChanged.GetListenerCount(), 0);
+    Open(GameLayer::Inventory, "Transport");
+    EXPECT_EQ(builder->Category(), "Transport");
+}
+
 TEST_F(ItemsLayersTest, JobAndPartnerLayersOpenOnTheTabTheControllerAsks) {
     Core.Life->Container.Install<ToggleGroupInstaller>();
     // Level 2 done: the next job is the first of level 3.
@@ -418,6 +445,58 @@ TEST(InventorySectionTest, NamesAndLayers) {
     }
     EXPECT_EQ(InventorySectionName(static_cast<InventorySection>(9)), "");
     EXPECT_EQ(InventorySectionFromName("Lovers"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace GameView
+
+namespace GameView {
+namespace {
+
+// A list pulled down past its top, or up past its end, springs back inside its bounds once let go.
+TEST_F(ItemsLayersTest, AListPulledPastItsEdgesSpringsBackOnceReleased) {
+    engine::GameObject* layer = Open(GameLayer::Job, "Job", "Job1.1");
+    ItemsLazyList& lazy = List(layer);
+    ItemsListView::Items every;
+    for (const auto& job : *Core.Get<CoreItems::JobLibrary>()) {
+        every.push_back(Core.Cell(job->Name));
+    }
+    layer->GetComponentInChildren<ItemsListView::ItemsListBehaviour>()->SetItems("Every", every, "Job1.1");
+    Core.Engine.Tick(1.0f / 60.0f);
+    engine::widgets::ScrollRect& scroll = *lazy.GetScroll();
+    const float viewport = scroll.GetViewport()->GetRect().Height;
+    const float end = lazy.GetContentHeight() - viewport;
+    ASSERT_GT(end, 0.0f);
+    const auto corners = scroll.GetViewport()->GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float middle = (corners[0].Y + corners[2].Y) / 2.0f;
+    const float down = corners[1].Y > corners[0].Y ? -1.0f : 1.0f;
+    struct Case {
+        const char* Name;
+        float From;
+        float Pull;
+        float Rest;
+    };
+    for (const Case& c : {Case{"top", 0.0f, 200.0f, 0.0f}, Case{"end", end, -200.0f, end}}) {
+        SCOPED_TRACE(c.Name);
+        lazy.SetScrollOffset(c.From);
+        Core.Engine.Tick(1.0f / 60.0f);
+        Core.Engine.PushPointerEvent({engine::PointerEvent::Kind::Down, x, middle});
+        Core.Engine.Tick(1.0f / 60.0f);
+        for (int i = 1; i <= 10; ++i) {
+            Core.Engine.PushPointerEvent(
+                {engine::PointerEvent::Kind::Move, x, middle + down * c.Pull * i / 10.0f});
+            Core.Engine.Tick(1.0f / 60.0f);
+        }
+        // Pulled past the edge: the content left its bounds and a band shows.
+        EXPECT_GT(std::abs(lazy.GetScrollOffset() - c.Rest), 20.0f);
+        Core.Engine.PushPointerEvent({engine::PointerEvent::Kind::Up, x, middle + down * c.Pull});
+        for (int i = 0; i < 90; ++i) {
+            Core.Engine.Tick(1.0f / 60.0f);
+        }
+        EXPECT_NEAR(lazy.GetScrollOffset(), c.Rest, 0.5f);
+        EXPECT_FALSE(scroll.IsDragging());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "ui/items/lists/ListComponents.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +10,17 @@
 #include "engine/SceneManager.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/lists/ScrollPosition.h"
+#include "ui/items/lists/focus/IFocus.h"
+#include "ui/items/lists/focus/ItemsListPrefs.h"
+#include "ui/items/lists/focus/ItemsListPrefsBehaviour.h"
+#include "ui/items/lists/focus/PrefsItemsFocus.h"
+#include "ui/items/lists/scroll/ItemsListResetPositionBehaviour.h"
+#include "ui/items/lists/scroll/ScrollPositionCalculator.h"
+#include "ui/items/lists/sections/SectionMenuToggleBehaviour.h"
+#include "ui/items/lists/sections/SectionNameFormatterBehaviour.h"
 #include "util/localization/TranslationTable.h"
 #include "util/text/FormatContext.h"
+#include "util/text/IFormatContext.h"
 
 namespace ItemsListView {
 namespace {

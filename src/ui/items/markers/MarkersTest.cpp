@@ -4,11 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/JobBalance.h"
+#include "core/catalogue/jobs/IJobBalanceHandler.h"
 #include "core/cooldown/Cooldown.h"
 #include "core/guards/Guard.h"
-#include "ui/items/markers/Markers.h"
-#include "ui/items/markers/MarkersFocus.h"
+#include "core/guards/GuardStub.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/focus/IFocus.h"
+#include "ui/items/lists/focus/ItemsListFocusInstaller.h"
+#include "ui/items/lists/focus/MarkerItemsFocus.h"
+#include "ui/items/lists/focus/RequiredItemFocus.h"
+#include "ui/items/markers/AggregateMarkersSet.h"
+#include "ui/items/markers/GuardMarkersSetDecorator.h"
+#include "ui/items/markers/IMarkersSet.h"
+#include "ui/items/markers/MarkersBlocker.h"
+#include "ui/items/markers/MarkersInstaller.h"
+#include "ui/items/markers/NextJobInfo.h"
+#include "ui/items/model/Item.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace Markers {

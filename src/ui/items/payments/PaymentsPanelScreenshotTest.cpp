@@ -11,8 +11,9 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/items/payments/PaymentsInstallers.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
+#include "ui/items/payments/lines/PaymentsListInstaller.h"
+#include "ui/items/payments/lines/PaymentsViewPrefabInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace PaymentsView {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -15,10 +16,20 @@
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
-#include "ui/items/payments/PaymentsPanel.h"
-#include "ui/items/payments/PaymentsView.h"
-#include "util/components/Gradient.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
+#include "ui/items/payments/PaymentsBusinessPanelBehaviour.h"
+#include "ui/items/payments/PaymentsBusinessRowBehaviour.h"
+#include "ui/items/payments/PaymentsColorIndicatorBehaviour.h"
+#include "ui/items/payments/PaymentsListProviderBehaviour.h"
+#include "ui/items/payments/PaymentsPanelBehaviour.h"
+#include "ui/items/payments/PaymentsPanelUpdaterBehaviour.h"
+#include "ui/items/payments/PaymentsProviderBehaviour.h"
+#include "ui/items/payments/lines/PaymentsFormatterBehaviour.h"
+#include "ui/items/payments/lines/PaymentsListBehaviour.h"
+#include "util/graphics/Gradient.h"
+#include "util/ui/kit/Placement.h"
 #include "util/ui/kit/ScreenKit.h"
+#include "values/BigNumber.h"
 
 namespace PaymentsView {
 
@@ -28,25 +39,15 @@ using engine::GameObject;
 using engine::widgets::HorizontalAlignment;
 using engine::widgets::Text;
 using engine::widgets::VerticalAlignment;
-
 using ScreenKit::PlaceTopLeft;
 
-constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 constexpr float HeaderHeight = 60.0f;
 constexpr float SummaryHeight = 116.0f;
-constexpr float Margin = 8.0f;
-constexpr float RowWidth = PaymentsPanelTemplate::Width - 2 * Margin;
-constexpr float RowHeight = 40.0f;
-
-// The panel's texts, in ink on one line's middle; taps go through them.
-constexpr ScreenKit::TextStyle PanelText{
-    .Colour = Ink, .Vertical = VerticalAlignment::Middle, .RaycastTarget = false};
-constexpr ScreenKit::TextStyle TitleText = PanelText.Centred();
 
 // A row of the scrolled column, as tall as given.
 GameObject* Row(GameObject& column, const std::string& name, float height) {
     GameObject* row = column.CreateChild(name);
-    PlaceTopLeft(*row, 0, 0, RowWidth, height);
+    PlaceTopLeft(*row, 0, 0, PaymentsPanelTemplate::RowWidth, height);
     row->AddComponent<engine::widgets::LayoutElement>()->PreferredHeight = height;
     return row;
 }
@@ -54,11 +55,12 @@ GameObject* Row(GameObject& column, const std::string& name, float height) {
 // One list of lines with its title above and its sum below.
 void AddList(GameObject& column, const std::string& name, std::string_view titleKey,
              PaymentsListProviderBehaviour::Mode mode, PaymentsProviderBehaviour::Mode sumMode) {
-    ScreenKit::Translate(*ScreenKit::Label(*Row(column, name + "Title", 36), TitleText.WithSize(20)),
-                         titleKey);
+    ScreenKit::Translate(
+        *ScreenKit::Label(*Row(column, name + "Title", 36), PaymentsPanelTemplate::TitleText.WithSize(20)),
+        titleKey);
 
     GameObject* list = column.CreateChild(name);
-    PlaceTopLeft(*list, 0, 0, RowWidth, 0);
+    PlaceTopLeft(*list, 0, 0, PaymentsPanelTemplate::RowWidth, 0);
     auto* lines = list->AddComponent<engine::widgets::VerticalLayoutGroup>();
     lines->SetChildControlSize(false, false);
     lines->SetSpacing(4.0f);
@@ -69,46 +71,51 @@ void AddList(GameObject& column, const std::string& name, std::string_view title
     provider->m_Target = view;
 
     GameObject* sum = Row(column, name + "Sum", 32);
-    Text* sumText = ScreenKit::Label(
-        *sum, PanelText.WithSize(16).Aligned(HorizontalAlignment::Right, VerticalAlignment::Middle));
+    Text* sumText = ScreenKit::Label(*sum, PaymentsPanelTemplate::PanelText.WithSize(16).Aligned(
+                                               HorizontalAlignment::Right, VerticalAlignment::Middle));
     auto* formatter = sum->AddComponent<PaymentsFormatterBehaviour>();
     formatter->m_Format.m_LocalizationPattern = std::string(PaymentsPanelTemplate::SumKey);
     ScreenKit::BindText(formatter->m_OnValueChanged, *sumText);
     auto* value = sum->AddComponent<PaymentsProviderBehaviour>();
     value->m_Mode = sumMode;
     value->m_OnValueChanged.AddListener(
+        sum->GetLifetime(),
         [formatter](const ProjectUtils::BigNumber& amount) { formatter->UpdateText(amount); });
 }
 
 // The month's result on a panel coloured by its sign, and the business income with its booster.
 void BuildSummary(GameObject& root) {
     GameObject* summary = root.CreateChild("Summary");
-    PlaceTopLeft(*summary, Margin, HeaderHeight + 8, RowWidth, SummaryHeight - 16);
-    summary->AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    PlaceTopLeft(*summary, PaymentsPanelTemplate::Margin, HeaderHeight + 8, PaymentsPanelTemplate::RowWidth,
+                 SummaryHeight - 16);
+    ScreenKit::Icon(*summary, "panel");
     auto* indicator = summary->AddComponent<PaymentsColorIndicatorBehaviour>();
     indicator->m_Gradient = summary->AddComponent<GraphicUtils::Gradient>();
     auto* panel = summary->AddComponent<PaymentsPanelBehaviour>();
     panel->m_ColorIndicator = indicator;
 
     GameObject* total = summary->CreateChild("Total");
-    PlaceTopLeft(*total, 8, 4, RowWidth - 16, 52);
-    panel->m_JobIncome = {ScreenKit::Label(*total, TitleText.WithSize(26)),
+    PlaceTopLeft(*total, 8, 4, PaymentsPanelTemplate::RowWidth - 16, 52);
+    panel->m_JobIncome = {ScreenKit::Label(*total, PaymentsPanelTemplate::TitleText.WithSize(26)),
                           {std::string(PaymentsPanelTemplate::TotalKey)}};
 
     GameObject* business = summary->CreateChild("Business");
-    PlaceTopLeft(*business, 8, 58, RowWidth - 16, 36);
+    PlaceTopLeft(*business, 8, 58, PaymentsPanelTemplate::RowWidth - 16, 36);
     auto* businessPanel = business->AddComponent<PaymentsBusinessPanelBehaviour>();
+    business->AddComponent<PaymentsBusinessRowBehaviour>();
     GameObject* value = business->CreateChild("Value");
-    PlaceTopLeft(*value, 0, 0, RowWidth - 88, 36);
-    businessPanel->m_ValueLabel = ScreenKit::Label(
-        *value, PanelText.WithSize(16).Aligned(HorizontalAlignment::Left, VerticalAlignment::Middle));
+    PlaceTopLeft(*value, 0, 0, PaymentsPanelTemplate::RowWidth - 88, 36);
+    businessPanel->m_ValueLabel =
+        ScreenKit::Label(*value, PaymentsPanelTemplate::PanelText.WithSize(16).Aligned(
+                                     HorizontalAlignment::Left, VerticalAlignment::Middle));
     businessPanel->m_ValueFormat.m_LocalizationPattern = std::string(PaymentsPanelTemplate::BusinessKey);
     GameObject* booster = business->CreateChild("Booster");
-    PlaceTopLeft(*booster, RowWidth - 76, 2, 60, 32);
-    booster->AddComponent<engine::widgets::Image>()->SetSprite("button");
+    PlaceTopLeft(*booster, PaymentsPanelTemplate::RowWidth - 76, 2, 60, 32);
+    ScreenKit::Icon(*booster, "button");
     GameObject* boosterLabel = booster->CreateChild("Label");
-    ScreenKit::Place(*boosterLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    businessPanel->m_BoosterLabel = ScreenKit::Label(*boosterLabel, TitleText.WithSize(16));
+    ScreenKit::Stretch(*boosterLabel);
+    businessPanel->m_BoosterLabel =
+        ScreenKit::Label(*boosterLabel, PaymentsPanelTemplate::TitleText.WithSize(16));
     businessPanel->m_BoosterLabel->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
     businessPanel->m_BoosterFormat.m_LocalizationPattern =
         std::string(PaymentsPanelTemplate::BusinessBoosterKey);
@@ -116,21 +123,22 @@ void BuildSummary(GameObject& root) {
 }
 
 void BuildPanel(GameObject& root) {
-    ScreenKit::Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
+    ScreenKit::Stretch(root);
+    ScreenKit::Icon(root, "panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
     root.AddComponent<PaymentsPanelUpdaterBehaviour>();
 
     GameObject* header = root.CreateChild("Header");
     ScreenKit::Place(*header, {0, 1}, {1, 1}, {0, -HeaderHeight}, {0, 0});
-    ScreenKit::Translate(*ScreenKit::Label(*header, TitleText.WithSize(26)), PaymentsPanelTemplate::TitleKey);
+    ScreenKit::Translate(*ScreenKit::Label(*header, PaymentsPanelTemplate::TitleText.WithSize(26)),
+                         PaymentsPanelTemplate::TitleKey);
 
     BuildSummary(root);
 
     GameObject* scroll = root.CreateChild("Scroll");
     ScreenKit::Place(*scroll, {0, 0}, {1, 1}, {0, 0}, {0, -(HeaderHeight + SummaryHeight)});
-    scroll->AddComponent<engine::widgets::Image>();
+    ScreenKit::Icon(*scroll);
     scroll->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     auto* scrollRect = scroll->AddComponent<engine::widgets::ScrollRect>();
     scrollRect->SetHorizontal(false);
@@ -143,7 +151,8 @@ void BuildPanel(GameObject& root) {
     rt.SetAnchoredPosition({0.0f, 0.0f});
     auto* column = content->AddComponent<engine::widgets::VerticalLayoutGroup>();
     column->SetChildControlSize(false, true);
-    column->SetPadding({Margin, Margin, 0.0f, 16.0f});
+    column->SetPadding({PaymentsPanelTemplate::Margin, PaymentsPanelTemplate::Margin, 0.0f,
+                        GameView::BottomNavigationTemplate::ListBottomInset});
     column->SetSpacing(4.0f);
     content->AddComponent<engine::widgets::ContentSizeFitter>()->SetFit(
         engine::widgets::ContentSizeFitter::FitMode::Unconstrained,
@@ -159,59 +168,16 @@ void BuildPanel(GameObject& root) {
 
 }  // namespace
 
-void PaymentItemTemplate::Fill(GameObject& root) {
-    // The row is laid out for the panel's lists.
-    root.GetRectTransform().SetSizeDelta({RowWidth, RowHeight});
-    const auto text = [&root](const char* name, float x, float width,
-                              HorizontalAlignment alignment) -> Text* {
-        GameObject* object = root.Find(name);
-        if (object == nullptr) {
-            return nullptr;
-        }
-        PlaceTopLeft(*object, x, 0, width, RowHeight);
-        Text* label = object->GetComponent<Text>();
-        if (label != nullptr) {
-            label->SetFontSize(16);
-            label->SetColour(Ink);
-            label->SetAlignment(alignment, VerticalAlignment::Middle);
-        }
-        return label;
-    };
-    if (GameObject* icon = root.Find("Icon")) {
-        PlaceTopLeft(*icon, 4, 4, RowHeight - 8, RowHeight - 8);
-        root.AddComponent<PaymentIconBehaviour>()->m_Icon = icon->GetComponent<engine::widgets::Image>();
-    }
-    if (Text* label = text("Label", RowHeight + 4, RowWidth - RowHeight - 154, HorizontalAlignment::Left)) {
-        ScreenKit::BindText(root.AddComponent<PaymentTextBehaviour>()->m_OnTextChanged, *label);
-    }
-    if (Text* label = text("Value", RowWidth - 102, 98, HorizontalAlignment::Right)) {
-        ScreenKit::BindText(label->GetGameObject().AddComponent<PaymentValueBehaviour>()->m_OnValueChanged,
-                            *label);
-    }
-    GameObject* multiplier = root.CreateChild("Multiplier");
-    PlaceTopLeft(*multiplier, RowWidth - 148, 6, 42, RowHeight - 12);
-    multiplier->AddComponent<engine::widgets::Image>()->SetSprite("button");
-    GameObject* multiplierLabel = multiplier->CreateChild("Label");
-    ScreenKit::Place(*multiplierLabel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    Text* multiplierText = ScreenKit::Label(*multiplierLabel, TitleText.WithSize(14));
-    multiplierText->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
-    auto* booster = multiplier->AddComponent<PaymentMultiplierBehaviour>();
-    booster->m_Format.m_LocalizationPattern = std::string(MultiplierKey);
-    ScreenKit::BindText(booster->m_OnValueChanged, *multiplierText);
-    multiplier->SetActive(false);
-}
-
 void PaymentsPanelTemplate::Register(engine::Templates& templates) {
     templates.Register(std::string(Path), &BuildPanel);
 }
 
 void PaymentsPanelTemplate::AddOpenButton(GameObject& object) {
     // An invisible surface over the whole object takes the tap.
-    auto* surface = object.AddComponent<engine::widgets::Image>();
-    surface->SetColour({0, 0, 0, 0});
+    ScreenKit::Icon(object)->SetColour({0, 0, 0, 0});
     auto* connector = object.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
     object.AddComponent<engine::widgets::Button>()->OnClick.AddListener(
-        [connector] { connector->OpenInfoScene(); });
+        object.GetLifetime(), [connector] { connector->OpenInfoScene(); });
 }
 
 }  // namespace PaymentsView

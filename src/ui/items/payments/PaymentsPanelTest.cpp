@@ -5,18 +5,29 @@
 #include <utility>
 #include <vector>
 
+#include "core/payments/IBusinessManager.h"
 #include "core/payments/InvestmentsPayment.h"
 #include "core/payments/testing/FakePayments.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "ui/items/baseviews/ItemsHelper.h"
 #include "ui/items/factories/CellTemplates.h"
-#include "ui/items/payments/PaymentsInstallers.h"
-#include "ui/items/payments/PaymentsListAdapter.h"
-#include "ui/items/payments/PaymentsPanel.h"
+#include "ui/items/glossary/Glossary.h"
+#include "ui/items/payments/PaymentsBusinessPanelBehaviour.h"
+#include "ui/items/payments/PaymentsColorIndicatorBehaviour.h"
+#include "ui/items/payments/PaymentsListProviderBehaviour.h"
+#include "ui/items/payments/PaymentsPanelBehaviour.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
-#include "ui/items/payments/PaymentsView.h"
+#include "ui/items/payments/PaymentsProviderBehaviour.h"
+#include "ui/items/payments/lines/AccumulatedInvestmentsPaymentsInfo.h"
+#include "ui/items/payments/lines/IPayment.h"
+#include "ui/items/payments/lines/PaymentsListAdapter.h"
+#include "ui/items/payments/lines/PaymentsListBehaviour.h"
+#include "ui/items/payments/lines/PaymentsListInstaller.h"
+#include "ui/items/payments/lines/PaymentsViewPrefabInstaller.h"
+#include "ui/items/payments/lines/SeparateInvestmentsPaymentsInfo.h"
 #include "ui/items/testing/ItemsCore.h"
 
 namespace PaymentsView {
@@ -257,6 +268,26 @@ TEST_F(PaymentsPanelTest, NothingHeldListsNothingAndShowsAnEvenMonth) {
     const BigNumber before = Core.Life->TheBalance->Value();
     RunToNextMonth();
     EXPECT_EQ(Core.Life->TheBalance->Value(), before);
+}
+
+// Businesses are a feature of their own: until it binds its manager the panel has no business row.
+TEST_F(PaymentsPanelTest, TheBusinessRowShowsOnlyOnceTheBusinessesAreInTheGame) {
+    engine::GameObject* without = OpenPanel();
+    ASSERT_NE(without, nullptr);
+    EXPECT_FALSE(without->Find("Summary/Business")->IsActiveInHierarchy());
+    EXPECT_TRUE(without->Find("Summary/Total")->IsActiveInHierarchy());
+
+    class Businesses final : public PaymentsSystem::IBusinessManager {
+    public:
+        std::size_t GetBusinessesCount() const override { return 1; }
+        bool IsCompleted(std::size_t) const override { return false; }
+        BigNumber GetUpgradeCost(std::size_t) const override { return BigNumber(100); }
+    };
+    Container.Bind<PaymentsSystem::IBusinessManager>().FromInstance(std::make_shared<Businesses>());
+    engine::GameObject* with = OpenPanel();
+    ASSERT_NE(with, nullptr);
+    EXPECT_TRUE(with->Find("Summary/Business")->IsActiveInHierarchy());
+    EXPECT_EQ(TextAt(*with, "Summary/Business/Value"), "Business: 0");
 }
 
 TEST_F(PaymentsPanelTest, TotalsFollowEveryPostAndTheListsFollowWhenShownAgain) {

@@ -1,5 +1,3 @@
-#include "ui/items/welfare/WelfareInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +6,26 @@
 
 #include "core/life/testing/CoreLife.h"
 #include "engine/Behaviour.h"
-#include "ui/items/ItemTimers.h"
+#include "ui/items/activation/IActivator.h"
+#include "ui/items/baseviews/ItemsHelper.h"
+#include "ui/items/model/Item.h"
 #include "ui/items/testing/ItemsCore.h"
+#include "ui/items/timers/ITimer.h"
+#include "ui/items/timers/views/ITimerComponent.h"
+#include "ui/items/welfare/WelfareInfoFormatter.h"
+#include "ui/items/welfare/WelfareInfoItem.h"
+#include "ui/items/welfare/WelfareInfoItemBehaviour.h"
+#include "ui/items/welfare/WelfareInfoSpriteAtlas.h"
+#include "ui/items/welfare/services/CostFormatterBehaviour.h"
+#include "ui/items/welfare/services/CostProviderBehaviour.h"
+#include "ui/items/welfare/services/CostVisibilityBehaviour.h"
+#include "ui/items/welfare/services/DailyUpdateActivatorBehaviour.h"
+#include "ui/items/welfare/services/DailyUpdateTimerItemBehaviour.h"
+#include "ui/items/welfare/services/EffectFormatterBehaviour.h"
+#include "ui/items/welfare/services/EffectIconBehaviour.h"
+#include "ui/items/welfare/services/EffectProviderBehaviour.h"
+#include "ui/items/welfare/services/WelfareEffect.h"
+#include "ui/items/welfare/services/WelfareItem.h"
 
 namespace ItemsView {
 namespace {

@@ -3,14 +3,16 @@
 #include "shell/hints/HintsLayerTemplate.h"
 #include "shell/hints/PopUpHintInstaller.h"
 #include "shell/scene/testing/SceneWorld.h"
-#include "ui/calendar/CalendarAnimationBehaviour.h"
+#include "ui/achievements/BestItemsTemplates.h"
+#include "ui/calendar/CalendarTemplates.h"
 #include "ui/character/CharacterTemplates.h"
-#include "ui/items/layers/BottomNavigation.h"
-#include "ui/items/layers/ItemsLayers.h"
+#include "ui/character/profile/CharacterInfoTemplates.h"
+#include "ui/items/layers/BottomNavigationTemplate.h"
+#include "ui/items/layers/ItemsLayerTemplates.h"
 #include "ui/items/payments/PaymentsPanelTemplate.h"
 #include "ui/main/MainScreen.h"
-#include "ui/small/BestItems.h"
-#include "ui/small/SettingsSwitchers.h"
+#include "ui/settings/SettingsDialogTemplates.h"
+#include "ui/settings/SettingsSwitchersTemplates.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/topbar/TopBarTemplate.h"
 
@@ -28,6 +30,7 @@ public:
         SpeedUpTemplates::Register(templates);
         CharacterView::CharacterTemplates::Register(templates);
         CalendarAnimation::CalendarTemplates::Register(templates);
+        CharacterInfoTemplates::Register(templates);
         SettingsSwitchersTemplates::Register(templates);
         SettingsDialogTemplates::Register(templates);
         BestItemsTemplates::Register(templates);

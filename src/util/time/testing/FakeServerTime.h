@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "util/time/IServerTime.h"
-#include "util/time/ServerCooldown.h"
 
 namespace ProjectUtils::testing {
 
@@ -32,23 +31,3 @@ private:
 };
 
 }  // namespace ProjectUtils::testing
-
-namespace ServerCooldown::testing {
-
-class FakeServerTime final : public IServerTime {
-public:
-    explicit FakeServerTime(DateTime now, bool available = true) : m_Now(now), m_Available(available) {}
-
-    bool IsAvailable() const override { return m_Available; }
-    DateTime GetCurrentDateTime() const override { return m_Now; }
-
-    void SetAvailable(bool available) { m_Available = available; }
-    void Set(DateTime now) { m_Now = now; }
-    void Advance(TimeSpan span) { m_Now += span; }
-
-private:
-    DateTime m_Now;
-    bool m_Available;
-};
-
-}  // namespace ServerCooldown::testing

@@ -48,14 +48,21 @@ inline void PlaceTopLeft(engine::GameObject& object, Rect at) {
     PlaceTopLeft(object, at.X, at.Y, at.Width, at.Height);
 }
 
+// Held at one point of the parent (0..1 on each axis) by the same point of its own, which is also
+// what it scales and turns about; offset from that point (y up).
+inline void PlaceAt(engine::GameObject& object, engine::Vector2 point, engine::Vector2 offset,
+                    engine::Vector2 size) {
+    engine::RectTransform& rt = object.GetRectTransform();
+    rt.SetAnchorMin(point);
+    rt.SetAnchorMax(point);
+    rt.SetPivot(point);
+    rt.SetAnchoredPosition(offset);
+    rt.SetSizeDelta(size);
+}
+
 // By the centre, offset from the parent's centre (y up).
 inline void PlaceCentred(engine::GameObject& object, float x, float y, float width, float height) {
-    engine::RectTransform& rt = object.GetRectTransform();
-    rt.SetAnchorMin({0.5f, 0.5f});
-    rt.SetAnchorMax({0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchoredPosition({x, y});
-    rt.SetSizeDelta({width, height});
+    PlaceAt(object, {0.5f, 0.5f}, {x, y}, {width, height});
 }
 
 }  // namespace ScreenKit

@@ -14,6 +14,13 @@ engine::GameObject& AddPlaced(engine::GameObject& parent, std::string name, Rect
 
 }  // namespace
 
+engine::GameObject& AddCentred(engine::GameObject& parent, std::string name, float x, float y, float width,
+                               float height) {
+    engine::GameObject* object = parent.CreateChild(std::move(name));
+    PlaceCentred(*object, x, y, width, height);
+    return *object;
+}
+
 engine::widgets::Text* Label(engine::GameObject& object, const TextStyle& style) {
     auto* text = object.AddComponent<engine::widgets::Text>();
     style.ApplyTo(*text);
@@ -48,6 +55,14 @@ engine::widgets::Button* Button(engine::GameObject& object, std::string_view spr
 engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name, Rect at,
                                    std::string_view sprite) {
     return Button(AddPlaced(parent, std::move(name), at), sprite);
+}
+
+engine::widgets::Text* AddCaption(engine::widgets::Button& button, const TextStyle& style) {
+    engine::GameObject* caption = button.GetGameObject().CreateChild("Label");
+    Stretch(*caption);
+    // A caption reads in the middle of its face whatever the style's alignment, and never takes
+    // the tap from its button.
+    return Label(*caption, style.Centred().WithRaycastTarget(false));
 }
 
 void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label) {

@@ -15,6 +15,10 @@
 // The parts screens are built of, so no screen keeps helpers of its own.
 namespace ScreenKit {
 
+// A child placed by its centre, offset from the parent's centre (y up), for the parts below to dress.
+engine::GameObject& AddCentred(engine::GameObject& parent, std::string name, float x, float y, float width,
+                               float height);
+
 // A label on the object itself, in the style.
 engine::widgets::Text* Label(engine::GameObject& object, const TextStyle& style);
 // A child label placed by its top-left corner.
@@ -32,6 +36,10 @@ engine::widgets::Button* Button(engine::GameObject& object, std::string_view spr
 // A child button placed by its top-left corner.
 engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name, Rect at,
                                    std::string_view sprite);
+
+// The button's caption: a child "Label" over its whole face, in the style, centred on the face and
+// letting taps through to the button.
+engine::widgets::Text* AddCaption(engine::widgets::Button& button, const TextStyle& style);
 
 // The label shows every text the source sends, for as long as the label's object lives.
 void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label);

@@ -12,6 +12,7 @@
 #include "engine/widgets/text/HorizontalAlignment.h"
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "util/localization/TranslationTable.h"
+#include "util/text/FormatContext.h"
 
 namespace ScreenKit {
 namespace {
@@ -86,6 +87,44 @@ TEST_F(ScreenKitTest, PlacementPutsTheObjectWhereItsCallSays) {
     }
 }
 
+TEST_F(ScreenKitTest, APieceHeldAtAPointOfItsParentScalesAboutThatPoint) {
+    struct Case {
+        std::string Name;
+        Vector2 Point;
+        Vector2 Offset;
+        // From the parent's lower-left corner, y up; the parent is 400 x 300.
+        engine::Rect Expected;
+    };
+    const std::vector<Case> cases{
+        {"left middle", {0, 0.5f}, {0, 0}, {0, 135, 30, 30}},
+        {"left middle, moved", {0, 0.5f}, {6, -10}, {6, 125, 30, 30}},
+        {"top right", {1, 1}, {-5, -5}, {365, 265, 30, 30}},
+        {"centre", {0.5f, 0.5f}, {0, 0}, {185, 135, 30, 30}},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* child = m_Parent->CreateChild(c.Name);
+        PlaceAt(*child, c.Point, c.Offset, {30, 30});
+        ExpectRect(InParent(*child), c.Expected, c.Name);
+        // Doubled, it grows away from the point it is held by, which stays where it was.
+        child->GetRectTransform().SetLocalScale({2, 2});
+        const engine::Rect grown = InParent(*child);
+        EXPECT_FLOAT_EQ(grown.Width, 60) << c.Name;
+        EXPECT_FLOAT_EQ(grown.X + c.Point.X * grown.Width, c.Expected.X + c.Point.X * c.Expected.Width)
+            << c.Name;
+        EXPECT_FLOAT_EQ(grown.Y + c.Point.Y * grown.Height, c.Expected.Y + c.Point.Y * c.Expected.Height)
+            << c.Name;
+    }
+}
+
+TEST_F(ScreenKitTest, ACentredChildIsNamedAndPlacedByItsCentre) {
+    engine::GameObject& title = AddCentred(*m_Parent, "Title", 0, 100, 300, 50);
+    EXPECT_EQ(title.GetName(), "Title");
+    EXPECT_EQ(title.GetParent(), m_Parent);
+    ExpectRect(InParent(title), {50, 225, 300, 50}, "above the middle");
+    ExpectRect(InParent(AddCentred(*m_Parent, "Low", -75, -90, 130, 64)), {60, 28, 130, 64},
+               "left of and below");
+}
+
 TEST_F(ScreenKitTest, ALabelTakesEveryPartOfItsStyleAndDerivedStylesLeaveTheBaseAlone) {
     constexpr TextStyle base{
         .Size = 16, .Colour = {0x2B, 0x3A, 0x55, 0xFF}, .Wrap = false, .RaycastTarget = false};
@@ -126,6 +165,26 @@ TEST_F(ScreenKitTest, AButtonAndAnIconAreDrawnByTheirSprites) {
     engine::widgets::Image* icon = AddIcon(*m_Parent, "Icon", {10, 10, 64, 64});
     EXPECT_EQ(icon->GetSprite(), "") << "left to whoever fills it";
     EXPECT_EQ(Icon(*m_Parent->CreateChild("Lock"), "item_locked")->GetSprite(), "item_locked");
+}
+
+TEST_F(ScreenKitTest, AButtonsCaptionCoversItsWholeFace) {
+    engine::widgets::Button* button = AddButton(*m_Parent, "Take", {20, 30, 112, 40}, "button");
+    engine::widgets::Text* caption = AddCaption(*button, TextStyle{}.WithSize(24).Centred());
+    EXPECT_EQ(caption->GetGameObject().GetName(), "Label");
+    EXPECT_EQ(caption->GetGameObject().GetParent(), &button->GetGameObject());
+    ExpectRect(InParent(caption->GetGameObject()), {20, 230, 112, 40}, "the button's face");
+    EXPECT_EQ(caption->GetFontSize(), 24);
+    EXPECT_EQ(caption->GetHorizontalAlignment(), HorizontalAlignment::Center);
+}
+
+TEST_F(ScreenKitTest, ACaptionSitsInTheMiddleOfItsFaceWhateverTheStyle) {
+    engine::widgets::Button* button = AddButton(*m_Parent, "NewLife", {20, 30, 200, 60}, "button");
+    // A panel's text style, read from the top-left and catching taps.
+    engine::widgets::Text* caption = AddCaption(*button, TextStyle{.Size = 26});
+    EXPECT_EQ(caption->GetHorizontalAlignment(), HorizontalAlignment::Center);
+    EXPECT_EQ(caption->GetVerticalAlignment(), engine::widgets::VerticalAlignment::Middle);
+    EXPECT_FALSE(caption->IsRaycastTarget()) << "the tap reaches the button";
+    EXPECT_EQ(caption->GetFontSize(), 26);
 }
 
 TEST_F(ScreenKitTest, ABoundLabelShowsEveryTextItsSourceSends) {

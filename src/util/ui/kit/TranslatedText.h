@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "frame/objects/Injectable.h"
-#include "util/components/TranslationBehaviour.h"
 #include "util/localization/Localization.h"
+#include "util/localization/TranslationBehaviour.h"
 
 namespace ScreenKit {
 

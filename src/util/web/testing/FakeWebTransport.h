@@ -8,13 +8,14 @@
 
 namespace ProjectUtils::testing {
 
-// Keeps the transfers it is given; a test finishes them with Complete, as the main thread would.
+// Keeps the transfers it is given; a test finishes them with Complete, as the main thread would,
+// after reading a completed reply with the transfer's reader, as the transfer's thread would.
 class FakeWebTransport final : public platform::IWebTransport {
 public:
     platform::WebTransferId Send(platform::WebTransfer transfer, Completion completion) override {
         const platform::WebTransferId id = m_NextId++;
         Sent.push_back(transfer);
-        m_Running.emplace(id, std::move(completion));
+        m_Running.emplace(id, Running{std::move(completion), std::move(transfer.ReadReply)});
         return id;
     }
     void Cancel(platform::WebTransferId id) override {
@@ -28,19 +29,36 @@ public:
     // Finishes the oldest running transfer.
     void Complete(platform::WebTransferResult result) {
         auto first = m_Running.begin();
-        Completion completion = std::move(first->second);
+        Running running = std::move(first->second);
         m_Running.erase(first);
-        completion(std::move(result));
+        if (result.Outcome == platform::WebTransferOutcome::Completed && running.ReadReply &&
+            !result.Reply.has_value()) {
+            result.Reply = running.ReadReply(result);
+        }
+        running.Done(std::move(result));
     }
     void Reply(int httpStatus, std::string body) {
         Complete({platform::WebTransferOutcome::Completed, httpStatus, std::move(body), {}});
+    }
+    // The running transfer's time-out has passed.
+    void TimeOut() {
+        platform::WebTransferResult result;
+        result.Outcome = platform::WebTransferOutcome::ConnectionError;
+        result.TimedOut = true;
+        result.Error = "Timeout was reached";
+        Complete(std::move(result));
     }
 
     std::vector<platform::WebTransfer> Sent;
     std::vector<platform::WebTransferId> Cancelled;
 
 private:
-    std::map<platform::WebTransferId, Completion> m_Running;
+    struct Running {
+        Completion Done;
+        platform::ReplyReader ReadReply;
+    };
+
+    std::map<platform::WebTransferId, Running> m_Running;
     platform::WebTransferId m_NextId = 1;
 };
 

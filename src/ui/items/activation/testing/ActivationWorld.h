@@ -11,8 +11,8 @@
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
-#include "frame/objects/Injectable.h"
-#include "frame/objects/TemplateSource.h"
+#include "frame/objects/IInjectable.h"
+#include "frame/objects/TemplateSourcesInstaller.h"
 #include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
@@ -21,53 +21,24 @@
 #include "shell/hints/PopUpHintInstaller.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/GameNavigatorInstaller.h"
-#include "shell/navigation/InventoryGameLocation.h"
 #include "shell/scene/GameScene.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/scene/layers/GameViewLayersManagerBehaviour.h"
 #include "shell/scene/layers/LayersManager.h"
-#include "ui/items/BaseItemsView.h"
-#include "ui/items/CellComponents.h"
-#include "ui/items/RequirementItemTemplate.h"
-#include "ui/items/RequirementsView.h"
-#include "ui/items/activation/Activation.h"
-#include "ui/items/activation/RequirementsPanel.h"
-#include "ui/items/cooldown/CooldownView.h"
+#include "ui/alertlevels/AlertLevel.h"
+#include "ui/items/activation/ActivatorInstaller.h"
+#include "ui/items/activation/testing/RecordingLayers.h"
+#include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
+#include "ui/items/factories/IItemsFactory.h"
+#include "ui/items/factories/ItemsDialogFactoryInstaller.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
+#include "ui/items/requirements/views/RequirementItemTemplate.h"
+#include "ui/items/requirements/views/RequirementsBehaviourInstaller.h"
+#include "ui/items/requirements/views/RequirementsListBehaviourInstaller.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/providers/AlertLevel.h"
 
 namespace ItemsViewIntegration::Testing {
-
-// Every location the layers were asked to open, and a plain object for each layer.
-class RecordingLayers final : public GameView::IGameLayerFactory, public GameView::IGameLayerNavigator {
-public:
-    explicit RecordingLayers(engine::Engine& engine) : m_Engine(engine) {}
-
-    std::vector<GameView::GameLayer> GetLayers() const override {
-        return {GameView::GameLayer::Inventory, GameView::GameLayer::Marital, GameView::GameLayer::Job};
-    }
-    engine::RectTransform* Create(const GameView::GameLocation& location) override {
-        engine::GameObject* layer = m_Engine.GetScenes().GetActiveScene().CreateObject(
-            std::string(GameView::GameLayerName(location.Layer())) + "Layer");
-        return &layer->GetRectTransform();
-    }
-    bool Release(engine::RectTransform&, GameView::GameLayer) override { return false; }
-    void OpenLocation(engine::RectTransform&, GameView::GameLayerState,
-                      const GameView::GameLocation& location) override {
-        std::string opened(GameView::GameLayerName(location.Layer()));
-        if (const auto* inventory = dynamic_cast<const GameView::InventoryGameLocation*>(&location)) {
-            opened += "/" + inventory->Section() + "/" + inventory->Item();
-        }
-        Opened.push_back(opened);
-    }
-
-    std::vector<std::string> Opened;
-
-private:
-    engine::Engine& m_Engine;
-};
 
 // The life core with the item screens, the tap road and the cooldown view bound as the root list
 // binds them; the real cell and panel templates; a screen with a dialog layer, the hints layer and

@@ -1,0 +1,37 @@
+#include "core/experience/ExperienceComponent.h"
+
+#include <memory>
+#include <string>
+
+#include "core/experience/ExperienceReportSchedule.h"
+#include "core/experience/IExperienceReporter.h"
+#include "core/items/GameDate.h"
+#include "core/loop/Calendar.h"
+#include "frame/UpdateDispatcher.h"
+#include "values/Assert.h"
+
+namespace GameCore {
+
+ExperienceComponent::ExperienceComponent(std::shared_ptr<ExperienceReportSchedule> schedule,
+                                         std::shared_ptr<IExperienceReporter> reporter,
+                                         std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher)
+    : m_Schedule(std::move(schedule)), m_Reporter(std::move(reporter)), m_Dispatcher(std::move(dispatcher)) {
+    DebugUtils::Assert::IsNotNull(m_Schedule);
+    DebugUtils::Assert::IsNotNull(m_Reporter);
+    DebugUtils::Assert::IsNotNull(m_Dispatcher);
+}
+
+void ExperienceComponent::NextDay(Calendar& calendar) {
+    const GameDate today = calendar.GetCurrentDate();
+    bool reported = false;
+    std::string name;
+    while (m_Schedule->NextDate(today, name)) {
+        m_Reporter->ReportItem(name, 1);
+        reported = true;
+    }
+    if (reported) {
+        m_Dispatcher->Post();
+    }
+}
+
+}  // namespace GameCore

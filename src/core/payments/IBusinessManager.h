@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "values/BigNumber.h"
+
+namespace PaymentsSystem {
+
+// What the payments analysis reads of the businesses, in the business manager's list order. The
+// businesses feature binds it; while it is not bound there is no business to buy.
+class IBusinessManager {
+public:
+    virtual ~IBusinessManager() = default;
+    virtual std::size_t GetBusinessesCount() const = 0;
+    // True once the business is bought.
+    virtual bool IsCompleted(std::size_t index) const = 0;
+    // The cost of its next level.
+    virtual ProjectUtils::BigNumber GetUpgradeCost(std::size_t index) const = 0;
+};
+
+}  // namespace PaymentsSystem

@@ -1,0 +1,15 @@
+#include "core/speedup/SpeedUpResurrectionHandler.h"
+
+#include <memory>
+
+#include "core/speedup/SpeedUpManager.h"
+#include "values/Assert.h"
+
+namespace GameView {
+
+SpeedUpResurrectionHandler::SpeedUpResurrectionHandler(std::shared_ptr<SpeedUpManager> manager)
+    : m_Manager(std::move(manager)) {
+    DebugUtils::Assert::IsNotNull(m_Manager);
+}
+
+}  // namespace GameView

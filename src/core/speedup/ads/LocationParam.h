@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/speedup/ads/RewardedVideoLocation.h"
+
+namespace Ads {
+
+// The name under which analytics reports a rewarded-video location.
+class LocationParam {
+public:
+    // The location's name, or its own analytics name where it has one ("Age" for LifeTimeStore);
+    // the decimal number of a value that is no location.
+    static std::string ToString(RewardedVideoLocation location);
+};
+
+}  // namespace Ads

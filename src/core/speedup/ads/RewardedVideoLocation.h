@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Ads {
+
+// The places that offer a rewarded video. The advertising feature owns the full list; these are
+// the speed-up's and the life time's.
+enum class RewardedVideoLocation : std::int32_t {
+    None = 0,
+    TimeStop = 9,
+    LifeTimeAlert = 13,
+    LifeTimeStore = 15,
+    TimeSpeedUp = 29,
+};
+
+}  // namespace Ads

@@ -1,0 +1,32 @@
+#include "currencies/tickets/TicketInstaller.h"
+
+#include "currencies/tickets/ITicketsObserver.h"
+#include "currencies/tickets/TicketSaveHandler.h"
+#include "currencies/tickets/TicketsBalance.h"
+#include "currencies/tickets/TicketsDispatcher.h"
+#include "currencies/tickets/TicketsProcessor.h"
+#include "currencies/tickets/TicketsProcessorDecorator.h"
+#include "currencies/tickets/TicketsReporter.h"
+#include "currencies/tickets/UserPropsSource.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/session/IUserPropsSource.h"
+
+namespace Tickets {
+
+void TicketInstaller::InstallBindings(di::Container& container) {
+    container.Bind<TicketsBalance>().AsSingle();
+    // The observers are added once it exists, so that an observer may itself need the dispatcher.
+    container.Bind<TicketsDispatcher>().AsSingle().OnInstantiated(
+        [](di::Container& context, TicketsDispatcher& dispatcher) {
+            for (auto& observer : context.ResolveAll<ITicketsObserver>()) {
+                dispatcher.AddObserver(std::move(observer));
+            }
+        });
+    container.Bind<ITicketsProcessor>().To<TicketsProcessor>().AsSingle();
+    container.Decorate<ITicketsProcessor>().With<TicketsProcessorDecorator>();
+    container.Bind<SaveSystem::ISaveHandler>().To<TicketSaveHandler>().AsSingle();
+    container.Bind<ITicketsObserver>().To<TicketsReporter>().AsSingle();
+    container.Bind<Statistics::IUserPropsSource>().To<UserPropsSource>().AsSingle();
+}
+
+}  // namespace Tickets

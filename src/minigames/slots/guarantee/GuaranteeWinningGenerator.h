@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "minigames/slots/generation/IGeneratorComponent.h"
+#include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
+
+namespace SlotsIntegration {
+
+// Makes a small win when the queue's front is a win. Every spin uses up the front step, whoever
+// makes it, so the queue counts spins.
+class GuaranteeWinningGenerator final : public IGeneratorComponent {
+public:
+    GuaranteeWinningGenerator(std::shared_ptr<GuaranteeWinningSteps> steps,
+                              std::shared_ptr<SlotsView::SpinController::IGenerator> generator)
+        : m_Steps(std::move(steps)), m_Generator(std::move(generator)) {}
+
+    bool IsForced() const override { return m_Steps->IsNextStepWinning(); }
+    float GetWeight() const override { return 0.0f; }
+    void NextStep(bool) override {
+        if (m_Steps->HasSteps()) {
+            m_Steps->NextStep();
+        }
+    }
+    SlotsView::SpinSymbols Generate(std::uint32_t slotsCount, std::uint32_t symbolsCount) override {
+        return m_Generator->Generate(slotsCount, symbolsCount);
+    }
+
+private:
+    std::shared_ptr<GuaranteeWinningSteps> m_Steps;
+    std::shared_ptr<SlotsView::SpinController::IGenerator> m_Generator;
+};
+
+}  // namespace SlotsIntegration

@@ -1,0 +1,23 @@
+#include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
+
+#include <chrono>
+
+namespace SlotsIntegration {
+
+GuaranteeWinningState GuaranteeWinningStateSaveHandler::GetState() const {
+    const auto& last = m_Charges->LastActivationTime();
+    return {m_Steps->GetSteps(), m_Charges->Count(),
+            last ? std::chrono::floor<std::chrono::seconds>(*last).time_since_epoch().count() : 0};
+}
+
+void GuaranteeWinningStateSaveHandler::SetState(const std::optional<GuaranteeWinningState>& state) {
+    const GuaranteeWinningState loaded = state.value_or(GuaranteeWinningState{{}, m_Charges->MaxCount(), 0});
+    m_Charges->SetCharges(loaded.ChargesCount,
+                          loaded.LastActivationTimeStamp > 0
+                              ? std::optional(ProjectUtils::ServerDateTime(
+                                    std::chrono::seconds(loaded.LastActivationTimeStamp)))
+                              : std::nullopt);
+    m_Steps->SetSteps(loaded.Steps);
+}
+
+}  // namespace SlotsIntegration

@@ -1,0 +1,30 @@
+#include "ui/items/actions/quit/QuitRewards.h"
+
+#include <utility>
+
+#include "ui/items/actions/RewardedVideoLocation.h"
+#include "values/Assert.h"
+
+namespace ItemsView {
+
+QuitRewards::QuitRewards(std::shared_ptr<RewardedVideoQuitJobRewardActivator> job,
+                         std::shared_ptr<RewardedVideoQuitEducationRewardActivator> education)
+    : m_Job(std::move(job)), m_Education(std::move(education)) {
+    DebugUtils::Assert::IsTrue(m_Job != nullptr);
+    DebugUtils::Assert::IsTrue(m_Education != nullptr);
+}
+
+bool QuitRewards::Grant(const RewardedVideoRequest& request) {
+    switch (request.Location) {
+        case RewardedVideoLocation::JobQuit:
+            m_Job->Activate(request.Location, request.Item, false);
+            return true;
+        case RewardedVideoLocation::EducationQuit:
+            m_Education->Activate(request.Location, request.Item, false);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace ItemsView

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "core/catalogue/EducationLibrary.h"
+#include "core/experience/ExperienceReporter.h"
+#include "core/experience/IExperienceReporter.h"
+#include "di/Deps.h"
+#include "ui/items/actions/speedup/ISpeedUpInfo.h"
+
+namespace ItemsView {
+
+// Months of study left in a course.
+class EducationSpeedUpInfo final : public ISpeedUpInfo {
+public:
+    using Inject = di::Deps<GameCore::IExperienceReporter, CoreItems::EducationLibrary>;
+
+    EducationSpeedUpInfo(std::shared_ptr<GameCore::IExperienceReporter> experience,
+                         std::shared_ptr<const CoreItems::EducationLibrary> library);
+
+    // (0, 0) for a name that is no course.
+    std::pair<std::uint32_t, std::uint32_t> GetRemainAndTotalPeriods(
+        std::string_view itemName) const override;
+    void SpeedUp(std::string_view itemName, std::uint32_t periods) override;
+
+private:
+    std::shared_ptr<GameCore::IExperienceReporter> m_Experience;
+    std::shared_ptr<const CoreItems::EducationLibrary> m_Library;
+};
+
+}  // namespace ItemsView

@@ -1,0 +1,121 @@
+#include "ui/items/layers/BottomNavigationTemplate.h"
+
+#include <algorithm>
+
+#include "core/items/CategoryInfo.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
+#include "ui/items/layers/LayersBackButtonBehaviour.h"
+#include "ui/items/markers/views/MarkerTemplates.h"
+#include "util/ui/kit/Placement.h"
+#include "util/ui/kit/ScreenKit.h"
+#include "util/ui/kit/TextStyle.h"
+
+namespace GameView {
+
+namespace {
+
+using engine::GameObject;
+using engine::widgets::Button;
+using engine::widgets::Image;
+using ScreenKit::Place;
+using Connector = GameNavigatorConnectorBehaviour;
+
+// White on the bar, on one line; taps go through to the button.
+constexpr ScreenKit::TextStyle CaptionText =
+    ScreenKit::TextStyle{
+        .Size = 13, .Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .Wrap = false, .RaycastTarget = false}
+        .Centred();
+
+// The button's picture, centred at the top of the button.
+void AddButtonIcon(GameObject& button, std::string_view sprite, float size, float fromTop) {
+    GameObject* icon = button.CreateChild("Icon");
+    Place(*icon, {0.5f, 1.0f}, {0.5f, 1.0f}, {-size / 2.0f, -fromTop - size}, {size / 2.0f, -fromTop});
+    ScreenKit::Icon(*icon, sprite)->SetRaycastTarget(false);
+}
+
+// The button's translated caption along its bottom edge.
+void AddButtonCaption(GameObject& button, std::string_view key) {
+    GameObject* label = button.CreateChild("Label");
+    Place(*label, {0.0f, 0.0f}, {1.0f, 0.0f}, {2.0f, 2.0f}, {-2.0f, 18.0f});
+    ScreenKit::Translate(*ScreenKit::Label(*label, CaptionText), key);
+}
+
+// A tap runs one navigator operation through the object's connector, for as long as the object
+// lives.
+template <class TOperation>
+void ConnectTo(Button& control, TOperation operation) {
+    GameObject& object = control.GetGameObject();
+    auto* connector = object.AddComponent<Connector>();
+    control.OnClick.AddListener(object.GetLifetime(), [connector, operation] { operation(*connector); });
+}
+
+void BuildBar(GameObject& root) {
+    ScreenKit::Stretch(root);
+    ScreenKit::Icon(root)->SetColour(BottomNavigationTemplate::BackgroundColour);
+    const auto& rows = BottomNavigationTemplate::Buttons();
+    const float rowCount = static_cast<float>(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        // Rows run down from the top of the strip.
+        const float top = 1.0f - static_cast<float>(r) / rowCount;
+        const float bottom = 1.0f - static_cast<float>(r + 1) / rowCount;
+        const auto& row = rows[r];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const auto& entry = row[i];
+            GameObject* button = root.CreateChild(std::string(entry.Name));
+            const float from = static_cast<float>(i) / static_cast<float>(row.size());
+            const float to = static_cast<float>(i + 1) / static_cast<float>(row.size());
+            Place(*button, {from, bottom}, {to, top}, {3.0f, 3.0f}, {-3.0f, -3.0f});
+            ConnectTo(*ScreenKit::Button(*button, "nav_button"),
+                      [category = entry.Name](Connector& connector) { connector.OpenCategory(category); });
+            AddButtonIcon(*button, entry.Sprite, 26.0f, 3.0f);
+            AddButtonCaption(*button, entry.LabelKey);
+            Markers::MarkerTemplates::AddLayerMarker(*button, entry.Name, 16.0f);
+        }
+    }
+}
+
+void BuildBackButton(GameObject& root) {
+    ScreenKit::Stretch(root);
+    // In the lower left corner.
+    constexpr float Size = BottomNavigationTemplate::BackButtonSize;
+    constexpr float Margin = BottomNavigationTemplate::BackButtonMargin;
+    GameObject* button = root.CreateChild("Button");
+    Place(*button, {0.0f, 0.0f}, {0.0f, 0.0f}, {Margin, Margin}, {Margin + Size, Margin + Size});
+    ConnectTo(*ScreenKit::Button(*button, "nav_back_button"),
+              [](Connector& connector) { connector.OpenMainLayer(); });
+    AddButtonIcon(*button, "nav_back", 28.0f, 6.0f);
+    AddButtonCaption(*button, "GUI/NavBack");
+    button->SetActive(false);
+    root.AddComponent<LayersBackButtonBehaviour>()->m_Button = button;
+}
+
+}  // namespace
+
+const std::vector<std::vector<BottomNavigationTemplate::Entry>>& BottomNavigationTemplate::Buttons() {
+    static const std::vector<std::vector<Entry>> buttons = [] {
+        std::vector<std::vector<Entry>> rows;
+        for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+            if (info.BarRow < 0) {
+                continue;
+            }
+            const auto row = static_cast<std::size_t>(info.BarRow);
+            const auto column = static_cast<std::size_t>(info.BarColumn);
+            rows.resize(std::max(rows.size(), row + 1));
+            rows[row].resize(std::max(rows[row].size(), column + 1));
+            rows[row][column] =
+                Entry{info.Name, info.Icon, std::string(LabelKeyPrefix) + std::string(info.Name)};
+        }
+        return rows;
+    }();
+    return buttons;
+}
+
+void BottomNavigationTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(Path), &BuildBar);
+    templates.Register(std::string(BackPath), &BuildBackButton);
+}
+
+}  // namespace GameView

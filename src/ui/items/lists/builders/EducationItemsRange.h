@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/EducationLibrary.h"
+#include "ui/items/lists/builders/InventoryItemsListBuilder.h"
+
+namespace ItemsListView {
+
+// The courses of a section, by level.
+class EducationItemsRange final : public InventoryItemsListBuilder::IRange {
+public:
+    EducationItemsRange(std::shared_ptr<const CoreItems::EducationLibrary> library,
+                        std::optional<std::string> section,
+                        std::optional<std::uint32_t> minLevel = std::nullopt,
+                        std::optional<std::uint32_t> maxLevel = std::nullopt);
+    std::vector<InventoryItemsListBuilder::Item> GetItems(std::string_view key) const override;
+
+private:
+    std::shared_ptr<const CoreItems::EducationLibrary> m_Library;
+    std::optional<std::string> m_Section;
+    std::optional<std::uint32_t> m_MinLevel;
+    std::optional<std::uint32_t> m_MaxLevel;
+};
+
+}  // namespace ItemsListView

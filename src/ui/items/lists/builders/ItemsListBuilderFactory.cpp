@@ -1,0 +1,95 @@
+#include "ui/items/lists/builders/ItemsListBuilderFactory.h"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/items/CategoryInfo.h"
+#include "core/items/ItemsCategory.h"
+#include "core/items/ItemsNames.h"
+#include "core/items/ItemsSections.h"
+#include "ui/items/lists/builders/EducationItemsRange.h"
+#include "ui/items/lists/builders/InventoryItemsListBuilder.h"
+#include "ui/items/lists/builders/InventoryItemsRange.h"
+#include "ui/items/lists/builders/JobItemsRange.h"
+#include "ui/items/lists/builders/WelfareInfoItemsListBuilder.h"
+#include "util/localization/LocalizedString.h"
+
+namespace ItemsListView {
+
+using ItemsDefinition::ItemsCategory;
+using ItemsDefinition::ItemsSections;
+
+ItemsListBuilderFactory::ItemsListBuilderFactory(
+    std::shared_ptr<const CoreItems::InventoryLibrary> inventoryLibrary,
+    std::shared_ptr<const CoreItems::EducationLibrary> educationLibrary,
+    std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
+    std::shared_ptr<const LocalizationUtils::Localization> localization,
+    std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory)
+    : m_InventoryLibrary(std::move(inventoryLibrary)),
+      m_EducationLibrary(std::move(educationLibrary)),
+      m_JobLibrary(std::move(jobLibrary)),
+      m_Localization(std::move(localization)),
+      m_InventoryItemsFactory(std::move(factory)) {}
+
+// Investments would come first, premium ones leading; the delimiter stays even without them.
+std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateInventoryList(
+    std::optional<std::string> category) const {
+    auto builder = std::make_shared<InventoryItemsListBuilder>(m_InventoryItemsFactory);
+    builder->AddDelimiter(std::nullopt);
+    builder->AddRange(std::make_shared<InventoryItemsRange>(m_InventoryLibrary, std::move(category),
+                                                            std::string(ItemsSections::Main)));
+    return builder;
+}
+
+std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateJobList() const {
+    auto builder = std::make_shared<InventoryItemsListBuilder>(m_InventoryItemsFactory);
+    builder->AddDelimiter(std::nullopt);
+    builder->AddRange(std::make_shared<JobItemsRange>(m_JobLibrary, std::string(ItemsCategory::Job),
+                                                      std::string(ItemsSections::Main)));
+    builder->AddDelimiter(LocalizationUtils::LocalizedString(m_Localization, "GUI/AdditionalJob"),
+                          [library = m_JobLibrary](std::string_view key) {
+                              return library->HasItems(key, ItemsSections::Additional);
+                          });
+    builder->AddRange(std::make_shared<JobItemsRange>(m_JobLibrary, std::string(ItemsCategory::Job),
+                                                      std::string(ItemsSections::Additional)));
+    return builder;
+}
+
+std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateEducationList() const {
+    auto builder = std::make_shared<InventoryItemsListBuilder>(m_InventoryItemsFactory);
+    builder->AddDelimiter(std::nullopt);
+    builder->AddRange(
+        std::make_shared<EducationItemsRange>(m_EducationLibrary, std::string(ItemsSections::Main)));
+    return builder;
+}
+
+std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsListBuilder() const {
+    auto aggregate = std::make_shared<AggregateItemsListBuilder>();
+    for (const std::string& category : m_InventoryLibrary->GetCategories()) {
+        aggregate->SetBuilder(category, CreateInventoryList(std::nullopt));
+    }
+    // A layer of a tab per category: "Marital1" lists partners, "Marital2" lovers.
+    for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
+        if (info.Layer == ItemsDefinition::CategoryLayer::Tabs) {
+            const std::vector<std::string> tabs = ItemsCategory::GetGroup(info.Name);
+            for (std::size_t i = 0; i < tabs.size(); ++i) {
+                aggregate->SetBuilder(ItemsDefinition::ItemsNames::GetName(info.Name, static_cast<int>(i)),
+                                      CreateInventoryList(tabs[i]));
+            }
+        }
+    }
+    for (std::uint32_t level = 1; level <= m_JobLibrary->GetMaxLevel(); ++level) {
+        aggregate->SetBuilder(ItemsSections::Job(level), CreateJobList());
+    }
+    aggregate->SetBuilder(std::string(ItemsCategory::Education), CreateEducationList());
+    // The welfare lists are their information cell: the welfare services and the store they lead
+    // to are not in the game yet.
+    for (const std::string& welfare : ItemsCategory::GetWelfareCategories()) {
+        aggregate->SetBuilder(welfare, std::make_shared<WelfareInfoItemsListBuilder>());
+    }
+    return aggregate;
+}
+
+}  // namespace ItemsListView

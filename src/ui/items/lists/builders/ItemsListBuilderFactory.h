@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/catalogue/EducationLibrary.h"
+#include "core/catalogue/InventoryLibrary.h"
+#include "core/catalogue/JobLibrary.h"
+#include "di/Deps.h"
+#include "ui/items/lists/builders/AggregateItemsListBuilder.h"
+#include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/model/InventoryItemsFactory.h"
+#include "util/localization/Localization.h"
+
+namespace ItemsListView {
+
+// Composes the lists of every screen from the catalogues as they are when first asked.
+class ItemsListBuilderFactory {
+public:
+    using Inject = di::Deps<CoreItems::InventoryLibrary, CoreItems::EducationLibrary, CoreItems::JobLibrary,
+                            LocalizationUtils::Localization, ItemsViewIntegration::InventoryItemsFactory>;
+    ItemsListBuilderFactory(std::shared_ptr<const CoreItems::InventoryLibrary> inventoryLibrary,
+                            std::shared_ptr<const CoreItems::EducationLibrary> educationLibrary,
+                            std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
+                            std::shared_ptr<const LocalizationUtils::Localization> localization,
+                            std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory);
+
+    std::shared_ptr<AggregateItemsListBuilder> CreateItemsListBuilder() const;
+
+private:
+    std::shared_ptr<IItemsListBuilder> CreateInventoryList(std::optional<std::string> category) const;
+    std::shared_ptr<IItemsListBuilder> CreateJobList() const;
+    std::shared_ptr<IItemsListBuilder> CreateEducationList() const;
+
+    std::shared_ptr<const CoreItems::InventoryLibrary> m_InventoryLibrary;
+    std::shared_ptr<const CoreItems::EducationLibrary> m_EducationLibrary;
+    std::shared_ptr<const CoreItems::JobLibrary> m_JobLibrary;
+    std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
+    std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> m_InventoryItemsFactory;
+};
+
+}  // namespace ItemsListView

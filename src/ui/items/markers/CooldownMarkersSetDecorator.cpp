@@ -1,0 +1,29 @@
+#include "ui/items/markers/CooldownMarkersSetDecorator.h"
+
+#include <utility>
+
+#include "values/Assert.h"
+
+namespace Markers {
+
+CooldownMarkersSetDecorator::CooldownMarkersSetDecorator(
+    MarkersSetPtr markers, std::shared_ptr<const ItemsCooldown::CooldownInfo> info,
+    std::shared_ptr<const ItemsCooldown::Cooldown> cooldown)
+    : m_Markers(std::move(markers)), m_Info(std::move(info)), m_Cooldown(std::move(cooldown)) {
+    DebugUtils::Assert::IsNotNull(m_Markers);
+    DebugUtils::Assert::IsNotNull(m_Info);
+    DebugUtils::Assert::IsNotNull(m_Cooldown);
+}
+
+bool CooldownMarkersSetDecorator::IsInCooldown(std::string_view name) const {
+    if (m_Cooldown == nullptr || m_Info == nullptr || !m_Cooldown->IsActive()) {
+        return false;
+    }
+    return m_Info->HasCooldownForItem(name) || m_Info->HasCooldownForCategory(name);
+}
+
+bool CooldownMarkersSetDecorator::IsMarked(std::string_view name) const {
+    return m_Markers != nullptr && !IsInCooldown(name) && m_Markers->IsMarked(name);
+}
+
+}  // namespace Markers

@@ -1,0 +1,27 @@
+#include "ui/items/markers/GuardMarkersSetDecorator.h"
+
+#include <utility>
+
+#include "values/Assert.h"
+
+namespace Markers {
+
+GuardMarkersSetDecorator::GuardMarkersSetDecorator(std::shared_ptr<const GameCore::Guard> guard,
+                                                   MarkersSetPtr markers, std::optional<Names> filter)
+    : m_Guard(std::move(guard)), m_MarkersSet(std::move(markers)), m_Filter(std::move(filter)) {
+    DebugUtils::Assert::IsNotNull(m_Guard);
+    DebugUtils::Assert::IsNotNull(m_MarkersSet);
+}
+
+bool GuardMarkersSetDecorator::IsMarked(std::string_view name) const {
+    if (m_MarkersSet == nullptr) {
+        return false;
+    }
+    const bool guarded = !m_Filter || m_Filter->contains(name);
+    if (guarded && (m_Guard == nullptr || !m_Guard->IsAvailable(name))) {
+        return false;
+    }
+    return m_MarkersSet->IsMarked(name);
+}
+
+}  // namespace Markers

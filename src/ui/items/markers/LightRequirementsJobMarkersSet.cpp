@@ -1,0 +1,38 @@
+#include "ui/items/markers/LightRequirementsJobMarkersSet.h"
+
+#include <utility>
+
+#include "core/catalogue/JobItem.h"
+#include "core/catalogue/Requirement.h"
+#include "core/items/ItemsCategory.h"
+#include "values/Assert.h"
+
+namespace Markers {
+
+using ItemsDefinition::ItemsCategory;
+
+LightRequirementsJobMarkersSet::LightRequirementsJobMarkersSet(
+    std::shared_ptr<const GameCore::NextJobDetector> nextJob,
+    std::shared_ptr<const GameCore::IExperience> experience)
+    : m_NextJob(std::move(nextJob)), m_Experience(std::move(experience)) {
+    DebugUtils::Assert::IsNotNull(m_NextJob);
+    DebugUtils::Assert::IsNotNull(m_Experience);
+}
+
+bool LightRequirementsJobMarkersSet::IsMarked(std::string_view name) const {
+    const CoreItems::JobItemPtr job = m_NextJob != nullptr ? m_NextJob->GetNextJob() : nullptr;
+    if (job == nullptr) {
+        return false;
+    }
+    const CoreItems::Requirement& experience = job->Experience;
+    const bool experienceHolds =
+        experience.Value == 0 ||
+        (m_Experience != nullptr && m_Experience->GetPeriods(experience.Name) >= experience.Value);
+    if (!experienceHolds) {
+        return false;
+    }
+    return name == job->Name || name == ItemsCategory::Job ||
+           name == ItemsCategory::JobSection(static_cast<int>(job->Level) - 1);
+}
+
+}  // namespace Markers

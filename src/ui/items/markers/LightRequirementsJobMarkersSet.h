@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/items/IExperience.h"
+#include "core/queries/NextJobDetector.h"
+#include "di/Deps.h"
+#include "ui/items/markers/IMarkersSet.h"
+
+namespace Markers {
+
+// The next job, "Job" and its level's "JobSection<level>" as soon as the months in the previous
+// job are enough; money, education and items are not asked.
+class LightRequirementsJobMarkersSet final : public IMarkersSet {
+public:
+    using Inject = di::Deps<GameCore::NextJobDetector, GameCore::IExperience>;
+    LightRequirementsJobMarkersSet(std::shared_ptr<const GameCore::NextJobDetector> nextJob,
+                                   std::shared_ptr<const GameCore::IExperience> experience);
+    bool IsMarked(std::string_view name) const override;
+
+private:
+    std::shared_ptr<const GameCore::NextJobDetector> m_NextJob;
+    std::shared_ptr<const GameCore::IExperience> m_Experience;
+};
+
+}  // namespace Markers

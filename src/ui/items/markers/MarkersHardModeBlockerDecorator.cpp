@@ -1,0 +1,21 @@
+#include "ui/items/markers/MarkersHardModeBlockerDecorator.h"
+
+#include <utility>
+
+#include "values/Assert.h"
+
+namespace Markers {
+
+MarkersHardModeBlockerDecorator::MarkersHardModeBlockerDecorator(
+    std::shared_ptr<const MarkersBlocker> blocker, MarkersSetPtr markers)
+    : m_Blocker(std::move(blocker)), m_Markers(std::move(markers)) {
+    DebugUtils::Assert::IsNotNull(m_Blocker);
+    DebugUtils::Assert::IsNotNull(m_Markers);
+}
+
+bool MarkersHardModeBlockerDecorator::IsMarked(std::string_view name) const {
+    return m_Blocker != nullptr && m_Blocker->IsMarkersAllowed() && m_Markers != nullptr &&
+           m_Markers->IsMarked(name);
+}
+
+}  // namespace Markers

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ui/items/markers/IMarkersSet.h"
+#include "ui/items/markers/MarkersBlocker.h"
+
+namespace Markers {
+
+class MarkersHardModeBlockerDecorator final : public IMarkersSet {
+public:
+    MarkersHardModeBlockerDecorator(std::shared_ptr<const MarkersBlocker> blocker, MarkersSetPtr markers);
+    bool IsMarked(std::string_view name) const override;
+
+private:
+    std::shared_ptr<const MarkersBlocker> m_Blocker;
+    MarkersSetPtr m_Markers;
+};
+
+}  // namespace Markers

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "di/Deps.h"
+#include "di/Optional.h"
+#include "engine/GameObject.h"
+#include "frame/IUpdateDispatcher.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/objects/Injectable.h"
+#include "ui/items/markers/IMarkersSet.h"
+#include "ui/items/markers/views/MarkerAnimationBehaviour.h"
+#include "util/views/ObserverBehaviour.h"
+
+namespace Markers {
+
+// The base of the marker views: the one markers set, refreshed after the screen's ordinary views
+// on every post.
+template <class TSelf>
+class MarkerObserver : public ProjectUtils::ObserverBehaviour, public ProjectUtils::Injectable<TSelf> {
+public:
+    static constexpr int ObserverPriority = 1;
+
+    using Inject = di::Deps<di::Optional<IMarkersSet>, di::Optional<ProjectUtils::IUpdateDispatcher>>;
+    ~MarkerObserver() override { this->Unsubscribe(); }
+    void Init(di::Optional<IMarkersSet> markers, di::Optional<ProjectUtils::IUpdateDispatcher> dispatcher) {
+        m_MarkersSet = std::move(markers);
+        m_Dispatcher = std::move(dispatcher);
+    }
+
+protected:
+    int ObservePriority() const override { return ObserverPriority; }
+    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }
+    // Off without a set.
+    bool IsMarked(std::string_view name) const {
+        return m_MarkersSet != nullptr && m_MarkersSet->IsMarked(name);
+    }
+    // Shows target and runs animation exactly while marked.
+    static void Show(bool marked, engine::GameObject* target, MarkerAnimationBehaviour* animation) {
+        if (target != nullptr) {
+            target->SetActive(marked);
+        }
+        if (animation != nullptr) {
+            if (marked) {
+                animation->RunAnimation();
+            } else {
+                animation->StopAnimation();
+            }
+        }
+    }
+
+private:
+    std::shared_ptr<const IMarkersSet> m_MarkersSet;
+    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
+};
+
+}  // namespace Markers

@@ -1,0 +1,10 @@
+#include "ui/items/timers/views/TimerDurationProviderBehavior.h"
+
+namespace TimerView {
+
+void TimerDurationProviderBehavior::SetTimer(TimerPtr timer) {
+    m_Timer = std::move(timer);
+    m_OnValueChanged.Invoke(GetValue());
+}
+
+}  // namespace TimerView

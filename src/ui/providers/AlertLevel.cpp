@@ -1,9 +1,0 @@
-#include "ui/providers/AlertLevel.h"
-
-namespace GameView {
-
-std::uint32_t AlertLevel::GetMaxSafeLevel(AlertType) const {
-    return WillShowAlerts() ? 0u : Silent;
-}
-
-}  // namespace GameView
