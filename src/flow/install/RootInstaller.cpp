@@ -55,6 +55,7 @@
 #include "ui/character/profile/CharacterInfoInstaller.h"
 #include "ui/gameover/GameOverDialogInstaller.h"
 #include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/inventory/InventoryImageBehaviourInstaller.h"
 #include "ui/items/activation/ActivatorInstaller.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/cells/texts/PremiumInfoFormatterInstaller.h"
@@ -142,6 +143,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsView::ItemsFactoryInstaller>(103),
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
+    RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
