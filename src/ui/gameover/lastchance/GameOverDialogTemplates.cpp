@@ -31,6 +31,8 @@ constexpr ScreenKit::TextStyle MessageText = PanelParts::PanelText.WithSize(22);
 constexpr float ButtonHeight = 64.0f;
 constexpr float CloseWidth = 44.0f;
 constexpr int CaptionSize = 24;
+// Two buttons side by side take smaller captions.
+constexpr int PairCaptionSize = 20;
 
 }  // namespace
 
@@ -93,10 +95,10 @@ void BuildRestartPanel(GameObject& root, const char* messageKey) {
     // A new character, or a hard-mode life with this one.
     auto* restart = root.AddComponent<RestartGameBehaviour>();
     Button* newLife = PanelParts::AddBottomButton(root, "RestartButton", 0.0f, 0.5f, "button");
-    Translate(*AddCaption(newLife->GetGameObject(), CaptionSize), "GUI/NewLife");
+    Translate(*AddCaption(newLife->GetGameObject(), PairCaptionSize), "GUI/NewLife");
     newLife->OnClick.AddListener(root.GetLifetime(), [restart] { restart->RestartGame(); });
     Button* hardMode = PanelParts::AddBottomButton(root, "HardModeButton", 0.5f, 1.0f, "button_red");
-    Translate(*AddCaption(hardMode->GetGameObject(), CaptionSize), "HardMode/Title");
+    Translate(*AddCaption(hardMode->GetGameObject(), PairCaptionSize), "HardMode/Title");
     hardMode->OnClick.AddListener(root.GetLifetime(), [restart] { restart->RestartGameInHardMode(); });
     AddCloseButton(root)->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
