@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/CharacterState.h"
+#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/game/GameState.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "ui/items/markers/MarkersBlocker.h"
 #include "ui/settings/SwitcherAnimation.h"
 #include "util/audio/SoundState.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
@@ -78,6 +80,29 @@ TEST_F(SettingsFlowTest, TheMainViewsControlOpensTheSettingsWhoseSoundSwitchesAr
 
     TapAndSettle(std::string(Settings) + "Close");
     EXPECT_EQ(TopDialog(), "");
+}
+
+// The markers switch: on at the start, off at a tap, and locked off in a hard-mode life.
+TEST_F(SettingsFlowTest, TheMarkersSwitchTurnsTheMarkersOffAndIsLockedInHardMode) {
+    OpenSettings();
+    const std::string markers = std::string(Settings) + "SettingsSwitchers/Markers/Switch";
+    auto blocker = Resolve<Markers::MarkersBlocker>();
+    EXPECT_TRUE(blocker->IsMarkersAllowed());
+    EXPECT_TRUE(Game->Find(markers)->GetComponent<GameView::SwitcherAnimation>()->IsOn());
+    TapAndSettle(markers);
+    EXPECT_FALSE(blocker->IsMarkersAllowed());
+    EXPECT_FALSE(Game->Find(markers)->GetComponent<GameView::SwitcherAnimation>()->IsOn());
+    TapAndSettle(markers);
+    EXPECT_TRUE(blocker->IsMarkersAllowed());
+
+    TapAndSettle(std::string(Settings) + "RestartButton");
+    TapAndSettle(std::string(Dialogs) + "RestartDialogPanel/HardModeButton");
+    ASSERT_TRUE(Game->TickUntilScene("Core"));
+    Game->Tick(5);
+    OpenSettings();
+    EXPECT_FALSE(blocker->IsMarkersAllowed());
+    EXPECT_FALSE(Game->Find(markers)->GetComponent<GameView::SwitcherAnimation>()->IsOn());
+    EXPECT_FALSE(Game->Find(markers)->GetComponent<engine::widgets::Selectable>()->IsInteractable());
 }
 
 TEST_F(SettingsFlowTest, TheLanguageButtonListsTheLanguagesAndAChoiceReopensTheSceneInIt) {

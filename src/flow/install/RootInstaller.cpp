@@ -75,6 +75,7 @@
 #include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
 
@@ -98,6 +99,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
+    RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
