@@ -30,6 +30,7 @@
 #include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/SlotsSymbolInstaller.h"
+#include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -148,6 +149,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
+    RootInstaller::Row<ProjectConfig::VizoradoConfigurator>(113),
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
