@@ -33,18 +33,18 @@ void SlotsBulbsAnimationBehaviour::Reset(const std::vector<Image*>& bulbs) {
 
 void SlotsBulbsAnimationBehaviour::StartSpin() {
     m_Animation.Kill();
-    Reset(m_WinAnimation.m_Targets);
-    if (!m_SpinAnimation.m_Targets.empty()) {
-        Reset(m_SpinAnimation.m_Targets);
+    Reset(WinBulbs.Targets);
+    if (!SpinBulbs.Targets.empty()) {
+        Reset(SpinBulbs.Targets);
         PlaySpin();
     }
 }
 
 void SlotsBulbsAnimationBehaviour::StopSpin(bool isWin) {
     m_Animation.Kill();
-    Reset(m_SpinAnimation.m_Targets);
-    if (!m_WinAnimation.m_Targets.empty()) {
-        Reset(m_WinAnimation.m_Targets);
+    Reset(SpinBulbs.Targets);
+    if (!WinBulbs.Targets.empty()) {
+        Reset(WinBulbs.Targets);
         if (isWin) {
             PlayWin();
         }
@@ -56,9 +56,9 @@ void SlotsBulbsAnimationBehaviour::StopSpin(bool isWin) {
 
 // Bulb i lights while the one two behind it goes dark: a spot with a trail runs around.
 void SlotsBulbsAnimationBehaviour::PlaySpin() {
-    const auto& bulbs = m_SpinAnimation.m_Targets;
+    const auto& bulbs = SpinBulbs.Targets;
     const std::size_t n = bulbs.size();
-    const float fade = m_SpinAnimation.m_FadeDuration;
+    const float fade = SpinBulbs.FadeDuration;
     engine::tween::Sequence sequence = engine::tween::TweenManager::For(GetEngine()).CreateSequence();
     for (std::size_t i = 0; i < n; ++i) {
         sequence.Append(Fade(*bulbs[i], 1.0f, fade));
@@ -69,13 +69,13 @@ void SlotsBulbsAnimationBehaviour::PlaySpin() {
 }
 
 void SlotsBulbsAnimationBehaviour::PlayWin() {
-    const float fade = m_WinAnimation.m_FadeDuration;
+    const float fade = WinBulbs.FadeDuration;
     engine::tween::Sequence sequence = engine::tween::TweenManager::For(GetEngine()).CreateSequence();
-    for (Image* bulb : m_WinAnimation.m_Targets) {
+    for (Image* bulb : WinBulbs.Targets) {
         sequence.Insert(0.0f, Fade(*bulb, 1.0f, fade));
         sequence.Insert(fade, Fade(*bulb, 0.0f, fade));
     }
-    const int loops = std::max(1, static_cast<int>(m_WinAnimation.m_TotalDuration / (2.0f * fade)));
+    const int loops = std::max(1, static_cast<int>(WinBulbs.TotalDuration / (2.0f * fade)));
     sequence.SetLoops(loops).SetLink(GetGameObject());
     m_Animation = sequence;
 }

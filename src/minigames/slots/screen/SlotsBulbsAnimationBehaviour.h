@@ -21,21 +21,21 @@ public:
     static constexpr int RepeateForever = -1;
 
     struct SpinAnimation {
-        std::vector<engine::widgets::Image*> m_Targets;
-        float m_FadeDuration = 0.1f;
+        std::vector<engine::widgets::Image*> Targets;
+        float FadeDuration = 0.1f;
     };
     struct WinAnimation {
-        std::vector<engine::widgets::Image*> m_Targets;
-        float m_FadeDuration = 0.2f;
-        float m_TotalDuration = 2.0f;
+        std::vector<engine::widgets::Image*> Targets;
+        float FadeDuration = 0.2f;
+        float TotalDuration = 2.0f;
     };
 
     using Inject = di::Deps<di::Optional<Quenby::Audio::SoundController>>;
     void Init(di::Optional<Quenby::Audio::SoundController> sound) { m_Sound = std::move(sound); }
 
     // Set with the screen.
-    SpinAnimation m_SpinAnimation;
-    WinAnimation m_WinAnimation;
+    SpinAnimation SpinBulbs;
+    WinAnimation WinBulbs;
 
     void StartSpin();
     void StopSpin(bool isWin);

@@ -256,8 +256,8 @@ void BuildLayer(GameObject& root) {
     }
     auto* bulbs = machine->AddComponent<SlotsBulbsAnimationBehaviour>();
     const auto lights = BuildBulbs(*machine, MachineWidth, MachineHeight);
-    bulbs->m_SpinAnimation.m_Targets = lights;
-    bulbs->m_WinAnimation.m_Targets = lights;
+    bulbs->SpinBulbs.Targets = lights;
+    bulbs->WinBulbs.Targets = lights;
 
     BuildPayTable(root);
     auto* spin = root.AddComponent<SpinBehaviour>();
