@@ -1,5 +1,7 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "boosters/changes/GameBoostersChangeDetectorController.h"
+#include "boosters/save/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobSaveHandler.h"
@@ -57,7 +59,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
             TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler,
-            CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
+            GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
@@ -73,7 +75,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open and the slots' start bet from the loaded
         // coins, then a cooldown that ran out meanwhile takes its item.
-        SaveOrder::Of<RetentionSaveHandler, GameCore::ExperienceReportSchedulePostSaveHandler,
+        SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
+                      GameCore::ExperienceReportSchedulePostSaveHandler,
                       MiniGames::JobMiniGamesUnlocker, SlotsIntegration::BetReseter,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());

@@ -1,5 +1,6 @@
 #include "flow/install/RootInstaller.h"
 
+#include "boosters/GameBoostersInstaller.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 #include "core/best/BestRecordsInstaller.h"
@@ -104,6 +105,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
     RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
+    RootInstaller::Row<ProjectConfig::GameBoostersInstaller>(21),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "di/Deps.h"
+#include "di/Required.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "shell/scene/GameSceneObjects.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/SceneOverlay.h"
+#include "util/ui/ObjectLink.h"
+
+namespace GameBoosters {
+
+// Puts the boosters' panel on the main view's content when the game scene starts, and takes it
+// off when it goes.
+class BoosterPanelClient final : public GameView::ISceneOverlayClient {
+public:
+    using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
+    explicit BoosterPanelClient(di::Required<ProjectUtils::IGameObjectFactory> factory)
+        : m_Factory(std::move(factory)) {}
+
+    GameView::SceneOverlay Overlay() const override { return GameView::SceneOverlay::GameOver; }
+    void Attach(engine::GameObject& layer, const GameView::GameSceneObjects& scene) override;
+    void Detach() override;
+
+private:
+    std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
+    ProjectUtils::ObjectLink m_Panel;
+};
+
+}  // namespace GameBoosters

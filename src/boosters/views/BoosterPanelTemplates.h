@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Templates.h"
+#include "engine/resources/Rgba.h"
+
+namespace GameBoosters {
+
+// The panel of running boosters on the main view's content, in its upper left corner, and the
+// indicator it makes per booster.
+//   "Prefabs/GameBoosterPanel"      the panel: "FirstColumn" and "OtherColumns"
+//   "Prefabs/GameBoosterIndicator"  one booster: "Glow", "Icon", "Effect" and "Timer"
+struct BoosterPanelTemplates {
+    static constexpr std::string_view PanelPath = "Prefabs/GameBoosterPanel";
+    static constexpr std::string_view IndicatorPath = "Prefabs/GameBoosterIndicator";
+    // Where the panel goes on the main view.
+    static constexpr std::string_view ContentPath = "Content";
+
+    static constexpr int FirstColumnCapacity = 3;
+    static constexpr float IndicatorWidth = 128.0f;
+    static constexpr float IndicatorHeight = 44.0f;
+    static constexpr float Gap = 6.0f;
+    static constexpr float Margin = 8.0f;
+
+    static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+
+    static void Register(engine::Templates& templates);
+};
+
+}  // namespace GameBoosters
