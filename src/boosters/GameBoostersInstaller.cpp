@@ -73,14 +73,14 @@ void GameBoostersInstaller::InstallBindings(di::Container& container) {
             .FromMethod([type](di::Container& c) {
                 return std::make_shared<WelfareBoosterAdapter>(type, c.Resolve<WelfareBooster>());
             })
-            .AsSingle();
+            .AsCached();
     }
     for (const char* category : {"Job", "Business", "Investment", "Pets"}) {
         container.Bind<PaymentsSystem::IPaymentsBooster>()
             .FromMethod([category](di::Container& c) {
                 return std::make_shared<PaymentsBoosterAdapter>(category, c.Resolve<IncomeBooster>());
             })
-            .AsSingle();
+            .AsCached();
     }
     container.Bind<SaveSystem::ISaveHandler>().To<GameBoosters::SaveHandler>().AsSingle();
     container.Bind<TimeUtils::IServerTimeHandler>()
@@ -100,7 +100,7 @@ void GameBoostersInstaller::InstallBindings(di::Container& container) {
                                                           c.Resolve<BoosterManager>(),
                                                           c.TryResolve<GameView::DialogManager>());
             })
-            .AsSingle();
+            .AsCached();
     }
     container.Bind<IBoosterIndicatorsSet>()
         .FromMethod([](di::Container& c) {
