@@ -53,11 +53,12 @@ void BuildIndicator(GameObject& root) {
     ScreenKit::Stretch(*glow);
     ScreenKit::Icon(*glow, "booster_glow")->SetRaycastTarget(false);
     view->Glow = glow;
-    view->Icon = ScreenKit::AddIcon(root, "Icon", {4.0f, 6.0f, 32.0f, 32.0f}, {});
+    view->Icon = ScreenKit::AddIcon(root, "Icon", {4.0f, (H - 36.0f) / 2.0f, 36.0f, 36.0f}, {});
     view->Icon->SetRaycastTarget(false);
-    view->EffectLabel = ScreenKit::AddLabel(root, "Effect", {40.0f, 3.0f, W - 44.0f, 20.0f},
-                                            IndicatorText.WithSize(11).WithWrap(false));
-    view->TimerLabel = ScreenKit::AddLabel(root, "Timer", {40.0f, 22.0f, W - 44.0f, 19.0f},
+    // Two lines: some languages say it long.
+    view->EffectLabel = ScreenKit::AddLabel(root, "Effect", {44.0f, 3.0f, W - 48.0f, 30.0f},
+                                            IndicatorText.WithSize(11));
+    view->TimerLabel = ScreenKit::AddLabel(root, "Timer", {44.0f, 34.0f, W - 48.0f, 17.0f},
                                            IndicatorText.WithSize(13).WithWrap(false));
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([view] { view->Activate(); });

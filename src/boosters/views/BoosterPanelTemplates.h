@@ -18,8 +18,8 @@ struct BoosterPanelTemplates {
     static constexpr std::string_view ContentPath = "Content";
 
     static constexpr int FirstColumnCapacity = 3;
-    static constexpr float IndicatorWidth = 128.0f;
-    static constexpr float IndicatorHeight = 44.0f;
+    static constexpr float IndicatorWidth = 150.0f;
+    static constexpr float IndicatorHeight = 54.0f;
     static constexpr float Gap = 6.0f;
     static constexpr float Margin = 8.0f;
 
