@@ -23,9 +23,15 @@ constexpr ScreenKit::TextStyle IndicatorText =
     ScreenKit::TextStyle{.Colour = Templates::Ink, .RaycastTarget = false}.Aligned(HorizontalAlignment::Left,
                                                                                    VerticalAlignment::Middle);
 
-GameObject* Column(GameObject& root, const char* name, float left) {
+// Held at the top of one side of the content.
+GameObject* Column(GameObject& root, const char* name, float side) {
     GameObject* column = root.CreateChild(name);
-    ScreenKit::PlaceTopLeft(*column, left, 0.0f, Templates::IndicatorWidth, 0.0f);
+    engine::RectTransform& rt = column->GetRectTransform();
+    rt.SetAnchorMin({side, 1.0f});
+    rt.SetAnchorMax({side, 1.0f});
+    rt.SetPivot({side, 1.0f});
+    rt.SetAnchoredPosition({side == 0.0f ? Templates::Margin : -Templates::Margin, -Templates::Top});
+    rt.SetSizeDelta({Templates::IndicatorWidth, 0.0f});
     auto* layout = column->AddComponent<engine::widgets::VerticalLayoutGroup>();
     layout->SetChildControlSize(false, false);
     layout->SetSpacing(Templates::Gap);
@@ -33,13 +39,12 @@ GameObject* Column(GameObject& root, const char* name, float left) {
 }
 
 void BuildPanel(GameObject& root) {
-    ScreenKit::PlaceTopLeft(root, Templates::Margin, Templates::Margin,
-                            2.0f * Templates::IndicatorWidth + Templates::Gap, 0.0f);
+    ScreenKit::Stretch(root);
     auto* panel = root.AddComponent<GameBoosterPanelBehaviour>();
     panel->IndicatorTemplate = std::string(Templates::IndicatorPath);
     panel->Container.FirstColumn = Column(root, "FirstColumn", 0.0f);
     panel->Container.MaxElementsCountInFirstColumn = Templates::FirstColumnCapacity;
-    panel->Container.OtherColumns = Column(root, "OtherColumns", Templates::IndicatorWidth + Templates::Gap);
+    panel->Container.OtherColumns = Column(root, "OtherColumns", 1.0f);
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
 }
 
@@ -53,13 +58,13 @@ void BuildIndicator(GameObject& root) {
     ScreenKit::Stretch(*glow);
     ScreenKit::Icon(*glow, "booster_glow")->SetRaycastTarget(false);
     view->Glow = glow;
-    view->Icon = ScreenKit::AddIcon(root, "Icon", {4.0f, (H - 36.0f) / 2.0f, 36.0f, 36.0f}, {});
+    view->Icon = ScreenKit::AddIcon(root, "Icon", {4.0f, 4.0f, 28.0f, 28.0f}, {});
     view->Icon->SetRaycastTarget(false);
-    // Two lines: some languages say it long.
-    view->EffectLabel = ScreenKit::AddLabel(root, "Effect", {44.0f, 3.0f, W - 48.0f, 30.0f},
-                                            IndicatorText.WithSize(11));
-    view->TimerLabel = ScreenKit::AddLabel(root, "Timer", {44.0f, 34.0f, W - 48.0f, 17.0f},
+    view->TimerLabel = ScreenKit::AddLabel(root, "Timer", {36.0f, 4.0f, W - 40.0f, 28.0f},
                                            IndicatorText.WithSize(13).WithWrap(false));
+    // Two lines under the icon: some languages say it long.
+    view->EffectLabel = ScreenKit::AddLabel(root, "Effect", {3.0f, 33.0f, W - 6.0f, H - 35.0f},
+                                            IndicatorText.WithSize(11));
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([view] { view->Activate(); });
 }

@@ -7,8 +7,9 @@
 
 namespace GameBoosters {
 
-// The panel of running boosters on the main view's content, in its upper left corner, and the
-// indicator it makes per booster.
+// The panel of running boosters on the main view's content: its first column down the left side,
+// the other one down the right side, both below the character's name and the calendar and clear
+// of the character between them; and the indicator it makes per booster.
 //   "Prefabs/GameBoosterPanel"      the panel: "FirstColumn" and "OtherColumns"
 //   "Prefabs/GameBoosterIndicator"  one booster: "Glow", "Icon", "Effect" and "Timer"
 struct BoosterPanelTemplates {
@@ -18,10 +19,12 @@ struct BoosterPanelTemplates {
     static constexpr std::string_view ContentPath = "Content";
 
     static constexpr int FirstColumnCapacity = 3;
-    static constexpr float IndicatorWidth = 150.0f;
-    static constexpr float IndicatorHeight = 54.0f;
+    static constexpr float IndicatorWidth = 108.0f;
+    static constexpr float IndicatorHeight = 66.0f;
     static constexpr float Gap = 6.0f;
     static constexpr float Margin = 8.0f;
+    // From the content's top: below the character's name and the calendar.
+    static constexpr float Top = 172.0f;
 
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 
