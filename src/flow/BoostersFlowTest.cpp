@@ -139,6 +139,9 @@ TEST_F(BoostersFlowTest, WithTheClockLostTheGlowIsOffTheLabelsReadZeroAndATapSay
 }
 
 TEST_F(BoostersFlowTest, WhenOneInTheFirstColumnRunsOutTheSecondColumnsFirstMovesUp) {
+    const std::string badge = "Canvas/MainView/Bottom/BottomNavigation/Job/JobIncomeBoosterBadge/Badge";
+    ASSERT_NE(Game.Find(badge), nullptr);
+    EXPECT_TRUE(Game.Find(badge)->IsActiveSelf()) << "job income doubled by \"Income\"";
     Clock->Advance(30s);
     Game.Tick(70);
     GameBoosterPanelBehaviour* panel = Panel();
@@ -146,6 +149,7 @@ TEST_F(BoostersFlowTest, WhenOneInTheFirstColumnRunsOutTheSecondColumnsFirstMove
     EXPECT_EQ(Names(panel->Container.FirstColumn), (Strings{"Business", "Health", "SpeedUp"}));
     EXPECT_TRUE(Names(panel->Container.OtherColumns).empty());
     EXPECT_EQ(panel->Find("Income"), nullptr);
+    EXPECT_FALSE(Game.Find(badge)->IsActiveSelf());
 }
 
 TEST_F(BoostersFlowTest, TheBoostersGuardsComeFirstAndFollowTheirBoosters) {

@@ -11,6 +11,10 @@ void BoosterPanelClient::Attach(engine::GameObject&, const GameView::GameSceneOb
     if (content) {
         m_Panel = ProjectUtils::ObjectLink(m_Factory->Create(BoosterPanelTemplates::PanelPath, content));
     }
+    engine::GameObject* job = scene.MainView ? scene.MainView->Find(BoosterPanelTemplates::JobButtonPath) : nullptr;
+    if (job) {
+        m_Badge = ProjectUtils::ObjectLink(m_Factory->Create(BoosterPanelTemplates::BadgePath, job));
+    }
 }
 
 void BoosterPanelClient::Detach() {
@@ -18,6 +22,10 @@ void BoosterPanelClient::Detach() {
         panel->Destroy();
     }
     m_Panel.Reset();
+    if (engine::GameObject* badge = m_Badge.Get()) {
+        badge->Destroy();
+    }
+    m_Badge.Reset();
 }
 
 }  // namespace GameBoosters

@@ -12,8 +12,8 @@
 
 namespace GameBoosters {
 
-// Puts the boosters' panel on the main view's content when the game scene starts, and takes it
-// off when it goes.
+// Puts the boosters' panel on the main view's content and the doubled-income badge on its job
+// button when the game scene starts, and takes them off when it goes.
 class BoosterPanelClient final : public GameView::ISceneOverlayClient {
 public:
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
@@ -27,6 +27,7 @@ public:
 private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
     ProjectUtils::ObjectLink m_Panel;
+    ProjectUtils::ObjectLink m_Badge;
 };
 
 }  // namespace GameBoosters

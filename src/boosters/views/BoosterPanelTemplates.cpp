@@ -4,6 +4,7 @@
 
 #include "boosters/views/GameBoosterIndicatorBehaviour.h"
 #include "boosters/views/GameBoosterPanelBehaviour.h"
+#include "boosters/views/JobIncomeBoosterBadgeBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/layout/VerticalLayoutGroup.h"
@@ -69,11 +70,25 @@ void BuildIndicator(GameObject& root) {
     button->OnClick.AddListener([view] { view->Activate(); });
 }
 
+void BuildBadge(GameObject& root) {
+    ScreenKit::Stretch(root);
+    auto* view = root.AddComponent<JobIncomeBoosterBadgeBehaviour>();
+    GameObject* badge = root.CreateChild("Badge");
+    ScreenKit::PlaceTopLeft(*badge, 2.0f, 2.0f, 26.0f, 16.0f);
+    ScreenKit::Icon(*badge, "booster_badge")->SetRaycastTarget(false);
+    ScreenKit::Label(*badge, ScreenKit::TextStyle{.Size = 11, .Colour = Templates::BadgeInk, .RaycastTarget = false}
+                                 .Centred()
+                                 .WithWrap(false))
+        ->SetText("x2");
+    view->Target = badge;
+}
+
 }  // namespace
 
 void BoosterPanelTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(PanelPath), &BuildPanel);
     templates.Register(std::string(IndicatorPath), &BuildIndicator);
+    templates.Register(std::string(BadgePath), &BuildBadge);
 }
 
 }  // namespace GameBoosters

@@ -12,11 +12,14 @@ namespace GameBoosters {
 // of the character between them; and the indicator it makes per booster.
 //   "Prefabs/GameBoosterPanel"      the panel: "FirstColumn" and "OtherColumns"
 //   "Prefabs/GameBoosterIndicator"  one booster: "Glow", "Icon", "Effect" and "Timer"
+//   "Prefabs/JobIncomeBoosterBadge" "x2" in the corner of the job button while job income doubles
 struct BoosterPanelTemplates {
     static constexpr std::string_view PanelPath = "Prefabs/GameBoosterPanel";
     static constexpr std::string_view IndicatorPath = "Prefabs/GameBoosterIndicator";
-    // Where the panel goes on the main view.
+    static constexpr std::string_view BadgePath = "Prefabs/JobIncomeBoosterBadge";
+    // Where the panel and the badge go on the main view.
     static constexpr std::string_view ContentPath = "Content";
+    static constexpr std::string_view JobButtonPath = "Bottom/BottomNavigation/Job";
 
     static constexpr int FirstColumnCapacity = 3;
     static constexpr float IndicatorWidth = 108.0f;
@@ -27,6 +30,7 @@ struct BoosterPanelTemplates {
     static constexpr float Top = 172.0f;
 
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+    static constexpr engine::Rgba BadgeInk{0xFF, 0xFF, 0xFF, 0xFF};
 
     static void Register(engine::Templates& templates);
 };
