@@ -30,7 +30,10 @@ GameBoostersInstaller::BoosterIndicator::BoosterIndicator(std::string name,
                                                           std::shared_ptr<GameView::IPopUpHintManager> hints,
                                                           std::shared_ptr<const BoosterManager> boosters,
                                                           std::shared_ptr<GameView::DialogManager> dialogs)
-    : m_Name(std::move(name)), m_Hints(std::move(hints)), m_Boosters(std::move(boosters)), m_Dialogs(std::move(dialogs)) {}
+    : m_Name(std::move(name)),
+      m_Hints(std::move(hints)),
+      m_Boosters(std::move(boosters)),
+      m_Dialogs(std::move(dialogs)) {}
 
 bool GameBoostersInstaller::BoosterIndicator::IsPaused() const {
     return m_Boosters->GetStatus(m_Name) == TimerStatus::Paused;
@@ -51,8 +54,8 @@ void GameBoostersInstaller::BoosterIndicator::OnClick(engine::RectTransform* sou
     }
 }
 
-std::vector<std::shared_ptr<IBoosterIndicator>> GameBoostersInstaller::BoosterIndicatorsSet::GetActiveIndicators()
-    const {
+std::vector<std::shared_ptr<IBoosterIndicator>>
+GameBoostersInstaller::BoosterIndicatorsSet::GetActiveIndicators() const {
     std::vector<std::shared_ptr<IBoosterIndicator>> active;
     for (const auto& indicator : m_Indicators) {
         if (indicator->GetTimeRemain() > platform::TimeSpan::zero()) {
@@ -84,7 +87,8 @@ void GameBoostersInstaller::InstallBindings(di::Container& container) {
     }
     container.Bind<SaveSystem::ISaveHandler>().To<GameBoosters::SaveHandler>().AsSingle();
     container.Bind<TimeUtils::IServerTimeHandler>()
-        .FromMethod([](di::Container& c) { return std::make_shared<ServerTimeHandler>(c.Resolve<BoosterManager>()); })
+        .FromMethod(
+            [](di::Container& c) { return std::make_shared<ServerTimeHandler>(c.Resolve<BoosterManager>()); })
         .AsSingle();
     for (const std::string_view name : BoosterNames::GetAllBoosters()) {
         container.Bind<GameCore::IGuard>()
@@ -96,9 +100,9 @@ void GameBoostersInstaller::InstallBindings(di::Container& container) {
     for (const std::string_view name : IndicatedBoosters) {
         container.Bind<IBoosterIndicator>()
             .FromMethod([name](di::Container& c) {
-                return std::make_shared<BoosterIndicator>(std::string(name), c.TryResolve<GameView::IPopUpHintManager>(),
-                                                          c.Resolve<BoosterManager>(),
-                                                          c.TryResolve<GameView::DialogManager>());
+                return std::make_shared<BoosterIndicator>(
+                    std::string(name), c.TryResolve<GameView::IPopUpHintManager>(),
+                    c.Resolve<BoosterManager>(), c.TryResolve<GameView::DialogManager>());
             })
             .AsCached();
     }

@@ -29,10 +29,10 @@ class GameBoostersInstaller final : public di::IInstaller {
 public:
     // The boosters the panel shows, in its order ("VipSlots" has no indicator).
     static constexpr std::array<std::string_view, 14> IndicatedBoosters = {
-        Names::Income,       Names::JobIncomeX2, Names::BusinessIncomeX2,  Names::Immortal,
-        Names::Business,     Names::Welfare100,  Names::TimeMachine,       Names::Health,
-        Names::Happiness,    Names::FullIncomeX2, Names::RewardedVideoPass, Names::VizoradoX2,
-        Names::SpeedUp,      Names::TwoCardsX10};
+        Names::Income,    Names::JobIncomeX2,  Names::BusinessIncomeX2,  Names::Immortal,
+        Names::Business,  Names::Welfare100,   Names::TimeMachine,       Names::Health,
+        Names::Happiness, Names::FullIncomeX2, Names::RewardedVideoPass, Names::VizoradoX2,
+        Names::SpeedUp,   Names::TwoCardsX10};
     static constexpr std::string_view NoConnectionKey = "GUI/NoConnection";
     static constexpr std::string_view TimeMachineDialog = "TimeMachine";
 
@@ -81,7 +81,8 @@ public:
 
     class BoosterIndicatorsSet final : public GameBoosters::IBoosterIndicatorsSet {
     public:
-        explicit BoosterIndicatorsSet(std::vector<std::shared_ptr<GameBoosters::IBoosterIndicator>> indicators)
+        explicit BoosterIndicatorsSet(
+            std::vector<std::shared_ptr<GameBoosters::IBoosterIndicator>> indicators)
             : m_Indicators(std::move(indicators)) {}
         std::vector<std::shared_ptr<GameBoosters::IBoosterIndicator>> GetActiveIndicators() const override;
 

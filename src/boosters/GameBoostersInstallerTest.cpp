@@ -12,8 +12,8 @@
 #include "boosters/model/BoosterNames.h"
 #include "boosters/views/IBoosterIndicatorsSet.h"
 #include "core/guards/Guard.h"
-#include "core/guards/GuardsInstaller.h"
 #include "core/guards/GuardStub.h"
+#include "core/guards/GuardsInstaller.h"
 #include "core/payments/IPaymentsBooster.h"
 #include "core/speedup/IBoosterManager.h"
 #include "core/welfare/IWelfareBooster.h"
@@ -52,7 +52,8 @@ protected:
 
     std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
         std::make_shared<ProjectUtils::testing::FakeServerTime>();
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     CountingObserver Observer;
     di::Container Container;
     std::shared_ptr<BoosterManager> Boosters;
@@ -181,10 +182,10 @@ TEST_F(GameBoostersInstallerTest, TheIndicatorsLeaveOutVipSlotsAndUnlimitedBoost
     for (const auto& indicator : set->GetActiveIndicators()) {
         shown.push_back(indicator->Name());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Income", "JobIncomeX2", "BusinessIncomeX2", "Business",
-                                               "Welfare100", "TimeMachine", "Health", "Happiness",
-                                               "FullIncomeX2", "RewardedVideoPass", "VizoradoX2", "SpeedUp",
-                                               "TwoCardsX10"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Income", "JobIncomeX2", "BusinessIncomeX2", "Business", "Welfare100",
+                                        "TimeMachine", "Health", "Happiness", "FullIncomeX2",
+                                        "RewardedVideoPass", "VizoradoX2", "SpeedUp", "TwoCardsX10"}));
     EXPECT_TRUE(set->GetActiveIndicators().front()->IsPaused());
 }
 

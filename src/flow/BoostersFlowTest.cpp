@@ -11,7 +11,6 @@
 #include "boosters/views/GameBoosterPanelBehaviour.h"
 #include "core/guards/Guard.h"
 #include "core/guards/IGuard.h"
-#include "shell/guards/LocationGuard.h"
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "di/Contexts.h"
@@ -21,6 +20,7 @@
 #include "flow/testing/PlayerDriver.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/testing/TempFolder.h"
+#include "shell/guards/LocationGuard.h"
 #include "ui/speedup/SpeedUpTemplates.h"
 #include "ui/speedup/SpeedUpTimeIndicatorBehaviour.h"
 #include "util/time/IServerTime.h"
@@ -46,7 +46,8 @@ protected:
         SaveSystem::Json save = SaveSystem::Json::object();
         save["GameInfo"] = {{"Status", 1}, {"GamesCount", 1}, {"GameID", "id"}};
         save["Character"] = {{"Name", "Kim"}, {"Model", "Woman"}};
-        save["Boosters"] = SaveSystem::Json::parse(R"({"UnlimitedBoosters": ["Immortal"], "BoostersWasUsed": [],
+        save["Boosters"] =
+            SaveSystem::Json::parse(R"({"UnlimitedBoosters": ["Immortal"], "BoostersWasUsed": [],
             "ActiveTimers": {
                 "SpeedUp": {"FinishTimeStamp": 1767232800, "PendingDuration": 0, "IsIncombustible": true},
                 "Income": {"FinishTimeStamp": 1767225630, "PendingDuration": 0, "IsIncombustible": false},
@@ -109,7 +110,8 @@ TEST_F(BoostersFlowTest, TheSavedBoostersShowOnTheMainViewAndTenTimesSpeedIsOffe
 
     // The speed switch goes to ten times at once, without its dialog.
     GameView::SpeedUpTimeIndicatorBehaviour* fast = nullptr;
-    for (auto* indicator : Game.Find("Canvas")->GetComponentsInChildren<GameView::SpeedUpTimeIndicatorBehaviour>()) {
+    for (auto* indicator :
+         Game.Find("Canvas")->GetComponentsInChildren<GameView::SpeedUpTimeIndicatorBehaviour>()) {
         if (indicator->GetGameObject().GetName() == "Fast") {
             fast = indicator;
         }

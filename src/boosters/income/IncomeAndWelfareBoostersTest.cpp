@@ -72,13 +72,13 @@ TEST_P(IncomeMultiplierTest, EachCategoryIsDoubledOnceWhateverNumberOfItsBooster
 
 INSTANTIATE_TEST_SUITE_P(
     Boosters, IncomeMultiplierTest,
-    ::testing::Values(IncomeCase{"none", {}, {1, 1, 1, 1, 1}},
-                      IncomeCase{"income", {"Income"}, {2, 2, 1, 1, 1}},
-                      IncomeCase{"incomeAndJob", {"Income", "JobIncomeX2"}, {2, 2, 1, 1, 1}},
-                      IncomeCase{"business", {"BusinessIncomeX2"}, {1, 2, 1, 1, 1}},
-                      IncomeCase{"full", {"FullIncomeX2"}, {2, 2, 2, 2, 1}},
-                      IncomeCase{"all", {"FullIncomeX2", "Income", "JobIncomeX2", "BusinessIncomeX2"}, {2, 2, 2, 2, 1}},
-                      IncomeCase{"othersOnly", {"SpeedUp", "Immortal", "Business"}, {1, 1, 1, 1, 1}}),
+    ::testing::Values(
+        IncomeCase{"none", {}, {1, 1, 1, 1, 1}}, IncomeCase{"income", {"Income"}, {2, 2, 1, 1, 1}},
+        IncomeCase{"incomeAndJob", {"Income", "JobIncomeX2"}, {2, 2, 1, 1, 1}},
+        IncomeCase{"business", {"BusinessIncomeX2"}, {1, 2, 1, 1, 1}},
+        IncomeCase{"full", {"FullIncomeX2"}, {2, 2, 2, 2, 1}},
+        IncomeCase{"all", {"FullIncomeX2", "Income", "JobIncomeX2", "BusinessIncomeX2"}, {2, 2, 2, 2, 1}},
+        IncomeCase{"othersOnly", {"SpeedUp", "Immortal", "Business"}, {1, 1, 1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.Label); });
 
 TEST_F(IncomeAndWelfareBoostersTest, WithoutAClockATimedBoosterDoublesNothingAndAnUnlimitedOneStillDoes) {

@@ -46,7 +46,8 @@ bool IncomeBooster::IsIncomeBooster(std::string_view boosterName) {
 
 bool IncomeBooster::IsAffected(std::string_view paymentsCategory, std::string_view boosterName) {
     const Entry* entry = Find(paymentsCategory);
-    return entry && std::find(entry->Boosters.begin(), entry->Boosters.end(), boosterName) != entry->Boosters.end();
+    return entry &&
+           std::find(entry->Boosters.begin(), entry->Boosters.end(), boosterName) != entry->Boosters.end();
 }
 
 std::vector<std::string_view> IncomeBooster::GetAffectedPaymentsCategories(std::string_view boosterName) {

@@ -9,7 +9,8 @@ namespace GameBoosters {
 
 using GameCore::WelfareType;
 
-WelfareBooster::WelfareBooster(di::Required<const BoosterManager> boosters) : m_Boosters(std::move(boosters)) {
+WelfareBooster::WelfareBooster(di::Required<const BoosterManager> boosters)
+    : m_Boosters(std::move(boosters)) {
     DebugUtils::Assert::IsNotNull(m_Boosters);
 }
 
@@ -25,7 +26,8 @@ const std::vector<WelfareBooster::Entry>& WelfareBooster::Map() {
 
 const WelfareBooster::Entry* WelfareBooster::Find(WelfareType type) {
     const auto& map = Map();
-    const auto it = std::find_if(map.begin(), map.end(), [type](const Entry& entry) { return entry.Type == type; });
+    const auto it =
+        std::find_if(map.begin(), map.end(), [type](const Entry& entry) { return entry.Type == type; });
     return it == map.end() ? nullptr : &*it;
 }
 
@@ -47,7 +49,8 @@ bool WelfareBooster::IsWelfareBooster(std::string_view boosterName) {
 
 bool WelfareBooster::IsAffected(WelfareType type, std::string_view boosterName) {
     const Entry* entry = Find(type);
-    return entry && std::find(entry->Boosters.begin(), entry->Boosters.end(), boosterName) != entry->Boosters.end();
+    return entry &&
+           std::find(entry->Boosters.begin(), entry->Boosters.end(), boosterName) != entry->Boosters.end();
 }
 
 std::vector<WelfareType> WelfareBooster::GetAffectedWelfareTypes(std::string_view boosterName) {

@@ -25,7 +25,9 @@ public:
     // A booster of the type runs: its monthly change stops.
     bool IsIrreducible(GameCore::WelfareType type) const;
     bool HasPermanentEffect(GameCore::WelfareType type) const;
-    bool HasPermanentEffect(std::string_view boosterName) const { return m_Boosters->IsUnlimited(boosterName); }
+    bool HasPermanentEffect(std::string_view boosterName) const {
+        return m_Boosters->IsUnlimited(boosterName);
+    }
     static bool IsWelfareBooster(std::string_view boosterName);
     static bool IsAffected(GameCore::WelfareType type, std::string_view boosterName);
     // In the map's order.

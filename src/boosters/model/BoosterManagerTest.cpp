@@ -276,8 +276,9 @@ TEST_F(BoostersSaveTest, ATimerNeverStartedRunsItsPendingHourOnceTheClockIsThere
 }
 
 TEST_F(BoostersSaveTest, AMissingOrDamagedRecordLoadsNoBoosters) {
-    for (const char* text : {R"({})", R"({"Boosters": 5})", R"({"Boosters": {"UnlimitedBoosters": "Immortal"}})",
-                             R"({"Boosters": {"ActiveTimers": {"Income": {"FinishTimeStamp": "soon"}}}})"}) {
+    for (const char* text :
+         {R"({})", R"({"Boosters": 5})", R"({"Boosters": {"UnlimitedBoosters": "Immortal"}})",
+          R"({"Boosters": {"ActiveTimers": {"Income": {"FinishTimeStamp": "soon"}}}})"}) {
         SCOPED_TRACE(text);
         Boosters->SetUnlimited("Immortal");
         Boosters->AddDuration("Income", 1h, false);

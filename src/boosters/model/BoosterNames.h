@@ -25,9 +25,9 @@ struct BoosterNames {
     static constexpr std::string_view TwoCardsX10 = "TwoCardsX10";
 
     static constexpr std::array<std::string_view, 15> GetAllBoosters() {
-        return {Income,      Immortal,   Business,         Welfare100, TimeMachine,
-                VipSlots,    RewardedVideoPass, SpeedUp,   JobIncomeX2, BusinessIncomeX2,
-                Health,      Happiness,  FullIncomeX2,     VizoradoX2, TwoCardsX10};
+        return {Income,   Immortal,          Business,     Welfare100,  TimeMachine,
+                VipSlots, RewardedVideoPass, SpeedUp,      JobIncomeX2, BusinessIncomeX2,
+                Health,   Happiness,         FullIncomeX2, VizoradoX2,  TwoCardsX10};
     }
 };
 

@@ -93,8 +93,7 @@ void Timer::UpdatePendingDuration() {
 
 TimerState Timer::SaveState() const {
     TimerState state;
-    state.FinishTimeStamp =
-        std::chrono::floor<std::chrono::seconds>(m_FinishTime).time_since_epoch().count();
+    state.FinishTimeStamp = std::chrono::floor<std::chrono::seconds>(m_FinishTime).time_since_epoch().count();
     state.PendingDuration = std::chrono::duration_cast<std::chrono::seconds>(m_PendingDuration).count();
     state.IsIncombustible = IsIncombustible();
     return state;

@@ -19,8 +19,7 @@ public:
 
     // 0001-01-01T00:00:00 and 9999-12-31T23:59:59.9999999, the times a finish time may take.
     static constexpr DateTime MinTime = DateTime(std::chrono::seconds(TimerState::NeverStarted));
-    static constexpr DateTime MaxTime =
-        DateTime(std::chrono::seconds(253'402'300'799)) + TimeSpan(9'999'999);
+    static constexpr DateTime MaxTime = DateTime(std::chrono::seconds(253'402'300'799)) + TimeSpan(9'999'999);
 
     Timer(std::shared_ptr<const ProjectUtils::IServerTime> time, TimeSpan duration, bool isIncombustible);
     // A stored timer; values out of the clock's range are brought into it.

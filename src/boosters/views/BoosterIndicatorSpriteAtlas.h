@@ -12,7 +12,9 @@ class BoosterIndicatorSpriteAtlas final : public IBoosterIndicatorSpriteAtlas {
 public:
     static constexpr std::string_view Folder = "BoosterIcons/";
 
-    std::string GetIcon(std::string_view name) const override { return std::string(Folder) + std::string(name); }
+    std::string GetIcon(std::string_view name) const override {
+        return std::string(Folder) + std::string(name);
+    }
 };
 
 }  // namespace GameBoosters

@@ -11,7 +11,8 @@ void BoosterPanelClient::Attach(engine::GameObject&, const GameView::GameSceneOb
     if (content) {
         m_Panel = ProjectUtils::ObjectLink(m_Factory->Create(BoosterPanelTemplates::PanelPath, content));
     }
-    engine::GameObject* job = scene.MainView ? scene.MainView->Find(BoosterPanelTemplates::JobButtonPath) : nullptr;
+    engine::GameObject* job =
+        scene.MainView ? scene.MainView->Find(BoosterPanelTemplates::JobButtonPath) : nullptr;
     if (job) {
         m_Badge = ProjectUtils::ObjectLink(m_Factory->Create(BoosterPanelTemplates::BadgePath, job));
     }

@@ -110,8 +110,10 @@ TEST_F(BoosterPanelScreenshotTest, EveryEffectTextFitsItsLabelInTheTenLanguages)
             const auto c = label.GetRectTransform().GetWorldCorners();
             const float width = c[2].X - c[0].X;
             const auto& layout = label.GetLayout(*Widgets, width);
-            EXPECT_LE(layout.MaxLineWidth, width + 0.5f) << language << " " << name << ": " << label.GetText();
-            EXPECT_LE(layout.Size.Y, c[2].Y - c[0].Y + 0.5f) << language << " " << name << ": " << label.GetText();
+            EXPECT_LE(layout.MaxLineWidth, width + 0.5f)
+                << language << " " << name << ": " << label.GetText();
+            EXPECT_LE(layout.Size.Y, c[2].Y - c[0].Y + 0.5f)
+                << language << " " << name << ": " << label.GetText();
         }
     }
 }

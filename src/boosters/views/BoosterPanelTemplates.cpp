@@ -64,8 +64,8 @@ void BuildIndicator(GameObject& root) {
     view->TimerLabel = ScreenKit::AddLabel(root, "Timer", {36.0f, 4.0f, W - 40.0f, 28.0f},
                                            IndicatorText.WithSize(13).WithWrap(false));
     // Two lines under the icon: some languages say it long.
-    view->EffectLabel = ScreenKit::AddLabel(root, "Effect", {3.0f, 33.0f, W - 6.0f, H - 35.0f},
-                                            IndicatorText.WithSize(11));
+    view->EffectLabel =
+        ScreenKit::AddLabel(root, "Effect", {3.0f, 33.0f, W - 6.0f, H - 35.0f}, IndicatorText.WithSize(11));
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([view] { view->Activate(); });
 }
@@ -76,9 +76,10 @@ void BuildBadge(GameObject& root) {
     GameObject* badge = root.CreateChild("Badge");
     ScreenKit::PlaceTopLeft(*badge, 2.0f, 2.0f, 26.0f, 16.0f);
     ScreenKit::Icon(*badge, "booster_badge")->SetRaycastTarget(false);
-    ScreenKit::Label(*badge, ScreenKit::TextStyle{.Size = 11, .Colour = Templates::BadgeInk, .RaycastTarget = false}
-                                 .Centred()
-                                 .WithWrap(false))
+    ScreenKit::Label(*badge,
+                     ScreenKit::TextStyle{.Size = 11, .Colour = Templates::BadgeInk, .RaycastTarget = false}
+                         .Centred()
+                         .WithWrap(false))
         ->SetText("x2");
     view->Target = badge;
 }

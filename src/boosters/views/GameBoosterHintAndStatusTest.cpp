@@ -20,8 +20,11 @@ TEST(GameBoosterStatusBehaviourTest, OnlyTheObjectsOfTheGivenStatusShow) {
     engine::GameObject* idle = root.CreateChild("Idle");
     engine::GameObject* running = root.CreateChild("Running");
     engine::GameObject* waiting = root.CreateChild("Waiting");
-    view->Targets = {{TimerStatus::Idle, idle}, {TimerStatus::Active, running}, {TimerStatus::Paused, waiting},
-                     {TimerStatus::Active, waiting}, {TimerStatus::Idle, nullptr}};
+    view->Targets = {{TimerStatus::Idle, idle},
+                     {TimerStatus::Active, running},
+                     {TimerStatus::Paused, waiting},
+                     {TimerStatus::Active, waiting},
+                     {TimerStatus::Idle, nullptr}};
     view->UpdateStatus(TimerStatus::Active);
     EXPECT_FALSE(idle->IsActiveSelf());
     EXPECT_TRUE(running->IsActiveSelf());

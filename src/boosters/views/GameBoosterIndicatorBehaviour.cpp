@@ -55,7 +55,8 @@ void GameBoosterIndicatorBehaviour::UpdateView(bool) {
 void GameBoosterIndicatorBehaviour::ShowTime(TimeSpan timeRemain) {
     if (TimerLabel && m_Formatter) {
         // Whole seconds: the countdown ticks on them.
-        TimerLabel->SetText(m_Formatter->FormatTimeRemain(std::chrono::floor<std::chrono::seconds>(timeRemain)));
+        TimerLabel->SetText(
+            m_Formatter->FormatTimeRemain(std::chrono::floor<std::chrono::seconds>(timeRemain)));
     }
 }
 

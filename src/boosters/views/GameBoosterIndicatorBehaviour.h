@@ -27,7 +27,8 @@ public:
     using ExpirationHandler = std::function<void(const std::shared_ptr<IBoosterIndicator>&)>;
 
     using Inject = di::Deps<IBoosterIndicatorSpriteAtlas, IBoosterIndicatorFormatter>;
-    void Init(di::Optional<IBoosterIndicatorSpriteAtlas> atlas, di::Optional<IBoosterIndicatorFormatter> formatter) {
+    void Init(di::Optional<IBoosterIndicatorSpriteAtlas> atlas,
+              di::Optional<IBoosterIndicatorFormatter> formatter) {
         m_Atlas = std::move(atlas);
         m_Formatter = std::move(formatter);
     }

@@ -16,7 +16,8 @@ void GameBoosterPanelBehaviour::UpdateView(bool) {
         }
         m_Shown.emplace(indicator->Name(), view);
         Place(view->GetGameObject());
-        view->SetIndicator(indicator, [this](const std::shared_ptr<IBoosterIndicator>& expired) { OnExpired(expired); });
+        view->SetIndicator(indicator,
+                           [this](const std::shared_ptr<IBoosterIndicator>& expired) { OnExpired(expired); });
     }
 }
 

@@ -30,7 +30,8 @@ public:
     };
 
     using Inject = di::Deps<IBoosterIndicatorsSet, ProjectUtils::IGameObjectFactory>;
-    void Init(di::Optional<IBoosterIndicatorsSet> indicators, di::Optional<ProjectUtils::IGameObjectFactory> factory) {
+    void Init(di::Optional<IBoosterIndicatorsSet> indicators,
+              di::Optional<ProjectUtils::IGameObjectFactory> factory) {
         m_Indicators = std::move(indicators);
         m_Factory = std::move(factory);
     }

@@ -7,9 +7,9 @@
 
 #include "boosters/GameBoostersInstaller.h"
 #include "boosters/testing/PanelWorld.h"
-#include "boosters/views/IBoosterIndicatorSpriteAtlas.h"
-#include "boosters/views/IBoosterIndicatorFormatter.h"
 #include "boosters/views/GameBoosterIndicatorBehaviour.h"
+#include "boosters/views/IBoosterIndicatorFormatter.h"
+#include "boosters/views/IBoosterIndicatorSpriteAtlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
@@ -137,10 +137,11 @@ struct FormatCase {
 
 TEST_F(GameBoosterPanelTest, TheTimeLeftIsInTheInvariantForm) {
     auto formatter = World.Container.Resolve<IBoosterIndicatorFormatter>();
-    for (const FormatCase& c : {FormatCase{platform::TimeSpan::zero(), "00:00:00"},
-                                FormatCase{platform::TimeSpan(59min + 5s), "00:59:05"},
-                                FormatCase{platform::TimeSpan(26h + 3min), "1.02:03:00"},
-                                FormatCase{platform::TimeSpan(1s) + platform::TimeSpan(5), "00:00:01.0000005"}}) {
+    for (const FormatCase& c :
+         {FormatCase{platform::TimeSpan::zero(), "00:00:00"},
+          FormatCase{platform::TimeSpan(59min + 5s), "00:59:05"},
+          FormatCase{platform::TimeSpan(26h + 3min), "1.02:03:00"},
+          FormatCase{platform::TimeSpan(1s) + platform::TimeSpan(5), "00:00:01.0000005"}}) {
         EXPECT_EQ(formatter->FormatTimeRemain(c.Span), c.Text);
     }
 }
