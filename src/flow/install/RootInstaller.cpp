@@ -76,6 +76,7 @@
 #include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
 
@@ -87,6 +88,7 @@ namespace {
 // bindings of one interface follows this order.
 constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
+    RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
     RootInstaller::Row<ProjectConfig::FormatContextInstaller>(4),
     RootInstaller::Row<PaymentsView::PaymentsViewPrefabInstaller>(5),
     RootInstaller::Row<PaymentsView::PaymentsListInstaller>(6),
