@@ -37,26 +37,26 @@ protected:
     void SetUp() override {
         OffscreenWidgetTest::SetUp();
         engine::Log::SetConsoleEnabled(false);
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Engine().SetRenderer([this] {
+        Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(Folder.Path());
+        Game->Engine().SetRenderer([this] {
             m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
+            m_Widgets->Draw(Game->Engine().GetScenes());
         });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Player = std::make_unique<ProjectUtils::Testing::PlayerDriver>(*m_Game);
+        Game->Game->Start();
+        ASSERT_TRUE(Game->StartNewLife("Kim"));
+        Player = std::make_unique<ProjectUtils::Testing::PlayerDriver>(*Game);
     }
     void TearDown() override {
-        m_Player.reset();
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
+        Player.reset();
+        Game->Engine().SetRenderer({});
+        Game.reset();
         engine::Log::SetConsoleEnabled(true);
         OffscreenWidgetTest::TearDown();
     }
 
     // The first row of two paid services in the open list.
     engine::GameObject* FirstRow() {
-        ItemsListView::ItemsLazyList* list = m_Player->List();
+        ItemsListView::ItemsLazyList* list = Player->List();
         for (int i = 0; list != nullptr && i < list->GetItemsCount(); ++i) {
             if (dynamic_cast<const ItemsListView::GroupItem*>(list->GetItems()[i].Key.get()) != nullptr) {
                 return list->GetItem(i);
@@ -88,10 +88,10 @@ protected:
     }
 
     void Draw(const char* variable) {
-        m_Game->Tick(ProjectUtils::Testing::PlayerDriver::SettleFrames);
-        m_Shot = m_Renderer->ReadPixels();
+        Game->Tick(ProjectUtils::Testing::PlayerDriver::SettleFrames);
+        Shot = m_Renderer->ReadPixels();
         if (const char* out = std::getenv(variable)) {
-            engine::render::SavePng(*m_Shot, out);
+            engine::render::SavePng(*Shot, out);
         }
     }
 
@@ -103,30 +103,30 @@ protected:
         Draw(variable);
         for (int slot = 0; slot < 2; ++slot) {
             engine::GameObject& item = *row->GetChild(slot);
-            EXPECT_TRUE(NearColour(ButtonColour(*m_Shot, *item.Find("TakeButton")), ButtonBlue)) << slot;
-            EXPECT_TRUE(DrawsSomething(*m_Shot, *item.Find("Icon"))) << slot;
+            EXPECT_TRUE(NearColour(ButtonColour(*Shot, *item.Find("TakeButton")), ButtonBlue)) << slot;
+            EXPECT_TRUE(DrawsSomething(*Shot, *item.Find("Icon"))) << slot;
         }
-        m_Game->Game->GetContexts().Project().Resolve<GameCore::Balance>()->Set(ProjectUtils::BigNumber(100));
-        m_Game->Game->GetContexts().Project().Resolve<ProjectUtils::UpdateDispatcher>()->Post();
-        m_Game->Tick(ProjectUtils::Testing::PlayerDriver::SettleFrames);
-        m_Shot = m_Renderer->ReadPixels();
-        EXPECT_TRUE(NearColour(ButtonColour(*m_Shot, *row->GetChild(0)->Find("TakeButton")), ButtonBlue));
-        EXPECT_TRUE(NearColour(ButtonColour(*m_Shot, *row->GetChild(1)->Find("TakeButton")), ButtonGrey));
+        Game->Game->GetContexts().Project().Resolve<GameCore::Balance>()->Set(ProjectUtils::BigNumber(100));
+        Game->Game->GetContexts().Project().Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+        Game->Tick(ProjectUtils::Testing::PlayerDriver::SettleFrames);
+        Shot = m_Renderer->ReadPixels();
+        EXPECT_TRUE(NearColour(ButtonColour(*Shot, *row->GetChild(0)->Find("TakeButton")), ButtonBlue));
+        EXPECT_TRUE(NearColour(ButtonColour(*Shot, *row->GetChild(1)->Find("TakeButton")), ButtonGrey));
     }
 
-    platform::testing::TempFolder m_Folder;
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
-    std::unique_ptr<ProjectUtils::Testing::PlayerDriver> m_Player;
-    engine::render::SurfacePtr m_Shot;
+    platform::testing::TempFolder Folder;
+    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> Game;
+    std::unique_ptr<ProjectUtils::Testing::PlayerDriver> Player;
+    engine::render::SurfacePtr Shot;
 };
 
 TEST_F(WelfareLayersScreenshotTest, TheHealthLayerShowsItsServicesWithButtonsThatFollowTheCoins) {
-    ASSERT_TRUE(m_Player->OpenLayer("Health"));
+    ASSERT_TRUE(Player->OpenLayer("Health"));
     CheckFirstRow("LIFESIM_HEALTH_SERVICES_SCREENSHOT");
 }
 
 TEST_F(WelfareLayersScreenshotTest, TheHappinessLayerShowsItsServicesWithButtonsThatFollowTheCoins) {
-    ASSERT_TRUE(m_Player->OpenLayer("Happiness"));
+    ASSERT_TRUE(Player->OpenLayer("Happiness"));
     CheckFirstRow("LIFESIM_HAPPINESS_SERVICES_SCREENSHOT");
 }
 

@@ -71,35 +71,13 @@ protected:
             if (found == rows[index].end()) {
                 continue;
             }
-            engine::GameObject* cell = ShowRow(static_cast<int>(index));
+            engine::GameObject* cell = Player->ShowRow(static_cast<int>(index));
             if (cell == nullptr) {
                 return nullptr;
             }
             const bool group = dynamic_cast<const ItemsListView::GroupItem*>(
                                    Player->List()->GetItems()[index].Key.get()) != nullptr;
             return group ? cell->GetChild(static_cast<int>(found - rows[index].begin())) : cell;
-        }
-        return nullptr;
-    }
-
-    engine::GameObject* ShowRow(int index) {
-        ItemsListView::ItemsLazyList* list = Player->List();
-        engine::RectTransform* viewport = list->GetScroll()->GetViewport();
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            const auto& row = list->GetItems()[static_cast<std::size_t>(index)];
-            const auto area = list->EvaluateVisibleArea();
-            if (row.TopBound >= area.TopBound - 0.5f && row.BottomBound <= area.BottomBound() + 0.5f) {
-                return list->GetItem(index);
-            }
-            const float shift = row.BottomBound > area.BottomBound()
-                                    ? row.BottomBound - area.BottomBound() + 8.0f
-                                    : row.TopBound - area.TopBound - 8.0f;
-            const auto corners = viewport->GetWorldCorners();
-            const float height = corners[1].Y - corners[0].Y;
-            const float step = std::clamp(shift, -0.6f * height, 0.6f * height);
-            const float x = corners[0].X + 30.0f;
-            const float middle = (corners[0].Y + corners[1].Y) / 2.0f;
-            Player->Drag({x, middle - step / 2.0f}, {x, middle + step / 2.0f});
         }
         return nullptr;
     }

@@ -78,7 +78,7 @@ class WelfareWholeLifeTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        m_Clock->SetLocal({2024, 5, 17, 9, 30, 0});
+        Clock->SetLocal({2024, 5, 17, 9, 30, 0});
     }
     void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
@@ -92,7 +92,7 @@ protected:
     };
 
     Result Play(bool buyWelfare) {
-        const auto life = NewLife(m_Clock);
+        const auto life = NewLife(Clock);
         GameCore::Testing::SimpleStrategy strategy(*life);
         WelfareBuyer buyer(*life);
         Result result;
@@ -114,7 +114,7 @@ protected:
         return result;
     }
 
-    std::shared_ptr<platform::testing::FakeLocalClock> m_Clock =
+    std::shared_ptr<platform::testing::FakeLocalClock> Clock =
         std::make_shared<platform::testing::FakeLocalClock>();
 };
 

@@ -78,38 +78,38 @@ class WelfareSystemTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        m_Link = std::make_shared<RecordingLink>(m_LifePtr, m_Posts);
-        m_Life = NewLife();
-        m_LifePtr = m_Life.get();
-        m_Life->Dispatcher->AddObserver(&m_Counter, 0);
-        m_Life->TheBalance->Set(BigNumber(1000));
-        m_Life->Health()->Set(50);
-        m_Life->Happiness()->Set(50);
+        Link = std::make_shared<RecordingLink>(LifePtr, Posts);
+        Life = NewLife();
+        LifePtr = Life.get();
+        Life->Dispatcher->AddObserver(&Counter, 0);
+        Life->TheBalance->Set(BigNumber(1000));
+        Life->Health()->Set(50);
+        Life->Happiness()->Set(50);
     }
     void TearDown() override {
-        m_Life->Dispatcher->RemoveObserver(&m_Counter);
+        Life->Dispatcher->RemoveObserver(&Counter);
         engine::Log::SetConsoleEnabled(true);
     }
 
     std::unique_ptr<CoreLife> NewLife() {
         auto life = std::make_unique<CoreLife>(
-            m_Clock, std::make_shared<engine::Resources>(LIFESIM_DATA_DIR),
+            Clock, std::make_shared<engine::Resources>(LIFESIM_DATA_DIR),
             std::vector<std::shared_ptr<GameCore::IWelfareDynamic>>{}, [this](di::Container& container) {
                 WelfareItems::ItemsReader reader(std::make_shared<ProjectUtils::CSVTable>(TestTable, ','));
                 container.Bind<WelfareItems::Library>().FromInstance(
                     std::make_shared<WelfareItems::Library>(reader.Read()));
                 container.Install<WelfareIntegration::WelfareActivatorInstaller>();
-                container.Bind<IActivator>().FromInstance(m_Link);
+                container.Bind<IActivator>().FromInstance(Link);
             });
         life->StartNewLife("Sam", "Model1");
         return life;
     }
 
     ItemPtr Service(const std::string& name) const {
-        return m_Life->Container.Resolve<Library>()->GetItem(name);
+        return Life->Container.Resolve<Library>()->GetItem(name);
     }
-    std::shared_ptr<Activator> Chain() const { return m_Life->Container.Resolve<Activator>(); }
-    std::shared_ptr<Cooldown> Cooldowns() const { return m_Life->Container.Resolve<Cooldown>(); }
+    std::shared_ptr<Activator> Chain() const { return Life->Container.Resolve<Activator>(); }
+    std::shared_ptr<Cooldown> Cooldowns() const { return Life->Container.Resolve<Cooldown>(); }
 
     bool Take(const std::string& name) {
         const ItemPtr item = Service(name);
@@ -122,62 +122,62 @@ protected:
 
     void PassDays(int days) {
         for (int i = 0; i < days; ++i) {
-            m_Life->Loop->NextDay();
+            Life->Loop->NextDay();
         }
     }
 
-    std::shared_ptr<platform::testing::FakeLocalClock> m_Clock =
+    std::shared_ptr<platform::testing::FakeLocalClock> Clock =
         std::make_shared<platform::testing::FakeLocalClock>();
-    int m_Posts = 0;
-    PostCounter m_Counter{m_Posts};
-    CoreLife* m_LifePtr = nullptr;
-    std::shared_ptr<RecordingLink> m_Link;
-    std::unique_ptr<CoreLife> m_Life;
+    int Posts = 0;
+    PostCounter Counter{Posts};
+    CoreLife* LifePtr = nullptr;
+    std::shared_ptr<RecordingLink> Link;
+    std::unique_ptr<CoreLife> Life;
 };
 
 TEST_F(WelfareSystemTest, TakingAServiceRunsTheLinksInBindingOrder) {
     ASSERT_TRUE(Take("Health3"));
     // The link bound last sees the welfare raised, the price paid, the cooldown started and the
     // screens told.
-    ASSERT_EQ(m_Link->SeenItems.size(), 1u);
-    const RecordingLink::Seen& seen = m_Link->SeenItems[0];
+    ASSERT_EQ(Link->SeenItems.size(), 1u);
+    const RecordingLink::Seen& seen = Link->SeenItems[0];
     EXPECT_EQ(seen.Name, "Health3");
     EXPECT_DOUBLE_EQ(seen.Health, 60);
     EXPECT_EQ(seen.Coins, BigNumber(700));
     EXPECT_EQ(seen.Cooldown, 3u);
     EXPECT_EQ(seen.Posts, 1);
-    EXPECT_DOUBLE_EQ(m_Life->Happiness()->Value(), 50);
+    EXPECT_DOUBLE_EQ(Life->Happiness()->Value(), 50);
 }
 
 TEST_F(WelfareSystemTest, AServiceIsAvailableWhenEveryLinkAgrees) {
     EXPECT_TRUE(Chain()->IsAvailable(*Service("Health1")));
-    m_Life->TheBalance->Set(BigNumber(99));
+    Life->TheBalance->Set(BigNumber(99));
     EXPECT_FALSE(Chain()->IsAvailable(*Service("Health1")));
     EXPECT_TRUE(Chain()->IsAvailable(*Service("HealthFree")));
-    m_Life->TheBalance->Set(BigNumber(100));
+    Life->TheBalance->Set(BigNumber(100));
     EXPECT_TRUE(Chain()->IsAvailable(*Service("Health1")));
-    m_Link->Available = false;
+    Link->Available = false;
     EXPECT_FALSE(Chain()->IsAvailable(*Service("Health1")));
 }
 
 TEST_F(WelfareSystemTest, AServiceRaisesOnlyItsOwnValueAndNeverBeyondTheTop) {
-    m_Life->Health()->Set(98);
+    Life->Health()->Set(98);
     ASSERT_TRUE(Take("Health1"));
-    EXPECT_DOUBLE_EQ(m_Life->Health()->Value(), 100);
-    EXPECT_DOUBLE_EQ(m_Life->Happiness()->Value(), 50);
+    EXPECT_DOUBLE_EQ(Life->Health()->Value(), 100);
+    EXPECT_DOUBLE_EQ(Life->Happiness()->Value(), 50);
     ASSERT_TRUE(Take("Happiness1"));
-    EXPECT_DOUBLE_EQ(m_Life->Happiness()->Value(), 56);
-    EXPECT_DOUBLE_EQ(m_Life->Health()->Value(), 100);
-    EXPECT_EQ(m_Life->TheBalance->Value(), BigNumber(850));
+    EXPECT_DOUBLE_EQ(Life->Happiness()->Value(), 56);
+    EXPECT_DOUBLE_EQ(Life->Health()->Value(), 100);
+    EXPECT_EQ(Life->TheBalance->Value(), BigNumber(850));
 }
 
 TEST_F(WelfareSystemTest, TheEffectIsTheOneAtTheAgeOfTaking) {
     // The free service's first point is at 18; the character starts at 17.
-    ASSERT_EQ(m_Life->Life->Age(), 17u);
+    ASSERT_EQ(Life->Life->Age(), 17u);
     EXPECT_DOUBLE_EQ(Service("HealthFree")->Effect(), 0);
     ASSERT_TRUE(Take("HealthFree"));
-    EXPECT_DOUBLE_EQ(m_Life->Health()->Value(), 50);
-    m_Life->Life->Set(60, m_Life->Life->GetLifeEnergy());
+    EXPECT_DOUBLE_EQ(Life->Health()->Value(), 50);
+    Life->Life->Set(60, Life->Life->GetLifeEnergy());
     EXPECT_DOUBLE_EQ(Service("Health3")->Effect(), 6);
     EXPECT_DOUBLE_EQ(Service("HealthFree")->Effect(), 4);
 }
@@ -199,7 +199,7 @@ TEST_F(WelfareSystemTest, CooldownsCountGameDays) {
 }
 
 TEST_F(WelfareSystemTest, AVideoTakesTheServiceWhateverItsStateAndRestartsItsCooldown) {
-    const auto activators = m_Life->Container.ResolveAll<Ads::IRewardedVideoRewardActivator>();
+    const auto activators = Life->Container.ResolveAll<Ads::IRewardedVideoRewardActivator>();
     ASSERT_EQ(activators.size(), 1u);
     Ads::IRewardedVideoRewardActivator& video = *activators[0];
     EXPECT_EQ(video.Locations(),
@@ -208,24 +208,24 @@ TEST_F(WelfareSystemTest, AVideoTakesTheServiceWhateverItsStateAndRestartsItsCoo
     ASSERT_TRUE(Take("Health3"));
     PassDays(1);
     ASSERT_EQ(Cooldowns()->GetPeriods("Health3"), 2u);
-    m_Life->TheBalance->Set(BigNumber(10));
+    Life->TheBalance->Set(BigNumber(10));
     video.Activate(Ads::RewardedVideoLocation::Health, "Health3", false);
-    EXPECT_DOUBLE_EQ(m_Life->Health()->Value(), 70);
+    EXPECT_DOUBLE_EQ(Life->Health()->Value(), 70);
     EXPECT_EQ(Cooldowns()->GetPeriods("Health3"), 3u);
-    EXPECT_EQ(m_Life->TheBalance->Value(), BigNumber(10));
+    EXPECT_EQ(Life->TheBalance->Value(), BigNumber(10));
     video.Activate(Ads::RewardedVideoLocation::Happiness, "Nothing", true);
-    EXPECT_EQ(m_Link->SeenItems.size(), 2u);
+    EXPECT_EQ(Link->SeenItems.size(), 2u);
 }
 
 TEST_F(WelfareSystemTest, TheTicketsForAVideoRiseWithAge) {
-    const auto costs = m_Life->Container.ResolveAll<Ads::ITicketsCostComponent>();
+    const auto costs = Life->Container.ResolveAll<Ads::ITicketsCostComponent>();
     ASSERT_EQ(costs.size(), 1u);
     const struct {
         std::uint32_t Age;
         std::uint32_t Tickets;
     } cases[] = {{17, 3}, {24, 3}, {25, 4}, {34, 4}, {35, 5}, {49, 5}, {50, 6}, {90, 6}};
     for (const auto& c : cases) {
-        m_Life->Life->Set(c.Age, m_Life->Life->GetLifeEnergy());
+        Life->Life->Set(c.Age, Life->Life->GetLifeEnergy());
         EXPECT_EQ(costs[0]->GetRequiredTicketsCount({Ads::RewardedVideoLocation::Health, "VideoHealth"}),
                   c.Tickets)
             << "age " << c.Age;
@@ -236,7 +236,7 @@ TEST_F(WelfareSystemTest, TheCooldownsAreSavedLoadedAndForgottenByANewLife) {
     ASSERT_TRUE(Take("Health3"));
     ASSERT_TRUE(Take("Health1"));
     PassDays(1);
-    const SaveSystem::Json saved = m_Life->Save();
+    const SaveSystem::Json saved = Life->Save();
     EXPECT_EQ(saved["WelfareItems"],
               SaveSystem::Json::parse(R"({"Cooldown":[{"Name":"Health3","Periods":2}]})"));
 
@@ -263,15 +263,15 @@ TEST_F(WelfareSystemTest, ALoadedRecordKeepsOnlyRunningCooldownsAndTheLastOfANam
         {"no record", nullptr, 0, 0},
     };
     for (const auto& c : cases) {
-        m_Life->TheBalance->Set(BigNumber(1000));
+        Life->TheBalance->Set(BigNumber(1000));
         ASSERT_TRUE(Take("Health3"));
-        SaveSystem::Json save = m_Life->Save();
+        SaveSystem::Json save = Life->Save();
         if (c.Record != nullptr) {
             save["WelfareItems"] = SaveSystem::Json::parse(c.Record);
         } else {
             save.erase("WelfareItems");
         }
-        m_Life->Load(save);
+        Life->Load(save);
         EXPECT_EQ(Cooldowns()->GetPeriods("Health1"), c.Health1) << c.What;
         EXPECT_EQ(Cooldowns()->GetPeriods("Health3"), c.Health3) << c.What;
         Cooldowns()->Clear();
@@ -279,13 +279,13 @@ TEST_F(WelfareSystemTest, ALoadedRecordKeepsOnlyRunningCooldownsAndTheLastOfANam
 }
 
 TEST_F(WelfareSystemTest, TheActivationWarningKnowsTheTablePrice) {
-    const auto library = m_Life->Container.Resolve<GameView::IWelfareServicesLibrary>();
+    const auto library = Life->Container.Resolve<GameView::IWelfareServicesLibrary>();
     EXPECT_EQ(library->GetCost("Health3"), BigNumber(300));
     EXPECT_EQ(library->GetCost("Nothing"), std::nullopt);
 }
 
 TEST_F(WelfareSystemTest, TheLibraryListsLiveServicesByCategoryAndSection) {
-    const auto library = m_Life->Container.Resolve<Library>();
+    const auto library = Life->Container.Resolve<Library>();
     EXPECT_EQ(library->GetCategories(), (std::vector<std::string>{"Health", "Happiness"}));
     std::vector<std::string> names;
     for (const ItemPtr& item : library->GetItems("Health", "Main")) {

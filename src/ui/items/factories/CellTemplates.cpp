@@ -121,6 +121,17 @@ engine::widgets::Button* AddKeyButton(engine::GameObject& parent, const char* na
     return button;
 }
 
+// The blue button, drawn grey while disabled.
+ProjectUtils::ButtonWithStatesBehaviour* AddButtonStates(engine::widgets::Button& button) {
+    auto* states = button.GetGameObject().AddComponent<ProjectUtils::ButtonWithStatesBehaviour>();
+    states->m_Button = &button;
+    states->m_NormalState.m_NormalSprite = "button";
+    states->m_NormalState.m_PressedSprite = "button_pressed";
+    states->m_DisabledState.m_NormalSprite = "button_disabled";
+    states->m_DisabledState.m_PressedSprite = "button_disabled";
+    return states;
+}
+
 // What a cell looks like beyond the common parts.
 struct Look {
     float Height = 160.0f;
@@ -350,12 +361,7 @@ void AddStarParts(engine::GameObject& root, const ActionParts& actions) {
 
     engine::widgets::Button* button = ScreenKit::AddButton(
         *actions.Column, "StarsButton", {0, actions.Bottom - 38, ActionsWidth, 34}, "button");
-    auto* buttonStates = button->GetGameObject().AddComponent<ProjectUtils::ButtonWithStatesBehaviour>();
-    buttonStates->m_Button = button;
-    buttonStates->m_NormalState.m_NormalSprite = "button";
-    buttonStates->m_NormalState.m_PressedSprite = "button_pressed";
-    buttonStates->m_DisabledState.m_NormalSprite = "button_disabled";
-    buttonStates->m_DisabledState.m_PressedSprite = "button_disabled";
+    ProjectUtils::ButtonWithStatesBehaviour* buttonStates = AddButtonStates(*button);
     auto* collect = root.AddComponent<MetaStarStateBehaviour>();
     collect->m_Button = buttonStates;
     collect->m_Label.Target = AddCaption(*button, 13);
@@ -441,7 +447,7 @@ void BuildWelfareSlot(engine::GameObject& slot, const WelfareSlotLook& look) {
     const float w = look.Width;
     const float h = look.Height;
     ScreenKit::Icon(slot, "item_cell");
-    constexpr float iconSize = 56;
+    const float iconSize = 56;
     engine::widgets::Image* icon =
         ScreenKit::AddIcon(slot, "Icon", {(w - iconSize) / 2, 8, iconSize, iconSize});
     icon->GetGameObject().AddComponent<WelfareView::WelfareItemIconBehaviour>()->m_Icon = icon;
@@ -499,12 +505,7 @@ void BuildWelfareSlot(engine::GameObject& slot, const WelfareSlotLook& look) {
 
     engine::widgets::Button* take =
         AddKeyButton(slot, "TakeButton", {8, h - 40, w - 16, 32}, CellTemplates::TakeKey, 14);
-    auto* buttonStates = take->GetGameObject().AddComponent<ProjectUtils::ButtonWithStatesBehaviour>();
-    buttonStates->m_Button = take;
-    buttonStates->m_NormalState.m_NormalSprite = "button";
-    buttonStates->m_NormalState.m_PressedSprite = "button_pressed";
-    buttonStates->m_DisabledState.m_NormalSprite = "button_disabled";
-    buttonStates->m_DisabledState.m_PressedSprite = "button_disabled";
+    ProjectUtils::ButtonWithStatesBehaviour* buttonStates = AddButtonStates(*take);
     if (look.Video) {
         take->GetGameObject().SetActive(false);
         return;
