@@ -14,7 +14,7 @@
 #include "ui/items/model/InventoryItemAdapter.h"
 #include "ui/items/model/Payment.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/items/tutorial/ITutorialProgress.h"
+#include "shell/tutorial/ITutorialProgress.h"
 
 namespace ItemsViewIntegration {
 namespace {
