@@ -33,6 +33,7 @@
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
 #include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
@@ -56,7 +57,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameStateSaveHandler, GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver,
             TimeUtils::ClockStateSaver, RetentionSaveHandler, CoreItems::JobLibraryReloadHandler,
             GameCore::BestJobSaveHandler, GameCore::BestBalanceSaveHandler,
-            GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler,
+            GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler, Tutorial::SaveHandler,
             MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
             GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
             GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
