@@ -67,7 +67,8 @@ TEST_F(TutorialScreenshotTest, TheBlackoutLeavesTheControlLitWithTheHandAndTheMe
     const Rgba control = PixelAt(*before, lit[0], lit[1]);
     const Rgba corner = PixelAt(*before, 5.0f, 300.0f);
 
-    project.Resolve<LocalizationUtils::TranslationTable>()->Add("Tutorial", "Lesson1", "Tap the home to find a place to live.");
+    project.Resolve<LocalizationUtils::TranslationTable>()->Add("Tutorial", "Lesson1",
+                                                                "Tap the home to find a place to live.");
     Tutorial::Testing::AddLesson(project, *food, "Lesson", "HomeButton");
     m_Game->Tick();
     project.Resolve<GameTasks::TasksQueue>()->StartNextTask("Main");

@@ -2,12 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
+#include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
+#include "shell/tutorial/ITutorialHandler.h"
 #include "shell/tutorial/ITutorialProgress.h"
+#include "tutorial/handlers/TutorialHandlers.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "tutorial/stages/TutorialTask.h"
 #include "tutorial/testing/LessonStage.h"
@@ -22,7 +27,9 @@ protected:
     static constexpr std::string_view Bar = "Canvas/MainView/Bottom/BottomNavigation/";
 
     engine::GameObject* Overlay() { return Game->Find("Canvas/TutorialLayer"); }
-    engine::GameObject* Bottom(std::string_view button) { return Game->Find(std::string(Bar) + std::string(button)); }
+    engine::GameObject* Bottom(std::string_view button) {
+        return Game->Find(std::string(Bar) + std::string(button));
+    }
     void Report(std::string_view location) {
         Resolve<GameTasks::TasksQueue>()->StartNextTask(location);
         Game->Tick(3);
@@ -48,13 +55,15 @@ TEST_F(TutorialFlowTest, WithNoStageListedTheGamePlaysAsBefore) {
 // A stage leads the player to one control: the message, then only that control takes a tap.
 TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
     Resolve<LocalizationUtils::TranslationTable>()->Add("Tutorial", "Lesson1", "Tap the food to eat.");
-    Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson", "FoodButton");
+    Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson",
+                                 "FoodButton");
     Game->Tick();
     Report("Main");
     ASSERT_TRUE(Overlay()->IsActiveSelf());
     EXPECT_TRUE(Game->Find("Canvas/TutorialLayer/Blackout")->IsActiveSelf());
     EXPECT_TRUE(Game->Find("Canvas/TutorialLayer/Pointer")->IsActiveSelf());
-    engine::GameObject* message = Game->Find("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble/Message");
+    engine::GameObject* message =
+        Game->Find("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble/Message");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->GetComponent<engine::widgets::Text>()->GetText(), "Tap the food to eat.");
 
@@ -75,6 +84,18 @@ TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
     EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Lesson"));
     EXPECT_FALSE(Overlay()->IsActiveSelf());
     EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning());
+}
+
+// The features hear the tutorial in the order the game binds them.
+TEST_F(TutorialFlowTest, TheTutorialsHandlersAreCalledInBindingOrder) {
+    std::vector<std::type_index> kinds;
+    for (const auto& handler : Game->Game->GetContexts().Project().ResolveAll<Tutorial::ITutorialHandler>()) {
+        kinds.emplace_back(typeid(*handler));
+    }
+    EXPECT_EQ(kinds, (std::vector<std::type_index>{typeid(MiniGames::UpdateVideoButtonTutorialHandler),
+                                                   typeid(Tutorial::DialogTutorialHandler),
+                                                   typeid(Tutorial::AppsFlyerTutorialReporter),
+                                                   typeid(Tutorial::TutorialCompletionHandler)}));
 }
 
 }  // namespace

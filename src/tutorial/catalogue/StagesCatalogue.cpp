@@ -16,7 +16,8 @@ const Names Any{};
 
 StageDefinition Define(std::string name, Names locations, std::optional<Names> dependencies, bool chain,
                        bool always, StageInstaller installer = StageInstaller::Tutorial) {
-    return StageDefinition{std::move(name), std::move(locations), std::move(dependencies), chain, always, installer, {}};
+    return StageDefinition{
+        std::move(name), std::move(locations), std::move(dependencies), chain, always, installer, {}};
 }
 
 void Append(std::vector<StageDefinition>& stages, const NewItemGroup& group) {
@@ -56,8 +57,8 @@ std::vector<StageDefinition> NewItemGroup::Stages() const {
         stages.push_back(Define(OpenSectionStage(), Main, Names{IntroStage()}, true, false));
         stages.push_back(Define(SectionOpenedStage(), Names{Category}, Names{IntroStage()}, true, false));
     }
-    stages.push_back(
-        Define(ActivateStage(), Main, Names{IsLongVariant ? SectionOpenedStage() : IntroStage()}, true, false));
+    stages.push_back(Define(ActivateStage(), Main, Names{IsLongVariant ? SectionOpenedStage() : IntroStage()},
+                            true, false));
     for (StageDefinition& stage : stages) {
         stage.Group = Name;
     }
@@ -118,7 +119,8 @@ std::vector<StageDefinition> StagesCatalogue::Stages(bool timeMachine) {
     stages.push_back(Define("MetaFinale", Names{"Meta"}, std::nullopt, true, true));
     stages.push_back(Define("Collection", Any, std::nullopt, false, true));
     stages.push_back(Define("Dialog", Any, std::nullopt, true, true));
-    stages.push_back(Define("TwoCardsCoinsEnd", Names{"CoinsTwoCards"}, Names{"TwoCardsCoinsIntro"}, true, true));
+    stages.push_back(
+        Define("TwoCardsCoinsEnd", Names{"CoinsTwoCards"}, Names{"TwoCardsCoinsIntro"}, true, true));
     const StageInstaller bank = StageInstaller::BankTutorial;
     stages.push_back(Define("BankIntro", Any, std::nullopt, true, true, bank));
     stages.push_back(Define("Bank", Any, Names{"BankIntro"}, true, true, bank));

@@ -142,8 +142,10 @@ TEST(StagesCatalogueTest, TheNewItemGroupsGiveTheirStagesItemsAndGaps) {
         float Gap;
     };
     const std::vector<GroupRow> expected{
-        {"Accommodation", "Accommodation1",
-         {"AccommodationIntro", "AccommodationOpen", "AccommodationOpened", "AccommodationActivate"}, 10.0f},
+        {"Accommodation",
+         "Accommodation1",
+         {"AccommodationIntro", "AccommodationOpen", "AccommodationOpened", "AccommodationActivate"},
+         10.0f},
         {"Job1", "Job1.1", {"Job1Intro", "Job1Activate"}, 15.0f},
         {"Food", "Food1", {"FoodIntro", "FoodActivate"}, 15.0f},
         {"Job2", "Job1.2", {"Job2Intro", "Job2Activate"}, 15.0f},

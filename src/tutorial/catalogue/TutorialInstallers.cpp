@@ -51,8 +51,8 @@ void TutorialInstaller::InstallBindings(di::Container& container) {
     container.Bind<TutorialDialogSystem>()
         .FromMethod([](di::Container& context) {
             auto system = std::make_shared<TutorialDialogSystem>();
-            system->DialogPresenter =
-                std::make_shared<GameView::DefaultDialogPresenter>(std::make_shared<GameView::DialogEventsDispatcher>());
+            system->DialogPresenter = std::make_shared<GameView::DefaultDialogPresenter>(
+                std::make_shared<GameView::DialogEventsDispatcher>());
             system->DialogManager = std::make_shared<GameView::DialogManager>(
                 system->DialogPresenter,
                 std::make_shared<TutorialDialogFactory>(context.Resolve<TutorialDialogPathResolver>(),
@@ -70,8 +70,8 @@ void TutorialInstaller::InstallBindings(di::Container& container) {
     // The game scene fills its tutorial overlay; the screens read the passed stages.
     container.Bind<GameView::ISceneOverlayClient>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<GameView::ISceneOverlayClient> {
-            return std::make_shared<TutorialLayerClient>(context.Resolve<TutorialLayer>(),
-                                                         context.Resolve<TutorialDialogSystem>()->DialogPresenter);
+            return std::make_shared<TutorialLayerClient>(
+                context.Resolve<TutorialLayer>(), context.Resolve<TutorialDialogSystem>()->DialogPresenter);
         })
         .AsSingle();
     container.Bind<ITutorialProgress>().To<TutorialProgressInfo>().AsSingle();
@@ -81,7 +81,8 @@ void BankTutorialInstaller::InstallBindings(di::Container& container) {
     BindStages(container, StageInstaller::BankTutorial);
 }
 
-StagesInstaller::StagesInstaller(std::shared_ptr<TutorialStarter> starter, std::vector<std::shared_ptr<Stage>> stages) {
+StagesInstaller::StagesInstaller(std::shared_ptr<TutorialStarter> starter,
+                                 std::vector<std::shared_ptr<Stage>> stages) {
     for (auto& stage : stages) {
         starter->AddStage(std::move(stage));
     }
@@ -101,8 +102,8 @@ std::shared_ptr<Stage> MakeStage(const StageDefinition& definition, std::shared_
 
 void BindStages(di::Container& container, StageInstaller installer) {
     for (const StageDefinition& definition : StagesCatalogue::Stages()) {
-        const StageScripts::Factory* script = definition.Installer == installer ? StageScripts::Find(definition.Name)
-                                                                                : nullptr;
+        const StageScripts::Factory* script =
+            definition.Installer == installer ? StageScripts::Find(definition.Name) : nullptr;
         if (!script) {
             continue;
         }

@@ -50,7 +50,9 @@ public:
     TutorialMessageBehaviour* m_Message = nullptr;
 
     void SetMessage(std::string message, std::optional<MessageArgs> args);
-    void SetInteractable(std::function<void()> completionHandler) { m_Completion = std::move(completionHandler); }
+    void SetInteractable(std::function<void()> completionHandler) {
+        m_Completion = std::move(completionHandler);
+    }
     // Called by the continue control.
     void Done();
 

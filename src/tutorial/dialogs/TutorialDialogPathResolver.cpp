@@ -6,7 +6,8 @@
 
 namespace Tutorial {
 
-TutorialDialogPathResolver::TutorialDialogPathResolver(std::string defaultPath) : m_DefaultPath(std::move(defaultPath)) {
+TutorialDialogPathResolver::TutorialDialogPathResolver(std::string defaultPath)
+    : m_DefaultPath(std::move(defaultPath)) {
     DebugUtils::Assert::IsTrue(!m_DefaultPath.empty());
 }
 

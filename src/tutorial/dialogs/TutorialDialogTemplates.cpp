@@ -37,19 +37,27 @@ struct Look {
 };
 
 constexpr Look Looks[] = {
-    {TutorialDialogTemplates::DefaultPath, "tutorial_guide", DialogOrientation::Right, false, Control::Continue},
-    {"Prefabs/MetaTutorialDialogPanel", "tutorial_quenby", DialogOrientation::Right, false, Control::Continue},
-    {"Prefabs/MetaIntroTutorialDialogPanel", "tutorial_father", DialogOrientation::Right, false, Control::Continue},
+    {TutorialDialogTemplates::DefaultPath, "tutorial_guide", DialogOrientation::Right, false,
+     Control::Continue},
+    {"Prefabs/MetaTutorialDialogPanel", "tutorial_quenby", DialogOrientation::Right, false,
+     Control::Continue},
+    {"Prefabs/MetaIntroTutorialDialogPanel", "tutorial_father", DialogOrientation::Right, false,
+     Control::Continue},
     {"Prefabs/GoalsTutorialDialogPanel", "", DialogOrientation::Right, true, Control::Continue},
-    {"Prefabs/DailyBonusTutorialDialogPanel", "tutorial_guide", DialogOrientation::Left, true, Control::Continue},
+    {"Prefabs/DailyBonusTutorialDialogPanel", "tutorial_guide", DialogOrientation::Left, true,
+     Control::Continue},
     {"Prefabs/MetaTutorialDialogPanel2", "tutorial_quenby", DialogOrientation::Right, false, Control::Close},
     {"Prefabs/TutorialDialogPanel2", "tutorial_guide", DialogOrientation::Right, false, Control::Close},
-    {"Prefabs/MetaIntroTutorialDialogPanel2", "tutorial_father", DialogOrientation::Right, false, Control::Close},
+    {"Prefabs/MetaIntroTutorialDialogPanel2", "tutorial_father", DialogOrientation::Right, false,
+     Control::Close},
     {"Prefabs/TutorialDialogPanel3", "tutorial_guide", DialogOrientation::Left, false, Control::Continue},
-    {"Prefabs/FatherAndGirlsDialogPanel", "tutorial_family", DialogOrientation::Right, false, Control::Continue},
+    {"Prefabs/FatherAndGirlsDialogPanel", "tutorial_family", DialogOrientation::Right, false,
+     Control::Continue},
     {"Prefabs/TutorialDialogPanelEmpty", "", DialogOrientation::Right, false, Control::Continue},
-    {"Prefabs/TutorialDialogPanelBank", "tutorial_banker", DialogOrientation::Right, false, Control::Continue},
-    {"Prefabs/AccommodationTutorialDialogPanel", "tutorial_guide", DialogOrientation::Left, true, Control::Continue},
+    {"Prefabs/TutorialDialogPanelBank", "tutorial_banker", DialogOrientation::Right, false,
+     Control::Continue},
+    {"Prefabs/AccommodationTutorialDialogPanel", "tutorial_guide", DialogOrientation::Left, true,
+     Control::Continue},
 };
 
 void BuildBubble(GameObject& root, const Look& look) {
@@ -87,7 +95,8 @@ void BuildBubble(GameObject& root, const Look& look) {
         GameObject* button = bubble->CreateChild("Continue");
         ScreenKit::PlaceAt(*button, {1.0f, 0.0f}, {-Margin, 12.0f}, {150.0f, 40.0f});
         control = ScreenKit::Button(*button, "button");
-        ScreenKit::Translate(*ScreenKit::AddCaption(*control, CaptionText), TutorialDialogTemplates::ContinueKey);
+        ScreenKit::Translate(*ScreenKit::AddCaption(*control, CaptionText),
+                             TutorialDialogTemplates::ContinueKey);
     } else {
         GameObject* button = bubble->CreateChild("Close");
         ScreenKit::PlaceAt(*button, {1.0f, 1.0f}, {-8.0f, -8.0f}, {40.0f, 40.0f});

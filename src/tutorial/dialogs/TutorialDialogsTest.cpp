@@ -33,9 +33,8 @@ protected:
 
     void StartTwoMessages(std::string stage, std::optional<std::string> first = std::nullopt,
                           std::optional<std::string> second = std::nullopt) {
-        World.AddStage(std::move(stage), [first, second](TutorialLayer& layer) {
-            return TwoMessages(layer, first, second);
-        });
+        World.AddStage(std::move(stage),
+                       [first, second](TutorialLayer& layer) { return TwoMessages(layer, first, second); });
         World.Report("Main");
         World.Tick();
     }
@@ -131,7 +130,8 @@ TEST_F(TutorialDialogsTest, NamedPlaceholdersAreTheNameAndPictures) {
     World.Table->Add("Tutorial", "Hello1", "Hi, {Name}!{Coin}");
     World.Table->Add("Tutorial", "Args1", "{0} coins");
     StartTwoMessages("Hello", std::nullopt, std::string("Missing"));
-    EXPECT_EQ(Message(), "Hi, " + engine::widgets::EscapeMarkup("<b>Bo</b>") + "!\n\n<sprite name=\"Coin\">\n\n");
+    EXPECT_EQ(Message(),
+              "Hi, " + engine::widgets::EscapeMarkup("<b>Bo</b>") + "!\n\n<sprite name=\"Coin\">\n\n");
     const auto spans = engine::widgets::ParseTextMarkup(Message(), {}, 20.0f);
     ASSERT_FALSE(spans.empty());
     EXPECT_EQ(spans.front().Text, "Hi, <b>Bo</b>!");

@@ -25,16 +25,18 @@ float RotationOf(PointerLocation location) {
     return static_cast<float>(static_cast<int>(location)) * 90.0f;
 }
 
-Target::Target(std::string marker, std::optional<HighlightedArea> area, std::optional<Tutorial::Pointer> pointer,
-               engine::widgets::Selectable* interactable)
+Target::Target(std::string marker, std::optional<HighlightedArea> area,
+               std::optional<Tutorial::Pointer> pointer, engine::widgets::Selectable* interactable)
     : m_Marker(std::move(marker)),
       m_Area(area),
       m_Pointer(pointer),
       m_Interactable(interactable),
-      m_InteractableLifetime(interactable ? interactable->GetGameObject().GetLifetime() : std::weak_ptr<void>{}) {}
+      m_InteractableLifetime(interactable ? interactable->GetGameObject().GetLifetime()
+                                          : std::weak_ptr<void>{}) {}
 
 engine::widgets::Selectable* Target::InteractableTarget() const {
-    if (!m_Interactable || m_InteractableLifetime.expired() || m_Interactable->GetGameObject().IsDestroyed()) {
+    if (!m_Interactable || m_InteractableLifetime.expired() ||
+        m_Interactable->GetGameObject().IsDestroyed()) {
         return nullptr;
     }
     return m_Interactable;

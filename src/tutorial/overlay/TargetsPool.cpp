@@ -45,7 +45,8 @@ void TargetsPool::AddTarget(std::shared_ptr<ITarget> target) {
 }
 
 void TargetsPool::RemoveTarget(const ITarget* target) {
-    auto it = std::find_if(m_Targets.begin(), m_Targets.end(), [target](const auto& t) { return t.get() == target; });
+    auto it = std::find_if(m_Targets.begin(), m_Targets.end(),
+                           [target](const auto& t) { return t.get() == target; });
     if (it != m_Targets.end()) {
         m_Targets.erase(it);
     }
@@ -71,7 +72,8 @@ std::vector<Pointer> TargetsPool::GetAllPointers(std::string_view marker) const 
     return AllOf<Pointer>(m_Targets, marker, [](const ITarget& t) { return t.GetPointer(); });
 }
 
-std::vector<engine::widgets::Selectable*> TargetsPool::GetAllInteractableTargets(std::string_view marker) const {
+std::vector<engine::widgets::Selectable*> TargetsPool::GetAllInteractableTargets(
+    std::string_view marker) const {
     return AllOf<engine::widgets::Selectable*>(m_Targets, marker, [](const ITarget& t) {
         engine::widgets::Selectable* target = t.InteractableTarget();
         return target ? std::optional<engine::widgets::Selectable*>(target) : std::nullopt;

@@ -11,8 +11,8 @@
 
 namespace Tutorial {
 
-void TutorialBlockerBehaviour::SetTarget(engine::widgets::Selectable* target, std::function<void()> completion,
-                                         bool activateTarget) {
+void TutorialBlockerBehaviour::SetTarget(engine::widgets::Selectable* target,
+                                         std::function<void()> completion, bool activateTarget) {
     m_Target = target;
     m_TargetLifetime = target ? target->GetGameObject().GetLifetime() : std::weak_ptr<void>{};
     m_Completion = std::move(completion);

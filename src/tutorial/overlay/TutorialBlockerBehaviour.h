@@ -21,7 +21,8 @@ class TutorialBlockerBehaviour final : public engine::Behaviour,
                                        public engine::widgets::IPointerExitHandler {
 public:
     // Replaces an earlier wait, which then never completes.
-    void SetTarget(engine::widgets::Selectable* target, std::function<void()> completion, bool activateTarget);
+    void SetTarget(engine::widgets::Selectable* target, std::function<void()> completion,
+                   bool activateTarget);
     void Reset();
     bool HasWait() const { return static_cast<bool>(m_Completion); }
 

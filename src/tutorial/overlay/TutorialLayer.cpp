@@ -122,10 +122,12 @@ TutorialLayer::Wait TutorialLayer::WaitUserInteraction(std::string_view marker, 
     return nullptr;
 }
 
-TutorialLayer::Wait TutorialLayer::WaitUserInteraction(engine::widgets::Selectable& button, bool activateButton) {
+TutorialLayer::Wait TutorialLayer::WaitUserInteraction(engine::widgets::Selectable& button,
+                                                       bool activateButton) {
     auto wait = std::make_shared<WaitUntilDone>();
     if (TutorialBlockerBehaviour* blocker = GetBlocker()) {
-        blocker->SetTarget(&button, [wait] { wait->Done(); }, activateButton);
+        blocker->SetTarget(
+            &button, [wait] { wait->Done(); }, activateButton);
     }
     return wait;
 }
@@ -133,12 +135,14 @@ TutorialLayer::Wait TutorialLayer::WaitUserInteraction(engine::widgets::Selectab
 TutorialLayer::Wait TutorialLayer::WaitUserInteraction() {
     auto wait = std::make_shared<WaitUntilDone>();
     if (TutorialBlockerBehaviour* blocker = GetBlocker()) {
-        blocker->SetTarget(nullptr, [wait] { wait->Done(); }, false);
+        blocker->SetTarget(
+            nullptr, [wait] { wait->Done(); }, false);
     }
     return wait;
 }
 
-TutorialLayer::Wait TutorialLayer::HighlightPointAndWaitUserInteraction(std::string_view marker, bool activateButton) {
+TutorialLayer::Wait TutorialLayer::HighlightPointAndWaitUserInteraction(std::string_view marker,
+                                                                        bool activateButton) {
     Highlight(marker);
     ShowPointer(marker);
     return WaitUserInteraction(marker, activateButton);
@@ -235,7 +239,8 @@ std::vector<Pointer> TutorialLayer::GetAllPointers(std::string_view marker) cons
     return m_TargetsPool->GetAllPointers(marker);
 }
 
-std::vector<engine::widgets::Selectable*> TutorialLayer::GetAllInteractableTargets(std::string_view marker) const {
+std::vector<engine::widgets::Selectable*> TutorialLayer::GetAllInteractableTargets(
+    std::string_view marker) const {
     return m_TargetsPool->GetAllInteractableTargets(marker);
 }
 

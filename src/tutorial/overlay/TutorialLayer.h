@@ -38,8 +38,10 @@ public:
 
     TutorialLayer(std::shared_ptr<DialogPerformer> dialogPerformer,
                   di::Optional<GameView::IDialogPresenter> gameDialogPresenter,
-                  di::Optional<GameView::LayersManager> layersManager, std::shared_ptr<TargetsPool> targetsPool,
-                  std::shared_ptr<TutorialEventsDispatcher> dispatcher, std::shared_ptr<TutorialProgress> progress);
+                  di::Optional<GameView::LayersManager> layersManager,
+                  std::shared_ptr<TargetsPool> targetsPool,
+                  std::shared_ptr<TutorialEventsDispatcher> dispatcher,
+                  std::shared_ptr<TutorialProgress> progress);
 
     // The game scene's parts; null detaches.
     void SetHighlighter(TutorialHighlightBehaviour* highlighter);

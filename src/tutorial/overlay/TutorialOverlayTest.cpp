@@ -44,7 +44,8 @@ protected:
     }
 
     void StartTapStage(bool activate) {
-        World.AddStage("TapShop", [activate](TutorialLayer& layer) { return TapOn(layer, "Shop", activate); });
+        World.AddStage("TapShop",
+                       [activate](TutorialLayer& layer) { return TapOn(layer, "Shop", activate); });
         World.Report("Main");
         World.Tick();
     }
@@ -125,7 +126,8 @@ TEST_F(TutorialOverlayTest, CustomOffsetsReplaceTheExtraSizeAndShiftTheArea) {
 
 TEST_F(TutorialOverlayTest, TheCentreKindsPointAtTheMiddleTurnedLikeTheirSide) {
     StartTapStage(true);
-    World.Layer()->ShowPointer(Pointer{&Shop->GetGameObject().GetRectTransform(), PointerLocation::CenterBottom});
+    World.Layer()->ShowPointer(
+        Pointer{&Shop->GetGameObject().GetRectTransform(), PointerLocation::CenterBottom});
     World.Tick();
     EXPECT_NEAR(Hand().GetRectTransform().GetWorldPosition().X, 100, Tolerance);
     EXPECT_NEAR(Hand().GetRectTransform().GetWorldPosition().Y, 130, Tolerance);
@@ -147,7 +149,8 @@ TEST_F(TutorialOverlayTest, TheControlShownLastWinsItsMarker) {
     auto* second = World.AddMarkedButton("Shop", {0, 600, 50, 50});
     auto pool = World.Container.Resolve<TargetsPool>();
     EXPECT_EQ(pool->GetInteractableTarget("Shop"), second);
-    EXPECT_EQ(pool->GetAllInteractableTargets("Shop"), (std::vector<engine::widgets::Selectable*>{Shop, second}));
+    EXPECT_EQ(pool->GetAllInteractableTargets("Shop"),
+              (std::vector<engine::widgets::Selectable*>{Shop, second}));
 
     second->GetGameObject().SetActive(false);
     EXPECT_EQ(pool->GetInteractableTarget("Shop"), Shop);

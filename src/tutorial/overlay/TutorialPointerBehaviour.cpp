@@ -53,8 +53,10 @@ void TutorialPointerBehaviour::Place() {
         return;
     }
     const std::array<engine::Vector2, 4> c = target->GetWorldCorners();
-    const engine::Vector2 min{std::min({c[0].X, c[1].X, c[2].X, c[3].X}), std::min({c[0].Y, c[1].Y, c[2].Y, c[3].Y})};
-    const engine::Vector2 max{std::max({c[0].X, c[1].X, c[2].X, c[3].X}), std::max({c[0].Y, c[1].Y, c[2].Y, c[3].Y})};
+    const engine::Vector2 min{std::min({c[0].X, c[1].X, c[2].X, c[3].X}),
+                              std::min({c[0].Y, c[1].Y, c[2].Y, c[3].Y})};
+    const engine::Vector2 max{std::max({c[0].X, c[1].X, c[2].X, c[3].X}),
+                              std::max({c[0].Y, c[1].Y, c[2].Y, c[3].Y})};
     m_Hand->SetWorldPosition(min + (max - min) * m_Pivot);
 }
 

@@ -7,7 +7,8 @@
 
 namespace Tutorial {
 
-Stage::Stage(std::string name, std::shared_ptr<IScript> script, std::shared_ptr<const TutorialProgress> progress)
+Stage::Stage(std::string name, std::shared_ptr<IScript> script,
+             std::shared_ptr<const TutorialProgress> progress)
     : m_Name(std::move(name)), m_Script(std::move(script)), m_Progress(std::move(progress)) {
     DebugUtils::Assert::IsTrue(!m_Name.empty());
     DebugUtils::Assert::IsNotNull(m_Script);

@@ -17,12 +17,15 @@ namespace Tutorial {
 // A named tutorial stage: its script and the conditions under which it may start.
 class Stage {
 public:
-    Stage(std::string name, std::shared_ptr<IScript> script, std::shared_ptr<const TutorialProgress> progress);
+    Stage(std::string name, std::shared_ptr<IScript> script,
+          std::shared_ptr<const TutorialProgress> progress);
 
     const std::string& Name() const { return m_Name; }
     // None or empty: no condition.
     const std::optional<std::vector<std::string>>& DependentStages() const { return m_DependentStages; }
-    void SetDependentStages(std::optional<std::vector<std::string>> stages) { m_DependentStages = std::move(stages); }
+    void SetDependentStages(std::optional<std::vector<std::string>> stages) {
+        m_DependentStages = std::move(stages);
+    }
     // After its steps, the next ready stage at the same location follows at once.
     bool ContinueStages() const { return m_ContinueStages; }
     void SetContinueStages(bool value) { m_ContinueStages = value; }

@@ -6,7 +6,8 @@
 
 namespace Tutorial {
 
-TutorialGuard::TutorialGuard(std::string tag, std::string stage, std::shared_ptr<const GameCore::IGuard> normalGuard,
+TutorialGuard::TutorialGuard(std::string tag, std::string stage,
+                             std::shared_ptr<const GameCore::IGuard> normalGuard,
                              std::shared_ptr<const TutorialProgress> progress,
                              std::shared_ptr<const ProjectUtils::GameState> gameState)
     : m_Tag(std::move(tag)),

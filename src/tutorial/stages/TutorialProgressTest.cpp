@@ -120,7 +120,8 @@ TEST_F(TutorialEventsTest, MarkingTheMainPartEndThroughTheStageSendsTheCompletio
 
 TEST_F(TutorialEventsTest, MarkingTheMainPartEndByLoadSendsNothing) {
     SaveHandler handler(World.Progress());
-    const SaveSystem::Json saved = SaveSystem::Json::parse(R"({"Tutorial":{"PassedStages":["MainPartEnd"]}})");
+    const SaveSystem::Json saved =
+        SaveSystem::Json::parse(R"({"Tutorial":{"PassedStages":["MainPartEnd"]}})");
     handler.Load(SaveSystem::JsonReadValueContainer(saved));
     EXPECT_TRUE(World.Progress()->IsMainTutorCompleted());
     EXPECT_TRUE(Attribution->Events.empty());
@@ -172,8 +173,9 @@ TEST(TutorialGuardTest, TheStageOpensTheFeatureOnlyWithTheTutorialOn) {
         bool Normal;
         bool Open;
     };
-    for (const Case& c : {Case{true, true, false, true}, Case{true, false, false, false}, Case{true, false, true, true},
-                          Case{false, true, false, false}, Case{false, false, true, true}}) {
+    for (const Case& c :
+         {Case{true, true, false, true}, Case{true, false, false, false}, Case{true, false, true, true},
+          Case{false, true, false, false}, Case{false, false, true, true}}) {
         auto progress = std::make_shared<TutorialProgress>();
         if (c.Passed) {
             progress->MarkStageAsPassed("Store");

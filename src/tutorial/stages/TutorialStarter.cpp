@@ -150,8 +150,8 @@ void TutorialStarter::AbortRun(std::string_view why) {
     if (!m_RunningStage) {
         return;
     }
-    engine::Log::Warning("The tutorial stage " + m_RunningStage->Name() + " ended before its steps did: " +
-                         std::string(why));
+    engine::Log::Warning("The tutorial stage " + m_RunningStage->Name() +
+                         " ended before its steps did: " + std::string(why));
     m_RunningStage = nullptr;
     m_Progress->FinishStage();
     m_Dispatcher->OnStageFinished();

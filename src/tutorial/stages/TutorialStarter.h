@@ -21,10 +21,13 @@ class TutorialLayer;
 // on the overlay, followed by the stages it chains to at the same location.
 class TutorialStarter : public std::enable_shared_from_this<TutorialStarter> {
 public:
-    using Inject = di::Deps<TutorialEventsDispatcher, TutorialProgress, ProjectUtils::GameState, TutorialLayer>;
+    using Inject =
+        di::Deps<TutorialEventsDispatcher, TutorialProgress, ProjectUtils::GameState, TutorialLayer>;
 
-    TutorialStarter(std::shared_ptr<TutorialEventsDispatcher> dispatcher, std::shared_ptr<TutorialProgress> progress,
-                    std::shared_ptr<const ProjectUtils::GameState> gameState, std::shared_ptr<TutorialLayer> layer);
+    TutorialStarter(std::shared_ptr<TutorialEventsDispatcher> dispatcher,
+                    std::shared_ptr<TutorialProgress> progress,
+                    std::shared_ptr<const ProjectUtils::GameState> gameState,
+                    std::shared_ptr<TutorialLayer> layer);
 
     void AddStage(std::shared_ptr<Stage> stage);
     const std::vector<std::shared_ptr<Stage>>& GetStages() const { return m_Stages; }

@@ -28,11 +28,15 @@ namespace Tutorial::Testing {
 // Every tutorial event as text: "started Food", "step Food/Tap", "marked Food", "finished".
 class EventsRecorder final : public ITutorialHandler {
 public:
-    void OnStageStarted(std::string_view stage) override { Events.push_back("started " + std::string(stage)); }
+    void OnStageStarted(std::string_view stage) override {
+        Events.push_back("started " + std::string(stage));
+    }
     void OnStepFinished(std::string_view stage, std::string_view step) override {
         Events.push_back("step " + std::string(stage) + "/" + std::string(step));
     }
-    void OnStageMarkedFinished(std::string_view stage) override { Events.push_back("marked " + std::string(stage)); }
+    void OnStageMarkedFinished(std::string_view stage) override {
+        Events.push_back("marked " + std::string(stage));
+    }
     void OnStageFinished() override { Events.push_back("finished"); }
 
     std::vector<std::string> Events;
@@ -105,8 +109,9 @@ public:
         return stage;
     }
     std::shared_ptr<Stage> AddFinishingStage(std::string name, std::vector<std::string> locations = {}) {
-        return AddStage(std::move(name), [](TutorialLayer& layer) { return WaitThenFinish(layer, 1, true); },
-                        std::move(locations));
+        return AddStage(
+            std::move(name), [](TutorialLayer& layer) { return WaitThenFinish(layer, 1, true); },
+            std::move(locations));
     }
 
     // A button of the main view with a marker.

@@ -39,14 +39,16 @@ inline void ExecutePointerUp(GameObject* object, const PointerEventData& data) {
     ExecutePointerEvent<IPointerUpHandler>(object, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
 }
 inline void ExecutePointerEnter(GameObject* object, const PointerEventData& data) {
-    ExecutePointerEvent<IPointerEnterHandler>(object, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    ExecutePointerEvent<IPointerEnterHandler>(object,
+                                              [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 inline void ExecutePointerExit(GameObject* object, const PointerEventData& data) {
     ExecutePointerEvent<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
 }
 // A click made by code: the control reacts as to a tap.
 inline void ExecutePointerClick(GameObject* object, const PointerEventData& data = {}) {
-    ExecutePointerEvent<IPointerClickHandler>(object, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    ExecutePointerEvent<IPointerClickHandler>(object,
+                                              [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 }  // namespace engine::widgets

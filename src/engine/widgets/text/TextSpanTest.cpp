@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A typed text shows as typed inside markup, whatever tags it holds.
 TEST(EscapeMarkupTest, TheTextShowsAsWritten) {
-    for (const char* typed : {"Ann", "<b>Bo</b>", "<sprite name=coin>", "a</noparse><b>b", "</noparse>", ""}) {
+    for (const char* typed :
+         {"Ann", "<b>Bo</b>", "<sprite name=coin>", "a</noparse><b>b", "</noparse>", ""}) {
         EXPECT_EQ(Describe(ParseTextMarkup("<i>" + EscapeMarkup(typed) + "</i>", White, 20.0f)),
                   std::string(typed).empty() ? "" : std::string(typed) + " i")
             << typed;
