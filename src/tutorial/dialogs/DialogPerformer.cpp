@@ -41,7 +41,7 @@ std::shared_ptr<WaitUntilDone> DialogPerformer::ShowAndWait(std::string_view dia
     rect.SetAnchorMax({1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
     rect.SetAnchoredPosition({0.0f, 0.0f});
-    rect.SetPivot({PivotX(orientation ? orientation->Orientation() : DialogOrientation::Right), 0.0f});
+    rect.SetPivot({PivotX(orientation ? orientation->Orientation : DialogOrientation::Right), 0.0f});
 
     auto* panel = dialog->GetComponent<TutorialDialogPanelBehaviour>();
     if (!panel) {

@@ -20,7 +20,7 @@ void TutorialMessageBehaviour::SetText(std::string message, std::optional<Messag
 }
 
 void TutorialMessageBehaviour::UpdateText() {
-    m_OnTextChanged.Invoke(GetText());
+    OnTextChanged.Invoke(GetText());
 }
 
 std::string TutorialMessageBehaviour::GetText() const {
@@ -47,8 +47,8 @@ std::string TutorialMessageBehaviour::GetText() const {
 }
 
 void TutorialDialogPanelBehaviour::SetMessage(std::string message, std::optional<MessageArgs> args) {
-    if (m_Message) {
-        m_Message->SetText(std::move(message), std::move(args));
+    if (Message) {
+        Message->SetText(std::move(message), std::move(args));
     }
 }
 

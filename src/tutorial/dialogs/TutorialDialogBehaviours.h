@@ -30,7 +30,7 @@ public:
               std::shared_ptr<const LocalizationUtils::Localization> localization);
 
     // Wired by the template to the label that shows it.
-    engine::Event<std::string> m_OnTextChanged;
+    engine::Event<std::string> OnTextChanged;
 
     void SetText(std::string message, std::optional<MessageArgs> args);
     void UpdateText();
@@ -47,7 +47,7 @@ private:
 // A speech bubble: its message and the action its continue control runs.
 class TutorialDialogPanelBehaviour final : public engine::Behaviour {
 public:
-    TutorialMessageBehaviour* m_Message = nullptr;
+    TutorialMessageBehaviour* Message = nullptr;
 
     void SetMessage(std::string message, std::optional<MessageArgs> args);
     void SetInteractable(std::function<void()> completionHandler) {
@@ -63,8 +63,7 @@ private:
 // Which side of the screen a bubble leans to.
 class TutorialDialogOrientationBehaviour final : public engine::Behaviour {
 public:
-    DialogOrientation m_Orientation = DialogOrientation::Default;
-    DialogOrientation Orientation() const { return m_Orientation; }
+    DialogOrientation Orientation = DialogOrientation::Default;
 };
 
 }  // namespace Tutorial

@@ -61,7 +61,7 @@ constexpr Look Looks[] = {
 };
 
 void BuildBubble(GameObject& root, const Look& look) {
-    root.AddComponent<TutorialDialogOrientationBehaviour>()->m_Orientation = look.Orientation;
+    root.AddComponent<TutorialDialogOrientationBehaviour>()->Orientation = look.Orientation;
     auto* panel = root.AddComponent<TutorialDialogPanelBehaviour>();
 
     GameObject* bubble = root.CreateChild("Bubble");
@@ -87,8 +87,8 @@ void BuildBubble(GameObject& root, const Look& look) {
     ScreenKit::Place(*messageObject, {0.0f, 0.0f}, {1.0f, 1.0f}, {Margin, 58.0f}, {-Margin, -Margin});
     engine::widgets::Text* label = ScreenKit::Label(*messageObject, MessageText);
     auto* message = messageObject->AddComponent<TutorialMessageBehaviour>();
-    ScreenKit::BindText(message->m_OnTextChanged, *label);
-    panel->m_Message = message;
+    ScreenKit::BindText(message->OnTextChanged, *label);
+    panel->Message = message;
 
     engine::widgets::Button* control = nullptr;
     if (look.Kind == Control::Continue) {

@@ -19,8 +19,8 @@ void TutorialHighlightAreaBehaviour::Place(const engine::RectTransform& target) 
     for (const engine::Vector2& corner : corners) {
         centre = centre + corner * 0.25f;
     }
-    const engine::Vector2 centreOffset = m_Offsets.CentreOffset();
-    if (m_Offsets.CustomOffsets && (centreOffset.X != 0.0f || centreOffset.Y != 0.0f)) {
+    const engine::Vector2 centreOffset = Offsets.CentreOffset();
+    if (Offsets.CustomOffsets && (centreOffset.X != 0.0f || centreOffset.Y != 0.0f)) {
         centre = centre + area.TransformVector(centreOffset);
     }
     area.SetWorldPosition(centre);
@@ -35,17 +35,17 @@ void TutorialHighlightAreaBehaviour::Place(const engine::RectTransform& target) 
         maxX = std::max(maxX, local.X);
         maxY = std::max(maxY, local.Y);
     }
-    const float extraWidth = m_Offsets.CustomOffsets ? m_Offsets.ExtraWidth() : m_ExtraSize;
-    const float extraHeight = m_Offsets.CustomOffsets ? m_Offsets.ExtraHeight() : m_ExtraSize;
+    const float extraWidth = Offsets.CustomOffsets ? Offsets.ExtraWidth() : ExtraSize;
+    const float extraHeight = Offsets.CustomOffsets ? Offsets.ExtraHeight() : ExtraSize;
     area.SetSizeDelta({maxX - minX + extraWidth, maxY - minY + extraHeight});
 }
 
 void TutorialHighlightBehaviour::Highlight(engine::RectTransform* target, const Offsets& offsets) {
     m_Target = target;
     m_TargetLifetime = target ? target->GetGameObject().GetLifetime() : std::weak_ptr<void>{};
-    for (TutorialHighlightAreaBehaviour* area : m_Areas) {
+    for (TutorialHighlightAreaBehaviour* area : Areas) {
         area->GetGameObject().SetActive(target != nullptr);
-        area->m_Offsets = offsets;
+        area->Offsets = offsets;
     }
     PlaceAreas();
 }
@@ -63,7 +63,7 @@ void TutorialHighlightBehaviour::LateUpdate(float) {
 
 void TutorialHighlightBehaviour::PlaceAreas() {
     if (const engine::RectTransform* target = GetTarget()) {
-        for (TutorialHighlightAreaBehaviour* area : m_Areas) {
+        for (TutorialHighlightAreaBehaviour* area : Areas) {
             area->Place(*target);
         }
     }

@@ -14,8 +14,8 @@ namespace Tutorial {
 class TutorialHighlightAreaBehaviour final : public engine::Behaviour {
 public:
     // Room added to both the width and the height when the offsets are not custom.
-    float m_ExtraSize = 0.0f;
-    Offsets m_Offsets;
+    float ExtraSize = 0.0f;
+    Tutorial::Offsets Offsets;
 
     // Over the target's four canvas corners.
     void Place(const engine::RectTransform& target);
@@ -25,7 +25,7 @@ public:
 // frame, since it may move or scroll.
 class TutorialHighlightBehaviour final : public engine::Behaviour {
 public:
-    std::vector<TutorialHighlightAreaBehaviour*> m_Areas;
+    std::vector<TutorialHighlightAreaBehaviour*> Areas;
 
     // Null highlights nothing.
     void Highlight(engine::RectTransform* target, const Offsets& offsets);

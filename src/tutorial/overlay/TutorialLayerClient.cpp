@@ -22,8 +22,8 @@ TutorialHighlightBehaviour* BuildBlackout(engine::GameObject& root) {
     auto* highlight = blackout->AddComponent<TutorialHighlightBehaviour>();
     engine::GameObject* areaObject = blackout->CreateChild("HighlightArea");
     auto* area = areaObject->AddComponent<TutorialHighlightAreaBehaviour>();
-    area->m_ExtraSize = TutorialLayerClient::HighlightExtraSize;
-    highlight->m_Areas.push_back(area);
+    area->ExtraSize = TutorialLayerClient::HighlightExtraSize;
+    highlight->Areas.push_back(area);
     areaObject->SetActive(false);
     blackout->SetActive(false);
     return highlight;
@@ -44,9 +44,9 @@ TutorialPointerBehaviour* BuildPointer(engine::GameObject& root) {
     picture->SetSprite("tutorial_hand");
     picture->SetRaycastTarget(false);
     auto* animation = pointerObject->AddComponent<TutorialPointerAnimationBehaviour>();
-    animation->m_Moving = &image->GetRectTransform();
-    pointer->m_Hand = &hand;
-    pointer->m_Animation = animation;
+    animation->Moving = &image->GetRectTransform();
+    pointer->Hand = &hand;
+    pointer->Animation = animation;
     pointerObject->SetActive(false);
     return pointer;
 }

@@ -11,10 +11,10 @@ constexpr std::string_view ItemPlaceholder = "{0}";
 }  // namespace
 
 void TutorialMarkerBehaviour::SetItem(std::string_view itemName) {
-    if (m_Marker.empty()) {
+    if (Marker.empty()) {
         m_ItemMarker = std::string(itemName);
     } else {
-        std::string marker = m_Marker;
+        std::string marker = Marker;
         for (std::size_t at = marker.find(ItemPlaceholder); at != std::string::npos;
              at = marker.find(ItemPlaceholder, at + itemName.size())) {
             marker.replace(at, ItemPlaceholder.size(), itemName);
@@ -27,7 +27,7 @@ void TutorialMarkerBehaviour::SetItem(std::string_view itemName) {
 }
 
 std::string TutorialMarkerBehaviour::GetMarker() const {
-    return m_ItemMarker.value_or(m_Marker);
+    return m_ItemMarker.value_or(Marker);
 }
 
 void TutorialMarkerBehaviour::Start() {
@@ -56,14 +56,14 @@ void TutorialMarkerBehaviour::Register() {
     }
     if (!m_Target) {
         std::optional<HighlightedArea> area;
-        if (m_AreaTarget) {
-            area = HighlightedArea{m_AreaTarget, m_AreaOffsets};
+        if (AreaTarget) {
+            area = HighlightedArea{AreaTarget, AreaOffsets};
         }
         std::optional<Pointer> pointer;
-        if (m_PointerTarget) {
-            pointer = Pointer{m_PointerTarget, m_PointerLocation};
+        if (PointerTarget) {
+            pointer = Pointer{PointerTarget, PointerLocation};
         }
-        m_Target = std::make_shared<Target>(GetMarker(), area, pointer, m_Interactable);
+        m_Target = std::make_shared<Target>(GetMarker(), area, pointer, Interactable);
     }
     m_Pool->AddTarget(m_Target);
 }

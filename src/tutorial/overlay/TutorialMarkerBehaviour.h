@@ -23,12 +23,12 @@ public:
     void Init(std::shared_ptr<TargetsPool> pool) { m_Pool = std::move(pool); }
 
     // Set by the template before the object is shown.
-    std::string m_Marker;
-    engine::RectTransform* m_AreaTarget = nullptr;
-    Offsets m_AreaOffsets;
-    engine::RectTransform* m_PointerTarget = nullptr;
-    PointerLocation m_PointerLocation = PointerLocation::Left;
-    engine::widgets::Selectable* m_Interactable = nullptr;
+    std::string Marker;
+    engine::RectTransform* AreaTarget = nullptr;
+    Offsets AreaOffsets;
+    engine::RectTransform* PointerTarget = nullptr;
+    Tutorial::PointerLocation PointerLocation = Tutorial::PointerLocation::Left;
+    engine::widgets::Selectable* Interactable = nullptr;
 
     // A screen showing an item names the marker after it: the item's name, or the configured
     // marker with "{0}" standing for the name.

@@ -170,13 +170,13 @@ TEST_F(TutorialOverlayTest, TheControlShownLastWinsItsMarker) {
 
 TEST_F(TutorialOverlayTest, AnItemNamesItsMarker) {
     auto* marker = Other->GetGameObject().GetComponent<TutorialMarkerBehaviour>();
-    marker->m_Marker = "{0}Button";
+    marker->Marker = "{0}Button";
     marker->SetItem("Food1");
     auto pool = World.Container.Resolve<TargetsPool>();
     EXPECT_EQ(pool->GetInteractableTarget("Food1Button"), Other);
     EXPECT_EQ(pool->GetInteractableTarget("Other"), nullptr);
 
-    marker->m_Marker.clear();
+    marker->Marker.clear();
     marker->SetItem("Food2");
     EXPECT_EQ(pool->GetInteractableTarget("Food2"), Other);
 }

@@ -10,11 +10,11 @@ namespace Tutorial {
 
 void TutorialPointerAnimationBehaviour::Restart() {
     Stop();
-    if (!m_Moving) {
+    if (!Moving) {
         return;
     }
-    m_Moving->SetAnchoredPosition({-m_SwingDistance, 0.0f});
-    m_Tween = engine::tween::MoveAnchored(*m_Moving, {0.0f, 0.0f}, m_Duration * 0.5f)
+    Moving->SetAnchoredPosition({-SwingDistance, 0.0f});
+    m_Tween = engine::tween::MoveAnchored(*Moving, {0.0f, 0.0f}, Duration * 0.5f)
                   .SetEase(engine::tween::Ease::InOutSine)
                   .SetLoops(-1, engine::tween::LoopType::Yoyo);
 }
@@ -27,11 +27,11 @@ void TutorialPointerBehaviour::Point(engine::RectTransform* target, PointerLocat
     m_Target = target;
     m_TargetLifetime = target ? target->GetGameObject().GetLifetime() : std::weak_ptr<void>{};
     m_Pivot = PivotOf(location);
-    if (target && m_Hand) {
-        m_Hand->SetLocalRotation(RotationOf(location));
+    if (target && Hand) {
+        Hand->SetLocalRotation(RotationOf(location));
         Place();
-        if (m_Animation) {
-            m_Animation->Restart();
+        if (Animation) {
+            Animation->Restart();
         }
     }
 }
@@ -49,7 +49,7 @@ void TutorialPointerBehaviour::LateUpdate(float) {
 
 void TutorialPointerBehaviour::Place() {
     const engine::RectTransform* target = GetTarget();
-    if (!target || !m_Hand) {
+    if (!target || !Hand) {
         return;
     }
     const std::array<engine::Vector2, 4> c = target->GetWorldCorners();
@@ -57,15 +57,15 @@ void TutorialPointerBehaviour::Place() {
                               std::min({c[0].Y, c[1].Y, c[2].Y, c[3].Y})};
     const engine::Vector2 max{std::max({c[0].X, c[1].X, c[2].X, c[3].X}),
                               std::max({c[0].Y, c[1].Y, c[2].Y, c[3].Y})};
-    m_Hand->SetWorldPosition(min + (max - min) * m_Pivot);
+    Hand->SetWorldPosition(min + (max - min) * m_Pivot);
 }
 
 void TutorialPointerSetterBehaviour::OnEnable() {
-    if (!m_Pool || !m_Pointer) {
+    if (!m_Pool || !PointerBehaviour) {
         return;
     }
-    if (std::optional<Pointer> pointer = m_Pool->GetPointer(m_Marker)) {
-        m_Pointer->Point(pointer->Target, pointer->Location);
+    if (std::optional<Tutorial::Pointer> pointer = m_Pool->GetPointer(Marker)) {
+        PointerBehaviour->Point(pointer->Target, pointer->Location);
     }
 }
 

@@ -17,9 +17,9 @@ namespace Tutorial {
 // it shows.
 class TutorialPointerAnimationBehaviour final : public engine::Behaviour {
 public:
-    engine::RectTransform* m_Moving = nullptr;
-    float m_SwingDistance = 16.0f;
-    float m_Duration = 0.8f;
+    engine::RectTransform* Moving = nullptr;
+    float SwingDistance = 16.0f;
+    float Duration = 0.8f;
 
     void Restart();
     void Stop();
@@ -34,8 +34,8 @@ private:
 // The pointing hand: it stays on its target's side every frame, since the target may move.
 class TutorialPointerBehaviour final : public engine::Behaviour {
 public:
-    engine::RectTransform* m_Hand = nullptr;
-    TutorialPointerAnimationBehaviour* m_Animation = nullptr;
+    engine::RectTransform* Hand = nullptr;
+    TutorialPointerAnimationBehaviour* Animation = nullptr;
 
     void Point(engine::RectTransform* target, PointerLocation location);
     engine::RectTransform* GetTarget() const;
@@ -58,8 +58,8 @@ public:
     using Inject = di::Deps<TargetsPool>;
     void Init(std::shared_ptr<TargetsPool> pool) { m_Pool = std::move(pool); }
 
-    TutorialPointerBehaviour* m_Pointer = nullptr;
-    std::string m_Marker;
+    TutorialPointerBehaviour* PointerBehaviour = nullptr;
+    std::string Marker;
 
 protected:
     void OnEnable() override;

@@ -20,9 +20,9 @@ namespace Tutorial::Testing {
 // then the wait for a tap on the control, which it passes on.
 class LessonScript final : public IScript {
 public:
-    explicit LessonScript(std::string marker) : m_Marker(std::move(marker)) {}
+    explicit LessonScript(std::string marker) : Marker(std::move(marker)) {}
     bool IsReady() override { return true; }
-    engine::Routine GetSteps(TutorialLayer& layer) override { return Steps(layer, m_Marker); }
+    engine::Routine GetSteps(TutorialLayer& layer) override { return Steps(layer, Marker); }
 
 private:
     static engine::Routine Steps(TutorialLayer& layer, std::string marker) {
@@ -34,7 +34,7 @@ private:
         layer.ReportStageFinished();
     }
 
-    std::string m_Marker;
+    std::string Marker;
 };
 
 // Marks the control of the object (its first button) under the marker, as a screen's template
@@ -45,11 +45,11 @@ inline void AddLesson(di::Container& container, engine::GameObject& control, con
     control.SetActive(false);
     auto* marked = control.AddComponent<TutorialMarkerBehaviour>();
     marked->Init(container.Resolve<TargetsPool>());
-    marked->m_Marker = marker;
-    marked->m_AreaTarget = &control.GetRectTransform();
-    marked->m_PointerTarget = &control.GetRectTransform();
-    marked->m_PointerLocation = pointer;
-    marked->m_Interactable = button;
+    marked->Marker = marker;
+    marked->AreaTarget = &control.GetRectTransform();
+    marked->PointerTarget = &control.GetRectTransform();
+    marked->PointerLocation = pointer;
+    marked->Interactable = button;
     control.SetActive(true);
     container.Resolve<TutorialStarter>()->AddStage(std::make_shared<Stage>(
         stage, std::make_shared<LessonScript>(marker), container.Resolve<TutorialProgress>()));

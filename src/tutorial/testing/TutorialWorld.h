@@ -128,11 +128,11 @@ public:
         object->SetActive(false);
         auto* marked = object->AddComponent<TutorialMarkerBehaviour>();
         marked->Init(Container.Resolve<TargetsPool>());
-        marked->m_Marker = marker;
-        marked->m_AreaTarget = &rt;
-        marked->m_PointerTarget = &rt;
-        marked->m_PointerLocation = PointerLocation::Bottom;
-        marked->m_Interactable = button;
+        marked->Marker = marker;
+        marked->AreaTarget = &rt;
+        marked->PointerTarget = &rt;
+        marked->PointerLocation = PointerLocation::Bottom;
+        marked->Interactable = button;
         object->SetActive(true);
         Tick();
         return button;
