@@ -20,9 +20,9 @@ namespace Tutorial::Testing {
 // then the wait for a tap on the control, which it passes on.
 class LessonScript final : public IScript {
 public:
-    explicit LessonScript(std::string marker) : Marker(std::move(marker)) {}
+    explicit LessonScript(std::string marker) : m_Marker(std::move(marker)) {}
     bool IsReady() override { return true; }
-    engine::Routine GetSteps(TutorialLayer& layer) override { return Steps(layer, Marker); }
+    engine::Routine GetSteps(TutorialLayer& layer) override { return Steps(layer, m_Marker); }
 
 private:
     static engine::Routine Steps(TutorialLayer& layer, std::string marker) {
@@ -34,7 +34,7 @@ private:
         layer.ReportStageFinished();
     }
 
-    std::string Marker;
+    std::string m_Marker;
 };
 
 // Marks the control of the object (its first button) under the marker, as a screen's template
