@@ -181,5 +181,23 @@ TEST_F(TutorialOverlayTest, AnItemNamesItsMarker) {
     EXPECT_EQ(pool->GetInteractableTarget("Food2"), Other);
 }
 
+// A hand of some screen points at its marker's control whenever it shows.
+TEST_F(TutorialOverlayTest, APointerSetterPointsItsHandAtItsMarker) {
+    engine::GameObject* holder = World.Find("Canvas/MainView")->CreateChild("Hint");
+    holder->SetActive(false);
+    engine::GameObject* handObject = holder->CreateChild("Hand");
+    auto* hand = handObject->AddComponent<TutorialPointerBehaviour>();
+    hand->Hand = &handObject->GetRectTransform();
+    auto* setter = holder->AddComponent<TutorialPointerSetterBehaviour>();
+    setter->Init(World.Container.Resolve<TargetsPool>());
+    setter->PointerBehaviour = hand;
+    setter->Marker = "Other";
+    holder->SetActive(true);
+    World.Tick();
+    EXPECT_EQ(hand->GetTarget(), &Other->GetGameObject().GetRectTransform());
+    EXPECT_NEAR(handObject->GetRectTransform().GetWorldPosition().X, 250, Tolerance) << "the bottom's middle";
+    EXPECT_NEAR(handObject->GetRectTransform().GetWorldPosition().Y, 400, Tolerance);
+}
+
 }  // namespace
 }  // namespace Tutorial
