@@ -69,7 +69,20 @@ void TutorialHighlightBehaviour::PlaceAreas() {
     }
 }
 
-bool TutorialBlackoutGraphic::PopulateMesh(const engine::Rect& rect, engine::widgets::Mesh& mesh) const {
+void TutorialBlackoutCutout::ModifyMesh(engine::widgets::Mesh& mesh) {
+    const std::vector<engine::widgets::UIVertex>& vertices = mesh.GetVertices();
+    if (vertices.empty()) {
+        return;
+    }
+    const engine::Rgba colour = vertices.front().Colour;
+    engine::Rect rect{vertices.front().Position.X, vertices.front().Position.Y, 0.0f, 0.0f};
+    for (const auto& vertex : vertices) {
+        const float minX = std::min(rect.XMin(), vertex.Position.X);
+        const float minY = std::min(rect.YMin(), vertex.Position.Y);
+        const float maxX = std::max(rect.XMax(), vertex.Position.X);
+        const float maxY = std::max(rect.YMax(), vertex.Position.Y);
+        rect = {minX, minY, maxX - minX, maxY - minY};
+    }
     std::vector<engine::Rect> holes;
     for (auto* area : GetGameObject().GetComponentsInChildren<TutorialHighlightAreaBehaviour>()) {
         const std::array<engine::Vector2, 4> c = area->GetGameObject().GetRectTransform().GetWorldCorners();
@@ -94,17 +107,17 @@ bool TutorialBlackoutGraphic::PopulateMesh(const engine::Rect& rect, engine::wid
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    mesh.Clear();
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
         for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
             const engine::Vector2 middle{(xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f};
             const bool cut = std::any_of(holes.begin(), holes.end(),
                                          [&](const engine::Rect& hole) { return hole.Contains(middle); });
             if (!cut) {
-                mesh.AddQuad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, GetColour());
+                mesh.AddQuad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, colour);
             }
         }
     }
-    return true;
 }
 
 }  // namespace Tutorial

@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/RectTransform.h"
-#include "engine/widgets/Graphic.h"
+#include "engine/widgets/IMeshModifier.h"
 #include "tutorial/overlay/Targets.h"
 
 namespace Tutorial {
@@ -41,10 +41,10 @@ private:
     std::weak_ptr<void> m_TargetLifetime;
 };
 
-// Darkens its rectangle but for the active highlight areas under it.
-class TutorialBlackoutGraphic final : public engine::widgets::Graphic {
+// Cuts the active highlight areas under it out of its object's picture (the blackout).
+class TutorialBlackoutCutout final : public engine::Behaviour, public engine::widgets::IMeshModifier {
 public:
-    bool PopulateMesh(const engine::Rect& rect, engine::widgets::Mesh& mesh) const override;
+    void ModifyMesh(engine::widgets::Mesh& mesh) override;
 };
 
 }  // namespace Tutorial

@@ -16,9 +16,11 @@ using ScreenKit::Stretch;
 TutorialHighlightBehaviour* BuildBlackout(engine::GameObject& root) {
     engine::GameObject* blackout = root.CreateChild("Blackout");
     Stretch(*blackout);
-    auto* graphic = blackout->AddComponent<TutorialBlackoutGraphic>();
-    graphic->SetColour(TutorialLayerClient::BlackoutColour);
-    graphic->SetRaycastTarget(false);
+    auto* picture = blackout->AddComponent<engine::widgets::Image>();
+    picture->SetSprite("tutorial_blackout");
+    picture->SetColour({0xFF, 0xFF, 0xFF, 0xFF});
+    picture->SetRaycastTarget(false);
+    blackout->AddComponent<TutorialBlackoutCutout>();
     auto* highlight = blackout->AddComponent<TutorialHighlightBehaviour>();
     engine::GameObject* areaObject = blackout->CreateChild("HighlightArea");
     auto* area = areaObject->AddComponent<TutorialHighlightAreaBehaviour>();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/GameObject.h"
-#include "engine/resources/Rgba.h"
 #include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/scene/GameSceneObjects.h"
 #include "shell/scene/ISceneOverlayClient.h"
@@ -17,7 +16,6 @@ namespace Tutorial {
 // dialogs.
 class TutorialLayerClient final : public GameView::ISceneOverlayClient {
 public:
-    static constexpr engine::Rgba BlackoutColour{0x0B, 0x10, 0x1C, 0xB8};
     static constexpr float HighlightExtraSize = 16.0f;
     static constexpr float HandSize = 72.0f;
 

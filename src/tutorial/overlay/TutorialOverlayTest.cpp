@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/Mesh.h"
+#include "tutorial/overlay/TutorialHighlightBehaviour.h"
 #include "tutorial/testing/TutorialWorld.h"
 
 namespace Tutorial {
@@ -179,6 +181,32 @@ TEST_F(TutorialOverlayTest, AnItemNamesItsMarker) {
     marker->Marker.clear();
     marker->SetItem("Food2");
     EXPECT_EQ(pool->GetInteractableTarget("Food2"), Other);
+}
+
+// The blackout is drawn everywhere but over the highlighted control and the room around it.
+TEST_F(TutorialOverlayTest, TheBlackoutLeavesTheHighlightOpen) {
+    StartTapStage(true);
+    World.Tick();
+    engine::GameObject* blackout = World.Find("Canvas/TutorialLayer/Blackout");
+    engine::widgets::Mesh mesh;
+    mesh.AddQuad({0, 0, 390, 844}, {1, 2, 3, 4});
+    blackout->GetComponent<TutorialBlackoutCutout>()->ModifyMesh(mesh);
+
+    float covered = 0.0f;
+    bool overHole = false;
+    const auto& v = mesh.GetVertices();
+    const auto& indices = mesh.GetIndices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const engine::Vector2 a = v[indices[i]].Position;
+        const engine::Vector2 b = v[indices[i + 1]].Position;
+        const engine::Vector2 c = v[indices[i + 2]].Position;
+        covered += std::abs((b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y)) / 2.0f;
+        const engine::Vector2 centre{(a.X + b.X + c.X) / 3.0f, (a.Y + b.Y + c.Y) / 3.0f};
+        overHole = overHole || engine::Rect{42, 92, 116, 76}.Contains(centre);
+        EXPECT_EQ(v[indices[i]].Colour, (engine::Rgba{1, 2, 3, 4}));
+    }
+    EXPECT_NEAR(covered, 390.0f * 844.0f - 116.0f * 76.0f, 1.0f);
+    EXPECT_FALSE(overHole);
 }
 
 // A hand of some screen points at its marker's control whenever it shows.
