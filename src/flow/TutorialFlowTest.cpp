@@ -7,9 +7,10 @@
 
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
+#include "frame/UpdateDispatcher.h"
+#include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
-#include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
 #include "shell/tutorial/ITutorialHandler.h"
 #include "shell/tutorial/ITutorialProgress.h"
 #include "tutorial/handlers/TutorialHandlers.h"
@@ -84,6 +85,22 @@ TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
     EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Lesson"));
     EXPECT_FALSE(Overlay()->IsActiveSelf());
     EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning());
+}
+
+// The main screen's own location reports start a listed stage: the player meets it in the window.
+TEST_F(TutorialFlowTest, TheMainScreenStartsAStageOfItsLocation) {
+    Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson", "FoodButton",
+                                 Tutorial::PointerLocation::Up, {"Main"});
+    // The next change the screens show (the game starts paused) is when the main screen asks.
+    Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    Game->Tick(3);
+    ASSERT_TRUE(Overlay()->IsActiveSelf());
+    Game->Tap("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble/Continue");
+    Game->Tick(3);
+    Game->Tap(std::string(Bar) + "Food");
+    Game->Tick(30);
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Lesson"));
+    EXPECT_TRUE(Resolve<GameView::LayersManager>()->GetCurrentLayer().has_value());
 }
 
 // The features hear the tutorial in the order the game binds them.

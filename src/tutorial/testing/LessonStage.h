@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "di/Container.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,8 @@ private:
 // Marks the control of the object (its first button) under the marker, as a screen's template
 // will, and lists a lesson stage pointing at it first.
 inline void AddLesson(di::Container& container, engine::GameObject& control, const std::string& stage,
-                      const std::string& marker, PointerLocation pointer = PointerLocation::Left) {
+                      const std::string& marker, PointerLocation pointer = PointerLocation::Left,
+                      const std::vector<std::string>& locations = {}) {
     auto* button = control.GetComponentInChildren<engine::widgets::Button>();
     control.SetActive(false);
     auto* marked = control.AddComponent<TutorialMarkerBehaviour>();
@@ -51,8 +53,12 @@ inline void AddLesson(di::Container& container, engine::GameObject& control, con
     marked->PointerLocation = pointer;
     marked->Interactable = button;
     control.SetActive(true);
-    container.Resolve<TutorialStarter>()->AddStage(std::make_shared<Stage>(
-        stage, std::make_shared<LessonScript>(marker), container.Resolve<TutorialProgress>()));
+    auto lesson = std::make_shared<Stage>(stage, std::make_shared<LessonScript>(marker),
+                                          container.Resolve<TutorialProgress>());
+    for (const std::string& location : locations) {
+        lesson->AddLocation(location);
+    }
+    container.Resolve<TutorialStarter>()->AddStage(lesson);
 }
 
 }  // namespace Tutorial::Testing
