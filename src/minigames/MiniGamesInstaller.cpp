@@ -15,8 +15,10 @@
 #include "minigames/hub/State.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/hub/UnlockMessageFormatter.h"
+#include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
 #include "platform/DeviceInfo.h"
 #include "shell/scene/ISceneOverlayClient.h"
+#include "shell/tutorial/ITutorialHandler.h"
 
 namespace ProjectConfig {
 
@@ -75,6 +77,7 @@ void MiniGamesInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameView::IGameLayerNavigator>().To<MiniGames::SlotsLayerNavigator>().AsSingle();
     container.Bind<GameView::ISceneOverlayClient>().To<MiniGames::MiniGamesButtonClient>().AsSingle();
     ProjectUtils::BindTemplates<MiniGames::MiniGamesTemplates>(container);
+    container.Bind<Tutorial::ITutorialHandler>().To<MiniGames::UpdateVideoButtonTutorialHandler>().AsSingle();
 }
 
 }  // namespace ProjectConfig
