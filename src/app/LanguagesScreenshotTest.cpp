@@ -1,0 +1,242 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unicode/utf8.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/HeadlessGame.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "platform/testing/TempFolder.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+#include "shell/dialogs/standard/StandardDialogManager.h"
+#include "util/buttons/ButtonWithStatesBehaviour.h"
+#include "util/localization/LanguageManager.h"
+#include "util/localization/LanguageSelectBehaviour.h"
+
+namespace app {
+namespace {
+
+using engine::render::testing::PixelAt;
+using LocalizationUtils::LanguageSelectBehaviour;
+
+constexpr float ScreenHeight = 844.0f;
+
+// Saves the picture as <folder>/<name>.png when LIFESIM_LANGUAGE_SCREENSHOTS names a folder.
+void Keep(SDL_Surface& picture, const std::string& name) {
+    if (const char* folder = std::getenv("LIFESIM_LANGUAGE_SCREENSHOTS")) {
+        engine::render::SavePng(picture, std::string(folder) + "/" + name + ".png");
+    }
+}
+
+// Pixels within the box (canvas space) close to the colour: the ink of a text drawn in it.
+int InkIn(const SDL_Surface& picture, const engine::Rect& box, engine::Rgba colour) {
+    int count = 0;
+    for (float y = ScreenHeight - box.YMax(); y < ScreenHeight - box.Y; y += 1.0f) {
+        for (float x = box.X; x < box.XMax(); x += 1.0f) {
+            if (x >= 0.0f && y >= 0.0f && x < picture.w && y < picture.h &&
+                engine::render::testing::NearColour(PixelAt(picture, x, y), colour, 40)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The game drawn offscreen, its layout measured with the fonts it draws with, in a language.
+class LanguagesScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+protected:
+    void SetUp() override {
+        OffscreenWidgetTest::SetUp();
+        engine::Log::SetConsoleEnabled(false);
+        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
+        m_Game->Events = std::make_unique<engine::widgets::EventSystem>(m_Game->Engine(), m_Widgets.get());
+        m_Game->Engine().SetRenderer([this] {
+            m_Renderer->BeginFrame();
+            m_Widgets->Draw(m_Game->Engine().GetScenes());
+        });
+        m_Game->Game->Start();
+        ASSERT_TRUE(m_Game->TickUntilScene("NewGameScene"));
+        m_Game->Tick();
+    }
+    void TearDown() override {
+        m_Game->Engine().SetRenderer({});
+        m_Game.reset();
+        OffscreenWidgetTest::TearDown();
+    }
+
+    std::shared_ptr<LocalizationUtils::LanguageManager> Languages() {
+        return m_Game->Game->GetContexts().Root().Resolve<LocalizationUtils::LanguageManager>();
+    }
+    void Choose(const std::string& code) {
+        Languages()->SelectLanguage(code);
+        m_Game->Tick(3);
+        ASSERT_TRUE(m_Game->TickUntilScene("NewGameScene"));
+        m_Game->Tick();
+    }
+    engine::GameObject& Scene() { return *m_Game->Find("Canvas"); }
+
+    // Whether some font has every character of the text: otherwise it shows a box.
+    ::testing::AssertionResult Drawable(const std::string& text) {
+        const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+        auto length = static_cast<std::int32_t>(text.size());
+        for (std::int32_t i = 0; i < length;) {
+            UChar32 c = 0;
+            U8_NEXT(s, i, length, c);
+            if (c >= 0x20 && m_Renderer->GetFonts().FindFont(static_cast<char32_t>(c)) < 0) {
+                return ::testing::AssertionFailure() << "'" << text << "' has a character no font has";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Every shown text under the object whose lines run out of its box, as "path: text".
+    std::vector<std::string> TextsOutOfTheirBoxes(engine::GameObject& object) {
+        std::vector<std::string> out;
+        Collect(object, out);
+        return out;
+    }
+    void Collect(engine::GameObject& object, std::vector<std::string>& out) {
+        if (!object.IsActiveSelf()) {
+            return;
+        }
+        for (engine::widgets::Text* text : object.GetComponents<engine::widgets::Text>()) {
+            if (!text->IsEnabled() || text->GetText().empty()) {
+                continue;
+            }
+            const engine::RectTransform& rt = object.GetRectTransform();
+            const engine::widgets::TextLayout& layout = text->GetLayout(*m_Widgets, rt.GetRect().Width);
+            engine::Rect box = rt.GetRect();
+            if (layout.MaxLineWidth > box.Width + 1.0f || layout.Size.Y > box.Height + 1.0f) {
+                out.push_back(object.GetPath() + ": " + text->GetPlainText());
+            }
+        }
+        for (int i = 0; i < object.GetChildCount(); ++i) {
+            Collect(*object.GetChild(i), out);
+        }
+    }
+    // Every shown text of the tree, joined: what a player reads.
+    static void Read(engine::GameObject& object, std::string& out) {
+        if (!object.IsActiveSelf()) {
+            return;
+        }
+        for (engine::widgets::Text* text : object.GetComponents<engine::widgets::Text>()) {
+            out += text->GetPlainText() + "\n";
+        }
+        for (int i = 0; i < object.GetChildCount(); ++i) {
+            Read(*object.GetChild(i), out);
+        }
+    }
+
+    platform::testing::TempFolder m_Folder;
+    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
+};
+
+TEST_F(LanguagesScreenshotTest, TheLanguageListDrawsEveryNameInItsOwnScript) {
+    auto objects = m_Game->Game->GetSceneContainer()->Resolve<ProjectUtils::IGameObjectFactory>();
+    auto* list = objects->Create<LanguageSelectBehaviour>(LanguageSelectBehaviour::ListTemplate);
+    ASSERT_NE(list, nullptr);
+    m_Game->Tick(2);
+    auto* lazy = list->GetComponent<LanguageSelectBehaviour::List>();
+    std::vector<std::string> codes = Languages()->GetPreferredLanguages();
+    ASSERT_EQ(codes.size(), 43u);
+    // Sized again now that the panel has its place: made through the factory, the content took
+    // the height of the panel's first parent and the last rows could not be scrolled to.
+    lazy->UpdateItems(codes);
+    bool first = true;
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        lazy->FocusOnItemWithKey(code);
+        m_Game->Tick(2);
+        ProjectUtils::ButtonWithStatesBehaviour* button = nullptr;
+        for (const auto& [made, madeCode] : list->GetFactory()->GetButtons()) {
+            button = madeCode == code ? made : button;
+        }
+        ASSERT_NE(button, nullptr);
+        engine::widgets::Text* label = button->m_Label;
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->GetText().empty());
+        EXPECT_TRUE(Drawable(label->GetText()));
+        EXPECT_THAT(TextsOutOfTheirBoxes(button->GetGameObject()), ::testing::IsEmpty());
+        auto shot = m_Renderer->ReadPixels();
+        if (first || code == "ar" || code == "hi" || code == "th" || code == "he") {
+            Keep(*shot, "LanguageList-" + code);
+            first = false;
+        }
+        engine::Rect box = engine::widgets::WorldRect(label->GetGameObject().GetRectTransform());
+        EXPECT_GT(InkIn(*shot, box, label->GetDrawColour()), 30) << label->GetText() << " shows no ink";
+    }
+}
+
+struct ScreenCase {
+    const char* Name;
+    const char* Code;
+    const char* JobButton;  // the bottom bar's job label in the language
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.Code;
+}
+
+class ScreensInALanguageTest : public LanguagesScreenshotTest,
+                               public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreensInALanguageTest, TheMainScreenAndTheJobLayerKeepTheirTextsInTheirBoxes) {
+    const ScreenCase& c = GetParam();
+    Choose(c.Code);
+    ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    m_Game->Tick(20);
+    std::string read;
+    Read(Scene(), read);
+    EXPECT_THAT(read, ::testing::HasSubstr(c.JobButton));
+    EXPECT_THAT(TextsOutOfTheirBoxes(Scene()), ::testing::IsEmpty());
+    Keep(*m_Renderer->ReadPixels(), std::string("Main-") + c.Code);
+
+    m_Game->Tap("Canvas/MainView/Bottom/BottomNavigation/Job");
+    m_Game->Tick(30);
+    EXPECT_THAT(TextsOutOfTheirBoxes(Scene()), ::testing::IsEmpty());
+    Keep(*m_Renderer->ReadPixels(), std::string("Job-") + c.Code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensInALanguageTest,
+                         ::testing::Values(ScreenCase{"German", "de", "Job"},
+                                           ScreenCase{"Japanese", "ja", "仕事"},
+                                           ScreenCase{"Russian", "ru", "Работа"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class DialogInALanguageTest : public LanguagesScreenshotTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DialogInALanguageTest, AConfirmationKeepsItsTextsInItsBox) {
+    Choose(GetParam());
+    ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    m_Game->Tick(5);
+    auto dialogs = m_Game->Game->GetContexts().Project().Resolve<GameView::StandardDialogManager>();
+    dialogs->Confirm(GameView::ConfirmDialog::Default, std::string("GUI/AreYouSure"),
+                     std::string("GUI/QuitJobAlert"), std::string("GUI/Yes"), std::string("GUI/No"),
+                     GameView::StandardDialogManager::Action([] {}));
+    m_Game->Tick(30);
+    std::string read;
+    Read(Scene(), read);
+    EXPECT_TRUE(Drawable(read));
+    EXPECT_THAT(TextsOutOfTheirBoxes(Scene()), ::testing::IsEmpty());
+    Keep(*m_Renderer->ReadPixels(), std::string("Dialog-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogInALanguageTest, ::testing::Values("ko", "zh-Hans"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "ko" ? "Korean" : "SimplifiedChinese";
+                         });
+
+}  // namespace
+}  // namespace app
