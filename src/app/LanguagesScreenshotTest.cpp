@@ -178,6 +178,50 @@ TEST_F(LanguagesScreenshotTest, TheLanguageListDrawsEveryNameInItsOwnScript) {
     }
 }
 
+struct ChangeCase {
+    const char* Code;
+    const char* Job;   // the bar's job caption
+    const char* Date;  // the game's first day
+    const char* Age;   // the character's age line
+};
+
+// The language list's choice made in the game scene: the scene is rebuilt and drawn in the new
+// language, its date included, and no text of the old one is left on screen.
+TEST_F(LanguagesScreenshotTest, ChangingTheLanguageInTheGameRedrawsItAllInTheNewOne) {
+    // The days run on while the game plays: the month and year are what stays.
+    const ChangeCase languages[] = {
+        {"es", "Trabajo", "de enero de 2026", "Alex, 17 años"},
+        {"pt-BR", "Trabalho", "de janeiro de 2026", "Alex, 17 anos"},
+        {"de", "Job", "Januar 2026", "Alex, 17 Jahre"},
+        {"fr", "Travail", "janvier 2026", "Alex, 17 ans"},
+        {"ru", "Работа", "января 2026\u202Fг.", "Alex, 17 лет"},  // ICU puts a narrow space before г.
+        {"tr", "İş", "Ocak 2026", "Alex, 17 yaşında"},
+        {"ja", "仕事", "2026年1月", "Alex、17歳"},
+        {"ko", "직업", "2026년 1월", "Alex, 17세"},
+        {"zh-Hans", "工作", "2026年1月", "Alex，17岁"},
+        {"en", "Job", "January", "Alex, 17 years"},
+    };
+    ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    m_Game->Tick(5);
+    std::string before = "Job";
+    for (const ChangeCase& c : languages) {
+        SCOPED_TRACE(c.Code);
+        Languages()->SelectLanguage(c.Code);
+        m_Game->Tick(3);
+        ASSERT_TRUE(m_Game->TickUntilScene("Core"));
+        m_Game->Tick(10);
+        std::string read;
+        Read(Scene(), read);
+        EXPECT_THAT(read, ::testing::HasSubstr(c.Job));
+        EXPECT_THAT(read, ::testing::HasSubstr(c.Date));
+        EXPECT_THAT(read, ::testing::HasSubstr(c.Age));
+        EXPECT_THAT(read, ::testing::Not(::testing::HasSubstr(before))) << "the last language's caption";
+        before = c.Job;
+        EXPECT_TRUE(Drawable(read));
+        EXPECT_THAT(TextsOutOfTheirBoxes(Scene()), ::testing::IsEmpty());
+    }
+}
+
 struct ScreenCase {
     const char* Name;
     const char* Code;
