@@ -14,6 +14,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/PlayerDriver.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "platform/testing/TempFolder.h"
 #include "render/Renderer.h"
@@ -250,6 +251,18 @@ TEST_P(ScreensInALanguageTest, TheMainScreenAndTheJobLayerKeepTheirTextsInTheirB
     m_Game->Tick(30);
     EXPECT_THAT(TextsOutOfTheirBoxes(Scene()), ::testing::IsEmpty());
     Keep(*m_Renderer->ReadPixels(), std::string("Job-") + c.Code);
+
+    // The requirements panel of a side job that needs a month of the first one, once it is held.
+    ProjectUtils::Testing::PlayerDriver player(*m_Game);
+    ASSERT_TRUE(player.TapTake("Job1.1"));
+    player.AnswerDialogs([](const std::string&) { return std::string("Confirm"); });
+    ASSERT_TRUE(player.TapTake("AdditionalJob1.1"));
+    engine::GameObject* panel = player.TopDialog();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Find("Requirements"), nullptr);
+    m_Game->Tick(30);
+    EXPECT_THAT(TextsOutOfTheirBoxes(*panel), ::testing::IsEmpty());
+    Keep(*m_Renderer->ReadPixels(), std::string("Requirements-") + c.Code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensInALanguageTest,
