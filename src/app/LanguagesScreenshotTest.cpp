@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/welfare/WelfareGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/EventSystem.h"
@@ -269,6 +270,47 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreensInALanguageTest,
                          ::testing::Values(ScreenCase{"German", "de", "Job"},
                                            ScreenCase{"Japanese", "ja", "仕事"},
                                            ScreenCase{"Russian", "ru", "Работа"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class GameOverInALanguageTest : public LanguagesScreenshotTest,
+                                public ::testing::WithParamInterface<ScreenCase> {};
+
+// Health runs out: the last-chance dialog, its confirmation and the game-over screen.
+TEST_P(GameOverInALanguageTest, TheLastDialogsAndTheGameOverScreenKeepTheirTextsInTheirBoxes) {
+    Choose(GetParam().Code);
+    ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    auto welfare = m_Game->Game->GetContexts().Project().Resolve<GameCore::WelfareGroup>();
+    welfare->Health()->Set(0.01);
+    const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
+    // Undrawn while the days run out, which takes a while.
+    m_Game->Engine().SetRenderer({});
+    for (int i = 0; i < 4000 && !m_Game->Find(dialog); ++i) {
+        m_Game->Tick();
+    }
+    m_Game->Engine().SetRenderer([this] {
+        m_Renderer->BeginFrame();
+        m_Widgets->Draw(m_Game->Engine().GetScenes());
+    });
+    ASSERT_NE(m_Game->Find(dialog), nullptr);
+    m_Game->Tick(30);
+    EXPECT_THAT(TextsOutOfTheirBoxes(*m_Game->Find(dialog)), ::testing::IsEmpty());
+    m_Game->Tap(dialog + "/ChoicePanel/GiveUpButton");
+    m_Game->Tick(30);
+    const std::string confirmation = "Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel";
+    ASSERT_NE(m_Game->Find(confirmation), nullptr);
+    EXPECT_THAT(TextsOutOfTheirBoxes(*m_Game->Find(confirmation)), ::testing::IsEmpty());
+    m_Game->Tap(confirmation + "/YesButton");
+    m_Game->Tick(30);
+    m_Game->RealClock->Advance(11.0);
+    ASSERT_TRUE(m_Game->TickUntilScene("GameOverScene", 200));
+    m_Game->Tick(30);
+    EXPECT_THAT(TextsOutOfTheirBoxes(Scene()), ::testing::IsEmpty());
+    Keep(*m_Renderer->ReadPixels(), std::string("GameOver-") + GetParam().Code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameOverInALanguageTest,
+                         ::testing::Values(ScreenCase{"German", "de", "Job"},
+                                           ScreenCase{"Japanese", "ja", "仕事"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 class DialogInALanguageTest : public LanguagesScreenshotTest,
