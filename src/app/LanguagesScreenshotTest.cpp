@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RendererLanguageHandler.h"
 #include "core/welfare/WelfareGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/dialogs/standard/StandardDialogManager.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
+#include "util/localization/ILanguageHandler.h"
 #include "util/localization/LanguageManager.h"
 #include "util/localization/LanguageSelectBehaviour.h"
 
@@ -67,6 +69,9 @@ protected:
             m_Renderer->BeginFrame();
             m_Widgets->Draw(m_Game->Engine().GetScenes());
         });
+        // As the application binds it.
+        m_Game->Game->GetContexts().Root().Bind<LocalizationUtils::ILanguageHandler>().FromInstance(
+            std::make_shared<RendererLanguageHandler>(*m_Renderer));
         m_Game->Game->Start();
         ASSERT_TRUE(m_Game->TickUntilScene("NewGameScene"));
         m_Game->Tick();
@@ -329,6 +334,8 @@ TEST_P(DialogInALanguageTest, AConfirmationKeepsItsTextsInItsBox) {
     Read(Scene(), read);
     EXPECT_TRUE(Drawable(read));
     EXPECT_THAT(TextsOutOfTheirBoxes(Scene()), ::testing::IsEmpty());
+    EXPECT_EQ(m_Renderer->GetFonts().GetFace(1).Index, engine::render::FontChain::CjkFaceFor(GetParam()))
+        << "the ideographs in the language's own forms";
     Keep(*m_Renderer->ReadPixels(), std::string("Dialog-") + GetParam());
 }
 

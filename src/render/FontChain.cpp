@@ -85,6 +85,48 @@ std::vector<FontFace> FontChain::DefaultFallbacks() {
     };
 }
 
+long FontChain::CjkFaceFor(std::string_view language) {
+    // The order of the faces in NotoSansCJK-Regular.ttc: JP, KR, SC, TC, HK.
+    if (language == "ko") {
+        return 1;
+    }
+    if (language == "zh-Hans") {
+        return 2;
+    }
+    if (language == "zh-Hant") {
+        return 3;
+    }
+    return 0;
+}
+
+bool FontChain::SetLanguage(std::string_view language) {
+    bool changed = false;
+    long index = CjkFaceFor(language);
+    for (int face = 0; face < static_cast<int>(m_Faces.size()); ++face) {
+        if (m_Faces[face].Path == CjkFontPath && m_Faces[face].Index != index) {
+            Close(face);
+            m_Faces[face].Index = index;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void FontChain::Close(int face) {
+    for (auto it = m_Open.begin(); it != m_Open.end();) {
+        if (it->Face == face) {
+            TTF_CloseFont(it->Font);
+            it = m_Open.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_Probes[face] != nullptr) {
+        TTF_CloseFont(m_Probes[face]);
+        m_Probes[face] = nullptr;
+    }
+}
+
 FontChain::FontChain(std::vector<FontFace> faces)
     : m_Faces(std::move(faces)), m_Probes(m_Faces.size(), nullptr), m_Missing(m_Faces.size(), false) {}
 

@@ -29,6 +29,9 @@ public:
     // Chinese, Japanese and Korean, Arabic, Hebrew, Devanagari, Thai, then Noto's wide Latin,
     // Greek and Cyrillic.
     static std::vector<FontFace> DefaultFallbacks();
+    // The face of the CJK collection whose forms of the shared ideographs a reader of the language
+    // expects: Japanese (also for every other language), Korean, Simplified or Traditional Chinese.
+    static long CjkFaceFor(std::string_view language);
 
     // faces.front() is the text font.
     explicit FontChain(std::vector<FontFace> faces);
@@ -40,6 +43,9 @@ public:
     _TTF_Font* TextFont(int pixelSize, int style);
 
     std::size_t GetFaceCount() const { return m_Faces.size(); }
+    const FontFace& GetFace(int face) const { return m_Faces.at(face); }
+    // Switches the CJK collection to the language's face; true when that changed anything.
+    bool SetLanguage(std::string_view language);
     // The first face that has the character, -1 when none has.
     int FindFont(char32_t c);
     bool HasGlyph(int face, char32_t c);
@@ -75,6 +81,7 @@ private:
     _TTF_Font* Open(int face, int pixelSize, int style);
     _TTF_Font* Probe(int face);
     bool IsSimple(const std::vector<FontRun>& runs) const;
+    void Close(int face);
 
     std::vector<FontFace> m_Faces;
     std::vector<_TTF_Font*> m_Probes;  // one handle per face for glyph look-ups

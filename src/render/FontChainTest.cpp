@@ -141,6 +141,30 @@ TEST_F(FontChainTest, ARightToLeftNameIsDrawnFromTheRight) {
     EXPECT_EQ(picture->w, Chain().Measure("עב ab", 30, 0).Width);
 }
 
+// 直 and 骨 are one character each in Chinese and Japanese, written in different forms.
+TEST_F(FontChainTest, SharedIdeographsTakeTheFormsOfTheGamesLanguage) {
+    auto picture = [&] {
+        SurfacePtr line(Chain().Render("直骨", 40, 0, SDL_Color{255, 255, 255, 255}).Surface);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < line->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(line->pixels) + y * line->pitch);
+            pixels.insert(pixels.end(), row, row + line->w);
+        }
+        return pixels;
+    };
+    std::vector<std::uint32_t> japanese = picture();
+    EXPECT_FALSE(Chain().SetLanguage("ja")) << "Japanese forms to begin with";
+    EXPECT_TRUE(Chain().SetLanguage("zh-Hans"));
+    EXPECT_EQ(Chain().GetFace(1).Index, 2);
+    EXPECT_NE(picture(), japanese);
+    EXPECT_FALSE(Chain().SetLanguage("zh-Hans"));
+    EXPECT_TRUE(Chain().SetLanguage("de"));
+    EXPECT_EQ(picture(), japanese) << "other languages read the Japanese forms";
+    EXPECT_EQ(FontChain::CjkFaceFor("ko"), 1);
+    EXPECT_EQ(FontChain::CjkFaceFor("zh-Hant"), 3);
+}
+
 TEST_F(FontChainTest, AMissingFallbackIsSkippedWithOneWarning) {
     std::vector<FontFace> faces{{std::string(Renderer::DefaultFontPath)}, {"/nonexistent/NoSuch.ttc"}};
     m_Chain = std::make_unique<FontChain>(faces);

@@ -261,6 +261,12 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     SDL_RenderCopyF(m_Renderer, image.Texture, nullptr, &target);
 }
 
+void Renderer::SetTextLanguage(std::string_view language) {
+    if (m_Text->SetLanguage(language)) {
+        ClearCache();
+    }
+}
+
 SurfacePtr Renderer::ReadPixels() const {
     int width = 0;
     int height = 0;

@@ -99,6 +99,8 @@ public:
 
     std::size_t GetCachedTextureCount() const { return m_Cache.size(); }
     FontChain& GetFonts() { return *m_Text; }
+    // The game's language, for the forms of the ideographs Chinese, Japanese and Korean share.
+    void SetTextLanguage(std::string_view language);
 
 private:
     struct CachedTexture {
