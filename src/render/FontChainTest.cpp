@@ -64,17 +64,17 @@ protected:
         ASSERT_EQ(TTF_Init(), 0);
     }
     void TearDown() override {
-        m_Chain.reset();
+        ChainInUse.reset();
         TTF_Quit();
         Log::RemoveListener(m_Listener);
         Log::SetConsoleEnabled(true);
     }
 
     FontChain& Chain() {
-        if (!m_Chain) {
-            m_Chain = std::make_unique<FontChain>(GameFaces());
+        if (!ChainInUse) {
+            ChainInUse = std::make_unique<FontChain>(GameFaces());
         }
-        return *m_Chain;
+        return *ChainInUse;
     }
     // Whether some font of the chain has every character: otherwise the text shows boxes.
     ::testing::AssertionResult Drawable(std::string_view text) {
@@ -88,7 +88,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::unique_ptr<FontChain> m_Chain;
+    std::unique_ptr<FontChain> ChainInUse;
     std::vector<std::string> m_Warnings;
     int m_Listener = 0;
 };
@@ -167,10 +167,10 @@ TEST_F(FontChainTest, SharedIdeographsTakeTheFormsOfTheGamesLanguage) {
 
 TEST_F(FontChainTest, AMissingFallbackIsSkippedWithOneWarning) {
     std::vector<FontFace> faces{{std::string(Renderer::DefaultFontPath)}, {"/nonexistent/NoSuch.ttc"}};
-    m_Chain = std::make_unique<FontChain>(faces);
-    EXPECT_EQ(m_Chain->FindFont(U'日'), -1);
-    EXPECT_EQ(m_Chain->FindFont(U'本'), -1);
-    SurfacePtr picture(m_Chain->Render("a日", 20, 0, SDL_Color{255, 255, 255, 255}).Surface);
+    ChainInUse = std::make_unique<FontChain>(faces);
+    EXPECT_EQ(ChainInUse->FindFont(U'日'), -1);
+    EXPECT_EQ(ChainInUse->FindFont(U'本'), -1);
+    SurfacePtr picture(ChainInUse->Render("a日", 20, 0, SDL_Color{255, 255, 255, 255}).Surface);
     EXPECT_TRUE(picture) << "the rest of the line is still drawn";
     int missingFont = 0;
     for (const std::string& w : m_Warnings) {
