@@ -31,6 +31,7 @@
 #include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
+#include "minigames/vizorado/SaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -64,7 +65,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
             SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
-            SlotsIntegration::PredefinedGeneratorStateSaveHandler,
+            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),

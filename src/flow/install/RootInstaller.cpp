@@ -27,7 +27,10 @@
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
 #include "minigames/MiniGamesInstaller.h"
+#include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
+#include "minigames/slots/SlotsSymbolInstaller.h"
+#include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -84,6 +87,7 @@ namespace {
 // The installers that exist, each at its position in the finished game's list. Every list of
 // bindings of one interface follows this order.
 constexpr RootInstaller::Entry Installers[] = {
+    RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
     RootInstaller::Row<ProjectConfig::FormatContextInstaller>(4),
     RootInstaller::Row<PaymentsView::PaymentsViewPrefabInstaller>(5),
@@ -145,6 +149,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
+    RootInstaller::Row<ProjectConfig::VizoradoConfigurator>(113),
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
@@ -158,6 +163,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),
 };
