@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/RendererLanguageHandler.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
-#include "frame/objects/IGameObjectFactory.h"
 #include "platform/testing/TempFolder.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
@@ -93,6 +93,30 @@ protected:
     }
     engine::GameObject& Scene() { return *m_Game->Find("Canvas"); }
 
+    // From the game scene, as a player gets there: the settings, then their language button.
+    LanguageSelectBehaviour* OpenLanguageList() {
+        m_Game->Tap("Canvas/MainView/Content/SettingsButton");
+        m_Game->Tick(30);
+        engine::GameObject* button = m_Game->Find(std::string(SettingsPanel) + "LanguageButton");
+        if (button == nullptr) {
+            ADD_FAILURE() << "the settings did not open";
+            return nullptr;
+        }
+        m_Game->Tap(button->GetPath());
+        m_Game->Tick(30);
+        engine::GameObject* list = m_Game->Find(std::string(LanguagePanel) + "LanguageSelect");
+        return list != nullptr ? list->GetComponent<LanguageSelectBehaviour>() : nullptr;
+    }
+    // The list's row of the language, brought into view and tapped.
+    void TapLanguage(LanguageSelectBehaviour& list, const std::string& code) {
+        list.GetComponent<LanguageSelectBehaviour::List>()->FocusOnItemWithKey(code);
+        m_Game->Tick(2);
+        m_Game->Tap(std::string(LanguagePanel) + "LanguageSelect/Content/" + code);
+    }
+
+    static constexpr std::string_view SettingsPanel = "Canvas/DialogLayer/PopUpLayer/SettingsDialogPanel/";
+    static constexpr std::string_view LanguagePanel = "Canvas/DialogLayer/PopUpLayer/LanguageDialogPanel/";
+
     // Whether some font has every character of the text: otherwise it shows a box.
     ::testing::AssertionResult Drawable(const std::string& text) {
         const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -150,16 +174,12 @@ protected:
 };
 
 TEST_F(LanguagesScreenshotTest, TheLanguageListDrawsEveryNameInItsOwnScript) {
-    auto objects = m_Game->Game->GetSceneContainer()->Resolve<ProjectUtils::IGameObjectFactory>();
-    auto* list = objects->Create<LanguageSelectBehaviour>(LanguageSelectBehaviour::ListTemplate);
+    ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    LanguageSelectBehaviour* list = OpenLanguageList();
     ASSERT_NE(list, nullptr);
-    m_Game->Tick(2);
     auto* lazy = list->GetComponent<LanguageSelectBehaviour::List>();
     std::vector<std::string> codes = Languages()->GetPreferredLanguages();
     ASSERT_EQ(codes.size(), 43u);
-    // Sized again now that the panel has its place: made through the factory, the content took
-    // the height of the panel's first parent and the last rows could not be scrolled to.
-    lazy->UpdateItems(codes);
     bool first = true;
     for (const std::string& code : codes) {
         SCOPED_TRACE(code);
@@ -192,8 +212,8 @@ struct ChangeCase {
     const char* Age;   // the character's age line
 };
 
-// The language list's choice made in the game scene: the scene is rebuilt and drawn in the new
-// language, its date included, and no text of the old one is left on screen.
+// A language tapped in the list of the settings: the game scene is rebuilt and drawn in it, its
+// date included, and no text of the old one is left on screen.
 TEST_F(LanguagesScreenshotTest, ChangingTheLanguageInTheGameRedrawsItAllInTheNewOne) {
     // The days run on while the game plays: the month and year are what stays.
     const ChangeCase languages[] = {
@@ -213,7 +233,10 @@ TEST_F(LanguagesScreenshotTest, ChangingTheLanguageInTheGameRedrawsItAllInTheNew
     std::string before = "Job";
     for (const ChangeCase& c : languages) {
         SCOPED_TRACE(c.Code);
-        Languages()->SelectLanguage(c.Code);
+        LanguageSelectBehaviour* list = OpenLanguageList();
+        ASSERT_NE(list, nullptr);
+        TapLanguage(*list, c.Code);
+        ASSERT_EQ(Languages()->GetSelectedLanguage(), c.Code);
         m_Game->Tick(3);
         ASSERT_TRUE(m_Game->TickUntilScene("Core"));
         m_Game->Tick(10);
