@@ -1,12 +1,17 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 
 #include "core/payments/PaymentsList.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
+#include "minigames/MainViewButtonClient.h"
 #include "minigames/vizorado/SaveHandler.h"
 #include "minigames/vizorado/Vizorado.h"
 #include "minigames/vizorado/VizoradoEnergy.h"
 #include "minigames/vizorado/VizoradoIncomeCalculator.h"
 #include "minigames/vizorado/VizoradoValues.h"
+#include "minigames/vizorado/screen/VizoradoTemplates.h"
+#include "shell/scene/ISceneOverlayClient.h"
 
 namespace ProjectConfig {
 
@@ -21,7 +26,8 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
     container.Bind<VizoradoBalanceIncreaser>().AsSingle();
     container.Bind<VizoradoValues>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<VizoradoValues>(Cooldown, platform::TimeSpan::zero(), AutoClicksCountPerSecond,
+            return std::make_shared<VizoradoValues>(Cooldown, platform::TimeSpan::zero(),
+                                                    AutoClicksCountPerSecond,
                                                     context.Resolve<UpgradeValuesCounter>(),
                                                     context.TryResolve<ProjectUtils::UpdateDispatcher>());
         })
@@ -29,7 +35,9 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
     container.Bind<::Vizorado::Vizorado>().AsSingle();
     container.Bind<Multiplier>().AsSingle();
     container.Bind<VizoradoCooldownTimer>().AsSingle();
-    container.Bind<VizoradoEnergy>().FromMethod([] { return std::make_shared<VizoradoEnergy>(MaxEnergy); }).AsSingle();
+    container.Bind<VizoradoEnergy>()
+        .FromMethod([] { return std::make_shared<VizoradoEnergy>(MaxEnergy); })
+        .AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
     container.Bind<UpgradeValuesCounter>()
         .FromMethod([](di::Container& context) {
@@ -38,6 +46,15 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
                     std::make_shared<JobIncomeUpgradeValuesCounterComponent>(
                         context.Resolve<PaymentsSystem::PaymentsList>(), JobIncomeMultiplier)},
                 DefaultIncomePerClick, MinIncomeGrowth);
+        })
+        .AsSingle();
+    // The machine's screen and its button on the main view.
+    ProjectUtils::BindTemplates<VizoradoView::VizoradoTemplates>(container);
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<MiniGames::MainViewButtonClient>(
+                context.Resolve<ProjectUtils::IGameObjectFactory>(),
+                VizoradoView::VizoradoTemplates::ButtonPath);
         })
         .AsSingle();
 }

@@ -8,8 +8,9 @@
 
 namespace ProjectConfig {
 
-// The money machine: its energy, coins per tap, level, refill countdown, x2 income and record.
-// Its screen, its videos and the business share of an upgrade come with their features.
+// The money machine: its energy, coins per tap, level, refill countdown, x2 income and record, its
+// screen and its button on the main view. Its videos and the business share of an upgrade come
+// with their features.
 class VizoradoConfigurator final : public di::IInstaller {
 public:
     static constexpr int MaxEnergy = 300;
