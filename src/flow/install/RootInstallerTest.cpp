@@ -72,7 +72,7 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
         "OldPauseTime",         "OldResumeTime", "PauseTime",     "SpeedUpTime",     "Restart",
         "GameOverConfirmation", "GameOver",      "ItemQuit",      "SpeedUpCooldown", "StartCooldown",
         "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert",   "SlotsRewardModificator",
-        "SlotsBigWin",          "SlotsCashBack", "SlotsLose",     "SlotsMaxBet"};
+        "SlotsBigWin",          "SlotsCashBack", "SlotsLose",     "SlotsMaxBet",     "VizoradoMultiplier"};
     EXPECT_EQ(names, expected);
 }
 

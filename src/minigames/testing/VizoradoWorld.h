@@ -43,6 +43,7 @@ public:
         Container.Bind<TextUtils::IFormatContext>().FromInstance(Context);
         Container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
         Container.Bind<GameView::IBoosterManager>().FromInstance(Boosters);
+        Container.Bind<MiniGames::IRandom>().FromInstance(std::make_shared<MiniGames::Random>(5));
         Container.Install<ProjectConfig::VizoradoConfigurator>();
         Container.Install<GameView::DialogPresenterInstaller>();
         Container.Install<GameView::DialogManagerInstaller>();

@@ -6,6 +6,8 @@
 #include "engine/widgets/Image.h"
 #include "minigames/testing/VizoradoWorld.h"
 #include "minigames/vizorado/VizoradoValues.h"
+#include "minigames/vizorado/screen/AnimatedBanknote.h"
+#include "minigames/vizorado/screen/BanknotAnimation.h"
 #include "minigames/vizorado/screen/CooldownProgressBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoClickDetector.h"
 #include "minigames/vizorado/screen/VizoradoMultiplierDialogBehaviour.h"
@@ -229,6 +231,26 @@ TEST_F(VizoradoScreenTest, TheX2ButtonOffersThirtySecondsWhileOffAndDoesNothingW
     World.TapAt(*World.Layer->Find("Controls/X2"));
     World.TickSeconds(0.5f);
     EXPECT_FALSE(dialogs->IsOpened()) << "a press while it runs";
+}
+
+TEST_F(VizoradoScreenTest, EveryShownTapThrowsABanknoteThatFallsBehindTheMachineAndComesBackToThePool) {
+    auto* banknotes = World.Layer->Find("Machine")->GetComponent<BanknotAnimation>();
+    World.TapAt(*World.Layer->Find("Machine"));
+    ASSERT_EQ(banknotes->GetPoolSize(), 1);
+    auto* note = World.Layer->GetComponentInChildren<AnimatedBanknote>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetGameObject().GetParent(), World.Layer->Find("Machine"));
+    World.TickSeconds(0.6f);
+    EXPECT_TRUE(note->IsFalling());
+    EXPECT_EQ(note->GetGameObject().GetParent(), World.Layer->Find("MachineBack")) << "behind the machine";
+    World.TapAt(*World.Layer->Find("Machine"));
+    EXPECT_EQ(banknotes->GetPoolSize(), 2) << "the first one is still falling";
+    World.TickSeconds(3.0f);
+    EXPECT_FALSE(note->GetGameObject().IsActiveSelf()) << "back in the pool";
+    World.TapAt(*World.Layer->Find("Machine"));
+    EXPECT_EQ(banknotes->GetPoolSize(), 2) << "taken from the pool again";
+    EXPECT_TRUE(note->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(note->GetGameObject().GetParent(), World.Layer->Find("Machine"));
 }
 
 TEST(VizoradoTimeTextTest, MinutesAndSecondsOfTwoDigitsRoundedUp) {

@@ -7,6 +7,8 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "minigames/vizorado/screen/AnimatedBanknote.h"
+#include "minigames/vizorado/screen/BanknotAnimation.h"
 #include "minigames/vizorado/screen/CooldownProgressBehaviour.h"
 #include "minigames/vizorado/screen/EnergyRefiller.h"
 #include "minigames/vizorado/screen/IncomePerSecBehaviour.h"
@@ -71,12 +73,37 @@ Image* AddBar(GameObject& parent, ScreenKit::Rect at, std::string_view fillSprit
 }
 
 VizoradoClickDetector* BuildMachine(GameObject& root) {
-    GameObject* machine = root.CreateChild("Machine");
     const float left = (Width - MachineSize) / 2.0f;
+    // The banknotes fall behind the machine, in a layer laid out like it.
+    GameObject* back = root.CreateChild("MachineBack");
+    Place(*back, {0.0f, 1.0f}, {0.0f, 1.0f}, {left, -MachineTop - MachineSize},
+          {left + MachineSize, -MachineTop});
+    GameObject* machine = root.CreateChild("Machine");
     Place(*machine, {0.0f, 1.0f}, {0.0f, 1.0f}, {left, -MachineTop - MachineSize},
           {left + MachineSize, -MachineTop});
     ScreenKit::Icon(*machine, "vizorado_machine");
-    return machine->AddComponent<VizoradoClickDetector>();
+    auto* detector = machine->AddComponent<VizoradoClickDetector>();
+    auto* banknotes = machine->AddComponent<BanknotAnimation>();
+    banknotes->Template = std::string(Templates::BanknotePath);
+    banknotes->Detector = detector;
+    banknotes->FlyPoints = {
+        {-120.0f, 120.0f}, {-70.0f, 160.0f}, {0.0f, 175.0f}, {70.0f, 160.0f}, {120.0f, 120.0f}};
+    banknotes->FallHeight = -MachineSize / 2.0f + 20.0f;
+    banknotes->BackLayer = back;
+    return detector;
+}
+
+void BuildBanknote(GameObject& root) {
+    engine::RectTransform& rt = root.GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    constexpr float Size = 64.0f;
+    rt.SetSizeDelta({Size, Size});
+    auto* note = root.AddComponent<AnimatedBanknote>();
+    note->Big = ScreenKit::AddIcon(root, "Big", {0.0f, 0.0f, Size, Size}, "vizorado_banknote");
+    note->Sparkle = ScreenKit::AddIcon(root, "Sparkle", {0.0f, 0.0f, Size, Size}, "vizorado_sparkle");
+    note->Big->SetRaycastTarget(false);
+    note->Sparkle->SetRaycastTarget(false);
 }
 
 void BuildEnergy(GameObject& root) {
@@ -221,6 +248,7 @@ void BuildMultiplierDialog(GameObject& root) {
 void VizoradoTemplates::Register(engine::Templates& templates) {
     templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::Vizorado), &BuildLayer);
     templates.Register(std::string(ButtonPath), &BuildButton);
+    templates.Register(std::string(BanknotePath), &BuildBanknote);
     templates.Register(std::string(MultiplierDialog.Path), &BuildMultiplierDialog);
 }
 

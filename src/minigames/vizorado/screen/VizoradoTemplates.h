@@ -9,12 +9,13 @@
 namespace VizoradoView {
 
 // The money machine's layer, its button on the main view and its x2 offer.
-//   layer: "Title", "Level", "PerClick", "IncomePerSec", "Machine" (the tap area, with its
-//          banknotes), "Energy" (its bar "Energy/Fill"), "Controls" ("Upgrade", "X2" with its
-//          "Timer"), "TimerLayer" ("Time", the bar "Progress/Fill")
+//   layer: "Title", "Level", "PerClick", "IncomePerSec", "MachineBack" (where banknotes fall),
+//          "Machine" (the tap area, throwing its banknotes), "Energy" (its bar "Energy/Fill"), "Controls"
+//          ("Upgrade", "X2" with its "Timer"), "TimerLayer" ("Time", the bar "Progress/Fill")
 //   "Prefabs/VizoradoButton": the main view's button, lower right, with "Label"
 struct VizoradoTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/VizoradoButton";
+    static constexpr std::string_view BanknotePath = "Prefabs/VizoradoBanknote";
     static constexpr ProjectUtils::DialogTemplate MultiplierDialog{"VizoradoMultiplier",
                                                                    "Prefabs/VizoradoMultiplierDialogPanel"};
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {MultiplierDialog};
