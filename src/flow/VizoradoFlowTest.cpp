@@ -64,7 +64,11 @@ TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndA
         "Money machine");
     EXPECT_EQ(OpenMachine(), nullptr) << "shut before its job";
     Game->Tick(10);
-    EXPECT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible()) << "the lock explains itself";
+    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible()) << "the lock explains itself";
+    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText(),
+              "Opens when you become Loader");
 
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.3");
     Game->Tick(Testing::PlayerDriver::SettleFrames);

@@ -80,7 +80,7 @@ void MiniGamesInstaller::InstallBindings(di::Container& container) {
                 context.Resolve<ProjectUtils::IGameObjectFactory>(),
                 MiniGames::MiniGamesTemplates::ButtonPath);
         })
-        .AsSingle();
+        .AsCached();
     ProjectUtils::BindTemplates<MiniGames::MiniGamesTemplates>(container);
 }
 

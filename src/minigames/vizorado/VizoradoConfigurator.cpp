@@ -1,5 +1,7 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 
+#include "core/catalogue/JobLibrary.h"
+#include "core/guards/JobGuardInfo.h"
 #include "core/payments/PaymentsList.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
@@ -48,7 +50,14 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
                 DefaultIncomePerClick, MinIncomeGrowth);
         })
         .AsSingle();
-    // The machine's screen and its button on the main view.
+    // The machine's screen and its button on the main view, which opens with its job.
+    container.Bind<GameCore::JobGuardInfo>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GameCore::JobGuardInfo>(
+                std::string(VizoradoView::VizoradoTemplates::GuardTag),
+                *context.Resolve<CoreItems::JobLibrary>(), std::string(RequiredJobName));
+        })
+        .AsCached();
     ProjectUtils::BindTemplates<VizoradoView::VizoradoTemplates>(container);
     container.Bind<GameView::ISceneOverlayClient>()
         .FromMethod([](di::Container& context) {
@@ -56,7 +65,7 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
                 context.Resolve<ProjectUtils::IGameObjectFactory>(),
                 VizoradoView::VizoradoTemplates::ButtonPath);
         })
-        .AsSingle();
+        .AsCached();
 }
 
 }  // namespace ProjectConfig

@@ -88,7 +88,7 @@ VizoradoClickDetector* BuildMachine(GameObject& root) {
     banknotes->Detector = detector;
     banknotes->FlyPoints = {
         {-120.0f, 120.0f}, {-70.0f, 160.0f}, {0.0f, 175.0f}, {70.0f, 160.0f}, {120.0f, 120.0f}};
-    banknotes->FallHeight = -MachineSize / 2.0f + 20.0f;
+    banknotes->FallHeight = -MachineSize / 4.0f;
     banknotes->BackLayer = back;
     return detector;
 }
