@@ -34,21 +34,21 @@ protected:
     int Taps() { return 300 - World.Energy().GetCurrentEnergy(); }
     // Frames until the game has run this long since the press that was the last frame.
     void RunUntil(float seconds) {
-        while (m_Elapsed + Frame / 2.0f < seconds) {
+        while (Elapsed + Frame / 2.0f < seconds) {
             World.Tick();
-            m_Elapsed += Frame;
+            Elapsed += Frame;
         }
     }
     void Pressed() {
         World.Press();
-        m_Elapsed = 0.0f;
+        Elapsed = 0.0f;
     }
     float Fill(std::string_view bar) {
         return World.Layer->Find(bar)->GetComponent<engine::widgets::Image>()->GetFillAmount();
     }
 
     VizoradoWorld World;
-    float m_Elapsed = 0.0f;
+    float Elapsed = 0.0f;
 };
 
 TEST_F(VizoradoScreenTest, AHeldFingerTapsAtThePressThenAfterTheDelayAndAThirdThenEveryThird) {
