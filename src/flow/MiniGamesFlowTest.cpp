@@ -250,10 +250,15 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
     const BigNumber beforeLeaving = coins->Value();
     Player->Tap(*layer->Find("Spin"));
     ASSERT_TRUE(spins->IsRunning());
+    // The spin is not guaranteed: whatever it drew is settled as it was, a coin win paid too.
+    BigNumber drawnWin(0);
+    if (const auto* won = dynamic_cast<const SlotsView::CoinsReward*>(spins->GetReward().get())) {
+        drawnWin = won->Value();
+    }
     Game->Tick(20);
     Player->CloseLayer();
     EXPECT_FALSE(spins->IsRunning()) << "settled as the layer went";
-    EXPECT_EQ(coins->Value(), beforeLeaving - BigNumber(60));
+    EXPECT_EQ(coins->Value(), beforeLeaving - BigNumber(60) + drawnWin);
     Player->Tap(*Game->Find(ButtonPath));
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     Player->Tap(*Player->OpenLayerObject()->Find("Games/Slots"));

@@ -42,6 +42,7 @@
 #include "util/localization/LanguageSaveHandler.h"
 #include "util/time/GameTimeSaveHandler.h"
 #include "util/time/RetentionSaveHandler.h"
+#include "util/time/TimeInPauseController.h"
 
 namespace ProjectUtils {
 
@@ -54,16 +55,16 @@ SaveSystem::SaveOrder GameSaveOrder() {
     return SaveOrder(
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
-            GameStateSaveHandler, GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver,
-            TimeUtils::ClockStateSaver, RetentionSaveHandler, CoreItems::JobLibraryReloadHandler,
-            GameCore::BestJobSaveHandler, GameCore::BestBalanceSaveHandler,
-            GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler,
-            MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
-            GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
-            GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
-            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
-            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
+            TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler,
+            CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
+            GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
+            Quenby::Audio::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
+            GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
+            GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCore::ResurrectionReporter,
+            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
             SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,

@@ -58,6 +58,7 @@
 #include "ui/character/profile/CharacterInfoInstaller.h"
 #include "ui/gameover/GameOverDialogInstaller.h"
 #include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/inventory/InventoryImageBehaviourInstaller.h"
 #include "ui/items/activation/ActivatorInstaller.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/cells/texts/PremiumInfoFormatterInstaller.h"
@@ -77,6 +78,7 @@
 #include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
 
@@ -101,6 +103,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
+    RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
@@ -146,6 +149,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsView::ItemsFactoryInstaller>(103),
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
+    RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),

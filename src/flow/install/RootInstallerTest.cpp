@@ -67,12 +67,34 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
             EXPECT_TRUE(templates.Has(dialog.HardModePath)) << dialog.HardModePath;
         }
     }
-    const std::set<std::string_view> expected{
-        "ConfirmItem",          "WelfareAlert",  "Confirm",       "ConfirmOpposite", "Info",
-        "OldPauseTime",         "OldResumeTime", "PauseTime",     "SpeedUpTime",     "Restart",
-        "GameOverConfirmation", "GameOver",      "ItemQuit",      "SpeedUpCooldown", "StartCooldown",
-        "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert",   "SlotsRewardModificator",
-        "SlotsBigWin",          "SlotsCashBack", "SlotsLose",     "SlotsMaxBet",     "VizoradoMultiplier"};
+    const std::set<std::string_view> expected{"ConfirmItem",
+                                              "WelfareAlert",
+                                              "Confirm",
+                                              "ConfirmOpposite",
+                                              "Info",
+                                              "OldPauseTime",
+                                              "OldResumeTime",
+                                              "PauseTime",
+                                              "SpeedUpTime",
+                                              "Restart",
+                                              "GameOverConfirmation",
+                                              "GameOver",
+                                              "ItemQuit",
+                                              "SpeedUpCooldown",
+                                              "StartCooldown",
+                                              "ItemsAlert",
+                                              "BalanceAlert",
+                                              "BalanceAlert2",
+                                              "LifeTimeAlert",
+                                              "SlotsRewardModificator",
+                                              "SlotsBigWin",
+                                              "SlotsCashBack",
+                                              "SlotsLose",
+                                              "SlotsMaxBet",
+                                              "Settings",
+                                              "Language",
+                                              "Achievements",
+                                              "VizoradoMultiplier"};
     EXPECT_EQ(names, expected);
 }
 
