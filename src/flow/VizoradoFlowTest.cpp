@@ -59,9 +59,7 @@ protected:
 
 TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndAnEmptyMachineRefills) {
     ASSERT_NE(Game->Find(ButtonPath), nullptr);
-    EXPECT_EQ(
-        Game->Find(std::string(ButtonPath) + "/Label")->GetComponent<engine::widgets::Text>()->GetText(),
-        "Money machine");
+    ASSERT_NE(Game->Find(std::string(ButtonPath) + "/Icon"), nullptr);
     EXPECT_EQ(OpenMachine(), nullptr) << "shut before its job";
     Game->Tick(10);
     ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible()) << "the lock explains itself";
@@ -111,6 +109,28 @@ TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndA
     EXPECT_EQ(energy->GetCurrentEnergy(), 300);
     EXPECT_FALSE(layer->Find("TimerLayer")->IsActiveInHierarchy());
     EXPECT_FALSE(Resolve<Vizorado::Vizorado>()->GetTimer().IsStarted());
+}
+
+// The button shares the main view's content with the character, the mini-games' button and the
+// screen's other controls, and covers none of them.
+TEST_F(VizoradoFlowTest, TheButtonCoversNothingElseOnTheMainView) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const auto box = button->GetRectTransform().GetWorldCorners();
+    engine::GameObject* content = button->GetParent();
+    int others = 0;
+    for (int i = 0; i < content->GetChildCount(); ++i) {
+        engine::GameObject* piece = content->GetChild(i);
+        if (piece == button || !piece->IsActiveInHierarchy()) {
+            continue;
+        }
+        ++others;
+        const auto other = piece->GetRectTransform().GetWorldCorners();
+        const bool apart = box[2].X <= other[0].X || other[2].X <= box[0].X || box[2].Y <= other[0].Y ||
+                           other[2].Y <= box[0].Y;
+        EXPECT_TRUE(apart) << piece->GetName();
+    }
+    EXPECT_GE(others, 4);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "minigames/MainViewButtonClient.h"
+#include "minigames/vizorado/IVizoradoUpgradeChecker.h"
 #include "minigames/vizorado/SaveHandler.h"
 #include "minigames/vizorado/Vizorado.h"
 #include "minigames/vizorado/VizoradoEnergy.h"
 #include "minigames/vizorado/VizoradoIncomeCalculator.h"
+#include "minigames/vizorado/VizoradoUpgradeCheckerStub.h"
 #include "minigames/vizorado/VizoradoValues.h"
 #include "minigames/vizorado/screen/VizoradoTemplates.h"
 #include "shell/scene/ISceneOverlayClient.h"
@@ -23,6 +25,7 @@ const ProjectUtils::BigNumber VizoradoConfigurator::DefaultIncomePerClick{0.5};
 const ProjectUtils::BigNumber VizoradoConfigurator::MinIncomeGrowth{0.25};
 
 void VizoradoConfigurator::InstallBindings(di::Container& container) {
+    container.Bind<IVizoradoUpgradeChecker>().To<VizoradoUpgradeCheckerStub>().AsSingle();
     container.Bind<Upgrader>().AsSingle();
     container.Bind<VizoradoIncomeCalculator>().AsSingle();
     container.Bind<VizoradoBalanceIncreaser>().AsSingle();

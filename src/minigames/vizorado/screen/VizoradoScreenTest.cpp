@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/widgets/Image.h"
 #include "minigames/testing/VizoradoWorld.h"
@@ -9,6 +11,7 @@
 #include "minigames/vizorado/screen/AnimatedBanknote.h"
 #include "minigames/vizorado/screen/BanknotAnimation.h"
 #include "minigames/vizorado/screen/CooldownProgressBehaviour.h"
+#include "minigames/vizorado/screen/UpgradeButtonLockBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoClickDetector.h"
 #include "minigames/vizorado/screen/VizoradoMultiplierDialogBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoTimeText.h"
@@ -251,6 +254,37 @@ TEST_F(VizoradoScreenTest, EveryShownTapThrowsABanknoteThatFallsBehindTheMachine
     EXPECT_EQ(banknotes->GetPoolSize(), 2) << "taken from the pool again";
     EXPECT_TRUE(note->GetGameObject().IsActiveSelf());
     EXPECT_EQ(note->GetGameObject().GetParent(), World.Layer->Find("Machine"));
+}
+
+class RefusingChecker final : public Vizorado::IVizoradoUpgradeChecker {
+public:
+    bool IsUpgradeAvailable() const override { return false; }
+    Vizorado::UpgradeStatus GetStatus() const override { return Vizorado::UpgradeStatus::NeedJob; }
+};
+
+TEST_F(VizoradoScreenTest, TheUpgradeShowsWhileTheCheckerAllowsItAndTheLockedPanelOtherwise) {
+    EXPECT_TRUE(World.Shows("Controls/Upgrade")) << "the game's checker never refuses";
+    EXPECT_FALSE(World.Shows("Controls/UpgradeLocked"));
+    auto* lock = World.Layer->Find("Controls")->GetComponent<UpgradeButtonLockBehaviour>();
+    lock->Init(std::shared_ptr<Vizorado::IVizoradoUpgradeChecker>(std::make_shared<RefusingChecker>()),
+               nullptr);
+    World.Dispatcher->Post();
+    World.Tick();
+    EXPECT_FALSE(World.Shows("Controls/Upgrade"));
+    EXPECT_TRUE(World.Shows("Controls/UpgradeLocked"));
+}
+
+TEST(UpgradeButtonLockTest, EachRefusalHasItsHintAndAnAvailableUpgradeNone) {
+    using Vizorado::UpgradeStatus;
+    const std::pair<UpgradeStatus, std::string_view> cases[] = {
+        {UpgradeStatus::NeedJob, "Formats/OpenNewJob"},
+        {UpgradeStatus::NeedBusiness, "Formats/OpenNewBusiness"},
+        {UpgradeStatus::Finished, "Formats/CantBeImproved"},
+        {UpgradeStatus::Available, ""},
+    };
+    for (const auto& [status, key] : cases) {
+        EXPECT_EQ(UpgradeButtonLockBehaviour::HintKey(status), key) << static_cast<int>(status);
+    }
 }
 
 TEST(VizoradoTimeTextTest, MinutesAndSecondsOfTwoDigitsRoundedUp) {

@@ -7,11 +7,13 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "minigames/hub/MiniGamesTemplates.h"
 #include "minigames/vizorado/screen/AnimatedBanknote.h"
 #include "minigames/vizorado/screen/BanknotAnimation.h"
 #include "minigames/vizorado/screen/CooldownProgressBehaviour.h"
 #include "minigames/vizorado/screen/EnergyRefiller.h"
 #include "minigames/vizorado/screen/IncomePerSecBehaviour.h"
+#include "minigames/vizorado/screen/UpgradeButtonLockBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoClickDetector.h"
 #include "minigames/vizorado/screen/VizoradoCooldownBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoEnergyProgressBehaviour.h"
@@ -29,6 +31,8 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueuePresenterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace VizoradoView {
@@ -153,6 +157,21 @@ void BuildControls(GameObject& root) {
         "Formats/VizoradoPerClick");
     upgradeFace.AddComponent<GameView::ScreenUpdaterBehaviour>();
 
+    // Under a checker that can refuse, the locked panel says what opens more upgrades.
+    auto* locked = ScreenKit::AddButton(*controls, "UpgradeLocked", {0.0f, 0.0f, Half, ControlsHeight},
+                                        "button_disabled");
+    ScreenKit::Translate(*ScreenKit::AddLabel(locked->GetGameObject(), "Label",
+                                              {4.0f, 12.0f, Half - 8.0f, 30.0f}, OnButton.WithSize(22)),
+                         "Vizorado/Upgrade");
+    ScreenKit::AddIcon(locked->GetGameObject(), "Lock", {(Half - 28.0f) / 2.0f, 50.0f, 28.0f, 28.0f},
+                       "item_locked")
+        ->SetRaycastTarget(false);
+    auto* lock = controls->AddComponent<UpgradeButtonLockBehaviour>();
+    lock->UpgradePanel = &upgradeFace;
+    lock->LockedPanel = &locked->GetGameObject();
+    locked->OnClick.AddListener([lock, locked] { lock->ShowHint(locked->GetRectTransform()); });
+    controls->AddComponent<GameView::ScreenUpdaterBehaviour>();
+
     auto* x2 = ScreenKit::AddButton(*controls, "X2", {Half + 16.0f, 0.0f, Half, ControlsHeight}, "button_x2");
     GameObject& x2Face = x2->GetGameObject();
     ScreenKit::AddLabel(x2Face, "Label", {4.0f, 12.0f, Half - 8.0f, 34.0f}, OnButton.WithSize(28))
@@ -206,19 +225,22 @@ void BuildLayer(GameObject& root) {
 }
 
 void BuildButton(GameObject& root) {
+    // Above the mini-games' button, in the main view's lower left corner, clear of the character.
+    constexpr float Above =
+        Templates::ButtonMargin + MiniGames::MiniGamesTemplates::ButtonSize + Templates::ButtonGap;
     engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({1.0f, 0.0f});
-    rt.SetAnchorMax({1.0f, 0.0f});
-    rt.SetPivot({1.0f, 0.0f});
-    rt.SetAnchoredPosition({-Templates::ButtonMargin, Templates::ButtonMargin});
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({0.0f, 0.0f});
+    rt.SetPivot({0.0f, 0.0f});
+    rt.SetAnchoredPosition({Templates::ButtonMargin, Above});
     rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
     auto* button = ScreenKit::Button(root, "minigame_open");
-    ScreenKit::AddIcon(root, "Icon", {18.0f, 6.0f, 48.0f, 48.0f}, "vizorado_machine")
+    constexpr float Inset = 6.0f;
+    ScreenKit::AddIcon(
+        root, "Icon",
+        {Inset, Inset, Templates::ButtonSize - 2.0f * Inset, Templates::ButtonSize - 2.0f * Inset},
+        "vizorado_machine")
         ->SetRaycastTarget(false);
-    ScreenKit::Translate(
-        *ScreenKit::AddLabel(root, "Label", {1.0f, 56.0f, Templates::ButtonSize - 2.0f, 24.0f},
-                             Plain.WithSize(12).WithRaycastTarget(false)),
-        "Vizorado/Title");
     auto* guard = root.AddComponent<GameView::GuardButtonBehaviour>();
     guard->m_Tag = std::string(Templates::GuardTag);
     guard->m_HintLocation = GameView::PopUpHintLocation::Up;
