@@ -60,6 +60,7 @@ protected:
 TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndAnEmptyMachineRefills) {
     ASSERT_NE(Game->Find(ButtonPath), nullptr);
     ASSERT_NE(Game->Find(std::string(ButtonPath) + "/Icon"), nullptr);
+    EXPECT_TRUE(Game->Find(std::string(ButtonPath) + "/Lock")->IsActiveSelf());
     EXPECT_EQ(OpenMachine(), nullptr) << "shut before its job";
     Game->Tick(10);
     ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible()) << "the lock explains itself";
@@ -70,6 +71,7 @@ TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndA
 
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.3");
     Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Game->Find(std::string(ButtonPath) + "/Lock")->IsActiveSelf());
     engine::GameObject* layer = OpenMachine();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(Text(*layer, "Title"), "Money machine");

@@ -26,6 +26,7 @@
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/guards/views/GuardButtonBehaviour.h"
+#include "shell/guards/views/GuardStateBehaviour.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
@@ -241,6 +242,14 @@ void BuildButton(GameObject& root) {
         {Inset, Inset, Templates::ButtonSize - 2.0f * Inset, Templates::ButtonSize - 2.0f * Inset},
         "vizorado_machine")
         ->SetRaycastTarget(false);
+    // A lock badge in its corner until its job is held.
+    auto* lockBadge =
+        ScreenKit::AddIcon(root, "Lock", {Templates::ButtonSize - 22.0f, 2.0f, 20.0f, 20.0f}, "item_locked");
+    lockBadge->SetRaycastTarget(false);
+    auto* state = root.AddComponent<GameView::GuardStateBehaviour>();
+    state->m_Tag = std::string(Templates::GuardTag);
+    state->m_LockedState = &lockBadge->GetGameObject();
+    root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     auto* guard = root.AddComponent<GameView::GuardButtonBehaviour>();
     guard->m_Tag = std::string(Templates::GuardTag);
     guard->m_HintLocation = GameView::PopUpHintLocation::Up;
