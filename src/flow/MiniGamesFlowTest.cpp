@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "collections/welfare/system/CooldownComponent.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/loop/CalendarReporter.h"
@@ -269,7 +270,7 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
 }
 
 // The pot's monthly feed runs among the day components in its place: after the settlement, the
-// game timers and the calendar's reporter, before the warnings.
+// game timers, the calendar's reporter and the welfare cooldowns, before the warnings.
 TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
     std::vector<std::type_index> order;
     for (const auto& component :
@@ -280,6 +281,7 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
         typeid(GameCore::IncomeComponent),
         typeid(GameCore::SchedulerGameComponent),
         typeid(GameCore::CalendarReporter),
+        typeid(WelfareSystem::CooldownComponent),
         typeid(SlotsIntegration::BigWinGameComponent),
         typeid(GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent),
         typeid(GameView::ItemsAlertPerformerInstaller::AlertComponent),

@@ -2,6 +2,7 @@
 
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
+#include "collections/welfare/system/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobSaveHandler.h"
@@ -36,6 +37,7 @@
 #include "minigames/vizorado/SaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
 #include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
@@ -61,12 +63,13 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler,
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCore::ResurrectionReporter,
-            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, WelfareSystem::SaveHandler,
+            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
             SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,

@@ -1,6 +1,8 @@
 #include "flow/install/RootInstaller.h"
 
 #include "boosters/GameBoostersInstaller.h"
+#include "collections/welfare/WelfareActivatorInstaller.h"
+#include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 #include "core/best/BestRecordsInstaller.h"
@@ -39,6 +41,7 @@
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -79,6 +82,7 @@
 #include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
 #include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
@@ -92,6 +96,7 @@ namespace {
 constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
+    RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
     RootInstaller::Row<ProjectConfig::FormatContextInstaller>(4),
     RootInstaller::Row<PaymentsView::PaymentsViewPrefabInstaller>(5),
     RootInstaller::Row<PaymentsView::PaymentsListInstaller>(6),
@@ -109,11 +114,13 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
+    RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
     // In the place of the statistics installer, which binds the best records.
     RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
+    RootInstaller::Row<Tutorial::TutorialBaseInstaller>(35),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
     RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
@@ -123,6 +130,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<BestItemsListInstaller>(53),
+    RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
     RootInstaller::Row<GameCore::PaymentsListProviderInstaller>(57),
     RootInstaller::Row<ProjectConfig::BequestInstaller>(58),
@@ -134,6 +142,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::PopUpHintInstaller>(65),
     RootInstaller::Row<NewGame::NewGameControllerInstaller>(67),
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
+    RootInstaller::Row<Tutorial::TutorialInstaller>(69),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
@@ -169,6 +178,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),
