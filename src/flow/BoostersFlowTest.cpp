@@ -11,6 +11,7 @@
 #include "boosters/views/GameBoosterPanelBehaviour.h"
 #include "core/guards/Guard.h"
 #include "core/guards/IGuard.h"
+#include "core/guards/JobGuard.h"
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "di/Contexts.h"
@@ -157,9 +158,11 @@ TEST_F(BoostersFlowTest, WhenOneInTheFirstColumnRunsOutTheSecondColumnsFirstMove
 TEST_F(BoostersFlowTest, TheBoostersGuardsComeFirstAndFollowTheirBoosters) {
     const auto guards = Game.Game->GetContexts().Project().ResolveAll<GameCore::IGuard>();
     const auto names = GameBoosters::BoosterNames::GetAllBoosters();
-    // Only the frame's location guards (the root list's row 9) stand before them.
+    // Only what the guard registry's own row (9 of the root list) binds stands before them: the
+    // location guards and the guards of features opened by a job.
     std::size_t first = 0;
-    while (first < guards.size() && std::dynamic_pointer_cast<const GameView::LocationGuard>(guards[first])) {
+    while (first < guards.size() && (std::dynamic_pointer_cast<const GameView::LocationGuard>(guards[first]) ||
+                                     std::dynamic_pointer_cast<const GameCore::JobGuard>(guards[first]))) {
         ++first;
     }
     ASSERT_GE(guards.size(), first + names.size());

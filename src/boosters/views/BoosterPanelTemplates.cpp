@@ -31,7 +31,7 @@ GameObject* Column(GameObject& root, const char* name, float side) {
     rt.SetAnchorMin({side, 1.0f});
     rt.SetAnchorMax({side, 1.0f});
     rt.SetPivot({side, 1.0f});
-    rt.SetAnchoredPosition({side == 0.0f ? Templates::Margin : -Templates::Margin, -Templates::Top});
+    rt.SetAnchoredPosition({side == 0.0f ? Templates::Margin : -Templates::Margin, 0.0f});
     rt.SetSizeDelta({Templates::IndicatorWidth, 0.0f});
     auto* layout = column->AddComponent<engine::widgets::VerticalLayoutGroup>();
     layout->SetChildControlSize(false, false);
@@ -40,7 +40,11 @@ GameObject* Column(GameObject& root, const char* name, float side) {
 }
 
 void BuildPanel(GameObject& root) {
-    ScreenKit::Stretch(root);
+    // Across the content, as tall as a full first column, so that it claims no more of the view.
+    constexpr float Rows = static_cast<float>(Templates::FirstColumnCapacity);
+    ScreenKit::Place(root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -Templates::Top - Rows * Templates::IndicatorHeight -
+                                                           (Rows - 1.0f) * Templates::Gap},
+                     {0.0f, -Templates::Top});
     auto* panel = root.AddComponent<GameBoosterPanelBehaviour>();
     panel->IndicatorTemplate = std::string(Templates::IndicatorPath);
     panel->Container.FirstColumn = Column(root, "FirstColumn", 0.0f);
