@@ -15,6 +15,7 @@
 #include "boosters/views/BoosterPanelClient.h"
 #include "boosters/views/BoosterPanelTemplates.h"
 #include "core/payments/IPaymentsBooster.h"
+#include "core/payments/PaymentsCategory.h"
 #include "core/welfare/IWelfareBooster.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/objects/TemplateSource.h"
@@ -78,10 +79,13 @@ void GameBoostersInstaller::InstallBindings(di::Container& container) {
             })
             .AsCached();
     }
-    for (const char* category : {"Job", "Business", "Investment", "Pets"}) {
+    using Category = PaymentsSystem::PaymentsCategory;
+    for (const std::string_view category :
+         {Category::Job, Category::Business, Category::Investment, std::string_view(Category::Pets)}) {
         container.Bind<PaymentsSystem::IPaymentsBooster>()
             .FromMethod([category](di::Container& c) {
-                return std::make_shared<PaymentsBoosterAdapter>(category, c.Resolve<IncomeBooster>());
+                return std::make_shared<PaymentsBoosterAdapter>(std::string(category),
+                                                                c.Resolve<IncomeBooster>());
             })
             .AsCached();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/payments/PaymentsCategory.h"
 #include "values/Assert.h"
 
 namespace GameBoosters {
@@ -12,11 +13,12 @@ IncomeBooster::IncomeBooster(di::Required<const BoosterManager> boosters) : m_Bo
 
 const std::vector<IncomeBooster::Entry>& IncomeBooster::Map() {
     using Names = BoosterNames;
+    using Category = PaymentsSystem::PaymentsCategory;
     static const std::vector<Entry> map = {
-        {"Job", {Names::JobIncomeX2, Names::Income, Names::FullIncomeX2}},
-        {"Business", {Names::BusinessIncomeX2, Names::Income, Names::FullIncomeX2}},
-        {"Investment", {Names::FullIncomeX2}},
-        {"Pets", {Names::FullIncomeX2}},
+        {Category::Job, {Names::JobIncomeX2, Names::Income, Names::FullIncomeX2}},
+        {Category::Business, {Names::BusinessIncomeX2, Names::Income, Names::FullIncomeX2}},
+        {Category::Investment, {Names::FullIncomeX2}},
+        {Category::Pets, {Names::FullIncomeX2}},
     };
     return map;
 }

@@ -1,16 +1,14 @@
 #include "boosters/views/JobIncomeBoosterBadgeBehaviour.h"
 
+#include "core/payments/PaymentsCategory.h"
 #include "engine/routine/Instruction.h"
 
 namespace GameBoosters {
 
-namespace {
-constexpr std::string_view JobCategory = "Job";
-}  // namespace
-
 void JobIncomeBoosterBadgeBehaviour::Refresh() {
     if (Target) {
-        Target->SetActive(m_IncomeBooster && m_IncomeBooster->IsActive(JobCategory));
+        Target->SetActive(m_IncomeBooster &&
+                          m_IncomeBooster->IsActive(PaymentsSystem::PaymentsCategory::Job));
     }
 }
 
