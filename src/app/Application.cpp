@@ -17,6 +17,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "render/WidgetRenderer.h"
+#include "ui/main/GameSceneBuilder.h"
 
 namespace app {
 
@@ -93,6 +94,9 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         options.Title = platform::ApplicationInfo::Current().ProductName;
         options.ScreenshotPath = command.ScreenshotPath;
         options.ScreenshotFrames = command.ScreenshotFrames;
+        if (command.QuitInGame) {
+            options.QuitAtScene = std::string(GameView::GameSceneBuilder::Scene);
+        }
         Host host(engine, options);
         host.Open();
         engine::Sprites sprites;
