@@ -31,7 +31,10 @@ SDL_FRect ToSdl(const Rect& r) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Options options)
-    : m_Renderer(renderer), m_Options(std::move(options)), m_CanvasSize(m_Options.CanvasSize) {
+    : m_Renderer(renderer),
+      m_Options(std::move(options)),
+      m_CanvasSize(m_Options.CanvasSize),
+      m_Shapes(renderer) {
     if (m_Renderer == nullptr) {
         throw RenderError("No SDL renderer to draw with");
     }
@@ -50,11 +53,13 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
         Log::Warning(fmt::format("Cannot open the emoji font '{}': {}; emoji are not drawn",
                                  m_Options.EmojiFontPath, TTF_GetError()));
     }
+    m_ScaledGlyphs = std::make_unique<ScaledGlyphs>(m_Renderer, m_EmojiFont);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     ClearCache();
+    m_ScaledGlyphs.reset();
     for (auto& [size, font] : m_Fonts) {
         TTF_CloseFont(font);
     }
@@ -133,7 +138,10 @@ void Renderer::FillRect(const Rect& rect, Rgba colour) {
     Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
     SDL_FRect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
     SetDrawColour(m_Renderer, colour);
+    // An opaque colour replaces what is there: no blending, the fast fill.
+    SDL_SetRenderDrawBlendMode(m_Renderer, colour.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(m_Renderer, &area);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
@@ -148,39 +156,13 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
         FillRect(rect, colour);
         return;
     }
-
-    // A fan around the centre: the outline is convex, so no triangle overlaps another and a
-    // translucent colour blends evenly.
-    int segments = std::clamp(static_cast<int>(std::ceil(r / 2.0f)), 2, 16);
-    SDL_Color c = ToSdl(colour);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(4 * (segments + 1) + 1);
-    vertices.push_back(SDL_Vertex{{topLeft.X + w / 2.0f, topLeft.Y + h / 2.0f}, c, {0.0f, 0.0f}});
-    const SDL_FPoint centres[4] = {{topLeft.X + r, topLeft.Y + r},
-                                   {topLeft.X + w - r, topLeft.Y + r},
-                                   {topLeft.X + w - r, topLeft.Y + h - r},
-                                   {topLeft.X + r, topLeft.Y + h - r}};
-    constexpr float Pi = 3.14159265358979f;
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = Pi + corner * (Pi / 2.0f);  // y grows downwards: left, top, right, bottom
-        for (int i = 0; i <= segments; ++i) {
-            float angle = start + (Pi / 2.0f) * static_cast<float>(i) / static_cast<float>(segments);
-            vertices.push_back(
-                SDL_Vertex{{centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)},
-                           c,
-                           {0.0f, 0.0f}});
-        }
-    }
-    int ring = static_cast<int>(vertices.size()) - 1;
-    std::vector<int> indices;
-    indices.reserve(ring * 3);
-    for (int i = 0; i < ring; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % ring);
-    }
-    SDL_RenderGeometry(m_Renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    // Whole pixels, so that corners and fills meet without a seam.
+    const int x0 = static_cast<int>(std::lround(topLeft.X));
+    const int y0 = static_cast<int>(std::lround(topLeft.Y));
+    const SDL_Rect area{x0, y0, static_cast<int>(std::lround(topLeft.X + w)) - x0,
+                        static_cast<int>(std::lround(topLeft.Y + h)) - y0};
+    const int pixels = std::min({static_cast<int>(std::lround(r)), area.w / 2, area.h / 2});
+    m_Shapes.Fill(area, pixels, colour);
 }
 
 void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
@@ -256,10 +238,17 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     float height = static_cast<float>(image.Height) * fit;
     Vector2 topLeft = m_Letterbox.ToOutput(
         {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
-    SDL_FRect target{topLeft.X, topLeft.Y, width * m_Letterbox.Scale, height * m_Letterbox.Scale};
-    SDL_SetTextureColorMod(image.Texture, tint.R, tint.G, tint.B);
-    SDL_SetTextureAlphaMod(image.Texture, tint.A);
-    SDL_RenderCopyF(m_Renderer, image.Texture, nullptr, &target);
+    // The whole pixels a scaled copy covers, and the glyph scaled to them once.
+    const SDL_Rect target{static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y),
+                          static_cast<int>(width * m_Letterbox.Scale),
+                          static_cast<int>(height * m_Letterbox.Scale)};
+    SDL_Texture* scaled = m_ScaledGlyphs->Get(glyph, target.w, target.h);
+    if (scaled == nullptr) {
+        return;
+    }
+    SDL_SetTextureColorMod(scaled, tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(scaled, tint.A);
+    SDL_RenderCopy(m_Renderer, scaled, nullptr, &target);
 }
 
 SurfacePtr Renderer::ReadPixels() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "engine/resources/Rgba.h"
 #include "render/Letterbox.h"
 #include "render/RenderError.h"
+#include "render/RoundedShapes.h"
+#include "render/ScaledGlyphs.h"
 #include "render/SurfacePtr.h"
 
 struct SDL_Renderer;
@@ -124,6 +127,8 @@ private:
     CacheList m_CacheOrder;                         // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
+    RoundedShapes m_Shapes;
+    std::unique_ptr<ScaledGlyphs> m_ScaledGlyphs;
 };
 
 }  // namespace engine::render
