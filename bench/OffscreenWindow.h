@@ -50,6 +50,7 @@ public:
         engine.SetRenderer([this, &engine] {
             Renderer->BeginFrame();
             Widgets->Draw(engine.GetScenes());
+            Renderer->EndFrame();
         });
     }
 

@@ -325,6 +325,7 @@ void Host::DrawFrame() {
     if (m_Drawer) {
         m_Drawer(*m_Renderer);
     }
+    m_Renderer->EndFrame();
 }
 
 void Host::WaitForDeadline() {

@@ -79,17 +79,51 @@ void Renderer::BeginFrame() {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SetDrawColour(m_Renderer, LetterboxColour);
-    SDL_RenderClear(m_Renderer);
-    if (!m_Letterbox.IsEmpty()) {
-        Rect canvas = m_Letterbox.CanvasRectInOutput();
-        SDL_Rect clip{static_cast<int>(canvas.X), static_cast<int>(canvas.Y),
-                      static_cast<int>(std::lround(canvas.Width)),
-                      static_cast<int>(std::lround(canvas.Height))};
-        SDL_RenderSetClipRect(m_Renderer, &clip);
-        m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
-                        static_cast<float>(clip.h)};
-    }
     m_Clips.clear();
+    m_CanvasClearPending = false;
+    if (m_Letterbox.IsEmpty()) {
+        SDL_RenderClear(m_Renderer);
+        return;
+    }
+    Rect canvas = m_Letterbox.CanvasRectInOutput();
+    SDL_Rect clip{static_cast<int>(canvas.X), static_cast<int>(canvas.Y),
+                  static_cast<int>(std::lround(canvas.Width)), static_cast<int>(std::lround(canvas.Height))};
+    // The bars now, the canvas only when the frame's drawing does not begin by covering it: an
+    // opaque background would otherwise write every pixel twice.
+    const SDL_Rect bars[4] = {{0, 0, width, clip.y},
+                              {0, clip.y + clip.h, width, height - clip.y - clip.h},
+                              {0, clip.y, clip.x, clip.h},
+                              {clip.x + clip.w, clip.y, width - clip.x - clip.w, clip.h}};
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(m_Renderer, &bar);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(m_Renderer, &clip);
+    m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                    static_cast<float>(clip.h)};
+    m_CanvasClearPending = true;
+}
+
+void Renderer::EndFrame() {
+    ClearCanvasIfPending();
+}
+
+void Renderer::ClearCanvasIfPending() const {
+    if (!m_CanvasClearPending) {
+        return;
+    }
+    m_CanvasClearPending = false;
+    SDL_Rect canvas{static_cast<int>(m_CanvasClip.X), static_cast<int>(m_CanvasClip.Y),
+                    static_cast<int>(m_CanvasClip.Width), static_cast<int>(m_CanvasClip.Height)};
+    SDL_RenderSetClipRect(m_Renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SetDrawColour(m_Renderer, LetterboxColour);
+    SDL_RenderFillRect(m_Renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    ApplyClip();
 }
 
 void Renderer::PushClip(const Rect& rect) {
@@ -109,7 +143,7 @@ void Renderer::PopClip() {
     ApplyClip();
 }
 
-void Renderer::ApplyClip() {
+void Renderer::ApplyClip() const {
     const Rect& r = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
     SDL_Rect clip{static_cast<int>(std::lround(r.X)), static_cast<int>(std::lround(r.Y)),
                   static_cast<int>(std::lround(r.Width)), static_cast<int>(std::lround(r.Height))};
@@ -125,6 +159,7 @@ void Renderer::Clear(Rgba colour) {
         return;
     }
     SDL_FRect canvas = ToSdl(m_Letterbox.CanvasRectInOutput());
+    m_CanvasClearPending = false;
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     SetDrawColour(m_Renderer, colour);
     SDL_RenderFillRectF(m_Renderer, &canvas);
@@ -137,6 +172,12 @@ void Renderer::FillRect(const Rect& rect, Rgba colour) {
     }
     Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
     SDL_FRect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
+    if (m_CanvasClearPending && colour.A == 255 && m_Clips.empty() && area.x <= m_CanvasClip.X &&
+        area.y <= m_CanvasClip.Y && area.x + area.w >= m_CanvasClip.XMax() &&
+        area.y + area.h >= m_CanvasClip.YMax()) {
+        m_CanvasClearPending = false;  // this paints every pixel of the canvas
+    }
+    ClearCanvasIfPending();
     SetDrawColour(m_Renderer, colour);
     // An opaque colour replaces what is there: no blending, the fast fill.
     SDL_SetRenderDrawBlendMode(m_Renderer, colour.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -162,6 +203,7 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
     const SDL_Rect area{x0, y0, static_cast<int>(std::lround(topLeft.X + w)) - x0,
                         static_cast<int>(std::lround(topLeft.Y + h)) - y0};
     const int pixels = std::min({static_cast<int>(std::lround(r)), area.w / 2, area.h / 2});
+    ClearCanvasIfPending();
     m_Shapes.Fill(area, pixels, colour);
 }
 
@@ -187,6 +229,7 @@ void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vec
     if (valid.empty()) {
         return;
     }
+    ClearCanvasIfPending();
     SDL_RenderGeometry(m_Renderer, nullptr, output.data(), static_cast<int>(output.size()), valid.data(),
                        static_cast<int>(valid.size()));
 }
@@ -219,6 +262,7 @@ void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba 
     Vector2 bottomLeft = m_Letterbox.ToOutput(position);
     SDL_Rect target{static_cast<int>(std::lround(bottomLeft.X)),
                     static_cast<int>(std::lround(bottomLeft.Y)) - line.Height, line.Width, line.Height};
+    ClearCanvasIfPending();
     SDL_SetTextureAlphaMod(line.Texture, colour.A);
     SDL_RenderCopy(m_Renderer, line.Texture, nullptr, &target);
 }
@@ -246,12 +290,14 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     if (scaled == nullptr) {
         return;
     }
+    ClearCanvasIfPending();
     SDL_SetTextureColorMod(scaled, tint.R, tint.G, tint.B);
     SDL_SetTextureAlphaMod(scaled, tint.A);
     SDL_RenderCopy(m_Renderer, scaled, nullptr, &target);
 }
 
 SurfacePtr Renderer::ReadPixels() const {
+    ClearCanvasIfPending();
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0) {

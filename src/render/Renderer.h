@@ -59,6 +59,9 @@ public:
     // Fits the canvas into the current output size, paints the bars and clips drawing to the canvas.
     // Call once at the start of every frame.
     void BeginFrame();
+    // Call once the frame is drawn, before presenting: a frame that drew nothing shows a black
+    // canvas. (The canvas is cleared with the first drawing that does not cover it whole.)
+    void EndFrame();
     const Letterbox& GetLetterbox() const { return m_Letterbox; }
 
     // Fills the whole canvas.
@@ -107,7 +110,8 @@ private:
     using CacheList = std::list<std::pair<std::string, CachedTexture>>;
 
     _TTF_Font* FontForPixelSize(int pixelSize, int style = Plain);
-    void ApplyClip();
+    void ApplyClip() const;
+    void ClearCanvasIfPending() const;
     int PixelSize(int size) const;
     const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
     const CachedTexture& GlyphTexture(std::string_view glyph);
@@ -124,7 +128,8 @@ private:
     std::list<std::pair<int, _TTF_Font*>> m_Fonts;  // keyed by pixel size x 4 + style
     Rect m_CanvasClip;                              // output pixels
     std::vector<Rect> m_Clips;                      // output pixels, innermost last
-    CacheList m_CacheOrder;                         // most recent first
+    mutable bool m_CanvasClearPending = false;
+    CacheList m_CacheOrder;  // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
     RoundedShapes m_Shapes;

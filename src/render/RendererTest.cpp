@@ -164,6 +164,30 @@ TEST_F(RendererTest, RoundedRectPartsMeetWithoutSeamOrOverlap) {
     }
 }
 
+// The canvas is cleared lazily; nothing of the last frame may show through a frame that does not
+// paint over it, whether it draws a little or nothing.
+TEST_F(RendererTest, EachFrameStartsOnABlackCanvas) {
+    m_Renderer->FillRect({0, 0, 390, 844}, Red);
+    m_Renderer->EndFrame();
+    m_Renderer->BeginFrame();
+    m_Renderer->FillRect({0, 0, 10, 10}, Red);
+    SurfacePtr pixels = m_Renderer->ReadPixels();
+    EXPECT_TRUE(Same(At(*pixels, 5, 840), Red));
+    EXPECT_TRUE(Same(At(*pixels, 200, 400), Renderer::LetterboxColour));
+
+    m_Renderer->FillRect({0, 0, 390, 844}, Red);
+    m_Renderer->EndFrame();
+    m_Renderer->BeginFrame();
+    m_Renderer->EndFrame();
+    pixels = m_Renderer->ReadPixels();
+    EXPECT_TRUE(Same(At(*pixels, 200, 400), Renderer::LetterboxColour));
+
+    m_Renderer->BeginFrame();
+    m_Renderer->FillRect({0, 0, 390, 844}, Red);
+    pixels = m_Renderer->ReadPixels();
+    EXPECT_TRUE(Same(At(*pixels, 200, 400), Red));
+}
+
 TEST_F(RendererTest, TextDrawsInsideItsMeasuredBox) {
     Vector2 size = m_Renderer->MeasureText("Hello", 24);
     EXPECT_GT(size.X, 30.0f);
