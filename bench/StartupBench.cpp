@@ -57,6 +57,7 @@ void BM_StartupToGameScene(benchmark::State& state) {
         app::HostOptions options;
         options.Title = "bench";
         options.FitToDisplay = false;
+        options.UnpacedScene = std::string(ProjectUtils::GameApplication::StartupScene);
         // The host's own wait between frames, up to the game scene's first one.
         auto sleep = [&](double seconds) {
             if (engine.GetScenes().GetActiveSceneName() != gameScene) {
