@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "collections/welfare/system/CooldownComponent.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/loop/CalendarReporter.h"
@@ -22,9 +23,14 @@
 #include "minigames/hub/MiniGamesButtonBehaviour.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
+#include "minigames/slots/doubling/SlotsRewardModificationBehaviour.h"
 #include "minigames/slots/jackpot/BigWinGameComponent.h"
 #include "minigames/slots/model/Bet.h"
 #include "minigames/slots/model/SpinController.h"
+#include "minigames/slots/reels/SlotsBehaviour.h"
+#include "minigames/slots/reels/TapeBehaviour.h"
+#include "minigames/slots/screen/SpinBehaviour.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -163,8 +169,108 @@ TEST_F(MiniGamesFlowTest, TheSlotMachineSpinsOnTheGamesCoinsAndWritesItsRecords)
     EXPECT_EQ(save.at("MiniGames").at("UnlockedGames"), SaveSystem::Json::array({"Slots"}));
 }
 
+// From the hub's card to the slot layer: a spin runs the reels to the drawn line and pays it, a
+// second press cuts it short, leaving mid-spin settles it.
+TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLineAndPay) {
+    TakeJob("Job1.1");
+    Player->Tap(*Game->Find(ButtonPath));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    Player->Tap(*Player->OpenLayerObject()->Find("Games/Slots"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::Slots);
+    engine::GameObject* layer = Player->OpenLayerObject();
+    ASSERT_NE(layer, nullptr);
+    auto text = [layer](std::string_view path) {
+        return layer->Find(path)->GetComponent<engine::widgets::Text>()->GetText();
+    };
+    EXPECT_EQ(text("Spin/Label"), "Spin");
+    EXPECT_EQ(text("BetPanel/Value"), "30");
+    auto* slots = layer->Find("Machine")->GetComponent<SlotsView::SlotsBehaviour>();
+    ASSERT_EQ(slots->GetSlotsCount(), 3u);
+    ASSERT_EQ(slots->GetSymbolsCount(), 9u);
+
+    auto coins = Resolve<GameCore::Balance>();
+    auto spins = Resolve<SlotsView::SpinController>();
+    Resolve<SlotsIntegration::GuaranteeWinningSteps>()->SetSteps({true});
+    const BigNumber before = coins->Value();
+    Player->Tap(*layer->Find("Spin"));
+    ASSERT_TRUE(spins->IsRunning());
+    const SlotsView::SpinSymbols drawn = *spins->Symbols();
+    const auto reward = spins->GetReward();
+    ASSERT_NE(reward, nullptr) << "a guaranteed spin wins";
+    EXPECT_EQ(coins->Value(), before - BigNumber(30)) << "the stake is taken as the reels start";
+    EXPECT_EQ(text("Spin/Label"), "Stop");
+    Game->Tick(60);
+    EXPECT_TRUE(slots->IsAnimating());
+    Game->Tick(90);
+    EXPECT_FALSE(slots->IsAnimating());
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SlotsView::TapeBehaviour* reel = slots->Tapes[i];
+        EXPECT_EQ(reel->GetAnimation()->GetPointedSymbolIndex(), reel->ConvertSymbol(drawn[i])) << i;
+    }
+    // A small coin win comes with the doubled-win offer; taking it pays it as it is.
+    if (auto dialogs = Resolve<GameView::DialogManager>(); dialogs->IsOpened()) {
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        auto* offer = Game->Find("Canvas")->GetComponentInChildren<SlotsIntegration::SlotsRewardModificationBehaviour>();
+        ASSERT_NE(offer, nullptr);
+        Player->Tap(*offer->GetGameObject().Find("Take"));
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+    }
+    EXPECT_FALSE(spins->IsRunning());
+    EXPECT_TRUE(layer->Find("WinPanel")->IsActiveSelf());
+    EXPECT_FALSE(layer->Find("BetPanel")->IsActiveSelf());
+    if (const auto* won = dynamic_cast<const SlotsView::CoinsReward*>(reward.get())) {
+        EXPECT_EQ(coins->Value(), before - BigNumber(30) + won->Value());
+        EXPECT_EQ(text("WinPanel/Reward"), "+" + std::to_string(static_cast<long long>(won->Value().ToDouble())));
+    }
+    EXPECT_EQ(text("Spin/Label"), "Spin");
+    Game->Tick(90);
+    EXPECT_TRUE(layer->Find("BetPanel")->IsActiveSelf()) << "the win shows for 1.25 s";
+    EXPECT_FALSE(layer->Find("WinPanel")->IsActiveSelf());
+
+    // Stop: every reel slides to its symbol within 0.1 s; a further press does nothing.
+    Resolve<SlotsIntegration::GuaranteeWinningSteps>()->SetSteps({false});
+    Player->Tap(*layer->Find("Spin"));
+    ASSERT_TRUE(spins->IsRunning());
+    const SlotsView::SpinSymbols stopped = *spins->Symbols();
+    Game->Tick(20);
+    Player->Tap(*layer->Find("Spin"));
+    EXPECT_TRUE(layer->GetComponent<SlotsView::SpinBehaviour>()->IsForceStopped());
+    Player->Tap(*layer->Find("Spin"));
+    Game->Tick(6);
+    EXPECT_FALSE(slots->IsAnimating());
+    EXPECT_FALSE(spins->IsRunning());
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SlotsView::TapeBehaviour* reel = slots->Tapes[i];
+        EXPECT_EQ(reel->GetAnimation()->GetPointedSymbolIndex(), reel->ConvertSymbol(stopped[i])) << i;
+    }
+
+    // Leaving mid-spin: the stake stays taken and the next visit starts with the start bet.
+    Player->Tap(*layer->Find("BetPanel/Increase"));
+    EXPECT_EQ(text("BetPanel/Value"), "60");
+    const BigNumber beforeLeaving = coins->Value();
+    Player->Tap(*layer->Find("Spin"));
+    ASSERT_TRUE(spins->IsRunning());
+    // The spin is not guaranteed: whatever it drew is settled as it was, a coin win paid too.
+    BigNumber drawnWin(0);
+    if (const auto* won = dynamic_cast<const SlotsView::CoinsReward*>(spins->GetReward().get())) {
+        drawnWin = won->Value();
+    }
+    Game->Tick(20);
+    Player->CloseLayer();
+    EXPECT_FALSE(spins->IsRunning()) << "settled as the layer went";
+    EXPECT_EQ(coins->Value(), beforeLeaving - BigNumber(60) + drawnWin);
+    Player->Tap(*Game->Find(ButtonPath));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    Player->Tap(*Player->OpenLayerObject()->Find("Games/Slots"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    layer = Player->OpenLayerObject();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(text("BetPanel/Value"), "30");
+}
+
 // The pot's monthly feed runs among the day components in its place: after the settlement, the
-// game timers and the calendar's reporter, before the warnings.
+// game timers, the calendar's reporter and the welfare cooldowns, before the warnings.
 TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
     std::vector<std::type_index> order;
     for (const auto& component :
@@ -175,6 +281,7 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
         typeid(GameCore::IncomeComponent),
         typeid(GameCore::SchedulerGameComponent),
         typeid(GameCore::CalendarReporter),
+        typeid(WelfareSystem::CooldownComponent),
         typeid(SlotsIntegration::BigWinGameComponent),
         typeid(GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent),
         typeid(GameView::ItemsAlertPerformerInstaller::AlertComponent),

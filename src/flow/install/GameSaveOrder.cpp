@@ -1,5 +1,6 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "collections/welfare/system/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobSaveHandler.h"
@@ -31,6 +32,7 @@
 #include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
+#include "minigames/vizorado/SaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -41,6 +43,7 @@
 #include "util/localization/LanguageSaveHandler.h"
 #include "util/time/GameTimeSaveHandler.h"
 #include "util/time/RetentionSaveHandler.h"
+#include "util/time/TimeInPauseController.h"
 
 namespace ProjectUtils {
 
@@ -53,18 +56,19 @@ SaveSystem::SaveOrder GameSaveOrder() {
     return SaveOrder(
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
-            GameStateSaveHandler, GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver,
-            TimeUtils::ClockStateSaver, RetentionSaveHandler, CoreItems::JobLibraryReloadHandler,
-            GameCore::BestJobSaveHandler, GameCore::BestBalanceSaveHandler,
-            GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler,
-            MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
-            GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
-            GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
-            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
+            TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler,
+            CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
+            GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
+            Quenby::Audio::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
+            GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
+            GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, WelfareSystem::SaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
             SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
-            SlotsIntegration::PredefinedGeneratorStateSaveHandler,
+            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),

@@ -1,5 +1,7 @@
 #include "flow/install/RootInstaller.h"
 
+#include "collections/welfare/WelfareActivatorInstaller.h"
+#include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 #include "core/best/BestRecordsInstaller.h"
@@ -27,7 +29,10 @@
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
 #include "minigames/MiniGamesInstaller.h"
+#include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
+#include "minigames/slots/SlotsSymbolInstaller.h"
+#include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -55,6 +60,7 @@
 #include "ui/character/profile/CharacterInfoInstaller.h"
 #include "ui/gameover/GameOverDialogInstaller.h"
 #include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/inventory/InventoryImageBehaviourInstaller.h"
 #include "ui/items/activation/ActivatorInstaller.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/cells/texts/PremiumInfoFormatterInstaller.h"
@@ -74,6 +80,8 @@
 #include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
+#include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
 
@@ -84,7 +92,9 @@ namespace {
 // The installers that exist, each at its position in the finished game's list. Every list of
 // bindings of one interface follows this order.
 constexpr RootInstaller::Entry Installers[] = {
+    RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
+    RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
     RootInstaller::Row<ProjectConfig::FormatContextInstaller>(4),
     RootInstaller::Row<PaymentsView::PaymentsViewPrefabInstaller>(5),
     RootInstaller::Row<PaymentsView::PaymentsListInstaller>(6),
@@ -97,9 +107,11 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
+    RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
+    RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
     // In the place of the statistics installer, which binds the best records.
     RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
@@ -114,6 +126,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<BestItemsListInstaller>(53),
+    RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
     RootInstaller::Row<GameCore::PaymentsListProviderInstaller>(57),
     RootInstaller::Row<ProjectConfig::BequestInstaller>(58),
@@ -142,9 +155,11 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsView::ItemsFactoryInstaller>(103),
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
+    RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
+    RootInstaller::Row<ProjectConfig::VizoradoConfigurator>(113),
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
@@ -158,6 +173,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),
 };

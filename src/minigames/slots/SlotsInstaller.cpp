@@ -61,6 +61,7 @@
 #include "minigames/slots/model/RewardCounter.h"
 #include "minigames/slots/model/SlotsDispatcher.h"
 #include "minigames/slots/model/SpinController.h"
+#include "minigames/slots/screen/SlotsLayerTemplates.h"
 #include "minigames/slots/statistics/CohortsSelector.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsTutorialController.h"
@@ -362,6 +363,7 @@ void SlotsInstaller::InstallBindings(di::Container& container) {
     BindPot(container);
     BindSpinRoad(container);
     ProjectUtils::BindTemplates<SlotsDialogTemplates>(container);
+    ProjectUtils::BindTemplates<SlotsView::SlotsLayerTemplates>(container);
 }
 
 }  // namespace ProjectConfig

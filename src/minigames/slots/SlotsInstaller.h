@@ -28,9 +28,8 @@ namespace ProjectConfig {
 
 // The slot machine: its symbols and constants, its model, the generator with the tape, the
 // jackpot and the big-win pot, the guaranteed spins, the bet limits and cash back, the doubled-win
-// offer, the statistics and win report, its records and its dialogs. The slot screen itself, the
-// pot's store, car, business and welfare feeders and the goals' spin counter come with their
-// features.
+// offer, the statistics and win report, its records, its dialogs and its layer. The pot's store,
+// car, business and welfare feeders and the goals' spin counter come with their features.
 class SlotsInstaller final : public di::IInstaller {
 public:
     static constexpr std::uint32_t WildSymbol = 5;

@@ -1,0 +1,45 @@
+#include "minigames/vizorado/VizoradoConfigurator.h"
+
+#include "core/payments/PaymentsList.h"
+#include "frame/save/ISaveHandler.h"
+#include "minigames/vizorado/SaveHandler.h"
+#include "minigames/vizorado/Vizorado.h"
+#include "minigames/vizorado/VizoradoEnergy.h"
+#include "minigames/vizorado/VizoradoIncomeCalculator.h"
+#include "minigames/vizorado/VizoradoValues.h"
+
+namespace ProjectConfig {
+
+using namespace Vizorado;
+
+const ProjectUtils::BigNumber VizoradoConfigurator::DefaultIncomePerClick{0.5};
+const ProjectUtils::BigNumber VizoradoConfigurator::MinIncomeGrowth{0.25};
+
+void VizoradoConfigurator::InstallBindings(di::Container& container) {
+    container.Bind<Upgrader>().AsSingle();
+    container.Bind<VizoradoIncomeCalculator>().AsSingle();
+    container.Bind<VizoradoBalanceIncreaser>().AsSingle();
+    container.Bind<VizoradoValues>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<VizoradoValues>(Cooldown, platform::TimeSpan::zero(), AutoClicksCountPerSecond,
+                                                    context.Resolve<UpgradeValuesCounter>(),
+                                                    context.TryResolve<ProjectUtils::UpdateDispatcher>());
+        })
+        .AsSingle();
+    container.Bind<::Vizorado::Vizorado>().AsSingle();
+    container.Bind<Multiplier>().AsSingle();
+    container.Bind<VizoradoCooldownTimer>().AsSingle();
+    container.Bind<VizoradoEnergy>().FromMethod([] { return std::make_shared<VizoradoEnergy>(MaxEnergy); }).AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
+    container.Bind<UpgradeValuesCounter>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<UpgradeValuesCounter>(
+                std::vector<std::shared_ptr<const IUpgradeValuesCounterComponent>>{
+                    std::make_shared<JobIncomeUpgradeValuesCounterComponent>(
+                        context.Resolve<PaymentsSystem::PaymentsList>(), JobIncomeMultiplier)},
+                DefaultIncomePerClick, MinIncomeGrowth);
+        })
+        .AsSingle();
+}
+
+}  // namespace ProjectConfig
