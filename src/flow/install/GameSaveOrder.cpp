@@ -32,6 +32,7 @@
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "minigames/vizorado/SaveHandler.h"
+#include "online/region/RegionSaver.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -55,7 +56,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
             GameStateSaveHandler, GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver,
-            TimeUtils::ClockStateSaver, RetentionSaveHandler, CoreItems::JobLibraryReloadHandler,
+            TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver, CoreItems::JobLibraryReloadHandler,
             GameCore::BestJobSaveHandler, GameCore::BestBalanceSaveHandler,
             GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler,
             MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,

@@ -31,6 +31,7 @@
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/SlotsSymbolInstaller.h"
 #include "minigames/vizorado/VizoradoConfigurator.h"
+#include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -101,6 +102,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
+    RootInstaller::Row<RegionInstaller>(19),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
