@@ -103,7 +103,7 @@ std::optional<std::string> RegionLoader::ReadCountryCode(const std::string& body
     if (response.Status != 0 || !response.Data) {
         return std::nullopt;
     }
-    return response.Data->countryCode;
+    return response.Data->CountryCode;
 }
 
 }  // namespace ProjectUtils

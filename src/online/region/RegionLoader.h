@@ -22,8 +22,9 @@ public:
     // A server that accepts and never answers must not hold the start-up.
     static constexpr int TimeoutInSeconds = 10;
 
+    // The reply's member "countryCode".
     struct Data {
-        std::string countryCode;
+        std::string CountryCode;
     };
     struct Response {
         int Status = 0;

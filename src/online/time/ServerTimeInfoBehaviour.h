@@ -25,9 +25,9 @@ public:
     // "..." without a manager, "Synced", "Syncing..." while a request is in flight, "Out Of Sync
     // (m:ss)" while waiting for the next try, else "Out Of Sync".
     std::string StatusText() const;
-    void UpdateStatus() { m_Status = StatusText(); }
+    void UpdateStatus() { Status = StatusText(); }
 
-    std::string m_Status;
+    std::string Status;
 
 protected:
     void OnEnable() override;

@@ -136,29 +136,29 @@ TEST_F(ServerTimeResumeTest, TheInfoTextFollowsTheTaskOnceASecond) {
     info->Init(Manager, Task);
     view->SetActive(true);
     Engine.Tick(1.0f / 60);
-    EXPECT_EQ(info->m_Status, "Out Of Sync") << "before the task starts";
+    EXPECT_EQ(info->Status, "Out Of Sync") << "before the task starts";
 
     StartApplication();
     Frames(1.1f, 0.1f);
-    EXPECT_EQ(info->m_Status, "Syncing...");
+    EXPECT_EQ(info->Status, "Syncing...");
     Transport->Reply(200, BadReply);
     Frames(1.1f, 0.1f);
-    EXPECT_EQ(info->m_Status, "Out Of Sync (0:10)");
+    EXPECT_EQ(info->Status, "Out Of Sync (0:10)");
     Wall->Advance(1);
     Frames(1.1f, 0.1f);
-    EXPECT_EQ(info->m_Status, "Out Of Sync (0:09)");
+    EXPECT_EQ(info->Status, "Out Of Sync (0:09)");
     Wall->Advance(75);  // the view reads the wall clock; past the wait's end it shows none
     Frames(1.1f, 0.1f);
-    EXPECT_EQ(info->m_Status, "Out Of Sync");
+    EXPECT_EQ(info->Status, "Out Of Sync");
     Resume();
     Transport->Reply(200, GoodReply);
     Frames(1.1f, 0.1f);
-    EXPECT_EQ(info->m_Status, "Synced");
+    EXPECT_EQ(info->Status, "Synced");
 
     auto* bare = Host->AddComponent<ServerTimeInfoBehaviour>();
     bare->Init(nullptr, nullptr);
     Engine.Tick(1.0f / 60);
-    EXPECT_EQ(bare->m_Status, "...");
+    EXPECT_EQ(bare->Status, "...");
 }
 
 // Faults set on the stand-in while the game runs; its address carries no query.
