@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/InputField.h"
 #include "flow/newgame/BlackoutBehaviour.h"
 #include "flow/newgame/NewGameScene.h"
 #include "flow/testing/HeadlessGame.h"
@@ -90,6 +92,46 @@ TEST_F(NewGameScreenshotTest, AModelNotChosenShowsItsOwnColoursOverTheBackground
     EXPECT_NEAR(faded.R, blend(full.R, background.R), 4);
     EXPECT_NEAR(faded.G, blend(full.G, background.G), 4);
     EXPECT_NEAR(faded.B, blend(full.B, background.B), 4);
+}
+
+// The caret of the focused name field is drawn in the text's colour right after the last letter
+// as the fonts draw it, and is gone half a blink later.
+TEST_F(NewGameScreenshotTest, TheFocusedNameFieldDrawsABlinkingCaretAfterTheName) {
+    // Laid out with the fonts that draw, as in the window.
+    m_Game->Events->SetTextMeasurer(m_Widgets.get());
+    const std::string fieldPath = "Canvas/Panel/NameField";
+    m_Game->Tap(fieldPath);
+    auto* field = m_Game->Find(fieldPath)->GetComponent<engine::widgets::InputField>();
+    ASSERT_TRUE(field->IsFocused());
+    while (!field->GetText().empty()) {
+        field->ProcessBackspace();
+    }
+    field->ProcessTextInput("Jo");
+    m_Game->Tick();
+    auto shown = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_NAME_CARET_SCREENSHOT")) {
+        engine::render::SavePng(*shown, out);
+    }
+
+    const auto corners = m_Game->Find(fieldPath + "/Text/Caret")->GetRectTransform().GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float y = 844.0f - (corners[0].Y + corners[1].Y) / 2.0f;
+    // The field's own colour, well right of the name (the field is tinted while focused).
+    const Rgba fill = PixelAt(*shown, x + 120.0f, y);
+    ASSERT_FALSE(NearColour(fill, NewGame::NewGameScene::TextColour, 40));
+    EXPECT_TRUE(NearColour(PixelAt(*shown, x, y), NewGame::NewGameScene::TextColour, 8));
+    // Ink of the last letter just before the caret, none after it.
+    bool letter = false;
+    for (float left = x - 16.0f; left < x - 2.0f; left += 1.0f) {
+        letter = letter || !NearColour(PixelAt(*shown, left, y), fill, 40);
+    }
+    EXPECT_TRUE(letter) << "the caret follows the drawn name";
+    for (float right = x + 3.0f; right < x + 40.0f; right += 1.0f) {
+        EXPECT_TRUE(NearColour(PixelAt(*shown, right, y), fill)) << right;
+    }
+
+    m_Game->Tick(40);
+    EXPECT_TRUE(NearColour(PixelAt(*m_Renderer->ReadPixels(), x, y), fill)) << "half a blink later";
 }
 
 }  // namespace

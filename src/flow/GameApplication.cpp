@@ -13,7 +13,6 @@
 #include "flow/PlatformServices.h"
 #include "flow/install/RootMonoInstaller.h"
 #include "flow/newgame/NewGameScene.h"
-#include "flow/scenes/RestartGameBehaviour.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/startup/AsyncInstallBehaviour.h"
 #include "flow/startup/ProjectInstallBehaviour.h"
@@ -22,6 +21,7 @@
 #include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
 #include "ui/dates/DateFormatterBehaviour.h"
+#include "ui/gameover/scene/RestartGameBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 #include "util/web/WebRequestsInstaller.h"
 
@@ -78,7 +78,7 @@ void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runs
     if (restarts) {
         engine::widgets::Button* button =
             ScreenKit::AddButton(*canvas, "NewLifeButton", {60.0f, 560.0f, 270.0f, 70.0f}, "button");
-        auto* restart = button->GetGameObject().AddComponent<RestartGameBehaviour>();
+        auto* restart = button->GetGameObject().AddComponent<GameView::RestartGameBehaviour>();
         button->OnClick.AddListener([restart] { restart->RestartGame(); });
         engine::widgets::Text* caption = ScreenKit::AddCaption(
             *button, BareText.WithSize(24).WithColour(NewGame::NewGameScene::ButtonTextColour));

@@ -7,6 +7,7 @@
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/game/GameState.h"
+#include "frame/game/IHardModeStarter.h"
 #include "frame/save/RestartSettings.h"
 #include "frame/save/SaveProcessor.h"
 
@@ -14,7 +15,7 @@ namespace ProjectUtils {
 
 // Begins a new life in one of three ways. Each restarts every save handler with the life's
 // settings and refreshes the screens; nothing is written until the next save.
-class GameStarter {
+class GameStarter final : public IHardModeStarter {
 public:
     using Inject = di::Deps<GameState, GameView::CharacterState, SaveSystem::SaveProcessor, UpdateDispatcher>;
 
@@ -29,7 +30,7 @@ public:
     // A new character, from the new-game scene. The tutorial choice counts from the second life on.
     void Start(const std::string& name, const std::string& model, bool showTutorial, bool developmentMode);
     // A hard-mode life with the current character, without the tutorial.
-    void StartInHardMode();
+    void StartInHardMode() override;
     // A new life after a bankruptcy: the character and the life's flags stay, the count of lives too.
     void GoBankrupt();
 

@@ -26,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/MonthlyGain.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/game/GameState.h"
@@ -39,21 +40,9 @@ namespace {
 using ItemsDefinition::ItemsCategory;
 using ItemsView::InventoryItem;
 using Testing::HeadlessGame;
+using Testing::MonthlyGain;
 using Testing::PlayerDriver;
 using Testing::SteppedServerTime;
-
-// The welfare services that keep a character well do not exist yet; a fixed monthly gain stands
-// for them, as in the core's whole-life test.
-class MonthlyGain final : public GameCore::IWelfareDynamic {
-public:
-    MonthlyGain(GameCore::WelfareType type, double perMonth) : m_Type(type), m_PerMonth(perMonth) {}
-    GameCore::WelfareType Type() const override { return m_Type; }
-    double GetPerMonthValue() const override { return m_PerMonth; }
-
-private:
-    GameCore::WelfareType m_Type;
-    double m_PerMonth;
-};
 
 engine::GameObject* FindNamed(engine::GameObject& root, std::string_view name) {
     if (root.GetName() == name) {
@@ -100,6 +89,8 @@ protected:
         di::Container& root = Game->Game->GetContexts().Root();
         // Item cooldowns run on the server clock, which the online services would give.
         root.Bind<IServerTime>().FromInstance(ServerTime);
+        // The welfare services that keep a character well do not exist yet; a fixed monthly gain
+        // stands for them, as in the core's whole-life test.
         for (auto type : {GameCore::WelfareType::Health, GameCore::WelfareType::Happiness}) {
             root.Bind<GameCore::IWelfareDynamic>().FromInstance(std::make_shared<MonthlyGain>(type, Gain));
         }

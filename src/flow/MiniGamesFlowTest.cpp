@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "collections/welfare/system/CooldownComponent.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/loop/CalendarReporter.h"
@@ -250,10 +251,15 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
     const BigNumber beforeLeaving = coins->Value();
     Player->Tap(*layer->Find("Spin"));
     ASSERT_TRUE(spins->IsRunning());
+    // The spin is not guaranteed: whatever it drew is settled as it was, a coin win paid too.
+    BigNumber drawnWin(0);
+    if (const auto* won = dynamic_cast<const SlotsView::CoinsReward*>(spins->GetReward().get())) {
+        drawnWin = won->Value();
+    }
     Game->Tick(20);
     Player->CloseLayer();
     EXPECT_FALSE(spins->IsRunning()) << "settled as the layer went";
-    EXPECT_EQ(coins->Value(), beforeLeaving - BigNumber(60));
+    EXPECT_EQ(coins->Value(), beforeLeaving - BigNumber(60) + drawnWin);
     Player->Tap(*Game->Find(ButtonPath));
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     Player->Tap(*Player->OpenLayerObject()->Find("Games/Slots"));
@@ -264,7 +270,7 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
 }
 
 // The pot's monthly feed runs among the day components in its place: after the settlement, the
-// game timers and the calendar's reporter, before the warnings.
+// game timers, the calendar's reporter and the welfare cooldowns, before the warnings.
 TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
     std::vector<std::type_index> order;
     for (const auto& component :
@@ -275,6 +281,7 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
         typeid(GameCore::IncomeComponent),
         typeid(GameCore::SchedulerGameComponent),
         typeid(GameCore::CalendarReporter),
+        typeid(WelfareSystem::CooldownComponent),
         typeid(SlotsIntegration::BigWinGameComponent),
         typeid(GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent),
         typeid(GameView::ItemsAlertPerformerInstaller::AlertComponent),

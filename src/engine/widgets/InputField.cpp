@@ -1,6 +1,12 @@
 #include "engine/widgets/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/layout/LayoutRebuilder.h"
 
 namespace engine::widgets {
 
@@ -79,6 +85,7 @@ void InputField::Set(std::string text, bool notify) {
     }
     m_Text = std::move(cut);
     UpdateDisplay();
+    RestartBlink();
     if (notify) {
         OnValueChanged.Invoke(m_Text);
     }
@@ -98,15 +105,31 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
     UpdateDisplay();
 }
 
+void InputField::SetCaret(Graphic* caret) {
+    if (m_Caret != nullptr && m_Caret != caret) {
+        m_Caret->SetEnabled(false);
+    }
+    m_Caret = caret;
+    if (m_Caret != nullptr) {
+        m_Caret->SetRaycastTarget(false);
+    }
+    ShowCaret();
+}
+
 void InputField::ActivateInputField() {
     if (IsActiveAndEnabled() && IsInteractable()) {
+        if (!m_Focused) {
+            m_BlinkTime = 0.0f;
+        }
         m_Focused = true;
+        ShowCaret();
     }
 }
 
 void InputField::DeactivateInputField() {
     if (m_Focused) {
         m_Focused = false;
+        ShowCaret();
         OnEndEdit.Invoke(m_Text);
     }
 }
@@ -142,6 +165,95 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
     DeactivateInputField();
     Selectable::OnDisable();
+}
+
+void InputField::Update(float) {
+    if (m_Focused) {
+        // Real time: a caret blinks whatever the game's clock does.
+        m_BlinkTime += GetEngine().GetTime().GetUnscaledDeltaTime();
+        ShowCaret();
+    }
+}
+
+void InputField::RestartBlink() {
+    m_BlinkTime = 0.0f;
+    ShowCaret();
+}
+
+void InputField::ShowCaret() {
+    if (m_Caret == nullptr) {
+        return;
+    }
+    const bool on = std::fmod(m_BlinkTime, 2.0f * CaretBlinkSeconds) < CaretBlinkSeconds;
+    m_Caret->SetEnabled(m_Focused && IsInteractable() && on);
+}
+
+void InputField::SetLayout(LayoutRebuilder& rebuilder) {
+    if (m_Caret == nullptr || m_TextComponent == nullptr) {
+        return;
+    }
+    ITextMeasurer& measurer = rebuilder.GetMeasurer();
+    Text& text = *m_TextComponent;
+    const RectTransform& box = text.GetRectTransform();
+    const Rect rect = box.GetRect();
+    const TextLayout& layout = text.GetLayout(measurer, rect.Width);
+
+    // Where the next character goes, from the text box's top-left corner.
+    float x = 0.0f;
+    switch (text.GetHorizontalAlignment()) {
+        case HorizontalAlignment::Left:
+            break;
+        case HorizontalAlignment::Center:
+            x = rect.Width / 2.0f;
+            break;
+        case HorizontalAlignment::Right:
+            x = rect.Width;
+            break;
+    }
+    float lineTop = 0.0f;
+    float lineHeight = measurer.LineHeight(static_cast<float>(text.GetFontSize()));
+    float blockHeight = lineHeight;
+    if (!layout.Lines.empty()) {
+        const TextLine& last = layout.Lines.back();
+        if (!last.Runs.empty()) {
+            x = last.Runs.back().X + last.Runs.back().Width;
+        }
+        lineTop = last.Top;
+        lineHeight = last.Height;
+        blockHeight = layout.Size.Y;
+    }
+    // Aligned as the renderer aligns the text block.
+    switch (text.GetVerticalAlignment()) {
+        case VerticalAlignment::Top:
+            break;
+        case VerticalAlignment::Middle:
+            lineTop += (rect.Height - blockHeight) / 2.0f;
+            break;
+        case VerticalAlignment::Bottom:
+            lineTop += rect.Height - blockHeight;
+            break;
+    }
+    // A text wider than its box runs out of it; the caret stays at the box's edge.
+    x = std::clamp(x, 0.0f, std::max(0.0f, rect.Width - CaretWidth));
+
+    // From the text's space to the caret's parent's, through the canvas.
+    const Vector2 top = box.TransformPoint({rect.X + x, rect.YMax() - lineTop});
+    const Vector2 bottom = box.TransformPoint({rect.X + x, rect.YMax() - lineTop - lineHeight});
+    RectTransform& caret = m_Caret->GetRectTransform();
+    Vector2 localTop = top;
+    Vector2 localBottom = bottom;
+    if (GameObject* parent = m_Caret->GetGameObject().GetParent()) {
+        localTop = parent->GetRectTransform().InverseTransformPoint(top);
+        localBottom = parent->GetRectTransform().InverseTransformPoint(bottom);
+    }
+    const Rect parentRect = caret.GetParentRect();
+    caret.SetAnchorMin({0.0f, 0.0f});
+    caret.SetAnchorMax({0.0f, 0.0f});
+    caret.SetPivot({0.0f, 1.0f});
+    caret.SetLocalRotation(0.0f);
+    caret.SetLocalScale({1.0f, 1.0f});
+    caret.SetAnchoredPosition({localTop.X - parentRect.X, localTop.Y - parentRect.Y});
+    caret.SetSizeDelta({CaretWidth, std::fabs(localTop.Y - localBottom.Y)});
 }
 
 void InputField::UpdateDisplay() {

@@ -5,6 +5,7 @@
 
 #include "engine/Event.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/layout/ILayoutController.h"
 #include "engine/widgets/pointer/IPointerClickHandler.h"
 
 namespace engine::widgets {
@@ -13,9 +14,13 @@ class Text;
 
 // A line of text the player types: a click focuses it, typed text arrives through
 // ProcessTextInput. Its text component shows the text without interpreting style tags; the
-// placeholder shows while it is empty.
-class InputField : public Selectable, public IPointerClickHandler {
+// placeholder shows while it is empty. The caret shows where typing goes while it is focused.
+class InputField : public Selectable, public IPointerClickHandler, public ILayoutController {
 public:
+    // The caret shows this long, then hides as long, as desktop fields blink.
+    static constexpr float CaretBlinkSeconds = 0.53f;
+    static constexpr float CaretWidth = 2.0f;
+
     const std::string& GetText() const { return m_Text; }
     // Cut to the character limit; a change event when it changed.
     void SetText(std::string text);
@@ -28,6 +33,11 @@ public:
     void SetTextComponent(Text* text);
     Graphic* GetPlaceholder() const { return m_Placeholder; }
     void SetPlaceholder(Graphic* placeholder);
+    // A graphic of its own (best a child of the text component's object), placed by the layout
+    // pass after the text's last character and sized to its line. Shown only while focused,
+    // blinking; each change of the text shows it again at once.
+    Graphic* GetCaret() const { return m_Caret; }
+    void SetCaret(Graphic* caret);
 
     bool IsFocused() const { return m_Focused; }
     void ActivateInputField();
@@ -44,20 +54,26 @@ public:
     Event<const std::string&> OnEndEdit;
 
     void OnPointerClick(const PointerEventData& e) override;
+    void SetLayout(LayoutRebuilder& rebuilder) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float deltaTime) override;
 
 private:
     void Set(std::string text, bool notify);
     void UpdateDisplay();
+    void RestartBlink();
+    void ShowCaret();
 
     std::string m_Text;
     int m_CharacterLimit = 0;
     Text* m_TextComponent = nullptr;
     Graphic* m_Placeholder = nullptr;
+    Graphic* m_Caret = nullptr;
     bool m_Focused = false;
+    float m_BlinkTime = 0.0f;
 };
 
 // The UTF-8 text cut to at most limit code points (all of it for 0); a broken sequence at the end

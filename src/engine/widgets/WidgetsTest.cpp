@@ -335,6 +335,97 @@ TEST_F(WidgetsTest, InputFieldLimitsAndReportsChanges) {
     EXPECT_EQ(TruncateCodePoints("\xC3\xA9\xC3", 0), "\xC3\xA9");
 }
 
+// A focused field shows its caret at once and blinks it as desktop fields do; what is typed shows
+// it again at once; it leaves with the focus.
+TEST_F(WidgetsTest, InputFieldCaretShowsOnlyWhileFocusedAndBlinks) {
+    GameObject* o = Add(m_Root, "Name", {0, 0, 200, 40});
+    auto* text = o->CreateChild("Text")->AddComponent<Text>();
+    auto* caret = text->GetGameObject().CreateChild("Caret")->AddComponent<Image>();
+    auto* field = o->AddComponent<InputField>();
+    field->SetTextComponent(text);
+    field->SetCaret(caret);
+    field->SetText("Ann");
+    const auto seconds = [&](float s) {
+        for (int i = 0; i < static_cast<int>(std::lround(s * 60.0f)); ++i) {
+            Frame();
+        }
+    };
+    seconds(1.0f);
+    EXPECT_FALSE(caret->IsEnabled()) << "no caret before the field is focused";
+    EXPECT_FALSE(caret->IsRaycastTarget()) << "a tap on the caret reaches the field";
+
+    Tap(100, 20);
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_TRUE(caret->IsEnabled());
+    seconds(0.45f);
+    EXPECT_TRUE(caret->IsEnabled());
+    seconds(0.15f);
+    EXPECT_FALSE(caret->IsEnabled()) << "half a blink later";
+    seconds(0.53f);
+    EXPECT_TRUE(caret->IsEnabled()) << "a whole blink later";
+    seconds(0.53f);
+    ASSERT_FALSE(caret->IsEnabled());
+    field->ProcessTextInput("e");
+    EXPECT_TRUE(caret->IsEnabled()) << "typing shows it at once";
+    seconds(0.45f);
+    EXPECT_TRUE(caret->IsEnabled());
+
+    field->DeactivateInputField();
+    EXPECT_FALSE(caret->IsEnabled());
+    seconds(0.6f);
+    EXPECT_FALSE(caret->IsEnabled());
+    field->ActivateInputField();
+    field->SetInteractable(false);
+    Frame();
+    EXPECT_FALSE(caret->IsEnabled()) << "a field that takes no typing shows no caret";
+}
+
+// The caret stands after the last character as the layout pass measures it, in the text's line,
+// however the text is aligned; a text that runs out of its box leaves it at the box's edge.
+TEST_F(WidgetsTest, InputFieldCaretStandsAfterTheMeasuredText) {
+    struct Case {
+        HorizontalAlignment Align;
+        VerticalAlignment Vertical;
+        std::string Typed;
+        float Left;  // of the caret, canvas space
+        float Top;
+    };
+    // The box is 160 x 40 at (30, 100); the fallback measure gives 10 per character at size 20
+    // and lines 24 high.
+    const std::vector<Case> cases{
+        {HorizontalAlignment::Left, VerticalAlignment::Middle, "", 30.0f, 132.0f},
+        {HorizontalAlignment::Left, VerticalAlignment::Middle, "abc", 60.0f, 132.0f},
+        {HorizontalAlignment::Left, VerticalAlignment::Top, "h\xC3\xA9", 50.0f, 140.0f},
+        {HorizontalAlignment::Center, VerticalAlignment::Middle, "", 110.0f, 132.0f},
+        {HorizontalAlignment::Center, VerticalAlignment::Middle, "abc", 125.0f, 132.0f},
+        {HorizontalAlignment::Right, VerticalAlignment::Bottom, "abc", 188.0f, 124.0f},
+        {HorizontalAlignment::Left, VerticalAlignment::Middle, "abcdefghijklmnopqrstuvwxyz", 188.0f, 132.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        GameObject* o = Add(m_Root, "Field", {10, 100, 200, 40});
+        GameObject* label = Add(o, "Text", {20, 0, 160, 40});
+        auto* text = label->AddComponent<Text>();
+        text->SetFontSize(20);
+        text->SetAlignment(c.Align, c.Vertical);
+        text->SetWordWrap(false);
+        // Hung from the field, not the text: the caret's place is found through the canvas.
+        auto* caret = o->CreateChild("Caret")->AddComponent<Image>();
+        auto* field = o->AddComponent<InputField>();
+        field->SetTextComponent(text);
+        field->SetCaret(caret);
+        field->ActivateInputField();
+        field->ProcessTextInput(c.Typed);
+        Frame();
+        const auto corners = caret->GetRectTransform().GetWorldCorners();
+        EXPECT_NEAR(corners[1].X, c.Left, 0.01f);
+        EXPECT_NEAR(corners[1].Y, c.Top, 0.01f);
+        EXPECT_NEAR(corners[2].X - corners[1].X, InputField::CaretWidth, 0.01f);
+        EXPECT_NEAR(corners[1].Y - corners[0].Y, 24.0f, 0.01f) << "a line high";
+        o->DestroyImmediate();
+    }
+}
+
 TEST_F(WidgetsTest, LayoutGroupsAndFitter) {
     GameObject* row = Add(m_Root, "Row", {0, 0, 300, 50});
     auto* h = row->AddComponent<HorizontalLayoutGroup>();

@@ -1,5 +1,6 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "collections/welfare/system/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobSaveHandler.h"
@@ -43,6 +44,7 @@
 #include "util/localization/LanguageSaveHandler.h"
 #include "util/time/GameTimeSaveHandler.h"
 #include "util/time/RetentionSaveHandler.h"
+#include "util/time/TimeInPauseController.h"
 
 namespace ProjectUtils {
 
@@ -55,14 +57,15 @@ SaveSystem::SaveOrder GameSaveOrder() {
     return SaveOrder(
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
-            GameStateSaveHandler, GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver,
-            TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver, CoreItems::JobLibraryReloadHandler,
-            GameCore::BestJobSaveHandler, GameCore::BestBalanceSaveHandler,
-            GameTasks::TasksQueueInstaller::SaveHandler, Quenby::Audio::SaveHandler,
-            MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
-            GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
-            GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
-            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
+            TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
+            CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
+            GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
+            Quenby::Audio::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
+            GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
+            GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, WelfareSystem::SaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
             SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,

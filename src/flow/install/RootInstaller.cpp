@@ -1,5 +1,7 @@
 #include "flow/install/RootInstaller.h"
 
+#include "collections/welfare/WelfareActivatorInstaller.h"
+#include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 #include "core/best/BestRecordsInstaller.h"
@@ -59,6 +61,7 @@
 #include "ui/character/profile/CharacterInfoInstaller.h"
 #include "ui/gameover/GameOverDialogInstaller.h"
 #include "ui/gameover/GameOverDialogPresenterInstaller.h"
+#include "ui/inventory/InventoryImageBehaviourInstaller.h"
 #include "ui/items/activation/ActivatorInstaller.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/cells/texts/PremiumInfoFormatterInstaller.h"
@@ -78,6 +81,8 @@
 #include "ui/items/stars/MetaStarBehaviourInstaller.h"
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
+#include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
+#include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
 
@@ -90,6 +95,7 @@ namespace {
 constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
+    RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
     RootInstaller::Row<ProjectConfig::FormatContextInstaller>(4),
     RootInstaller::Row<PaymentsView::PaymentsViewPrefabInstaller>(5),
     RootInstaller::Row<PaymentsView::PaymentsListInstaller>(6),
@@ -103,9 +109,11 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
     RootInstaller::Row<RegionInstaller>(19),
+    RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
+    RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
     // In the place of the statistics installer, which binds the best records.
     RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
@@ -120,6 +128,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<BestItemsListInstaller>(53),
+    RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
     RootInstaller::Row<GameCore::PaymentsListProviderInstaller>(57),
     RootInstaller::Row<ProjectConfig::BequestInstaller>(58),
@@ -148,6 +157,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsView::ItemsFactoryInstaller>(103),
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
+    RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),

@@ -67,12 +67,33 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
             EXPECT_TRUE(templates.Has(dialog.HardModePath)) << dialog.HardModePath;
         }
     }
-    const std::set<std::string_view> expected{
-        "ConfirmItem",          "WelfareAlert",  "Confirm",       "ConfirmOpposite", "Info",
-        "OldPauseTime",         "OldResumeTime", "PauseTime",     "SpeedUpTime",     "Restart",
-        "GameOverConfirmation", "GameOver",      "ItemQuit",      "SpeedUpCooldown", "StartCooldown",
-        "ItemsAlert",           "BalanceAlert",  "BalanceAlert2", "LifeTimeAlert",   "SlotsRewardModificator",
-        "SlotsBigWin",          "SlotsCashBack", "SlotsLose",     "SlotsMaxBet"};
+    const std::set<std::string_view> expected{"ConfirmItem",
+                                              "WelfareAlert",
+                                              "Confirm",
+                                              "ConfirmOpposite",
+                                              "Info",
+                                              "OldPauseTime",
+                                              "OldResumeTime",
+                                              "PauseTime",
+                                              "SpeedUpTime",
+                                              "Restart",
+                                              "GameOverConfirmation",
+                                              "GameOver",
+                                              "ItemQuit",
+                                              "SpeedUpCooldown",
+                                              "StartCooldown",
+                                              "ItemsAlert",
+                                              "BalanceAlert",
+                                              "BalanceAlert2",
+                                              "LifeTimeAlert",
+                                              "SlotsRewardModificator",
+                                              "SlotsBigWin",
+                                              "SlotsCashBack",
+                                              "SlotsLose",
+                                              "SlotsMaxBet",
+                                              "Settings",
+                                              "Language",
+                                              "Achievements"};
     EXPECT_EQ(names, expected);
 }
 

@@ -89,8 +89,12 @@ Controller& NewGameScene::Build(engine::Scene& scene) {
         &ScreenKit::AddIcon(*panel, "NameField", {20.0f, 60.0f, 310.0f, 56.0f}, "name_field")
              ->GetGameObject();
     auto* field = nameObject->AddComponent<engine::widgets::InputField>();
-    field->SetTextComponent(
-        ScreenKit::AddLabel(*nameObject, "Text", {16.0f, 0.0f, 240.0f, 56.0f}, LeftText.WithSize(26)));
+    engine::widgets::Text* nameText =
+        ScreenKit::AddLabel(*nameObject, "Text", {16.0f, 0.0f, 240.0f, 56.0f}, LeftText.WithSize(26));
+    field->SetTextComponent(nameText);
+    engine::widgets::Image* caret = ScreenKit::Icon(*nameText->GetGameObject().CreateChild("Caret"));
+    caret->SetColour(NewGameScene::TextColour);
+    field->SetCaret(caret);
     engine::widgets::Text* placeholder =
         ScreenKit::AddLabel(*nameObject, "Placeholder", {16.0f, 0.0f, 240.0f, 56.0f},
                             LeftText.WithSize(26).WithColour(PlaceholderColour));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/text/FallbackTextMeasurer.h"
 #include "flow/newgame/CharacterSelectionBehaviour.h"
 #include "flow/newgame/Controller.h"
 #include "flow/newgame/ControllerDelegate.h"
@@ -184,6 +186,56 @@ TEST_F(NewGameSceneTest, NameFieldCutsLongNamesAndClearEmptiesIt) {
                      ->GetInteractable());
     game->Tap(Start);
     EXPECT_EQ(game->SceneName(), "NewGameScene");
+}
+
+// A tap on the name field shows the caret after the name, where typing goes; it blinks, follows
+// what is typed and erased, and goes when the field is left.
+TEST_F(NewGameSceneTest, TheNameFieldShowsItsCaretWhereTypingGoes) {
+    auto game = Open();
+    auto* field = game->Find(Field)->GetComponent<engine::widgets::InputField>();
+    engine::GameObject* text = game->Find(std::string(Field) + "/Text");
+    engine::GameObject* caretObject = game->Find(std::string(Field) + "/Text/Caret");
+    ASSERT_NE(caretObject, nullptr);
+    auto* caret = caretObject->GetComponent<engine::widgets::Image>();
+    ASSERT_EQ(field->GetCaret(), caret);
+    EXPECT_FALSE(caret->IsEnabled()) << "no caret before the field is chosen";
+
+    game->Tap(Field);
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_TRUE(caret->IsEnabled());
+    // The headless game lays out with the fallback measure.
+    engine::widgets::FallbackTextMeasurer measurer;
+    const auto caretLeft = [&] { return caret->GetRectTransform().GetWorldCorners()[1].X; };
+    const auto expectedLeft = [&] {
+        const float width = measurer.MeasureWidth(field->GetText(), 26.0f, {});
+        const float box = text->GetRectTransform().GetRect().Width;
+        return text->GetRectTransform().GetWorldCorners()[0].X +
+               std::min(width, box - engine::widgets::InputField::CaretWidth);
+    };
+    EXPECT_NEAR(caretLeft(), expectedLeft(), 0.01f) << field->GetText();
+    // Within the field's height, drawn over the field, in the screen's text colour.
+    const auto caretCorners = caret->GetRectTransform().GetWorldCorners();
+    const auto fieldCorners = game->Find(Field)->GetRectTransform().GetWorldCorners();
+    EXPECT_GT(caretCorners[0].Y, fieldCorners[0].Y);
+    EXPECT_LT(caretCorners[1].Y, fieldCorners[1].Y);
+    EXPECT_GT(caretCorners[1].Y - caretCorners[0].Y, 20.0f);
+    EXPECT_EQ(caret->GetColour(), NewGameScene::TextColour);
+
+    game->Tick(40);
+    EXPECT_FALSE(caret->IsEnabled()) << "blinks";
+    while (!field->GetText().empty()) {
+        field->ProcessBackspace();
+    }
+    game->Tick();
+    EXPECT_TRUE(caret->IsEnabled()) << "shows again at once on a change";
+    EXPECT_NEAR(caretLeft(), text->GetRectTransform().GetWorldCorners()[0].X, 0.01f) << "at the start";
+    field->ProcessTextInput("Jo");
+    game->Tick();
+    EXPECT_NEAR(caretLeft(), expectedLeft(), 0.01f);
+
+    field->DeactivateInputField();
+    game->Tick(40);
+    EXPECT_FALSE(caret->IsEnabled());
 }
 
 TEST_F(NewGameSceneTest, SelectionAnimatesTheChosenCharacterAndAnUnknownModelClearsIt) {

@@ -143,10 +143,12 @@ public:
 
     // Drags the open list until the item's whole cell shows; its cell, or null when it is not
     // listed or could not be brought into view.
-    engine::GameObject* ShowCell(std::string_view name) {
+    engine::GameObject* ShowCell(std::string_view name) { return ShowRow(IndexOf(name)); }
+
+    // The same for the row at the index of the open list (a row may hold several items).
+    engine::GameObject* ShowRow(int index) {
         ItemsListView::ItemsLazyList* list = List();
-        const int index = IndexOf(name);
-        if (list == nullptr || index < 0) {
+        if (list == nullptr || index < 0 || index >= list->GetItemsCount()) {
             return nullptr;
         }
         engine::widgets::ScrollRect* scroll = list->GetScroll();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
         return Loaded ? std::string(CharacterTemplates::AnimatedFolder) + std::string(assetName)
                       : std::string();
     }
+    // The character's art comes as templates only.
+    std::optional<std::string> LoadSprite(std::string_view) const override { return std::nullopt; }
 };
 
 class FakeAlertLevel final : public IWelfareAlertLevel {

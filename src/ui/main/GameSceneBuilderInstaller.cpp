@@ -2,8 +2,11 @@
 
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/TemplateSource.h"
+#include "shell/scene/ISceneOverlayClient.h"
 #include "ui/calendar/CalendarTemplates.h"
 #include "ui/main/GameSceneBuilder.h"
+#include "ui/main/MainViewControlsClient.h"
+#include "ui/main/MainViewTemplates.h"
 #include "ui/settings/SettingsDialogTemplates.h"
 #include "ui/settings/SettingsSwitchersTemplates.h"
 #include "ui/speedup/SpeedUpTemplates.h"
@@ -18,6 +21,8 @@ void GameSceneBuilderInstaller::InstallBindings(di::Container& container) {
     ProjectUtils::BindTemplates<CalendarAnimation::CalendarTemplates>(container);
     ProjectUtils::BindTemplates<SettingsSwitchersTemplates>(container);
     ProjectUtils::BindTemplates<SettingsDialogTemplates>(container);
+    ProjectUtils::BindTemplates<MainViewTemplates>(container);
+    container.Bind<ISceneOverlayClient>().To<MainViewControlsClient>().AsSingle();
 }
 
 }  // namespace GameView

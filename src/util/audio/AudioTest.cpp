@@ -313,5 +313,25 @@ TEST_F(ButtonAnimationTest, EqualColoursPlayOnlyTheSound) {
     EXPECT_FALSE(m_Animation->IsAnimating());
 }
 
+// A new button's flash, as it comes: grey (164 of 255) at its darkest, white at rest.
+TEST_F(AudioComponentsTest, TheDefaultFlashDarkensToGreyAndRestsOnWhite) {
+    engine::GameObject* o = AddButtonObject();
+    auto* animation = o->AddComponent<TweenAnimationsSystem::ButtonAnimation>();
+    animation->Init(m_Sound);
+    o->SetActive(true);
+    auto* image = o->GetComponent<engine::widgets::Image>();
+    EXPECT_EQ(image->GetColour(), (engine::Rgba{255, 255, 255, 255}));
+    Tap();
+    ASSERT_TRUE(animation->IsAnimating());
+    int darkest = 255;
+    for (int i = 0; i < 20; ++i) {
+        Frame(0.025f);
+        darkest = std::min<int>(darkest, image->GetColour().R);
+    }
+    EXPECT_NEAR(darkest, 164, 12);
+    EXPECT_FALSE(animation->IsAnimating());
+    EXPECT_EQ(image->GetColour(), (engine::Rgba{255, 255, 255, 255}));
+}
+
 }  // namespace
 }  // namespace Quenby::Audio

@@ -20,10 +20,12 @@ public:
 
     // Set with the screen.
     engine::widgets::Image* m_Image = nullptr;  // the image of the same object when unset
+    // By default a flash to grey and back to white. Channels run from 0 to 1: 164 of 255 is the
+    // grey; 164 itself would clamp to white and the flash would not show.
     float m_Duration = 0.1f;
-    Colour m_EndColor{164.0f, 164.0f, 164.0f, 1.0f};
+    Colour m_EndColor{164.0f / 255.0f, 164.0f / 255.0f, 164.0f / 255.0f, 1.0f};
     float m_Duration2 = 0.35f;
-    Colour m_EndColor2{255.0f, 255.0f, 255.0f, 1.0f};
+    Colour m_EndColor2{1.0f, 1.0f, 1.0f, 1.0f};
 
     bool IsAnimating() const { return m_Animation.IsActive(); }
     void OnClick();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Rect.h"
 #include "util/layout/ISafeArea.h"
 #include "util/layout/IScreen.h"
@@ -11,6 +13,7 @@ namespace GraphicUtils {
 // The device's own safe area; a desktop window covers nothing, so it is the whole screen.
 class SafeArea final : public ISafeArea {
 public:
+    using Inject = di::Deps<di::Optional<IScreen>>;
     explicit SafeArea(std::shared_ptr<const IScreen> screen) : m_Screen(std::move(screen)) {}
     engine::Rect GetSafeAreaInPixels() const override;
 

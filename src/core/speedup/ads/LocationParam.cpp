@@ -6,6 +6,10 @@ std::string LocationParam::ToString(RewardedVideoLocation location) {
     switch (location) {
         case RewardedVideoLocation::None:
             return "None";
+        case RewardedVideoLocation::Health:
+            return "Health";
+        case RewardedVideoLocation::Happiness:
+            return "Happiness";
         case RewardedVideoLocation::TimeStop:
             return "TimeStop";
         case RewardedVideoLocation::LifeTimeAlert:

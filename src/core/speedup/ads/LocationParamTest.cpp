@@ -8,6 +8,8 @@ namespace {
 TEST(LocationParamTest, ALocationIsReportedByItsAnalyticsNameAndAnUnknownValueByItsNumber) {
     const std::pair<RewardedVideoLocation, const char*> cases[] = {
         {RewardedVideoLocation::None, "None"},
+        {RewardedVideoLocation::Health, "Health"},
+        {RewardedVideoLocation::Happiness, "Happiness"},
         {RewardedVideoLocation::TimeStop, "TimeStop"},
         {RewardedVideoLocation::LifeTimeAlert, "LifeTimeAlert"},
         {RewardedVideoLocation::LifeTimeStore, "Age"},

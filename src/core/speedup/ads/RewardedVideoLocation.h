@@ -5,9 +5,11 @@
 namespace Ads {
 
 // The places that offer a rewarded video. The advertising feature owns the full list; these are
-// the speed-up's and the life time's.
+// the speed-up's, the life time's and the welfare services'.
 enum class RewardedVideoLocation : std::int32_t {
     None = 0,
+    Health = 2,
+    Happiness = 3,
     TimeStop = 9,
     LifeTimeAlert = 13,
     LifeTimeStore = 15,

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/layout/ContentSizeFitter.h"
+#include "engine/widgets/layout/ILayoutController.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "engine/widgets/layout/LayoutGroup.h"
 
@@ -98,6 +100,12 @@ void LayoutRebuilder::Apply(GameObject& object) {
     }
     if (LayoutGroup* group = Enabled<LayoutGroup>(object)) {
         group->Arrange(*this);
+    }
+    for (ILayoutController* controller : object.GetComponents<ILayoutController>()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(controller);
+        if (behaviour == nullptr || behaviour->IsEnabled()) {
+            controller->SetLayout(*this);
+        }
     }
     for (int i = 0; i < object.GetChildCount(); ++i) {
         Apply(*object.GetChild(i));

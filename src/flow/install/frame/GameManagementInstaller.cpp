@@ -5,12 +5,15 @@
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/scenes/SceneTransferGameInfo.h"
 #include "frame/game/BequestSettings.h"
+#include "frame/game/IHardModeStarter.h"
 #include "util/localization/LanguageManager.h"
 
 namespace ProjectUtils {
 
 void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameStarter>().AsSingle();
+    // The restart panels start a hard-mode life through its interface.
+    container.Bind<IHardModeStarter>().To<GameStarter>().FromResolve();
     container.Bind<SceneLoader>().AsSingle();
     container.Bind<SceneTransfer::Settings>().FromMethod(&SceneTransfer::Settings::CreateDefault).AsSingle();
     container.Bind<SceneTransfer::IGameInfo>().To<SceneTransferGameInfo>().AsSingle();

@@ -22,9 +22,15 @@
 #include "shell/scene/layers/GameLayersInstaller.h"
 #include "ui/items/layers/ItemsLayersInstaller.h"
 #include "ui/main/GameSceneBuilderInstaller.h"
+#include "util/layout/CanvasScreen.h"
+#include "util/layout/ISafeArea.h"
+#include "util/layout/IScreen.h"
+#include "util/layout/SafeArea.h"
 #include "util/time/GameTimeInfo.h"
 #include "util/time/GameTimeReporter.h"
 #include "util/time/GameTimeSaveHandler.h"
+#include "util/time/TimeInPause.h"
+#include "util/time/TimeInPauseController.h"
 #include "util/web/URLManager.h"
 #include "values/OpenAppStoreManager.h"
 
@@ -67,6 +73,9 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle()
         .NonLazy();
+    // A desktop window covers nothing of the canvas, so the safe area is all of it.
+    container.Bind<GraphicUtils::IScreen>().To<GraphicUtils::CanvasScreen>().AsSingle();
+    container.Bind<GraphicUtils::ISafeArea>().To<GraphicUtils::SafeArea>().AsSingle();
     container.Bind<OpenAppStoreManager>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<OpenAppStoreManager>(
@@ -75,6 +84,10 @@ void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
                             context.Resolve<platform::ApplicationInfo>()->Identifier));
         })
         .AsSingle();
+    container.Bind<TimeInPause>().AsSingle();
+    container.Bind<TimeInPauseController>().AsSingle();
+    container.Bind<ISessionHandler>().To<TimeInPauseController>().FromResolve();
+    container.Bind<SaveSystem::ISaveHandler>().To<TimeInPauseController>().FromResolve();
     // The guard registry with the job guards, then the main game interface's share: the location
     // guards with the unlock texts, the layers and the game scene.
     container.Install<GameCore::GuardsInstaller>();

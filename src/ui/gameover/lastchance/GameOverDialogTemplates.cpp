@@ -9,7 +9,7 @@
 #include "ui/gameover/lastchance/GameOverTimerBarBehaviour.h"
 #include "ui/gameover/lastchance/GameOverTimerColorBehaviour.h"
 #include "ui/gameover/lastchance/GameOverTimerLabelBehaviour.h"
-#include "ui/gameover/scene/RestartGameButtonBehaviour.h"
+#include "ui/gameover/scene/RestartGameBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
@@ -31,6 +31,8 @@ constexpr ScreenKit::TextStyle MessageText = PanelParts::PanelText.WithSize(22);
 constexpr float ButtonHeight = 64.0f;
 constexpr float CloseWidth = 44.0f;
 constexpr int CaptionSize = 24;
+// Two buttons side by side take smaller captions.
+constexpr int PairCaptionSize = 20;
 
 }  // namespace
 
@@ -90,9 +92,14 @@ void BuildConfirmationPanel(GameObject& root) {
 void BuildRestartPanel(GameObject& root, const char* messageKey) {
     DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {320.0f, 300.0f});
     Translate(*PanelParts::AddMessage(root, 100.0f, 40.0f), messageKey);
-    Button* restart = PanelParts::AddBottomButton(root, "RestartButton", 0.1f, 0.9f, "button");
-    Translate(*AddCaption(restart->GetGameObject(), CaptionSize), "GUI/NewLife");
-    restart->GetGameObject().AddComponent<RestartGameButtonBehaviour>();
+    // A new character, or a hard-mode life with this one.
+    auto* restart = root.AddComponent<RestartGameBehaviour>();
+    Button* newLife = PanelParts::AddBottomButton(root, "RestartButton", 0.0f, 0.5f, "button");
+    Translate(*AddCaption(newLife->GetGameObject(), PairCaptionSize), "GUI/NewLife");
+    newLife->OnClick.AddListener(root.GetLifetime(), [restart] { restart->RestartGame(); });
+    Button* hardMode = PanelParts::AddBottomButton(root, "HardModeButton", 0.5f, 1.0f, "button_red");
+    Translate(*AddCaption(hardMode->GetGameObject(), PairCaptionSize), "HardMode/Title");
+    hardMode->OnClick.AddListener(root.GetLifetime(), [restart] { restart->RestartGameInHardMode(); });
     AddCloseButton(root)->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "frame/objects/DialogTemplate.h"
@@ -14,11 +16,12 @@ struct GameOverDialogTemplates {
     static constexpr const char* Confirmation = "Prefabs/GameOverConfirmationDialogPanel";
     static constexpr const char* Restart = "Prefabs/RestartDialogPanel";
     static constexpr const char* HardModeRestart = "Prefabs/HardModeRestartDialogPanel";
+    static constexpr std::string_view RestartDialog = "Restart";
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
         {GameOverDialogBehaviour::ConfirmationDialog, Confirmation},
         {GameOverTrigger::DialogName, GameOver},
         // A life in hard mode shows its own panel.
-        {"Restart", Restart, HardModeRestart},
+        {RestartDialog, Restart, HardModeRestart},
     };
 
     static void Register(engine::Templates& templates);

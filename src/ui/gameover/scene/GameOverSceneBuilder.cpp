@@ -7,7 +7,7 @@
 #include "ui/gameover/scene/GameOverBehaviour.h"
 #include "ui/gameover/scene/GameOverProgressBarBehaviour.h"
 #include "ui/gameover/scene/LoadRocketProgress.h"
-#include "ui/gameover/scene/RestartGameButtonBehaviour.h"
+#include "ui/gameover/scene/RestartGameBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
@@ -92,7 +92,8 @@ void GameOverSceneBuilder::Build(engine::Scene& scene) {
 
     engine::widgets::Button* restartButton =
         ScreenKit::AddButton(*canvas, "NewLifeButton", {60.0f, 700.0f, 270.0f, 70.0f}, "button");
-    restartButton->GetGameObject().AddComponent<RestartGameButtonBehaviour>();
+    auto* restart = restartButton->GetGameObject().AddComponent<RestartGameBehaviour>();
+    restartButton->OnClick.AddListener(canvas->GetLifetime(), [restart] { restart->RestartGame(); });
     Translate(*ScreenKit::AddCaption(*restartButton, SceneText.WithSize(26)), "GUI/NewLife");
 }
 

@@ -46,6 +46,15 @@
 #include "ui/items/stars/MetaStarViews.h"
 #include "ui/items/timers/views/ItemsTimerBehaviour.h"
 #include "ui/items/welfare/WelfareInfoItemBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemActivateGuardBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemCooldownBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemCostFormatterBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemCostVisibilityBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemEffectFormatterBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemEffectIconBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemIconBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemStateBehaviour.h"
+#include "ui/items/welfare/services/WelfareItemTextBehaviour.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/ui/kit/Placement.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -110,6 +119,17 @@ engine::widgets::Button* AddKeyButton(engine::GameObject& parent, const char* na
     text->SetText(std::string(key));
     ScreenKit::Translate(*text, key);
     return button;
+}
+
+// The blue button, drawn grey while disabled.
+ProjectUtils::ButtonWithStatesBehaviour* AddButtonStates(engine::widgets::Button& button) {
+    auto* states = button.GetGameObject().AddComponent<ProjectUtils::ButtonWithStatesBehaviour>();
+    states->m_Button = &button;
+    states->m_NormalState.m_NormalSprite = "button";
+    states->m_NormalState.m_PressedSprite = "button_pressed";
+    states->m_DisabledState.m_NormalSprite = "button_disabled";
+    states->m_DisabledState.m_PressedSprite = "button_disabled";
+    return states;
 }
 
 // What a cell looks like beyond the common parts.
@@ -341,12 +361,7 @@ void AddStarParts(engine::GameObject& root, const ActionParts& actions) {
 
     engine::widgets::Button* button = ScreenKit::AddButton(
         *actions.Column, "StarsButton", {0, actions.Bottom - 38, ActionsWidth, 34}, "button");
-    auto* buttonStates = button->GetGameObject().AddComponent<ProjectUtils::ButtonWithStatesBehaviour>();
-    buttonStates->m_Button = button;
-    buttonStates->m_NormalState.m_NormalSprite = "button";
-    buttonStates->m_NormalState.m_PressedSprite = "button_pressed";
-    buttonStates->m_DisabledState.m_NormalSprite = "button_disabled";
-    buttonStates->m_DisabledState.m_PressedSprite = "button_disabled";
+    ProjectUtils::ButtonWithStatesBehaviour* buttonStates = AddButtonStates(*button);
     auto* collect = root.AddComponent<MetaStarStateBehaviour>();
     collect->m_Button = buttonStates;
     collect->m_Label.Target = AddCaption(*button, 13);
@@ -419,32 +434,107 @@ void BuildDelimiter(engine::GameObject& root) {
     ScreenKit::BindText(title->m_OnTextChanged, *text);
 }
 
-// One welfare service: its icon, name and the button that takes it.
-void BuildWelfareSlot(engine::GameObject& slot, float width, float height) {
+// One welfare service: its icon and title, what it gives and costs, the days it cools down, and
+// the button that takes it, drawn disabled while it cannot be taken.
+struct WelfareSlotLook {
+    float Width = CellWidth;
+    float Height = CellTemplates::WelfareSlotHeight;
+    // A video service's button waits for a video that can be shown.
+    bool Video = false;
+};
+
+void BuildWelfareSlot(engine::GameObject& slot, const WelfareSlotLook& look) {
+    const float w = look.Width;
+    const float h = look.Height;
     ScreenKit::Icon(slot, "item_cell");
-    AddItemIcon(slot, (width - (height - 84)) / 2, 8, height - 84);
-    AddItemText(slot, "Title", TextProviderBehaviour::TextTag::Title, {8, height - 74, width - 16, 32},
-                CellText.WithSize(14).Centred());
-    AddKeyButton(slot, "TakeButton", {8, height - 40, width - 16, 32}, CellTemplates::TakeKey, 14);
+    const float iconSize = 56;
+    engine::widgets::Image* icon =
+        ScreenKit::AddIcon(slot, "Icon", {(w - iconSize) / 2, 8, iconSize, iconSize});
+    icon->GetGameObject().AddComponent<WelfareView::WelfareItemIconBehaviour>()->m_Icon = icon;
+    // Greyed over the icon while it cannot be taken.
+    engine::GameObject* shade = slot.CreateChild("NotAvailable");
+    ScreenKit::PlaceTopLeft(*shade, (w - iconSize) / 2, 8, iconSize, iconSize);
+    ScreenKit::Icon(*shade, "welfare_shade");
+    auto* state = slot.AddComponent<WelfareView::WelfareItemStateBehaviour>();
+    state->m_NotAvailableState = shade;
+
+    // The glossary's title of any cell item, then a service's own title over it.
+    engine::widgets::Text* title = AddItemText(slot, "Title", TextProviderBehaviour::TextTag::Title,
+                                               {6, 66, w - 12, 36}, CellText.WithSize(13).Centred());
+    ScreenKit::BindText(
+        title->GetGameObject().AddComponent<WelfareView::WelfareItemTextBehaviour>()->m_OnTextChanged,
+        *title);
+
+    // What it gives: the kind's icon and the points.
+    engine::GameObject* effect = slot.CreateChild("Effect");
+    ScreenKit::PlaceTopLeft(*effect, 0, 104, w, 22);
+    engine::widgets::Image* effectIcon = ScreenKit::AddIcon(*effect, "Icon", {w / 2 - 34, 0, 22, 22});
+    effectIcon->GetGameObject().AddComponent<WelfareView::WelfareItemEffectIconBehaviour>()->m_Icon =
+        effectIcon;
+    engine::widgets::Text* effectLabel =
+        ScreenKit::AddLabel(*effect, "Label", {w / 2 - 8, 0, w / 2, 22}, CellText.WithSize(14));
+    auto* effectText =
+        effectLabel->GetGameObject().AddComponent<WelfareView::WelfareItemEffectFormatterBehaviour>();
+    effectText->m_Format.m_LocalizationPattern = std::string(CellTemplates::WelfareEffectKey);
+    ScreenKit::BindText(effectText->m_OnValueChanged, *effectLabel);
+
+    // What it costs: the coin only for a price, "Free" for none.
+    engine::GameObject* cost = slot.CreateChild("Cost");
+    ScreenKit::PlaceTopLeft(*cost, 0, 128, w, 22);
+    engine::widgets::Image* coin = ScreenKit::AddIcon(*cost, "Coin", {w / 2 - 34, 0, 22, 22}, "coin");
+    coin->GetGameObject().AddComponent<WelfareView::WelfareItemCostVisibilityBehaviour>();
+    engine::widgets::Text* costLabel =
+        ScreenKit::AddLabel(*cost, "Label", {w / 2 - 8, 0, w / 2, 22}, CellText.WithSize(14));
+    auto* costText =
+        costLabel->GetGameObject().AddComponent<WelfareView::WelfareItemCostFormatterBehaviour>();
+    costText->m_Format.m_LocalizationPattern = "GUI/Price";
+    costText->m_FreePlaceholder.m_LocalizationPattern = "GUI/Free";
+    ScreenKit::BindText(costText->m_OnValueChanged, *costLabel);
+
+    // The game days left while it cools down.
+    engine::GameObject* cooldown = slot.CreateChild("Cooldown");
+    ScreenKit::PlaceTopLeft(*cooldown, 0, 152, w, 18);
+    cooldown->AddComponent<WelfareView::WelfareItemCooldownBehaviour>();
+    engine::GameObject* timer = cooldown->CreateChild("Timer");
+    ScreenKit::PlaceTopLeft(*timer, 0, 0, w, 18);
+    auto* timerView = timer->AddComponent<TimerView::ItemsTimerBehaviour>();
+    timerView->m_Target = timer;
+    timerView->m_Label = ScreenKit::AddLabel(*timer, "Label", {4, 0, w - 8, 18},
+                                             CellText.WithSize(12).WithColour(MutedInk).Centred());
+    timerView->m_Format.m_LocalizationPattern = std::string(CellTemplates::WelfareCooldownKey);
+
+    engine::widgets::Button* take =
+        AddKeyButton(slot, "TakeButton", {8, h - 40, w - 16, 32}, CellTemplates::TakeKey, 14);
+    ProjectUtils::ButtonWithStatesBehaviour* buttonStates = AddButtonStates(*take);
+    if (look.Video) {
+        take->GetGameObject().SetActive(false);
+        return;
+    }
+    auto* guard = slot.AddComponent<WelfareView::WelfareItemActivateGuardBehaviour>();
+    guard->m_OnAvailabilityChanged.AddListener(
+        slot.GetLifetime(), [buttonStates](bool available) { buttonStates->SetDisabledState(!available); });
+    take->OnClick.AddListener(slot.GetLifetime(), [guard] { guard->Activate(); });
 }
 
 void BuildWelfareVideoItem(engine::GameObject& root) {
-    root.GetRectTransform().SetSizeDelta({CellWidth, 150});
-    BuildWelfareSlot(root, CellWidth, 150);
+    root.GetRectTransform().SetSizeDelta({CellWidth, CellTemplates::WelfareSlotHeight});
+    BuildWelfareSlot(root, {.Video = true});
+    root.AddComponent<CellUpdaterBehaviour>();
 }
 
 // The root's children are the slots, one per item of the group, in order.
 engine::Templates::Build WelfareGroup(int slots) {
     return [slots](engine::GameObject& root) {
-        constexpr float height = 160;
+        constexpr float height = CellTemplates::WelfareSlotHeight;
         root.GetRectTransform().SetSizeDelta({CellWidth, height});
         constexpr float gap = 8.0f;
-        const float width = (CellWidth - gap * static_cast<float>(slots - 1)) / 2.0f;
+        const float width = (CellWidth - gap) / 2.0f;
         for (int i = 0; i < slots; ++i) {
             engine::GameObject* slot = root.CreateChild("Item" + std::to_string(i));
             ScreenKit::PlaceTopLeft(*slot, static_cast<float>(i) * (width + gap), 0, width, height);
-            BuildWelfareSlot(*slot, width, height);
+            BuildWelfareSlot(*slot, {.Width = width});
         }
+        root.AddComponent<CellUpdaterBehaviour>();
     };
 }
 

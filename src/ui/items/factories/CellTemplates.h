@@ -47,6 +47,8 @@ struct CellTemplates {
     // The list rows are the screen's width less the list's margins; dialog rows are narrower.
     static constexpr float CellWidth = 374.0f;
     static constexpr float DialogRowWidth = 320.0f;
+    // A welfare service's slot, alone or two to a row.
+    static constexpr float WelfareSlotHeight = 214.0f;
     // The dark text colour of the palette, on the light cells.
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
 
@@ -60,6 +62,8 @@ struct CellTemplates {
     static constexpr std::string_view TakeEducationKey = "GUI/TakeEducation";
     static constexpr std::string_view SpeedUpKey = "GUI/SpeedUpItem";
     static constexpr std::string_view OpenStoreKey = "GUI/OpenStore";
+    static constexpr std::string_view WelfareEffectKey = "Welfare/Effect";
+    static constexpr std::string_view WelfareCooldownKey = "Welfare/Cooldown";
 
     static void Register(engine::Templates& templates);
 };

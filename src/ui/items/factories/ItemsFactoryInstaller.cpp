@@ -16,6 +16,7 @@
 #include "ui/items/lists/DelimiterItem.h"
 #include "ui/items/lists/GroupItem.h"
 #include "ui/items/model/StoreTransferItem.h"
+#include "ui/items/welfare/services/IWelfareItem.h"
 #include "util/ui/IGameObjectsCacheFiller.h"
 #include "util/ui/SimpleGameObjectsCacheFiller.h"
 #include "values/Assert.h"
@@ -31,6 +32,14 @@ using ItemsListView::ResourceItemsFactory;
 
 const CellPrefab* Loaded(const std::optional<CellPrefab>& prefab) {
     return prefab ? &*prefab : nullptr;
+}
+
+// The cell's components get the item, and those that show a welfare service get it as one.
+void HandWelfareItem(engine::GameObject& slot, const ItemPtr& item) {
+    HandItem(slot, item);
+    if (auto welfare = std::dynamic_pointer_cast<const WelfareView::IWelfareItem>(item)) {
+        BaseItemsView::ItemsHelper::SetItem<WelfareView::IWelfareItem>(slot, welfare);
+    }
 }
 
 }  // namespace
@@ -146,10 +155,10 @@ void ItemsFactoryInstaller::WelfareItemFactory::Set(engine::GameObject& cell, co
     if (const auto* group = dynamic_cast<const ItemsListView::GroupItem*>(item.get())) {
         const int count = std::min(cell.GetChildCount(), static_cast<int>(group->Items().size()));
         for (int i = 0; i < count; ++i) {
-            HandItem(*cell.GetChild(i), group->Items()[static_cast<std::size_t>(i)]);
+            HandWelfareItem(*cell.GetChild(i), group->Items()[static_cast<std::size_t>(i)]);
         }
     } else {
-        HandItem(cell, item);
+        HandWelfareItem(cell, item);
     }
 }
 

@@ -9,11 +9,15 @@
 #include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
 #include "core/items/ItemsSections.h"
+#include "ui/items/lists/builders/ConcatItemsListBuilder.h"
 #include "ui/items/lists/builders/EducationItemsRange.h"
 #include "ui/items/lists/builders/InventoryItemsListBuilder.h"
 #include "ui/items/lists/builders/InventoryItemsRange.h"
+#include "ui/items/lists/builders/ItemsListBuilderRowComposerDecorator.h"
 #include "ui/items/lists/builders/JobItemsRange.h"
 #include "ui/items/lists/builders/WelfareInfoItemsListBuilder.h"
+#include "ui/items/lists/builders/WelfareItemsListBuilder.h"
+#include "ui/items/model/WelfareItem.h"
 #include "util/localization/LocalizedString.h"
 
 namespace ItemsListView {
@@ -26,12 +30,16 @@ ItemsListBuilderFactory::ItemsListBuilderFactory(
     std::shared_ptr<const CoreItems::EducationLibrary> educationLibrary,
     std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
     std::shared_ptr<const LocalizationUtils::Localization> localization,
-    std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory)
+    std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory,
+    std::shared_ptr<const WelfareSystem::IServiceLibrary> welfareLibrary,
+    std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory)
     : m_InventoryLibrary(std::move(inventoryLibrary)),
       m_EducationLibrary(std::move(educationLibrary)),
       m_JobLibrary(std::move(jobLibrary)),
       m_Localization(std::move(localization)),
-      m_InventoryItemsFactory(std::move(factory)) {}
+      m_InventoryItemsFactory(std::move(factory)),
+      m_WelfareLibrary(std::move(welfareLibrary)),
+      m_WelfareItemsFactory(std::move(welfareFactory)) {}
 
 // Investments would come first, premium ones leading; the delimiter stays even without them.
 std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateInventoryList(
@@ -65,6 +73,24 @@ std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateEducationList(
     return builder;
 }
 
+// The information cell, then each video service alone and the other services two to a row. The
+// store cell that would close the list waits for the store's health and happiness pages.
+std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateWelfareList() const {
+    auto info = std::make_shared<WelfareInfoItemsListBuilder>();
+    if (!m_WelfareLibrary || !m_WelfareItemsFactory) {
+        return info;
+    }
+    auto services = std::make_shared<WelfareItemsListBuilder>(
+        m_WelfareItemsFactory, m_WelfareLibrary,
+        std::vector<std::string>{std::string(ItemsSections::Video), std::string(ItemsSections::Main)});
+    auto rows = std::make_shared<ItemsListBuilderRowComposerDecorator>(
+        std::move(services), 2, [](const ItemsView::Item& item) {
+            const auto* welfare = dynamic_cast<const ItemsViewIntegration::WelfareItem*>(&item);
+            return welfare != nullptr && welfare->Section() == ItemsSections::Video;
+        });
+    return std::make_shared<ConcatItemsListBuilder>(std::move(info), std::move(rows));
+}
+
 std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsListBuilder() const {
     auto aggregate = std::make_shared<AggregateItemsListBuilder>();
     for (const std::string& category : m_InventoryLibrary->GetCategories()) {
@@ -84,10 +110,13 @@ std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsL
         aggregate->SetBuilder(ItemsSections::Job(level), CreateJobList());
     }
     aggregate->SetBuilder(std::string(ItemsCategory::Education), CreateEducationList());
-    // The welfare lists are their information cell: the welfare services and the store they lead
-    // to are not in the game yet.
     for (const std::string& welfare : ItemsCategory::GetWelfareCategories()) {
-        aggregate->SetBuilder(welfare, std::make_shared<WelfareInfoItemsListBuilder>());
+        aggregate->SetBuilder(welfare, CreateWelfareList());
+    }
+    if (m_WelfareLibrary) {
+        for (const std::string& welfare : m_WelfareLibrary->GetCategories()) {
+            aggregate->SetBuilder(welfare, CreateWelfareList());
+        }
     }
     return aggregate;
 }

@@ -7,10 +7,13 @@
 #include "core/catalogue/EducationLibrary.h"
 #include "core/catalogue/InventoryLibrary.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/welfare/services/IServiceLibrary.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "ui/items/lists/builders/AggregateItemsListBuilder.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/model/InventoryItemsFactory.h"
+#include "ui/items/model/WelfareItemsFactory.h"
 #include "util/localization/Localization.h"
 
 namespace ItemsListView {
@@ -19,12 +22,18 @@ namespace ItemsListView {
 class ItemsListBuilderFactory {
 public:
     using Inject = di::Deps<CoreItems::InventoryLibrary, CoreItems::EducationLibrary, CoreItems::JobLibrary,
-                            LocalizationUtils::Localization, ItemsViewIntegration::InventoryItemsFactory>;
-    ItemsListBuilderFactory(std::shared_ptr<const CoreItems::InventoryLibrary> inventoryLibrary,
-                            std::shared_ptr<const CoreItems::EducationLibrary> educationLibrary,
-                            std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
-                            std::shared_ptr<const LocalizationUtils::Localization> localization,
-                            std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory);
+                            LocalizationUtils::Localization, ItemsViewIntegration::InventoryItemsFactory,
+                            di::Optional<WelfareSystem::IServiceLibrary>,
+                            di::Optional<ItemsViewIntegration::WelfareItemsFactory>>;
+    // Without the welfare services a welfare list is its information cell.
+    ItemsListBuilderFactory(
+        std::shared_ptr<const CoreItems::InventoryLibrary> inventoryLibrary,
+        std::shared_ptr<const CoreItems::EducationLibrary> educationLibrary,
+        std::shared_ptr<const CoreItems::JobLibrary> jobLibrary,
+        std::shared_ptr<const LocalizationUtils::Localization> localization,
+        std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory,
+        std::shared_ptr<const WelfareSystem::IServiceLibrary> welfareLibrary = nullptr,
+        std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory = nullptr);
 
     std::shared_ptr<AggregateItemsListBuilder> CreateItemsListBuilder() const;
 
@@ -32,12 +41,15 @@ private:
     std::shared_ptr<IItemsListBuilder> CreateInventoryList(std::optional<std::string> category) const;
     std::shared_ptr<IItemsListBuilder> CreateJobList() const;
     std::shared_ptr<IItemsListBuilder> CreateEducationList() const;
+    std::shared_ptr<IItemsListBuilder> CreateWelfareList() const;
 
     std::shared_ptr<const CoreItems::InventoryLibrary> m_InventoryLibrary;
     std::shared_ptr<const CoreItems::EducationLibrary> m_EducationLibrary;
     std::shared_ptr<const CoreItems::JobLibrary> m_JobLibrary;
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
     std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> m_InventoryItemsFactory;
+    std::shared_ptr<const WelfareSystem::IServiceLibrary> m_WelfareLibrary;
+    std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> m_WelfareItemsFactory;
 };
 
 }  // namespace ItemsListView

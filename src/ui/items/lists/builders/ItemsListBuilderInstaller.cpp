@@ -7,11 +7,13 @@
 #include "ui/items/lists/builders/ItemsListBuilderFactory.h"
 #include "ui/items/lists/builders/ItemsListSectionsResolver.h"
 #include "ui/items/model/InventoryItemsFactory.h"
+#include "ui/items/model/WelfareItemsFactory.h"
 
 namespace ItemsListView {
 
 void ItemsListBuilderInstaller::InstallBindings(di::Container& container) {
     container.Bind<ItemsViewIntegration::InventoryItemsFactory>().AsSingle();
+    container.Bind<ItemsViewIntegration::WelfareItemsFactory>().AsSingle();
     container.Bind<ItemsListBuilderFactory>().AsSingle();
     container.Bind<IItemsListBuilder>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<IItemsListBuilder> {

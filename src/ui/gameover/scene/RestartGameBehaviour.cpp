@@ -1,6 +1,6 @@
-#include "flow/scenes/RestartGameBehaviour.h"
+#include "ui/gameover/scene/RestartGameBehaviour.h"
 
-namespace ProjectUtils {
+namespace GameView {
 
 void RestartGameBehaviour::RestartGame() {
     if (m_Transfer) {
@@ -15,4 +15,4 @@ void RestartGameBehaviour::RestartGameInHardMode() {
     }
 }
 
-}  // namespace ProjectUtils
+}  // namespace GameView

@@ -1,0 +1,27 @@
+#include "collections/welfare/WelfareLibraryInstaller.h"
+
+#include <vector>
+
+#include "collections/welfare/catalogue/ItemsReader.h"
+#include "core/catalogue/BalanceConfigurator.h"
+#include "core/catalogue/BalanceLoader.h"
+#include "engine/Log.h"
+
+namespace WelfareIntegration {
+
+void WelfareLibraryInstaller::InstallBindings(di::Container& container) {
+    container.Bind<WelfareItems::Library>().FromMethod(&CreateLibrary).AsSingle();
+}
+
+// The built-in table keeps the rows it can read.
+std::shared_ptr<WelfareItems::Library> WelfareLibraryInstaller::CreateLibrary(di::Container& context) {
+    WelfareItems::ItemsReader reader(
+        context.Resolve<ProjectUtils::BalanceLoader>()->LoadCSV(ProjectUtils::BalanceConfigurator::Welfare));
+    std::vector<WelfareItems::ItemPtr> items;
+    if (!reader.Read(items)) {
+        engine::Log::Warning("The table Welfare has rows that cannot be read; they are left out");
+    }
+    return std::make_shared<WelfareItems::Library>(items);
+}
+
+}  // namespace WelfareIntegration
