@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <exception>
+#include <memory>
 #include <ostream>
 
 #include "app/CommandLine.h"
 #include "app/Host.h"
+#include "app/RendererLanguageHandler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/resources/Sprites.h"
@@ -17,6 +19,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "render/WidgetRenderer.h"
+#include "util/localization/ILanguageHandler.h"
 
 namespace app {
 
@@ -102,6 +105,8 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         engine::render::WidgetRenderer widgets(host.GetRenderer(), sprites);
         engine::widgets::EventSystem events(engine, &widgets);
         host.SetDrawer([&widgets, &engine](engine::render::Renderer&) { widgets.Draw(engine.GetScenes()); });
+        game.GetContexts().Root().Bind<LocalizationUtils::ILanguageHandler>().FromInstance(
+            std::make_shared<RendererLanguageHandler>(host.GetRenderer()));
         game.Start();
         code = host.Run();
         host.SetDrawer({});

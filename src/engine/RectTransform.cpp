@@ -123,10 +123,19 @@ void RectTransform::SetWorldPlacement(Vector2 worldPivot, float worldRotation, V
     m_LocalRotation = worldRotation - parentRotation;
     m_LocalScale = {parentScale.X != 0.0f ? worldScale.X / parentScale.X : worldScale.X,
                     parentScale.Y != 0.0f ? worldScale.Y / parentScale.Y : worldScale.Y};
+    SetWorldPosition(worldPivot);
+}
+
+void RectTransform::SetWorldPosition(Vector2 worldPivot) {
+    const RectTransform* parent = Parent();
     const Vector2 local = parent ? parent->InverseTransformPoint(worldPivot) : worldPivot;
     const Rect parentRect = GetParentRect();
     const Vector2 reference = m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot;
     m_AnchoredPosition = local - (parentRect.Min() + parentRect.Size() * reference);
+}
+
+Vector2 RectTransform::TransformVector(Vector2 local) const {
+    return TransformPoint(local) - TransformPoint({0.0f, 0.0f});
 }
 
 }  // namespace engine

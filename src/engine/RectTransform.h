@@ -60,6 +60,10 @@ public:
     // From this object's space to canvas space and back.
     Vector2 TransformPoint(Vector2 local) const;
     Vector2 InverseTransformPoint(Vector2 world) const;
+    // A direction of this object's space in canvas space (rotated and scaled, not moved).
+    Vector2 TransformVector(Vector2 local) const;
+    // Moves the pivot to a canvas point; anchors, size, rotation and scale stay.
+    void SetWorldPosition(Vector2 worldPivot);
 
 private:
     friend class GameObject;

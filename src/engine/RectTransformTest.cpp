@@ -178,3 +178,29 @@ TEST_F(RectTransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Placing by a canvas point works under a turned, scaled parent and whatever the anchors.
+TEST_F(RectTransformTest, AWorldPositionMovesOnlyThePivot) {
+    RectTransform& parent = m_Panel->GetRectTransform();
+    parent.SetAnchoredPosition({-95, -322});
+    parent.SetLocalRotation(90.0f);
+    parent.SetLocalScale({2.0f, 2.0f});
+    RectTransform& child = m_Panel->CreateChild("Child")->GetRectTransform();
+    child.SetAnchorMin({0.0f, 0.0f});
+    child.SetAnchorMax({1.0f, 0.5f});
+    child.SetPivot({0.25f, 0.5f});
+    child.SetSizeDelta({-10, 4});
+    child.SetLocalRotation(15.0f);
+
+    child.SetWorldPosition({140, 60});
+    ExpectNear(child.GetWorldPosition(), {140, 60}, "pivot");
+    ExpectNear(child.GetSizeDelta(), {-10, 4}, "size");
+    EXPECT_NEAR(child.GetLocalRotation(), 15.0f, Tolerance);
+    ExpectNear(parent.TransformVector({3, 0}), {0, 6}, "a direction turns and scales");
+}
+
+}  // namespace
+}  // namespace engine

@@ -4,19 +4,22 @@
 
 #include "core/items/ICategoryItemsProcessor.h"
 #include "core/items/IItemsProcessor.h"
+#include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
+#include "minigames/MainViewButtonClient.h"
 #include "minigames/Random.h"
 #include "minigames/hub/GamesNames.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
-#include "minigames/hub/MiniGamesButtonClient.h"
 #include "minigames/hub/MiniGamesTemplates.h"
 #include "minigames/hub/SlotsLayerNavigator.h"
 #include "minigames/hub/State.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/hub/UnlockMessageFormatter.h"
+#include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
 #include "platform/DeviceInfo.h"
 #include "shell/scene/ISceneOverlayClient.h"
+#include "shell/tutorial/ITutorialHandler.h"
 
 namespace ProjectConfig {
 
@@ -73,8 +76,15 @@ void MiniGamesInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameCore::ICategoryItemsProcessor>().To<MiniGames::JobMiniGamesUnlocker>().FromResolve();
     container.Bind<SaveSystem::IPostSaveHandler>().To<MiniGames::JobMiniGamesUnlocker>().FromResolve();
     container.Bind<GameView::IGameLayerNavigator>().To<MiniGames::SlotsLayerNavigator>().AsSingle();
-    container.Bind<GameView::ISceneOverlayClient>().To<MiniGames::MiniGamesButtonClient>().AsSingle();
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<MiniGames::MainViewButtonClient>(
+                context.Resolve<ProjectUtils::IGameObjectFactory>(),
+                MiniGames::MiniGamesTemplates::ButtonPath);
+        })
+        .AsCached();
     ProjectUtils::BindTemplates<MiniGames::MiniGamesTemplates>(container);
+    container.Bind<Tutorial::ITutorialHandler>().To<MiniGames::UpdateVideoButtonTutorialHandler>().AsSingle();
 }
 
 }  // namespace ProjectConfig

@@ -39,8 +39,13 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
     if (TTF_Init() != 0) {
         throw RenderError(fmt::format("Cannot start the font library: {}", TTF_GetError()));
     }
+    std::vector<FontFace> faces{{m_Options.FontPath}};
+    faces.insert(faces.end(), m_Options.FallbackFonts.begin(), m_Options.FallbackFonts.end());
+    faces.push_back({m_Options.EmojiFontPath, 0, EmojiNativeSize});
+    m_Text = std::make_unique<FontChain>(std::move(faces));
     // Opening one size up front turns a missing text font into an error at start-up, not a blank UI.
-    if (FontForPixelSize(16) == nullptr) {
+    if (m_Text->TextFont(16, Plain) == nullptr) {
+        m_Text.reset();
         TTF_Quit();
         throw RenderError(fmt::format("Cannot open the text font '{}': {} (it comes with fonts-dejavu-core)",
                                       m_Options.FontPath, TTF_GetError()));
@@ -55,9 +60,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
 
 Renderer::~Renderer() {
     ClearCache();
-    for (auto& [size, font] : m_Fonts) {
-        TTF_CloseFont(font);
-    }
+    m_Text.reset();
     if (m_EmojiFont != nullptr) {
         TTF_CloseFont(m_EmojiFont);
     }
@@ -216,13 +219,8 @@ int Renderer::PixelSize(int size) const {
 
 Vector2 Renderer::MeasureText(std::string_view text, int size, int style) {
     float scale = m_Letterbox.IsEmpty() ? 1.0f : m_Letterbox.Scale;
-    _TTF_Font* font = FontForPixelSize(PixelSize(size), style);
-    int width = 0;
-    int height = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) != 0) {
-        return {};
-    }
-    return {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
+    FontChain::Size measured = m_Text->Measure(text, PixelSize(size), style);
+    return {static_cast<float>(measured.Width) / scale, static_cast<float>(measured.Height) / scale};
 }
 
 void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba colour, int style) {
@@ -236,7 +234,8 @@ void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba 
     // Whole output pixels: the texture was rasterised at this size and should not be resampled.
     Vector2 bottomLeft = m_Letterbox.ToOutput(position);
     SDL_Rect target{static_cast<int>(std::lround(bottomLeft.X)),
-                    static_cast<int>(std::lround(bottomLeft.Y)) - line.Height, line.Width, line.Height};
+                    static_cast<int>(std::lround(bottomLeft.Y)) - line.Height + line.Below, line.Width,
+                    line.Height};
     SDL_SetTextureAlphaMod(line.Texture, colour.A);
     SDL_RenderCopy(m_Renderer, line.Texture, nullptr, &target);
 }
@@ -262,6 +261,12 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     SDL_RenderCopyF(m_Renderer, image.Texture, nullptr, &target);
 }
 
+void Renderer::SetTextLanguage(std::string_view language) {
+    if (m_Text->SetLanguage(language)) {
+        ClearCache();
+    }
+}
+
 SurfacePtr Renderer::ReadPixels() const {
     int width = 0;
     int height = 0;
@@ -284,29 +289,6 @@ void Renderer::SaveScreenshot(const std::string& path) const {
     SavePng(*pixels, path);
 }
 
-_TTF_Font* Renderer::FontForPixelSize(int pixelSize, int style) {
-    int key = pixelSize * 4 + (style & (Bold | Italic));
-    auto it =
-        std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const auto& entry) { return entry.first == key; });
-    if (it != m_Fonts.end()) {
-        m_Fonts.splice(m_Fonts.end(), m_Fonts, it);
-        return it->second;
-    }
-    TTF_Font* font = TTF_OpenFont(m_Options.FontPath.c_str(), pixelSize);
-    if (font == nullptr) {
-        return nullptr;
-    }
-    if (m_Fonts.size() >= MaxOpenFonts) {
-        TTF_CloseFont(m_Fonts.front().second);
-        m_Fonts.pop_front();
-    }
-    int ttfStyle =
-        ((style & Bold) != 0 ? TTF_STYLE_BOLD : 0) | ((style & Italic) != 0 ? TTF_STYLE_ITALIC : 0);
-    TTF_SetFontStyle(font, ttfStyle);
-    m_Fonts.emplace_back(key, font);
-    return font;
-}
-
 const Renderer::CachedTexture& Renderer::TextTexture(std::string_view text, int pixelSize, Rgba colour,
                                                      int style) {
     // Alpha is applied when drawing, so a fading text keeps one texture.
@@ -315,15 +297,12 @@ const Renderer::CachedTexture& Renderer::TextTexture(std::string_view text, int 
     if (const CachedTexture* cached = FindCached(key)) {
         return *cached;
     }
-    SDL_Surface* surface = nullptr;
-    if (TTF_Font* font = FontForPixelSize(pixelSize, style)) {
-        surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(),
-                                         SDL_Color{colour.R, colour.G, colour.B, 255});
-    }
-    if (surface == nullptr) {
+    FontChain::Line line =
+        m_Text->Render(text, pixelSize, style, SDL_Color{colour.R, colour.G, colour.B, 255});
+    if (line.Surface == nullptr) {
         Log::Warning(fmt::format("Cannot draw the text '{}': {}", text, TTF_GetError()));
     }
-    return StoreCached(std::move(key), surface);
+    return StoreCached(std::move(key), line.Surface, line.Below);
 }
 
 const Renderer::CachedTexture& Renderer::GlyphTexture(std::string_view glyph) {
@@ -352,8 +331,9 @@ const Renderer::CachedTexture* Renderer::FindCached(const std::string& key) {
     return &found->second->second;
 }
 
-const Renderer::CachedTexture& Renderer::StoreCached(std::string key, SDL_Surface* surface) {
+const Renderer::CachedTexture& Renderer::StoreCached(std::string key, SDL_Surface* surface, int below) {
     CachedTexture entry;
+    entry.Below = below;
     if (surface != nullptr) {
         entry.Texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
         entry.Width = surface->w;

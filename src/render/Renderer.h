@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
+#include "render/FontChain.h"
+#include "render/FontFace.h"
 #include "render/Letterbox.h"
 #include "render/RenderError.h"
 #include "render/SurfacePtr.h"
@@ -24,7 +27,8 @@ namespace engine::render {
 // Draws in canvas space (reference pixels, origin at the lower-left corner, y up) onto an SDL
 // renderer, fitting the canvas into the renderer's output with letterbox bars. Text is rasterised
 // at the output's pixel size, so it stays sharp in a large window, and the rasterised lines are
-// kept in a bounded cache so that redrawing a frame costs only texture copies.
+// kept in a bounded cache so that redrawing a frame costs only texture copies. Characters the text
+// font lacks come from the fallback fonts, then from the emoji font.
 class Renderer {
 public:
     static constexpr std::string_view DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -33,12 +37,12 @@ public:
     // The emoji font holds bitmaps of one size only; glyphs are scaled from it.
     static constexpr int EmojiNativeSize = 109;
     static constexpr std::size_t DefaultTextureCacheCapacity = 512;
-    static constexpr std::size_t MaxOpenFonts = 16;
     static constexpr Rgba LetterboxColour{0, 0, 0, 255};
 
     struct Options {
         std::string FontPath = std::string(DefaultFontPath);
         std::string EmojiFontPath = std::string(DefaultEmojiFontPath);
+        std::vector<FontFace> FallbackFonts = FontChain::DefaultFallbacks();
         Vector2 CanvasSize{390.0f, 844.0f};
         std::size_t TextureCacheCapacity = DefaultTextureCacheCapacity;
     };
@@ -94,22 +98,25 @@ public:
     void SaveScreenshot(const std::string& path) const;
 
     std::size_t GetCachedTextureCount() const { return m_Cache.size(); }
+    FontChain& GetFonts() { return *m_Text; }
+    // The game's language, for the forms of the ideographs Chinese, Japanese and Korean share.
+    void SetTextLanguage(std::string_view language);
 
 private:
     struct CachedTexture {
         SDL_Texture* Texture = nullptr;  // null: the line or glyph could not be drawn
         int Width = 0;
         int Height = 0;
+        int Below = 0;  // rows under the line's box
     };
     using CacheList = std::list<std::pair<std::string, CachedTexture>>;
 
-    _TTF_Font* FontForPixelSize(int pixelSize, int style = Plain);
     void ApplyClip();
     int PixelSize(int size) const;
     const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
     const CachedTexture& GlyphTexture(std::string_view glyph);
     const CachedTexture* FindCached(const std::string& key);
-    const CachedTexture& StoreCached(std::string key, SDL_Surface* surface);
+    const CachedTexture& StoreCached(std::string key, SDL_Surface* surface, int below = 0);
     void ClearCache();
 
     SDL_Renderer* m_Renderer;
@@ -117,11 +124,10 @@ private:
     Vector2 m_CanvasSize;
     Letterbox m_Letterbox;
     _TTF_Font* m_EmojiFont = nullptr;
-    // Fonts by pixel size, oldest use first.
-    std::list<std::pair<int, _TTF_Font*>> m_Fonts;  // keyed by pixel size x 4 + style
-    Rect m_CanvasClip;                              // output pixels
-    std::vector<Rect> m_Clips;                      // output pixels, innermost last
-    CacheList m_CacheOrder;                         // most recent first
+    std::unique_ptr<FontChain> m_Text;
+    Rect m_CanvasClip;          // output pixels
+    std::vector<Rect> m_Clips;  // output pixels, innermost last
+    CacheList m_CacheOrder;     // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
 };

@@ -5,9 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Graphic.h"
-#include "engine/widgets/Mask.h"
+#include "engine/widgets/Raycast.h"
+#include "engine/widgets/pointer/ExecutePointerEvents.h"
 #include "engine/widgets/pointer/IDragHandler.h"
 #include "engine/widgets/pointer/IPointerClickHandler.h"
 #include "engine/widgets/pointer/IPointerDownHandler.h"
@@ -35,19 +34,7 @@ GameObject* FindHandler(GameObject* start) {
 
 template <class T, class F>
 void Send(GameObject* object, F&& call) {
-    if (object == nullptr) {
-        return;
-    }
-    for (T* handler : object->GetComponents<T>()) {
-        auto* component = dynamic_cast<Component*>(handler);
-        if (component != nullptr && component->IsActiveAndEnabled()) {
-            try {
-                call(*handler);
-            } catch (...) {
-                Log::Exception(std::current_exception());
-            }
-        }
-    }
+    ExecutePointerEvent<T>(object, std::forward<F>(call));
 }
 
 std::vector<GameObject*> Chain(GameObject* object) {
@@ -56,10 +43,6 @@ std::vector<GameObject*> Chain(GameObject* object) {
         chain.push_back(object);
     }
     return chain;
-}
-
-bool Contains(const RectTransform& transform, Vector2 point) {
-    return transform.GetRect().Contains(transform.InverseTransformPoint(point));
 }
 
 }  // namespace
@@ -99,43 +82,8 @@ void EventSystem::RebuildLayout() {
 
 GameObject* EventSystem::Raycast(Vector2 point) {
     m_Live.clear();
-    GameObject* top = nullptr;
-    ForEachRoot(m_Engine.GetScenes(), [&](GameObject& root) { RaycastObject(root, point, top); });
-    return top;
-}
-
-void EventSystem::RaycastObject(GameObject& object, Vector2 point, GameObject*& top) {
-    if (!object.IsActiveSelf() || object.IsDestroyed()) {
-        return;
-    }
-    m_Live.insert(&object);
-    bool blocked = false;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        blocked = blocked || (group->IsEnabled() && !group->GetBlocksRaycasts());
-    }
-    bool clipped = false;
-    for (Mask* mask : object.GetComponents<Mask>()) {
-        clipped = clipped || (mask->IsEnabled() && !Contains(object.GetRectTransform(), point));
-    }
-    if (!blocked && !clipped) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->IsEnabled() && graphic->IsRaycastTarget() &&
-                Contains(object.GetRectTransform(), point)) {
-                top = &object;
-                break;
-            }
-        }
-    }
-    for (int i = 0; i < object.GetChildCount(); ++i) {
-        GameObject* child = object.GetChild(i);
-        if (blocked || clipped) {
-            // Nothing below is hit, but it is still there.
-            GameObject* none = nullptr;
-            RaycastObject(*child, {std::nanf(""), std::nanf("")}, none);
-        } else {
-            RaycastObject(*child, point, top);
-        }
-    }
+    std::vector<GameObject*> hits = RaycastInDrawingOrder(m_Engine.GetScenes(), point, &m_Live);
+    return hits.empty() ? nullptr : hits.back();
 }
 
 bool EventSystem::IsLive(GameObject* object) const {

@@ -59,7 +59,6 @@ private:
         GameObject* DragTarget = nullptr;
     };
 
-    void RaycastObject(GameObject& object, Vector2 point, GameObject*& top);
     bool IsLive(GameObject* object) const;
     void UpdateHover(PointerState& state, GameObject* hit, const PointerEventData& data);
 

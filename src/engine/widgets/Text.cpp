@@ -21,6 +21,14 @@ void Text::SetFontSize(int size) {
     }
 }
 
+void Text::SetMinFontSize(int size) {
+    size = std::max(0, size);
+    if (size != m_MinFontSize) {
+        m_MinFontSize = size;
+        m_LayoutValid = false;
+    }
+}
+
 void Text::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
     if (horizontal != m_HorizontalAlignment) {
         m_HorizontalAlignment = horizontal;
@@ -69,10 +77,27 @@ const std::vector<TextSpan>& Text::GetSpans() {
 
 const TextLayout& Text::GetLayout(ITextMeasurer& measurer, float width) {
     const auto& spans = GetSpans();
-    if (!m_LayoutValid || m_LayoutMeasurer != &measurer || m_LayoutWidth != width) {
+    bool shrinks = m_MinFontSize > 0 && m_MinFontSize < m_FontSize;
+    float height = shrinks ? GetRectTransform().GetRect().Height : -1.0f;
+    if (!m_LayoutValid || m_LayoutMeasurer != &measurer || m_LayoutWidth != width ||
+        m_LayoutHeight != height) {
         m_Layout = LayOutText(spans, width, m_WordWrap, m_HorizontalAlignment, measurer);
+        auto outOfBox = [&] {
+            return (width > 0.0f && m_Layout.MaxLineWidth > width + 0.01f) ||
+                   (height > 0.0f && m_Layout.Size.Y > height + 0.01f);
+        };
+        // One step at a time: the largest size that fits, as texts of one screen then keep alike.
+        for (int size = m_FontSize - 1; shrinks && size >= m_MinFontSize && outOfBox(); --size) {
+            std::vector<TextSpan> smaller = spans;
+            float scale = static_cast<float>(size) / static_cast<float>(m_FontSize);
+            for (TextSpan& span : smaller) {
+                span.Size *= scale;
+            }
+            m_Layout = LayOutText(smaller, width, m_WordWrap, m_HorizontalAlignment, measurer);
+        }
         m_LayoutMeasurer = &measurer;
         m_LayoutWidth = width;
+        m_LayoutHeight = height;
         m_LayoutValid = true;
     }
     return m_Layout;

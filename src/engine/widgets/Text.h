@@ -22,6 +22,10 @@ public:
     void SetText(std::string text);
     int GetFontSize() const { return m_FontSize; }
     void SetFontSize(int size);
+    // Below the font size: when the text would run out of its box, it is laid out smaller, down to
+    // this size (0, as it starts: it keeps its size).
+    int GetMinFontSize() const { return m_MinFontSize; }
+    void SetMinFontSize(int size);
     HorizontalAlignment GetHorizontalAlignment() const { return m_HorizontalAlignment; }
     VerticalAlignment GetVerticalAlignment() const { return m_VerticalAlignment; }
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
@@ -33,7 +37,7 @@ public:
     void SetStyleSheet(const TextStyleSheet& styles);
 
     const std::vector<TextSpan>& GetSpans();
-    // The lines for a rectangle of width.
+    // The lines for a rectangle of width (and of the object's height, for a text that shrinks).
     const TextLayout& GetLayout(ITextMeasurer& measurer, float width);
     // Width of the longest unbroken line and the height when wrapped at the current width.
     Vector2 GetPreferredSize(ITextMeasurer& measurer);
@@ -45,6 +49,7 @@ private:
 
     std::string m_Text;
     int m_FontSize = DefaultFontSize;
+    int m_MinFontSize = 0;
     HorizontalAlignment m_HorizontalAlignment = HorizontalAlignment::Left;
     VerticalAlignment m_VerticalAlignment = VerticalAlignment::Top;
     bool m_WordWrap = true;
@@ -58,6 +63,7 @@ private:
     TextLayout m_Layout;
     ITextMeasurer* m_LayoutMeasurer = nullptr;
     float m_LayoutWidth = -1.0f;
+    float m_LayoutHeight = -1.0f;
     bool m_UnwrappedValid = false;
     ITextMeasurer* m_UnwrappedMeasurer = nullptr;
     float m_UnwrappedWidth = 0.0f;

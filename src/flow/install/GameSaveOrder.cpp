@@ -36,6 +36,7 @@
 #include "online/region/RegionSaver.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
 #include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
@@ -61,7 +62,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,

@@ -41,6 +41,7 @@
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -119,6 +120,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
+    RootInstaller::Row<Tutorial::TutorialBaseInstaller>(35),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
     RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
@@ -140,6 +142,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::PopUpHintInstaller>(65),
     RootInstaller::Row<NewGame::NewGameControllerInstaller>(67),
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
+    RootInstaller::Row<Tutorial::TutorialInstaller>(69),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
@@ -175,6 +178,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),

@@ -93,7 +93,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SlotsMaxBet",
                                               "Settings",
                                               "Language",
-                                              "Achievements"};
+                                              "Achievements",
+                                              "VizoradoMultiplier"};
     EXPECT_EQ(names, expected);
 }
 

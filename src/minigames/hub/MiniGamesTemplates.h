@@ -14,8 +14,6 @@ namespace MiniGames {
 //   "Prefabs/MiniGamesButton"  the main view's button, with "Label", "Unlocked" and "Locked"
 struct MiniGamesTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/MiniGamesButton";
-    // Where the button goes on the main view.
-    static constexpr std::string_view ContentPath = "Content";
     static constexpr std::string_view TitleKey = "GUI/MiniGames";
 
     static constexpr float ButtonSize = 84.0f;

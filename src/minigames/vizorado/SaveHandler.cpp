@@ -14,12 +14,13 @@ State SaveHandler::GetState() const {
     if (!finish && timer.GetPeriod() > platform::TimeSpan::zero()) {
         finish = m_Clock->GetCurrentTime() + timer.GetPeriod();
     }
-    return {m_Energy->GetCurrentEnergy(),
-            finish ? duration_cast<std::chrono::seconds>(finish->time_since_epoch()).count() : State::NoCooldown,
-            m_Values->GetIncomePerClick(),
-            m_Calculator->GetResidualValue(),
-            m_Upgrader->GetLvl(),
-            duration_cast<std::chrono::duration<double, std::milli>>(m_Values->GetCooldownTime()).count()};
+    return {
+        m_Energy->GetCurrentEnergy(),
+        finish ? duration_cast<std::chrono::seconds>(finish->time_since_epoch()).count() : State::NoCooldown,
+        m_Values->GetIncomePerClick(),
+        m_Calculator->GetResidualValue(),
+        m_Upgrader->GetLvl(),
+        duration_cast<std::chrono::duration<double, std::milli>>(m_Values->GetCooldownTime()).count()};
 }
 
 void SaveHandler::SetState(const std::optional<State>& loaded) {
@@ -27,8 +28,9 @@ void SaveHandler::SetState(const std::optional<State>& loaded) {
     m_Energy->Reset(state.CurrentEnergy);
     m_Vizorado->ResetTimer(ProjectUtils::ServerDateTime(std::chrono::seconds(state.CooldownFinishTime)));
     m_Calculator->Reset(state.ResidualValue);
-    m_Values->Reset(state.IncomePerClick, duration_cast<platform::TimeSpan>(
-                                              std::chrono::duration<double, std::milli>(state.CooldownMilliseconds)));
+    m_Values->Reset(state.IncomePerClick,
+                    duration_cast<platform::TimeSpan>(
+                        std::chrono::duration<double, std::milli>(state.CooldownMilliseconds)));
     m_Upgrader->Reset(state.Level);
 }
 

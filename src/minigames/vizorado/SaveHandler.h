@@ -29,7 +29,8 @@ struct State {
     double CooldownMilliseconds = 0.0;
 };
 
-SAVE_RECORD(State, CurrentEnergy, CooldownFinishTime, IncomePerClick, ResidualValue, Level, CooldownMilliseconds)
+SAVE_RECORD(State, CurrentEnergy, CooldownFinishTime, IncomePerClick, ResidualValue, Level,
+            CooldownMilliseconds)
 
 // The machine under "Vizorado": a missing record reads as zeros, which refills it at the start
 // values. A new life starts it again but leaves a running cooldown and the x2 booster alone.

@@ -14,7 +14,8 @@ namespace Vizorado {
 class VizoradoCooldownTimer {
 public:
     using Inject = di::Deps<ProjectUtils::IServerTime>;
-    explicit VizoradoCooldownTimer(di::Required<const ProjectUtils::IServerTime> clock) : m_Clock(std::move(clock)) {}
+    explicit VizoradoCooldownTimer(di::Required<const ProjectUtils::IServerTime> clock)
+        : m_Clock(std::move(clock)) {}
 
     bool IsStarted() const { return m_StartTime.has_value(); }
     platform::TimeSpan GetPeriod() const { return m_Period; }

@@ -1,12 +1,21 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 
+#include "core/catalogue/JobLibrary.h"
+#include "core/guards/JobGuardInfo.h"
 #include "core/payments/PaymentsList.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
+#include "minigames/MainViewButtonClient.h"
+#include "minigames/vizorado/IVizoradoUpgradeChecker.h"
 #include "minigames/vizorado/SaveHandler.h"
 #include "minigames/vizorado/Vizorado.h"
 #include "minigames/vizorado/VizoradoEnergy.h"
 #include "minigames/vizorado/VizoradoIncomeCalculator.h"
+#include "minigames/vizorado/VizoradoUpgradeCheckerStub.h"
 #include "minigames/vizorado/VizoradoValues.h"
+#include "minigames/vizorado/screen/VizoradoTemplates.h"
+#include "shell/scene/ISceneOverlayClient.h"
 
 namespace ProjectConfig {
 
@@ -16,12 +25,14 @@ const ProjectUtils::BigNumber VizoradoConfigurator::DefaultIncomePerClick{0.5};
 const ProjectUtils::BigNumber VizoradoConfigurator::MinIncomeGrowth{0.25};
 
 void VizoradoConfigurator::InstallBindings(di::Container& container) {
+    container.Bind<IVizoradoUpgradeChecker>().To<VizoradoUpgradeCheckerStub>().AsSingle();
     container.Bind<Upgrader>().AsSingle();
     container.Bind<VizoradoIncomeCalculator>().AsSingle();
     container.Bind<VizoradoBalanceIncreaser>().AsSingle();
     container.Bind<VizoradoValues>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<VizoradoValues>(Cooldown, platform::TimeSpan::zero(), AutoClicksCountPerSecond,
+            return std::make_shared<VizoradoValues>(Cooldown, platform::TimeSpan::zero(),
+                                                    AutoClicksCountPerSecond,
                                                     context.Resolve<UpgradeValuesCounter>(),
                                                     context.TryResolve<ProjectUtils::UpdateDispatcher>());
         })
@@ -29,7 +40,9 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
     container.Bind<::Vizorado::Vizorado>().AsSingle();
     container.Bind<Multiplier>().AsSingle();
     container.Bind<VizoradoCooldownTimer>().AsSingle();
-    container.Bind<VizoradoEnergy>().FromMethod([] { return std::make_shared<VizoradoEnergy>(MaxEnergy); }).AsSingle();
+    container.Bind<VizoradoEnergy>()
+        .FromMethod([] { return std::make_shared<VizoradoEnergy>(MaxEnergy); })
+        .AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
     container.Bind<UpgradeValuesCounter>()
         .FromMethod([](di::Container& context) {
@@ -40,6 +53,22 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
                 DefaultIncomePerClick, MinIncomeGrowth);
         })
         .AsSingle();
+    // The machine's screen and its button on the main view, which opens with its job.
+    container.Bind<GameCore::JobGuardInfo>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GameCore::JobGuardInfo>(
+                std::string(VizoradoView::VizoradoTemplates::GuardTag),
+                *context.Resolve<CoreItems::JobLibrary>(), std::string(RequiredJobName));
+        })
+        .AsCached();
+    ProjectUtils::BindTemplates<VizoradoView::VizoradoTemplates>(container);
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<MiniGames::MainViewButtonClient>(
+                context.Resolve<ProjectUtils::IGameObjectFactory>(),
+                VizoradoView::VizoradoTemplates::ButtonPath);
+        })
+        .AsCached();
 }
 
 }  // namespace ProjectConfig

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
 #include "di/Container.h"
 #include "di/IInstaller.h"
@@ -8,8 +9,9 @@
 
 namespace ProjectConfig {
 
-// The money machine: its energy, coins per tap, level, refill countdown, x2 income and record.
-// Its screen, its videos and the business share of an upgrade come with their features.
+// The money machine: its energy, coins per tap, level, refill countdown, x2 income and record, its
+// screen and its button on the main view. Its videos and the business share of an upgrade come
+// with their features.
 class VizoradoConfigurator final : public di::IInstaller {
 public:
     static constexpr int MaxEnergy = 300;
@@ -17,6 +19,8 @@ public:
     static constexpr double JobIncomeMultiplier = 0.0003333333333333333;
     static constexpr double BusinessIncomeMultiplier = 0.05;
     static constexpr std::chrono::minutes Cooldown{2};
+    // The job that opens the machine's button.
+    static constexpr std::string_view RequiredJobName = "Job1.3";
     static const ProjectUtils::BigNumber DefaultIncomePerClick;
     static const ProjectUtils::BigNumber MinIncomeGrowth;
 

@@ -32,7 +32,8 @@ private:
 class VizoradoIncomeCalculator {
 public:
     using Inject = di::Deps<Multiplier, VizoradoValues>;
-    VizoradoIncomeCalculator(di::Required<const Multiplier> multiplier, di::Required<const VizoradoValues> values)
+    VizoradoIncomeCalculator(di::Required<const Multiplier> multiplier,
+                             di::Required<const VizoradoValues> values)
         : m_Multiplier(std::move(multiplier)), m_Values(std::move(values)) {}
 
     ProjectUtils::BigNumber Calculate() {

@@ -47,7 +47,9 @@ protected:
         Get<SaveSystem::ISaveHandler>()->Save(written);
         return written.GetRoot();
     }
-    void Load(const SaveSystem::Json& save) { Get<SaveSystem::ISaveHandler>()->Load(SaveSystem::JsonReadValueContainer(save)); }
+    void Load(const SaveSystem::Json& save) {
+        Get<SaveSystem::ISaveHandler>()->Load(SaveSystem::JsonReadValueContainer(save));
+    }
     // A paid tap as the machine's tap handler makes it.
     void Tap() {
         if (Get<VizoradoEnergy>()->HasEnergy()) {
@@ -76,7 +78,8 @@ protected:
     PaymentsSystem::Testing::NetIncomePayments Payments;
     std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
         std::make_shared<ProjectUtils::testing::FakeServerTime>(1'767'225'600, true);
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
 };
 
 TEST_F(VizoradoTest, AFirstStartGivesAFullMachineAtHalfACoinPerTapAndThreeHundredTapsEmptyIt) {

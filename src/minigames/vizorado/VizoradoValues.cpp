@@ -22,7 +22,8 @@ BigNumber UpgradeValuesCounter::GetNextIncomeGrowth() const {
 }
 
 VizoradoValues::VizoradoValues(platform::TimeSpan startCooldown, platform::TimeSpan cooldownIncreaseValue,
-                               int autoClicksCountPerSecond, std::shared_ptr<const UpgradeValuesCounter> counter,
+                               int autoClicksCountPerSecond,
+                               std::shared_ptr<const UpgradeValuesCounter> counter,
                                std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher)
     : m_StartCooldown(startCooldown),
       m_CooldownIncreaseValue(cooldownIncreaseValue),

@@ -83,7 +83,8 @@ private:
 class Upgrader {
 public:
     using Inject = di::Deps<di::Optional<ProjectUtils::UpdateDispatcher>>;
-    explicit Upgrader(di::Optional<ProjectUtils::UpdateDispatcher> dispatcher) : m_Dispatcher(std::move(dispatcher)) {}
+    explicit Upgrader(di::Optional<ProjectUtils::UpdateDispatcher> dispatcher)
+        : m_Dispatcher(std::move(dispatcher)) {}
 
     int GetLvl() const { return m_CurrentLevel; }
     void Upgrade() {

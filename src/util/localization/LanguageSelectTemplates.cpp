@@ -50,7 +50,9 @@ void LanguageSelectTemplates::Register(engine::Templates& templates) {
         scroll->SetHorizontal(false);
         engine::GameObject* content = root.CreateChild("Content");
         engine::RectTransform& crt = content->GetRectTransform();
-        crt.SetAnchorMin({0.0f, 0.0f});
+        // Held at the top with a height of its own: the list sizes it to its rows, whatever size
+        // the panel is given after it is made.
+        crt.SetAnchorMin({0.0f, 1.0f});
         crt.SetAnchorMax({1.0f, 1.0f});
         crt.SetSizeDelta({0.0f, 0.0f});
         scroll->SetContent(&crt);

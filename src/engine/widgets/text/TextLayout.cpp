@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace engine::widgets {
 
@@ -13,7 +15,74 @@ struct Atom {
     std::string_view Text;
     float Width;
     bool EndsWithSpace;
+    bool BreakAfter;
 };
+
+// One code point of UTF-8 at the start of s and its length; a broken byte counts as one.
+std::pair<char32_t, std::size_t> Decode(std::string_view s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char lead = byte(0);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 1;
+    if (length > s.size()) {
+        return {0xFFFD, 1};
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {0xFFFD, 1};
+        }
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    return {c, length};
+}
+
+// Chinese and Japanese are written without spaces: a line may break beside any of their characters.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Closing marks, small kana and the like never start a line; opening brackets never end one.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view Marks =
+        U"、。，．・：；？！ー）」』】〕〉》〙〗〟’”ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        U"）］｝，．！？：；～)]},.!?:;%";
+    return Marks.find(c) != std::u32string_view::npos;
+}
+bool NeverEndsALine(char32_t c) {
+    static constexpr std::u32string_view Marks = U"（「『【〔〈《〘〖〝‘“（［｛([{";
+    return Marks.find(c) != std::u32string_view::npos;
+}
+
+// Where the first piece of the text that may not be broken ends: after a run of spaces, or between
+// two characters of which one is ideographic.
+std::size_t PieceEnd(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto [c, length] = Decode(text.substr(i));
+        std::size_t next = i + length;
+        if (c == ' ') {
+            while (next < text.size() && text[next] == ' ') {
+                ++next;
+            }
+            return next;
+        }
+        if (next >= text.size()) {
+            return next;
+        }
+        char32_t following = Decode(text.substr(next)).first;
+        if ((IsIdeographic(c) || IsIdeographic(following)) && following != ' ' && !NeverEndsALine(c) &&
+            !NeverStartsALine(following)) {
+            return next;
+        }
+        i = next;
+    }
+    return text.size();
+}
 
 std::string_view TrimEnd(std::string_view s) {
     while (!s.empty() && s.back() == ' ')
@@ -111,7 +180,7 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, float width, bool wrap
         wordWidth = 0.0f;
     };
     auto addAtom = [&](Atom atom) {
-        bool canBreakBefore = !word.empty() && word.back().EndsWithSpace &&
+        bool canBreakBefore = !word.empty() && word.back().BreakAfter &&
                               !(spans[atom.Span].NoBreak && spans[word.back().Span].NoBreak);
         if (canBreakBefore)
             placeWord();
@@ -128,21 +197,16 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, float width, bool wrap
             continue;
         }
         if (!span.Sprite.empty()) {
-            addAtom({i, {}, span.Size, false});
+            addAtom({i, {}, span.Size, false, false});
             continue;
         }
         std::string_view rest = span.Text;
         while (!rest.empty()) {
-            std::size_t end = rest.find(' ');
-            if (span.NoBreak || end == std::string_view::npos) {
-                end = rest.size();
-            } else {
-                end = rest.find_first_not_of(' ', end);
-                if (end == std::string_view::npos)
-                    end = rest.size();
-            }
+            std::size_t end = span.NoBreak ? rest.size() : PieceEnd(rest);
             std::string_view piece = rest.substr(0, end);
-            addAtom({i, piece, measurer.MeasureWidth(piece, span.Size, span.Style), piece.back() == ' '});
+            bool space = piece.back() == ' ';
+            bool breakAfter = space || end < rest.size();
+            addAtom({i, piece, measurer.MeasureWidth(piece, span.Size, span.Style), space, breakAfter});
             rest.remove_prefix(end);
         }
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/widgets/text/FallbackTextMeasurer.h"
 
 namespace engine::widgets {
@@ -39,6 +42,38 @@ TEST_F(TextLayoutTest, NoWrapNoBreakAndLongWords) {
     EXPECT_FLOAT_EQ(longWord.MaxLineWidth, 60.0f);
     // Styled pieces of one word are not broken apart.
     EXPECT_EQ(Lay("aaa bb<b>bb</b>", 40.0f).Lines.size(), 2u);
+}
+
+// Japanese and Chinese have no spaces: lines break between their characters, but a closing mark
+// or a small kana never starts a line and an opening bracket never ends one.
+TEST_F(TextLayoutTest, IdeographicTextBreaksBetweenCharactersWhereItMay) {
+    struct Case {
+        const char* Text;
+        float Width;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"仕事を探しましょう", 20.0f, {"仕事を探", "しましょ", "う"}},
+        {"ああ。いい", 10.0f, {"あ", "あ。", "いい"}},  // 。 stays with the character before it
+        {"あ「いう」", 10.0f, {"あ", "「い", "う」"}},  // 「 goes with what follows it, 」 with what precedes
+        {"ジョッキー", 15.0f, {"ジョッ", "キー"}},      // no line starts with ッ or ー
+        {"Alex、25歳", 25.0f, {"Alex、", "25歳"}},      // Latin words stay whole beside ideographs
+        {"한국어 텍스트", 20.0f, {"한국어 ", "텍스트"}},  // Korean breaks at its spaces
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TextLayout layout = Lay(c.Text, c.Width);
+        std::vector<std::string> lines;
+        for (const TextLine& line : layout.Lines) {
+            std::string text;
+            for (const TextRun& run : line.Runs) {
+                text += run.Text;
+            }
+            lines.push_back(text);
+        }
+        EXPECT_EQ(lines, c.Lines);
+    }
+    EXPECT_EQ(Lay("<nobr>仕事を探しましょう</nobr>", 20.0f).Lines.size(), 1u) << "nobr still holds";
 }
 
 TEST_F(TextLayoutTest, AlignmentIndentSpritesAndBreaks) {

@@ -46,6 +46,9 @@ std::optional<Rgba> ParseColourValue(std::string_view value) {
 
 class MarkupParser {
 public:
+    static constexpr std::string_view NoParse = "noparse";
+    static constexpr std::string_view NoParseEnd = "</noparse>";
+
     MarkupParser(Rgba colour, float size, const TextStyleSheet& styles) : m_BaseSize(size), m_Styles(styles) {
         m_Colours.push_back(colour);
         m_Sizes.push_back(size);
@@ -72,6 +75,16 @@ public:
             }
             AppendText(text.substr(pos, open - pos));
             std::string_view tag = text.substr(open + 1, close - open - 1);
+            if (tag == NoParse) {
+                // Up to the closing tag (or the end) the text shows as written, tags and all.
+                const std::size_t end = text.find(NoParseEnd, close + 1);
+                AppendText(text.substr(close + 1, end == std::string_view::npos ? end : end - close - 1));
+                if (end == std::string_view::npos) {
+                    return;
+                }
+                pos = end + NoParseEnd.size();
+                continue;
+            }
             if (!ApplyTag(tag, depth)) {
                 AppendText(text.substr(open, close - open + 1));
             }
@@ -256,6 +269,22 @@ std::vector<TextSpan> ParseTextMarkup(std::string_view text, Rgba colour, float 
     MarkupParser parser(colour, size, styles);
     parser.Parse(text, 0);
     return parser.Take();
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    // A closing tag inside would end the span early: outside a span the parser does not know it as
+    // a tag, so it stays as written between two spans.
+    constexpr std::string_view Open = "<noparse>";
+    constexpr std::string_view Close = "</noparse>";
+    std::string escaped(Open);
+    std::size_t pos = 0;
+    for (std::size_t found = text.find(Close); found != std::string_view::npos;
+         found = text.find(Close, pos)) {
+        escaped.append(text.substr(pos, found - pos)).append(Close).append(Close).append(Open);
+        pos = found + Close.size();
+    }
+    escaped.append(text.substr(pos)).append(Close);
+    return escaped;
 }
 
 std::vector<TextSpan> PlainTextSpans(std::string_view text, Rgba colour, float size) {

@@ -31,6 +31,9 @@ struct TextSpan {
 std::vector<TextSpan> ParseTextMarkup(std::string_view text, Rgba colour, float size,
                                       const TextStyleSheet& styles = TextStyleSheet::Default());
 
+// The text wrapped so that it shows as written inside markup (a typed name with angle brackets).
+std::string EscapeMarkup(std::string_view text);
+
 // The spans as plain text, for spans made without markup.
 std::vector<TextSpan> PlainTextSpans(std::string_view text, Rgba colour, float size);
 

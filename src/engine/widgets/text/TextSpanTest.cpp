@@ -60,7 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"<unknown>x", "<unknown>x"}, MarkupCase{"a < b", "a < b"}, MarkupCase{"<<b>x", "<|x b"},
         MarkupCase{"x<", "x<"}, MarkupCase{"<size=abc>x", "<size=abc>x"},
         MarkupCase{"<color=#GG0000>x", "<color=#GG0000>x"}, MarkupCase{"</b></color>x", "x"},
-        MarkupCase{"<style=\"Nope\">x", "<style=\"Nope\">x"}));
+        MarkupCase{"<style=\"Nope\">x", "<style=\"Nope\">x"},
+        // Nothing between noparse tags is a tag; an unclosed one runs to the end.
+        MarkupCase{"<b>a<noparse><i>b</i></noparse>c</b>", "a<i>b</i>c b"},
+        MarkupCase{"<noparse><sprite name=coin>", "<sprite name=coin>"}));
+
+// A typed text shows as typed inside markup, whatever tags it holds.
+TEST(EscapeMarkupTest, TheTextShowsAsWritten) {
+    for (const char* typed :
+         {"Ann", "<b>Bo</b>", "<sprite name=coin>", "a</noparse><b>b", "</noparse>", ""}) {
+        EXPECT_EQ(Describe(ParseTextMarkup("<i>" + EscapeMarkup(typed) + "</i>", White, 20.0f)),
+                  std::string(typed).empty() ? "" : std::string(typed) + " i")
+            << typed;
+    }
+}
 
 TEST(TextStyleTest, StylesComeFromTheSheet) {
     auto spans = ParseTextMarkup("Earn <style=\"Highlighted\">5</style> now", White, 20.0f);

@@ -28,8 +28,10 @@ protected:
         m_Engine.GetScenes().Load("Game");
     }
 
-    std::unique_ptr<TapeAnimation> Strip(int count, TapeAnimationDirection direction = TapeAnimationDirection::Down) {
-        engine::GameObject* tape = m_Engine.GetScenes().GetActiveScene().CreateObject("Tape" + std::to_string(++m_Strips));
+    std::unique_ptr<TapeAnimation> Strip(int count,
+                                         TapeAnimationDirection direction = TapeAnimationDirection::Down) {
+        engine::GameObject* tape =
+            m_Engine.GetScenes().GetActiveScene().CreateObject("Tape" + std::to_string(++Strips));
         std::vector<SlotsSymbolIconBehaviour*> icons;
         for (int i = 0; i < count; ++i) {
             engine::GameObject* object = tape->CreateChild("Icon" + std::to_string(i));
@@ -40,9 +42,9 @@ protected:
             icon->SetBlurred(0.0f);
             icons.push_back(icon);
         }
-        m_Icons = icons;
-        m_Tape = &tape->GetRectTransform();
-        auto animation = std::make_unique<TapeAnimation>(*m_Tape, icons);
+        Icons = icons;
+        Tape = &tape->GetRectTransform();
+        auto animation = std::make_unique<TapeAnimation>(*Tape, icons);
         animation->SetMoveDirection(direction);
         animation->SetBlurSpeedRange({10.0f, 20.0f});
         return animation;
@@ -52,12 +54,12 @@ protected:
             m_Engine.Tick(Frame);
         }
     }
-    float TapeY() const { return m_Tape->GetAnchoredPosition().Y; }
+    float TapeY() const { return Tape->GetAnchoredPosition().Y; }
 
     engine::Engine m_Engine;
-    engine::RectTransform* m_Tape = nullptr;
-    std::vector<SlotsSymbolIconBehaviour*> m_Icons;
-    int m_Strips = 0;
+    engine::RectTransform* Tape = nullptr;
+    std::vector<SlotsSymbolIconBehaviour*> Icons;
+    int Strips = 0;
 };
 
 TEST(TapeAnimationSequenceTest, TheDefaultMotionsCoverJustUnderTheirWholeDistances) {
@@ -96,7 +98,8 @@ TEST(TapeAnimationSequenceTest, TheDefaultMotionsCoverJustUnderTheirWholeDistanc
 
 TEST(TapeAnimationSequenceTest, ASpeedRangeMapsSpeedsToTheBlur) {
     const SpeedRange range(10.0f, 20.0f);
-    const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {10.0f, 0.0f}, {15.0f, 0.5f}, {20.0f, 1.0f}, {27.8f, 1.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.0f, 0.0f}, {10.0f, 0.0f}, {15.0f, 0.5f}, {20.0f, 1.0f}, {27.8f, 1.0f}};
     for (const auto& [speed, blur] : cases) {
         EXPECT_FLOAT_EQ(range.GetNormalizedPosition(speed), blur) << speed;
     }
@@ -113,8 +116,9 @@ TEST(TapeAnimationSequenceTest, OnlyThreeEqualSpecialSymbolsGiveTheLastReelTheLo
         bool Special[3];
     };
     const Case cases[] = {
-        {{7, 7, 7}, {false, false, true}}, {{5, 5, 5}, {false, false, true}}, {{6, 6, 6}, {false, false, true}},
-        {{8, 8, 8}, {false, false, true}}, {{5, 5, 4}, {false, false, false}}, {{0, 0, 0}, {false, false, false}},
+        {{7, 7, 7}, {false, false, true}},  {{5, 5, 5}, {false, false, true}},
+        {{6, 6, 6}, {false, false, true}},  {{8, 8, 8}, {false, false, true}},
+        {{5, 5, 4}, {false, false, false}}, {{0, 0, 0}, {false, false, false}},
         {{4, 4, 4}, {false, false, false}}, {{7, 7}, {false, true, false}},
     };
     for (const Case& c : cases) {
@@ -159,7 +163,7 @@ TEST_F(TapeAnimationTest, TheFirstReelPassesTwentyTwoIconsOvershootsAndRestsOnTh
     for (int frame = 0; frame < 85; ++frame) {
         Tick(Frame);
         peak = std::max(peak, strip->GetTapeOffset());
-        peakBlur = std::max(peakBlur, m_Icons[3]->GetBlurRate());
+        peakBlur = std::max(peakBlur, Icons[3]->GetBlurRate());
     }
     EXPECT_TRUE(strip->IsAnimating()) << "1.5 s in all";
     Tick(0.1f);
@@ -169,13 +173,15 @@ TEST_F(TapeAnimationTest, TheFirstReelPassesTwentyTwoIconsOvershootsAndRestsOnTh
     EXPECT_FLOAT_EQ(strip->GetTapeOffset(), 22.0f);
     EXPECT_EQ(strip->GetPointedSymbolIndex(), 0);
     EXPECT_FLOAT_EQ(TapeY(), 0.0f);
-    for (const auto* icon : m_Icons) {
+    for (const auto* icon : Icons) {
         EXPECT_FLOAT_EQ(icon->GetBlurRate(), 0.0f);
-        EXPECT_FALSE(icon->BlurredIcon->GetGameObject().IsActiveSelf()) << "a resting reel draws the plain pictures";
+        EXPECT_FALSE(icon->BlurredIcon->GetGameObject().IsActiveSelf())
+            << "a resting reel draws the plain pictures";
     }
     // The pointed icon sits in the middle of the strip, the first child on top.
-    EXPECT_FLOAT_EQ(m_Icons[0]->GetGameObject().GetRectTransform().GetAnchoredPosition().Y, 0.0f);
-    EXPECT_EQ(m_Tape->GetGameObject().GetChild(0), &m_Icons[static_cast<std::size_t>(strip->GetFirstSymbolIndex())]->GetGameObject());
+    EXPECT_FLOAT_EQ(Icons[0]->GetGameObject().GetRectTransform().GetAnchoredPosition().Y, 0.0f);
+    EXPECT_EQ(Tape->GetGameObject().GetChild(0),
+              &Icons[static_cast<std::size_t>(strip->GetFirstSymbolIndex())]->GetGameObject());
 }
 
 TEST_F(TapeAnimationTest, AWholeTurnOnTheSameSymbolStillRunsPastItAndBack) {
@@ -207,7 +213,8 @@ TEST_F(TapeAnimationTest, DownMovesTheStripDownAndBringsTheBottomIconToTheTopUpT
         float Sign;
         int FirstAfterOne;
     };
-    for (const Case c : {Case{TapeAnimationDirection::Down, -1.0f, 8}, Case{TapeAnimationDirection::Up, 1.0f, 1}}) {
+    for (const Case c :
+         {Case{TapeAnimationDirection::Down, -1.0f, 8}, Case{TapeAnimationDirection::Up, 1.0f, 1}}) {
         auto strip = Strip(9, c.Direction);
         const TapeAnimationConfig slow(0.0f, {1.0f, {{10.0f, 1.0f}}}, {});
         strip->Animate(0, slow);
@@ -216,7 +223,8 @@ TEST_F(TapeAnimationTest, DownMovesTheStripDownAndBringsTheBottomIconToTheTopUpT
         EXPECT_EQ(strip->GetFirstSymbolIndex(), 0);
         Tick(0.6f);
         EXPECT_EQ(strip->GetFirstSymbolIndex(), c.FirstAfterOne);
-        EXPECT_EQ(m_Tape->GetGameObject().GetChild(0), &m_Icons[static_cast<std::size_t>(c.FirstAfterOne)]->GetGameObject());
+        EXPECT_EQ(Tape->GetGameObject().GetChild(0),
+                  &Icons[static_cast<std::size_t>(c.FirstAfterOne)]->GetGameObject());
     }
 }
 
@@ -233,7 +241,7 @@ TEST_F(TapeAnimationTest, AForceStopSlidesToTheSymbolWithinItsTimeAndDoesNothing
     Tick(0.1f + 2.0f * Frame);
     EXPECT_FALSE(strip->IsAnimating());
     EXPECT_EQ(strip->GetPointedSymbolIndex(), 2);
-    EXPECT_FLOAT_EQ(m_Icons[0]->GetBlurRate(), 0.0f);
+    EXPECT_FLOAT_EQ(Icons[0]->GetBlurRate(), 0.0f);
     EXPECT_FLOAT_EQ(TapeY(), 0.0f);
 
     // During the way back the drawn symbol is already pointed at: the strip slides back.

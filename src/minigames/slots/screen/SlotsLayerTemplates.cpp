@@ -9,6 +9,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Text.h"
+#include "minigames/slots/bet/SlotsCashBackFormatterBehaviour.h"
+#include "minigames/slots/bet/SlotsCashBackGuardBehaviour.h"
+#include "minigames/slots/bet/SlotsCashBackIndicatorBehaviour.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSlotsBehaviour.h"
 #include "minigames/slots/guarantee/GuaranteeWinningStepsCounterBehaviour.h"
 #include "minigames/slots/jackpot/SlotsBigWinFormatterBehaviour.h"
@@ -24,6 +27,7 @@
 #include "minigames/slots/screen/SlotsWinPanelHideBehaviour.h"
 #include "minigames/slots/screen/SpinBehaviour.h"
 #include "minigames/slots/statistics/SlotsStatisticsFormatterBehaviour.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
@@ -52,7 +56,8 @@ constexpr float PanelTop = PayTableTop + 2.0f * RowHeight + 14.0f;
 constexpr float SpinTop = PanelTop + 78.0f;
 constexpr float OffersTop = SpinTop + 84.0f;
 
-constexpr ScreenKit::TextStyle Plain = ScreenKit::TextStyle{.Colour = Templates::Ink}.Centred().WithWrap(false);
+constexpr ScreenKit::TextStyle Plain =
+    ScreenKit::TextStyle{.Colour = Templates::Ink}.Centred().WithWrap(false);
 constexpr ScreenKit::TextStyle OnButton = Plain.WithColour(Templates::Light).WithRaycastTarget(false);
 
 // Stacked in the middle of its reel by the reel itself.
@@ -74,7 +79,8 @@ void BuildSymbolIcon(GameObject& root) {
 TapeBehaviour* BuildReel(GameObject& machine, int index) {
     const float left = FrameMargin + static_cast<float>(index) * (Templates::ReelWidth + ReelGap);
     GameObject* reel = machine.CreateChild("Reel" + std::to_string(index));
-    Place(*reel, {0.0f, 1.0f}, {0.0f, 1.0f}, {left, -22.0f - WindowHeight}, {left + Templates::ReelWidth, -22.0f});
+    Place(*reel, {0.0f, 1.0f}, {0.0f, 1.0f}, {left, -22.0f - WindowHeight},
+          {left + Templates::ReelWidth, -22.0f});
     ScreenKit::Icon(*reel, "slots_reel")->SetRaycastTarget(false);
     reel->AddComponent<engine::widgets::Mask>();
     GameObject* tape = reel->CreateChild("Tape");
@@ -87,7 +93,8 @@ TapeBehaviour* BuildReel(GameObject& machine, int index) {
     behaviour->IconTemplate = std::string(Templates::SymbolIconPath);
     behaviour->ShuffleSymbols = index > 0;
     // The window over the middle icon: the one the line is read from.
-    ScreenKit::AddIcon(*reel, "Window", {0.0f, Templates::SymbolHeight, Templates::ReelWidth, Templates::SymbolHeight},
+    ScreenKit::AddIcon(*reel, "Window",
+                       {0.0f, Templates::SymbolHeight, Templates::ReelWidth, Templates::SymbolHeight},
                        "slots_window")
         ->SetRaycastTarget(false);
     return behaviour;
@@ -124,7 +131,8 @@ std::vector<engine::widgets::Image*> BuildBulbs(GameObject& machine, float width
 
 void BuildPayTable(GameObject& root) {
     GameObject* table = root.CreateChild("PayTable");
-    Place(*table, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -PayTableTop - 2.0f * RowHeight}, {-16.0f, -PayTableTop});
+    Place(*table, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -PayTableTop - 2.0f * RowHeight},
+          {-16.0f, -PayTableTop});
     constexpr float Column = (Width - 32.0f) / 3.0f;
     // The coin lines: three of a plain symbol or of the wild.
     for (std::uint32_t symbol = 0; symbol < 6; ++symbol) {
@@ -166,12 +174,14 @@ GameObject* BuildBetPanel(GameObject& root, SpinBehaviour& spin) {
     Place(*panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -PanelTop - 64.0f}, {-16.0f, -PanelTop});
     ScreenKit::Icon(*panel, "slots_panel")->SetRaycastTarget(false);
     constexpr float Inner = Width - 32.0f;
-    auto* title = ScreenKit::AddLabel(*panel, "Title", {96.0f, 4.0f, Inner - 192.0f, 20.0f}, Plain.WithSize(14));
+    auto* title =
+        ScreenKit::AddLabel(*panel, "Title", {96.0f, 4.0f, Inner - 192.0f, 20.0f}, Plain.WithSize(14));
     ScreenKit::Translate(*title, "Slots/Bet");
     auto* bet = panel->AddComponent<BetBehaviour>();
-    auto* value = ScreenKit::AddLabel(*panel, "Value", {96.0f, 24.0f, Inner - 192.0f, 34.0f}, Plain.WithSize(26))
-                      ->GetGameObject()
-                      .AddComponent<SlotsBetFormatterBehaviour>();
+    auto* value =
+        ScreenKit::AddLabel(*panel, "Value", {96.0f, 24.0f, Inner - 192.0f, 34.0f}, Plain.WithSize(26))
+            ->GetGameObject()
+            .AddComponent<SlotsBetFormatterBehaviour>();
     ScreenKit::BindText(value->m_OnValueChanged, *value->GetGameObject().GetComponent<Text>());
     bet->OnBetChanged.AddListener([value](ProjectUtils::BigNumber amount) { value->UpdateText(amount); });
     panel->AddComponent<GameView::ScreenUpdaterBehaviour>();
@@ -196,14 +206,16 @@ GameObject* BuildWinPanel(GameObject& root, SpinBehaviour& spin) {
     Place(*panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -PanelTop - 64.0f}, {-16.0f, -PanelTop});
     ScreenKit::Icon(*panel, "slots_win_panel")->SetRaycastTarget(false);
     constexpr float Inner = Width - 32.0f;
-    ScreenKit::Translate(*ScreenKit::AddLabel(*panel, "Title", {8.0f, 4.0f, Inner - 16.0f, 20.0f}, Plain.WithSize(14)),
-                         "Slots/Win");
+    ScreenKit::Translate(
+        *ScreenKit::AddLabel(*panel, "Title", {8.0f, 4.0f, Inner - 16.0f, 20.0f}, Plain.WithSize(14)),
+        "Slots/Win");
     auto* reward = panel->AddComponent<SlotsRewardFormatterBehaviour>();
     reward->CoinsFormat.m_LocalizationPattern = "GUI/SlotsRewardCoins";
     reward->StarsFormat.m_LocalizationPattern = "Slots/RewardStars";
     reward->TicketsFormat.m_LocalizationPattern = "Slots/RewardTickets";
-    ScreenKit::BindText(reward->OnValueChanged,
-                        *ScreenKit::AddLabel(*panel, "Reward", {8.0f, 24.0f, Inner - 16.0f, 36.0f}, Plain.WithSize(28)));
+    ScreenKit::BindText(
+        reward->OnValueChanged,
+        *ScreenKit::AddLabel(*panel, "Reward", {8.0f, 24.0f, Inner - 16.0f, 36.0f}, Plain.WithSize(28)));
     panel->SetActive(false);
     spin.WinPanel = panel;
     return panel;
@@ -215,18 +227,42 @@ void BuildOffers(GameObject& root) {
     auto* buy = AddTextButton(*offers, "GuaranteeWin", {0.0f, 0.0f, 170.0f, 56.0f}, {}, 16);
     auto* guarantee = buy->GetGameObject().AddComponent<SlotsIntegration::GuaranteeWinningSlotsBehaviour>();
     buy->OnClick.AddListener([guarantee] { guarantee->Activate(); });
-    auto* queued = buy->GetGameObject().Find("Label")->AddComponent<
-        SlotsIntegration::GuaranteeWinningStepsCounterBehaviour>();
+    auto* queued = buy->GetGameObject()
+                       .Find("Label")
+                       ->AddComponent<SlotsIntegration::GuaranteeWinningStepsCounterBehaviour>();
     queued->m_Format.m_LocalizationPattern = "Slots/GuaranteeWin";
     ScreenKit::BindText(queued->m_OnValueChanged, *queued->GetGameObject().GetComponent<Text>());
     queued->GetGameObject().AddComponent<GameView::ScreenUpdaterBehaviour>();
 
-    auto* gain = ScreenKit::AddLabel(*offers, "Gain", {180.0f, 0.0f, Width - 32.0f - 180.0f, 56.0f}, Plain.WithSize(16))
+    auto* gain = ScreenKit::AddLabel(*offers, "Gain", {180.0f, 0.0f, Width - 32.0f - 180.0f, 56.0f},
+                                     Plain.WithSize(16))
                      ->GetGameObject()
                      .AddComponent<SlotsIntegration::SlotsStatisticsFormatterBehaviour>();
     gain->m_Format.m_LocalizationPattern = "Slots/Gain";
     ScreenKit::BindText(gain->m_OnValueChanged, *gain->GetGameObject().GetComponent<Text>());
     gain->GetGameObject().AddComponent<GameView::ScreenUpdaterBehaviour>();
+}
+
+// The way out, top left: a cash back waiting is offered first. Top right, the cash back so far.
+void BuildWayOut(GameObject& root) {
+    auto* exit = AddTextButton(root, "Exit", {12.0f, 18.0f, 72.0f, 36.0f}, "GUI/NavBack", 16);
+    auto* guard = exit->GetGameObject().AddComponent<SlotsIntegration::SlotsCashBackGuardBehaviour>();
+    auto* navigation = exit->GetGameObject().AddComponent<GameView::GameNavigatorConnectorBehaviour>();
+    guard->OnFinish().AddListener([navigation] { navigation->OpenMainLayer(); });
+    exit->OnClick.AddListener([guard] { guard->CheckCashBack(); });
+
+    GameObject* holder = root.CreateChild("CashBackHolder");
+    Stretch(*holder);
+    auto* amount = ScreenKit::AddLabel(*holder, "CashBack", {Width - 96.0f, 14.0f, 88.0f, 44.0f},
+                                       Plain.WithSize(13).WithWrap(true))
+                       ->GetGameObject()
+                       .AddComponent<SlotsIntegration::SlotsCashBackFormatterBehaviour>();
+    amount->m_Format.m_LocalizationPattern = "Slots/CashBack";
+    ScreenKit::BindText(amount->m_OnValueChanged, *amount->GetGameObject().GetComponent<Text>());
+    amount->GetGameObject().AddComponent<GameView::ScreenUpdaterBehaviour>();
+    auto* indicator = holder->AddComponent<SlotsIntegration::SlotsCashBackIndicatorBehaviour>();
+    indicator->Target = holder->Find("CashBack");
+    holder->AddComponent<GameView::ScreenUpdaterBehaviour>();
 }
 
 void BuildLayer(GameObject& root) {
@@ -236,8 +272,9 @@ void BuildLayer(GameObject& root) {
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
     root.AddComponent<SlotsIntegration::SlotsLayerResetBehaviour>();
 
-    ScreenKit::Translate(*ScreenKit::AddLabel(root, "Title", {16.0f, 16.0f, Width - 32.0f, 40.0f}, Plain.WithSize(30)),
-                         "GUI/Slots");
+    ScreenKit::Translate(
+        *ScreenKit::AddLabel(root, "Title", {16.0f, 16.0f, Width - 32.0f, 40.0f}, Plain.WithSize(30)),
+        "GUI/Slots");
     auto* pot = ScreenKit::AddLabel(root, "Pot", {16.0f, 60.0f, Width - 32.0f, 32.0f}, Plain.WithSize(20))
                     ->GetGameObject()
                     .AddComponent<SlotsIntegration::SlotsBigWinFormatterBehaviour>();
@@ -285,6 +322,7 @@ void BuildLayer(GameObject& root) {
     hide->ActionButton = action;
 
     BuildOffers(root);
+    BuildWayOut(root);
 }
 
 }  // namespace

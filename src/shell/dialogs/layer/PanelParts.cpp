@@ -27,7 +27,7 @@ DialogPresenterBehaviour* BuildRoot(GameObject& root, engine::Vector2 size, cons
 Text* AddCaption(GameObject& button, int fontSize) {
     GameObject* caption = button.CreateChild("Label");
     Place(*caption, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
-    return ScreenKit::Label(*caption, CaptionText.WithSize(fontSize));
+    return ScreenKit::Label(*caption, CaptionText.WithSize(fontSize).ShrinkingTo(fontSize * 2 / 3));
 }
 
 void PlaceInBottomRow(GameObject& object, float fromX, float toX) {
@@ -50,13 +50,13 @@ void SetText(Text* label, const std::string& text) {
 Text* AddTitle(GameObject& panel) {
     GameObject* title = panel.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -70.0f}, {-16.0f, -16.0f});
-    return ScreenKit::Label(*title, PanelText.WithSize(30));
+    return ScreenKit::Label(*title, PanelText.WithSize(30).ShrinkingTo(20));
 }
 
 Text* AddMessage(GameObject& panel, float bottom, float top) {
     GameObject* message = panel.CreateChild("Message");
     Place(*message, {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, bottom}, {-20.0f, -top});
-    return ScreenKit::Label(*message, PanelText.WithSize(22));
+    return ScreenKit::Label(*message, PanelText.WithSize(22).ShrinkingTo(14));
 }
 
 }  // namespace GameView::PanelParts

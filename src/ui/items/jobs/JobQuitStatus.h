@@ -7,7 +7,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/game/GameState.h"
-#include "ui/items/tutorial/ITutorialProgress.h"
+#include "shell/tutorial/ITutorialProgress.h"
 
 namespace ItemsViewIntegration {
 

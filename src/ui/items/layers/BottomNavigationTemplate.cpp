@@ -26,7 +26,7 @@ using Connector = GameNavigatorConnectorBehaviour;
 // White on the bar, on one line; taps go through to the button.
 constexpr ScreenKit::TextStyle CaptionText =
     ScreenKit::TextStyle{
-        .Size = 13, .Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .Wrap = false, .RaycastTarget = false}
+        .Size = 13, .Colour = {0xFF, 0xFF, 0xFF, 0xFF}, .Wrap = false, .RaycastTarget = false, .MinSize = 9}
         .Centred();
 
 // The button's picture, centred at the top of the button.

@@ -6,6 +6,7 @@
 
 #include "core/cooldown/CooldownController.h"
 #include "engine/Engine.h"
+#include "shell/tutorial/ITutorialProgress.h"
 #include "ui/items/jobs/HiddenJobItemBehaviour.h"
 #include "ui/items/jobs/JobHiddenState.h"
 #include "ui/items/jobs/JobQuitButtonVisibilityBehaviour.h"
@@ -14,7 +15,6 @@
 #include "ui/items/model/InventoryItemAdapter.h"
 #include "ui/items/model/Payment.h"
 #include "ui/items/testing/ItemsCore.h"
-#include "ui/items/tutorial/ITutorialProgress.h"
 
 namespace ItemsViewIntegration {
 namespace {

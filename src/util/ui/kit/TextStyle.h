@@ -16,6 +16,8 @@ struct TextStyle {
     bool Wrap = true;
     // Off for a caption over a button, so the tap reaches the button.
     bool RaycastTarget = true;
+    // Set: a text that would run out of its box (a long German word, say) shrinks down to this size.
+    int MinSize = 0;
 
     constexpr TextStyle WithSize(int size) const {
         TextStyle style = *this;
@@ -43,6 +45,11 @@ struct TextStyle {
         style.Wrap = wrap;
         return style;
     }
+    constexpr TextStyle ShrinkingTo(int minSize) const {
+        TextStyle style = *this;
+        style.MinSize = minSize;
+        return style;
+    }
     constexpr TextStyle WithRaycastTarget(bool target) const {
         TextStyle style = *this;
         style.RaycastTarget = target;
@@ -55,6 +62,7 @@ struct TextStyle {
         text.SetAlignment(Horizontal, Vertical);
         text.SetWordWrap(Wrap);
         text.SetRaycastTarget(RaycastTarget);
+        text.SetMinFontSize(MinSize);
     }
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "di/Deps.h"
-#include "di/Required.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "shell/scene/GameSceneObjects.h"
 #include "shell/scene/ISceneOverlayClient.h"
@@ -12,13 +12,15 @@
 
 namespace MiniGames {
 
-// Puts the hub's button on the main view's content when the game scene starts, and takes it off
-// when it goes.
-class MiniGamesButtonClient final : public GameView::ISceneOverlayClient {
+// Puts a feature's button, built from its template, on the main view's content when the game
+// scene starts, and takes it off when it goes.
+class MainViewButtonClient final : public GameView::ISceneOverlayClient {
 public:
-    using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
-    explicit MiniGamesButtonClient(di::Required<ProjectUtils::IGameObjectFactory> factory)
-        : m_Factory(std::move(factory)) {}
+    static constexpr std::string_view ContentPath = "Content";
+
+    MainViewButtonClient(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory,
+                         std::string_view buttonPath)
+        : m_Factory(std::move(factory)), m_ButtonPath(buttonPath) {}
 
     GameView::SceneOverlay Overlay() const override { return GameView::SceneOverlay::GameOver; }
     void Attach(engine::GameObject& layer, const GameView::GameSceneObjects& scene) override;
@@ -26,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
+    std::string m_ButtonPath;
     ProjectUtils::ObjectLink m_Button;
 };
 

@@ -1,0 +1,101 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "flow/testing/HeadlessGame.h"
+#include "platform/testing/TempFolder.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+#include "shell/tasks/TasksQueue.h"
+#include "tutorial/overlay/TutorialLayerClient.h"
+#include "tutorial/testing/LessonStage.h"
+#include "util/localization/TranslationTable.h"
+
+namespace app {
+namespace {
+
+using engine::Rgba;
+using engine::render::testing::NearColour;
+using engine::render::testing::PixelAt;
+
+// The game scene of a new life drawn offscreen under the overlay of a stage that leads to the
+// home button.
+class TutorialScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+protected:
+    static constexpr const char* Food = "Canvas/MainView/Bottom/BottomNavigation/Accommodation";
+
+    void SetUp() override {
+        OffscreenWidgetTest::SetUp();
+        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
+        m_Game->Engine().SetRenderer([this] {
+            m_Renderer->BeginFrame();
+            m_Widgets->Draw(m_Game->Engine().GetScenes());
+        });
+        m_Game->Game->Start();
+        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
+        m_Game->Tick(30);
+    }
+    void TearDown() override {
+        m_Game->Engine().SetRenderer({});
+        m_Game.reset();
+        OffscreenWidgetTest::TearDown();
+    }
+
+    // A point of the object, as fractions of its rectangle, in screen pixels from the top left.
+    static std::array<float, 2> PointOf(engine::GameObject& object, float x, float y) {
+        const auto c = object.GetRectTransform().GetWorldCorners();
+        return {c[0].X + (c[2].X - c[0].X) * x, 844.0f - (c[0].Y + (c[2].Y - c[0].Y) * y)};
+    }
+
+    platform::testing::TempFolder m_Folder;
+    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
+};
+
+TEST_F(TutorialScreenshotTest, TheBlackoutLeavesTheControlLitWithTheHandAndTheMessage) {
+    di::Container& project = m_Game->Game->GetContexts().Project();
+    engine::GameObject* food = m_Game->Find(Food);
+    ASSERT_NE(food, nullptr);
+    const auto lit = PointOf(*food, 0.5f, 0.15f);
+    auto before = m_Renderer->ReadPixels();
+    const Rgba control = PixelAt(*before, lit[0], lit[1]);
+    const Rgba corner = PixelAt(*before, 5.0f, 300.0f);
+
+    project.Resolve<LocalizationUtils::TranslationTable>()->Add("Tutorial", "Lesson1",
+                                                                "Tap the home to find a place to live.");
+    Tutorial::Testing::AddLesson(project, *food, "Lesson", "HomeButton");
+    m_Game->Tick();
+    project.Resolve<GameTasks::TasksQueue>()->StartNextTask("Main");
+    m_Game->Tick(30);
+    auto shot = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_TUTORIAL_SCREENSHOT")) {
+        engine::render::SavePng(*shot, out);
+    }
+
+    EXPECT_TRUE(NearColour(PixelAt(*shot, lit[0], lit[1]), control)) << "the highlighted control stays lit";
+    EXPECT_FALSE(NearColour(PixelAt(*shot, 5.0f, 300.0f), corner, 20)) << "the rest is darkened";
+    const Rgba dark = PixelAt(*shot, 5.0f, 300.0f);
+    EXPECT_LT(static_cast<int>(dark.R) + dark.G + dark.B, static_cast<int>(corner.R) + corner.G + corner.B);
+
+    engine::GameObject* bubble = m_Game->Find("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    const auto inBubble = PointOf(*bubble, 0.08f, 0.5f);
+    EXPECT_TRUE(NearColour(PixelAt(*shot, inBubble[0], inBubble[1]), Rgba{0xFF, 0xFF, 0xFF, 0xFF}, 8))
+        << "the message's bubble";
+
+    engine::GameObject* hand = m_Game->Find("Canvas/TutorialLayer/Pointer/Image");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->IsActiveInHierarchy());
+    EXPECT_EQ(hand->GetComponent<engine::widgets::Image>()->GetSprite(), "tutorial_hand");
+    const auto handMiddle = PointOf(*hand, 0.5f, 0.5f);
+    EXPECT_FALSE(NearColour(PixelAt(*shot, handMiddle[0], handMiddle[1]), dark, 10)) << "the hand is drawn";
+}
+
+}  // namespace
+}  // namespace app

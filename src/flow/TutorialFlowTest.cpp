@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/widgets/Text.h"
+#include "flow/testing/NewLifeTest.h"
+#include "frame/UpdateDispatcher.h"
+#include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "shell/tasks/TasksQueue.h"
+#include "shell/tutorial/ITutorialHandler.h"
+#include "shell/tutorial/ITutorialProgress.h"
+#include "tutorial/handlers/TutorialHandlers.h"
+#include "tutorial/stages/TutorialProgress.h"
+#include "tutorial/stages/TutorialTask.h"
+#include "tutorial/testing/LessonStage.h"
+#include "util/localization/TranslationTable.h"
+
+namespace ProjectUtils {
+namespace {
+
+// The scripted tutorial in the window, from a new life with the tutorial on.
+class TutorialFlowTest : public Testing::NewLifeTest {
+protected:
+    static constexpr std::string_view Bar = "Canvas/MainView/Bottom/BottomNavigation/";
+
+    engine::GameObject* Overlay() { return Game->Find("Canvas/TutorialLayer"); }
+    engine::GameObject* Bottom(std::string_view button) {
+        return Game->Find(std::string(Bar) + std::string(button));
+    }
+    void Report(std::string_view location) {
+        Resolve<GameTasks::TasksQueue>()->StartNextTask(location);
+        Game->Tick(3);
+    }
+};
+
+// No stage has its script yet: the tutorial waits in the queue and every feature it gates is open.
+TEST_F(TutorialFlowTest, WithNoStageListedTheGamePlaysAsBefore) {
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_FALSE(Overlay()->IsActiveSelf());
+    auto queue = Resolve<GameTasks::TasksQueue>();
+    bool queued = false;
+    for (const auto& task : *queue) {
+        queued = queued || dynamic_cast<Tutorial::TutorialTask*>(task.get()) != nullptr;
+    }
+    EXPECT_TRUE(queued);
+    Report("MainOnEnter");
+    EXPECT_FALSE(Overlay()->IsActiveSelf());
+    EXPECT_TRUE(Resolve<Tutorial::ITutorialProgress>()->IsPassed(Tutorial::ITutorialProgress::MainPartEnd));
+    EXPECT_FALSE(Resolve<Tutorial::TutorialProgress>()->IsMainTutorCompleted());
+}
+
+// A stage leads the player to one control: the message, then only that control takes a tap.
+TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
+    Resolve<LocalizationUtils::TranslationTable>()->Add("Tutorial", "Lesson1", "Tap the food to eat.");
+    Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson",
+                                 "FoodButton");
+    Game->Tick();
+    Report("Main");
+    ASSERT_TRUE(Overlay()->IsActiveSelf());
+    EXPECT_TRUE(Game->Find("Canvas/TutorialLayer/Blackout")->IsActiveSelf());
+    EXPECT_TRUE(Game->Find("Canvas/TutorialLayer/Pointer")->IsActiveSelf());
+    engine::GameObject* message =
+        Game->Find("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<engine::widgets::Text>()->GetText(), "Tap the food to eat.");
+
+    auto layers = Resolve<GameView::LayersManager>();
+    Game->Tap(std::string(Bar) + "Job");
+    Game->Tick(30);
+    EXPECT_FALSE(layers->GetCurrentLayer().has_value()) << "the overlay swallows the tap";
+
+    Game->Tap("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble/Continue");
+    Game->Tick(3);
+    Game->Tap(std::string(Bar) + "Job");
+    Game->Tick(30);
+    EXPECT_FALSE(layers->GetCurrentLayer().has_value()) << "only the awaited control takes a tap";
+
+    Game->Tap(std::string(Bar) + "Food");
+    Game->Tick(30);
+    EXPECT_TRUE(layers->GetCurrentLayer().has_value()) << "the tap reached the food button";
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Lesson"));
+    EXPECT_FALSE(Overlay()->IsActiveSelf());
+    EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning());
+}
+
+// The main screen's own location reports start a listed stage: the player meets it in the window.
+TEST_F(TutorialFlowTest, TheMainScreenStartsAStageOfItsLocation) {
+    Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson", "FoodButton",
+                                 Tutorial::PointerLocation::Up, {"Main"});
+    // The next change the screens show (the game starts paused) is when the main screen asks.
+    Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    Game->Tick(3);
+    ASSERT_TRUE(Overlay()->IsActiveSelf());
+    Game->Tap("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble/Continue");
+    Game->Tick(3);
+    Game->Tap(std::string(Bar) + "Food");
+    Game->Tick(30);
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Lesson"));
+    EXPECT_TRUE(Resolve<GameView::LayersManager>()->GetCurrentLayer().has_value());
+}
+
+// The features hear the tutorial in the order the game binds them.
+TEST_F(TutorialFlowTest, TheTutorialsHandlersAreCalledInBindingOrder) {
+    std::vector<std::type_index> kinds;
+    for (const auto& handler : Game->Game->GetContexts().Project().ResolveAll<Tutorial::ITutorialHandler>()) {
+        kinds.emplace_back(typeid(*handler));
+    }
+    EXPECT_EQ(kinds, (std::vector<std::type_index>{typeid(MiniGames::UpdateVideoButtonTutorialHandler),
+                                                   typeid(Tutorial::DialogTutorialHandler),
+                                                   typeid(Tutorial::AppsFlyerTutorialReporter),
+                                                   typeid(Tutorial::TutorialCompletionHandler)}));
+}
+
+}  // namespace
+}  // namespace ProjectUtils

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "core/items/IItemsNameProcessor.h"
+#include "core/money/Balance.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/NewLifeTest.h"
+#include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SteppedServerTime.h"
+#include "frame/save/SaveProcessor.h"
+#include "frame/save/TwoFilesJsonDataStorage.h"
+#include "minigames/vizorado/Vizorado.h"
+#include "minigames/vizorado/VizoradoEnergy.h"
+#include "shell/hints/PopUpHintManager.h"
+#include "shell/scene/layers/LayersManager.h"
+
+namespace ProjectUtils {
+namespace {
+
+using ProjectUtils::BigNumber;
+
+// The money machine from the main screen, in the window, on a server clock the test moves.
+class VizoradoFlowTest : public Testing::NewLifeTest {
+protected:
+    static constexpr std::string_view ButtonPath = "Canvas/MainView/Content/VizoradoButton";
+
+    void BeforeStart() override {
+        Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
+    }
+    void SetUp() override {
+        NewLifeTest::SetUp();
+        Player = std::make_unique<Testing::PlayerDriver>(*Game);
+    }
+    void TearDown() override {
+        Player.reset();
+        NewLifeTest::TearDown();
+    }
+
+    engine::GameObject* OpenMachine() {
+        engine::GameObject* button = Game->Find(ButtonPath);
+        if (button == nullptr) {
+            return nullptr;
+        }
+        Player->Tap(*button);
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        return Resolve<GameView::LayersManager>()->GetCurrentLayer() == GameView::GameLayer::Vizorado
+                   ? Player->OpenLayerObject()
+                   : nullptr;
+    }
+    static std::string Text(engine::GameObject& layer, std::string_view path) {
+        return layer.Find(path)->GetComponent<engine::widgets::Text>()->GetText();
+    }
+
+    std::shared_ptr<Testing::SteppedServerTime> ServerTime = std::make_shared<Testing::SteppedServerTime>();
+    std::unique_ptr<Testing::PlayerDriver> Player;
+};
+
+TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndAnEmptyMachineRefills) {
+    ASSERT_NE(Game->Find(ButtonPath), nullptr);
+    ASSERT_NE(Game->Find(std::string(ButtonPath) + "/Icon"), nullptr);
+    EXPECT_TRUE(Game->Find(std::string(ButtonPath) + "/Lock")->IsActiveSelf());
+    EXPECT_EQ(OpenMachine(), nullptr) << "shut before its job";
+    Game->Tick(10);
+    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible()) << "the lock explains itself";
+    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText(),
+              "Opens when you become Loader");
+
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.3");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Game->Find(std::string(ButtonPath) + "/Lock")->IsActiveSelf());
+    engine::GameObject* layer = OpenMachine();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(Text(*layer, "Title"), "Money machine");
+    EXPECT_EQ(Text(*layer, "PerClick"), "0.5 per tap");
+    EXPECT_EQ(Text(*layer, "Level"), "1 lvl");
+
+    // Half a coin a tap: the first rounds to nothing, the second pays the carried half with its own.
+    auto coins = Resolve<GameCore::Balance>();
+    auto energy = Resolve<Vizorado::VizoradoEnergy>();
+    const BigNumber before = coins->Value();
+    Player->Tap(*layer->Find("Machine"));
+    Player->Tap(*layer->Find("Machine"));
+    EXPECT_EQ(coins->Value(), before + BigNumber(1));
+    EXPECT_EQ(energy->GetCurrentEnergy(), 298);
+
+    // The last unit: the countdown of two minutes on the server clock, and no pay meanwhile.
+    energy->Reset(1);
+    Player->Tap(*layer->Find("Machine"));
+    Game->Tick(2);
+    EXPECT_EQ(energy->GetCurrentEnergy(), 0);
+    EXPECT_TRUE(layer->Find("TimerLayer")->IsActiveInHierarchy());
+    EXPECT_EQ(Text(*layer, "TimerLayer/Time"), "02:00");
+    const BigNumber empty = coins->Value();
+    Player->Tap(*layer->Find("Machine"));
+    EXPECT_EQ(coins->Value(), empty);
+
+    // Saved meanwhile, the finish time is what the record keeps.
+    auto processor = Resolve<SaveSystem::SaveProcessor>();
+    processor->Save();
+    processor->WaitForWrites();
+    const SaveSystem::Json save = SaveSystem::TwoFilesJsonDataStorage(Folder.Path()).Load();
+    EXPECT_EQ(save.at("Vizorado").at("CurrentEnergy"), 0);
+    EXPECT_EQ(save.at("Vizorado").at("CooldownFinishTime"), ServerTime->GetCurrentTimeStamp() + 120);
+
+    ServerTime->Advance(120.0);
+    Game->Tick(90);
+    EXPECT_EQ(energy->GetCurrentEnergy(), 300);
+    EXPECT_FALSE(layer->Find("TimerLayer")->IsActiveInHierarchy());
+    EXPECT_FALSE(Resolve<Vizorado::Vizorado>()->GetTimer().IsStarted());
+}
+
+// The button shares the main view's content with the character, the mini-games' button and the
+// screen's other controls, and covers none of them.
+TEST_F(VizoradoFlowTest, TheButtonCoversNothingElseOnTheMainView) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const auto box = button->GetRectTransform().GetWorldCorners();
+    engine::GameObject* content = button->GetParent();
+    int others = 0;
+    for (int i = 0; i < content->GetChildCount(); ++i) {
+        engine::GameObject* piece = content->GetChild(i);
+        if (piece == button || !piece->IsActiveInHierarchy()) {
+            continue;
+        }
+        ++others;
+        const auto other = piece->GetRectTransform().GetWorldCorners();
+        const bool apart = box[2].X <= other[0].X || other[2].X <= box[0].X || box[2].Y <= other[0].Y ||
+                           other[2].Y <= box[0].Y;
+        EXPECT_TRUE(apart) << piece->GetName();
+    }
+    EXPECT_GE(others, 4);
+}
+
+}  // namespace
+}  // namespace ProjectUtils

@@ -1,0 +1,36 @@
+#include "tutorial/handlers/TutorialHandlers.h"
+
+#include <string>
+
+#include "tutorial/stages/TutorialProgress.h"
+
+namespace Tutorial {
+
+void DialogTutorialHandler::OnStageStarted(std::string_view) {
+    if (m_Presenter && m_Presenter->IsOpened()) {
+        m_Presenter->Close();
+    }
+}
+
+void AppsFlyerTutorialReporter::OnStageMarkedFinished(std::string_view stage) {
+    if (m_Reporter && stage == TutorialProgress::MainPartEnd) {
+        m_Reporter->LogEvent(CompletionEvent, {});
+    }
+}
+
+void TutorialCompletionHandler::OnStageMarkedFinished(std::string_view stage) {
+    if (stage != TutorialProgress::MainPartEnd) {
+        return;
+    }
+    if (m_Dispatcher) {
+        m_Dispatcher->Post();
+    }
+}
+
+void StepsReporter::OnStepFinished(std::string_view, std::string_view step) {
+    if (m_Reporter) {
+        m_Reporter->LogEvent(StepEvent, {{std::string(StepParameter), std::string(step)}});
+    }
+}
+
+}  // namespace Tutorial
