@@ -56,6 +56,7 @@ protected:
     Testing::HeadlessGame Game{Folder.Path()};
 };
 
+// The core's tables, then each feature's, in the order their installers bind them.
 TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOrder) {
     std::vector<std::string> names;
     for (const auto& validator :
@@ -63,18 +64,18 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
         names.push_back(validator->FileName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Job", "Inventory", "Education", "OverrideJob", "TutorialJob",
-                                               "HardModeJob", "WelfareDecay"}));
+                                               "HardModeJob", "Welfare", "WelfareDecay"}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
     Assets assets;
     for (const char* table :
-         {"Job", "Inventory", "Education", "OverrideJob", "TutorialJob", "HardModeJob", "WelfareDecay"}) {
+         {"Job", "Inventory", "Education", "OverrideJob", "TutorialJob", "HardModeJob", "Welfare", "WelfareDecay"}) {
         assets[table] = BuiltIn(table);
     }
     std::vector<std::string> read;
     EXPECT_TRUE(Validate("remotebalance", assets, &read));
-    EXPECT_EQ(read.size(), 7u);
+    EXPECT_EQ(read.size(), 8u);
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, AStoreOnlyBundlePasses) {
@@ -95,6 +96,12 @@ TEST_F(RemoteBalanceValidationFlowTest, AWelfareDecayWithoutLifeEnergyFails) {
     decay = decay.substr(0, decay.find("LifeTime"));
     ASSERT_NE(decay.find("Happiness"), std::string::npos);
     EXPECT_FALSE(Validate("remotebalance", {{"Job", BuiltIn("Job")}, {"WelfareDecay", decay}}));
+}
+
+TEST_F(RemoteBalanceValidationFlowTest, AWelfareTableWithARowTheReaderDropsFails) {
+    const std::string welfare = BuiltIn("Welfare") + "Health99,Main,Health,lots,2,0,3\n";
+    EXPECT_FALSE(Validate("remotebalance", {{"Welfare", welfare}}));
+    EXPECT_TRUE(Validate("remotebalance", {{"Welfare", BuiltIn("Welfare")}}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, TheArtBundlePasses) {
