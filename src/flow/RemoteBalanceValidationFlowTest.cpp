@@ -69,8 +69,8 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
 
 TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
     Assets assets;
-    for (const char* table :
-         {"Job", "Inventory", "Education", "OverrideJob", "TutorialJob", "HardModeJob", "Welfare", "WelfareDecay"}) {
+    for (const char* table : {"Job", "Inventory", "Education", "OverrideJob", "TutorialJob", "HardModeJob",
+                              "Welfare", "WelfareDecay"}) {
         assets[table] = BuiltIn(table);
     }
     std::vector<std::string> read;

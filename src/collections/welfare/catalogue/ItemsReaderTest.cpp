@@ -109,7 +109,8 @@ TEST(WelfareRemoteBalanceValidatorTest, PassesOnlyATableWhoseEveryRowReads) {
     WelfareRemoteBalanceValidator validator("Welfare");
     EXPECT_EQ(validator.FileName(), "Welfare");
     EXPECT_TRUE(validator.Validate(Table("Health1,Main,Health,100,2,0,3\n,,,,,40,8\n")));
-    EXPECT_FALSE(validator.Validate(Table("Health1,Main,Health,lots,2,0,3\nHealth2,Main,Health,200,4,0,6\n")));
+    EXPECT_FALSE(
+        validator.Validate(Table("Health1,Main,Health,lots,2,0,3\nHealth2,Main,Health,200,4,0,6\n")));
     EXPECT_FALSE(validator.Validate(Table("Health1,Main,Health,100,2,0,3\n,,,,,,8\n")));
     EXPECT_FALSE(validator.Validate(nullptr));
     EXPECT_THROW(WelfareRemoteBalanceValidator(""), std::invalid_argument);
