@@ -1,5 +1,6 @@
-// The cost of the day loop of the life simulation core: one game day with a mid-game inventory,
-// one game month, and a whole life of eighty years played day by day.
+// The cost of a game day: the life simulation core alone with a mid-game inventory, one game month
+// and a whole life of eighty years played day by day; and the same mid-game day in the whole game
+// (core, screens, markers, update dispatcher) with the game scene open.
 
 #include <benchmark/benchmark.h>
 
@@ -8,63 +9,73 @@
 #include <string>
 #include <vector>
 
+#include "Career.h"
+#include "LateGameSave.h"
 #include "core/life/testing/CoreLife.h"
 #include "engine/Log.h"
+#include "flow/testing/HeadlessGame.h"
+#include "flow/testing/PlayerDriver.h"
+#include "frame/save/TwoFilesJsonDataStorage.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
 using GameCore::Testing::CoreLife;
 
-const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
-
-// Held by a character some twenty years into a life: a level-4 job, the middle of each
-// inventory category, two transports and a course in progress.
-const std::vector<std::string> MidGameItems{"Job4.3",     "Food5",    "Accommodation5",
-                                            "Marital3",   "Clothes4", "Transport3",
-                                            "Transport4", "Lovers2",  "Education5"};
+// How often the paused check puts back what the days took (a finished course, a dismissal).
+constexpr int KeepEveryDays = 30;
 
 // Gains that keep health and happiness at the top at every age, so a life lasts as long as its
 // life energy.
-std::unique_ptr<CoreLife> NewLife() {
+std::unique_ptr<CoreLife> NewCoreLife() {
     engine::Log::SetConsoleEnabled(false);
     auto clock = std::make_shared<platform::testing::FakeLocalClock>();
     clock->SetLocal({2024, 5, 17, 9, 0, 0});
     std::vector<std::shared_ptr<GameCore::IWelfareDynamic>> gains{
         std::make_shared<GameCore::Testing::FixedWelfareDynamic>(GameCore::WelfareType::Health, 5.0),
         std::make_shared<GameCore::Testing::FixedWelfareDynamic>(GameCore::WelfareType::Happiness, 1.2)};
-    auto life = std::make_unique<CoreLife>(clock, DataFolder, gains);
+    auto life = std::make_unique<CoreLife>(clock, bench::DataFolder, gains);
     life->StartNewLife("Bench", "Model1");
-    // Put back as a loaded save does: through the chain, paying nothing.
-    for (const auto& name : MidGameItems) {
-        if (auto item = life->Factory->Create(name)) {
-            life->Root->Restore(item);
-        }
-    }
-    life->TheBalance->Set(ProjectUtils::BigNumber(1e6));
     return life;
 }
 
-void Rejuvenate(CoreLife& life) {
-    life.Life->Set(37, 600.0);
+// The mid-game life the whole game saved, loaded into the core alone.
+std::unique_ptr<CoreLife> NewLife() {
+    auto life = NewCoreLife();
+    life->Load(SaveSystem::TwoFilesJsonDataStorage(bench::MidGameSaveFolder()).Load());
+    return life;
+}
+
+bool HoldsAll(const GameCore::Inventory& inventory, const std::vector<std::string>& held) {
+    for (const auto& name : held) {
+        if (!inventory.HasItem(name)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void BM_GameDay(benchmark::State& state) {
     const auto life = NewLife();
-    if (life->MainInventory->GetAllItemsNames().size() != MidGameItems.size()) {
-        state.SkipWithError("the mid-game items are not all in the catalogue");
-        return;
-    }
-    Rejuvenate(*life);
+    const std::vector<std::string> held = life->MainInventory->GetAllItemsNames();
+    const SaveSystem::Json snapshot = life->Save();
+    int day = 0;
+    int restored = 0;
     for (auto _ : state) {
         life->Ticker->Update(CoreLife::DayDuration);
-        if (life->Life->GetLifeEnergy() < 24.0) {
+        if (++day % KeepEveryDays == 0) {
             state.PauseTiming();
-            Rejuvenate(*life);
+            if (!HoldsAll(*life->MainInventory, held) || life->Loop->IsFinished()) {
+                life->Load(snapshot);
+                ++restored;
+            }
             state.ResumeTiming();
         }
     }
     benchmark::DoNotOptimize(life->TheBalance->Value());
     state.SetItemsProcessed(state.iterations());
+    state.counters["items"] = static_cast<double>(held.size());
+    state.counters["restores"] = restored;
     state.SetLabel("days");
 }
 BENCHMARK(BM_GameDay);
@@ -72,28 +83,37 @@ BENCHMARK(BM_GameDay);
 // Thirty frames of one day each: one of them starts a month and settles it.
 void BM_GameMonth(benchmark::State& state) {
     const auto life = NewLife();
-    Rejuvenate(*life);
+    const std::vector<std::string> held = life->MainInventory->GetAllItemsNames();
+    const SaveSystem::Json snapshot = life->Save();
     for (auto _ : state) {
         for (int day = 0; day < 30; ++day) {
             life->Ticker->Update(CoreLife::DayDuration);
         }
-        if (life->Life->GetLifeEnergy() < 24.0) {
-            state.PauseTiming();
-            Rejuvenate(*life);
-            state.ResumeTiming();
+        state.PauseTiming();
+        if (!HoldsAll(*life->MainInventory, held) || life->Loop->IsFinished()) {
+            life->Load(snapshot);
         }
+        state.ResumeTiming();
     }
     benchmark::DoNotOptimize(life->TheBalance->Value());
     state.SetItemsProcessed(state.iterations() * 30);
 }
 BENCHMARK(BM_GameMonth);
 
-// From 17 to 97: 29,220 game days, each in its own frame as at normal speed.
+// From 17 to 97: 29,220 game days, each in its own frame as at normal speed, starting with the
+// mid-game items put back as a loaded save does (through the chain, paying nothing).
 void BM_EightyYearLife(benchmark::State& state) {
     constexpr int Days = 80 * 365 + 20;
     for (auto _ : state) {
         state.PauseTiming();
-        auto life = NewLife();
+        auto life = NewCoreLife();
+        for (const char* name : {"Job4.3", "Food5", "Accommodation5", "Marital3", "Clothes4", "Transport3",
+                                 "Transport4", "Lovers2", "Education5"}) {
+            if (auto item = life->Factory->Create(name)) {
+                life->Root->Restore(item);
+            }
+        }
+        life->TheBalance->Set(ProjectUtils::BigNumber(1e6));
         state.ResumeTiming();
         for (int day = 0; day < Days; ++day) {
             life->Ticker->Update(CoreLife::DayDuration);
@@ -108,5 +128,60 @@ void BM_EightyYearLife(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Days);
 }
 BENCHMARK(BM_EightyYearLife)->Unit(benchmark::kMillisecond);
+
+// The mid-game day in the whole game: the game scene is open, its screens and markers listen to
+// the day's updates. Days go through the game's day clock as the scene's ticker drives it; a
+// paused frame now and then lets dialogs that opened be answered.
+void BM_WholeGameDay(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    platform::testing::TempFolder folder;
+    std::filesystem::copy(bench::MidGameSaveFolder(), folder.Path(),
+                          std::filesystem::copy_options::recursive);
+    ProjectUtils::Testing::HeadlessGame game(folder.Path());
+    if (!game.StartSavedLife()) {
+        state.SkipWithError("the game scene did not open");
+        return;
+    }
+    di::Container& project = game.Game->GetContexts().Project();
+    bench::Career career(bench::CareerServices(project), bench::CareerChains(bench::DataFolder));
+    ProjectUtils::Testing::PlayerDriver player(game);
+    auto ticker = project.Resolve<GameView::Ticker>();
+    auto calendar = project.Resolve<GameCore::Calendar>();
+    auto experience = project.Resolve<GameCore::Experience>();
+    game.Tick(30);
+    player.AnswerDialogs(&bench::CloseAnswer);
+    const std::vector<std::string> held = project.Resolve<GameCore::Inventory>()->GetAllItemsNames();
+    int day = 0;
+    int restored = 0;
+    const auto first = std::chrono::sys_days(calendar->GetCurrentDate());
+    for (auto _ : state) {
+        ticker->Update(CoreLife::DayDuration);
+        if (++day % KeepEveryDays == 0) {
+            state.PauseTiming();
+            game.Tick();
+            if (player.TopDialog() != nullptr) {
+                player.AnswerDialogs(&bench::CloseAnswer);
+            }
+            career.Provide();
+            restored += career.Keep(held, *experience);
+            state.ResumeTiming();
+        }
+    }
+    const auto days = (std::chrono::sys_days(calendar->GetCurrentDate()) - first).count();
+    if (days < state.iterations() * 9 / 10) {
+        auto* dialog = player.TopDialog();
+        const std::string why = "the days stood still: " + std::to_string(days) + " of " +
+                                std::to_string(state.iterations()) + (ticker->IsPaused() ? ", paused" : "") +
+                                (dialog != nullptr ? ", under " + dialog->GetName() : std::string()) +
+                                ", scene " + game.SceneName() + ", years left " +
+                                std::to_string(project.Resolve<GameCore::LifeTime>()->YearsLeft());
+        state.SkipWithError(why.c_str());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["items"] = static_cast<double>(held.size());
+    state.counters["restores"] = restored;
+    state.SetLabel("days");
+}
+BENCHMARK(BM_WholeGameDay);
 
 }  // namespace

@@ -1,37 +1,118 @@
-// A save as the game leaves it sixty years into a life, for the benches that start the game on it.
+// A save as the whole game writes it sixty years into a life played the long way (every record of
+// every feature, the experience of a career), for the benches that start the game on it.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "core/life/testing/CoreLife.h"
-#include "frame/save/TwoFilesJsonDataStorage.h"
-#include "platform/testing/FakeClocks.h"
+#include "Career.h"
+#include "core/items/IItemsNameProcessor.h"
+#include "core/items/Inventory.h"
+#include "core/loop/SettingsReader.h"
+#include "core/loop/Ticker.h"
+#include "core/money/Balance.h"
+#include "core/welfare/LifeTime.h"
+#include "core/welfare/WelfareGroup.h"
+#include "engine/Log.h"
+#include "flow/testing/HeadlessGame.h"
+#include "flow/testing/PlayerDriver.h"
+#include "platform/testing/TempFolder.h"
 
 namespace bench {
 
 inline const std::filesystem::path DataFolder = std::filesystem::path(LIFESIM_DATA_DIR);
+constexpr int LateGameYears = 60;
 
-// Held near the end of a career: the last job, the top of each category, the last course.
-inline const std::vector<std::string> LateGameItems{"Job7.9",     "Food11",   "Accommodation10",
-                                                    "Marital7",   "Clothes9", "Transport7",
-                                                    "Transport8", "Lovers5",  "Education14"};
+// How a careful player closes what opens while the days go by: warnings read, offers declined.
+inline std::string CloseAnswer(const std::string& panel) {
+    if (panel == "ConfirmItemDialogPanel" || panel == "StandardConfirmDialogPanel") {
+        return "Decline";
+    }
+    if (panel == "WelfareAlertDialogPanel" || panel == "DialogPanel" || panel == "PremiumDialogPanel") {
+        return "Close";
+    }
+    return "Done";
+}
 
-inline void WriteLateGameSave(const std::filesystem::path& folder) {
-    auto clock = std::make_shared<platform::testing::FakeLocalClock>();
-    clock->SetLocal({2024, 5, 17, 9, 0, 0});
-    GameCore::Testing::CoreLife life(clock, DataFolder);
-    life.StartNewLife("Bench", "Woman");
-    for (const auto& name : LateGameItems) {
-        if (auto item = life.Factory->Create(name)) {
-            life.Root->Restore(item);
+inline Career::Services CareerServices(di::Container& project) {
+    return {project.Resolve<GameCore::IItemsNameProcessor>(),
+            project.Resolve<GameCore::Inventory>(),
+            project.Resolve<GameCore::Balance>(),
+            project.Resolve<GameCore::WelfareGroup>(),
+            project.Resolve<GameCore::LifeTime>(),
+            project.Resolve<ItemsRequirements::Library>()};
+}
+
+// A new life in the game scene, played day by day through the game's own day clock for the given
+// years, or until the career has come to its stops; a frame every few days so that the screens and
+// dialogs keep up.
+inline void PlayYears(ProjectUtils::Testing::HeadlessGame& game, Career& career, int years, bool untilStops) {
+    ProjectUtils::Testing::PlayerDriver player(game);
+    di::Container& project = game.Game->GetContexts().Project();
+    auto ticker = project.Resolve<GameView::Ticker>();
+    auto life = project.Resolve<GameCore::LifeTime>();
+    const std::uint32_t endAge = life->Age() + static_cast<std::uint32_t>(years);
+    for (int day = 0; life->Age() < endAge && !(untilStops && career.IsDone()); ++day) {
+        if (day > years * 400) {
+            throw std::runtime_error("the played life stood still");
+        }
+        if (day % 30 == 0) {
+            career.TakeNext();
+        }
+        ticker->Update(GameView::SettingsReader::GameDayDurationInSeconds);
+        if (day % 5 == 0) {
+            game.Tick();
+            if (player.TopDialog() != nullptr) {
+                player.AnswerDialogs(&CloseAnswer);
+            }
         }
     }
-    SaveSystem::Json save = life.Save();
-    save["Revision"] = 1;
-    SaveSystem::TwoFilesJsonDataStorage(folder).Save(save);
+    if (untilStops && !career.IsDone()) {
+        throw std::runtime_error("the career did not come to its stops: waits for " + career.Waiting());
+    }
+}
+
+// Plays a new life and leaves what quitting saves in folder.
+inline void PlayLife(const std::filesystem::path& folder, int years, const std::set<std::string>& stops) {
+    engine::Log::SetConsoleEnabled(false);
+    ProjectUtils::Testing::HeadlessGame game(folder);
+    game.Game->Start();
+    if (!game.StartNewLife("Bench")) {
+        throw std::runtime_error("the new life did not start");
+    }
+    Career career(CareerServices(game.Game->GetContexts().Project()), CareerChains(DataFolder), stops);
+    PlayYears(game, career, years, !stops.empty());
+    game.Tick(5);
+    game.Quit();
+}
+
+// Played once per run and copied for every caller.
+inline const std::filesystem::path& LateGameSaveFolder() {
+    static platform::testing::TempFolder folder;
+    static const bool played = (PlayLife(folder.Path(), LateGameYears, {}), true);
+    (void)played;
+    return folder.Path();
+}
+
+inline void WriteLateGameSave(const std::filesystem::path& folder) {
+    std::filesystem::copy(
+        LateGameSaveFolder(), folder,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// Where a character some twenty years into a life has got to: a level-4 job, the middle of each
+// inventory category, two transports and a course in progress.
+inline const std::set<std::string> MidGameStops{"Job4.3",   "Food5",      "Accommodation5", "Marital3",
+                                                "Clothes4", "Transport4", "Lovers2",        "Education5"};
+constexpr int MaxCareerYears = 40;
+
+inline const std::filesystem::path& MidGameSaveFolder() {
+    static platform::testing::TempFolder folder;
+    static const bool played = (PlayLife(folder.Path(), MaxCareerYears, MidGameStops), true);
+    (void)played;
+    return folder.Path();
 }
 
 }  // namespace bench

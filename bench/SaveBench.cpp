@@ -1,14 +1,20 @@
-// A late-game save: 150 handlers whose records (SAVE_RECORD, as the game's) make a few hundred KB
-// of JSON. What the main thread pays (the snapshot of every record) against what the save thread
-// pays (conversion, text and the safe write), and the same bytes written plainly.
+// Saves: the game's own handlers over a save sixty years into a life, and a growth curve of
+// synthetic saves (handlers whose records, SAVE_RECORD as the game's, make 30 KB to 3 MB of JSON).
+// Each save is timed against its reference, the write, flush to disk and rename of the same bytes,
+// taken in turn with it in the same run; the ratio is the figure. Beside them, what the main thread
+// pays (the snapshot of every record) against what the save thread pays (conversion, text and the
+// safe write), and the same bytes written plainly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "LateGameSave.h"
 #include "engine/Log.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/SaveRecord.h"
@@ -71,9 +77,9 @@ private:
 };
 
 struct LateGame {
-    LateGame() {
+    explicit LateGame(int handlers = HandlerCount) {
         engine::Log::SetConsoleEnabled(false);
-        for (int i = 0; i < HandlerCount; ++i) {
+        for (int i = 0; i < handlers; ++i) {
             Handlers.push_back(std::make_shared<FeatureHandler>(i));
         }
     }
@@ -188,5 +194,130 @@ void BM_SameBytesPlainWrite(benchmark::State& state) {
                             static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_SameBytesPlainWrite)->Unit(benchmark::kMillisecond);
+
+// A save timed against its reference in turn, one pair per iteration; the medians and their ratio.
+class PairedTimes {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    template <class Save, class Reference>
+    void Measure(benchmark::State& state, Save&& save, Reference&& reference) {
+        const auto start = Clock::now();
+        save();
+        const auto middle = Clock::now();
+        reference();
+        const auto end = Clock::now();
+        m_Save.push_back(std::chrono::duration<double>(middle - start).count());
+        m_Reference.push_back(std::chrono::duration<double>(end - middle).count());
+        state.SetIterationTime(m_Save.back());
+    }
+
+    void Report(benchmark::State& state, std::size_t bytes) {
+        if (m_Save.empty()) {
+            return;
+        }
+        const double save = Median(m_Save);
+        const double reference = Median(m_Reference);
+        state.counters["KB"] = static_cast<double>(bytes) / 1024.0;
+        state.counters["save_ms"] = save * 1000.0;
+        state.counters["reference_ms"] = reference * 1000.0;
+        state.counters["ratio"] = reference > 0.0 ? save / reference : 0.0;
+    }
+
+private:
+    static double Median(std::vector<double> values) {
+        auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    }
+
+    std::vector<double> m_Save;
+    std::vector<double> m_Reference;
+};
+
+// The text the storage last wrote: the newer of its two files.
+std::string LastWritten(const std::filesystem::path& folder) {
+    std::filesystem::path newest;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if ((name == SaveSystem::TwoFilesJsonDataStorage::SaveFilePath ||
+             name == SaveSystem::TwoFilesJsonDataStorage::BackupFilePath) &&
+            (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest))) {
+            newest = entry.path();
+        }
+    }
+    std::ifstream file(newest, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The game's own save of a life sixty years on, as the pause or the auto-save asks for it: the
+// snapshot of every record on the main thread and the background write, waited for.
+void BM_LateGameSave(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    platform::testing::TempFolder folder;
+    bench::WriteLateGameSave(folder.Path());
+    ProjectUtils::Testing::HeadlessGame game(folder.Path());
+    if (!game.StartSavedLife()) {
+        state.SkipWithError("the game scene did not open");
+        return;
+    }
+    auto processor = game.Game->GetContexts().Project().Resolve<SaveSystem::SaveProcessor>();
+    processor->Save();
+    processor->WaitForWrites();
+    const std::string bytes = LastWritten(folder.Path());
+    platform::testing::TempFolder referenceFolder;
+    PairedTimes times;
+    for (auto _ : state) {
+        times.Measure(
+            state,
+            [&] {
+                processor->Save();
+                processor->WaitForWrites();
+            },
+            [&] { platform::WriteFileAtomically(referenceFolder.Path() / "Save", bytes); });
+    }
+    times.Report(state, bytes.size());
+}
+BENCHMARK(BM_LateGameSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+
+// The growth curve: the whole request of the processor over synthetic handlers, 30 KB to 3 MB.
+void BM_SaveGrowth(benchmark::State& state) {
+    LateGame game(static_cast<int>(state.range(0)));
+    platform::testing::TempFolder folder;
+    SaveSystem::SaveProcessor processor(std::make_shared<SaveSystem::VersionInfo>("1.9.3"),
+                                        std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(folder.Path()));
+    for (const auto& handler : game.Handlers) {
+        processor.AddHandler(std::shared_ptr<SaveSystem::ISaveHandler>(handler));
+    }
+    processor.Load();
+    for (const auto& handler : game.Handlers) {
+        handler->Fill();
+    }
+    processor.Save();
+    processor.WaitForWrites();
+    const std::string bytes = LastWritten(folder.Path());
+    platform::testing::TempFolder referenceFolder;
+    PairedTimes times;
+    for (auto _ : state) {
+        times.Measure(
+            state,
+            [&] {
+                processor.Save();
+                processor.WaitForWrites();
+            },
+            [&] { platform::WriteFileAtomically(referenceFolder.Path() / "Save", bytes); });
+    }
+    times.Report(state, bytes.size());
+}
+// About 2.7 KB a handler: 30 KB, 100 KB, 300 KB, 1 MB, 3 MB.
+BENCHMARK(BM_SaveGrowth)
+    ->Arg(11)
+    ->Arg(37)
+    ->Arg(110)
+    ->Arg(370)
+    ->Arg(1100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(1.0);
 
 }  // namespace

@@ -1,43 +1,99 @@
-// Start-up of the whole game, headless: from building the application to the first frame of the
-// game scene, on a save of a character late in a long life.
+// Start-up of the whole game as the window runs it: from building the application on a save
+// sixty years into a life to the first presented frame of the game scene, with the window, the
+// fonts, the sprites and the drawing of SDL's offscreen driver, the real clocks and the host's
+// own frame pacing. bench/startup-ratio.py times the same of the game binary, whole process,
+// against an empty SDL program.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
+#include <thread>
 
 #include "LateGameSave.h"
+#include "app/Host.h"
 #include "core/items/Inventory.h"
+#include "core/welfare/LifeTime.h"
 #include "engine/Log.h"
-#include "flow/testing/HeadlessGame.h"
+#include "engine/resources/Sprites.h"
+#include "engine/widgets/EventSystem.h"
+#include "flow/GameApplication.h"
+#include "flow/PlatformServices.h"
+#include "flow/testing/EnglishPreference.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/testing/FakeEnvironment.h"
+#include "platform/testing/RecordingUrlOpener.h"
 #include "platform/testing/TempFolder.h"
+#include "render/WidgetRenderer.h"
+#include "ui/main/GameSceneBuilder.h"
 
 namespace {
 
+ProjectUtils::PlatformServices Services(const std::filesystem::path& dataFolder) {
+    ProjectUtils::PlatformServices services;
+    services.Resources = std::make_shared<engine::Resources>(bench::DataFolder);
+    services.DataFolder = std::make_shared<platform::DataFolder>(dataFolder);
+    services.Settings = std::make_shared<platform::Settings>(
+        *services.DataFolder, std::make_shared<platform::testing::FakeEnvironment>());
+    services.LocalClock = std::make_shared<platform::SystemLocalClock>();
+    services.RealClock = std::make_shared<platform::SystemRealClock>();
+    services.Languages = std::make_shared<ProjectUtils::Testing::EnglishPreference>();
+    services.Audio = std::make_shared<platform::AudioMixer>();
+    services.UrlOpener = std::make_shared<platform::testing::RecordingUrlOpener>();
+    return services;
+}
+
 void BM_StartupToGameScene(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     platform::testing::TempFolder folder;
     bench::WriteLateGameSave(folder.Path());
+    const std::string gameScene(GameView::GameSceneBuilder::Scene);
     for (auto _ : state) {
-        ProjectUtils::Testing::HeadlessGame game(folder.Path());
-        game.Game->Start();
-        if (!game.TickUntilScene("Core", 1000)) {
+        auto game = std::make_unique<ProjectUtils::GameApplication>(Services(folder.Path()));
+        engine::Engine& engine = game->GetEngine();
+        app::HostOptions options;
+        options.Title = "bench";
+        options.FitToDisplay = false;
+        options.UnpacedScene = std::string(ProjectUtils::GameApplication::StartupScene);
+        // The host's own wait between frames, up to the game scene's first one.
+        auto sleep = [&](double seconds) {
+            if (engine.GetScenes().GetActiveSceneName() != gameScene) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            }
+        };
+        auto host = std::make_unique<app::Host>(engine, options, nullptr, nullptr, sleep);
+        host->Open();
+        engine::Sprites sprites;
+        sprites.Load(engine::Resources(bench::DataFolder));
+        engine::render::WidgetRenderer widgets(host->GetRenderer(), sprites);
+        engine::widgets::EventSystem events(engine, &widgets);
+        host->SetDrawer([&](engine::render::Renderer&) { widgets.Draw(engine.GetScenes()); });
+        game->Start();
+        int frames = 0;
+        while (host->RunFrame() && engine.GetScenes().GetActiveSceneName() != gameScene && frames < 2000) {
+            ++frames;
+        }
+        state.PauseTiming();
+        di::Container& project = game->GetContexts().Project();
+        if (engine.GetScenes().GetActiveSceneName() != gameScene) {
             state.SkipWithError("the game scene did not open");
-            break;
+        } else if (project.Resolve<GameCore::LifeTime>()->Age() < 17 + bench::LateGameYears) {
+            state.SkipWithError("the late-game save was not put back");
         }
-        game.Tick();
-        // The save really is the late-game one the game put back.
-        if (!game.Game->GetContexts().Root().Resolve<GameCore::Inventory>()->HasItem("Job7.9")) {
-            state.SkipWithError("the late-game items were not restored");
-            break;
-        }
+        state.counters["frames"] = frames + 1;
+        host->SetDrawer({});
+        host.reset();
+        game.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupToGameScene)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->Iterations(1)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 

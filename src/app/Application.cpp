@@ -20,6 +20,7 @@
 #include "platform/audio/SdlAudioOutput.h"
 #include "render/WidgetRenderer.h"
 #include "util/localization/ILanguageHandler.h"
+#include "ui/main/GameSceneBuilder.h"
 
 namespace app {
 
@@ -96,6 +97,11 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         options.Title = platform::ApplicationInfo::Current().ProductName;
         options.ScreenshotPath = command.ScreenshotPath;
         options.ScreenshotFrames = command.ScreenshotFrames;
+        // Start-up's steps each take a frame; none of them waits for the frame rate.
+        options.UnpacedScene = std::string(ProjectUtils::GameApplication::StartupScene);
+        if (command.QuitInGame) {
+            options.QuitAtScene = std::string(GameView::GameSceneBuilder::Scene);
+        }
         Host host(engine, options);
         host.Open();
         engine::Sprites sprites;

@@ -28,6 +28,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             result.Help = true;
+        } else if (arg == "--quit-in-game") {
+            result.QuitInGame = true;
         } else if (arg == "--screenshot" || arg == "--frames") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 result.Error = fmt::format("{} needs a value", arg);
@@ -57,13 +59,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage(std::string_view program) {
     return fmt::format(
-        "Usage: {0} [--screenshot FILE [--frames N]]\n"
+        "Usage: {0} [--screenshot FILE [--frames N]] [--quit-in-game]\n"
         "\n"
         "Without arguments, opens the game's window and runs until it is closed.\n"
         "\n"
         "  --screenshot FILE  run N frames (without a display), save what the window shows\n"
         "                     to FILE as PNG, then exit\n"
         "  --frames N         frames to run before the screenshot (default {1})\n"
+        "  --quit-in-game     exit once the first frame of the game scene is shown\n"
         "  --help             show this text\n",
         program, DefaultScreenshotFrames);
 }

@@ -15,6 +15,8 @@ struct CommandLine {
     // Set: run ScreenshotFrames frames without a display, save the window as PNG there, exit.
     std::optional<std::string> ScreenshotPath;
     int ScreenshotFrames = DefaultScreenshotFrames;
+    // Set: exit once the first frame of the game scene has been shown (timing the start-up).
+    bool QuitInGame = false;
     // Set when the arguments make no sense; the message says why.
     std::optional<std::string> Error;
 

@@ -10,6 +10,14 @@ TEST(CommandLineTest, NoArgumentsRunsTheWindow) {
     EXPECT_FALSE(c.Error);
     EXPECT_FALSE(c.Help);
     EXPECT_FALSE(c.ScreenshotPath);
+    EXPECT_FALSE(c.QuitInGame);
+}
+
+TEST(CommandLineTest, QuitInGame) {
+    CommandLine c = CommandLine::Parse({"--quit-in-game"});
+    ASSERT_FALSE(c.Error);
+    EXPECT_TRUE(c.QuitInGame);
+    EXPECT_NE(CommandLine::Usage("lifesim").find("--quit-in-game"), std::string::npos);
 }
 
 TEST(CommandLineTest, ScreenshotWithAndWithoutFrames) {

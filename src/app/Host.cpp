@@ -172,6 +172,8 @@ bool Host::RunFrame() {
         return true;
     }
 
+    const bool unpaced =
+        m_Options.UnpacedScene && m_Engine.GetScenes().GetActiveSceneName() == *m_Options.UnpacedScene;
     double now = m_Clock->Now();
     float delta = static_cast<float>(now - m_LastFrameTime);
     m_LastFrameTime = now;
@@ -192,6 +194,10 @@ bool Host::RunFrame() {
         m_QuitRequested = true;
     }
     SDL_RenderPresent(m_SdlRenderer);
+    if (m_Options.QuitAtScene && m_Engine.GetScenes().GetActiveSceneName() == *m_Options.QuitAtScene) {
+        engine::Log::Info(fmt::format("First frame of the scene '{}' shown", *m_Options.QuitAtScene));
+        m_QuitRequested = true;
+    }
     if (m_Options.MaxFrames > 0 && m_FramesRun >= m_Options.MaxFrames) {
         m_QuitRequested = true;
     }
@@ -199,7 +205,11 @@ bool Host::RunFrame() {
         End();
         return false;
     }
-    WaitForDeadline();
+    if (unpaced) {
+        m_NextDeadline = m_Clock->Now();
+    } else {
+        WaitForDeadline();
+    }
     return true;
 }
 
@@ -315,6 +325,7 @@ void Host::DrawFrame() {
     if (m_Drawer) {
         m_Drawer(*m_Renderer);
     }
+    m_Renderer->EndFrame();
 }
 
 void Host::WaitForDeadline() {

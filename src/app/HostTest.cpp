@@ -296,6 +296,37 @@ TEST_F(HostTest, StalledFrameIsNotCaughtUpWithARush) {
     EXPECT_NEAR(m_Sleeps[1], 1.0 / 60.0, 1e-6);
 }
 
+// Start-up draws its progress in every frame but waits for no deadline; the frames of the scene
+// it opens are paced again, and the loop can end on that scene's first frame.
+TEST_F(HostTest, UnpacedSceneRunsBackToBackUntilTheNextSceneEndsTheLoop) {
+    m_Engine.GetScenes().Register("Startup", [](engine::Scene&) {});
+    m_Engine.GetScenes().Register("Game", [](engine::Scene&) {});
+    m_Engine.GetScenes().Register("Other", [](engine::Scene&) {});
+    ASSERT_TRUE(m_Engine.GetScenes().Load("Startup"));
+    HostOptions options;
+    options.UnpacedScene = "Startup";
+    options.QuitAtScene = "Game";
+    Host& host = Open(options);
+    int drawn = 0;
+    host.SetDrawer([&](engine::render::Renderer&) { ++drawn; });
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(host.RunFrame());
+    }
+    EXPECT_TRUE(m_Sleeps.empty());
+    EXPECT_EQ(drawn, 3);
+
+    ASSERT_TRUE(m_Engine.GetScenes().Load("Other"));
+    ASSERT_TRUE(host.RunFrame());
+    ASSERT_EQ(m_Sleeps.size(), 1u);
+    EXPECT_NEAR(m_Sleeps[0], 1.0 / 60.0, 1e-6);
+
+    ASSERT_TRUE(m_Engine.GetScenes().Load("Game"));
+    EXPECT_FALSE(host.RunFrame());
+    EXPECT_EQ(drawn, 5);
+    EXPECT_EQ(m_Sleeps.size(), 1u) << "no wait after the last frame";
+    EXPECT_FALSE(host.IsRunning());
+}
+
 TEST_F(HostTest, LowMemoryIsPassedOn) {
     Host& host = Open();
     int reports = 0;

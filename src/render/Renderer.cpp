@@ -31,7 +31,10 @@ SDL_FRect ToSdl(const Rect& r) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Options options)
-    : m_Renderer(renderer), m_Options(std::move(options)), m_CanvasSize(m_Options.CanvasSize) {
+    : m_Renderer(renderer),
+      m_Options(std::move(options)),
+      m_CanvasSize(m_Options.CanvasSize),
+      m_Shapes(renderer) {
     if (m_Renderer == nullptr) {
         throw RenderError("No SDL renderer to draw with");
     }
@@ -55,11 +58,13 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
         Log::Warning(fmt::format("Cannot open the emoji font '{}': {}; emoji are not drawn",
                                  m_Options.EmojiFontPath, TTF_GetError()));
     }
+    m_ScaledGlyphs = std::make_unique<ScaledGlyphs>(m_Renderer, m_EmojiFont);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     ClearCache();
+    m_ScaledGlyphs.reset();
     m_Text.reset();
     if (m_EmojiFont != nullptr) {
         TTF_CloseFont(m_EmojiFont);
@@ -77,17 +82,51 @@ void Renderer::BeginFrame() {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SetDrawColour(m_Renderer, LetterboxColour);
-    SDL_RenderClear(m_Renderer);
-    if (!m_Letterbox.IsEmpty()) {
-        Rect canvas = m_Letterbox.CanvasRectInOutput();
-        SDL_Rect clip{static_cast<int>(canvas.X), static_cast<int>(canvas.Y),
-                      static_cast<int>(std::lround(canvas.Width)),
-                      static_cast<int>(std::lround(canvas.Height))};
-        SDL_RenderSetClipRect(m_Renderer, &clip);
-        m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
-                        static_cast<float>(clip.h)};
-    }
     m_Clips.clear();
+    m_CanvasClearPending = false;
+    if (m_Letterbox.IsEmpty()) {
+        SDL_RenderClear(m_Renderer);
+        return;
+    }
+    Rect canvas = m_Letterbox.CanvasRectInOutput();
+    SDL_Rect clip{static_cast<int>(canvas.X), static_cast<int>(canvas.Y),
+                  static_cast<int>(std::lround(canvas.Width)), static_cast<int>(std::lround(canvas.Height))};
+    // The bars now, the canvas only when the frame's drawing does not begin by covering it: an
+    // opaque background would otherwise write every pixel twice.
+    const SDL_Rect bars[4] = {{0, 0, width, clip.y},
+                              {0, clip.y + clip.h, width, height - clip.y - clip.h},
+                              {0, clip.y, clip.x, clip.h},
+                              {clip.x + clip.w, clip.y, width - clip.x - clip.w, clip.h}};
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(m_Renderer, &bar);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(m_Renderer, &clip);
+    m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                    static_cast<float>(clip.h)};
+    m_CanvasClearPending = true;
+}
+
+void Renderer::EndFrame() {
+    ClearCanvasIfPending();
+}
+
+void Renderer::ClearCanvasIfPending() const {
+    if (!m_CanvasClearPending) {
+        return;
+    }
+    m_CanvasClearPending = false;
+    SDL_Rect canvas{static_cast<int>(m_CanvasClip.X), static_cast<int>(m_CanvasClip.Y),
+                    static_cast<int>(m_CanvasClip.Width), static_cast<int>(m_CanvasClip.Height)};
+    SDL_RenderSetClipRect(m_Renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SetDrawColour(m_Renderer, LetterboxColour);
+    SDL_RenderFillRect(m_Renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    ApplyClip();
 }
 
 void Renderer::PushClip(const Rect& rect) {
@@ -107,7 +146,7 @@ void Renderer::PopClip() {
     ApplyClip();
 }
 
-void Renderer::ApplyClip() {
+void Renderer::ApplyClip() const {
     const Rect& r = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
     SDL_Rect clip{static_cast<int>(std::lround(r.X)), static_cast<int>(std::lround(r.Y)),
                   static_cast<int>(std::lround(r.Width)), static_cast<int>(std::lround(r.Height))};
@@ -123,6 +162,7 @@ void Renderer::Clear(Rgba colour) {
         return;
     }
     SDL_FRect canvas = ToSdl(m_Letterbox.CanvasRectInOutput());
+    m_CanvasClearPending = false;
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     SetDrawColour(m_Renderer, colour);
     SDL_RenderFillRectF(m_Renderer, &canvas);
@@ -135,8 +175,17 @@ void Renderer::FillRect(const Rect& rect, Rgba colour) {
     }
     Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
     SDL_FRect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
+    if (m_CanvasClearPending && colour.A == 255 && m_Clips.empty() && area.x <= m_CanvasClip.X &&
+        area.y <= m_CanvasClip.Y && area.x + area.w >= m_CanvasClip.XMax() &&
+        area.y + area.h >= m_CanvasClip.YMax()) {
+        m_CanvasClearPending = false;  // this paints every pixel of the canvas
+    }
+    ClearCanvasIfPending();
     SetDrawColour(m_Renderer, colour);
+    // An opaque colour replaces what is there: no blending, the fast fill.
+    SDL_SetRenderDrawBlendMode(m_Renderer, colour.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(m_Renderer, &area);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
@@ -151,39 +200,14 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
         FillRect(rect, colour);
         return;
     }
-
-    // A fan around the centre: the outline is convex, so no triangle overlaps another and a
-    // translucent colour blends evenly.
-    int segments = std::clamp(static_cast<int>(std::ceil(r / 2.0f)), 2, 16);
-    SDL_Color c = ToSdl(colour);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(4 * (segments + 1) + 1);
-    vertices.push_back(SDL_Vertex{{topLeft.X + w / 2.0f, topLeft.Y + h / 2.0f}, c, {0.0f, 0.0f}});
-    const SDL_FPoint centres[4] = {{topLeft.X + r, topLeft.Y + r},
-                                   {topLeft.X + w - r, topLeft.Y + r},
-                                   {topLeft.X + w - r, topLeft.Y + h - r},
-                                   {topLeft.X + r, topLeft.Y + h - r}};
-    constexpr float Pi = 3.14159265358979f;
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = Pi + corner * (Pi / 2.0f);  // y grows downwards: left, top, right, bottom
-        for (int i = 0; i <= segments; ++i) {
-            float angle = start + (Pi / 2.0f) * static_cast<float>(i) / static_cast<float>(segments);
-            vertices.push_back(
-                SDL_Vertex{{centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)},
-                           c,
-                           {0.0f, 0.0f}});
-        }
-    }
-    int ring = static_cast<int>(vertices.size()) - 1;
-    std::vector<int> indices;
-    indices.reserve(ring * 3);
-    for (int i = 0; i < ring; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % ring);
-    }
-    SDL_RenderGeometry(m_Renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    // Whole pixels, so that corners and fills meet without a seam.
+    const int x0 = static_cast<int>(std::lround(topLeft.X));
+    const int y0 = static_cast<int>(std::lround(topLeft.Y));
+    const SDL_Rect area{x0, y0, static_cast<int>(std::lround(topLeft.X + w)) - x0,
+                        static_cast<int>(std::lround(topLeft.Y + h)) - y0};
+    const int pixels = std::min({static_cast<int>(std::lround(r)), area.w / 2, area.h / 2});
+    ClearCanvasIfPending();
+    m_Shapes.Fill(area, pixels, colour);
 }
 
 void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
@@ -208,6 +232,7 @@ void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vec
     if (valid.empty()) {
         return;
     }
+    ClearCanvasIfPending();
     SDL_RenderGeometry(m_Renderer, nullptr, output.data(), static_cast<int>(output.size()), valid.data(),
                        static_cast<int>(valid.size()));
 }
@@ -236,6 +261,7 @@ void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba 
     SDL_Rect target{static_cast<int>(std::lround(bottomLeft.X)),
                     static_cast<int>(std::lround(bottomLeft.Y)) - line.Height + line.Below, line.Width,
                     line.Height};
+    ClearCanvasIfPending();
     SDL_SetTextureAlphaMod(line.Texture, colour.A);
     SDL_RenderCopy(m_Renderer, line.Texture, nullptr, &target);
 }
@@ -255,10 +281,18 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     float height = static_cast<float>(image.Height) * fit;
     Vector2 topLeft = m_Letterbox.ToOutput(
         {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
-    SDL_FRect target{topLeft.X, topLeft.Y, width * m_Letterbox.Scale, height * m_Letterbox.Scale};
-    SDL_SetTextureColorMod(image.Texture, tint.R, tint.G, tint.B);
-    SDL_SetTextureAlphaMod(image.Texture, tint.A);
-    SDL_RenderCopyF(m_Renderer, image.Texture, nullptr, &target);
+    // The whole pixels a scaled copy covers, and the glyph scaled to them once.
+    const SDL_Rect target{static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y),
+                          static_cast<int>(width * m_Letterbox.Scale),
+                          static_cast<int>(height * m_Letterbox.Scale)};
+    SDL_Texture* scaled = m_ScaledGlyphs->Get(glyph, target.w, target.h);
+    if (scaled == nullptr) {
+        return;
+    }
+    ClearCanvasIfPending();
+    SDL_SetTextureColorMod(scaled, tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(scaled, tint.A);
+    SDL_RenderCopy(m_Renderer, scaled, nullptr, &target);
 }
 
 void Renderer::SetTextLanguage(std::string_view language) {
@@ -268,6 +302,7 @@ void Renderer::SetTextLanguage(std::string_view language) {
 }
 
 SurfacePtr Renderer::ReadPixels() const {
+    ClearCanvasIfPending();
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0) {

@@ -16,6 +16,8 @@
 #include "render/FontFace.h"
 #include "render/Letterbox.h"
 #include "render/RenderError.h"
+#include "render/RoundedShapes.h"
+#include "render/ScaledGlyphs.h"
 #include "render/SurfacePtr.h"
 
 struct SDL_Renderer;
@@ -60,6 +62,9 @@ public:
     // Fits the canvas into the current output size, paints the bars and clips drawing to the canvas.
     // Call once at the start of every frame.
     void BeginFrame();
+    // Call once the frame is drawn, before presenting: a frame that drew nothing shows a black
+    // canvas. (The canvas is cleared with the first drawing that does not cover it whole.)
+    void EndFrame();
     const Letterbox& GetLetterbox() const { return m_Letterbox; }
 
     // Fills the whole canvas.
@@ -111,7 +116,8 @@ private:
     };
     using CacheList = std::list<std::pair<std::string, CachedTexture>>;
 
-    void ApplyClip();
+    void ApplyClip() const;
+    void ClearCanvasIfPending() const;
     int PixelSize(int size) const;
     const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
     const CachedTexture& GlyphTexture(std::string_view glyph);
@@ -127,9 +133,12 @@ private:
     std::unique_ptr<FontChain> m_Text;
     Rect m_CanvasClip;          // output pixels
     std::vector<Rect> m_Clips;  // output pixels, innermost last
-    CacheList m_CacheOrder;     // most recent first
+    mutable bool m_CanvasClearPending = false;
+    CacheList m_CacheOrder;  // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
+    RoundedShapes m_Shapes;
+    std::unique_ptr<ScaledGlyphs> m_ScaledGlyphs;
 };
 
 }  // namespace engine::render

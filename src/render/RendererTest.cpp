@@ -141,6 +141,53 @@ TEST_F(RendererTest, RoundedRectRadiusIsClampedToHalfTheShorterSide) {
     EXPECT_TRUE(Same(At(*pixels, 101, 405), Background));
 }
 
+// Corners, bands and middle are drawn apart: where they meet, a translucent colour must not be
+// laid twice, and an opaque one must meet without a gap.
+TEST_F(RendererTest, RoundedRectPartsMeetWithoutSeamOrOverlap) {
+    m_Renderer->Clear({0, 0, 0, 255});
+    // Output x 100..300, y 344..444, corners of radius 20.
+    m_Renderer->FillRoundedRect({100, 400, 200, 100}, 20, {255, 255, 255, 128});
+    m_Renderer->FillRoundedRect({100, 100, 200, 100}, 20, Red);
+    SurfacePtr pixels = m_Renderer->ReadPixels();
+    const struct {
+        int X, Y;
+        const char* Where;
+    } points[] = {{119, 350, "corner beside the top band"}, {120, 350, "top band beside the corner"},
+                  {110, 363, "corner above the middle"},    {110, 364, "middle below the corner"},
+                  {280, 430, "lower right corner"},         {200, 394, "middle"},
+                  {279, 443, "bottom band's end"}};
+    for (const auto& point : points) {
+        Pixel p = At(*pixels, point.X, point.Y);
+        EXPECT_NEAR(p.R, 128, 2) << point.Where;
+        EXPECT_NEAR(p.G, 128, 2) << point.Where;
+        EXPECT_TRUE(Same(At(*pixels, point.X, point.Y + 300), Red)) << point.Where;
+    }
+}
+
+// The canvas is cleared lazily; nothing of the last frame may show through a frame that does not
+// paint over it, whether it draws a little or nothing.
+TEST_F(RendererTest, EachFrameStartsOnABlackCanvas) {
+    m_Renderer->FillRect({0, 0, 390, 844}, Red);
+    m_Renderer->EndFrame();
+    m_Renderer->BeginFrame();
+    m_Renderer->FillRect({0, 0, 10, 10}, Red);
+    SurfacePtr pixels = m_Renderer->ReadPixels();
+    EXPECT_TRUE(Same(At(*pixels, 5, 840), Red));
+    EXPECT_TRUE(Same(At(*pixels, 200, 400), Renderer::LetterboxColour));
+
+    m_Renderer->FillRect({0, 0, 390, 844}, Red);
+    m_Renderer->EndFrame();
+    m_Renderer->BeginFrame();
+    m_Renderer->EndFrame();
+    pixels = m_Renderer->ReadPixels();
+    EXPECT_TRUE(Same(At(*pixels, 200, 400), Renderer::LetterboxColour));
+
+    m_Renderer->BeginFrame();
+    m_Renderer->FillRect({0, 0, 390, 844}, Red);
+    pixels = m_Renderer->ReadPixels();
+    EXPECT_TRUE(Same(At(*pixels, 200, 400), Red));
+}
+
 TEST_F(RendererTest, TextDrawsInsideItsMeasuredBox) {
     Vector2 size = m_Renderer->MeasureText("Hello", 24);
     EXPECT_GT(size.X, 30.0f);

@@ -1,5 +1,6 @@
 #include "core/experience/ExperienceComponent.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,13 +24,15 @@ ExperienceComponent::ExperienceComponent(std::shared_ptr<ExperienceReportSchedul
 
 void ExperienceComponent::NextDay(Calendar& calendar) {
     const GameDate today = calendar.GetCurrentDate();
-    bool reported = false;
+    bool changed = false;
     std::string name;
     while (m_Schedule->NextDate(today, name)) {
+        // A finished course stays scheduled at its mark: its month changes nothing a screen shows.
+        const std::uint32_t before = m_Reporter->GetPeriods(name);
         m_Reporter->ReportItem(name, 1);
-        reported = true;
+        changed = changed || m_Reporter->GetPeriods(name) != before;
     }
-    if (reported) {
+    if (changed) {
         m_Dispatcher->Post();
     }
 }

@@ -227,6 +227,24 @@ TEST(ExperienceWorldTest, ACourseBecomesItsCompletedItemWhenItsMonthsAreDone) {
     EXPECT_TRUE(world.Held->GetItem("Education1"));
 }
 
+// The screens re-read the model on every update: a day whose only month is a finished course's
+// gives none, a day with a job's month gives one.
+TEST(ExperienceWorldTest, OnlyADayThatChangesACountUpdatesTheScreens) {
+    ExperienceWorld world(D(2023, 1, 1));
+    world.RunTo(D(2023, 1, 5));
+    world.Take("Education1");
+    world.RunTo(D(2023, 7, 6));
+    ASSERT_EQ(world.Months("Education1"), Finished);
+    world.Take("Job1.1");  // due on the 6th, the finished course on the 5th
+
+    const int updates = world.Updates.Count;
+    world.RunTo(D(2023, 8, 5));
+    EXPECT_EQ(world.Updates.Count, updates);
+    world.RunTo(D(2023, 8, 6));
+    EXPECT_EQ(world.Updates.Count, updates + 1);
+    EXPECT_EQ(world.Months("Job1.1"), 1u);
+}
+
 TEST(ExperienceWorldTest, SpeedingUpACourseFinishesItAtOnceWithOneUpdate) {
     ExperienceWorld world(D(2023, 1, 1));
     world.Take("Education1");

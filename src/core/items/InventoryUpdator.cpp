@@ -19,16 +19,25 @@ InventoryUpdator::InventoryUpdator(std::shared_ptr<const IExperience> experience
 }
 
 void InventoryUpdator::DoUpdate() {
+    std::vector<InventoryItemPtr> items = m_Source->GetAllItems();
+    std::vector<std::pair<const IInventoryItem*, bool>> split;
+    split.reserve(items.size());
+    for (const InventoryItemPtr& item : items) {
+        const auto* temporal = dynamic_cast<const ITemporalItem*>(item.get());
+        split.emplace_back(item.get(),
+                           temporal && m_Experience->GetPeriods(item->Name()) < temporal->Duration());
+    }
+    // The split holds the items it was made of, so an address seen again is the same item; only
+    // this writes the split.
+    if (m_Split && split == *m_Split) {
+        return;
+    }
     m_Target->Main.Clear();
     m_Target->Temporal.Clear();
-    for (InventoryItemPtr& item : m_Source->GetAllItems()) {
-        const auto* temporal = dynamic_cast<const ITemporalItem*>(item.get());
-        if (temporal && m_Experience->GetPeriods(item->Name()) < temporal->Duration()) {
-            m_Target->Temporal.AddItem(std::move(item));
-        } else {
-            m_Target->Main.AddItem(std::move(item));
-        }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        (split[i].second ? m_Target->Temporal : m_Target->Main).AddItem(std::move(items[i]));
     }
+    m_Split = std::move(split);
 }
 
 }  // namespace GameCore

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/items/IExperience.h"
 #include "core/items/Inventory.h"
@@ -12,7 +15,8 @@ namespace GameCore {
 
 // Splits the held items for the screens before they refresh: courses still in progress go to
 // Temporal, everything else to Main. Runs once when made and on every update post, ahead of the
-// screens (priority -100); whoever owns the dispatcher registers it.
+// screens (priority -100); whoever owns the dispatcher registers it. A post that finds the same
+// items in the same state leaves the split as it is.
 class InventoryUpdator final : public ProjectUtils::IUpdateDispatcher::IPriorityObserver {
 public:
     static constexpr int UpdatePriority = -100;
@@ -30,6 +34,9 @@ private:
     std::shared_ptr<const IExperience> m_Experience;
     std::shared_ptr<const Inventory> m_Source;
     std::shared_ptr<InventoryGroup> m_Target;
+    // The items of the last split in order, each with whether it went to Temporal; none before the
+    // first.
+    std::optional<std::vector<std::pair<const IInventoryItem*, bool>>> m_Split;
 };
 
 }  // namespace GameCore

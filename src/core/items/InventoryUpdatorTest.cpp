@@ -66,6 +66,23 @@ TEST_F(InventoryUpdatorTest, EveryUpdatePostSplitsAgainFromScratch) {
     EXPECT_FALSE(m_Group->Temporal.HasItems());
 }
 
+// A post that finds nothing changed leaves the split alone, but an item held anew under the same
+// name, in the same place, is a change.
+TEST_F(InventoryUpdatorTest, AnItemHeldAnewUnderItsNameReplacesTheOldInTheSplit) {
+    Hold("Food2");
+    Hold("Job1.1");
+    InventoryUpdator updator(m_Experience, m_Held, m_Group);
+    const InventoryItemPtr first = m_Group->Main.GetItem("Food2");
+    updator.OnUpdate();
+    EXPECT_EQ(m_Group->Main.GetItem("Food2"), first);
+
+    Hold("Food2");
+    ASSERT_NE(m_Held->GetItem("Food2"), first);
+    updator.OnUpdate();
+    EXPECT_EQ(m_Group->Main.GetItem("Food2"), m_Held->GetItem("Food2"));
+    EXPECT_EQ(m_Group->Main.GetAllItemsNames(), (std::vector<std::string>{"Food2", "Job1.1"}));
+}
+
 // Records what reaches the chain behind the decorator.
 class RecordingProcessor final : public IItemsProcessor {
 public:

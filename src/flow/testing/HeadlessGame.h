@@ -147,7 +147,11 @@ public:
     // What quitting does: the pause saves, then the write is waited for.
     void Quit() {
         Engine().SetApplicationPause(true);
-        if (auto processor = Game->GetContexts().Root().TryResolve<SaveSystem::SaveProcessor>()) {
+        // The processor lives in the project context; a test may have bound one in the root.
+        di::Contexts& contexts = Game->GetContexts();
+        auto processor = contexts.HasProject() ? contexts.Project().TryResolve<SaveSystem::SaveProcessor>()
+                                               : contexts.Root().TryResolve<SaveSystem::SaveProcessor>();
+        if (processor) {
             processor->WaitForWrites();
         }
     }

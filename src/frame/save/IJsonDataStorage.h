@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "frame/save/SaveJson.h"
+#include "frame/save/ValueContainers.h"
 #include "platform/Files.h"
 
 namespace SaveSystem {
@@ -27,6 +28,11 @@ public:
     // Stores the object; gives why it was not stored, nothing when it was. Runs on the save thread,
     // one call at a time.
     virtual std::error_code Save(Json state) = 0;
+    // Stores the records given, in their order. A storage that writes text may convert them one by
+    // one instead of building the whole object first; by default the object is built and stored.
+    virtual std::error_code SaveRecords(const DictionaryWriteValueContainer& records) {
+        return Save(records.ToJson());
+    }
 };
 
 }  // namespace SaveSystem

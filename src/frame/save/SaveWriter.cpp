@@ -56,7 +56,7 @@ void SaveWriter::Run() {
             lock.unlock();
             // Either way the files keep their previous contents; the next save writes again.
             try {
-                if (const std::error_code error = m_Storage->Save(values.ToJson())) {
+                if (const std::error_code error = m_Storage->SaveRecords(values)) {
                     failure = ToSaveFailure(error);
                 }
             } catch (...) {

@@ -168,7 +168,38 @@ std::error_code TwoFilesJsonDataStorage::Save(Json state) {
     const std::uint64_t revision = NextRevision(m_CurrentRevision.load());
     state[std::string(RevisionKey)] = revision;
     // A text that is not valid UTF-8 must not stop every save from then on.
-    const std::string bytes = state.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Write(revision, state.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::error_code TwoFilesJsonDataStorage::SaveRecords(const DictionaryWriteValueContainer& records) {
+    const std::uint64_t revision = NextRevision(m_CurrentRevision.load());
+    const std::string revisionKey(RevisionKey);
+    // As the whole object's compact text: members in order, the revision in place of a stored one
+    // or last.
+    std::string bytes = "{";
+    bool revisionWritten = false;
+    for (const auto& entry : records.GetValues()) {
+        if (bytes.size() > 1) {
+            bytes += ',';
+        }
+        bytes += Json(entry.Key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        bytes += ':';
+        if (entry.Key == revisionKey) {
+            bytes += Json(revision).dump();
+            revisionWritten = true;
+        } else {
+            bytes += entry.Value ? entry.Value->ToJson().dump(-1, ' ', false, Json::error_handler_t::replace)
+                                 : std::string("null");
+        }
+    }
+    if (!revisionWritten) {
+        bytes += (bytes.size() > 1 ? ",\"" : "\"") + revisionKey + "\":" + Json(revision).dump();
+    }
+    bytes += '}';
+    return Write(revision, bytes);
+}
+
+std::error_code TwoFilesJsonDataStorage::Write(std::uint64_t revision, const std::string& bytes) {
     const fs::path& path = PathOf(revision);
     std::error_code error;
     if (!platform::WriteFileAtomically(path, bytes, error)) {

@@ -42,6 +42,9 @@ public:
     // interrupted writes left behind.
     Json Load(const ReadableCheck& isReadable) override;
     std::error_code Save(Json state) override;
+    // The same bytes as the object of the records would give, each record converted and written
+    // out on its own.
+    std::error_code SaveRecords(const DictionaryWriteValueContainer& records) override;
 
     // The revision last loaded or written; 0 before any.
     std::uint64_t CurrentRevision() const { return m_CurrentRevision.load(); }
@@ -58,6 +61,7 @@ public:
 
 private:
     const std::filesystem::path& PathOf(std::uint64_t revision) const;
+    std::error_code Write(std::uint64_t revision, const std::string& bytes);
     // Renames (or copies) a damaged file beside the saves and drops the oldest kept beyond
     // KeptDamagedFiles.
     void KeepAside(const std::filesystem::path& path, std::string_view why, bool copy);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -210,6 +211,49 @@ TEST_F(TwoFilesTest, AStoredRevisionIsReplacedInPlace) {
 TEST_F(TwoFilesTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
     storage.Save(Json{{"Name", std::string("Ann\xff")}});
     EXPECT_EQ(Read(SavePath()), "{\"Name\":\"Ann\xef\xbf\xbd\",\"Revision\":1}");
+}
+
+// Records written one by one must give the very bytes of their whole object: the files players
+// have and the ones written from now on are one format.
+TEST_F(TwoFilesTest, RecordsWrittenOneByOneGiveTheBytesOfTheirObject) {
+    struct Case {
+        const char* Name;
+        std::function<void(DictionaryWriteValueContainer&)> Fill;
+    };
+    const Case cases[] = {
+        {"none", [](DictionaryWriteValueContainer&) {}},
+        {"values in order",
+         [](DictionaryWriteValueContainer& c) {
+             c.SetValue("B", 1);
+             c.SetValue("A", std::string("Zo\xc3\xab \"quoted\"\n"));
+             c.SetValue("List", std::vector<double>{0.1, 1e300, -2.5});
+             c.SetValue("Nothing", std::optional<int>());
+         }},
+        {"a key stored again keeps its first place",
+         [](DictionaryWriteValueContainer& c) {
+             c.SetValue("X", 1);
+             c.SetValue("Y", 2);
+             c.SetValue("X", 3);
+         }},
+        {"a stored revision is replaced in place",
+         [](DictionaryWriteValueContainer& c) {
+             c.SetValue("Revision", 99);
+             c.SetValue("X", 1);
+         }},
+        {"text that is not UTF-8",
+         [](DictionaryWriteValueContainer& c) { c.SetValue("Name", std::string("Ann\xff")); }},
+        {"a key that needs escaping",
+         [](DictionaryWriteValueContainer& c) { c.SetValue("Tab\there", true); }},
+    };
+    for (const Case& c : cases) {
+        platform::testing::TempFolder byObject;
+        platform::testing::TempFolder byRecords;
+        DictionaryWriteValueContainer records;
+        c.Fill(records);
+        ASSERT_FALSE(TwoFilesJsonDataStorage(byObject.Path()).Save(records.ToJson())) << c.Name;
+        ASSERT_FALSE(TwoFilesJsonDataStorage(byRecords.Path()).SaveRecords(records)) << c.Name;
+        EXPECT_EQ(Read(byRecords.Path() / "Save"), Read(byObject.Path() / "Save")) << c.Name;
+    }
 }
 
 TEST_F(TwoFilesTest, AFailedWriteNeverSendsTheNextWriteOverTheLastGoodSave) {

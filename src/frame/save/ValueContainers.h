@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,7 @@ protected:
 
 private:
     std::vector<Entry> m_Values;
+    std::unordered_map<std::string, std::size_t> m_Index;  // key -> place in m_Values
 };
 
 // Converts every record at once into a JSON object: its own, or one given to it.

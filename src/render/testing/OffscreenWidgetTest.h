@@ -10,11 +10,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "render/Renderer.h"
-#include "render/WidgetRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/EventSystem.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
 
 namespace engine::render::testing {
 
@@ -55,6 +55,7 @@ protected:
         m_Engine.SetRenderer([this] {
             m_Renderer->BeginFrame();
             m_Widgets->Draw(m_Engine.GetScenes());
+            m_Renderer->EndFrame();
         });
     }
     void TearDown() override {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine::render {
+
+// Colour emoji already scaled to the pixel size they are drawn at: the emoji font holds bitmaps
+// of one size only, and scaling one in every frame costs more than copying it. Scaled with the
+// same linear filter a scaled copy uses, so they look the same. The least recently drawn go first.
+class ScaledGlyphs {
+public:
+    static constexpr std::size_t DefaultCapacity = 256;
+
+    // Borrows renderer and font, which must outlive this.
+    ScaledGlyphs(SDL_Renderer* renderer, _TTF_Font* font, std::size_t capacity = DefaultCapacity);
+    ~ScaledGlyphs();
+    ScaledGlyphs(const ScaledGlyphs&) = delete;
+    ScaledGlyphs& operator=(const ScaledGlyphs&) = delete;
+
+    // The glyph (UTF-8, may be a sequence) as a white-tinted texture of width x height pixels;
+    // null when the font cannot draw it or the size is empty.
+    SDL_Texture* Get(std::string_view glyph, int width, int height);
+
+    std::size_t GetCachedCount() const { return m_Order.size(); }
+
+private:
+    struct Entry {
+        std::string Key;
+        SDL_Texture* Texture = nullptr;
+    };
+    using Order = std::list<Entry>;
+
+    SDL_Texture* Make(std::string_view glyph, int width, int height) const;
+
+    SDL_Renderer* m_Renderer;
+    _TTF_Font* m_Font;
+    std::size_t m_Capacity;
+    Order m_Order;  // most recent first
+    std::unordered_map<std::string, Order::iterator> m_Index;
+};
+
+}  // namespace engine::render

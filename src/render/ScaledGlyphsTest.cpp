@@ -1,0 +1,65 @@
+#include "render/ScaledGlyphs.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "render/Renderer.h"
+
+namespace engine::render {
+namespace {
+
+class ScaledGlyphsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(TTF_Init(), 0);
+    }
+    static void TearDownTestSuite() {
+        TTF_Quit();
+        SDL_Quit();
+    }
+    void SetUp() override {
+        m_Window = SDL_CreateWindow("test", 0, 0, 100, 100, SDL_WINDOW_HIDDEN);
+        m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(m_Sdl, nullptr) << SDL_GetError();
+        m_Font = TTF_OpenFont(std::string(Renderer::DefaultEmojiFontPath).c_str(), Renderer::EmojiNativeSize);
+        if (m_Font == nullptr) {
+            GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+        }
+    }
+    void TearDown() override {
+        if (m_Font != nullptr) {
+            TTF_CloseFont(m_Font);
+        }
+        SDL_DestroyRenderer(m_Sdl);
+        SDL_DestroyWindow(m_Window);
+    }
+
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Sdl = nullptr;
+    TTF_Font* m_Font = nullptr;
+};
+
+TEST_F(ScaledGlyphsTest, OneTexturePerGlyphAndSizeWithinTheCapacity) {
+    ScaledGlyphs glyphs(m_Sdl, m_Font, 2);
+    const char* star = "\xE2\xAD\x90";
+    SDL_Texture* small = glyphs.Get(star, 20, 20);
+    ASSERT_NE(small, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(small, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 20);
+    EXPECT_EQ(height, 20);
+    EXPECT_EQ(glyphs.Get(star, 20, 20), small) << "drawn again at the size: scaled once";
+    EXPECT_NE(glyphs.Get(star, 30, 30), small);
+    EXPECT_EQ(glyphs.GetCachedCount(), 2u);
+    glyphs.Get("\xE2\x9D\xA4\xEF\xB8\x8F", 20, 20);
+    EXPECT_EQ(glyphs.GetCachedCount(), 2u) << "the least recently drawn went";
+    EXPECT_EQ(glyphs.Get(star, 0, 20), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::render
