@@ -5,6 +5,7 @@
 
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
+#include "currencies/tickets/TicketsBalance.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
@@ -108,6 +109,58 @@ TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndA
 
     ServerTime->Advance(120.0);
     Game->Tick(90);
+    EXPECT_EQ(energy->GetCurrentEnergy(), 300);
+    EXPECT_FALSE(layer->Find("TimerLayer")->IsActiveInHierarchy());
+    EXPECT_FALSE(Resolve<Vizorado::Vizorado>()->GetTimer().IsStarted());
+}
+
+// Until videos exist the upgrade and the refill are paid with their tickets; short of them the
+// machine stays as it is and says so.
+TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillArePaidWithTicketsAndRefusedWithoutThem) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.3");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    engine::GameObject* layer = OpenMachine();
+    ASSERT_NE(layer, nullptr);
+    auto tickets = Resolve<Tickets::TicketsBalance>();
+    tickets->Spend(tickets->Value());
+    EXPECT_EQ(Text(*layer, "Controls/Upgrade/Price"), "1") << "the coins of a full machine, 150, in tickets";
+
+    Player->Tap(*layer->Find("Controls/Upgrade"));
+    Game->Tick(10);
+    EXPECT_EQ(Text(*layer, "Level"), "1 lvl");
+    EXPECT_EQ(Text(*layer, "PerClick"), "0.5 per tap");
+    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible());
+    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText(),
+              "Not enough tickets");
+
+    tickets->Add(3);
+    const std::string rise = Text(*layer, "Controls/Upgrade/Amount");
+    Player->Tap(*layer->Find("Controls/Upgrade"));
+    Game->Tick(2);
+    EXPECT_EQ(tickets->Value(), 2u);
+    EXPECT_EQ(Text(*layer, "Level"), "2 lvl");
+    EXPECT_EQ(rise, "0.25 per tap") << "the least rise, with a loader's pay";
+    EXPECT_EQ(Text(*layer, "PerClick"), "0.75 per tap");
+
+    // The refill: two minutes left cost four tickets at thirty seconds a ticket.
+    auto energy = Resolve<Vizorado::VizoradoEnergy>();
+    energy->Reset(1);
+    Player->Tap(*layer->Find("Machine"));
+    Game->Tick(2);
+    ASSERT_TRUE(layer->Find("TimerLayer")->IsActiveInHierarchy());
+    EXPECT_EQ(Text(*layer, "TimerLayer/SpeedUp/Price"), "4");
+    Player->Tap(*layer->Find("TimerLayer/SpeedUp"));
+    Game->Tick(2);
+    EXPECT_EQ(energy->GetCurrentEnergy(), 0) << "two tickets are not enough";
+    EXPECT_EQ(tickets->Value(), 2u);
+    ServerTime->Advance(60.0);
+    Game->Tick(2);
+    EXPECT_EQ(Text(*layer, "TimerLayer/SpeedUp/Price"), "2") << "the price follows the time left";
+    Player->Tap(*layer->Find("TimerLayer/SpeedUp"));
+    Game->Tick(2);
+    EXPECT_EQ(tickets->Value(), 0u);
     EXPECT_EQ(energy->GetCurrentEnergy(), 300);
     EXPECT_FALSE(layer->Find("TimerLayer")->IsActiveInHierarchy());
     EXPECT_FALSE(Resolve<Vizorado::Vizorado>()->GetTimer().IsStarted());

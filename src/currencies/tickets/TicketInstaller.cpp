@@ -1,9 +1,14 @@
 #include "currencies/tickets/TicketInstaller.h"
 
+#include "core/speedup/ads/RewardedVideoRewardActivator.h"
+#include "core/speedup/ads/SpeedUpTable.h"
+#include "currencies/tickets/CoinsToTicketsConvertor.h"
 #include "currencies/tickets/ITicketsObserver.h"
+#include "currencies/tickets/RewardedVideoTicketsLauncher.h"
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "currencies/tickets/TicketsBalance.h"
 #include "currencies/tickets/TicketsDispatcher.h"
+#include "currencies/tickets/TicketsManager.h"
 #include "currencies/tickets/TicketsProcessor.h"
 #include "currencies/tickets/TicketsProcessorDecorator.h"
 #include "currencies/tickets/TicketsReporter.h"
@@ -27,6 +32,23 @@ void TicketInstaller::InstallBindings(di::Container& container) {
     container.Bind<SaveSystem::ISaveHandler>().To<TicketSaveHandler>().AsSingle();
     container.Bind<ITicketsObserver>().To<TicketsReporter>().AsSingle();
     container.Bind<Statistics::IUserPropsSource>().To<UserPropsSource>().AsSingle();
+    // Until videos can be shown, a video's place is paid with its tickets. The registries read
+    // every price and reward when first asked, once all features have bound theirs.
+    container.Bind<Ads::CoinsToTicketsConvertor>()
+        .FromMethod([] {
+            return std::make_shared<Ads::CoinsToTicketsConvertor>(
+                Ads::CoinsToTicketsConvertor::CoinsToTicketsConvertTable());
+        })
+        .AsSingle();
+    container.Bind<Ads::SpeedUpTable>()
+        .FromMethod([] {
+            return std::make_shared<Ads::SpeedUpTable>(Ads::SpeedUpTable::TicketsSpeedUpTable(),
+                                                       Ads::SpeedUpTable::VideoSpeedUpTable());
+        })
+        .AsSingle();
+    container.Bind<Ads::TicketsManager>().AsSingle();
+    container.Bind<Ads::RewardedVideoRewardActivator>().AsSingle();
+    container.Bind<Ads::RewardedVideoTicketsLauncher>().AsSingle();
 }
 
 }  // namespace Tickets

@@ -10,6 +10,7 @@
 #include "engine/widgets/Toggle.h"
 #include "flow/newgame/KeyboardHandleBehaviour.h"
 #include "flow/newgame/names/NameFieldBehaviour.h"
+#include "util/audio/SoundLibrary.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace NewGame {
@@ -33,6 +34,7 @@ constexpr ScreenKit::TextStyle ButtonText =
 
 Controller& NewGameScene::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
+    Quenby::Audio::SoundLibrary::AddTo(*canvas);
     ScreenKit::Stretch(*canvas);
     engine::widgets::Image* background = ScreenKit::Icon(*canvas);
     background->SetColour(BackgroundColour);

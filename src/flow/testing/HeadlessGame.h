@@ -19,7 +19,7 @@
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Settings.h"
-#include "platform/audio/AudioMixer.h"
+#include "platform/audio/testing/FakeAudioOutput.h"
 #include "platform/testing/FakeClocks.h"
 #include "platform/testing/FakeEnvironment.h"
 #include "platform/testing/RecordingUrlOpener.h"
@@ -56,7 +56,7 @@ public:
         services.RealClock = RealClock;
         services.BootClock = BootClock;
         services.Languages = std::make_shared<EnglishPreference>();
-        services.Audio = std::make_shared<platform::AudioMixer>();
+        services.Audio = Audio;
         services.UrlOpener = UrlOpener;
         Game = std::make_unique<GameApplication>(std::move(services));
         Events = std::make_unique<engine::widgets::EventSystem>(Game->GetEngine());
@@ -163,6 +163,9 @@ public:
         std::make_shared<platform::testing::FakeBootClock>(3600.0);
     std::shared_ptr<platform::testing::RecordingUrlOpener> UrlOpener =
         std::make_shared<platform::testing::RecordingUrlOpener>();
+    // Every player the game made, to hear what it played.
+    std::shared_ptr<platform::testing::FakeAudioOutput> Audio =
+        std::make_shared<platform::testing::FakeAudioOutput>();
     std::unique_ptr<GameApplication> Game;
     std::unique_ptr<engine::widgets::EventSystem> Events;
 };

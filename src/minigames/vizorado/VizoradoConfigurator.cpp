@@ -3,15 +3,23 @@
 #include "core/catalogue/JobLibrary.h"
 #include "core/guards/JobGuardInfo.h"
 #include "core/payments/PaymentsList.h"
+#include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
+#include "core/speedup/ads/DefaultInstantSpeedUpTicketsCostComponent.h"
+#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
+#include "core/speedup/ads/ITicketsCostComponent.h"
+#include "core/speedup/ads/SpeedUpTable.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "minigames/MainViewButtonClient.h"
 #include "minigames/vizorado/IVizoradoUpgradeChecker.h"
+#include "minigames/vizorado/RewardedVideoVizoradoUpgradeRewardActivator.h"
+#include "minigames/vizorado/RewardedVideoVizoradoUpgradeTicketsCostComponent.h"
 #include "minigames/vizorado/SaveHandler.h"
 #include "minigames/vizorado/Vizorado.h"
 #include "minigames/vizorado/VizoradoEnergy.h"
 #include "minigames/vizorado/VizoradoIncomeCalculator.h"
+#include "minigames/vizorado/VizoradoSpeedUpInfo.h"
 #include "minigames/vizorado/VizoradoUpgradeCheckerStub.h"
 #include "minigames/vizorado/VizoradoValues.h"
 #include "minigames/vizorado/screen/VizoradoTemplates.h"
@@ -44,6 +52,26 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
         .FromMethod([] { return std::make_shared<VizoradoEnergy>(MaxEnergy); })
         .AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
+    container.Bind<Ads::ITicketsCostComponent>()
+        .To<RewardedVideoVizoradoUpgradeTicketsCostComponent>()
+        .AsSingle();
+    container.Bind<Ads::IRewardedVideoRewardActivator>()
+        .To<RewardedVideoVizoradoUpgradeRewardActivator>()
+        .AsSingle();
+    // The refill's speed-up: the shared instant speed-up over the machine's countdown.
+    container.Bind<VizoradoSpeedUpInfo>().AsSingle();
+    container.Bind<Ads::IRewardedVideoRewardActivator>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<Ads::IRewardedVideoRewardActivator> {
+            return std::make_shared<Ads::DefaultInstantSpeedUpRewardActivator>(
+                context.Resolve<Ads::SpeedUpTable>(), context.Resolve<VizoradoSpeedUpInfo>());
+        })
+        .AsSingle();
+    container.Bind<Ads::ITicketsCostComponent>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<Ads::ITicketsCostComponent> {
+            return std::make_shared<Ads::DefaultInstantSpeedUpTicketsCostComponent>(
+                context.Resolve<Ads::SpeedUpTable>(), context.Resolve<VizoradoSpeedUpInfo>());
+        })
+        .AsSingle();
     container.Bind<UpgradeValuesCounter>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<UpgradeValuesCounter>(

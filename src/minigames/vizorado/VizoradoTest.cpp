@@ -6,6 +6,10 @@
 
 #include "core/money/Balance.h"
 #include "core/payments/testing/FakePayments.h"
+#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
+#include "core/speedup/ads/ITicketsCostComponent.h"
+#include "core/speedup/ads/SpeedUpTable.h"
+#include "currencies/tickets/CoinsToTicketsConvertor.h"
 #include "di/Container.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/ISaveHandler.h"
@@ -16,7 +20,9 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 #include "minigames/vizorado/VizoradoEnergy.h"
 #include "minigames/vizorado/VizoradoIncomeCalculator.h"
+#include "minigames/vizorado/VizoradoSpeedUpInfo.h"
 #include "minigames/vizorado/VizoradoValues.h"
+#include "minigames/vizorado/VizoradoVideoLocations.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace Vizorado {
@@ -115,6 +121,80 @@ TEST_F(VizoradoTest, AnUpgradeAddsAShareOfTheJobIncomeAndNeverLessThanAQuarter) 
     Payments.SetNet(300);
     Get<VizoradoValues>()->Upgrade();
     EXPECT_EQ(Pays(4), (std::vector<double>{1, 0, 1, 1})) << "0.75 a tap";
+}
+
+// The machine's videos as the tickets road reaches them: by location, among every binding.
+class VizoradoVideosTest : public VizoradoTest {
+protected:
+    VizoradoVideosTest() {
+        Container.Bind<Ads::CoinsToTicketsConvertor>().FromInstance(
+            std::make_shared<Ads::CoinsToTicketsConvertor>(
+                Ads::CoinsToTicketsConvertor::CoinsToTicketsConvertTable()));
+        Container.Bind<Ads::SpeedUpTable>().FromInstance(std::make_shared<Ads::SpeedUpTable>(
+            Ads::SpeedUpTable::TicketsSpeedUpTable(), Ads::SpeedUpTable::VideoSpeedUpTable()));
+    }
+    template <class T>
+    std::shared_ptr<T> At(Ads::RewardedVideoLocation location) {
+        std::shared_ptr<T> found;
+        for (const auto& binding : Container.ResolveAll<T>()) {
+            for (auto at : binding->Locations()) {
+                if (at == location) {
+                    EXPECT_EQ(found, nullptr) << "one binding a location";
+                    found = binding;
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(VizoradoVideosTest, TheUpgradeCostsTheTicketsOfAFullMachineAndRaisesLevelAndPay) {
+    auto price = At<Ads::ITicketsCostComponent>(Ads::VizoradoVideoLocations::VizoradoUpgrade);
+    auto upgrade = At<Ads::IRewardedVideoRewardActivator>(Ads::VizoradoVideoLocations::VizoradoUpgrade);
+    ASSERT_NE(price, nullptr);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(price->GetRequiredTicketsCount({Ads::VizoradoVideoLocations::VizoradoUpgrade, {}}), 1u)
+        << "150 coins";
+    Payments.SetNet(30000);
+    upgrade->Activate(Ads::VizoradoVideoLocations::VizoradoUpgrade, {}, true);
+    EXPECT_EQ(Get<Upgrader>()->GetLvl(), 1);
+    EXPECT_NEAR(Get<VizoradoValues>()->GetIncomePerClick().ToDouble(), 10.5, 1e-9);
+    Load({{"Vizorado", {{"CurrentEnergy", 300}, {"IncomePerClick", {{"Value", 10.0}}}}}});
+    EXPECT_EQ(price->GetRequiredTicketsCount({Ads::VizoradoVideoLocations::VizoradoUpgrade, {}}), 2u)
+        << "3000 coins";
+}
+
+TEST_F(VizoradoVideosTest, TheRefillsSpeedUpShortensTheCountdownOrRefillsWhenItCoversTheRest) {
+    auto info = Get<VizoradoSpeedUpInfo>();
+    auto energy = Get<VizoradoEnergy>();
+    auto& timer = Get<::Vizorado::Vizorado>()->GetTimer();
+    int refills = 0;
+    energy->RefilledEvent.AddListener([&refills] { ++refills; });
+    struct Case {
+        std::chrono::seconds Left;
+        std::chrono::seconds SpeedUp;
+        std::chrono::seconds Rest;  // 0: refilled
+    };
+    for (const Case c : {Case{60s, 90s, 0s}, Case{120s, 90s, 30s}, Case{60s, 60s, 0s}}) {
+        energy->Reset(0);
+        StartCooldown();
+        Clock->Advance(120s - c.Left);
+        EXPECT_EQ(info->GetRemainAndTotalDuration({}),
+                  std::make_pair(std::chrono::duration_cast<platform::TimeSpan>(c.Left),
+                                 std::chrono::duration_cast<platform::TimeSpan>(2min)));
+        const int refilled = refills;
+        info->SpeedUp({}, c.SpeedUp);
+        if (c.Rest == 0s) {
+            EXPECT_EQ(energy->GetCurrentEnergy(), 300) << c.Left.count();
+            EXPECT_EQ(refills, refilled + 1);
+            EXPECT_FALSE(timer.IsStarted());
+        } else {
+            EXPECT_EQ(energy->GetCurrentEnergy(), 0);
+            EXPECT_TRUE(timer.IsStarted()) << "restarted now";
+            EXPECT_EQ(timer.GetRemainingTime(), c.Rest);
+            EXPECT_EQ(timer.GetPeriod(), c.Rest);
+        }
+    }
 }
 
 TEST_F(VizoradoTest, ACooldownSavedRefillsWhenItsTimeHasPassedByTheNextLoadOrWaitsForTheScreen) {

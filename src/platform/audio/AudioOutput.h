@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,20 @@ public:
 // A short sine tone with soft edges, for sounds made in code.
 std::shared_ptr<const AudioClip> MakeTone(std::string name, float frequency, float seconds,
                                           float volume = 0.3f, int sampleRate = 44100);
+
+// One stretch of a sound made in code: a sine gliding from one pitch to another, or noise.
+struct ToneStep {
+    float FromFrequency = 440.0f;
+    float ToFrequency = 440.0f;
+    float Seconds = 0.1f;
+    float Volume = 0.3f;
+    // How fast the stretch dies away, per second; 0 holds it level.
+    float Decay = 0.0f;
+    bool Noise = false;
+};
+
+// The steps one after the other, each with soft edges; the noise is the same on every run.
+std::shared_ptr<const AudioClip> MakeSteps(std::string name, std::span<const ToneStep> steps,
+                                           int sampleRate = 44100);
 
 }  // namespace platform

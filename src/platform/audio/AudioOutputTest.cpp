@@ -26,6 +26,47 @@ TEST(ToneTest, AToneHasItsLengthAndStaysWithinItsVolume) {
     EXPECT_TRUE(MakeTone("None", 440, -1.0f)->Samples.empty());
 }
 
+TEST(ToneTest, StepsFollowEachOtherGlideAndDieAway) {
+    const ToneStep steps[] = {{100.0f, 100.0f, 0.5f, 0.4f}, {100.0f, 300.0f, 0.5f, 0.4f, 8.0f}};
+    auto clip = MakeSteps("Chirp", steps, 8000);
+    EXPECT_EQ(clip->Name, "Chirp");
+    ASSERT_EQ(clip->Samples.size(), 8000u);
+    auto peak = [&clip](std::size_t from, std::size_t to) {
+        float p = 0.0f;
+        for (std::size_t i = from; i < to; ++i) {
+            p = std::max(p, std::abs(clip->Samples[i]));
+        }
+        return p;
+    };
+    EXPECT_NEAR(peak(0, 4000), 0.4f, 0.01f);
+    EXPECT_LT(peak(7000, 8000), 0.4f * std::exp(-8.0f * 0.37f)) << "the second step dies away";
+    // Zero crossings count the pitch: 100 Hz gives about 100 in the first half second, the glide
+    // to 300 Hz about twice that in the second.
+    auto crossings = [&clip](std::size_t from, std::size_t to) {
+        int n = 0;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            n += (clip->Samples[i - 1] < 0.0f) != (clip->Samples[i] < 0.0f) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_NEAR(crossings(0, 4000), 100, 3);
+    EXPECT_NEAR(crossings(4000, 8000), 200, 6);
+}
+
+TEST(ToneTest, NoiseIsTheSameOnEveryRunAndStaysWithinItsVolume) {
+    const ToneStep noise[] = {{0.0f, 0.0f, 0.1f, 0.5f, 0.0f, true}};
+    auto first = MakeSteps("Noise", noise, 8000);
+    EXPECT_EQ(first->Samples, MakeSteps("Noise", noise, 8000)->Samples);
+    ASSERT_EQ(first->Samples.size(), 800u);
+    float peak = 0.0f;
+    for (float s : first->Samples) {
+        peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_LE(peak, 0.5f);
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_TRUE(MakeSteps("Nothing", {}, 8000)->Samples.empty());
+}
+
 std::shared_ptr<const AudioClip> Steady(float value, int count, int rate = 100) {
     auto clip = std::make_shared<AudioClip>();
     clip->SampleRate = rate;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "frame/objects/Injectable.h"
 #include "ui/main/MainScreen.h"
+#include "util/audio/SoundLibrary.h"
 
 namespace GameView {
 
@@ -29,6 +30,7 @@ void GameSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject* loop = scene.Find("Canvas")->CreateChild("GameLoop");
     loop->AddComponent<TickerBehaviour>();
     loop->AddComponent<GameLoopBehaviour>();
+    Quenby::Audio::SoundLibrary::AddTo(*scene.Find("Canvas"));
 }
 
 }  // namespace GameView

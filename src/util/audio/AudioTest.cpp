@@ -19,6 +19,7 @@
 #include "util/audio/SoundController.h"
 #include "util/audio/SoundInitializator.h"
 #include "util/audio/SoundInstaller.h"
+#include "util/audio/SoundLibrary.h"
 #include "util/audio/SoundName.h"
 #include "util/audio/SoundState.h"
 #include "util/buttons/ButtonAnimation.h"
@@ -331,6 +332,46 @@ TEST_F(AudioComponentsTest, TheDefaultFlashDarkensToGreyAndRestsOnWhite) {
     EXPECT_NEAR(darkest, 164, 12);
     EXPECT_FALSE(animation->IsAnimating());
     EXPECT_EQ(image->GetColour(), (engine::Rgba{255, 255, 255, 255}));
+}
+
+// The game's clips: one for every sound name, each its own, short and within full scale.
+TEST(SoundLibraryTest, EverySoundHasAShortClipOfItsOwn) {
+    const std::vector<Sound>& sounds = SoundLibrary::Sounds();
+    EXPECT_EQ(&sounds, &SoundLibrary::Sounds()) << "made once";
+    for (int value = static_cast<int>(SoundName::Alert); value <= static_cast<int>(SoundName::CasinoWin);
+         ++value) {
+        const auto name = static_cast<SoundName>(value);
+        const auto count = std::count_if(sounds.begin(), sounds.end(),
+                                         [name](const Sound& sound) { return sound.SoundName == name; });
+        EXPECT_EQ(count, 1) << value;
+    }
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        const auto& clip = sounds[i].AudioClip;
+        ASSERT_NE(clip, nullptr) << i;
+        ASSERT_FALSE(clip->Samples.empty()) << clip->Name;
+        EXPECT_LT(static_cast<float>(clip->Samples.size()) / static_cast<float>(clip->SampleRate), 0.6f)
+            << clip->Name;
+        const auto [low, high] = std::minmax_element(clip->Samples.begin(), clip->Samples.end());
+        EXPECT_GE(*low, -1.0f) << clip->Name;
+        EXPECT_LE(*high, 1.0f) << clip->Name;
+        EXPECT_GT(*high, 0.05f) << clip->Name << " is heard";
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(clip->Samples, sounds[j].AudioClip->Samples)
+                << clip->Name << " and " << sounds[j].AudioClip->Name;
+        }
+    }
+}
+
+TEST_F(AudioComponentsTest, TheSceneHandsTheGamesClipsToTheController) {
+    engine::GameObject* scene = m_Root->CreateChild("Audio");
+    SoundLibrary::AddTo(*scene)->Init(m_Sound);
+    Frame();
+    m_Sound->PlaySound(SoundName::CasinoLose);
+    FakeAudioPlayer& effects = *m_Output->Players.at(m_Output->Players.size() - 2);
+    ASSERT_NE(effects.GetClip(), nullptr);
+    EXPECT_EQ(effects.GetClip()->Name, "CasinoLose");
+    EXPECT_EQ(effects.GetMixerGroup(), SoundLibrary::EffectsGroup);
+    EXPECT_TRUE(effects.IsPlaying());
 }
 
 }  // namespace

@@ -19,7 +19,13 @@ void VizoradoCooldownBehaviour::Awake() {
                 StartTimer(m_Values->GetCooldownTime());
             }
         });
-        m_Refilled = m_Energy->RefilledEvent.Subscribe([this] { SetLayerShown(false); });
+        // A speed-up may refill before the countdown ends it.
+        m_Refilled = m_Energy->RefilledEvent.Subscribe([this] {
+            if (m_Countdown) {
+                m_Countdown->StopTimer();
+            }
+            SetLayerShown(false);
+        });
     }
 }
 

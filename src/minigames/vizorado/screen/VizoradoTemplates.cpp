@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "minigames/hub/MiniGamesTemplates.h"
+#include "minigames/vizorado/VizoradoVideoLocations.h"
 #include "minigames/vizorado/screen/AnimatedBanknote.h"
 #include "minigames/vizorado/screen/BanknotAnimation.h"
 #include "minigames/vizorado/screen/CooldownProgressBehaviour.h"
@@ -21,6 +22,7 @@
 #include "minigames/vizorado/screen/VizoradoMultiplierBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoMultiplierDialogBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoPerClickText.h"
+#include "minigames/vizorado/screen/VizoradoTicketsButtonBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoTimerLayerBehaviour.h"
 #include "minigames/vizorado/screen/VizoradoUpgradeAmountText.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
@@ -54,6 +56,7 @@ constexpr float BarTop = MachineTop + MachineSize + 24.0f;
 constexpr float BarHeight = 76.0f;
 constexpr float ControlsTop = BarTop + BarHeight + 16.0f;
 constexpr float ControlsHeight = 96.0f;
+constexpr float SpeedUpWidth = 96.0f;
 
 constexpr ScreenKit::TextStyle Plain =
     ScreenKit::TextStyle{.Colour = Templates::Ink}.Centred().WithWrap(false);
@@ -75,6 +78,23 @@ Image* AddBar(GameObject& parent, ScreenKit::Rect at, std::string_view fillSprit
     fill->SetType(Image::ImageType::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     return fill;
+}
+
+// Until videos can be shown the button pays its tickets: their price under a ticket, at y on a
+// face of the width.
+void AddTicketsPrice(engine::widgets::Button& button, Ads::RewardedVideoLocation location, float y,
+                     float width) {
+    GameObject& face = button.GetGameObject();
+    constexpr float Icon = 24.0f;
+    constexpr float Price = 44.0f;
+    const float left = (width - Icon - Price) / 2.0f;
+    const float top = y + 11.0f;
+    ScreenKit::AddIcon(face, "Ticket", {left, top, Icon, Icon}, "ticket")->SetRaycastTarget(false);
+    auto* tickets = face.AddComponent<VizoradoTicketsButtonBehaviour>();
+    tickets->Request = {location, {}};
+    tickets->PriceLabel =
+        ScreenKit::AddLabel(face, "Price", {left + Icon, top - 2.0f, Price, 28.0f}, OnButton.WithSize(20));
+    button.OnClick.AddListener([tickets] { tickets->Press(); });
 }
 
 VizoradoClickDetector* BuildMachine(GameObject& root) {
@@ -135,8 +155,14 @@ GameObject* BuildTimerLayer(GameObject& root, VizoradoCooldownBehaviour& cooldow
     GameObject* progress = layer->CreateChild("Progress");
     Stretch(*progress);
     auto* bar = progress->AddComponent<CooldownProgressBehaviour>();
-    bar->Fill = AddBar(*progress, {0.0f, 32.0f, Inner, 28.0f}, "vizorado_refill");
+    bar->Fill = AddBar(*progress, {0.0f, 32.0f, Inner - SpeedUpWidth - 10.0f, 28.0f}, "vizorado_refill");
     cooldown.Progress = bar;
+
+    // The refill at once, for the tickets of the time left.
+    auto* speedUp =
+        ScreenKit::AddButton(*layer, "SpeedUp", {Inner - SpeedUpWidth, 28.0f, SpeedUpWidth, 46.0f}, "button");
+    AddTicketsPrice(*speedUp, Ads::VizoradoVideoLocations::VizoradoSpeedUp, 0.0f, SpeedUpWidth);
+    speedUp->GetGameObject().AddComponent<GameView::ScreenUpdaterBehaviour>();
     return layer;
 }
 
@@ -151,11 +177,12 @@ void BuildControls(GameObject& root) {
     auto* upgrade = ScreenKit::AddButton(*controls, "Upgrade", {0.0f, 0.0f, Half, ControlsHeight}, "button");
     GameObject& upgradeFace = upgrade->GetGameObject();
     ScreenKit::Translate(
-        *ScreenKit::AddLabel(upgradeFace, "Label", {4.0f, 12.0f, Half - 8.0f, 30.0f}, OnButton.WithSize(22)),
+        *ScreenKit::AddLabel(upgradeFace, "Label", {4.0f, 6.0f, Half - 8.0f, 30.0f}, OnButton.WithSize(22)),
         "Vizorado/Upgrade");
     Formatted<VizoradoUpgradeAmountText>(
-        *ScreenKit::AddLabel(upgradeFace, "Amount", {4.0f, 50.0f, Half - 8.0f, 30.0f}, OnButton.WithSize(16)),
+        *ScreenKit::AddLabel(upgradeFace, "Amount", {4.0f, 38.0f, Half - 8.0f, 24.0f}, OnButton.WithSize(16)),
         "Formats/VizoradoPerClick");
+    AddTicketsPrice(*upgrade, Ads::VizoradoVideoLocations::VizoradoUpgrade, 62.0f, Half);
     upgradeFace.AddComponent<GameView::ScreenUpdaterBehaviour>();
 
     // Under a checker that can refuse, the locked panel says what opens more upgrades.

@@ -8,6 +8,7 @@
 #include "ui/gameover/scene/GameOverProgressBarBehaviour.h"
 #include "ui/gameover/scene/LoadRocketProgress.h"
 #include "ui/gameover/scene/RestartGameBehaviour.h"
+#include "util/audio/SoundLibrary.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GameView {
@@ -63,6 +64,7 @@ GameOverProgressBarBehaviour* AddBar(GameObject& parent, const char* name, const
 
 void GameOverSceneBuilder::Build(engine::Scene& scene) {
     GameObject* canvas = scene.CreateObject("Canvas");
+    Quenby::Audio::SoundLibrary::AddTo(*canvas);
     ScreenKit::Stretch(*canvas);
     Image* background = ScreenKit::Icon(*canvas);
     background->SetColour(Background);

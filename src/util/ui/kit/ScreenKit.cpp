@@ -1,6 +1,7 @@
 #include "util/ui/kit/ScreenKit.h"
 
 #include "engine/widgets/Button.h"
+#include "util/audio/ButtonClickSoundBehaviour.h"
 
 namespace ScreenKit {
 
@@ -49,6 +50,7 @@ engine::widgets::Button* Button(engine::GameObject& object, std::string_view spr
     engine::widgets::Image* panel = Icon(object, sprite);
     auto* button = object.AddComponent<engine::widgets::Button>();
     button->SetTargetGraphic(panel);
+    object.AddComponent<SoundUtils::ButtonClickSoundBehaviour>()->m_Target = button;
     return button;
 }
 
