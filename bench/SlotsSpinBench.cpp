@@ -3,13 +3,11 @@
 // allocations per spin, which must be none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "HeapCount.h"
 #include "di/Container.h"
 #include "minigames/IRandom.h"
 #include "minigames/Random.h"
@@ -17,35 +15,6 @@
 #include "minigames/slots/generation/PredefinedGenerator.h"
 #include "minigames/slots/model/SpinController.h"
 #include "util/time/IServerTime.h"
-
-namespace {
-
-std::atomic<std::uint64_t> Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -72,7 +41,7 @@ struct Machine {
 };
 
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
-    const auto allocations = static_cast<double>(Allocations.load() - before);
+    const auto allocations = static_cast<double>(bench::HeapAllocations.load() - before);
     state.counters["allocations/spin"] =
         benchmark::Counter(allocations / static_cast<double>(state.iterations()));
     if (allocations > 0) {
@@ -83,7 +52,7 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 void SpinThroughRootGenerator(benchmark::State& state) {
     Machine machine;
     const auto generator = machine.Container.Resolve<SlotsView::SpinController::IGenerator>();
-    const std::uint64_t before = Allocations.load();
+    const std::uint64_t before = bench::HeapAllocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(generator->Generate(3, SlotsInstaller::SymbolsCount));
     }
@@ -94,7 +63,7 @@ BENCHMARK(SpinThroughRootGenerator)->Iterations(1'000'000)->Repetitions(5)->Repo
 void TapeDraw(benchmark::State& state) {
     Machine machine;
     const auto tape = machine.Container.Resolve<SlotsIntegration::PredefinedGenerator>();
-    const std::uint64_t before = Allocations.load();
+    const std::uint64_t before = bench::HeapAllocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(tape->Generate(3, SlotsInstaller::SymbolsCount));
     }

@@ -1,5 +1,6 @@
 #include "core/GameInstaller.h"
 
+#include "core/catalogue/BalanceConfigurator.h"
 #include "core/dismissal/DismissalInstaller.h"
 #include "core/experience/ExperienceInstaller.h"
 #include "core/experience/ExperienceReporterDecorator.h"
@@ -20,6 +21,7 @@
 #include "core/payments/PaymentsInstaller.h"
 #include "core/quit/QuitInstaller.h"
 #include "core/scheduler/SchedulerInstaller.h"
+#include "core/welfare/WelfareDecayRemoteBalanceValidator.h"
 #include "core/welfare/WelfareInstaller.h"
 
 namespace GameCore {
@@ -82,6 +84,12 @@ void GameInstaller::InstallBindings(di::Container& container) {
     container.Bind<ItemsProcessorsInstaller>().AsSingle().NonLazy();
     container.Bind<GameComponentsInstaller>().AsSingle().NonLazy();
     container.Bind<GameOverHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<RemoteResourcesSystem::IRemoteBalanceValidator>()
+        .FromMethod([](di::Container&) {
+            return std::make_shared<WelfareDecayRemoteBalanceValidator>(
+                std::string(ProjectUtils::BalanceConfigurator::WelfareDecay));
+        })
+        .AsSingle();
 }
 
 std::shared_ptr<IExperienceReporter> GameInstaller::CreateExperienceReporter(di::Container& context) {

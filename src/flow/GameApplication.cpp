@@ -140,7 +140,9 @@ void GameApplication::BindPlatform() {
     root.Bind<platform::IUrlOpener>().FromInstance(m_Platform.UrlOpener);
     root.Bind<platform::ApplicationInfo>().FromInstance(
         std::make_shared<platform::ApplicationInfo>(m_Platform.Application));
-    root.Bind<platform::DeviceInfo>().FromInstance(std::make_shared<platform::DeviceInfo>(m_Platform.Device));
+    root.Bind<platform::DeviceInfo>().FromInstance(std::make_shared<platform::DeviceInfo>(
+        m_Platform.Settings ? platform::WithRegionSetting(m_Platform.Device, *m_Platform.Settings)
+                            : m_Platform.Device));
     // The platform's side of web requests and links, ahead of the features.
     root.Install<WebRequestsInstaller>();
 }

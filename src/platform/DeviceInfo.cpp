@@ -177,4 +177,24 @@ SafeArea WindowSafeArea(int windowWidth, int windowHeight) {
                     static_cast<float>(std::max(windowHeight, 0))};
 }
 
+DeviceInfo WithRegionSetting(DeviceInfo device, const ISettings& settings) {
+    std::string region = settings.GetString(DeviceInfo::RegionSetting);
+    if (region.empty()) {
+        return device;
+    }
+    const bool letters = region.size() == 2 && std::all_of(region.begin(), region.end(), [](char c) {
+                             return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                         });
+    if (!letters) {
+        engine::Log::Warning("[DeviceInfo] The setting " + std::string(DeviceInfo::RegionSetting) +
+                             " is not a two-letter region code and is ignored");
+        return device;
+    }
+    for (char& c : region) {
+        c = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    }
+    device.Region = std::move(region);
+    return device;
+}
+
 }  // namespace platform

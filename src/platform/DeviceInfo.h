@@ -9,6 +9,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Environment.h"
+#include "platform/Settings.h"
 
 namespace platform {
 
@@ -25,6 +26,9 @@ struct DeviceInfo {
     static constexpr std::string_view DeviceIdFileName = "device_id";
     static constexpr std::string_view DefaultLanguage = "en";
     static constexpr std::string_view DefaultRegion = "US";
+    // A setting that stands in for the device's region setting, e.g. "DE" for a test of the
+    // region rules; empty leaves the device's.
+    static constexpr std::string_view RegionSetting = "DeviceRegion";
 
     std::string DeviceId;  // random, made once and kept in the data folder
     std::string DeviceName;
@@ -57,6 +61,10 @@ bool IsDeviceId(std::string_view text);
 
 DeviceInfo ReadDeviceInfo(const DataFolder& folder, const IEnvironment& environment,
                           const RandomSource& random);
+
+// The device with the region setting applied: two ASCII letters, upper-cased; anything else is
+// warned about (by the setting's name) and leaves the device's region.
+DeviceInfo WithRegionSetting(DeviceInfo device, const ISettings& settings);
 
 // The part of the window the game may draw controls in, in pixels from the top left. A desktop
 // window has nothing covering it.

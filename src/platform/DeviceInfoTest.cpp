@@ -124,3 +124,45 @@ TEST(SafeAreaTest, DesktopWindowIsAllSafe) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+struct RegionSettingCase {
+    const char* Label;
+    const char* Setting;  // none: not set
+    const char* Region;
+};
+
+void PrintTo(const RegionSettingCase& c, std::ostream* out) {
+    *out << c.Label;
+}
+
+class RegionSettingTest : public ::testing::TestWithParam<RegionSettingCase> {};
+
+TEST_P(RegionSettingTest, TwoLettersStandInForTheDevicesRegion) {
+    testing::TempFolder folder;
+    std::shared_ptr<testing::FakeEnvironment> environment = std::make_shared<testing::FakeEnvironment>();
+    if (GetParam().Setting != nullptr) {
+        environment->Set(Settings::EnvironmentVariableFor(DeviceInfo::RegionSetting), GetParam().Setting);
+    }
+    const Settings settings(folder.Path() / Settings::FileName, environment);
+    DeviceInfo device;
+    device.Region = "FR";
+    device.Language = "fr";
+    const DeviceInfo result = WithRegionSetting(device, settings);
+    EXPECT_EQ(result.Region, GetParam().Region);
+    EXPECT_EQ(result.Language, "fr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RegionSettingTest,
+                         ::testing::Values(RegionSettingCase{"unset", nullptr, "FR"},
+                                           RegionSettingCase{"empty", "", "FR"},
+                                           RegionSettingCase{"upperCase", "US", "US"},
+                                           RegionSettingCase{"lowerCaseIsUpperCased", "de", "DE"},
+                                           RegionSettingCase{"threeLetters", "USA", "FR"},
+                                           RegionSettingCase{"notLetters", "1!", "FR"}),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
+}  // namespace
+}  // namespace platform

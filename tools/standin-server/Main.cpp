@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
             std::cout
                 << "Usage: " << argv[0] << " [--port N]\n"
                 << "Serves the stand-in protocols on 127.0.0.1; port 0 (the default) picks a free one.\n"
-                << "The bound port is printed as the first line.\n";
+                << "The bound port is printed as the first line.\n"
+                << "Faults are set while it runs, from this computer: POST /control/fault with\n"
+                << "{\"path\": \"/api/time\", \"params\": {\"mode\": \"slow\", \"delay\": 12000}}.\n";
             return 0;
         } else {
             std::cerr << argv[0] << ": unknown argument '" << arg << "'\n";

@@ -65,16 +65,10 @@ Reply JsonEndpoint(const Request& request) {
     return reply;
 }
 
-Reply TimeEndpoint(const Request& request, const std::string& defaultMode) {
-    const std::string mode = request.Param("mode", defaultMode);
+// The replies every protocol fails with alike; none for any other mode.
+std::optional<Reply> SharedFailure(const Request& request, const std::string& mode) {
     Reply reply;
-    if (mode == "error") {
-        reply.Status = IntParam(request, "http", 500);
-        reply.Body = nlohmann::json{
-            {"Status", IntParam(request, "code", 1)},
-            {"Error", request.Param("text", StandinServer::DefaultErrorText)},
-            {"Data", 0}}.dump();
-    } else if (mode == "html") {
+    if (mode == "html") {
         reply.Status = IntParam(request, "http", 200);
         reply.ContentType = "text/html";
         reply.Body = "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>";
@@ -83,19 +77,79 @@ Reply TimeEndpoint(const Request& request, const std::string& defaultMode) {
     } else if (mode == "hang") {
         reply.Held = true;
     } else {
-        std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
-        const std::string at = request.Param("at");
-        if (!at.empty()) {
-            try {
-                now = std::stoll(at);
-            } catch (const std::exception&) {
-            }
-        }
-        reply.Body = nlohmann::json{{"Status", 0}, {"Error", ""}, {"Data", now}}.dump();
+        return std::nullopt;
     }
     return reply;
+}
+
+std::chrono::milliseconds SlowDelay(const Request& request) {
+    return std::chrono::milliseconds(
+        IntParam(request, "delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
+}
+
+// The time server's and the geo server's error reply: their own record, not the envelope.
+Reply RecordError(const Request& request, nlohmann::json data) {
+    Reply reply;
+    reply.Status = IntParam(request, "http", 500);
+    reply.Body = nlohmann::json{{"Status", IntParam(request, "code", 1)},
+                                {"Error", request.Param("text", StandinServer::DefaultErrorText)},
+                                {"Data", std::move(data)}}
+                     .dump();
+    return reply;
+}
+
+Reply TimeEndpoint(const Request& request) {
+    const std::string mode = request.Param("mode", "ok");
+    if (auto failure = SharedFailure(request, mode)) {
+        return *failure;
+    }
+    if (mode == "error") {
+        return RecordError(request, 0);
+    }
+    Reply reply;
+    if (mode == "slow") {
+        reply.Delay = SlowDelay(request);
+    }
+    std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string at = request.Param("at");
+    if (!at.empty()) {
+        try {
+            now = std::stoll(at);
+        } catch (const std::exception&) {
+        }
+    }
+    reply.Body = nlohmann::json{{"Status", 0}, {"Error", ""}, {"Data", now}}.dump();
+    return reply;
+}
+
+Reply GeoEndpoint(const Request& request) {
+    const std::string mode = request.Param("mode", "ok");
+    if (auto failure = SharedFailure(request, mode)) {
+        return *failure;
+    }
+    if (mode == "error") {
+        return RecordError(request, nullptr);
+    }
+    Reply reply;
+    if (mode == "nodata") {
+        reply.Body = nlohmann::json{{"Status", 0}, {"Error", ""}}.dump();
+        return reply;
+    }
+    if (mode == "slow") {
+        reply.Delay = SlowDelay(request);
+    }
+    reply.Body =
+        nlohmann::json{{"Status", 0},
+                       {"Error", ""},
+                       {"Data", {{"countryCode", request.Param("country", StandinServer::DefaultCountry)}}}}
+            .dump();
+    return reply;
+}
+
+bool IsLoopback(const std::string& address) {
+    return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
 }
 
 }  // namespace
@@ -113,8 +167,10 @@ struct StandinServer::Impl {
     std::condition_variable Wake;
     bool Stopping = false;
     std::atomic<bool> ListenEnded{false};
-    std::string TimeMode = "ok";
+    std::map<std::string, StandinServer::Params, std::less<>> Faults;
     std::map<std::string, int, std::less<>> RequestCounts;
+
+    Reply Control(const Request& request);
 
     void Serve(const Route& route, const httplib::Request& in, httplib::Response& out) {
         Request request;
@@ -122,12 +178,21 @@ struct StandinServer::Impl {
         request.Path = in.path;
         request.Body = in.body;
         request.ContentType = in.get_header_value("Content-Type");
+        request.RemoteAddress = in.remote_addr;
         for (const auto& [name, value] : in.params) {
             request.Query.emplace(name, value);
         }
         {
             std::lock_guard lock(Mutex);
             ++RequestCounts[request.Path];
+            auto fault = Faults.find(request.Path);
+            if (fault != Faults.end()) {
+                for (const auto& [name, value] : fault->second) {
+                    if (request.Query.find(name) == request.Query.end()) {
+                        request.Query.emplace(name, value);
+                    }
+                }
+            }
         }
         Reply reply;
         try {
@@ -156,14 +221,10 @@ struct StandinServer::Impl {
 StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     Handle("GET", std::string(JsonPath), &JsonEndpoint);
     Handle("POST", std::string(JsonPath), &JsonEndpoint);
-    Handle("GET", std::string(TimePath), [impl = m_Impl.get()](const Request& request) {
-        std::string mode;
-        {
-            std::lock_guard lock(impl->Mutex);
-            mode = impl->TimeMode;
-        }
-        return TimeEndpoint(request, mode);
-    });
+    Handle("GET", std::string(TimePath), &TimeEndpoint);
+    Handle("GET", std::string(GeoPath), &GeoEndpoint);
+    Handle("POST", std::string(ControlPath),
+           [impl = m_Impl.get()](const Request& request) { return impl->Control(request); });
     // Room for a client that gives up on held requests and asks again.
     m_Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
 }
@@ -236,9 +297,62 @@ void StandinServer::Stop() {
     m_Impl->Port = 0;
 }
 
-void StandinServer::SetTimeMode(std::string mode) {
+Reply StandinServer::Impl::Control(const Request& request) {
+    Reply reply;
+    if (!IsLoopback(request.RemoteAddress)) {
+        reply.Status = 403;
+        reply.Body = Envelope(403, "Faults are set from this computer only", nullptr);
+        return reply;
+    }
+    const nlohmann::json body = nlohmann::json::parse(request.Body, nullptr, false);
+    const auto path = body.is_object() ? body.find("path") : body.end();
+    if (!body.is_object() || path == body.end() || !path->is_string() || path->get<std::string>().empty()) {
+        reply.Status = 400;
+        reply.Body = Envelope(400, "Expected {\"path\": text, \"params\": object}", nullptr);
+        return reply;
+    }
+    Params params;
+    const auto given = body.find("params");
+    if (given != body.end() && !given->is_null()) {
+        if (!given->is_object()) {
+            reply.Status = 400;
+            reply.Body = Envelope(400, "\"params\" is an object", nullptr);
+            return reply;
+        }
+        for (const auto& [name, value] : given->items()) {
+            params[name] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+    nlohmann::json set = params;
+    {
+        std::lock_guard lock(Mutex);
+        if (params.empty()) {
+            Faults.erase(path->get<std::string>());
+        } else {
+            Faults[path->get<std::string>()] = std::move(params);
+        }
+    }
+    reply.Body = Envelope(200, std::nullopt, set);
+    return reply;
+}
+
+void StandinServer::SetFault(std::string_view path, Params params) {
     std::lock_guard lock(m_Impl->Mutex);
-    m_Impl->TimeMode = std::move(mode);
+    if (params.empty()) {
+        m_Impl->Faults.erase(std::string(path));
+    } else {
+        m_Impl->Faults[std::string(path)] = std::move(params);
+    }
+}
+
+StandinServer::Params StandinServer::GetFault(std::string_view path) const {
+    std::lock_guard lock(m_Impl->Mutex);
+    auto found = m_Impl->Faults.find(path);
+    return found != m_Impl->Faults.end() ? found->second : Params{};
+}
+
+void StandinServer::SetTimeMode(std::string mode) {
+    SetFault(TimePath, mode == "ok" ? Params{} : Params{{"mode", std::move(mode)}});
 }
 
 int StandinServer::RequestCount(std::string_view path) const {

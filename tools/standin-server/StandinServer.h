@@ -18,6 +18,8 @@ struct Request {
     std::string Path;
     std::string Body;
     std::string ContentType;
+    // The peer's address as the socket gives it, e.g. "127.0.0.1".
+    std::string RemoteAddress;
     std::multimap<std::string, std::string> Query;
 
     // The first value of a query parameter, or the fallback.
@@ -52,15 +54,30 @@ using Route = std::function<Reply(const Request&)>;
 //   "big"         200 with an envelope whose "data" is a text of "size" bytes (1048576)
 //
 // The time server "/api/time" (GET) replies {"Status":0,"Error":"","Data":<Unix seconds now>};
-// "at" gives the seconds to reply instead, and "mode" "error" (HTTP "http" (500), Status "code"
-// (1)), "html", "empty" and "hang" give the failing replies as above. A request that names no
-// mode gets the one SetTimeMode set ("ok" at first), so a game whose address carries no query can
-// be given a failing server.
+// "at" gives the seconds to reply instead (0 for a reply that carries no time), "mode" "slow" gives
+// it after "delay" milliseconds, and "error" (HTTP "http" (500), Status "code" (1), Data 0),
+// "html", "empty" and "hang" give the failing replies as above.
+//
+// The geo-IP server "/geoip" (GET) replies {"Status":0,"Error":"","Data":{"countryCode":<code>}}
+// with the code "country" ("US"), sent as given, lower case too; "mode" "nodata" leaves "Data"
+// out, and "slow", "error", "html", "empty" and "hang" work as for the time server.
+//
+// Faults set at run time: a parameter set for a path (SetFault, or the control request) serves
+// every request of that path that does not name it itself, so a game whose address carries no
+// query can be given a failing server. The control request, POST "/control/fault" from this
+// computer only, takes {"path": "/api/time", "params": {"mode": "slow", "delay": 12000}}; no
+// "params", or an empty object, clears the path's fault. Its reply is the envelope with the
+// path's parameters now set as "data".
 class StandinServer {
 public:
+    using Params = std::map<std::string, std::string, std::less<>>;
+
     static constexpr std::string_view Host = "127.0.0.1";
     static constexpr std::string_view JsonPath = "/json";
     static constexpr std::string_view TimePath = "/api/time";
+    static constexpr std::string_view GeoPath = "/geoip";
+    static constexpr std::string_view ControlPath = "/control/fault";
+    static constexpr std::string_view DefaultCountry = "US";
     static constexpr std::chrono::milliseconds DefaultSlowDelay{1500};
     static constexpr int DefaultBigSize = 1 << 20;
     // Requests served side by side; a held one keeps its thread until Stop.
@@ -85,7 +102,11 @@ public:
     int Port() const;
     bool IsRunning() const;
 
-    // The time server's mode for requests that name none; may be changed while running.
+    // The parameters a path's requests get unless they name them; empty clears. May be changed
+    // while running.
+    void SetFault(std::string_view path, Params params);
+    Params GetFault(std::string_view path) const;
+    // The time server's mode for requests that name none (a fault of the time path).
     void SetTimeMode(std::string mode);
     // Requests received on the path since Start, answered or not.
     int RequestCount(std::string_view path) const;

@@ -10,6 +10,7 @@
 #include "core/catalogue/jobs/JobBalanceManager.h"
 #include "core/catalogue/jobs/JobItemsModifiersReader.h"
 #include "core/catalogue/jobs/JobLibraryReloadHandler.h"
+#include "core/catalogue/validation/RemoteBalanceValidators.h"
 #include "core/items/ItemsSections.h"
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
@@ -35,6 +36,19 @@ void CoreItemsInstaller::InstallBindings(di::Container& container) {
         .FromMethod(&CreateTutorialJobBalanceComponent)
         .AsCached();
     container.Bind<CoreItems::JobBalanceDispatcher>().AsSingle();
+    // A downloaded copy of each table is checked by the reader that reads the built-in one.
+    using Validator = RemoteResourcesSystem::IRemoteBalanceValidator;
+    const auto validator = [&container]<class T>(std::string_view fileName) {
+        container.Bind<Validator>()
+            .FromMethod([name = std::string(fileName)](di::Container&) { return std::make_shared<T>(name); })
+            .AsCached();
+    };
+    validator.operator()<CoreItems::JobRemoteBalanceValidator>(BalanceConfigurator::Job);
+    validator.operator()<CoreItems::InventoryRemoteBalanceValidator>(BalanceConfigurator::Inventory);
+    validator.operator()<CoreItems::EducationRemoteBalanceValidator>(BalanceConfigurator::Education);
+    validator.operator()<CoreItems::JobModifiersRemoteBalanceValidator>(BalanceConfigurator::JobRemoteEdits);
+    validator.operator()<CoreItems::JobModifiersRemoteBalanceValidator>(BalanceConfigurator::JobTutorial);
+    validator.operator()<CoreItems::JobModifiersRemoteBalanceValidator>(BalanceConfigurator::JobHardMode);
 }
 
 std::shared_ptr<CoreItems::JobLibrary> CoreItemsInstaller::CreateJobLibrary(di::Container& context) {

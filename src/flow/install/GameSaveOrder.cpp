@@ -33,6 +33,7 @@
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "minigames/vizorado/SaveHandler.h"
+#include "online/region/RegionSaver.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "tutorial/stages/SaveHandler.h"
@@ -58,7 +59,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
             TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
-            TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler,
+            TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,

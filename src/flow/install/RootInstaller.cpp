@@ -33,6 +33,7 @@
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/SlotsSymbolInstaller.h"
 #include "minigames/vizorado/VizoradoConfigurator.h"
+#include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -108,6 +109,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
+    RootInstaller::Row<RegionInstaller>(19),
     RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<SDKInstaller>(25),

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "collections/welfare/catalogue/Effect.h"
 #include "collections/welfare/catalogue/ItemsReader.h"
 #include "collections/welfare/catalogue/Library.h"
+#include "collections/welfare/catalogue/WelfareRemoteBalanceValidator.h"
 #include "core/catalogue/BalanceConfigurator.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "engine/resources/Resources.h"
@@ -100,6 +102,18 @@ TEST(WelfareItemsReaderTest, RowsThatCannotBeReadAreDroppedAndReported) {
         }
         EXPECT_EQ(names, c.Kept) << c.What;
     }
+}
+
+// A downloaded table is taken only whole: one row the reader drops refuses it.
+TEST(WelfareRemoteBalanceValidatorTest, PassesOnlyATableWhoseEveryRowReads) {
+    WelfareRemoteBalanceValidator validator("Welfare");
+    EXPECT_EQ(validator.FileName(), "Welfare");
+    EXPECT_TRUE(validator.Validate(Table("Health1,Main,Health,100,2,0,3\n,,,,,40,8\n")));
+    EXPECT_FALSE(
+        validator.Validate(Table("Health1,Main,Health,lots,2,0,3\nHealth2,Main,Health,200,4,0,6\n")));
+    EXPECT_FALSE(validator.Validate(Table("Health1,Main,Health,100,2,0,3\n,,,,,,8\n")));
+    EXPECT_FALSE(validator.Validate(nullptr));
+    EXPECT_THROW(WelfareRemoteBalanceValidator(""), std::invalid_argument);
 }
 
 TEST(WelfareItemsReaderTest, ABadPointAfterAServiceLeavesItsEffectAsItWas) {

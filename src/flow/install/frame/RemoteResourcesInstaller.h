@@ -4,7 +4,8 @@
 
 namespace ProjectUtils {
 
-// Balance tables through the resources. The downloaded bundles join here when they exist.
+// Balance tables through the resources, and the checks a downloaded bundle must pass. The
+// downloads themselves join here when they exist.
 class RemoteResourcesInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

@@ -1,6 +1,8 @@
 #include "flow/install/frame/SDKInstaller.h"
 
 #include "flow/install/frame/SdkKeys.h"
+#include "frame/services/IService.h"
+#include "online/region/RegionService.h"
 
 namespace ProjectUtils {
 
@@ -10,6 +12,8 @@ void SDKInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<SdkKeys>(SdkKeys::Read(*context.Resolve<platform::ISettings>()));
         })
         .AsSingle();
+    // Group 0: every later service (the product analytics first) waits for the player's region.
+    container.Bind<IService>().To<Statistics::RegionService>().AsSingle();
 }
 
 }  // namespace ProjectUtils

@@ -4,7 +4,7 @@
 
 namespace ProjectUtils {
 
-// The outside services. None of them is built yet, so only their keys are bound.
+// The outside services: their keys, and the start-up service that learns the player's region.
 class SDKInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;
