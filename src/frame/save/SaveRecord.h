@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <type_traits>
+
+#include "frame/save/SaveText.h"
 
 // The one form of a save record: a plain struct, and beside it, in its namespace,
 //
@@ -71,6 +74,7 @@ struct IsWholeNumberOf {
 }  // namespace SaveSystem
 
 #define SAVE_RECORD_WRITE(member) json[#member] = record.member;
+#define SAVE_RECORD_TEXT(member) ::SaveSystem::detail::WriteMember(out, first, #member, record.member);
 #define SAVE_RECORD_READ(member)                                                                           \
     ::SaveSystem::ReadMember<&std::remove_cvref_t<decltype(record)>::member>(json, #member, record.member, \
                                                                              defaults.member);
@@ -85,4 +89,11 @@ struct IsWholeNumberOf {
     void from_json(const BasicJsonType& json, Type& record) {                     \
         const Type defaults = Type();                                             \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_RECORD_READ, __VA_ARGS__))  \
+    }                                                                             \
+    template <class Out>                                                          \
+    void WriteSaveText(Out& out, const Type& record) {                            \
+        bool first = true;                                                        \
+        out += '{';                                                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_RECORD_TEXT, __VA_ARGS__))  \
+        out += '}';                                                               \
     }

@@ -182,14 +182,15 @@ std::error_code TwoFilesJsonDataStorage::SaveRecords(const DictionaryWriteValueC
         if (bytes.size() > 1) {
             bytes += ',';
         }
-        bytes += Json(entry.Key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        detail::AppendText(bytes, entry.Key);
         bytes += ':';
         if (entry.Key == revisionKey) {
             bytes += Json(revision).dump();
             revisionWritten = true;
+        } else if (entry.Value) {
+            entry.Value->WriteText(bytes);
         } else {
-            bytes += entry.Value ? entry.Value->ToJson().dump(-1, ' ', false, Json::error_handler_t::replace)
-                                 : std::string("null");
+            bytes += "null";
         }
     }
     if (!revisionWritten) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/save/SaveJson.h"
+#include "frame/save/SaveText.h"
 
 namespace SaveSystem {
 
@@ -20,6 +21,8 @@ class ISaveValue {
 public:
     virtual ~ISaveValue() = default;
     virtual Json ToJson() const = 0;
+    // Appends the compact text of ToJson().
+    virtual void WriteText(std::string& out) const = 0;
 };
 
 template <typename T>
@@ -27,6 +30,7 @@ class SaveValue final : public ISaveValue {
 public:
     explicit SaveValue(T value) : m_Value(std::move(value)) {}
     Json ToJson() const override { return SaveSystem::ToJson(m_Value); }
+    void WriteText(std::string& out) const override { SaveSystem::WriteText(out, m_Value); }
     const T& Get() const { return m_Value; }
 
 private:

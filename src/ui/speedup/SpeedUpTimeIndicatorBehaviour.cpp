@@ -20,7 +20,8 @@ void SpeedUpTimeIndicatorBehaviour::SetActive(bool active) {
 }
 
 void SpeedUpTimeIndicatorBehaviour::SetInteractable(bool interactable) {
-    if (m_Button) {
+    // Every day's post asks again; the button's own frame update follows the canvas groups above.
+    if (m_Button && m_Button->GetInteractable() != interactable) {
         m_Button->SetInteractable(interactable);
     }
 }

@@ -233,6 +233,27 @@ TEST_F(ObserverBehaviourTest, ProvidersHandTheValueToTheirListeners) {
     EXPECT_EQ(animatedSeen, (std::vector<std::pair<int, bool>>{{3, false}, {7, true}}));
 }
 
+// A day's post that finds the value handed last hands nothing; a change, or the view coming back
+// (a reopened scene, an enabled panel), hands it again.
+TEST_F(ObserverBehaviourTest, APlainProviderHandsAValueAgainOnlyWhenItMovedOrTheViewCameBack) {
+    auto* plain = m_Object->AddComponent<CoinsProvider>(m_Dispatcher.get());
+    std::vector<int> seen;
+    plain->m_OnValueChanged.AddListener([&](int v) { seen.push_back(v); });
+    plain->Coins = 3;
+    Frame();
+    m_Dispatcher->Post();
+    plain->Coins = 5;
+    m_Dispatcher->Post();
+    m_Dispatcher->Post();
+    EXPECT_EQ(seen, (std::vector<int>{3, 5}));
+    m_Object->SetActive(false);
+    m_Object->SetActive(true);
+    EXPECT_EQ(seen, (std::vector<int>{3, 5, 5}));
+    plain->Coins = 3;
+    m_Dispatcher->Post();
+    EXPECT_EQ(seen, (std::vector<int>{3, 5, 5, 3}));
+}
+
 enum class Mood { Calm = 1, Busy = 2, Happy = 3, Sad = 4, Top = 31 };
 
 class MoodView final : public BaseStateBehaviour<Mood> {

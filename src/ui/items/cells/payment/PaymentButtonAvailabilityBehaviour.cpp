@@ -5,7 +5,7 @@ namespace ItemsView {
 void PaymentButtonAvailabilityBehaviour::SetItem(ItemPtr item) {
     m_Requirement =
         item && m_RequirementsLibrary ? m_RequirementsLibrary->GetBalanceRequirement(item->Name()) : nullptr;
-    m_OnValueChanged.Invoke(GetValue());
+    Show(GetValue());
 }
 
 bool PaymentButtonAvailabilityBehaviour::GetValue() {

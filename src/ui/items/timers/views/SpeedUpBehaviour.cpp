@@ -4,7 +4,7 @@ namespace TimerView {
 
 void SpeedUpBehaviour::SetSpeedUp(std::shared_ptr<ISpeedUp> speedUp) {
     m_SpeedUp = std::move(speedUp);
-    m_OnValueChanged.Invoke(GetValue());
+    Show(GetValue());
 }
 
 void SpeedUpBehaviour::SpeedUp() {

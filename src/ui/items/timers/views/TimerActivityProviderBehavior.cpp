@@ -4,7 +4,7 @@ namespace TimerView {
 
 void TimerActivityProviderBehavior::SetTimer(TimerPtr timer) {
     m_Timer = std::move(timer);
-    m_OnValueChanged.Invoke(GetValue());
+    Show(GetValue());
 }
 
 }  // namespace TimerView

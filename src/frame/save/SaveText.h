@@ -1,0 +1,154 @@
+#pragma once
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/save/SaveJson.h"
+
+// A record's compact JSON text written straight into the save file's bytes, the same bytes as
+// ToJson(record).dump() gives: no tree of the record to build and free. Records (SAVE_RECORD),
+// texts, whole numbers, flags, optionals, lists and maps keyed by texts or numbers are written
+// here; any other value goes through its JSON.
+
+namespace SaveSystem {
+
+namespace detail {
+
+// The library's compact text, a text that is not valid UTF-8 repaired as a save does.
+inline void AppendDump(std::string& out, const Json& json) {
+    out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Printable ASCII without quote or backslash needs no escape.
+inline bool IsPlainText(std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline void AppendText(std::string& out, std::string_view text) {
+    if (IsPlainText(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        AppendDump(out, Json(text));
+    }
+}
+
+template <typename T>
+void AppendWholeNumber(std::string& out, T value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+template <typename T, typename = void>
+struct HasSaveText : std::false_type {};
+template <typename T>
+struct HasSaveText<
+    T, std::void_t<decltype(WriteSaveText(std::declval<std::string&>(), std::declval<const T&>()))>>
+    : std::true_type {};
+
+template <typename T>
+struct IsList : std::false_type {};
+template <typename V, typename A>
+struct IsList<std::vector<V, A>>
+    : std::bool_constant<!std::is_same_v<V, bool> && !std::is_same_v<V, char> &&
+                         !std::is_same_v<V, unsigned char> && !std::is_same_v<V, signed char>> {};
+
+template <typename T>
+struct IsTextKeyMap : std::false_type {};
+template <typename V, typename C, typename A>
+struct IsTextKeyMap<std::map<std::string, V, C, A>> : std::true_type {};
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename V>
+struct IsOptional<std::optional<V>> : std::true_type {};
+
+}  // namespace detail
+
+template <typename T>
+void WriteText(std::string& out, const T& value);
+
+namespace detail {
+
+template <typename M>
+void WriteMembers(std::string& out, const M& map) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, member] : map) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        if constexpr (IsNumberKey<typename M::key_type>) {
+            AppendText(out, KeyText(key));
+        } else {
+            AppendText(out, key);
+        }
+        out += ':';
+        WriteText(out, member);
+    }
+    out += '}';
+}
+
+// One member of a record: its name, then its value, after a comma unless it is the first.
+template <typename T>
+void WriteMember(std::string& out, bool& first, std::string_view name, const T& value) {
+    if (!first) {
+        out += ',';
+    }
+    first = false;
+    AppendText(out, name);
+    out += ':';
+    WriteText(out, value);
+}
+
+}  // namespace detail
+
+template <typename T>
+void WriteText(std::string& out, const T& value) {
+    if constexpr (detail::HasSaveText<T>::value) {
+        WriteSaveText(out, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        detail::AppendWholeNumber(out, value);
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        detail::AppendText(out, value);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (value) {
+            WriteText(out, *value);
+        } else {
+            out += "null";
+        }
+    } else if constexpr (detail::IsList<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            WriteText(out, element);
+        }
+        out += ']';
+    } else if constexpr (detail::IsTextKeyMap<T>::value || detail::IsMapWithNumberKey<T>::value) {
+        detail::WriteMembers(out, value);
+    } else {
+        detail::AppendDump(out, ToJson(value));
+    }
+}
+
+}  // namespace SaveSystem

@@ -1,0 +1,91 @@
+#include "frame/save/SaveText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/save/SaveRecord.h"
+#include "values/BigNumber.h"
+
+namespace SaveSystem {
+namespace {
+
+enum class Mood : std::uint8_t { Sad = 0, Happy = 2 };
+
+struct Item {
+    std::string Name;
+    std::int32_t Level = 0;
+    bool Active = false;
+    ProjectUtils::BigNumber Income;
+};
+SAVE_RECORD(Item, Name, Level, Active, Income)
+
+struct Feature {
+    std::uint64_t Version = 0;
+    Mood Feeling = Mood::Sad;
+    float Ratio = 0;
+    double Exact = 0;
+    std::optional<std::string> Maybe;
+    std::vector<Item> Items;
+    std::vector<bool> Flags;
+    std::map<std::string, std::int64_t> ByName;
+    std::map<std::int32_t, std::string> ByNumber;
+    std::unordered_map<std::string, int> Unordered;
+    std::vector<std::uint8_t> Bytes;
+};
+SAVE_RECORD(Feature, Version, Feeling, Ratio, Exact, Maybe, Items, Flags, ByName, ByNumber, Unordered, Bytes)
+
+template <typename T>
+std::string Written(const T& value) {
+    std::string out;
+    WriteText(out, value);
+    return out;
+}
+
+template <typename T>
+std::string Dumped(const T& value) {
+    return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The save file's bytes must not move: the text written straight is the JSON's compact text.
+TEST(SaveTextTest, ARecordIsWrittenAsItsJsonWouldPrintIt) {
+    const std::string texts[] = {
+        "",    "plain", "quote \" and \\ back", "tab\tline\n\x01", "Größe 日本", "broken \xC3 utf-8 \xFF",
+        "\x7F"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Feature feature;
+        feature.Version = std::numeric_limits<std::uint64_t>::max();
+        feature.Feeling = Mood::Happy;
+        feature.Ratio = 0.1f;
+        feature.Exact = 1e300;
+        feature.Maybe = text;
+        feature.Items = {{text, -7, true, ProjectUtils::BigNumber(1.5e18)}, {"b", 0, false, {}}};
+        feature.Flags = {true, false};
+        feature.ByName = {{text, std::numeric_limits<std::int64_t>::min()}, {"z", 3}};
+        feature.ByNumber = {{-2, text}, {10, "ten"}};
+        feature.Unordered = {{text, 1}, {"k", 2}};
+        feature.Bytes = {0, 255};
+        EXPECT_EQ(Written(feature), Dumped(feature));
+        EXPECT_EQ(Written(text), Dumped(text));
+    }
+}
+
+TEST(SaveTextTest, EmptyAndMissingValuesAreWrittenAsTheirJson) {
+    const Feature empty;
+    EXPECT_EQ(Written(empty), Dumped(empty));
+    EXPECT_EQ(Written(std::optional<Item>()), "null");
+    EXPECT_EQ(Written(std::vector<Item>()), "[]");
+    EXPECT_EQ(Written(std::map<std::string, int>()), "{}");
+    EXPECT_EQ(Written(std::int8_t{-128}), Dumped(std::int8_t{-128}));
+    EXPECT_EQ(Written(false), "false");
+}
+
+}  // namespace
+}  // namespace SaveSystem
