@@ -253,7 +253,8 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
     ASSERT_TRUE(spins->IsRunning());
     // The spin is not guaranteed: whatever it drew is settled as it was, a coin win paid too.
     BigNumber drawnWin(0);
-    if (const auto* won = dynamic_cast<const SlotsView::CoinsReward*>(spins->GetReward().get())) {
+    const auto leftReward = spins->GetReward();
+    if (const auto* won = dynamic_cast<const SlotsView::CoinsReward*>(leftReward.get())) {
         drawnWin = won->Value();
     }
     Game->Tick(20);
