@@ -22,8 +22,8 @@
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "minigames/hub/MiniGamesButtonBehaviour.h"
 #include "minigames/slots/SlotsInstaller.h"
-#include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
 #include "minigames/slots/doubling/SlotsRewardModificationBehaviour.h"
+#include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
 #include "minigames/slots/jackpot/BigWinGameComponent.h"
 #include "minigames/slots/model/Bet.h"
 #include "minigames/slots/model/SpinController.h"
@@ -134,15 +134,15 @@ TEST_F(MiniGamesFlowTest, TheButtonCoversNothingElseOnTheMainView) {
     engine::GameObject* content = button->GetParent();
     int others = 0;
     for (int i = 0; i < content->GetChildCount(); ++i) {
-        engine::GameObject* piece = content->GetChild(i);
-        if (piece == button || !piece->IsActiveInHierarchy()) {
+        engine::GameObject* sibling = content->GetChild(i);
+        if (sibling == button || !sibling->IsActiveInHierarchy()) {
             continue;
         }
         ++others;
-        const auto other = piece->GetRectTransform().GetWorldCorners();
+        const auto other = sibling->GetRectTransform().GetWorldCorners();
         const bool apart = box[2].X <= other[0].X || other[2].X <= box[0].X || box[2].Y <= other[0].Y ||
                            other[2].Y <= box[0].Y;
-        EXPECT_TRUE(apart) << piece->GetName();
+        EXPECT_TRUE(apart) << sibling->GetName();
     }
     EXPECT_GE(others, 3);
 }
@@ -211,7 +211,8 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
     // A small coin win comes with the doubled-win offer; taking it pays it as it is.
     if (auto dialogs = Resolve<GameView::DialogManager>(); dialogs->IsOpened()) {
         Game->Tick(Testing::PlayerDriver::SettleFrames);
-        auto* offer = Game->Find("Canvas")->GetComponentInChildren<SlotsIntegration::SlotsRewardModificationBehaviour>();
+        auto* offer = Game->Find("Canvas")
+                          ->GetComponentInChildren<SlotsIntegration::SlotsRewardModificationBehaviour>();
         ASSERT_NE(offer, nullptr);
         Player->Tap(*offer->GetGameObject().Find("Take"));
         Game->Tick(Testing::PlayerDriver::SettleFrames);
@@ -221,7 +222,8 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
     EXPECT_FALSE(layer->Find("BetPanel")->IsActiveSelf());
     if (const auto* won = dynamic_cast<const SlotsView::CoinsReward*>(reward.get())) {
         EXPECT_EQ(coins->Value(), before - BigNumber(30) + won->Value());
-        EXPECT_EQ(text("WinPanel/Reward"), "+" + std::to_string(static_cast<long long>(won->Value().ToDouble())));
+        EXPECT_EQ(text("WinPanel/Reward"),
+                  "+" + std::to_string(static_cast<long long>(won->Value().ToDouble())));
     }
     EXPECT_EQ(text("Spin/Label"), "Spin");
     Game->Tick(90);

@@ -175,15 +175,15 @@ TEST_F(VizoradoFlowTest, TheButtonCoversNothingElseOnTheMainView) {
     engine::GameObject* content = button->GetParent();
     int others = 0;
     for (int i = 0; i < content->GetChildCount(); ++i) {
-        engine::GameObject* piece = content->GetChild(i);
-        if (piece == button || !piece->IsActiveInHierarchy()) {
+        engine::GameObject* sibling = content->GetChild(i);
+        if (sibling == button || !sibling->IsActiveInHierarchy()) {
             continue;
         }
         ++others;
-        const auto other = piece->GetRectTransform().GetWorldCorners();
+        const auto other = sibling->GetRectTransform().GetWorldCorners();
         const bool apart = box[2].X <= other[0].X || other[2].X <= box[0].X || box[2].Y <= other[0].Y ||
                            other[2].Y <= box[0].Y;
-        EXPECT_TRUE(apart) << piece->GetName();
+        EXPECT_TRUE(apart) << sibling->GetName();
     }
     EXPECT_GE(others, 4);
 }

@@ -2,7 +2,7 @@
 
 namespace ProjectUtils::Testing {
 
-// A real clock that moves by Step seconds every time it is read, so a test can make every piece
+// A real clock that moves by Step seconds every time it is read, so a test can make every part
 // of work look slow.
 class SteppingClock final : public platform::IRealClock {
 public:

@@ -13,9 +13,9 @@
 
 namespace GameView {
 
-// Puts the main view's own pieces (the settings and achievements controls, the hard-mode badge,
+// Puts the main view's own parts (the settings and achievements controls, the hard-mode badge,
 // the inventory pictures) on its content when the game scene starts, and takes them off when it
-// goes; each piece's template places itself. Attached before the character, so they lie under it.
+// goes; each part's template places itself. Attached before the character, so they lie under it.
 class MainViewControlsClient final : public ISceneOverlayClient {
 public:
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;

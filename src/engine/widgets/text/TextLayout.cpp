@@ -58,7 +58,7 @@ bool NeverEndsALine(char32_t c) {
     return Marks.find(c) != std::u32string_view::npos;
 }
 
-// Where the first piece of the text that may not be broken ends: after a run of spaces, or between
+// Where the first chunk of the text that may not be broken ends: after a run of spaces, or between
 // two characters of which one is ideographic.
 std::size_t PieceEnd(std::string_view text) {
     std::size_t i = 0;
@@ -203,10 +203,10 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, float width, bool wrap
         std::string_view rest = span.Text;
         while (!rest.empty()) {
             std::size_t end = span.NoBreak ? rest.size() : PieceEnd(rest);
-            std::string_view piece = rest.substr(0, end);
-            bool space = piece.back() == ' ';
+            std::string_view chunk = rest.substr(0, end);
+            bool space = chunk.back() == ' ';
             bool breakAfter = space || end < rest.size();
-            addAtom({i, piece, measurer.MeasureWidth(piece, span.Size, span.Style), space, breakAfter});
+            addAtom({i, chunk, measurer.MeasureWidth(chunk, span.Size, span.Style), space, breakAfter});
             rest.remove_prefix(end);
         }
     }

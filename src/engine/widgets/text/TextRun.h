@@ -7,7 +7,7 @@
 
 namespace engine::widgets {
 
-// A piece of a laid-out line with one look.
+// A chunk of a laid-out line with one look.
 struct TextRun {
     std::string Text;
     std::string Sprite;

@@ -227,17 +227,17 @@ private:
     void AppendText(std::string_view text) {
         while (!text.empty()) {
             std::size_t newline = text.find('\n');
-            std::string_view piece = text.substr(0, newline);
-            if (!piece.empty()) {
+            std::string_view chunk = text.substr(0, newline);
+            if (!chunk.empty()) {
                 TextSpan span = Current();
                 TextSpan* last = m_Spans.empty() ? nullptr : &m_Spans.back();
                 if (last != nullptr && !last->LineBreak && last->Sprite.empty() &&
                     last->Colour == span.Colour && last->Size == span.Size && last->Style == span.Style &&
                     last->NoBreak == span.NoBreak && last->LineIndent == span.LineIndent &&
                     last->Align == span.Align) {
-                    last->Text += piece;
+                    last->Text += chunk;
                 } else {
-                    span.Text = std::string(piece);
+                    span.Text = std::string(chunk);
                     m_Spans.push_back(std::move(span));
                 }
             }

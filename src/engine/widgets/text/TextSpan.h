@@ -12,7 +12,7 @@
 
 namespace engine::widgets {
 
-// A piece of text with one look, or one inline sprite, or a line break.
+// A chunk of text with one look, or one inline sprite, or a line break.
 struct TextSpan {
     std::string Text;
     std::string Sprite;  // set: an inline sprite instead of text

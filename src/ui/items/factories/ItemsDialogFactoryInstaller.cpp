@@ -8,7 +8,7 @@
 #include "ui/items/factories/FactoryTreeBuilder.h"
 #include "ui/items/factories/ItemsDialogFactory.h"
 #include "ui/items/factories/ItemsFactoryInstaller.h"
-#include "ui/items/factories/SpecialItemsFactory.h"
+#include "ui/items/factories/OneItemLookFactory.h"
 
 namespace ItemsView {
 
@@ -16,7 +16,7 @@ namespace {
 
 using ItemsDefinition::CategoryCell;
 using ItemsListView::AggregateItemsFactory;
-using ItemsListView::SpecialItemsFactory;
+using ItemsListView::OneItemLookFactory;
 
 }  // namespace
 
@@ -32,9 +32,9 @@ std::shared_ptr<IItemsFactory> ItemsDialogFactoryInstaller::CreateFactory(di::Co
     }
     aggregate->SetFactory(
         ItemsDefinition::ItemsCategory::Job,
-        std::make_shared<SpecialItemsFactory>(tree.Plain("Prefabs/DialogPanel"),
-                                              tree.Plain("Prefabs/DialogPanelRichestPerson"),
-                                              std::string(ItemsFactoryInstaller::RichestPersonJob)));
+        std::make_shared<OneItemLookFactory>(tree.Plain("Prefabs/DialogPanel"),
+                                             tree.Plain("Prefabs/DialogPanelRichestPerson"),
+                                             std::string(ItemsFactoryInstaller::RichestPersonJob)));
     return aggregate;
 }
 

@@ -9,19 +9,19 @@
 
 namespace ItemsListView {
 
-// Another look for one item by name.
-class SpecialItemsFactory final : public SelectingItemsFactory {
+// One item, by name, gets a look of its own; every other item the simple one.
+class OneItemLookFactory final : public SelectingItemsFactory {
 public:
-    SpecialItemsFactory(ItemsView::ItemsFactoryPtr simple, ItemsView::ItemsFactoryPtr special,
-                        std::string specialItemName);
+    OneItemLookFactory(ItemsView::ItemsFactoryPtr simple, ItemsView::ItemsFactoryPtr ownLook,
+                       std::string itemName);
 
 protected:
     ItemsView::IItemsFactory& Select(const ItemsView::ItemPtr& item) const override;
 
 private:
     ItemsView::ItemsFactoryPtr m_SimpleItemsFactory;
-    ItemsView::ItemsFactoryPtr m_SpecialItemFactory;
-    std::string m_SpecialItemName;
+    ItemsView::ItemsFactoryPtr m_OwnLookFactory;
+    std::string m_ItemName;
 };
 
 }  // namespace ItemsListView
