@@ -18,6 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SiblingOverlap.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "minigames/hub/MiniGamesButtonBehaviour.h"
@@ -130,21 +131,9 @@ TEST_F(MiniGamesFlowTest, TheButtonIsLockedUntilTheFirstJobThenTheHubShowsEachGa
 TEST_F(MiniGamesFlowTest, TheButtonCoversNothingElseOnTheMainView) {
     engine::GameObject* button = Game->Find(ButtonPath);
     ASSERT_NE(button, nullptr);
-    const auto box = button->GetRectTransform().GetWorldCorners();
-    engine::GameObject* content = button->GetParent();
-    int others = 0;
-    for (int i = 0; i < content->GetChildCount(); ++i) {
-        engine::GameObject* sibling = content->GetChild(i);
-        if (sibling == button || !sibling->IsActiveInHierarchy()) {
-            continue;
-        }
-        ++others;
-        const auto other = sibling->GetRectTransform().GetWorldCorners();
-        const bool apart = box[2].X <= other[0].X || other[2].X <= box[0].X || box[2].Y <= other[0].Y ||
-                           other[2].Y <= box[0].Y;
-        EXPECT_TRUE(apart) << sibling->GetName();
-    }
-    EXPECT_GE(others, 3);
+    const auto overlap = Testing::SiblingOverlap::Of(*button);
+    EXPECT_EQ(overlap.Covered, std::vector<std::string>{});
+    EXPECT_GE(overlap.Others, 3);
 }
 
 // The slot machine as the whole game composes it: a bet of a tenth of the job's monthly income.

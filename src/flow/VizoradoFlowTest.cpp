@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
@@ -9,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SiblingOverlap.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
@@ -171,21 +174,9 @@ TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillArePaidWithTicketsAndRefusedWitho
 TEST_F(VizoradoFlowTest, TheButtonCoversNothingElseOnTheMainView) {
     engine::GameObject* button = Game->Find(ButtonPath);
     ASSERT_NE(button, nullptr);
-    const auto box = button->GetRectTransform().GetWorldCorners();
-    engine::GameObject* content = button->GetParent();
-    int others = 0;
-    for (int i = 0; i < content->GetChildCount(); ++i) {
-        engine::GameObject* sibling = content->GetChild(i);
-        if (sibling == button || !sibling->IsActiveInHierarchy()) {
-            continue;
-        }
-        ++others;
-        const auto other = sibling->GetRectTransform().GetWorldCorners();
-        const bool apart = box[2].X <= other[0].X || other[2].X <= box[0].X || box[2].Y <= other[0].Y ||
-                           other[2].Y <= box[0].Y;
-        EXPECT_TRUE(apart) << sibling->GetName();
-    }
-    EXPECT_GE(others, 4);
+    const auto overlap = Testing::SiblingOverlap::Of(*button);
+    EXPECT_EQ(overlap.Covered, std::vector<std::string>{});
+    EXPECT_GE(overlap.Others, 4);
 }
 
 }  // namespace
