@@ -36,6 +36,9 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
+#include "rewards/consumers/RewardConsumerInstaller.h"
+#include "rewards/resolvers/RewardStateResolverInstaller.h"
+#include "rewards/texts/RewardFormatterInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/hints/PopUpHintInstaller.h"
@@ -148,6 +151,9 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
+    RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
+    RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
+    RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
