@@ -67,6 +67,11 @@ protected:
     // most).
     std::string StarsShown() {
         Player->CloseLayer();
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        // Back on the main screen the stars dialog shows a new star; its button sends it on.
+        if (engine::GameObject* collect = Game->Find(StarsDialogCollect)) {
+            Player->Tap(*collect);
+        }
         Game->Tick(90);
         engine::GameObject* value = Game->Find("Canvas/MainView/TopBar/TopBar/Stars/Value");
         return value ? value->GetComponent<engine::widgets::Text>()->GetText() : "<no stars counter>";
@@ -99,6 +104,7 @@ protected:
         Game->Tick(Testing::PlayerDriver::SettleFrames);
         return true;
     }
+    static constexpr const char* StarsDialogCollect = "Canvas/DialogLayer/PopUpLayer/StarsDialogPanel/Collect";
 
     std::unique_ptr<Testing::PlayerDriver> Player;
     ActionsHeard Observer;

@@ -36,8 +36,11 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
+#include "rewards/animation/RewardAnimationInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
+#include "rewards/stars/StarsDialogInstaller.h"
+#include "rewards/stars/StarsTaskInstaller.h"
 #include "rewards/texts/RewardFormatterInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -109,6 +112,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectUtilsInstaller>(9),
     RootInstaller::Row<GameView::LoadIndicatorInstaller>(10),
     RootInstaller::Row<URLManagerInstaller>(11),
+    RootInstaller::Row<RewardSystem::StarsDialogInstaller>(12),
+    RootInstaller::Row<RewardSystem::RewardAnimationInstaller>(13),
     RootInstaller::Row<GameView::DialogPresenterInstaller>(14),
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
@@ -185,6 +190,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
+    RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
