@@ -90,6 +90,7 @@
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
 #include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
+#include "ui/rewards/RewardsListInstaller.h"
 #include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
@@ -174,6 +175,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
     RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
+    RootInstaller::Row<RewardSystem::RewardsListInstaller>(109),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
