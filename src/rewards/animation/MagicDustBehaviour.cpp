@@ -15,9 +15,9 @@ void MagicDustBehaviour::Play() {
     engine::tween::TweenManager& manager = engine::tween::TweenManager::For(GetEngine());
     m_Tween = manager.CreateSequence();
     const float step =
-        2.0f * std::numbers::pi_v<float> / static_cast<float>(std::max<std::size_t>(m_Sparks.size(), 1));
-    for (std::size_t i = 0; i < m_Sparks.size(); ++i) {
-        engine::widgets::Image* spark = m_Sparks[i];
+        2.0f * std::numbers::pi_v<float> / static_cast<float>(std::max<std::size_t>(Sparks.size(), 1));
+    for (std::size_t i = 0; i < Sparks.size(); ++i) {
+        engine::widgets::Image* spark = Sparks[i];
         engine::RectTransform& rect = spark->GetRectTransform();
         rect.SetAnchoredPosition({0.0f, 0.0f});
         engine::Rgba colour = spark->GetColour();

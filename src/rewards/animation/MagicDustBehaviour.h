@@ -15,7 +15,7 @@ public:
     static constexpr float Duration = 0.5f;
     static constexpr float Spread = 24.0f;
 
-    std::vector<engine::widgets::Image*> m_Sparks;
+    std::vector<engine::widgets::Image*> Sparks;
 
     void Play();
 

@@ -18,7 +18,7 @@ protected:
     bool HasAnimation() const override { return m_Animation != nullptr; }
     void Play(engine::RectTransform& target, float, std::function<void(bool isLast)> step) override {
         m_Animation->SetReaction(target.GetGameObject().GetComponent<TicketReaction>());
-        m_Animation->Play(m_Animation->m_Icons.size(), std::move(step));
+        m_Animation->Play(m_Animation->Icons.size(), std::move(step));
     }
 };
 

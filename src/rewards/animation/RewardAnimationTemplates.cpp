@@ -55,9 +55,9 @@ void BuildCoinsKind(GameObject& root, std::string_view sprite, std::size_t count
     auto* behaviour = root.AddComponent<RewardAnimationCoinsBehaviour>();
     Frame(root, *behaviour);
     auto* tween = root.AddComponent<TweenAccrualOfMoney>();
-    tween->m_Start = behaviour->m_StartPoint;
+    tween->Origin = behaviour->m_StartPoint;
     tween->m_Target1 = behaviour->m_FinishPoint;
-    tween->m_Icons = Icons(root, sprite, count);
+    tween->Icons = Icons(root, sprite, count);
     behaviour->m_Animation = tween;
 }
 
@@ -66,9 +66,9 @@ void BuildStarsKind(GameObject& root) {
     auto* behaviour = root.AddComponent<RewardAnimationStarsBehaviour>();
     Frame(root, *behaviour);
     auto* tween = root.AddComponent<TweenAccrualOfStar>();
-    tween->m_Start = behaviour->m_StartPoint;
+    tween->Origin = behaviour->m_StartPoint;
     tween->m_Target1 = behaviour->m_FinishPoint;
-    tween->m_Icons = Icons(root, "star", Templates::StarIcons);
+    tween->Icons = Icons(root, "star", Templates::StarIcons);
     GameObject* dust = root.CreateChild("MagicDust");
     engine::RectTransform& dustRect = dust->GetRectTransform();
     dustRect.SetAnchorMin({0.0f, 0.0f});
@@ -79,7 +79,7 @@ void BuildStarsKind(GameObject& root) {
                                                            {-6.0f, -6.0f, 12.0f, 12.0f}, "sky_star");
         spark->SetRaycastTarget(false);
         spark->GetGameObject().SetActive(false);
-        sparks->m_Sparks.push_back(spark);
+        sparks->Sparks.push_back(spark);
     }
     tween->SetDust(sparks);
     behaviour->m_Animation = tween;

@@ -29,13 +29,13 @@ engine::Vector2 CanvasCentre(const engine::GameObject& object) {
 void TweenAccrual::Play(std::size_t count, Step step) {
     m_Tween.Kill();
     m_States.clear();
-    for (engine::RectTransform* icon : m_Icons) {
+    for (engine::RectTransform* icon : Icons) {
         if (icon != nullptr) {
             icon->GetGameObject().SetActive(false);
         }
     }
-    const std::size_t flying = std::min(count, m_Icons.size());
-    if (flying == 0 || m_Start == nullptr || m_Target1 == nullptr) {
+    const std::size_t flying = std::min(count, Icons.size());
+    if (flying == 0 || Origin == nullptr || m_Target1 == nullptr) {
         PlayDust();
         step(true);
         return;
@@ -43,7 +43,7 @@ void TweenAccrual::Play(std::size_t count, Step step) {
     using engine::tween::Ease;
     engine::tween::TweenManager& manager = engine::tween::TweenManager::For(GetEngine());
     const engine::Vector2 centre = CanvasCentre(GetGameObject());
-    const engine::Vector2 start = m_Start->GetWorldPosition();
+    const engine::Vector2 start = Origin->GetWorldPosition();
     const engine::Vector2 destination = m_Target1->GetWorldPosition();
     constexpr float D = IconDuration;
     m_Tween = manager.CreateSequence();
@@ -51,7 +51,7 @@ void TweenAccrual::Play(std::size_t count, Step step) {
         auto owned = std::make_unique<IconState>();
         IconState* state = owned.get();
         m_States.push_back(std::move(owned));
-        state->Icon = m_Icons[i];
+        state->Icon = Icons[i];
         state->Side = start.X > centre.X ? -1.0f : 1.0f;
         state->Dip = (destination.Y > centre.Y ? -1.0f : 1.0f) * m_Track.Dip * Unit;
         const float s = state->Side;
@@ -86,10 +86,10 @@ void TweenAccrual::Play(std::size_t count, Step step) {
 }
 
 void TweenAccrual::PlaceIcons() {
-    if (m_Start == nullptr || m_Target1 == nullptr) {
+    if (Origin == nullptr || m_Target1 == nullptr) {
         return;
     }
-    const engine::Vector2 start = m_Start->GetWorldPosition();
+    const engine::Vector2 start = Origin->GetWorldPosition();
     const engine::Vector2 destination = m_Target1->GetWorldPosition();
     for (const auto& state : m_States) {
         if (!state->Flying) {
@@ -119,13 +119,13 @@ void TweenAccrual::Land(IconState& state) {
 }
 
 void TweenAccrual::PlayDust() {
-    if (!m_Track.Dust || m_Dust == nullptr) {
+    if (!m_Track.Dust || Dust == nullptr) {
         return;
     }
     if (m_Target1 != nullptr) {
-        m_Dust->GetRectTransform().SetWorldPosition(m_Target1->GetWorldPosition());
+        Dust->GetRectTransform().SetWorldPosition(m_Target1->GetWorldPosition());
     }
-    m_Dust->Play();
+    Dust->Play();
 }
 
 }  // namespace RewardSystem

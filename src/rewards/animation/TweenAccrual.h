@@ -27,9 +27,9 @@ public:
 
     using Step = std::function<void(bool isLast)>;
 
-    engine::RectTransform* m_Start = nullptr;
+    engine::RectTransform* Origin = nullptr;
     engine::RectTransform* m_Target1 = nullptr;
-    std::vector<engine::RectTransform*> m_Icons;
+    std::vector<engine::RectTransform*> Icons;
 
     // How many icons fly out of those given; every one unless a kind says otherwise.
     void Play(std::size_t count, Step step);
@@ -53,7 +53,7 @@ protected:
     void OnDisable() override { m_Tween.Kill(); }
 
     // For the dust of the stars.
-    MagicDustBehaviour* m_Dust = nullptr;
+    MagicDustBehaviour* Dust = nullptr;
 
 private:
     struct IconState {

@@ -10,7 +10,7 @@ class TweenAccrualOfStar final : public TweenAccrual {
 public:
     TweenAccrualOfStar()
         : TweenAccrual(Track{.Outward = -1.0f, .Dip = 1.5f, .EndScale = 0.8f, .Dust = true}) {}
-    void SetDust(MagicDustBehaviour* dust) { m_Dust = dust; }
+    void SetDust(MagicDustBehaviour* dust) { Dust = dust; }
 };
 
 }  // namespace RewardSystem
