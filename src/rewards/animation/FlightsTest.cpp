@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/Calendar.h"
+#include "core/money/Balance.h"
 #include "currencies/stars/StarsDispatcher.h"
+#include "currencies/tickets/TicketsDispatcher.h"
 #include "engine/GameObject.h"
 #include "rewards/animation/AnimationLauncher.h"
+#include "rewards/animation/RewardAnimationIncomeLauncherBehaviour.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
+#include "rewards/animation/RewardAnimationLaunchBehaviour.h"
 #include "rewards/animation/RewardAnimationLauncher.h"
 #include "rewards/animation/RewardAnimationStarsUpdateBlockBehaviour.h"
 #include "rewards/animation/RewardAnimationTemplates.h"
+#include "rewards/animation/RewardAnimationTicketsUpdateBlockBehaviour.h"
 #include "rewards/animation/StarsAnimationSettings.h"
 #include "rewards/animation/TicketReaction.h"
 #include "rewards/model/BoosterReward.h"
@@ -323,6 +329,91 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false, false}),
     [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.Label); });
+
+TEST(FlightsTest, ALaunchComponentPlaysItsFlightOnlyForATrueResult) {
+    FlightsWorld world;
+    auto* launch = world.Source->AddComponent<RewardAnimationLaunchBehaviour>();
+    launch->Init(world.Launcher);
+    launch->m_Source = &world.Source->GetRectTransform();
+    launch->PlayIf(false);
+    EXPECT_EQ(world.Flight(), nullptr);
+    launch->PlayIf(true);
+    EXPECT_NE(world.Flight(), nullptr);
+}
+
+TEST(FlightsTest, ATicketsCounterHoldsOnlyForTheSlotMachinesTicketsUntilOneLands) {
+    FlightsWorld world;
+    auto tickets = std::make_shared<Tickets::TicketsDispatcher>();
+    engine::GameObject* counterObject = world.Find("Canvas/MainView/Coins");
+    auto* counter = counterObject->AddComponent<CountingCounter>();
+    counter->m_Dispatcher = world.Dispatcher.get();
+    auto* block = counterObject->AddComponent<RewardAnimationTicketsUpdateBlockBehaviour>();
+    block->m_Observer = counter;
+    block->Init(world.Launcher, tickets);
+    world.Launcher->SetTarget(AnimationName::SlotsTickets,
+                              &world.Find("Canvas/MainView/Coins/Icon")->GetRectTransform());
+    world.Tick();
+    const int before = counter->Refreshes;
+
+    tickets->OnActivate("RewardedVideo", 1);
+    world.Dispatcher->Post();
+    EXPECT_EQ(counter->Refreshes, before + 1) << "only the slot machine's tickets are held";
+
+    tickets->OnActivate("Slots", 3);
+    world.Dispatcher->Post();
+    EXPECT_TRUE(block->IsPaused());
+    EXPECT_EQ(counter->Refreshes, before + 1);
+    world.Launcher->Launch(AnimationName::SlotsTickets, &world.Source->GetRectTransform(), 3.0f);
+    world.Run(1.05f);
+    EXPECT_FALSE(block->IsPaused());
+    EXPECT_EQ(counter->Refreshes, before + 2);
+}
+
+// The monthly income's coins, on the main view's refreshes.
+class IncomeFlightTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace std::chrono;
+        Calendar->Set(year{2026} / 1 / 1, year{2026} / 1 / 31);
+        Balance->Set(ProjectUtils::BigNumber(100));
+        Income = World.Source->AddComponent<RewardAnimationIncomeLauncherBehaviour>();
+        Income->m_Source = &World.Source->GetRectTransform();
+        Income->Init(World.Launcher, Calendar, std::shared_ptr<GameCore::IBalance>(Balance), World.Dispatcher);
+        World.Tick();
+    }
+    bool NextDayFlies(double coinsChange) {
+        Calendar->NextDay();
+        if (coinsChange > 0) {
+            Balance->Add(ProjectUtils::BigNumber(coinsChange));
+        } else if (coinsChange < 0) {
+            Balance->Spend(ProjectUtils::BigNumber(-coinsChange));
+        }
+        World.Dispatcher->Post();
+        const bool flies = World.Flight() != nullptr;
+        World.Run(2.0f);
+        return flies;
+    }
+
+    FlightsWorld World;
+    std::shared_ptr<GameCore::Calendar> Calendar = std::make_shared<GameCore::Calendar>();
+    std::shared_ptr<GameCore::Balance> Balance = std::make_shared<GameCore::Balance>();
+    RewardAnimationIncomeLauncherBehaviour* Income = nullptr;
+};
+
+TEST_F(IncomeFlightTest, ANewMonthThatBringsCoinsSendsThemFlying) {
+    EXPECT_EQ(World.Flight(), nullptr) << "the first refresh only remembers";
+    EXPECT_TRUE(NextDayFlies(50.0));
+    EXPECT_FALSE(NextDayFlies(50.0)) << "not the first day of a month";
+}
+
+TEST_F(IncomeFlightTest, AMonthThatCostsCoinsFliesNothing) {
+    EXPECT_FALSE(NextDayFlies(-20.0));
+}
+
+TEST_F(IncomeFlightTest, ARefreshWithoutANewDayFliesNothing) {
+    World.Dispatcher->Post();
+    EXPECT_EQ(World.Flight(), nullptr);
+}
 
 }  // namespace
 }  // namespace RewardSystem

@@ -1,6 +1,7 @@
 #include "rewards/animation/RewardAnimationLayerClient.h"
 
 #include "engine/GameObject.h"
+#include "rewards/animation/RewardAnimationIncomeLauncherBehaviour.h"
 #include "rewards/animation/RewardAnimationStarsUpdateBlockBehaviour.h"
 #include "rewards/animation/TicketReaction.h"
 #include "shell/scene/RewardAnimationIconsProviderBehaviour.h"
@@ -11,6 +12,13 @@ namespace RewardSystem {
 void RewardAnimationLayerClient::Attach(engine::GameObject& layer, const GameView::GameSceneObjects& scene) {
     m_Launcher->SetParent(&layer);
     m_Launcher->ClearTargets();
+    if (scene.MainView != nullptr &&
+        scene.MainView->GetComponent<RewardAnimationIncomeLauncherBehaviour>() == nullptr) {
+        auto* income = scene.MainView->AddComponent<RewardAnimationIncomeLauncherBehaviour>();
+        engine::GameObject* content = scene.MainView->Find(ContentPath);
+        income->m_Source = &(content != nullptr ? content : scene.MainView)->GetRectTransform();
+        income->Init(m_Launcher, m_Calendar, m_Balance, m_Dispatcher);
+    }
     if (scene.Icons == nullptr) {
         return;
     }
