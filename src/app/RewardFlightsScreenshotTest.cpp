@@ -5,7 +5,10 @@
 #include <string>
 
 #include "core/money/Balance.h"
+#include "currencies/stars/IStarsProcessor.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
 #include "render/Renderer.h"
@@ -14,6 +17,7 @@
 #include "rewards/animation/RewardAnimationLauncher.h"
 #include "rewards/consumers/RewardConsumer.h"
 #include "rewards/model/CoinsReward.h"
+#include "shell/tasks/TasksQueue.h"
 #include "values/BigNumber.h"
 
 namespace app {
@@ -105,6 +109,29 @@ TEST_F(RewardFlightsScreenshotTest, TheRewardTextsSignsHaveAFont) {
     for (const char32_t sign : {U'\uFF04', U'\u2605', U'\u22A1', U'\u2764', U'\u263A', U'\u23F2'}) {
         EXPECT_GE(m_Renderer->GetFonts().FindFont(sign), 0) << static_cast<unsigned>(sign);
     }
+}
+
+// Set LIFESIM_STARS_DIALOG_SCREENSHOT=<file.png> to keep the picture.
+TEST_F(RewardFlightsScreenshotTest, GrantedStarsShowTheStarsDialogWithItsPictureAndCount) {
+    Resolve<MetaIntegration::IStarsProcessor>()->ActivateStars("", 3);
+    // The main screen reports itself when it shows again; here it stays, so report it.
+    Resolve<GameTasks::TasksQueue>()->StartNextTask("Main");
+    m_Game->Tick(40);
+    auto shot = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_STARS_DIALOG_SCREENSHOT")) {
+        engine::render::SavePng(*shot, out);
+    }
+    const std::string panel = "Canvas/DialogLayer/PopUpLayer/StarsDialogPanel";
+    ASSERT_NE(m_Game->Find(panel), nullptr);
+    EXPECT_EQ(m_Game->Find(panel + "/Message")->GetComponent<engine::widgets::Text>()->GetText(),
+              "You got 3 stars");
+    engine::GameObject* icon = m_Game->Find(panel + "/Icon");
+    EXPECT_EQ(icon->GetComponent<engine::widgets::Image>()->GetSprite(), "Icons/Premium/Stars2");
+    const auto corners = icon->GetRectTransform().GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float y = ScreenHeight - (corners[0].Y + corners[2].Y) / 2.0f;
+    EXPECT_FALSE(NearColour(PixelAt(*shot, x, y), Rgba{0xFF, 0xF8, 0xEC, 0xFF}, 16))
+        << "the picture is drawn";
 }
 
 }  // namespace
