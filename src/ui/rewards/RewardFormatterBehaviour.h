@@ -19,11 +19,11 @@ public:
     using Inject = di::Deps<di::Optional<RewardFormatter>>;
     void Init(di::Optional<RewardFormatter> formatter) { m_Formatter = std::move(formatter); }
 
-    std::string m_Style;
+    std::string Style;
 
 protected:
     std::string GetText(const IReward& item) const override {
-        return m_Formatter ? m_Formatter->Print(item, m_Style) : std::string();
+        return m_Formatter ? m_Formatter->Print(item, Style) : std::string();
     }
 
 private:

@@ -31,7 +31,7 @@ public:
         Container.Install<RewardsListInstaller>();
         Engine->GetTemplates().Register("Prefabs/StoreRewardPanel", [](engine::GameObject& root) {
             auto* text = root.AddComponent<RewardFormatterBehaviour>();
-            text->m_Style = "Store";
+            text->Style = "Store";
             auto* label = ScreenKit::Label(root, ScreenKit::TextStyle{});
             ScreenKit::BindText(text->m_OnTextChanged, *label);
         });
