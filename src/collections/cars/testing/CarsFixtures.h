@@ -81,3 +81,30 @@ private:
 };
 
 }  // namespace GameCollection::Testing
+
+#include "frame/save/ISaveHandler.h"
+#include "frame/save/SaveJson.h"
+#include "frame/save/ValueContainers.h"
+
+namespace GameCollection::Testing {
+
+inline SaveSystem::Json SaveOf(SaveSystem::ISaveHandler& handler) {
+    SaveSystem::Json root = SaveSystem::Json::object();
+    SaveSystem::JsonWriteValueContainer container(root);
+    handler.Save(container);
+    return root;
+}
+
+inline void LoadInto(SaveSystem::ISaveHandler& handler, const SaveSystem::Json& root) {
+    const SaveSystem::JsonReadValueContainer container(root);
+    handler.Load(container);
+}
+
+inline SaveSystem::RestartSettings NewLife(bool hardMode, bool bankrupt) {
+    SaveSystem::RestartSettings settings;
+    settings.HardMode = hardMode;
+    settings.Bankrupt = bankrupt;
+    return settings;
+}
+
+}  // namespace GameCollection::Testing
