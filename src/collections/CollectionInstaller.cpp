@@ -9,6 +9,7 @@
 #include "collections/cars/guards/CollectionGuard.h"
 #include "collections/cars/guards/CollectionGuardAdapters.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
+#include "collections/cars/guards/HousesUnlockRestarter.h"
 #include "collections/cars/model/CarsCollectionActivator.h"
 #include "collections/cars/model/CarsCollectionSaveHandler.h"
 #include "collections/cars/model/CarsUnlockInfo.h"
@@ -124,6 +125,7 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<CarsUpgradeInfo>().AsSingle();
     container.Bind<CollectionGuard>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<HousesUnlockRestarter>().AsSingle();
     container.Bind<HouseCollectionUnlocker, ICollectionHandler, SaveSystem::IPostSaveHandler>()
         .To<HouseCollectionUnlocker>()
         .AsSingle();

@@ -147,9 +147,41 @@ TEST_F(CollectionInstallerTest, TheHousesOpenOnceEveryUpgradedCarIsCollected) {
               (std::vector<std::string>{"CarsCollectionUpgrade1", "CarsCollectionUpgrade2"}));
 }
 
-// Every upgraded car is collected when there is none: the start-up load opens the houses.
-TEST_F(CollectionInstallerTest, WithNoUpgradedCarTheHousesOpenAtTheFirstLoad) {
-    const auto life = NewLife("Name,Cost,Tickets,Upgrade,Stars,Cooldown\nCarsCollection1,100,1,Missing,0,00:00:00\n");
+TEST_F(CollectionInstallerTest, OnlyAHardModeLifeWithoutBankruptcyKeepsTheHousesOpen) {
+    const std::string table =
+        "Name,Cost,Tickets,Upgrade,Stars,Cooldown\n"
+        "CarsCollection1,100,1,CarsCollectionUpgrade1,0,00:00:00\n"
+        "CarsCollectionUpgrade1,500,1,,1,00:10:00\n";
+    const struct {
+        bool HardMode;
+        bool Bankrupt;
+        bool Open;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        const auto life = NewLife(table);
+        life->Container.Resolve<CarsCollectionActivator>()->Collect("CarsCollectionUpgrade1", Source::Coins);
+        ASSERT_TRUE(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection"));
+        for (const auto& handler : life->Handlers) {
+            handler->Restart(Testing::NewLife(c.HardMode, c.Bankrupt));
+        }
+        for (const auto& handler : life->PostHandlers) {
+            handler->OnRestarted();
+        }
+        EXPECT_EQ(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection"), c.Open)
+            << "hard mode " << c.HardMode << ", bankrupt " << c.Bankrupt;
+        EXPECT_EQ(life->Container.Resolve<CarsCollection>()->IsCollected("CarsCollectionUpgrade1"), c.Open);
+    }
+}
+
+// Every upgraded car is collected when there is none: any collect or load opens the houses.
+TEST_F(CollectionInstallerTest, WithNoUpgradedCarTheHousesOpenAtTheFirstCollectOrLoad) {
+    const std::string table = "Name,Cost,Tickets,Upgrade,Stars,Cooldown\nCarsCollection1,100,1,Missing,0,00:00:00\n";
+    auto life = NewLife(table);
+    EXPECT_FALSE(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection")) << "a new life";
+    life->Container.Resolve<CarsCollectionActivator>()->Collect("CarsCollection1", Source::Coins);
+    EXPECT_TRUE(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection"));
+    life = NewLife(table);
+    life->Load(SaveSystem::Json::object());
     EXPECT_TRUE(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection"));
 }
 
