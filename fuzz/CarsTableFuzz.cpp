@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
     const auto collection = std::make_shared<GameCollection::CarsCollection>(items);
-    if (collection->Get2DCollection().size() + collection->Get3DCollection().size() != collection->TotalItemsCount()) {
+    if (collection->Get2DCollection().size() + collection->Get3DCollection().size() !=
+        collection->TotalItemsCount()) {
         __builtin_trap();
     }
     const GameCollection::CarsUpgradeInfo upgrades(collection);

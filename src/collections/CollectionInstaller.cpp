@@ -49,8 +49,9 @@ namespace GameCollection {
 using ProjectUtils::BalanceConfigurator;
 
 std::shared_ptr<CarsCollection> CollectionInstaller::CreateCollection(di::Container& context) {
-    ItemsReader reader(context.Resolve<ProjectUtils::BalanceLoader>()->LoadCSV(BalanceConfigurator::Collection),
-                       SellCostMultiplier);
+    ItemsReader reader(
+        context.Resolve<ProjectUtils::BalanceLoader>()->LoadCSV(BalanceConfigurator::Collection),
+        SellCostMultiplier);
     std::vector<ItemPtr> items;
     if (!reader.Read(items)) {
         engine::Log::Warning("The table CarsCollection has rows that cannot be read; they are left out");
@@ -132,7 +133,8 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     for (const SimpleItemCategory category : {SimpleItemCategory::House, SimpleItemCategory::Yacht}) {
         container.Bind<GameCore::IGuard>()
             .FromMethod([category](di::Container& context) {
-                return std::make_shared<SimpleCollectionGuardAdapter>(context.Resolve<CollectionGuard>(), category);
+                return std::make_shared<SimpleCollectionGuardAdapter>(context.Resolve<CollectionGuard>(),
+                                                                      category);
             })
             .AsCached();
     }
@@ -152,7 +154,8 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<Ads::ISpeedUpInfo>().To<CarCooldownSpeedUp>().AsSingle();
     container.Bind<RemoteResourcesSystem::IRemoteBalanceValidator>()
         .FromMethod([](di::Container&) {
-            return std::make_shared<CarsCollectionRemoteBalanceValidator>(std::string(BalanceConfigurator::Collection));
+            return std::make_shared<CarsCollectionRemoteBalanceValidator>(
+                std::string(BalanceConfigurator::Collection));
         })
         .AsSingle();
 }

@@ -83,13 +83,15 @@ TEST_F(CollectionInstallerTest, TheBuiltInTableMakesTheCollectionEveryoneReads) 
     const auto life = NewLife();
     const auto collection = life->Container.Resolve<CarsCollection>();
     EXPECT_EQ(collection->TotalItemsCount(), 20u);
-    EXPECT_EQ(life->Container.Resolve<ICarsCollection>().get(), static_cast<ICarsCollection*>(collection.get()));
+    EXPECT_EQ(life->Container.Resolve<ICarsCollection>().get(),
+              static_cast<ICarsCollection*>(collection.get()));
     EXPECT_EQ(life->Container.Resolve<PaymentsSystem::ICarsCollection>()->GetCarBuyCost("CarsCollection1"),
               collection->GetItem("CarsCollection1")->GetBuyCost());
     EXPECT_EQ(collection->GetItem("CarsCollection1")->GetSellCost() * 2.0,
               collection->GetItem("CarsCollection1")->GetBuyCost());
     // The upgraded cars' stars, never the base cars'.
-    EXPECT_EQ(Stars->GetStarsCount("CarsCollectionUpgrade10"), collection->GetItem("CarsCollectionUpgrade10")->Stars());
+    EXPECT_EQ(Stars->GetStarsCount("CarsCollectionUpgrade10"),
+              collection->GetItem("CarsCollectionUpgrade10")->Stars());
     EXPECT_GT(Stars->GetStarsCount("CarsCollectionUpgrade1"), 0u);
     EXPECT_EQ(Stars->GetStarsCount("CarsCollection1"), 0u);
     EXPECT_EQ(life->Container.Resolve<BuyStatusSettings>()->UpgradeAvailableStartJobOrder,
@@ -175,7 +177,8 @@ TEST_F(CollectionInstallerTest, OnlyAHardModeLifeWithoutBankruptcyKeepsTheHouses
 
 // Every upgraded car is collected when there is none: any collect or load opens the houses.
 TEST_F(CollectionInstallerTest, WithNoUpgradedCarTheHousesOpenAtTheFirstCollectOrLoad) {
-    const std::string table = "Name,Cost,Tickets,Upgrade,Stars,Cooldown\nCarsCollection1,100,1,Missing,0,00:00:00\n";
+    const std::string table =
+        "Name,Cost,Tickets,Upgrade,Stars,Cooldown\nCarsCollection1,100,1,Missing,0,00:00:00\n";
     auto life = NewLife(table);
     EXPECT_FALSE(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection")) << "a new life";
     life->Container.Resolve<CarsCollectionActivator>()->Collect("CarsCollection1", Source::Coins);

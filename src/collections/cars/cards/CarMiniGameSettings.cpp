@@ -16,11 +16,13 @@ std::uint32_t CarMiniGameSettings::GetGuaranteeWinningAttempt(std::string_view i
     return it == m_WinningAttempts.end() ? NeverWinning : it->second;
 }
 
-platform::TimeSpan CarMiniGameSettings::GetCooldownDuration(std::string_view, std::uint32_t attemptsCount) const {
+platform::TimeSpan CarMiniGameSettings::GetCooldownDuration(std::string_view,
+                                                            std::uint32_t attemptsCount) const {
     if (attemptsCount == 0) {
         return platform::TimeSpan::zero();
     }
-    return m_StartCooldownDuration + m_CooldownIncreaseDuration * static_cast<std::int64_t>(attemptsCount - 1);
+    return m_StartCooldownDuration +
+           m_CooldownIncreaseDuration * static_cast<std::int64_t>(attemptsCount - 1);
 }
 
 }  // namespace GameCollection

@@ -34,12 +34,9 @@ TEST_F(CarMiniGameTest, TheSureWinComesAtTheCarsAttemptCount) {
         std::uint32_t Attempts;
         bool Winning;
     } cases[] = {
-        {"CarsCollection10", 0, true},
-        {"CarsCollection1", 0, false},
-        {"CarsCollection1", 1, true},
-        {"CarsCollection2", 3, false},
-        {"CarsCollection2", 4, true},
-        {"CarsCollection5", 1000, false},  // no entry: never
+        {"CarsCollection10", 0, true},        {"CarsCollection1", 0, false},
+        {"CarsCollection1", 1, true},         {"CarsCollection2", 3, false},
+        {"CarsCollection2", 4, true},         {"CarsCollection5", 1000, false},  // no entry: never
         {"NoSuchCar", 4'000'000'000u, false},
     };
     for (const auto& c : cases) {

@@ -13,7 +13,8 @@ CarsCollectionRemoteBalanceValidator::CarsCollectionRemoteBalanceValidator(std::
     DebugUtils::Assert::IsNotEmpty(m_FileName);
 }
 
-bool CarsCollectionRemoteBalanceValidator::Validate(const std::shared_ptr<const ProjectUtils::CSVTable>& table) {
+bool CarsCollectionRemoteBalanceValidator::Validate(
+    const std::shared_ptr<const ProjectUtils::CSVTable>& table) {
     if (!table) {
         return false;
     }

@@ -42,7 +42,8 @@ ReadResult Read(const std::string& text, double multiplier = 0.5) {
 }
 
 TEST(CarsItemsReaderTest, ARowOfTheSixCaptionsGivesABaseCar) {
-    const ReadResult read = Read(std::string(SixCaptions) + "CarsCollection1,1000,5,CarsCollectionUpgrade1,0,00:00:00\n");
+    const ReadResult read =
+        Read(std::string(SixCaptions) + "CarsCollection1,1000,5,CarsCollectionUpgrade1,0,00:00:00\n");
     ASSERT_TRUE(read.AllRead);
     ASSERT_EQ(read.Items.size(), 1u);
     const Item& car = *read.Items[0];
@@ -170,7 +171,8 @@ TEST(CarsCollectionRemoteBalanceValidatorTest, ATableWithARowTheReaderDropsFails
     CarsCollectionRemoteBalanceValidator validator("CarsCollection");
     EXPECT_EQ(validator.FileName(), "CarsCollection");
     EXPECT_TRUE(validator.Validate(Table(std::string(SixCaptions) + "CarsCollection1,1000,5,,0,00:00:00\n")));
-    EXPECT_FALSE(validator.Validate(Table(std::string(SixCaptions) + "CarsCollection1,1000,five,,0,00:00:00\n")));
+    EXPECT_FALSE(
+        validator.Validate(Table(std::string(SixCaptions) + "CarsCollection1,1000,five,,0,00:00:00\n")));
     EXPECT_FALSE(validator.Validate(nullptr));
 }
 

@@ -24,7 +24,8 @@ bool CollectionGuard::IsAnyCollected(SimpleItemCategory category) const {
 
 bool CollectionGuard::IsCarsCollectionUnlocked() const {
     const ItemPtr first = m_Collection->GetItem(std::size_t{0});
-    return (first != nullptr && m_BuyStatus->IsCollectingAvailable(*first)) || m_Collection->HasCollectedOrSoldItems();
+    return (first != nullptr && m_BuyStatus->IsCollectingAvailable(*first)) ||
+           m_Collection->HasCollectedOrSoldItems();
 }
 
 bool CollectionGuard::IsSimpleCollectionUnlocked(SimpleItemCategory category) const {

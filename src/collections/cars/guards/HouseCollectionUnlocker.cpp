@@ -16,7 +16,8 @@ HouseCollectionUnlocker::HouseCollectionUnlocker(std::shared_ptr<const CarsColle
 
 void HouseCollectionUnlocker::Check() {
     const std::vector<ItemPtr> upgraded = m_Collection->Get3DCollection();
-    if (std::all_of(upgraded.begin(), upgraded.end(), [](const ItemPtr& item) { return item->IsCollected(); })) {
+    if (std::all_of(upgraded.begin(), upgraded.end(),
+                    [](const ItemPtr& item) { return item->IsCollected(); })) {
         m_Guard->UnlockHouseCollection();
     }
 }

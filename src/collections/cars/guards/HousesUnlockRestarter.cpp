@@ -6,7 +6,8 @@
 
 namespace GameCollection {
 
-HousesUnlockRestarter::HousesUnlockRestarter(std::shared_ptr<CollectionGuard> guard) : m_Guard(std::move(guard)) {
+HousesUnlockRestarter::HousesUnlockRestarter(std::shared_ptr<CollectionGuard> guard)
+    : m_Guard(std::move(guard)) {
     DebugUtils::Assert::IsNotNull(m_Guard);
 }
 

@@ -6,9 +6,9 @@
 
 namespace GameCollection {
 
-CarsCollectionActivator::CarsCollectionActivator(std::shared_ptr<CarsCollection> collection,
-                                                 std::shared_ptr<CollectionDispatcher> dispatcher,
-                                                 di::Optional<ProjectUtils::UpdateDispatcher> updateDispatcher)
+CarsCollectionActivator::CarsCollectionActivator(
+    std::shared_ptr<CarsCollection> collection, std::shared_ptr<CollectionDispatcher> dispatcher,
+    di::Optional<ProjectUtils::UpdateDispatcher> updateDispatcher)
     : m_Collection(std::move(collection)),
       m_Dispatcher(std::move(dispatcher)),
       m_UpdateDispatcher(std::move(updateDispatcher)) {

@@ -15,7 +15,8 @@ namespace GameCollection {
 // a sale is paid before Sell.
 class CarsCollectionActivator {
 public:
-    using Inject = di::Deps<CarsCollection, CollectionDispatcher, di::Optional<ProjectUtils::UpdateDispatcher>>;
+    using Inject =
+        di::Deps<CarsCollection, CollectionDispatcher, di::Optional<ProjectUtils::UpdateDispatcher>>;
 
     CarsCollectionActivator(std::shared_ptr<CarsCollection> collection,
                             std::shared_ptr<CollectionDispatcher> dispatcher,

@@ -13,7 +13,8 @@ namespace GameCollection {
 
 // Keeps the cars' statuses under "CarsCollection". Only a hard-mode new life that does not
 // follow a bankruptcy keeps them.
-class CarsCollectionSaveHandler final : public SaveSystem::RecordHandler<CarsCollectionSaveHandler, CarsCollectionState> {
+class CarsCollectionSaveHandler final
+    : public SaveSystem::RecordHandler<CarsCollectionSaveHandler, CarsCollectionState> {
 public:
     static constexpr std::string_view SaveKey = "CarsCollection";
 

@@ -74,7 +74,8 @@ TEST_F(CarsCollectionSaveTest, OnlyAHardModeLifeWithoutBankruptcyKeepsTheCars) {
     for (const auto& c : cases) {
         Collection->GetItem("CarsCollection1")->Set(Status::Collected);
         Handler.Restart(Testing::NewLife(c.HardMode, c.Bankrupt));
-        EXPECT_EQ(StatusOf("CarsCollection1"), c.After) << "hard mode " << c.HardMode << ", bankrupt " << c.Bankrupt;
+        EXPECT_EQ(StatusOf("CarsCollection1"), c.After)
+            << "hard mode " << c.HardMode << ", bankrupt " << c.Bankrupt;
     }
 }
 

@@ -38,4 +38,5 @@ SAVE_RECORD(CarsCollectionState, Items)
 
 // A status that is not a text reads as Idle; the other cars still load.
 template <>
-struct SaveSystem::MemberReader<&GameCollection::CarState::Status> : SaveSystem::ReadWhen<SaveSystem::IsText> {};
+struct SaveSystem::MemberReader<&GameCollection::CarState::Status>
+    : SaveSystem::ReadWhen<SaveSystem::IsText> {};

@@ -46,13 +46,15 @@ protected:
     PostCounter Counter;
     std::shared_ptr<CarsCollection> Collection = SmallCollection();
     std::shared_ptr<CollectionDispatcher> Dispatcher = std::make_shared<CollectionDispatcher>();
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     CarsCollectionActivator Activator{Collection, Dispatcher, Updates};
 };
 
 TEST_F(CarsActivatorTest, ACollectAndASaleReachEveryListenerOnceInOrder) {
     Activator.Collect("CarsCollection2", Source::Tickets);
-    EXPECT_EQ(Journal, (std::vector<std::string>{"first collected CarsCollection2 1", "second collected CarsCollection2 1",
+    EXPECT_EQ(Journal, (std::vector<std::string>{"first collected CarsCollection2 1",
+                                                 "second collected CarsCollection2 1",
                                                  "third collected CarsCollection2 1"}));
     EXPECT_TRUE(Collection->IsCollected("CarsCollection2"));
     EXPECT_TRUE(Collection->IsCollected(1u));
@@ -135,10 +137,10 @@ TEST(CarsCollectionTest, NamesAndIndicesOutsideTheTableGiveNothing) {
 }
 
 TEST(CarsUpgradeInfoTest, PairsEachBaseCarWithTheUpgradeRowItNames) {
-    const auto collection = std::make_shared<CarsCollection>(Testing::Cars(
-        "CarsCollection1,1000,5,CarsCollectionUpgrade1,0,00:00:00\n"
-        "CarsCollection2,2000,6,Missing,0,00:00:00\n"
-        "CarsCollectionUpgrade1,5000,10,,2,01:00:00\n"));
+    const auto collection = std::make_shared<CarsCollection>(
+        Testing::Cars("CarsCollection1,1000,5,CarsCollectionUpgrade1,0,00:00:00\n"
+                      "CarsCollection2,2000,6,Missing,0,00:00:00\n"
+                      "CarsCollectionUpgrade1,5000,10,,2,01:00:00\n"));
     const CarsUpgradeInfo info(collection);
     EXPECT_TRUE(info.IsUpgrade("CarsCollectionUpgrade1"));
     EXPECT_TRUE(info.IsUpgrade("Missing"));
@@ -154,33 +156,38 @@ TEST(CarsUpgradeInfoTest, PairsEachBaseCarWithTheUpgradeRowItNames) {
 
 // Cars of the table below: base cars 1..4 and 8, 9 at rows 0..5, their upgrades after them.
 std::shared_ptr<CarsCollection> UnlockCollection() {
-    return std::make_shared<CarsCollection>(Testing::Cars(
-        "CarsCollection1,100,1,CarsCollectionUpgrade1,0,00:00:00\n"
-        "CarsCollection2,100,1,CarsCollectionUpgrade2,0,00:00:00\n"
-        "CarsCollection3,100,1,CarsCollectionUpgrade3,0,00:00:00\n"
-        "CarsCollection4,100,1,CarsCollectionUpgrade4,0,00:00:00\n"
-        "CarsCollection8,100,1,CarsCollectionUpgrade8,0,00:00:00\n"
-        "CarsCollection9,100,1,CarsCollectionUpgrade9,0,00:00:00\n"
-        "CarsCollectionUpgrade1,100,1,,1,00:10:00\n"
-        "CarsCollectionUpgrade2,100,1,,1,00:10:00\n"));
+    return std::make_shared<CarsCollection>(
+        Testing::Cars("CarsCollection1,100,1,CarsCollectionUpgrade1,0,00:00:00\n"
+                      "CarsCollection2,100,1,CarsCollectionUpgrade2,0,00:00:00\n"
+                      "CarsCollection3,100,1,CarsCollectionUpgrade3,0,00:00:00\n"
+                      "CarsCollection4,100,1,CarsCollectionUpgrade4,0,00:00:00\n"
+                      "CarsCollection8,100,1,CarsCollectionUpgrade8,0,00:00:00\n"
+                      "CarsCollection9,100,1,CarsCollectionUpgrade9,0,00:00:00\n"
+                      "CarsCollectionUpgrade1,100,1,,1,00:10:00\n"
+                      "CarsCollectionUpgrade2,100,1,,1,00:10:00\n"));
 }
 
 TEST(CarsUnlockInfoTest, EachCarOpensAtTheJobBeforeTheFirstJobThatRequiresIt) {
     // Car 2 is required twice, car 8 once; car 3 by a value beyond the rows is no car; car 4 and
     // car 9 by no job.
-    const auto jobs = Jobs({{"Job1.1", 1}, {"Job1.2", 0}, {"Job1.3", 2}, {"Job1.4", 5}, {"Job1.5", 2},
-                            {"Job1.6", 99}, {"Job1.7", 0}});
+    const auto jobs = Jobs({{"Job1.1", 1},
+                            {"Job1.2", 0},
+                            {"Job1.3", 2},
+                            {"Job1.4", 5},
+                            {"Job1.5", 2},
+                            {"Job1.6", 99},
+                            {"Job1.7", 0}});
     const CarsUnlockInfo info(jobs, UnlockCollection());
     const int count = 7;
     const struct {
         const char* Car;
         int Order;
     } cases[] = {
-        {"CarsCollection1", -1},         {"CarsCollectionUpgrade1", -1},
-        {"CarsCollection2", 1},          {"CarsCollectionUpgrade2", 1},
-        {"CarsCollection3", count - 2},  {"CarsCollection4", count - 2},
-        {"CarsCollection8", count - 2},  {"CarsCollectionUpgrade8", count - 2},
-        {"CarsCollection9", count - 2},  {"NoSuchCar", -1},
+        {"CarsCollection1", -1},        {"CarsCollectionUpgrade1", -1},
+        {"CarsCollection2", 1},         {"CarsCollectionUpgrade2", 1},
+        {"CarsCollection3", count - 2}, {"CarsCollection4", count - 2},
+        {"CarsCollection8", count - 2}, {"CarsCollectionUpgrade8", count - 2},
+        {"CarsCollection9", count - 2}, {"NoSuchCar", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(info.GetRequiredJobOrder(c.Car), c.Order) << c.Car;
@@ -211,7 +218,7 @@ TEST(CollectionRequirementsResolverTest, AJobsValueNamesTheCarAtTheRowBeforeIt) 
         notRequired.push_back(car->Name());
     }
     EXPECT_EQ(notRequired, (std::vector<std::string>{"CarsCollection2", "CarsCollection3", "CarsCollection4",
-                                                      "CarsCollection8", "CarsCollection9"}));
+                                                     "CarsCollection8", "CarsCollection9"}));
 }
 
 TEST(CarsUpgradeResolverTest, UpgradesComeOneAfterAnotherAlongTheChain) {
@@ -241,7 +248,8 @@ TEST(CarsUpgradeResolverTest, UpgradesComeOneAfterAnotherAlongTheChain) {
     resolver.Reset({"CarsCollectionUpgrade1", "CarsCollectionUpgrade2"}, "CarsCollectionUpgrade3");
     EXPECT_TRUE(resolver.CanBeUpgraded(upgrade3));
     EXPECT_TRUE(resolver.IsUpgrading(upgrade3));
-    EXPECT_EQ(resolver.UpgradedCars(), (std::vector<std::string>{"CarsCollectionUpgrade1", "CarsCollectionUpgrade2"}));
+    EXPECT_EQ(resolver.UpgradedCars(),
+              (std::vector<std::string>{"CarsCollectionUpgrade1", "CarsCollectionUpgrade2"}));
 }
 
 class CarsItemsListTest : public testing::Test {

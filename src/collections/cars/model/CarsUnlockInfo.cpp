@@ -19,15 +19,16 @@ CarsUnlockInfo::CarsUnlockInfo(std::shared_ptr<const CoreItems::JobLibrary> jobs
     const int count = static_cast<int>(m_Jobs->ItemsCount());
     // The first job that requires a car decides: a car required twice opens before the earlier job.
     for (int order = 0; order < count; ++order) {
-        const std::uint32_t value =
-            m_Jobs->GetItem(static_cast<std::size_t>(order))->Requirements.GetRequiredValue(CoreItems::Keys::Collection);
+        const std::uint32_t value = m_Jobs->GetItem(static_cast<std::size_t>(order))
+                                        ->Requirements.GetRequiredValue(CoreItems::Keys::Collection);
         const ItemPtr car = value == 0 ? nullptr : collection->GetItem(std::size_t{value - 1});
         if (car != nullptr && !m_Orders.contains(car->Name())) {
             Set(*car, order - 1);
         }
     }
     for (const ItemPtr& car : collection->GetAllItems()) {
-        const bool late = std::find(std::begin(LateCars), std::end(LateCars), car->Name()) != std::end(LateCars);
+        const bool late =
+            std::find(std::begin(LateCars), std::end(LateCars), car->Name()) != std::end(LateCars);
         if (late || !m_Orders.contains(car->Name())) {
             Set(*car, count - 2);
         }

@@ -45,7 +45,8 @@ void CarsUpgradeResolver::Upgrade(const Item* item) {
     m_CurrentUpgradingCarName.clear();
 }
 
-void CarsUpgradeResolver::Reset(const std::vector<std::string>& upgradedCars, std::string currentlyUpgradingCarName) {
+void CarsUpgradeResolver::Reset(const std::vector<std::string>& upgradedCars,
+                                std::string currentlyUpgradingCarName) {
     m_CurrentUpgradingCarName = std::move(currentlyUpgradingCarName);
     m_UpgradedCars.clear();
     for (const std::string& name : upgradedCars) {

@@ -8,8 +8,8 @@
 
 namespace GameCollection {
 
-CollectionRequirementsResolver::CollectionRequirementsResolver(std::shared_ptr<const CoreItems::JobLibrary> jobs,
-                                                               std::shared_ptr<const CarsCollection> collection)
+CollectionRequirementsResolver::CollectionRequirementsResolver(
+    std::shared_ptr<const CoreItems::JobLibrary> jobs, std::shared_ptr<const CarsCollection> collection)
     : m_Jobs(std::move(jobs)), m_Collection(std::move(collection)) {
     DebugUtils::Assert::IsNotNull(m_Jobs);
     DebugUtils::Assert::IsNotNull(m_Collection);

@@ -18,7 +18,8 @@ public:
     static constexpr std::string_view SaveKey = "CarsCollectionStatistics";
 
     using Inject = di::Deps<AppsFlyerCarsCollectionStatistics>;
-    explicit AppsFlyerCarsCollectionStatisticsSaveHandler(std::shared_ptr<AppsFlyerCarsCollectionStatistics> statistics);
+    explicit AppsFlyerCarsCollectionStatisticsSaveHandler(
+        std::shared_ptr<AppsFlyerCarsCollectionStatistics> statistics);
 
     AppsFlyerCarsCollectionStatisticsState GetState() const { return m_Statistics->GetState(); }
     void SetState(const std::optional<AppsFlyerCarsCollectionStatisticsState>& state) {

@@ -10,9 +10,9 @@
 namespace GameCollection {
 
 AppsFlyerStatisticsCollectionHandler::AppsFlyerStatisticsCollectionHandler(
-    std::shared_ptr<AppsFlyerCarsCollectionStatistics> statistics, di::Optional<Statistics::IAppsFlyerReporter> reporter,
-    di::Optional<Statistics::IRegionQuery> region, std::shared_ptr<const CarsUpgradeInfo> upgradeInfo,
-    std::shared_ptr<const CarsCollection> collection)
+    std::shared_ptr<AppsFlyerCarsCollectionStatistics> statistics,
+    di::Optional<Statistics::IAppsFlyerReporter> reporter, di::Optional<Statistics::IRegionQuery> region,
+    std::shared_ptr<const CarsUpgradeInfo> upgradeInfo, std::shared_ptr<const CarsCollection> collection)
     : m_Statistics(std::move(statistics)),
       m_Reporter(std::move(reporter), std::move(region)),
       m_UpgradeInfo(std::move(upgradeInfo)),

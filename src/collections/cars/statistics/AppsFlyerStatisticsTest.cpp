@@ -42,12 +42,14 @@ protected:
     }
 
     std::shared_ptr<CarsCollection> Collection = Testing::SmallCollection();
-    std::shared_ptr<AppsFlyerCarsCollectionStatistics> Reported = std::make_shared<AppsFlyerCarsCollectionStatistics>();
+    std::shared_ptr<AppsFlyerCarsCollectionStatistics> Reported =
+        std::make_shared<AppsFlyerCarsCollectionStatistics>();
     std::shared_ptr<Attribution> Events = std::make_shared<Attribution>();
     std::shared_ptr<Region> Where = std::make_shared<Region>();
-    AppsFlyerStatisticsCollectionHandler Handler{
-        Reported, di::Optional<Statistics::IAppsFlyerReporter>(Events), di::Optional<Statistics::IRegionQuery>(Where),
-        std::make_shared<CarsUpgradeInfo>(Collection), Collection};
+    AppsFlyerStatisticsCollectionHandler Handler{Reported,
+                                                 di::Optional<Statistics::IAppsFlyerReporter>(Events),
+                                                 di::Optional<Statistics::IRegionQuery>(Where),
+                                                 std::make_shared<CarsUpgradeInfo>(Collection), Collection};
     AppsFlyerCarsCollectionStatisticsSaveHandler Saver{Reported};
 };
 
@@ -55,7 +57,8 @@ TEST_F(CarsAttributionTest, EachCarIsReportedOnceByItsRowAnUpgradeByItsBaseCarsR
     Collect("CarsCollection2");
     Collect("CarsCollectionUpgrade1", Source::Reward);
     Collect("CarsCollection3", Source::Development);
-    EXPECT_EQ(Events->Events, (std::vector<std::string>{"car_collected2", "car_upgraded1", "car_collected3"}));
+    EXPECT_EQ(Events->Events,
+              (std::vector<std::string>{"car_collected2", "car_upgraded1", "car_collected3"}));
 }
 
 TEST_F(CarsAttributionTest, OneEventPerCarAcrossASaleANewLifeAndAReload) {

@@ -25,20 +25,18 @@ namespace {
 
 // Base cars 1 and 2 at rows 0 and 1, then their upgrades, then car 3.
 std::shared_ptr<CarsCollection> StatusCollection() {
-    return std::make_shared<CarsCollection>(Testing::Cars(
-        "CarsCollection1,1000,5,CarsCollectionUpgrade1,0,00:00:00\n"
-        "CarsCollection2,2000,6,CarsCollectionUpgrade2,0,00:00:00\n"
-        "CarsCollectionUpgrade1,5000,10,,2,01:00:00\n"
-        "CarsCollectionUpgrade2,6000,11,,3,02:00:00\n"
-        "CarsCollection3,3000,7,CarsCollectionUpgrade3,0,00:00:00\n"
-        "Free,0,0,,0,00:00:00\n"));
+    return std::make_shared<CarsCollection>(
+        Testing::Cars("CarsCollection1,1000,5,CarsCollectionUpgrade1,0,00:00:00\n"
+                      "CarsCollection2,2000,6,CarsCollectionUpgrade2,0,00:00:00\n"
+                      "CarsCollectionUpgrade1,5000,10,,2,01:00:00\n"
+                      "CarsCollectionUpgrade2,6000,11,,3,02:00:00\n"
+                      "CarsCollection3,3000,7,CarsCollectionUpgrade3,0,00:00:00\n"
+                      "Free,0,0,,0,00:00:00\n"));
 }
 
 class BuyStatusTest : public testing::Test {
 protected:
-    BuyStatusTest() {
-        Settings->UpgradeAvailableStartJobOrder = JobsLibrary->GetOrder("Job4.1");
-    }
+    BuyStatusTest() { Settings->UpgradeAvailableStartJobOrder = JobsLibrary->GetOrder("Job4.1"); }
 
     const Item& Car(const std::string& name) const { return *Collection->GetItem(name); }
 
@@ -79,7 +77,8 @@ TEST_F(BuyStatusTest, TheWaysToGetACarFollowItsStatusAndTheBestJob) {
         }
         Collection->GetItem(c.Car)->Set(c.CarStatus);
         const Item& car = Car(c.Car);
-        const std::string what = std::string(c.Car) + " " + std::string(StatusName(c.CarStatus)) + " at '" + c.BestJob + "'";
+        const std::string what =
+            std::string(c.Car) + " " + std::string(StatusName(c.CarStatus)) + " at '" + c.BestJob + "'";
         EXPECT_EQ(Manager.IsPurchaseForCoinsPossible(car), c.CoinsPossible) << what;
         EXPECT_EQ(Manager.IsPurchaseForCoinsAvailable(car), c.CoinsAvailable) << what;
         EXPECT_EQ(Manager.IsPurchaseForTicketsPossible(car), c.TicketsPossible) << what;
@@ -151,14 +150,14 @@ private:
 TEST(BuyStatusNotificatorTest, TheNoticeComesForAMissingCarOfTheNextJobFromIndex2) {
     const auto collection = StatusCollection();
     // Rows 0, 1, 2 and 4 for Job1.2, Job1.3, Job1.4 and Job1.5.
-    const auto jobs = Testing::Jobs({{"Job1.1", 0}, {"Job1.2", 1}, {"Job1.3", 2}, {"Job1.4", 3}, {"Job1.5", 5},
-                                     {"Job1.6", 0}});
+    const auto jobs = Testing::Jobs(
+        {{"Job1.1", 0}, {"Job1.2", 1}, {"Job1.3", 2}, {"Job1.4", 3}, {"Job1.5", 5}, {"Job1.6", 0}});
     const auto factory = std::make_shared<RecordingFactory>();
     const auto dialogs = std::make_shared<GameTasks::TaskDialogManager>(
         std::make_shared<GameView::DialogManager>(std::make_shared<NoPresenter>(), factory),
         std::make_shared<GameTasks::TasksQueue>());
-    BuyStatusNotificator notificator(std::make_shared<CollectionRequirementsResolver>(jobs, collection), dialogs,
-                                     collection);
+    BuyStatusNotificator notificator(std::make_shared<CollectionRequirementsResolver>(jobs, collection),
+                                     dialogs, collection);
     EXPECT_EQ(notificator.Category(), "Job");
     const struct {
         const char* Job;

@@ -19,7 +19,8 @@ class BuyStatusNotificator final : public GameCore::ICategoryItemsProcessor {
 public:
     static constexpr std::string_view DialogName = "CarsCollectionNotification";
 
-    using Inject = di::Deps<CollectionRequirementsResolver, di::Optional<GameTasks::TaskDialogManager>, CarsCollection>;
+    using Inject =
+        di::Deps<CollectionRequirementsResolver, di::Optional<GameTasks::TaskDialogManager>, CarsCollection>;
     BuyStatusNotificator(std::shared_ptr<const CollectionRequirementsResolver> resolver,
                          di::Optional<GameTasks::TaskDialogManager> dialogs,
                          std::shared_ptr<const CarsCollection> collection);

@@ -22,9 +22,10 @@ class CarCooldownActivator {
 public:
     static constexpr std::string_view WindowName = "CooldownCarsCollection";
 
-    using Inject = di::Deps<CarCooldown, GameCore::Balance, Tickets::TicketsBalance,
-                            di::Optional<GameView::DialogManager>, di::Optional<ProjectUtils::UpdateDispatcher>,
-                            CarsUpgradeResolver, ProjectUtils::IServerTime>;
+    using Inject =
+        di::Deps<CarCooldown, GameCore::Balance, Tickets::TicketsBalance,
+                 di::Optional<GameView::DialogManager>, di::Optional<ProjectUtils::UpdateDispatcher>,
+                 CarsUpgradeResolver, ProjectUtils::IServerTime>;
 
     CarCooldownActivator(std::shared_ptr<CarCooldown> cooldown, std::shared_ptr<GameCore::Balance> balance,
                          std::shared_ptr<Tickets::TicketsBalance> tickets,

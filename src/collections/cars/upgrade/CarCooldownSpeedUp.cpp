@@ -4,7 +4,8 @@
 
 namespace GameCollection {
 
-CarCooldownSpeedUp::CarCooldownSpeedUp(std::shared_ptr<CarCooldown> cooldown) : m_Cooldown(std::move(cooldown)) {
+CarCooldownSpeedUp::CarCooldownSpeedUp(std::shared_ptr<CarCooldown> cooldown)
+    : m_Cooldown(std::move(cooldown)) {
     DebugUtils::Assert::IsNotNull(m_Cooldown);
 }
 

@@ -17,8 +17,11 @@ public:
     using Inject = di::Deps<CarCooldown>;
     explicit CarCooldownSpeedUp(std::shared_ptr<CarCooldown> cooldown);
 
-    Ads::RewardedVideoLocation Location() const override { return Ads::RewardedVideoLocation::CarCooldownSpeedUp; }
-    std::pair<platform::TimeSpan, platform::TimeSpan> GetRemainAndTotalDuration(const std::string&) const override {
+    Ads::RewardedVideoLocation Location() const override {
+        return Ads::RewardedVideoLocation::CarCooldownSpeedUp;
+    }
+    std::pair<platform::TimeSpan, platform::TimeSpan> GetRemainAndTotalDuration(
+        const std::string&) const override {
         return {m_Cooldown->GetRemainingTime(), m_Cooldown->Period()};
     }
     void SpeedUp(const std::string&, platform::TimeSpan duration) override { m_Cooldown->SpeedUp(duration); }

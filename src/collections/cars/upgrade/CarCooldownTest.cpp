@@ -45,13 +45,19 @@ protected:
 
     std::shared_ptr<Testing::ManualServerTime> Time = std::make_shared<Testing::ManualServerTime>();
     std::shared_ptr<CarsCollection> Collection = Testing::SmallCollection();
-    std::shared_ptr<CarCooldown> Cooldown = std::make_shared<CarCooldown>(std::make_shared<CarServerTimer>(Time));
+    std::shared_ptr<CarCooldown> Cooldown =
+        std::make_shared<CarCooldown>(std::make_shared<CarServerTimer>(Time));
     std::shared_ptr<CarsUpgradeResolver> Resolver =
         std::make_shared<CarsUpgradeResolver>(CollectionInstaller::CarsUpgradeDependency());
     std::shared_ptr<GameCore::Balance> Balance = std::make_shared<GameCore::Balance>();
     std::shared_ptr<Tickets::TicketsBalance> Tickets = std::make_shared<Tickets::TicketsBalance>();
-    CarCooldownActivator Activator{Cooldown,  Balance, Tickets, di::Optional<GameView::DialogManager>(),
-                                   std::make_shared<ProjectUtils::UpdateDispatcher>(), Resolver, Time};
+    CarCooldownActivator Activator{Cooldown,
+                                   Balance,
+                                   Tickets,
+                                   di::Optional<GameView::DialogManager>(),
+                                   std::make_shared<ProjectUtils::UpdateDispatcher>(),
+                                   Resolver,
+                                   Time};
     CooldownSaveHandler Saver{Cooldown, Resolver, Collection};
     CarUpgradeHandler Upgrades{Collection, Resolver};
     std::vector<engine::Subscription> Subscriptions;
@@ -160,18 +166,35 @@ TEST_F(CarCooldownTest, ALoadRestoresTheTimerAndRebuildsAnEmptyListOfBuiltUpgrad
     } cases[] = {
         {R"({"CarCollectionCooldownState": {"UpgradedCars": ["CarsCollectionUpgrade2"], "State": "Active",
             "StartTimeStamp": 1767225000, "Period": 1800.0, "CurrentCarName": "CarsCollectionUpgrade3"}})",
-         CarCooldownState::Active, {"CarsCollectionUpgrade2"}, "CarsCollectionUpgrade3", true, "as saved"},
+         CarCooldownState::Active,
+         {"CarsCollectionUpgrade2"},
+         "CarsCollectionUpgrade3",
+         true,
+         "as saved"},
         {R"({"CarCollectionCooldownState": {"UpgradedCars": [], "State": "Idle",
             "StartTimeStamp": -62135596800, "Period": 0.0, "CurrentCarName": null}})",
-         CarCooldownState::Idle, {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"}, "", true,
+         CarCooldownState::Idle,
+         {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"},
+         "",
+         true,
          "an empty list comes from the collected upgraded cars; the timer counts as started"},
         {R"({"CarCollectionCooldownState": {"State": "Paused", "StartTimeStamp": 5, "Period": -3.0}})",
-         CarCooldownState::Idle, {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"}, "", true,
+         CarCooldownState::Idle,
+         {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"},
+         "",
+         true,
          "an unknown state is Idle"},
         {R"({"CarCollectionCooldownState": {"State": 1, "StartTimeStamp": 999999999999999999, "Period": 1e300}})",
-         CarCooldownState::Idle, {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"}, "", true,
+         CarCooldownState::Idle,
+         {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"},
+         "",
+         true,
          "damaged numbers are held in range"},
-        {R"({})", CarCooldownState::Idle, {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"}, "", true,
+        {R"({})",
+         CarCooldownState::Idle,
+         {"CarsCollectionUpgrade1", "CarsCollectionUpgrade3"},
+         "",
+         true,
          "no record"},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,8 @@ namespace GameCollection {
 class CarUpgradeHandler final : public ICollectionHandler {
 public:
     using Inject = di::Deps<CarsCollection, CarsUpgradeResolver>;
-    CarUpgradeHandler(std::shared_ptr<const CarsCollection> collection, std::shared_ptr<CarsUpgradeResolver> resolver);
+    CarUpgradeHandler(std::shared_ptr<const CarsCollection> collection,
+                      std::shared_ptr<CarsUpgradeResolver> resolver);
 
     void OnCollected(const ItemPtr& item, Source source) override;
     void OnSold(const ItemPtr&) override {}

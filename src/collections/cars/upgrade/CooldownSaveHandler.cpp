@@ -29,7 +29,8 @@ TimeSpan FromSeconds(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0) {
         return TimeSpan::zero();
     }
-    return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(std::min(seconds, LongestPeriodSeconds)));
+    return std::chrono::duration_cast<TimeSpan>(
+        std::chrono::duration<double>(std::min(seconds, LongestPeriodSeconds)));
 }
 
 }  // namespace

@@ -27,4 +27,5 @@ SAVE_RECORD(CooldownState, UpgradedCars, State, StartTimeStamp, Period, CurrentC
 
 // A state that is not a text reads as Idle; the built upgrades still load.
 template <>
-struct SaveSystem::MemberReader<&GameCollection::CooldownState::State> : SaveSystem::ReadWhen<SaveSystem::IsText> {};
+struct SaveSystem::MemberReader<&GameCollection::CooldownState::State>
+    : SaveSystem::ReadWhen<SaveSystem::IsText> {};
