@@ -39,6 +39,7 @@
 #include "online/time/ServerTimeInstaller.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
 #include "rewards/bonuses/daily/DailyBonusInstaller.h"
+#include "rewards/bonuses/rateus/RateUsInstaller.h"
 #include "rewards/bonuses/special/SpecialBonusInstaller.h"
 #include "rewards/bonuses/view/DailyBonusViewInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
@@ -143,6 +144,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
+    RootInstaller::Row<DialogPanel::RateUs::RateUsInstaller>(47),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<BestItemsListInstaller>(53),

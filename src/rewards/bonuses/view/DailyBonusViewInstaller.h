@@ -8,6 +8,7 @@
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "rewards/bonuses/daily/Progress.h"
+#include "rewards/bonuses/view/DailyBonusIconSpriteAtlas.h"
 
 namespace DailyBonusView {
 
@@ -26,6 +27,8 @@ public:
         std::shared_ptr<DailyBonus::Progress> m_Progress;
         std::string m_Tag = "DailyBonus";
     };
+
+    static std::shared_ptr<DailyBonusIconSpriteAtlas> CreateIconAtlas();
 
     void InstallBindings(di::Container& container) override;
 };
