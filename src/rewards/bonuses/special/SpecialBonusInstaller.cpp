@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
+#include "rewards/bonuses/BonusesTemplates.h"
+#include "rewards/bonuses/buttons/BonusButtonsClient.h"
 #include "rewards/bonuses/special/AppsFlyerSpecialBonusStatisticsSettings.h"
 #include "rewards/bonuses/special/AppsFlyerStatisticsBankHandler.h"
 #include "rewards/bonuses/special/CompoundRewardCounter.h"
@@ -67,6 +70,8 @@ void SpecialBonusInstaller::InstallBindings(di::Container& container) {
     container.Bind<RewardSystem::IRewardFormatter>()
         .FromMethod([] { return std::make_shared<SpecialBonusRewardFormatter>(OnlyValueStyle); })
         .AsSingle();
+    container.Bind<GameView::ISceneOverlayClient>().To<BonusButtonsClient>().AsSingle();
+    ProjectUtils::BindTemplates<BonusesTemplates>(container);
 }
 
 }  // namespace SpecialBonusSystem
