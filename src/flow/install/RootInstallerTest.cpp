@@ -95,7 +95,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Language",
                                               "Achievements",
                                               "VizoradoMultiplier",
-                                              "StarsDialog"};
+                                              "StarsDialog",
+                                              "DailyBonus"};
     EXPECT_EQ(names, expected);
 }
 

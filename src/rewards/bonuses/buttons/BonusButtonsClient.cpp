@@ -6,15 +6,16 @@ namespace SpecialBonusSystem {
 
 namespace {
 
-void PlaceLow(engine::GameObject* button, float side) {
+// Stacked in the content's bottom-right corner; the mini-games button holds the other one.
+void PlaceLow(engine::GameObject* button, int row) {
     if (!button) {
         return;
     }
     engine::RectTransform& rt = button->GetRectTransform();
-    rt.SetAnchorMin({side, 0.0f});
-    rt.SetAnchorMax({side, 0.0f});
-    rt.SetPivot({side, 0.0f});
-    rt.SetAnchoredPosition({side == 0.0f ? 12.0f : -12.0f, 16.0f});
+    rt.SetAnchorMin({1.0f, 0.0f});
+    rt.SetAnchorMax({1.0f, 0.0f});
+    rt.SetPivot({1.0f, 0.0f});
+    rt.SetAnchoredPosition({-12.0f, 16.0f + static_cast<float>(row) * (BonusesTemplates::ButtonHeight + 10.0f)});
 }
 
 }  // namespace
@@ -26,10 +27,10 @@ void BonusButtonsClient::Attach(engine::GameObject&, const GameView::GameSceneOb
         return;
     }
     engine::GameObject* daily = m_Factory->Create(BonusesTemplates::DailyButtonPath, content);
-    PlaceLow(daily, 0.0f);
+    PlaceLow(daily, 0);
     m_Daily = ProjectUtils::ObjectLink(daily);
     engine::GameObject* special = m_Factory->Create(BonusesTemplates::SpecialButtonPath, content);
-    PlaceLow(special, 1.0f);
+    PlaceLow(special, 1);
     m_Special = ProjectUtils::ObjectLink(special);
 }
 

@@ -12,7 +12,7 @@
 
 namespace SpecialBonusSystem {
 
-// Puts the two bonus buttons on the main view's content, low on either side of the character,
+// Puts the two bonus buttons on the main view's content, one above the other at its bottom right,
 // when the game scene starts, and takes them off when it goes.
 class BonusButtonsClient final : public GameView::ISceneOverlayClient {
 public:
