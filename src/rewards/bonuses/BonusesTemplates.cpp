@@ -7,6 +7,7 @@
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
 #include "rewards/bonuses/buttons/SpecialBonusBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
+#include "rewards/bonuses/view/DailyBonusTextStyles.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
@@ -22,7 +23,7 @@ using Templates = BonusesTemplates;
 constexpr ScreenKit::TextStyle ButtonText = GameView::PanelParts::CaptionText.WithSize(13);
 
 template <class TBehaviour>
-void BuildButton(GameObject& root) {
+void BuildButton(GameObject& root, const char* picture) {
     root.GetRectTransform().SetSizeDelta({Templates::ButtonWidth, Templates::ButtonHeight});
     auto* view = root.AddComponent<TBehaviour>();
     GameObject* holder = root.CreateChild("Holder");
@@ -38,22 +39,26 @@ void BuildButton(GameObject& root) {
     view->Face = face->GetComponent<engine::widgets::Image>();
     view->NormalSprite = "button";
     view->DisabledSprite = "button_disabled";
-    view->Label = ScreenKit::AddCaption(*button, ButtonText);
+    ScreenKit::AddIcon(*face, "Icon", {6.0f, (Templates::ButtonHeight - 32.0f) / 2.0f, 32.0f, 32.0f}, picture)
+        ->SetRaycastTarget(false);
+    view->Label = ScreenKit::AddLabel(*face, "Label", {40.0f, 2.0f, Templates::ButtonWidth - 44.0f, Templates::ButtonHeight - 4.0f},
+                                      ButtonText);
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener(root.GetLifetime(), [view] { view->Activate(); });
 }
 
-constexpr engine::Vector2 PanelSize{360.0f, 560.0f};
+constexpr engine::Vector2 PanelSize{360.0f, 580.0f};
 constexpr int Columns = 4;
 constexpr float CellWidth = 78.0f;
 constexpr float CellHeight = 96.0f;
 constexpr float Gap = 6.0f;
-constexpr float GridTop = 56.0f;
+constexpr float GridTop = 64.0f;
 
 constexpr ScreenKit::TextStyle CellText = GameView::PanelParts::PanelText.WithSize(11);
 
 void BuildDailyDialog(GameObject& root) {
     GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, PanelSize);
+    ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::TitleKey);
     auto* dialog = root.AddComponent<DailyBonusView::DailyBonusDialogBehaviour>();
     dialog->StatusColours = {{0xE9, 0xE4, 0xDA, 0xFF}, {0x8B, 0xE0, 0x7A, 0xFF}, {0xC8, 0xF2, 0xC2, 0xFF},
                              {0xBF, 0xBF, 0xBF, 0xFF}};
@@ -67,13 +72,14 @@ void BuildDailyDialog(GameObject& root) {
         parts.Root = cell;
         parts.Background = ScreenKit::Icon(*cell, "daily_cell");
         parts.Background->SetRaycastTarget(false);
-        parts.Day = ScreenKit::AddLabel(*cell, "Day", {2.0f, 2.0f, CellWidth - 4.0f, 20.0f}, CellText);
-        parts.Icon = ScreenKit::AddIcon(*cell, "Icon", {(CellWidth - 36.0f) / 2.0f, 24.0f, 36.0f, 36.0f});
+        parts.Day = ScreenKit::AddLabel(*cell, "Day", {2.0f, 2.0f, CellWidth - 4.0f, 24.0f}, CellText.WithSize(10));
+        parts.Day->SetStyleSheet(DailyBonusView::DailyBonusTextStyles());
+        parts.Icon = ScreenKit::AddIcon(*cell, "Icon", {(CellWidth - 32.0f) / 2.0f, 26.0f, 32.0f, 32.0f});
         parts.Icon->SetRaycastTarget(false);
         parts.Reward = ScreenKit::AddLabel(*cell, "Reward", {2.0f, 62.0f, CellWidth - 4.0f, 32.0f}, CellText);
         dialog->Cells.push_back(parts);
     }
-    dialog->TimerLabel = ScreenKit::AddLabel(root, "Timer", {20.0f, PanelSize.Y - 100.0f, PanelSize.X - 40.0f, 24.0f},
+    dialog->TimerLabel = ScreenKit::AddLabel(root, "Timer", {20.0f, PanelSize.Y - 102.0f, PanelSize.X - 40.0f, 24.0f},
                                              GameView::PanelParts::PanelText.WithSize(16));
     dialog->IdleStateObject = &dialog->TimerLabel->GetGameObject();
     engine::widgets::Button* collect = GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 0.6f, "button");
@@ -90,8 +96,10 @@ void BuildDailyDialog(GameObject& root) {
 }  // namespace
 
 void BonusesTemplates::Register(engine::Templates& templates) {
-    templates.Register(std::string(DailyButtonPath), &BuildButton<DailyBonusBehaviour>);
-    templates.Register(std::string(SpecialButtonPath), &BuildButton<SpecialBonusBehaviour>);
+    templates.Register(std::string(DailyButtonPath),
+                       [](GameObject& root) { BuildButton<DailyBonusBehaviour>(root, "bonus_daily"); });
+    templates.Register(std::string(SpecialButtonPath),
+                       [](GameObject& root) { BuildButton<SpecialBonusBehaviour>(root, "bonus_special"); });
     templates.Register(std::string(DailyDialogPath), &BuildDailyDialog);
 }
 

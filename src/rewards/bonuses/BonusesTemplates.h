@@ -17,6 +17,7 @@ struct BonusesTemplates {
     static constexpr std::string_view SpecialButtonPath = "Prefabs/SpecialBonusButton";
     static constexpr std::string_view DailyDialogPath = "Prefabs/DailyBonusDialogPanel";
     static constexpr std::string_view ContentPath = "Content";
+    static constexpr std::string_view TitleKey = "GUI/DailyBonusTitle";
     static constexpr float ButtonWidth = 132.0f;
     static constexpr float ButtonHeight = 60.0f;
     static constexpr int CellsCount = 14;
