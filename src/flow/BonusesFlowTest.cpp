@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/items/IBalance.h"
+#include "currencies/tickets/ITicketsProcessor.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
@@ -16,6 +17,7 @@
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
 #include "rewards/bonuses/buttons/SpecialBonusBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
+#include "shell/dialogs/DialogManager.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -106,6 +108,45 @@ TEST_F(BonusesFlowTest, TheDueDailyBonusGlowsAndItsDialogCollectsTheFirstStep) {
     Clock->Advance(1h);
     Player->Resolve<UpdateDispatcher>()->Post();
     EXPECT_EQ(daily->Label->GetText(), "<style=\"Reduced1\">Daily bonus in:</style>\n23:00:00");
+}
+
+TEST_F(BonusesFlowTest, TheSpecialBonusWaitsInItsDialogThenPaysItsTicketsOnce) {
+    Start(true);
+    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    ASSERT_NE(special, nullptr);
+    TapOn(*special->Holder->Find("Face"));
+    Game.Tick(30);
+    engine::GameObject* waiting = Player->TopDialog();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->GetName(), "SpecialBonusDialogPanel");
+    EXPECT_EQ(waiting->Find("Tickets")->GetComponent<engine::widgets::Text>()->GetText(), "+5");
+    EXPECT_FALSE(waiting->Find("StarLine")->IsActiveInHierarchy()) << "no spaceport";
+    EXPECT_EQ(waiting->Find("Timer")->GetComponent<engine::widgets::Text>()->GetText(), "02:00:00");
+
+    Clock->Advance(2h);
+    Game.Tick(2);
+    EXPECT_FALSE(waiting->Find("Timer")->IsActiveInHierarchy());
+    const auto tickets = [this] { return Player->Resolve<Tickets::ITicketsProcessor>()->TicketsCount(); };
+    const std::uint32_t before = tickets();
+    TapOn(*waiting->Find("Collect"));
+    Game.Tick(30);
+    EXPECT_EQ(tickets(), before + 5);
+    EXPECT_EQ(special->Label->GetText(), "<style=\"Reduced1\">Bonus in:</style>\n03:00:00");
+    Game.Tick(400);
+    EXPECT_EQ(Player->TopDialog(), nullptr) << "the reward dialog closes by itself";
+    EXPECT_EQ(tickets(), before + 5) << "granted once";
+}
+
+// Opened after the timer restarted, the reward dialog has nothing to grant: it shows no reward
+// and plays no flight.
+TEST_F(BonusesFlowTest, TheRewardDialogOpenedTooLateGrantsAndShowsNothing) {
+    Start(true);
+    const std::uint32_t before = Player->Resolve<Tickets::ITicketsProcessor>()->TicketsCount();
+    Player->Resolve<GameView::DialogManager>()->Open("SpecialBonusReward");
+    Game.Tick(30);
+    EXPECT_EQ(Player->TopDialog(), nullptr);
+    EXPECT_EQ(Player->Resolve<Tickets::ITicketsProcessor>()->TicketsCount(), before);
+    EXPECT_FALSE(Player->Resolve<RewardSystem::AnimationLauncher>()->IsAnimating());
 }
 
 TEST_F(BonusesFlowTest, WithoutTheTimeServerBothButtonsStayHidden) {

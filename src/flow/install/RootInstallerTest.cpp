@@ -96,7 +96,9 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Achievements",
                                               "VizoradoMultiplier",
                                               "StarsDialog",
-                                              "DailyBonus"};
+                                              "DailyBonus",
+                                              "SpecialBonusReward",
+                                              "SpecialBonus"};
     EXPECT_EQ(names, expected);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/widgets/Button.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
 #include "rewards/bonuses/buttons/SpecialBonusBehaviour.h"
+#include "rewards/bonuses/special/SpecialBonusDialogBehaviour.h"
+#include "rewards/bonuses/special/SpecialBonusWaitingDialogBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusTextStyles.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
@@ -93,6 +95,49 @@ void BuildDailyDialog(GameObject& root) {
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
 }
 
+constexpr engine::Vector2 SpecialPanelSize{320.0f, 300.0f};
+
+void BuildSpecialWaiting(GameObject& root) {
+    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, SpecialPanelSize);
+    ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::SpecialTitleKey);
+    auto* dialog = root.AddComponent<SpecialBonusWaitingDialogBehaviour>();
+    const auto text = GameView::PanelParts::PanelText.WithSize(22);
+    ScreenKit::AddIcon(root, "TicketIcon", {100.0f, 70.0f, 40.0f, 40.0f}, "bonus_special")->SetRaycastTarget(false);
+    dialog->TicketLabel = ScreenKit::AddLabel(root, "Tickets", {144.0f, 70.0f, 80.0f, 40.0f}, text);
+    GameObject* starLine = root.CreateChild("StarLine");
+    ScreenKit::PlaceTopLeft(*starLine, 100.0f, 116.0f, 124.0f, 40.0f);
+    ScreenKit::AddIcon(*starLine, "StarIcon", {0.0f, 0.0f, 40.0f, 40.0f}, "DailyBonusIcons/Stars1")
+        ->SetRaycastTarget(false);
+    dialog->StarLabel = ScreenKit::AddLabel(*starLine, "Stars", {44.0f, 0.0f, 80.0f, 40.0f}, text);
+    dialog->StarLine = starLine;
+    dialog->TimerLabel = ScreenKit::AddLabel(root, "Timer", {20.0f, 170.0f, SpecialPanelSize.X - 40.0f, 30.0f},
+                                             GameView::PanelParts::PanelText.WithSize(20));
+    dialog->TimerPanel = &dialog->TimerLabel->GetGameObject();
+    engine::widgets::Button* collect = GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 0.6f, "button");
+    ScreenKit::Translate(*GameView::PanelParts::AddCaption(collect->GetGameObject(), 22), "GUI/Collect");
+    dialog->ActivateButton = collect;
+    collect->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Activate(); });
+    engine::widgets::Button* close =
+        GameView::PanelParts::AddBottomButton(root, "Close", 0.6f, 1.0f, "button_secondary");
+    GameView::PanelParts::AddCaption(close->GetGameObject(), 22)->SetText("✕");
+    close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
+}
+
+void BuildSpecialReward(GameObject& root) {
+    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, SpecialPanelSize);
+    ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::SpecialTitleKey);
+    auto* dialog = root.AddComponent<SpecialBonusDialogBehaviour>();
+    dialog->Presenter = presenter;
+    dialog->Icon.Image = ScreenKit::AddIcon(root, "Icon", {(SpecialPanelSize.X - 96.0f) / 2.0f, 70.0f, 96.0f, 96.0f});
+    dialog->Icon.Image->SetRaycastTarget(false);
+    dialog->Icon.Coins = "DailyBonusIcons/Coins1";
+    dialog->Icon.Tickets = "bonus_special";
+    dialog->Icon.Stars = "DailyBonusIcons/Stars1";
+    dialog->Label = ScreenKit::AddLabel(root, "Label", {20.0f, 176.0f, SpecialPanelSize.X - 40.0f, 40.0f},
+                                        GameView::PanelParts::PanelText.WithSize(26));
+    dialog->RewardAnimationSource = &dialog->Icon.Image->GetRectTransform();
+}
+
 }  // namespace
 
 void BonusesTemplates::Register(engine::Templates& templates) {
@@ -101,6 +146,8 @@ void BonusesTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(SpecialButtonPath),
                        [](GameObject& root) { BuildButton<SpecialBonusBehaviour>(root, "bonus_special"); });
     templates.Register(std::string(DailyDialogPath), &BuildDailyDialog);
+    templates.Register(std::string(SpecialWaitingPath), &BuildSpecialWaiting);
+    templates.Register(std::string(SpecialRewardPath), &BuildSpecialReward);
 }
 
 }  // namespace SpecialBonusSystem
