@@ -98,7 +98,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "StarsDialog",
                                               "DailyBonus",
                                               "SpecialBonusReward",
-                                              "SpecialBonus"};
+                                              "SpecialBonus",
+                                              "RateUs"};
     EXPECT_EQ(names, expected);
 }
 
