@@ -43,8 +43,9 @@ void BuildButton(GameObject& root, const char* picture) {
     view->DisabledSprite = "button_disabled";
     ScreenKit::AddIcon(*face, "Icon", {6.0f, (Templates::ButtonHeight - 32.0f) / 2.0f, 32.0f, 32.0f}, picture)
         ->SetRaycastTarget(false);
-    view->Label = ScreenKit::AddLabel(*face, "Label", {40.0f, 2.0f, Templates::ButtonWidth - 44.0f, Templates::ButtonHeight - 4.0f},
-                                      ButtonText);
+    view->Label = ScreenKit::AddLabel(
+        *face, "Label", {40.0f, 2.0f, Templates::ButtonWidth - 44.0f, Templates::ButtonHeight - 4.0f},
+        ButtonText);
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener(root.GetLifetime(), [view] { view->Activate(); });
 }
@@ -62,7 +63,9 @@ void BuildDailyDialog(GameObject& root) {
     GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, PanelSize);
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::TitleKey);
     auto* dialog = root.AddComponent<DailyBonusView::DailyBonusDialogBehaviour>();
-    dialog->StatusColours = {{0xE9, 0xE4, 0xDA, 0xFF}, {0x8B, 0xE0, 0x7A, 0xFF}, {0xC8, 0xF2, 0xC2, 0xFF},
+    dialog->StatusColours = {{0xE9, 0xE4, 0xDA, 0xFF},
+                             {0x8B, 0xE0, 0x7A, 0xFF},
+                             {0xC8, 0xF2, 0xC2, 0xFF},
                              {0xBF, 0xBF, 0xBF, 0xFF}};
     const float left = (PanelSize.X - Columns * CellWidth - (Columns - 1) * Gap) / 2.0f;
     for (int i = 0; i < Templates::CellsCount; ++i) {
@@ -74,17 +77,20 @@ void BuildDailyDialog(GameObject& root) {
         parts.Root = cell;
         parts.Background = ScreenKit::Icon(*cell, "daily_cell");
         parts.Background->SetRaycastTarget(false);
-        parts.Day = ScreenKit::AddLabel(*cell, "Day", {2.0f, 2.0f, CellWidth - 4.0f, 24.0f}, CellText.WithSize(10));
+        parts.Day =
+            ScreenKit::AddLabel(*cell, "Day", {2.0f, 2.0f, CellWidth - 4.0f, 24.0f}, CellText.WithSize(10));
         parts.Day->SetStyleSheet(DailyBonusView::DailyBonusTextStyles());
         parts.Icon = ScreenKit::AddIcon(*cell, "Icon", {(CellWidth - 32.0f) / 2.0f, 26.0f, 32.0f, 32.0f});
         parts.Icon->SetRaycastTarget(false);
         parts.Reward = ScreenKit::AddLabel(*cell, "Reward", {2.0f, 62.0f, CellWidth - 4.0f, 32.0f}, CellText);
         dialog->Cells.push_back(parts);
     }
-    dialog->TimerLabel = ScreenKit::AddLabel(root, "Timer", {20.0f, PanelSize.Y - 102.0f, PanelSize.X - 40.0f, 24.0f},
-                                             GameView::PanelParts::PanelText.WithSize(16));
+    dialog->TimerLabel =
+        ScreenKit::AddLabel(root, "Timer", {20.0f, PanelSize.Y - 102.0f, PanelSize.X - 40.0f, 24.0f},
+                            GameView::PanelParts::PanelText.WithSize(16));
     dialog->IdleStateObject = &dialog->TimerLabel->GetGameObject();
-    engine::widgets::Button* collect = GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 0.6f, "button");
+    engine::widgets::Button* collect =
+        GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 0.6f, "button");
     ScreenKit::Translate(*GameView::PanelParts::AddCaption(collect->GetGameObject(), 22), "GUI/Collect");
     dialog->ActiveStateObject = &collect->GetGameObject();
     collect->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Activate(); });
@@ -102,7 +108,8 @@ void BuildSpecialWaiting(GameObject& root) {
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::SpecialTitleKey);
     auto* dialog = root.AddComponent<SpecialBonusWaitingDialogBehaviour>();
     const auto text = GameView::PanelParts::PanelText.WithSize(22);
-    ScreenKit::AddIcon(root, "TicketIcon", {100.0f, 70.0f, 40.0f, 40.0f}, "bonus_special")->SetRaycastTarget(false);
+    ScreenKit::AddIcon(root, "TicketIcon", {100.0f, 70.0f, 40.0f, 40.0f}, "bonus_special")
+        ->SetRaycastTarget(false);
     dialog->TicketLabel = ScreenKit::AddLabel(root, "Tickets", {144.0f, 70.0f, 80.0f, 40.0f}, text);
     GameObject* starLine = root.CreateChild("StarLine");
     ScreenKit::PlaceTopLeft(*starLine, 100.0f, 116.0f, 124.0f, 40.0f);
@@ -110,10 +117,12 @@ void BuildSpecialWaiting(GameObject& root) {
         ->SetRaycastTarget(false);
     dialog->StarLabel = ScreenKit::AddLabel(*starLine, "Stars", {44.0f, 0.0f, 80.0f, 40.0f}, text);
     dialog->StarLine = starLine;
-    dialog->TimerLabel = ScreenKit::AddLabel(root, "Timer", {20.0f, 170.0f, SpecialPanelSize.X - 40.0f, 30.0f},
-                                             GameView::PanelParts::PanelText.WithSize(20));
+    dialog->TimerLabel =
+        ScreenKit::AddLabel(root, "Timer", {20.0f, 170.0f, SpecialPanelSize.X - 40.0f, 30.0f},
+                            GameView::PanelParts::PanelText.WithSize(20));
     dialog->TimerPanel = &dialog->TimerLabel->GetGameObject();
-    engine::widgets::Button* collect = GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 0.6f, "button");
+    engine::widgets::Button* collect =
+        GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 0.6f, "button");
     ScreenKit::Translate(*GameView::PanelParts::AddCaption(collect->GetGameObject(), 22), "GUI/Collect");
     dialog->ActivateButton = collect;
     collect->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Activate(); });
@@ -128,7 +137,8 @@ void BuildSpecialReward(GameObject& root) {
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::SpecialTitleKey);
     auto* dialog = root.AddComponent<SpecialBonusDialogBehaviour>();
     dialog->Presenter = presenter;
-    dialog->Icon.Image = ScreenKit::AddIcon(root, "Icon", {(SpecialPanelSize.X - 96.0f) / 2.0f, 70.0f, 96.0f, 96.0f});
+    dialog->Icon.Image =
+        ScreenKit::AddIcon(root, "Icon", {(SpecialPanelSize.X - 96.0f) / 2.0f, 70.0f, 96.0f, 96.0f});
     dialog->Icon.Image->SetRaycastTarget(false);
     dialog->Icon.Coins = "DailyBonusIcons/Coins1";
     dialog->Icon.Tickets = "bonus_special";

@@ -20,12 +20,15 @@ using namespace std::chrono_literals;
 struct Bonuses {
     std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
         std::make_shared<ProjectUtils::testing::FakeServerTime>(1'800'000'000, true);
-    std::shared_ptr<DailyBonus::Scheduler> Scheduler = std::make_shared<DailyBonus::Scheduler>(Clock, 24h, 24h);
+    std::shared_ptr<DailyBonus::Scheduler> Scheduler =
+        std::make_shared<DailyBonus::Scheduler>(Clock, 24h, 24h);
     std::shared_ptr<DailyBonus::Progress> Progress = std::make_shared<DailyBonus::Progress>(
         Scheduler, DailyBonus::RewardsRepeatMode::RepeatLast, DailyBonus::DaysMissingMode::Ignore, 14);
     std::shared_ptr<ProjectUtils::ServerTimer> Timer = std::make_shared<ProjectUtils::ServerTimer>(Clock, 3h);
-    std::shared_ptr<SpecialBonusSystem::SpecialBonus> Special = std::make_shared<SpecialBonusSystem::SpecialBonus>(Timer);
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<SpecialBonusSystem::SpecialBonus> Special =
+        std::make_shared<SpecialBonusSystem::SpecialBonus>(Timer);
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     TutorialCompletionHandler Handler{Special, Progress, Scheduler, Updates};
 };
 

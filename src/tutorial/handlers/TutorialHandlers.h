@@ -57,8 +57,9 @@ private:
 // so a new player's bonuses count from here; the store's tutorial guard takes part once it exists.
 class TutorialCompletionHandler final : public TutorialHandlerBase {
 public:
-    using Inject = di::Deps<di::Optional<SpecialBonusSystem::SpecialBonus>, di::Optional<DailyBonus::Progress>,
-                            di::Optional<DailyBonus::Scheduler>, di::Optional<ProjectUtils::UpdateDispatcher>>;
+    using Inject =
+        di::Deps<di::Optional<SpecialBonusSystem::SpecialBonus>, di::Optional<DailyBonus::Progress>,
+                 di::Optional<DailyBonus::Scheduler>, di::Optional<ProjectUtils::UpdateDispatcher>>;
     TutorialCompletionHandler(di::Optional<SpecialBonusSystem::SpecialBonus> specialBonus,
                               di::Optional<DailyBonus::Progress> dailyProgress,
                               di::Optional<DailyBonus::Scheduler> dailyScheduler,

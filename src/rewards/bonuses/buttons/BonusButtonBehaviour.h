@@ -58,7 +58,9 @@ protected:
     }
 
 private:
-    auto GetState() const { return m_Bonus ? m_Bonus->GetState() : decltype(m_Bonus->GetState())::NotAvailable; }
+    auto GetState() const {
+        return m_Bonus ? m_Bonus->GetState() : decltype(m_Bonus->GetState())::NotAvailable;
+    }
 
     void TickTimer() {
         ShowText();

@@ -15,14 +15,16 @@ void PlaceLow(engine::GameObject* button, int row) {
     rt.SetAnchorMin({1.0f, 0.0f});
     rt.SetAnchorMax({1.0f, 0.0f});
     rt.SetPivot({1.0f, 0.0f});
-    rt.SetAnchoredPosition({-12.0f, 16.0f + static_cast<float>(row) * (BonusesTemplates::ButtonHeight + 10.0f)});
+    rt.SetAnchoredPosition(
+        {-12.0f, 16.0f + static_cast<float>(row) * (BonusesTemplates::ButtonHeight + 10.0f)});
 }
 
 }  // namespace
 
 void BonusButtonsClient::Attach(engine::GameObject&, const GameView::GameSceneObjects& scene) {
     Detach();
-    engine::GameObject* content = scene.MainView ? scene.MainView->Find(BonusesTemplates::ContentPath) : nullptr;
+    engine::GameObject* content =
+        scene.MainView ? scene.MainView->Find(BonusesTemplates::ContentPath) : nullptr;
     if (!content) {
         return;
     }

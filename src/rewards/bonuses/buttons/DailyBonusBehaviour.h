@@ -10,8 +10,9 @@
 
 namespace SpecialBonusSystem {
 
-class DailyBonusBehaviour final : public BonusButtonBehaviour<DailyBonus, DailyBonusTextFormatter, DailyBonusUserAction>,
-                                  public ProjectUtils::Injectable<DailyBonusBehaviour> {
+class DailyBonusBehaviour final
+    : public BonusButtonBehaviour<DailyBonus, DailyBonusTextFormatter, DailyBonusUserAction>,
+      public ProjectUtils::Injectable<DailyBonusBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<DailyBonusTextFormatter>, di::Optional<DailyBonusUserAction>,
                             di::Optional<DailyBonus>>;

@@ -4,8 +4,10 @@
 
 namespace DailyBonus {
 
-Activator::Activator(std::shared_ptr<DailyBonusDispatcher> dispatcher, std::shared_ptr<DailyRewardsList> rewards,
-                     std::shared_ptr<RewardSystem::RewardConsumer> consumer, std::shared_ptr<Progress> progress)
+Activator::Activator(std::shared_ptr<DailyBonusDispatcher> dispatcher,
+                     std::shared_ptr<DailyRewardsList> rewards,
+                     std::shared_ptr<RewardSystem::RewardConsumer> consumer,
+                     std::shared_ptr<Progress> progress)
     : m_Dispatcher(std::move(dispatcher)),
       m_Rewards(std::move(rewards)),
       m_Consumer(std::move(consumer)),

@@ -79,7 +79,8 @@ void DailyBonusInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<Scheduler>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<Scheduler>(context.Resolve<ProjectUtils::IServerTime>(), Period, StartCooldown);
+            return std::make_shared<Scheduler>(context.Resolve<ProjectUtils::IServerTime>(), Period,
+                                               StartCooldown);
         })
         .AsSingle();
     container.Bind<Activator>().AsSingle();

@@ -38,7 +38,8 @@ public:
     class DailyBonusTimeHandler final : public TimeUtils::IServerTimeHandler {
     public:
         using Inject = di::Deps<Scheduler>;
-        explicit DailyBonusTimeHandler(std::shared_ptr<Scheduler> scheduler) : m_Scheduler(std::move(scheduler)) {}
+        explicit DailyBonusTimeHandler(std::shared_ptr<Scheduler> scheduler)
+            : m_Scheduler(std::move(scheduler)) {}
         void OnSynced(std::int64_t) override { m_Scheduler->OnTimeBecameAvailable(); }
         void OnOutOfSync() override {}
 

@@ -22,7 +22,8 @@ public:
 
     void OnActivated(std::uint32_t day) override {
         if (m_Reporter) {
-            m_Reporter->LogEvent(EventName, {{std::string(DayParameter), Statistics::UserPropValue(day + 1)}});
+            m_Reporter->LogEvent(EventName,
+                                 {{std::string(DayParameter), Statistics::UserPropValue(day + 1)}});
         }
     }
 

@@ -70,7 +70,8 @@ struct DailyGame {
     }
 
     RewardsLife Life;
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     std::shared_ptr<RecordingReporter> Reporter = std::make_shared<RecordingReporter>();
     std::shared_ptr<RecordingAppsFlyer> AppsFlyer = std::make_shared<RecordingAppsFlyer>();
     std::shared_ptr<SaveHandler> Save;
@@ -113,33 +114,32 @@ TEST_P(DailyTimelineTest, FollowsTheClock) {
 
 constexpr std::int64_t Day = 24 * 3600;
 
-INSTANTIATE_TEST_SUITE_P(
-    Daily, DailyTimelineTest,
-    ::testing::Values(
-        Timeline{"FirstRewardADayAfterTheStart",
-                 {{0s, Step::Wait, false, Day, 0},
-                  {23h, Step::Wait, false, 3600, 0},
-                  {1h, Step::Wait, true, 0, 0},
-                  {0s, Step::Collect, false, Day, 1},
-                  {0s, Step::Collect, false, Day, 1}}},
-        Timeline{"AReturnAfterFiveDaysGetsOneStep",
-                 {{24h, Step::Collect, false, Day, 1},
-                  {120h, Step::Wait, true, 0, 1},
-                  {0s, Step::Collect, false, Day, 2},
-                  {23h, Step::Wait, false, 3600, 2}}},
-        Timeline{"FortySevenAndFortyEightHours",
-                 {{24h, Step::Collect, false, Day, 1},
-                  {47h, Step::Wait, true, 0, 1},
-                  {1h, Step::Wait, true, 0, 1},
-                  {0s, Step::Collect, false, Day, 2}}},
-        Timeline{"ANewLifeStartsAgainFromStepOne",
-                 {{24h, Step::Collect, false, Day, 1},
-                  {24h, Step::Collect, false, Day, 2},
-                  {5h, Step::NewLife, false, Day, 0},
-                  {24h, Step::Wait, true, 0, 0}}},
-        Timeline{"ClockGoingBackGivesNothing",
-                 {{24h, Step::Collect, false, Day, 1}, {-5h, Step::Wait, false, Day + 5 * 3600, 1}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Daily, DailyTimelineTest,
+                         ::testing::Values(Timeline{"FirstRewardADayAfterTheStart",
+                                                    {{0s, Step::Wait, false, Day, 0},
+                                                     {23h, Step::Wait, false, 3600, 0},
+                                                     {1h, Step::Wait, true, 0, 0},
+                                                     {0s, Step::Collect, false, Day, 1},
+                                                     {0s, Step::Collect, false, Day, 1}}},
+                                           Timeline{"AReturnAfterFiveDaysGetsOneStep",
+                                                    {{24h, Step::Collect, false, Day, 1},
+                                                     {120h, Step::Wait, true, 0, 1},
+                                                     {0s, Step::Collect, false, Day, 2},
+                                                     {23h, Step::Wait, false, 3600, 2}}},
+                                           Timeline{"FortySevenAndFortyEightHours",
+                                                    {{24h, Step::Collect, false, Day, 1},
+                                                     {47h, Step::Wait, true, 0, 1},
+                                                     {1h, Step::Wait, true, 0, 1},
+                                                     {0s, Step::Collect, false, Day, 2}}},
+                                           Timeline{"ANewLifeStartsAgainFromStepOne",
+                                                    {{24h, Step::Collect, false, Day, 1},
+                                                     {24h, Step::Collect, false, Day, 2},
+                                                     {5h, Step::NewLife, false, Day, 0},
+                                                     {24h, Step::Wait, true, 0, 0}}},
+                                           Timeline{"ClockGoingBackGivesNothing",
+                                                    {{24h, Step::Collect, false, Day, 1},
+                                                     {-5h, Step::Wait, false, Day + 5 * 3600, 1}}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(DailyBonusTest, TheFirstRewardIsDueADayAfterTheLaterOfSyncAndTutorialEnd) {
     DailyGame game(false);
@@ -216,7 +216,8 @@ class DailyStoredStampTest : public ::testing::TestWithParam<StoredCase> {};
 TEST_P(DailyStoredStampTest, AnEmptyOrNegativeStampStartsTheLadderAtTheFirstSync) {
     DailyGame game(GetParam().Online);
     SaveSystem::testing::LoadInto(
-        *game.Save, SaveSystem::Json{{"DailyBonus", {{"LastActivationTimeStamp", GetParam().Stamp}, {"DaysPassed", 3}}}});
+        *game.Save,
+        SaveSystem::Json{{"DailyBonus", {{"LastActivationTimeStamp", GetParam().Stamp}, {"DaysPassed", 3}}}});
     EXPECT_EQ(game.TheProgress().GetDaysPassed(), 3u);
     game.Advance(30h);
     EXPECT_FALSE(game.TheProgress().CouldTakeReward());

@@ -85,7 +85,8 @@ bool Progress::IsTimerEnded() const {
     if (m_RewardsRepeatMode != RewardsRepeatMode::DoNotRepeat) {
         return false;
     }
-    return static_cast<std::uint64_t>(m_DaysPassed) + m_Scheduler->GetDaysSinceLastActivation() >= m_RewardsCount;
+    return static_cast<std::uint64_t>(m_DaysPassed) + m_Scheduler->GetDaysSinceLastActivation() >=
+           m_RewardsCount;
 }
 
 platform::TimeSpan Progress::GetTimeToNextDay() const {

@@ -15,7 +15,8 @@ SaveHandler::SaveHandler(std::shared_ptr<Scheduler> scheduler, std::shared_ptr<P
 State SaveHandler::GetState() const {
     State state;
     if (const auto& time = m_Scheduler->GetLastActivationTime()) {
-        state.LastActivationTimeStamp = std::chrono::floor<std::chrono::seconds>(time->time_since_epoch()).count();
+        state.LastActivationTimeStamp =
+            std::chrono::floor<std::chrono::seconds>(time->time_since_epoch()).count();
     }
     state.DaysPassed = m_Progress->GetDaysPassed();
     return state;

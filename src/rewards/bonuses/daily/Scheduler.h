@@ -22,7 +22,9 @@ public:
     std::uint32_t GetDaysSinceLastActivation() const;
     platform::TimeSpan GetTimeToNextDay() const;
     void Activate();
-    const std::optional<ProjectUtils::ServerDateTime>& GetLastActivationTime() const { return m_LastActivationTime; }
+    const std::optional<ProjectUtils::ServerDateTime>& GetLastActivationTime() const {
+        return m_LastActivationTime;
+    }
     void OnTimeBecameAvailable();
 
 private:

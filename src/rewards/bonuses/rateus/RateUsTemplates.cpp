@@ -40,7 +40,8 @@ void BuildRateUs(GameObject& root) {
     controller->Presenter = presenter;
 
     GameObject* first = Panel(root, "RateUs1", "RateUs/Enjoy");
-    controller->TransitionToRateUs2Dialog.push_back(Button(*first, "Yes", 0.0f, 0.5f, "button", "RateUs/Yes"));
+    controller->TransitionToRateUs2Dialog.push_back(
+        Button(*first, "Yes", 0.0f, 0.5f, "button", "RateUs/Yes"));
     controller->ExitRateUs.push_back(Button(*first, "Later", 0.5f, 1.0f, "button_secondary", "RateUs/Later"));
     controller->RateUs1 = first;
 
@@ -56,9 +57,10 @@ void BuildRateUs(GameObject& root) {
         ScreenKit::PlaceTopLeft(*cell, static_cast<float>(i) * StarSize, 0.0f, StarSize, StarSize);
         auto* star = cell->AddComponent<Star>();
         star->Image = ScreenKit::Icon(*cell, "rate_star_empty");
-        star->StarText = ScreenKit::AddLabel(*row, "Text" + std::to_string(i + 1),
-                                             {0.0f, StarSize + 4.0f, RateUsTemplates::StarsCount * StarSize, 24.0f},
-                                             Parts::PanelText.WithSize(16));
+        star->StarText =
+            ScreenKit::AddLabel(*row, "Text" + std::to_string(i + 1),
+                                {0.0f, StarSize + 4.0f, RateUsTemplates::StarsCount * StarSize, 24.0f},
+                                Parts::PanelText.WithSize(16));
         ScreenKit::Translate(*star->StarText, "RateUs/Star" + std::to_string(i + 1));
         star->StarText->GetGameObject().SetActive(false);
         stars->Stars.push_back(star);

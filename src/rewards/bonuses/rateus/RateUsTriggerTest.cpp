@@ -69,11 +69,13 @@ TEST_P(RateUsTriggerTest, QueuesThePromptOnlyForItsJobBeforeAMonthInIt) {
     trigger.Deactivate(std::make_shared<Job>(GetParam().Job));
     trigger.Restore(std::make_shared<Job>(GetParam().Job));
     // The queue is free, so the queued dialog opens at once.
-    EXPECT_EQ(factory->Names, GetParam().Queued ? std::vector<std::string>{"RateUs"} : std::vector<std::string>{});
+    EXPECT_EQ(factory->Names,
+              GetParam().Queued ? std::vector<std::string>{"RateUs"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(RateUs, RateUsTriggerTest,
-                         ::testing::Values(Case{"AdditionalJob1.3", 0, true}, Case{"AdditionalJob1.3", 1, false},
+                         ::testing::Values(Case{"AdditionalJob1.3", 0, true},
+                                           Case{"AdditionalJob1.3", 1, false},
                                            Case{"AdditionalJob1.2", 0, false}));
 
 }  // namespace

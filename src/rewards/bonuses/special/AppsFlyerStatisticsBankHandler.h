@@ -15,13 +15,16 @@ namespace SpecialBonusSystem {
 // The attribution milestones "special_bonus2" to "special_bonus5", for US players only.
 class AppsFlyerStatisticsBankHandler final : public IActivationHandler {
 public:
-    using Inject = di::Deps<SpecialBonus, AppsFlyerSpecialBonusStatisticsSettings,
-                            di::Optional<Statistics::IAppsFlyerReporter>, di::Optional<Statistics::IRegionQuery>>;
+    using Inject =
+        di::Deps<SpecialBonus, AppsFlyerSpecialBonusStatisticsSettings,
+                 di::Optional<Statistics::IAppsFlyerReporter>, di::Optional<Statistics::IRegionQuery>>;
     AppsFlyerStatisticsBankHandler(std::shared_ptr<SpecialBonus> bonus,
                                    std::shared_ptr<AppsFlyerSpecialBonusStatisticsSettings> settings,
                                    di::Optional<Statistics::IAppsFlyerReporter> reporter,
                                    di::Optional<Statistics::IRegionQuery> region)
-        : m_Bonus(std::move(bonus)), m_Settings(std::move(settings)), m_Reporter(std::move(reporter), std::move(region)) {}
+        : m_Bonus(std::move(bonus)),
+          m_Settings(std::move(settings)),
+          m_Reporter(std::move(reporter), std::move(region)) {}
 
     void OnActivated() override {
         const std::uint32_t count = m_Bonus->GetCounter();

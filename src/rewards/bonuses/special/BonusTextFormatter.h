@@ -14,7 +14,8 @@ namespace SpecialBonusSystem {
 template <class TBonus>
 class BonusTextFormatter {
 public:
-    BonusTextFormatter(std::shared_ptr<TBonus> bonus, std::shared_ptr<LocalizationUtils::Localization> localization,
+    BonusTextFormatter(std::shared_ptr<TBonus> bonus,
+                       std::shared_ptr<LocalizationUtils::Localization> localization,
                        std::string timerPattern, std::string collectKey)
         : m_Bonus(std::move(bonus)),
           m_Localization(std::move(localization)),
@@ -38,7 +39,8 @@ public:
 private:
     std::string FormatTime() const {
         return TextUtils::CompositeFormat::Format(&m_Localization->GetFormatProvider(),
-                                                  m_Localization->TranslatePattern(m_TimerPattern), {m_Remaining});
+                                                  m_Localization->TranslatePattern(m_TimerPattern),
+                                                  {m_Remaining});
     }
 
     std::shared_ptr<TBonus> m_Bonus;

@@ -6,7 +6,8 @@
 
 namespace SpecialBonusSystem {
 
-SaveHandler::SaveHandler(std::shared_ptr<ProjectUtils::ServerTimer> timer, std::shared_ptr<SpecialBonus> bonus)
+SaveHandler::SaveHandler(std::shared_ptr<ProjectUtils::ServerTimer> timer,
+                         std::shared_ptr<SpecialBonus> bonus)
     : m_Timer(std::move(timer)), m_Bonus(std::move(bonus)) {
     DebugUtils::Assert::IsNotNull(m_Timer);
     DebugUtils::Assert::IsNotNull(m_Bonus);

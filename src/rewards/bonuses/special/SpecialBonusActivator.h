@@ -17,7 +17,8 @@ public:
     using Inject = di::Deps<SpecialBonus, RewardSystem::RewardConsumer, IRewardCounter,
                             std::vector<std::shared_ptr<IActivationHandler>>>;
 
-    SpecialBonusActivator(std::shared_ptr<SpecialBonus> bonus, std::shared_ptr<RewardSystem::RewardConsumer> consumer,
+    SpecialBonusActivator(std::shared_ptr<SpecialBonus> bonus,
+                          std::shared_ptr<RewardSystem::RewardConsumer> consumer,
                           std::shared_ptr<IRewardCounter> counter,
                           std::vector<std::shared_ptr<IActivationHandler>> handlers);
 

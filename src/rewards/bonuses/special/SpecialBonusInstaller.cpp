@@ -60,9 +60,9 @@ void SpecialBonusInstaller::InstallBindings(di::Container& container) {
     container.Bind<DailyBonus>().AsSingle();
     container.Bind<DailyBonusTextFormatter>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<DailyBonusTextFormatter>(context.Resolve<DailyBonus>(),
-                                                             context.Resolve<LocalizationUtils::Localization>(),
-                                                             DailyBonusTimerPattern, CollectKey);
+            return std::make_shared<DailyBonusTextFormatter>(
+                context.Resolve<DailyBonus>(), context.Resolve<LocalizationUtils::Localization>(),
+                DailyBonusTimerPattern, CollectKey);
         })
         .AsSingle();
     container.Bind<DailyBonusUserAction>().AsSingle();

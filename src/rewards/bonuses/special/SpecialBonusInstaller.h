@@ -51,7 +51,9 @@ public:
         std::shared_ptr<SpecialBonusTimer> m_Timer;
     };
 
-    static SpecialBonusUserActionSettings UserActionSettings() { return {"SpecialBonusReward", "SpecialBonus"}; }
+    static SpecialBonusUserActionSettings UserActionSettings() {
+        return {"SpecialBonusReward", "SpecialBonus"};
+    }
 
     void InstallBindings(di::Container& container) override;
 };

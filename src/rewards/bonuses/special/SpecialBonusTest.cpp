@@ -77,7 +77,8 @@ struct SpecialGame {
     std::vector<std::string> Grants() const { return *Life.Events; }
 
     RewardsLife Life;
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     std::shared_ptr<RecordingReporter> Reporter = std::make_shared<RecordingReporter>();
     std::shared_ptr<RecordingAppsFlyer> AppsFlyer = std::make_shared<RecordingAppsFlyer>();
     std::shared_ptr<FixedSpacePort> SpacePort = std::make_shared<FixedSpacePort>();
@@ -125,23 +126,21 @@ TEST_P(SpecialTimelineTest, FollowsTheClock) {
 constexpr std::int64_t Period = 3 * 3600;
 using S = SpecialBonusState;
 
-INSTANTIATE_TEST_SUITE_P(
-    Special, SpecialTimelineTest,
-    ::testing::Values(
-        Timeline{"DueThreeHoursAfterTheFirstSync",
-                 {{0s, Step::Wait, S::InProgress, Period, 0},
-                  {3h, Step::Wait, S::Collectable, 0, 0},
-                  {0s, Step::Collect, S::InProgress, Period, 1},
-                  {0s, Step::Collect, S::InProgress, Period, 1}}},
-        Timeline{"CollectingLateRestartsFromTheCollection",
-                 {{48h, Step::Collect, S::InProgress, Period, 1},
-                  {2h, Step::Wait, S::InProgress, 3600, 1},
-                  {1h, Step::Collect, S::InProgress, Period, 2}}},
-        Timeline{"TheTutorialEndAndANewLifeStartAFreshPeriod",
-                 {{2h, Step::TutorialEnd, S::InProgress, Period, 0},
-                  {2h, Step::NewLife, S::InProgress, Period, 0},
-                  {3h, Step::Collect, S::InProgress, Period, 1}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Special, SpecialTimelineTest,
+                         ::testing::Values(Timeline{"DueThreeHoursAfterTheFirstSync",
+                                                    {{0s, Step::Wait, S::InProgress, Period, 0},
+                                                     {3h, Step::Wait, S::Collectable, 0, 0},
+                                                     {0s, Step::Collect, S::InProgress, Period, 1},
+                                                     {0s, Step::Collect, S::InProgress, Period, 1}}},
+                                           Timeline{"CollectingLateRestartsFromTheCollection",
+                                                    {{48h, Step::Collect, S::InProgress, Period, 1},
+                                                     {2h, Step::Wait, S::InProgress, 3600, 1},
+                                                     {1h, Step::Collect, S::InProgress, Period, 2}}},
+                                           Timeline{"TheTutorialEndAndANewLifeStartAFreshPeriod",
+                                                    {{2h, Step::TutorialEnd, S::InProgress, Period, 0},
+                                                     {2h, Step::NewLife, S::InProgress, Period, 0},
+                                                     {3h, Step::Collect, S::InProgress, Period, 1}}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SpecialBonusTest, TheSpacePortAddsAStar) {
     for (const bool built : {false, true}) {
@@ -180,7 +179,8 @@ TEST(SpecialBonusTest, TheCountSurvivesNewLivesAndMilestonesAreUSOnly) {
         EXPECT_EQ(game.Reporter->Events.front(), "special_bonus time=1");
         EXPECT_EQ(game.Reporter->Events.back(), "special_bonus time=8");
         const std::vector<std::string> milestones =
-            isUS ? std::vector<std::string>{"special_bonus2", "special_bonus3", "special_bonus4", "special_bonus5"}
+            isUS ? std::vector<std::string>{"special_bonus2", "special_bonus3", "special_bonus4",
+                                            "special_bonus5"}
                  : std::vector<std::string>{};
         EXPECT_EQ(game.AppsFlyer->Events, milestones) << isUS;
     }
@@ -190,7 +190,8 @@ TEST(SpecialBonusTest, AnEmptyStampLoadedOfflineWaitsForTheSync) {
     for (const std::int64_t stamp : {std::int64_t{0}, std::int64_t{-7}}) {
         SpecialGame game(false);
         SaveSystem::testing::LoadInto(
-            *game.Save, SaveSystem::Json{{"SpecialBonus", {{"StartTimeStamp", stamp}, {"CollectedBonusCount", 4}}}});
+            *game.Save,
+            SaveSystem::Json{{"SpecialBonus", {{"StartTimeStamp", stamp}, {"CollectedBonusCount", 4}}}});
         EXPECT_EQ(game.Bonus().GetState(), SpecialBonusState::NotAvailable);
         game.Collect();
         EXPECT_TRUE(game.Grants().empty());

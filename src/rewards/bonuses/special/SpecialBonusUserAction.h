@@ -18,8 +18,10 @@ class BonusUserAction {
 public:
     static constexpr std::string_view NoConnectionKey = "GUI/NoConnection";
 
-    BonusUserAction(std::shared_ptr<GameView::DialogManager> dialogs, std::shared_ptr<GameView::PopUpHintManager> hints,
-                    std::shared_ptr<LocalizationUtils::Localization> localization, std::shared_ptr<SpecialBonus> bonus)
+    BonusUserAction(std::shared_ptr<GameView::DialogManager> dialogs,
+                    std::shared_ptr<GameView::PopUpHintManager> hints,
+                    std::shared_ptr<LocalizationUtils::Localization> localization,
+                    std::shared_ptr<SpecialBonus> bonus)
         : m_DialogManager(std::move(dialogs)),
           m_HintManager(std::move(hints)),
           m_Localization(std::move(localization)),
@@ -39,8 +41,8 @@ protected:
 
 class SpecialBonusUserAction final : public BonusUserAction {
 public:
-    using Inject = di::Deps<SpecialBonusUserActionSettings, GameView::DialogManager, GameView::PopUpHintManager,
-                            LocalizationUtils::Localization, SpecialBonus>;
+    using Inject = di::Deps<SpecialBonusUserActionSettings, GameView::DialogManager,
+                            GameView::PopUpHintManager, LocalizationUtils::Localization, SpecialBonus>;
     SpecialBonusUserAction(std::shared_ptr<SpecialBonusUserActionSettings> settings,
                            std::shared_ptr<GameView::DialogManager> dialogs,
                            std::shared_ptr<GameView::PopUpHintManager> hints,
@@ -74,8 +76,8 @@ class DailyBonusUserAction final : public BonusUserAction {
 public:
     static constexpr std::string_view DialogName = "DailyBonus";
 
-    using Inject = di::Deps<GameView::DialogManager, GameView::PopUpHintManager, LocalizationUtils::Localization,
-                            SpecialBonus>;
+    using Inject = di::Deps<GameView::DialogManager, GameView::PopUpHintManager,
+                            LocalizationUtils::Localization, SpecialBonus>;
     using BonusUserAction::BonusUserAction;
 
     void Perform() {

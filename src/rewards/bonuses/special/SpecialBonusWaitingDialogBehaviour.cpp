@@ -18,7 +18,8 @@ void SpecialBonusWaitingDialogBehaviour::Start() {
     const RewardSystem::RewardPtr reward = m_Activator ? m_Activator->GetReward() : nullptr;
     const auto bundle = RewardSystem::RewardAs<RewardSystem::BundleReward>(reward);
     const auto print = [this](const RewardSystem::RewardPtr& part) {
-        return m_Formatter && part ? "+" + m_Formatter->Print(part, RewardSystem::Style::OnlyValue) : std::string();
+        return m_Formatter && part ? "+" + m_Formatter->Print(part, RewardSystem::Style::OnlyValue)
+                                   : std::string();
     };
     if (TicketLabel) {
         TicketLabel->SetText(print(bundle && bundle->Count() > 0 ? bundle->GetReward(0) : reward));

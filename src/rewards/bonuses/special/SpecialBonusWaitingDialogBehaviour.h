@@ -17,12 +17,15 @@ namespace SpecialBonusSystem {
 
 // The dialog "SpecialBonus" while the bonus runs: the countdown and what the next collection gives;
 // its collect button wakes when the time is up.
-class SpecialBonusWaitingDialogBehaviour final : public engine::Behaviour,
-                                                 public ProjectUtils::Injectable<SpecialBonusWaitingDialogBehaviour> {
+class SpecialBonusWaitingDialogBehaviour final
+    : public engine::Behaviour,
+      public ProjectUtils::Injectable<SpecialBonusWaitingDialogBehaviour> {
 public:
-    using Inject = di::Deps<SpecialBonus, SpecialBonusActivator, SpecialBonusUserAction, RewardSystem::RewardFormatter>;
+    using Inject =
+        di::Deps<SpecialBonus, SpecialBonusActivator, SpecialBonusUserAction, RewardSystem::RewardFormatter>;
     void Init(std::shared_ptr<SpecialBonus> bonus, std::shared_ptr<SpecialBonusActivator> activator,
-              std::shared_ptr<SpecialBonusUserAction> action, std::shared_ptr<RewardSystem::RewardFormatter> formatter) {
+              std::shared_ptr<SpecialBonusUserAction> action,
+              std::shared_ptr<RewardSystem::RewardFormatter> formatter) {
         m_Bonus = std::move(bonus);
         m_Activator = std::move(activator);
         m_Action = std::move(action);

@@ -19,13 +19,14 @@ public:
     static constexpr std::string_view TimeParameter = "time";
 
     using Inject = di::Deps<SpecialBonus, di::Optional<Statistics::IReporter>>;
-    StatisticsActivationHandler(std::shared_ptr<SpecialBonus> bonus, di::Optional<Statistics::IReporter> reporter)
+    StatisticsActivationHandler(std::shared_ptr<SpecialBonus> bonus,
+                                di::Optional<Statistics::IReporter> reporter)
         : m_Bonus(std::move(bonus)), m_Reporter(std::move(reporter)) {}
 
     void OnActivated() override {
         if (m_Reporter) {
-            m_Reporter->LogEvent(EventName,
-                                 {{std::string(TimeParameter), Statistics::UserPropValue(m_Bonus->GetCounter())}});
+            m_Reporter->LogEvent(
+                EventName, {{std::string(TimeParameter), Statistics::UserPropValue(m_Bonus->GetCounter())}});
         }
     }
 

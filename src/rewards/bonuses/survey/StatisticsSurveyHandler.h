@@ -15,7 +15,8 @@ namespace SurveySystem {
 class StatisticsSurveyHandler final : public ISurveyHandler {
 public:
     using Inject = di::Deps<Survey, di::Optional<Statistics::IAppsFlyerReporter>>;
-    StatisticsSurveyHandler(std::shared_ptr<Survey> survey, di::Optional<Statistics::IAppsFlyerReporter> reporter)
+    StatisticsSurveyHandler(std::shared_ptr<Survey> survey,
+                            di::Optional<Statistics::IAppsFlyerReporter> reporter)
         : m_Survey(std::move(survey)), m_Reporter(std::move(reporter)) {}
 
     void OnCompleted() override {

@@ -25,7 +25,8 @@ public:
         }
     }
     std::shared_ptr<Question> GetQuestion(int index) const {
-        return index >= 0 && index < GetQuestionsCount() ? m_Questions[static_cast<std::size_t>(index)] : nullptr;
+        return index >= 0 && index < GetQuestionsCount() ? m_Questions[static_cast<std::size_t>(index)]
+                                                         : nullptr;
     }
     std::shared_ptr<Question> GetQuestion(std::string_view identifier) const {
         for (const auto& question : m_Questions) {

@@ -11,7 +11,8 @@ namespace SurveySystem {
 class SurveyDispatcher {
 public:
     using Inject = di::Deps<std::vector<std::shared_ptr<ISurveyHandler>>>;
-    explicit SurveyDispatcher(std::vector<std::shared_ptr<ISurveyHandler>> handlers) : m_Handlers(std::move(handlers)) {}
+    explicit SurveyDispatcher(std::vector<std::shared_ptr<ISurveyHandler>> handlers)
+        : m_Handlers(std::move(handlers)) {}
 
     void OnCompleted() {
         for (const auto& handler : m_Handlers) {

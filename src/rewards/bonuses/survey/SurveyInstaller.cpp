@@ -16,14 +16,14 @@
 namespace SurveySystem {
 
 std::vector<std::shared_ptr<Question>> SurveyInstaller::Questions() {
-    return {std::make_shared<Question>(QuestionIdentifiers::Gender,
-                                       std::vector<Variant>{Gender::Male, Gender::Female, Gender::NonBinary,
-                                                            SkipVariant{}}),
+    return {std::make_shared<Question>(
+                QuestionIdentifiers::Gender,
+                std::vector<Variant>{Gender::Male, Gender::Female, Gender::NonBinary, SkipVariant{}}),
             std::make_shared<Question>(
                 QuestionIdentifiers::Age,
-                std::vector<Variant>{AgeRange::Between(13, 17), AgeRange::Between(18, 24), AgeRange::Between(25, 34),
-                                     AgeRange::Between(35, 44), AgeRange::Between(45, 65), AgeRange::Over(66),
-                                     SkipVariant{}})};
+                std::vector<Variant>{AgeRange::Between(13, 17), AgeRange::Between(18, 24),
+                                     AgeRange::Between(25, 34), AgeRange::Between(35, 44),
+                                     AgeRange::Between(45, 65), AgeRange::Over(66), SkipVariant{}})};
 }
 
 void SurveyInstaller::InstallBindings(di::Container& container) {
@@ -33,7 +33,8 @@ void SurveyInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameTasks::ITask>().To<SurveyShowDialogTask>().AsSingle();
     container.Bind<GameCore::ICategoryItemsProcessor>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<SurveyActivateJobItemsProcessor>(context.Resolve<Survey>(), TargetJobName);
+            return std::make_shared<SurveyActivateJobItemsProcessor>(context.Resolve<Survey>(),
+                                                                     TargetJobName);
         })
         .AsSingle();
     container.Bind<ISurveyHandler>().To<StatisticsSurveyHandler>().AsSingle();

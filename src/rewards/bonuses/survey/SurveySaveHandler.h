@@ -28,8 +28,9 @@ public:
     void SetState(const std::optional<State>& stored) {
         const State state = stored.value_or(State{});
         m_Summary->Gender = ParseGender(state.UserGender).value_or(Gender::Unknown);
-        m_Summary->Age = state.UserStartAge < state.UserMaxAge ? AgeRange{state.UserStartAge, state.UserMaxAge}
-                                                                : AgeRange::Unknown();
+        m_Summary->Age = state.UserStartAge < state.UserMaxAge
+                             ? AgeRange{state.UserStartAge, state.UserMaxAge}
+                             : AgeRange::Unknown();
         m_Survey->Reset(state.IsActive, state.AtteptsCount);
     }
     void Restart(const SaveSystem::RestartSettings&) override {}

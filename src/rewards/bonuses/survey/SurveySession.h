@@ -15,14 +15,17 @@ public:
     using Inject = di::Deps<ISurveyDialogs, SurveyDispatcher, Survey>;
     SurveySession(std::shared_ptr<ISurveyDialogs> dialogs, std::shared_ptr<SurveyDispatcher> dispatcher,
                   std::shared_ptr<Survey> survey)
-        : m_DialogManager(std::move(dialogs)), m_Dispatcher(std::move(dispatcher)), m_Survey(std::move(survey)) {}
+        : m_DialogManager(std::move(dialogs)),
+          m_Dispatcher(std::move(dispatcher)),
+          m_Survey(std::move(survey)) {}
 
     void Start() {
         m_PassedQuestions = 0;
         m_DialogManager->OpenStart([this] { StartNextStep(); });
     }
     void StartNextStep() {
-        m_DialogManager->OpenQuestion(m_Survey->GetQuestion(m_PassedQuestions), [this] { OnStepCompleted(); });
+        m_DialogManager->OpenQuestion(m_Survey->GetQuestion(m_PassedQuestions),
+                                      [this] { OnStepCompleted(); });
     }
     void OnStepCompleted() {
         const auto question = m_Survey->GetQuestion(m_PassedQuestions);

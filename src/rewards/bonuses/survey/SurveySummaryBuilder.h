@@ -20,12 +20,14 @@ public:
         m_Summary->Gender = Gender::Unknown;
         m_Summary->Age = AgeRange::Unknown();
         if (const auto question = m_Survey->GetQuestion(QuestionIdentifiers::Gender)) {
-            if (const auto answer = question->GetAnswer(); answer && std::holds_alternative<Gender>(*answer)) {
+            if (const auto answer = question->GetAnswer();
+                answer && std::holds_alternative<Gender>(*answer)) {
                 m_Summary->Gender = std::get<Gender>(*answer);
             }
         }
         if (const auto question = m_Survey->GetQuestion(QuestionIdentifiers::Age)) {
-            if (const auto answer = question->GetAnswer(); answer && std::holds_alternative<AgeRange>(*answer)) {
+            if (const auto answer = question->GetAnswer();
+                answer && std::holds_alternative<AgeRange>(*answer)) {
                 m_Summary->Age = std::get<AgeRange>(*answer);
             }
         }

@@ -106,8 +106,9 @@ TEST(SurveyTest, TheTargetJobStartsTheSurveyAndItsTaskHoldsTheQueueUntilTheLastA
     EXPECT_EQ(world.AppsFlyer->Events, (std::vector<std::string>{"Gender value=Female", "Age value=66+"}));
     EXPECT_EQ(world.Summary().Gender, Gender::Female);
     EXPECT_EQ(world.Summary().Age, AgeRange::Over(66));
-    EXPECT_EQ(SaveSystem::testing::SaveOf(*world.Save).dump(),
-              R"({"Survey":{"IsActive":false,"AtteptsCount":1,"UserGender":"Female","UserStartAge":66,"UserMaxAge":4294967295}})");
+    EXPECT_EQ(
+        SaveSystem::testing::SaveOf(*world.Save).dump(),
+        R"({"Survey":{"IsActive":false,"AtteptsCount":1,"UserGender":"Female","UserStartAge":66,"UserMaxAge":4294967295}})");
 
     world.TakeJob("Job3.4");
     EXPECT_FALSE(world.Task->IsReady("Main")) << "never offered again";
@@ -123,8 +124,9 @@ TEST(SurveyTest, SkippingBothLeavesTheSummaryUnknown) {
     world.Dialogs->Answer(6);
     EXPECT_EQ(world.AppsFlyer->Events,
               (std::vector<std::string>{"Gender value=PreferNotToSay", "Age value=PreferNotToSay"}));
-    EXPECT_EQ(SaveSystem::testing::SaveOf(*world.Save).dump(),
-              R"({"Survey":{"IsActive":false,"AtteptsCount":1,"UserGender":"Unknown","UserStartAge":0,"UserMaxAge":0}})");
+    EXPECT_EQ(
+        SaveSystem::testing::SaveOf(*world.Save).dump(),
+        R"({"Survey":{"IsActive":false,"AtteptsCount":1,"UserGender":"Unknown","UserStartAge":0,"UserMaxAge":0}})");
 }
 
 TEST(SurveyTest, TakingTheJobAgainWhileItRunsClearsTheAnswers) {
@@ -148,13 +150,12 @@ class SurveyRecordTest : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(SurveyRecordTest, LoadsWhatParsesAndUnknownOtherwise) {
     SurveyWorld world;
-    SaveSystem::testing::LoadInto(*world.Save,
-                                  SaveSystem::Json{{"Survey",
-                                                    {{"IsActive", true},
-                                                     {"AtteptsCount", 0},
-                                                     {"UserGender", GetParam().Gender},
-                                                     {"UserStartAge", GetParam().Start},
-                                                     {"UserMaxAge", GetParam().Max}}}});
+    SaveSystem::testing::LoadInto(*world.Save, SaveSystem::Json{{"Survey",
+                                                                 {{"IsActive", true},
+                                                                  {"AtteptsCount", 0},
+                                                                  {"UserGender", GetParam().Gender},
+                                                                  {"UserStartAge", GetParam().Start},
+                                                                  {"UserMaxAge", GetParam().Max}}}});
     EXPECT_EQ(world.Summary().Gender, GetParam().Expected);
     EXPECT_EQ(world.Summary().Age, GetParam().ExpectedAge);
     EXPECT_TRUE(world.TheSurvey().IsActive);
@@ -162,10 +163,11 @@ TEST_P(SurveyRecordTest, LoadsWhatParsesAndUnknownOtherwise) {
     EXPECT_TRUE(world.TheSurvey().IsActive) << "a new life keeps it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Survey, SurveyRecordTest,
-                         ::testing::Values(StoredCase{"NonBinary", 18, 24, Gender::NonBinary, AgeRange{18, 24}},
-                                           StoredCase{"Robot", 66, 4294967295u, Gender::Unknown, AgeRange::Over(66)},
-                                           StoredCase{"", 30, 30, Gender::Unknown, AgeRange::Unknown()}));
+INSTANTIATE_TEST_SUITE_P(
+    Survey, SurveyRecordTest,
+    ::testing::Values(StoredCase{"NonBinary", 18, 24, Gender::NonBinary, AgeRange{18, 24}},
+                      StoredCase{"Robot", 66, 4294967295u, Gender::Unknown, AgeRange::Over(66)},
+                      StoredCase{"", 30, 30, Gender::Unknown, AgeRange::Unknown()}));
 
 TEST(SurveyTest, AMissingRecordReadsAsNeverAttempted) {
     SurveyWorld world;

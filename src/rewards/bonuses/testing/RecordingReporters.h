@@ -1,14 +1,14 @@
 #pragma once
 
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "core/quit/IAppsFlyerReporter.h"
-#include "frame/session/IReporter.h"
 #include "frame/session/IRegionQuery.h"
+#include "frame/session/IReporter.h"
 
 namespace RewardSystem::Testing {
 

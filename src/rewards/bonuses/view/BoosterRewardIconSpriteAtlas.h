@@ -8,7 +8,8 @@ namespace DailyBonusView {
 // A booster's icon is named after the booster.
 class BoosterRewardIconSpriteAtlas final : public IDailyBonusRewardIconSpriteAtlas {
 public:
-    std::optional<std::string> GetSpriteLastPathComponent(const RewardSystem::IReward& reward) const override {
+    std::optional<std::string> GetSpriteLastPathComponent(
+        const RewardSystem::IReward& reward) const override {
         if (const auto* booster = RewardSystem::RewardAs<RewardSystem::BoosterReward>(reward)) {
             return booster->Booster();
         }

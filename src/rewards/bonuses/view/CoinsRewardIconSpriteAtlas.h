@@ -8,7 +8,8 @@ namespace DailyBonusView {
 // A bigger heap of coins for a bigger amount.
 class CoinsRewardIconSpriteAtlas final : public IDailyBonusRewardIconSpriteAtlas {
 public:
-    std::optional<std::string> GetSpriteLastPathComponent(const RewardSystem::IReward& reward) const override {
+    std::optional<std::string> GetSpriteLastPathComponent(
+        const RewardSystem::IReward& reward) const override {
         const auto* coins = RewardSystem::RewardAs<RewardSystem::CoinsReward>(reward);
         if (coins == nullptr) {
             return std::nullopt;

@@ -17,7 +17,8 @@ public:
     static constexpr const char* ActiveStatusLabel = "GUI/Today";
     static constexpr const char* LastDayFormat = "{0}  <style=\"DailyBonus\">(GUI/AndOnward)</style>";
 
-    DailyBonusDayFormatter(std::shared_ptr<LocalizationUtils::Localization> localization, std::uint32_t lastDay)
+    DailyBonusDayFormatter(std::shared_ptr<LocalizationUtils::Localization> localization,
+                           std::uint32_t lastDay)
         : m_Localization(std::move(localization)), m_LastDay(lastDay) {}
 
     std::string Print(const DailyBonusItem& item) const;

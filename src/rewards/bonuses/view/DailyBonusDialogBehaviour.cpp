@@ -38,8 +38,9 @@ void DailyBonusDialogBehaviour::Start() {
     m_Started = true;
     Fill();
     m_Timer = GetGameObject().AddComponent<ProjectUtils::TimerBehaviour>();
-    m_Timer->SetTimer([this] { return m_Progress ? m_Progress->GetTimeToNextDay() : platform::TimeSpan::zero(); },
-                      [this](platform::TimeSpan remain) { ShowTime(remain); });
+    m_Timer->SetTimer(
+        [this] { return m_Progress ? m_Progress->GetTimeToNextDay() : platform::TimeSpan::zero(); },
+        [this](platform::TimeSpan remain) { ShowTime(remain); });
     OnEnable();
     UpdateView(false);
 }
@@ -66,8 +67,9 @@ void DailyBonusDialogBehaviour::Fill() {
         DailyBonusItemPtr item = m_ItemsSet ? m_ItemsSet->GetItem(static_cast<std::uint32_t>(i)) : nullptr;
         Cell& cell = Cells[i];
         if (cell.Reward) {
-            cell.Reward->SetText(item && m_Rewards ? m_Rewards->Print(item->GetReward(), RewardSystem::Style::DailyBonus)
-                                                   : std::string());
+            cell.Reward->SetText(item && m_Rewards
+                                     ? m_Rewards->Print(item->GetReward(), RewardSystem::Style::DailyBonus)
+                                     : std::string());
         }
         if (cell.Icon) {
             const std::optional<std::string> sprite =

@@ -47,12 +47,15 @@ public:
         engine::Rgba Passed;
     };
 
-    using Inject = di::Deps<DailyBonusItemsSet, DailyBonusDayFormatter, RewardSystem::RewardFormatter,
-                            DailyBonusIconSpriteAtlas, DailyBonus::Activator, DailyBonus::Progress,
-                            DailyBonus::DailyBonusDispatcher, di::Optional<RewardSystem::RewardAnimationLauncher>>;
+    using Inject =
+        di::Deps<DailyBonusItemsSet, DailyBonusDayFormatter, RewardSystem::RewardFormatter,
+                 DailyBonusIconSpriteAtlas, DailyBonus::Activator, DailyBonus::Progress,
+                 DailyBonus::DailyBonusDispatcher, di::Optional<RewardSystem::RewardAnimationLauncher>>;
     void Init(std::shared_ptr<DailyBonusItemsSet> items, std::shared_ptr<DailyBonusDayFormatter> days,
-              std::shared_ptr<RewardSystem::RewardFormatter> rewards, std::shared_ptr<DailyBonusIconSpriteAtlas> icons,
-              std::shared_ptr<DailyBonus::Activator> activator, std::shared_ptr<DailyBonus::Progress> progress,
+              std::shared_ptr<RewardSystem::RewardFormatter> rewards,
+              std::shared_ptr<DailyBonusIconSpriteAtlas> icons,
+              std::shared_ptr<DailyBonus::Activator> activator,
+              std::shared_ptr<DailyBonus::Progress> progress,
               std::shared_ptr<DailyBonus::DailyBonusDispatcher> dispatcher,
               di::Optional<RewardSystem::RewardAnimationLauncher> launcher);
 

@@ -12,7 +12,8 @@ namespace DailyBonusView {
 // One day cell's model: its 0-based step, its reward and the ladder it stands on.
 class DailyBonusItem {
 public:
-    DailyBonusItem(std::uint32_t day, RewardSystem::RewardPtr reward, std::shared_ptr<DailyBonus::Progress> progress);
+    DailyBonusItem(std::uint32_t day, RewardSystem::RewardPtr reward,
+                   std::shared_ptr<DailyBonus::Progress> progress);
 
     std::uint32_t Day() const { return m_Day; }
     const RewardSystem::RewardPtr& GetReward() const { return m_Reward; }

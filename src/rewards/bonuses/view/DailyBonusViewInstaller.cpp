@@ -13,10 +13,12 @@
 namespace DailyBonusView {
 
 std::shared_ptr<DailyBonusIconSpriteAtlas> DailyBonusViewInstaller::CreateIconAtlas() {
-    return std::make_shared<DailyBonusIconSpriteAtlas>(std::vector<std::shared_ptr<IDailyBonusRewardIconSpriteAtlas>>{
-        std::make_shared<BoosterRewardIconSpriteAtlas>(), std::make_shared<CoinsRewardIconSpriteAtlas>(),
-        std::make_shared<RewardFixedIconSpriteAtlas>(RewardSystem::StarsReward::KindTag, "Stars1"),
-        std::make_shared<RewardFixedIconSpriteAtlas>(RewardSystem::LifeTimeReward::KindTag, "LifeTime1")});
+    return std::make_shared<DailyBonusIconSpriteAtlas>(
+        std::vector<std::shared_ptr<IDailyBonusRewardIconSpriteAtlas>>{
+            std::make_shared<BoosterRewardIconSpriteAtlas>(), std::make_shared<CoinsRewardIconSpriteAtlas>(),
+            std::make_shared<RewardFixedIconSpriteAtlas>(RewardSystem::StarsReward::KindTag, "Stars1"),
+            std::make_shared<RewardFixedIconSpriteAtlas>(RewardSystem::LifeTimeReward::KindTag,
+                                                         "LifeTime1")});
 }
 
 void DailyBonusViewInstaller::InstallBindings(di::Container& container) {
@@ -24,8 +26,9 @@ void DailyBonusViewInstaller::InstallBindings(di::Container& container) {
     container.Bind<DailyBonusDayFormatter>()
         .FromMethod([](di::Container& context) {
             const auto count = context.Resolve<DailyBonus::DailyRewardsList>()->Count();
-            return std::make_shared<DailyBonusDayFormatter>(context.Resolve<LocalizationUtils::Localization>(),
-                                                            static_cast<std::uint32_t>(count == 0 ? 0 : count - 1));
+            return std::make_shared<DailyBonusDayFormatter>(
+                context.Resolve<LocalizationUtils::Localization>(),
+                static_cast<std::uint32_t>(count == 0 ? 0 : count - 1));
         })
         .AsSingle();
     container.Bind<DailyBonusIconSpriteAtlas>().FromMethod([] { return CreateIconAtlas(); }).AsSingle();

@@ -19,7 +19,8 @@ public:
     class DailyBonusGuard final : public GameCore::IGuard {
     public:
         using Inject = di::Deps<DailyBonus::Progress>;
-        explicit DailyBonusGuard(std::shared_ptr<DailyBonus::Progress> progress) : m_Progress(std::move(progress)) {}
+        explicit DailyBonusGuard(std::shared_ptr<DailyBonus::Progress> progress)
+            : m_Progress(std::move(progress)) {}
         const std::string& Tag() const override { return m_Tag; }
         bool IsAvailable() const override { return !m_Progress->IsRewardsEnded(); }
 

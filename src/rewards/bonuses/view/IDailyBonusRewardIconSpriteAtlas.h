@@ -11,7 +11,8 @@ namespace DailyBonusView {
 class IDailyBonusRewardIconSpriteAtlas {
 public:
     virtual ~IDailyBonusRewardIconSpriteAtlas() = default;
-    virtual std::optional<std::string> GetSpriteLastPathComponent(const RewardSystem::IReward& reward) const = 0;
+    virtual std::optional<std::string> GetSpriteLastPathComponent(
+        const RewardSystem::IReward& reward) const = 0;
 };
 
 }  // namespace DailyBonusView

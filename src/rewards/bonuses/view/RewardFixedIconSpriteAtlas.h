@@ -10,9 +10,11 @@ namespace DailyBonusView {
 // One sprite for every reward of exactly one kind.
 class RewardFixedIconSpriteAtlas final : public IDailyBonusRewardIconSpriteAtlas {
 public:
-    RewardFixedIconSpriteAtlas(std::string_view kind, std::string sprite) : m_Kind(kind), m_Sprite(std::move(sprite)) {}
+    RewardFixedIconSpriteAtlas(std::string_view kind, std::string sprite)
+        : m_Kind(kind), m_Sprite(std::move(sprite)) {}
 
-    std::optional<std::string> GetSpriteLastPathComponent(const RewardSystem::IReward& reward) const override {
+    std::optional<std::string> GetSpriteLastPathComponent(
+        const RewardSystem::IReward& reward) const override {
         if (reward.Kind() == m_Kind) {
             return m_Sprite;
         }
