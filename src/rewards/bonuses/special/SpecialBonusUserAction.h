@@ -22,21 +22,21 @@ public:
                     std::shared_ptr<GameView::PopUpHintManager> hints,
                     std::shared_ptr<LocalizationUtils::Localization> localization,
                     std::shared_ptr<SpecialBonus> bonus)
-        : m_DialogManager(std::move(dialogs)),
-          m_HintManager(std::move(hints)),
-          m_Localization(std::move(localization)),
-          m_Bonus(std::move(bonus)) {}
+        : Dialogs(std::move(dialogs)),
+          Hints(std::move(hints)),
+          Texts(std::move(localization)),
+          Bonus(std::move(bonus)) {}
 
 protected:
     void ShowNoConnection() const {
         const std::string key(NoConnectionKey);
-        m_HintManager->Show(m_Localization->Translate(key).value_or(key));
+        Hints->Show(Texts->Translate(key).value_or(key));
     }
 
-    std::shared_ptr<GameView::DialogManager> m_DialogManager;
-    std::shared_ptr<GameView::PopUpHintManager> m_HintManager;
-    std::shared_ptr<LocalizationUtils::Localization> m_Localization;
-    std::shared_ptr<SpecialBonus> m_Bonus;
+    std::shared_ptr<GameView::DialogManager> Dialogs;
+    std::shared_ptr<GameView::PopUpHintManager> Hints;
+    std::shared_ptr<LocalizationUtils::Localization> Texts;
+    std::shared_ptr<SpecialBonus> Bonus;
 };
 
 class SpecialBonusUserAction final : public BonusUserAction {
@@ -52,17 +52,17 @@ public:
           m_Settings(std::move(settings)) {}
 
     void Perform() {
-        switch (m_Bonus->GetState()) {
+        switch (Bonus->GetState()) {
             case SpecialBonusState::NotAvailable:
                 ShowNoConnection();
                 break;
             case SpecialBonusState::InProgress:
                 if (m_Settings->ShowProgressDialog()) {
-                    m_DialogManager->Open(m_Settings->ProgressDialogName);
+                    Dialogs->Open(m_Settings->ProgressDialogName);
                 }
                 break;
             case SpecialBonusState::Collectable:
-                m_DialogManager->Open(m_Settings->RewardDialogName);
+                Dialogs->Open(m_Settings->RewardDialogName);
                 break;
         }
     }
@@ -81,10 +81,10 @@ public:
     using BonusUserAction::BonusUserAction;
 
     void Perform() {
-        if (m_Bonus->GetState() == SpecialBonusState::NotAvailable) {
+        if (Bonus->GetState() == SpecialBonusState::NotAvailable) {
             ShowNoConnection();
         } else {
-            m_DialogManager->Open(DialogName);
+            Dialogs->Open(DialogName);
         }
     }
 };
