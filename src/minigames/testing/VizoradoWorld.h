@@ -4,6 +4,12 @@
 
 #include "core/money/Balance.h"
 #include "core/payments/testing/FakePayments.h"
+#include "core/speedup/ads/RewardedVideoRewardActivator.h"
+#include "core/speedup/ads/SpeedUpTable.h"
+#include "core/speedup/testing/ClockBoosters.h"
+#include "currencies/tickets/CoinsToTicketsConvertor.h"
+#include "currencies/tickets/RewardedVideoTicketsLauncher.h"
+#include "currencies/tickets/TicketsManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/IUpdateDispatcher.h"
@@ -27,8 +33,8 @@
 namespace Vizorado::Testing {
 
 // The money machine as the game composes it, with its dialogs and templates, over a coins
-// balance, a job income, boosters and a server clock that the test sets; Open() puts its layer on
-// the screen.
+// balance, a job income, tickets, and boosters on a server clock that the test sets; Open() puts its
+// layer on the screen.
 class VizoradoWorld : public GameView::Testing::DialogWorld, public GameView::Testing::Texts {
 public:
     VizoradoWorld() {
@@ -42,8 +48,9 @@ public:
         Container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(Dispatcher);
         Container.Bind<TextUtils::IFormatContext>().FromInstance(Context);
         Container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
-        Container.Bind<GameView::IBoosterManager>().FromInstance(Boosters);
+        Container.Bind<GameView::IBoosterManager, GameView::IBoosterTimeManager>().FromInstance(Boosters);
         Container.Bind<MiniGames::IRandom>().FromInstance(std::make_shared<MiniGames::Random>(5));
+        BindTickets();
         Container.Install<ProjectConfig::VizoradoConfigurator>();
         Container.Install<GameView::DialogPresenterInstaller>();
         Container.Install<GameView::DialogManagerInstaller>();
@@ -95,11 +102,26 @@ public:
         std::make_shared<ProjectUtils::testing::FakeServerTime>(1'767'225'600, true);
     std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
         std::make_shared<ProjectUtils::UpdateDispatcher>();
-    std::shared_ptr<SlotsIntegration::Testing::FakeBoosters> Boosters =
-        std::make_shared<SlotsIntegration::Testing::FakeBoosters>();
+    std::shared_ptr<GameView::Testing::ClockBoosters> Boosters =
+        std::make_shared<GameView::Testing::ClockBoosters>(Clock);
     engine::GameObject* Layer = nullptr;
 
+    // The tickets that pay the machine's videos; none until the test gives some.
+    std::shared_ptr<SlotsIntegration::Testing::CountingTickets> TicketsProcessor =
+        std::make_shared<SlotsIntegration::Testing::CountingTickets>();
+
 private:
+    void BindTickets() {
+        Container.Bind<Tickets::ITicketsProcessor>().FromInstance(TicketsProcessor);
+        Container.Bind<Ads::CoinsToTicketsConvertor>().FromInstance(
+            std::make_shared<Ads::CoinsToTicketsConvertor>(
+                Ads::CoinsToTicketsConvertor::CoinsToTicketsConvertTable()));
+        Container.Bind<Ads::SpeedUpTable>().FromInstance(std::make_shared<Ads::SpeedUpTable>(
+            Ads::SpeedUpTable::TicketsSpeedUpTable(), Ads::SpeedUpTable::VideoSpeedUpTable()));
+        Container.Bind<Ads::TicketsManager>().AsSingle();
+        Container.Bind<Ads::RewardedVideoRewardActivator>().AsSingle();
+        Container.Bind<Ads::RewardedVideoTicketsLauncher>().AsSingle();
+    }
     void Pointer(engine::PointerEvent::Kind kind) {
         const auto corners = Layer->Find("Machine")->GetRectTransform().GetWorldCorners();
         Engine->PushPointerEvent(

@@ -13,6 +13,7 @@
 #include "frame/save/ISaveHandler.h"
 #include "minigames/MainViewButtonClient.h"
 #include "minigames/vizorado/IVizoradoUpgradeChecker.h"
+#include "minigames/vizorado/RewardedVideoVizoradoIncomeX2RewardActivator.h"
 #include "minigames/vizorado/RewardedVideoVizoradoUpgradeRewardActivator.h"
 #include "minigames/vizorado/RewardedVideoVizoradoUpgradeTicketsCostComponent.h"
 #include "minigames/vizorado/SaveHandler.h"
@@ -54,6 +55,9 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
     container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
     container.Bind<Ads::ITicketsCostComponent>()
         .To<RewardedVideoVizoradoUpgradeTicketsCostComponent>()
+        .AsSingle();
+    container.Bind<Ads::IRewardedVideoRewardActivator>()
+        .To<RewardedVideoVizoradoIncomeX2RewardActivator>()
         .AsSingle();
     container.Bind<Ads::IRewardedVideoRewardActivator>()
         .To<RewardedVideoVizoradoUpgradeRewardActivator>()

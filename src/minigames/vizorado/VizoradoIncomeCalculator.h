@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "core/items/IBalance.h"
-#include "core/speedup/IBoosterManager.h"
+#include "core/speedup/IBoosterTimeManager.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "di/Required.h"
 #include "minigames/vizorado/VizoradoValues.h"
+#include "platform/culture/Culture.h"
 #include "values/BigNumber.h"
 
 namespace Vizorado {
@@ -18,14 +19,26 @@ class Multiplier {
 public:
     static constexpr std::string_view BoosterName = "VizoradoX2";
 
-    using Inject = di::Deps<di::Optional<GameView::IBoosterManager>>;
-    explicit Multiplier(di::Optional<GameView::IBoosterManager> boosters) : m_Boosters(std::move(boosters)) {}
+    using Inject = di::Deps<di::Optional<GameView::IBoosterTimeManager>, VizoradoValues>;
+    Multiplier(di::Optional<GameView::IBoosterTimeManager> boosters,
+               di::Required<const VizoradoValues> values)
+        : m_Boosters(std::move(boosters)), m_Values(std::move(values)) {}
 
     bool IsActive() const { return m_Boosters && m_Boosters->IsActive(BoosterName); }
     int GetMultiplier() const { return IsActive() ? 2 : 1; }
+    // Another start while it runs adds its time to what is left.
+    void Start() {
+        if (m_Boosters) {
+            m_Boosters->AddDuration(BoosterName, m_Values->GetMultiplierTimer(), false);
+        }
+    }
+    platform::TimeSpan GetRemainTime() const {
+        return m_Boosters ? m_Boosters->GetTimeRemain(BoosterName) : platform::TimeSpan::zero();
+    }
 
 private:
-    std::shared_ptr<const GameView::IBoosterManager> m_Boosters;
+    std::shared_ptr<GameView::IBoosterTimeManager> m_Boosters;
+    std::shared_ptr<const VizoradoValues> m_Values;
 };
 
 // The coins of one tap: the fraction a tap does not pay is carried to the next.

@@ -9,6 +9,7 @@
 #include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "core/speedup/ads/ITicketsCostComponent.h"
 #include "core/speedup/ads/SpeedUpTable.h"
+#include "core/speedup/testing/ClockBoosters.h"
 #include "currencies/tickets/CoinsToTicketsConvertor.h"
 #include "di/Container.h"
 #include "frame/UpdateDispatcher.h"
@@ -31,8 +32,8 @@ namespace {
 using ProjectUtils::BigNumber;
 using namespace std::chrono_literals;
 
-// The machine as the game binds it, over a coins balance, a job income and a server clock the
-// test moves.
+// The machine as the game binds it, over a coins balance, a job income, and boosters on a server
+// clock the test moves.
 class VizoradoTest : public testing::Test {
 protected:
     VizoradoTest() {
@@ -40,6 +41,7 @@ protected:
         Container.Bind<PaymentsSystem::PaymentsList>().FromInstance(Payments.List);
         Container.Bind<ProjectUtils::IServerTime>().FromInstance(Clock);
         Container.Bind<ProjectUtils::UpdateDispatcher>().FromInstance(Dispatcher);
+        Container.Bind<GameView::IBoosterTimeManager>().FromInstance(Boosters);
         Container.Install<ProjectConfig::VizoradoConfigurator>();
         Load(SaveSystem::Json::object());
     }
@@ -86,6 +88,8 @@ protected:
         std::make_shared<ProjectUtils::testing::FakeServerTime>(1'767'225'600, true);
     std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
         std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<GameView::Testing::ClockBoosters> Boosters =
+        std::make_shared<GameView::Testing::ClockBoosters>(Clock);
 };
 
 TEST_F(VizoradoTest, AFirstStartGivesAFullMachineAtHalfACoinPerTapAndThreeHundredTapsEmptyIt) {
@@ -195,6 +199,38 @@ TEST_F(VizoradoVideosTest, TheRefillsSpeedUpShortensTheCountdownOrRefillsWhenItC
             EXPECT_EQ(timer.GetPeriod(), c.Rest);
         }
     }
+}
+
+TEST_F(VizoradoVideosTest, TheX2TicketDoublesTheTapsForThirtySecondsAndAnotherAddsThirtyMore) {
+    auto x2 = At<Ads::IRewardedVideoRewardActivator>(Ads::VizoradoVideoLocations::VizoradoIncomeX2);
+    ASSERT_NE(x2, nullptr);
+    EXPECT_EQ(At<Ads::ITicketsCostComponent>(Ads::VizoradoVideoLocations::VizoradoIncomeX2), nullptr)
+        << "the one-ticket price of a location without its own";
+    auto multiplier = Get<Multiplier>();
+    x2->Activate(Ads::VizoradoVideoLocations::VizoradoIncomeX2, {}, true);
+    EXPECT_TRUE(Boosters->IsActive("VizoradoX2"));
+    EXPECT_EQ(multiplier->GetRemainTime(), 30s);
+    EXPECT_EQ(Pays(4), (std::vector<double>{0, 2, 0, 2})) << "half a coin a tap, doubled";
+    EXPECT_EQ(Get<VizoradoIncomeCalculator>()->GetTotalIncomePerClick(), BigNumber(1));
+
+    Clock->Advance(20s);
+    x2->Activate(Ads::VizoradoVideoLocations::VizoradoIncomeX2, {}, true);
+    EXPECT_EQ(multiplier->GetRemainTime(), 40s) << "the rest and another thirty";
+    Clock->Advance(39s);
+    EXPECT_EQ(Pays(2), (std::vector<double>{0, 2}));
+    Clock->Advance(1s);
+    EXPECT_FALSE(multiplier->IsActive());
+    EXPECT_EQ(multiplier->GetRemainTime(), 0s);
+    EXPECT_EQ(Pays(2), (std::vector<double>{0, 1})) << "single again";
+}
+
+// A new life starts the machine again but leaves its x2 running.
+TEST_F(VizoradoTest, ANewLifeLeavesTheX2Running) {
+    Get<Multiplier>()->Start();
+    Clock->Advance(10s);
+    Get<SaveSystem::ISaveHandler>()->Restart({});
+    EXPECT_EQ(Get<Multiplier>()->GetRemainTime(), 20s);
+    EXPECT_EQ(Pays(2), (std::vector<double>{0, 2}));
 }
 
 TEST_F(VizoradoTest, ACooldownSavedRefillsWhenItsTimeHasPassedByTheNextLoadOrWaitsForTheScreen) {

@@ -7,6 +7,7 @@
 
 #include "engine/widgets/Image.h"
 #include "minigames/testing/VizoradoWorld.h"
+#include "minigames/vizorado/VizoradoIncomeCalculator.h"
 #include "minigames/vizorado/VizoradoValues.h"
 #include "minigames/vizorado/screen/AnimatedBanknote.h"
 #include "minigames/vizorado/screen/BanknotAnimation.h"
@@ -234,6 +235,51 @@ TEST_F(VizoradoScreenTest, TheX2ButtonOffersThirtySecondsWhileOffAndDoesNothingW
     World.TapAt(*World.Layer->Find("Controls/X2"));
     World.TickSeconds(0.5f);
     EXPECT_FALSE(dialogs->IsOpened()) << "a press while it runs";
+}
+
+TEST_F(VizoradoScreenTest, WhileTheX2RunsItsButtonCountsDownAndTheTapsPayDoubleThenSingleAgain) {
+    engine::GameObject& machine = *World.Layer->Find("Machine");
+    World.Get<Vizorado::Multiplier>()->Start();
+    World.Dispatcher->Post();
+    World.Tick();
+    EXPECT_TRUE(World.Shows("Controls/X2/Timer"));
+    EXPECT_EQ(World.Text("Controls/X2/Timer"), "00:30");
+    EXPECT_EQ(World.Text("PerClick"), "2 per tap");
+    World.TapAt(machine);
+    EXPECT_EQ(World.Coins->Value(), BigNumber(2));
+
+    World.Clock->Advance(12s);
+    World.TickSeconds(1.5f);
+    EXPECT_EQ(World.Text("Controls/X2/Timer"), "00:18");
+    World.TapAt(machine);
+    EXPECT_EQ(World.Coins->Value(), BigNumber(4));
+
+    // Its end, seen by the countdown, hides the time and every text reads the single pay again.
+    World.Clock->Advance(18s);
+    World.TickSeconds(1.5f);
+    EXPECT_FALSE(World.Shows("Controls/X2/Timer"));
+    EXPECT_EQ(World.Text("PerClick"), "1 per tap");
+    World.TapAt(machine);
+    EXPECT_EQ(World.Coins->Value(), BigNumber(5));
+}
+
+// Granted elsewhere while the screen was shut (a goal's reward), or run out meanwhile.
+TEST_F(VizoradoScreenTest, OpeningTheScreenShowsTheX2AsTheBoostersHaveIt) {
+    World.Layer->SetActive(false);
+    World.Get<Vizorado::Multiplier>()->Start();
+    World.Clock->Advance(5s);
+    World.Layer->SetActive(true);
+    World.Tick();
+    EXPECT_TRUE(World.Shows("Controls/X2/Timer"));
+    EXPECT_EQ(World.Text("Controls/X2/Timer"), "00:25");
+
+    World.Layer->SetActive(false);
+    World.Clock->Advance(30s);
+    World.TickSeconds(1.5f);
+    World.Layer->SetActive(true);
+    World.Tick();
+    EXPECT_FALSE(World.Shows("Controls/X2/Timer"));
+    EXPECT_EQ(World.Text("PerClick"), "1 per tap");
 }
 
 TEST_F(VizoradoScreenTest, EveryShownTapThrowsABanknoteThatFallsBehindTheMachineAndComesBackToThePool) {

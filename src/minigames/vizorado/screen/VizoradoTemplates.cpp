@@ -207,7 +207,7 @@ void BuildControls(GameObject& root) {
     auto* multiplier = x2Face.AddComponent<VizoradoMultiplierBehaviour>();
     GameObject* holder = x2Face.CreateChild("Timer");
     Place(*holder, {0.0f, 1.0f}, {1.0f, 1.0f}, {4.0f, -ControlsHeight + 8.0f}, {-4.0f, -50.0f});
-    ScreenKit::Translate(*ScreenKit::Label(*holder, OnButton.WithSize(16)), "Vizorado/X2Running");
+    multiplier->TimerText = ScreenKit::Label(*holder, OnButton.WithSize(20));
     multiplier->TimerHolder = holder;
     x2Face.AddComponent<GameView::ScreenUpdaterBehaviour>();
     x2->OnClick.AddListener([multiplier] { multiplier->Press(); });
@@ -296,7 +296,11 @@ void BuildMultiplierDialog(GameObject& root) {
     dialog->DurationLabel = ScreenKit::AddLabel(root, "Duration", {16.0f, 176.0f, PanelWidth - 32.0f, 44.0f},
                                                 Parts::PanelText.WithSize(34));
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
-    auto* close = Parts::AddBottomButton(root, "Close", 0.2f, 0.8f, "button_secondary");
+    // Until videos can be shown the x2 is bought with its ticket; once it runs the offer closes.
+    auto* start = Parts::AddBottomButton(root, "Start", 0.0f, 0.5f, "button");
+    constexpr float StartWidth = PanelWidth / 2.0f - 24.0f;
+    AddTicketsPrice(*start, Ads::VizoradoVideoLocations::VizoradoIncomeX2, 5.0f, StartWidth);
+    auto* close = Parts::AddBottomButton(root, "Close", 0.5f, 1.0f, "button_secondary");
     ScreenKit::Translate(*Parts::AddCaption(close->GetGameObject(), 24), "GUI/Ok");
     close->OnClick.AddListener([presenter] { presenter->Close(); });
 }
