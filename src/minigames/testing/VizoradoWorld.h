@@ -10,13 +10,13 @@
 #include "currencies/tickets/CoinsToTicketsConvertor.h"
 #include "currencies/tickets/RewardedVideoTicketsLauncher.h"
 #include "currencies/tickets/TicketsManager.h"
+#include "currencies/tickets/testing/CountingTickets.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/ValueContainers.h"
-#include "minigames/testing/SlotsWorld.h"
 #include "minigames/vizorado/Vizorado.h"
 #include "minigames/vizorado/VizoradoConfigurator.h"
 #include "minigames/vizorado/VizoradoEnergy.h"
@@ -26,6 +26,7 @@
 #include "shell/dialogs/testing/DialogWorld.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/testing/Texts.h"
+#include "util/random/Random.h"
 #include "util/text/IFormatContext.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
@@ -49,7 +50,7 @@ public:
         Container.Bind<TextUtils::IFormatContext>().FromInstance(Context);
         Container.Bind<LocalizationUtils::Localization>().FromInstance(Localization);
         Container.Bind<GameView::IBoosterManager, GameView::IBoosterTimeManager>().FromInstance(Boosters);
-        Container.Bind<MiniGames::IRandom>().FromInstance(std::make_shared<MiniGames::Random>(5));
+        Container.Bind<ProjectUtils::IRandom>().FromInstance(std::make_shared<ProjectUtils::Random>(5));
         BindTickets();
         Container.Install<ProjectConfig::VizoradoConfigurator>();
         Container.Install<GameView::DialogPresenterInstaller>();
@@ -107,8 +108,8 @@ public:
     engine::GameObject* Layer = nullptr;
 
     // The tickets that pay the machine's videos; none until the test gives some.
-    std::shared_ptr<SlotsIntegration::Testing::CountingTickets> TicketsProcessor =
-        std::make_shared<SlotsIntegration::Testing::CountingTickets>();
+    std::shared_ptr<Tickets::Testing::CountingTickets> TicketsProcessor =
+        std::make_shared<Tickets::Testing::CountingTickets>();
 
 private:
     void BindTickets() {

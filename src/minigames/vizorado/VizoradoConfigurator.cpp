@@ -11,7 +11,6 @@
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
-#include "minigames/MainViewButtonClient.h"
 #include "minigames/vizorado/IVizoradoUpgradeChecker.h"
 #include "minigames/vizorado/RewardedVideoVizoradoIncomeX2RewardActivator.h"
 #include "minigames/vizorado/RewardedVideoVizoradoUpgradeRewardActivator.h"
@@ -25,6 +24,7 @@
 #include "minigames/vizorado/VizoradoValues.h"
 #include "minigames/vizorado/screen/VizoradoTemplates.h"
 #include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/MainViewButtonClient.h"
 
 namespace ProjectConfig {
 
@@ -96,7 +96,7 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
     ProjectUtils::BindTemplates<VizoradoView::VizoradoTemplates>(container);
     container.Bind<GameView::ISceneOverlayClient>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<MiniGames::MainViewButtonClient>(
+            return std::make_shared<GameView::MainViewButtonClient>(
                 context.Resolve<ProjectUtils::IGameObjectFactory>(),
                 VizoradoView::VizoradoTemplates::ButtonPath);
         })

@@ -12,18 +12,19 @@
 #include "engine/Vector2.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "minigames/IRandom.h"
 #include "minigames/vizorado/screen/AnimatedBanknote.h"
 #include "minigames/vizorado/screen/VizoradoClickDetector.h"
+#include "util/random/IRandom.h"
 
 namespace VizoradoView {
 
 // Throws a banknote from the machine for every tap it shows, from a pool under itself.
 class BanknotAnimation final : public engine::Behaviour, public ProjectUtils::Injectable<BanknotAnimation> {
 public:
-    using Inject = di::Deps<di::Optional<ProjectUtils::IGameObjectFactory>, di::Optional<MiniGames::IRandom>>;
+    using Inject =
+        di::Deps<di::Optional<ProjectUtils::IGameObjectFactory>, di::Optional<ProjectUtils::IRandom>>;
     void Init(di::Optional<ProjectUtils::IGameObjectFactory> factory,
-              di::Optional<MiniGames::IRandom> random) {
+              di::Optional<ProjectUtils::IRandom> random) {
         m_Factory = std::move(factory);
         m_Random = std::move(random);
     }
@@ -45,7 +46,7 @@ private:
     AnimatedBanknote* Take();
 
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
-    std::shared_ptr<MiniGames::IRandom> m_Random;
+    std::shared_ptr<ProjectUtils::IRandom> m_Random;
     std::vector<AnimatedBanknote*> m_Pool;
     engine::Subscription m_Taps;
 };

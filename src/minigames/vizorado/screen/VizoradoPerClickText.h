@@ -5,13 +5,13 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
-#include "minigames/slots/model/SlotsAmountFormatterBehaviour.h"
 #include "minigames/vizorado/VizoradoIncomeCalculator.h"
+#include "util/views/AmountFormatterBehaviour.h"
 
 namespace VizoradoView {
 
 // The coins a tap brings, doubled while the x2 runs.
-class VizoradoPerClickText final : public SlotsIntegration::SlotsAmountFormatterBehaviour,
+class VizoradoPerClickText final : public ProjectUtils::AmountFormatterBehaviour,
                                    public ProjectUtils::Injectable<VizoradoPerClickText> {
 public:
     using Inject =

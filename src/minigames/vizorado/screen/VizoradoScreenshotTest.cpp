@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "minigames/testing/Fits.h"
 #include "minigames/testing/VizoradoWorld.h"
 #include "minigames/vizorado/screen/VizoradoMultiplierDialogBehaviour.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
+#include "render/testing/Fits.h"
 #include "render/testing/OffscreenWidgetTest.h"
 
 namespace VizoradoView {
@@ -49,7 +49,7 @@ TEST_F(VizoradoScreenshotTest, DuringTheRefillTheCountdownAndItsBarTakeTheEnergy
     for (const char* part :
          {"Title", "Level", "PerClick", "IncomePerSec", "Machine", "TimerLayer", "Controls"}) {
         SCOPED_TRACE(part);
-        MiniGames::Testing::ExpectFits(*layer, *layer->Find(part), *m_Widgets);
+        engine::render::testing::ExpectFits(*layer, *layer->Find(part), *m_Widgets);
     }
     // The refill's orange at the bar's left end, its track past the third.
     const auto bar = layer->Find("TimerLayer/Progress/Track")->GetRectTransform().GetWorldCorners();
@@ -78,7 +78,7 @@ TEST_F(VizoradoScreenshotTest, TheX2OfferShowsItsTicketPriceAndTheRunningX2ItsTi
     EXPECT_EQ(dialog.Find("Start/Price")->GetComponent<engine::widgets::Text>()->GetText(), "1");
     for (const char* part : {"Title", "Message", "Duration", "Start", "Close"}) {
         SCOPED_TRACE(part);
-        MiniGames::Testing::ExpectFits(dialog, *dialog.Find(part), *m_Widgets);
+        engine::render::testing::ExpectFits(dialog, *dialog.Find(part), *m_Widgets);
     }
 
     world.TapAt(*dialog.Find("Start"));
@@ -86,7 +86,7 @@ TEST_F(VizoradoScreenshotTest, TheX2OfferShowsItsTicketPriceAndTheRunningX2ItsTi
     EXPECT_EQ(world.TicketsProcessor->Count, 0u);
     ASSERT_TRUE(world.Shows("Controls/X2/Timer"));
     EXPECT_EQ(world.Text("Controls/X2/Timer"), "00:30");
-    MiniGames::Testing::ExpectFits(*layer->Find("Controls/X2"), *layer->Find("Controls/X2"), *m_Widgets);
+    engine::render::testing::ExpectFits(*layer->Find("Controls/X2"), *layer->Find("Controls/X2"), *m_Widgets);
     world.Engine->SetRenderer({});
 }
 

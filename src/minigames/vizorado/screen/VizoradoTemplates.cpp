@@ -7,7 +7,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "minigames/hub/MiniGamesTemplates.h"
 #include "minigames/vizorado/VizoradoVideoLocations.h"
 #include "minigames/vizorado/screen/AnimatedBanknote.h"
 #include "minigames/vizorado/screen/BanknotAnimation.h"
@@ -31,6 +30,7 @@
 #include "shell/guards/views/GuardStateBehaviour.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/scene/MainViewButtonColumn.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
@@ -254,13 +254,12 @@ void BuildLayer(GameObject& root) {
 
 void BuildButton(GameObject& root) {
     // Above the mini-games' button, in the main view's lower left corner, clear of the character.
-    constexpr float Above =
-        Templates::ButtonMargin + MiniGames::MiniGamesTemplates::ButtonSize + Templates::ButtonGap;
+    using Column = GameView::MainViewButtonColumn;
     engine::RectTransform& rt = root.GetRectTransform();
     rt.SetAnchorMin({0.0f, 0.0f});
     rt.SetAnchorMax({0.0f, 0.0f});
     rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Templates::ButtonMargin, Above});
+    rt.SetAnchoredPosition({Column::Margin, Column::AboveMiniGames});
     rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
     auto* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;

@@ -24,8 +24,6 @@ struct VizoradoTemplates {
     static constexpr std::string_view GuardTag = "Vizorado";
 
     static constexpr float ButtonSize = 56.0f;
-    static constexpr float ButtonMargin = 16.0f;
-    static constexpr float ButtonGap = 12.0f;
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
     static constexpr engine::Rgba Light{0xFF, 0xF8, 0xEC, 0xFF};
 

@@ -5,13 +5,13 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
-#include "minigames/slots/model/SlotsAmountFormatterBehaviour.h"
 #include "minigames/vizorado/VizoradoValues.h"
+#include "util/views/AmountFormatterBehaviour.h"
 
 namespace VizoradoView {
 
 // What the next upgrade adds to a tap.
-class VizoradoUpgradeAmountText final : public SlotsIntegration::SlotsAmountFormatterBehaviour,
+class VizoradoUpgradeAmountText final : public ProjectUtils::AmountFormatterBehaviour,
                                         public ProjectUtils::Injectable<VizoradoUpgradeAmountText> {
 public:
     using Inject =

@@ -10,11 +10,11 @@
 #include "shell/scene/SceneOverlay.h"
 #include "util/ui/ObjectLink.h"
 
-namespace MiniGames {
+namespace GameView {
 
 // Puts a feature's button, built from its template, on the main view's content when the game
 // scene starts, and takes it off when it goes.
-class MainViewButtonClient final : public GameView::ISceneOverlayClient {
+class MainViewButtonClient final : public ISceneOverlayClient {
 public:
     static constexpr std::string_view ContentPath = "Content";
 
@@ -22,8 +22,8 @@ public:
                          std::string_view buttonPath)
         : m_Factory(std::move(factory)), m_ButtonPath(buttonPath) {}
 
-    GameView::SceneOverlay Overlay() const override { return GameView::SceneOverlay::GameOver; }
-    void Attach(engine::GameObject& layer, const GameView::GameSceneObjects& scene) override;
+    SceneOverlay Overlay() const override { return SceneOverlay::GameOver; }
+    void Attach(engine::GameObject& layer, const GameSceneObjects& scene) override;
     void Detach() override;
 
 private:
@@ -32,4 +32,4 @@ private:
     ProjectUtils::ObjectLink m_Button;
 };
 
-}  // namespace MiniGames
+}  // namespace GameView

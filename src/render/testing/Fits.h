@@ -8,7 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "render/WidgetRenderer.h"
 
-namespace MiniGames::Testing {
+namespace engine::render::testing {
 
 // Every shown part of the tree lies inside the outer object, and every shown text fits its box in
 // the renderer's fonts.
@@ -35,4 +35,4 @@ inline void ExpectFits(const engine::GameObject& outer, engine::GameObject& obje
     }
 }
 
-}  // namespace MiniGames::Testing
+}  // namespace engine::render::testing

@@ -1,8 +1,8 @@
-#include "minigames/MainViewButtonClient.h"
+#include "shell/scene/MainViewButtonClient.h"
 
-namespace MiniGames {
+namespace GameView {
 
-void MainViewButtonClient::Attach(engine::GameObject&, const GameView::GameSceneObjects& scene) {
+void MainViewButtonClient::Attach(engine::GameObject&, const GameSceneObjects& scene) {
     Detach();
     engine::GameObject* content = scene.MainView ? scene.MainView->Find(ContentPath) : nullptr;
     if (content) {
@@ -17,4 +17,4 @@ void MainViewButtonClient::Detach() {
     m_Button.Reset();
 }
 
-}  // namespace MiniGames
+}  // namespace GameView

@@ -1,9 +1,10 @@
 #pragma once
 
-namespace MiniGames {
+namespace ProjectUtils {
 
-// The one source of chance of the mini-games: every draw of a card, a symbol or a tape entry
-// comes from it, so a test seeds it and gets the same game again.
+// The one source of chance of the mini-games and the money machine: every draw of a card, a
+// symbol, a tape entry or a banknote's flight comes from it, so a test seeds it and gets the same
+// game again.
 class IRandom {
 public:
     virtual ~IRandom() = default;
@@ -13,4 +14,4 @@ public:
     virtual float Range(float min, float max) = 0;
 };
 
-}  // namespace MiniGames
+}  // namespace ProjectUtils

@@ -1,9 +1,9 @@
-#include "minigames/Random.h"
+#include "util/random/Random.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace MiniGames {
+namespace ProjectUtils {
 
 int Random::Range(int min, int max) {
     if (max <= min) {
@@ -29,4 +29,4 @@ float Random::Range(float min, float max) {
     return std::clamp(min + (max - min) * t, std::min(min, max), std::max(min, max));
 }
 
-}  // namespace MiniGames
+}  // namespace ProjectUtils

@@ -6,12 +6,11 @@
 #include "util/views/IUpdateComponent.h"
 #include "values/BigNumber.h"
 
-namespace SlotsIntegration {
+namespace ProjectUtils {
 
-// A coins amount of the slot machine on a label: written when the label starts, when it is enabled
-// and on each refresh of its screen.
-class SlotsAmountFormatterBehaviour : public ProjectUtils::FormatterBehaviour<ProjectUtils::BigNumber>,
-                                      public ProjectUtils::IUpdateComponent {
+// A coins amount on a label of the slot machine or the money machine: written when the label starts,
+// when it is enabled and on each refresh of its screen.
+class AmountFormatterBehaviour : public FormatterBehaviour<BigNumber>, public IUpdateComponent {
 public:
     void UpdateView(bool) override { UpdateText(GetValue()); }
 
@@ -23,4 +22,4 @@ protected:
     void OnEnable() override { UpdateText(GetValue()); }
 };
 
-}  // namespace SlotsIntegration
+}  // namespace ProjectUtils

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <random>
 
-#include "minigames/IRandom.h"
+#include "util/random/IRandom.h"
 
-namespace MiniGames {
+namespace ProjectUtils {
 
 // Uniform draws from one seeded generator. The draws are made here rather than by the standard
 // distributions, so that one seed gives the same game with every standard library.
@@ -20,4 +20,4 @@ private:
     std::mt19937_64 m_Engine;
 };
 
-}  // namespace MiniGames
+}  // namespace ProjectUtils
