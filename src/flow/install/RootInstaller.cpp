@@ -1,6 +1,7 @@
 #include "flow/install/RootInstaller.h"
 
 #include "boosters/GameBoostersInstaller.h"
+#include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
@@ -131,6 +132,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::GameInstaller>(42),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
+    RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
