@@ -9,7 +9,7 @@
 #include "core/best/BestJobInfo.h"
 #include "core/best/BestJobItemsProcessor.h"
 #include "core/best/BestJobSaveHandler.h"
-#include "core/best/BestRecordsInstaller.h"
+#include "core/best/testing/BestRecordsInstaller.h"
 #include "core/best/IJobHandler.h"
 #include "core/best/JobHandlersDispatcher.h"
 #include "core/dismissal/FireSaveState.h"
