@@ -16,10 +16,20 @@ void UserPropsCatchUp::Check() {
             continue;
         }
         m_WasActive[i] = true;
+        if (!m_Pushed) {
+            continue;
+        }
         const UserProps props = m_UserProps->GetAllProps();
         if (!props.empty()) {
             m_Reporter->SetUserProps(m_Services[i]->GetNetworks(), props);
         }
+    }
+}
+
+void UserPropsCatchUp::MarkPushed() {
+    m_Pushed = true;
+    for (std::size_t i = 0; i < m_Services.size(); ++i) {
+        m_WasActive[i] = m_WasActive[i] || m_Services[i]->IsServiceActive();
     }
 }
 

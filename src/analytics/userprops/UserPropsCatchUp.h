@@ -19,11 +19,16 @@ public:
     UserPropsCatchUp(std::vector<std::shared_ptr<IServiceActivity>> services,
                      std::shared_ptr<UserPropsCollector> userProps, std::shared_ptr<UserPropsReporter> reporter);
 
+    // Before a push: a service that turned active since the last push gets every property once
+    // (none before the first push: that one reaches it anyway).
     void Check();
+    // After a push: the services active now have it.
+    void MarkPushed();
 
 private:
     std::vector<std::shared_ptr<IServiceActivity>> m_Services;
     std::vector<bool> m_WasActive;
+    bool m_Pushed = false;
     std::shared_ptr<UserPropsCollector> m_UserProps;
     std::shared_ptr<UserPropsReporter> m_Reporter;
 };

@@ -27,6 +27,9 @@ void UserPropsFrontEventsReporter::LogEvent(const NetworkList& networks, std::st
     const UserProps props = m_UserProps->GetChangedProps();
     if (!props.empty()) {
         m_Reporter->SetUserProps(m_Networks, props);
+        if (m_CatchUp) {
+            m_CatchUp->MarkPushed();
+        }
     }
 }
 

@@ -22,6 +22,9 @@ void UserPropsReportingTrigger::OnPauseSession() {
     const UserProps props = m_UserProps->GetChangedProps();
     if (!props.empty()) {
         m_Reporter->SetUserProps(m_Networks, props);
+        if (m_CatchUp) {
+            m_CatchUp->MarkPushed();
+        }
     }
 }
 

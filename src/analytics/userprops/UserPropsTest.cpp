@@ -148,6 +148,16 @@ TEST_F(UserPropsTest, AServiceThatBecomesActiveGetsEveryPropertyOnce) {
     EXPECT_TRUE(Calls->empty());
 }
 
+TEST_F(UserPropsTest, AServiceActiveFromTheFirstPushGetsNoSecondCopy) {
+    UserPropsFrontEventsReporter front(Collector, Props, NetworksFilter::Except({"AppsFlyer"}), CatchUp);
+    FirebaseActivity->Active = true;
+    front.LogEvent({"Amplitude", "Firebase"}, "a", nullptr);
+    EXPECT_EQ(*Calls, (NamedReporter::Log{"Amplitude", "Firebase"}));
+    Calls->clear();
+    front.LogEvent({"Amplitude", "Firebase"}, "b", nullptr);
+    EXPECT_TRUE(Calls->empty());
+}
+
 TEST(UserPropsSourcesTest, BalanceAndAgeKeepTheirReportedValues) {
     auto balance = std::make_shared<GameCore::Balance>();
     GameCore::BalanceUserPropsSource money(balance);
