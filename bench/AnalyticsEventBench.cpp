@@ -43,14 +43,15 @@ void EventThroughTheFanOuts(benchmark::State& state) {
     auto record = std::make_shared<platform::AnalyticsRecord>(folder / "analytics.jsonl");
     const platform::Settings settings(folder / "settings.json", std::make_shared<NoEnvironment>());
 
-    auto amplitude = std::make_shared<AmplitudeService>(std::make_shared<platform::ProductAnalyticsStandIn>(record),
-                                                        std::shared_ptr<IRegionQuery>(std::make_shared<USRegion>()),
-                                                        "0123456789abcdef0123456789abcdef");
+    auto amplitude = std::make_shared<AmplitudeService>(
+        std::make_shared<platform::ProductAnalyticsStandIn>(record),
+        std::shared_ptr<IRegionQuery>(std::make_shared<USRegion>()), "0123456789abcdef0123456789abcdef");
     auto firebase = std::make_shared<FirebaseService>(
         std::make_shared<platform::MobileAnalyticsStandIn>(record, settings, nullptr), nullptr, 10);
-    auto facebook = std::make_shared<FacebookService>(std::make_shared<platform::SocialAppEventsStandIn>(record, settings));
-    auto adjust = std::make_shared<AdjustService>(std::make_shared<platform::AttributionStandIn>(record, settings),
-                                                  "abcdef123456");
+    auto facebook = std::make_shared<FacebookService>(
+        std::make_shared<platform::SocialAppEventsStandIn>(record, settings));
+    auto adjust = std::make_shared<AdjustService>(
+        std::make_shared<platform::AttributionStandIn>(record, settings), "abcdef123456");
     for (const std::shared_ptr<ProjectUtils::IService>& service :
          std::vector<std::shared_ptr<ProjectUtils::IService>>{amplitude, firebase, facebook, adjust}) {
         service->Init([](ProjectUtils::IService&) {});
@@ -65,7 +66,8 @@ void EventThroughTheFanOuts(benchmark::State& state) {
         std::vector<std::shared_ptr<IEventsReporter>>{
             amplitudeReporter, firebaseReporter, std::make_shared<FacebookReporter>(facebook),
             std::make_shared<AdjustReporter>(adjust, AdjustReporter::Tokens{}),
-            std::make_shared<UserPropsFrontEventsReporter>(collector, userProps, NetworksFilter::Except({"AppsFlyer"}))},
+            std::make_shared<UserPropsFrontEventsReporter>(collector, userProps,
+                                                           NetworksFilter::Except({"AppsFlyer"}))},
         NetworksFilter::Except({"AppsFlyer"}));
     ReporterAdapter reporter(events, userProps);
 
@@ -80,9 +82,6 @@ void EventThroughTheFanOuts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(EventThroughTheFanOuts)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(EventThroughTheFanOuts)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

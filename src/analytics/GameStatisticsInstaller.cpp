@@ -34,9 +34,9 @@ void GameStatisticsInstaller::InstallBindings(di::Container& container) {
     // job handlers.
     container.Bind<ICategoryItemsProcessor>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<ICategoryItemsProcessor> {
-            return std::make_shared<StatisticsItemsProcessor>(c.TryResolve<IReporter>(),
-                                                              std::string(ItemsDefinition::ItemsCategory::Job),
-                                                              "character_new_job", "job");
+            return std::make_shared<StatisticsItemsProcessor>(
+                c.TryResolve<IReporter>(), std::string(ItemsDefinition::ItemsCategory::Job),
+                "character_new_job", "job");
         })
         .AsCached();
     container.Bind<ICategoryItemsProcessor>().To<JobUserPropertyReporter>().AsSingle();

@@ -1,8 +1,10 @@
 #include "analytics/StatisticsInstaller.h"
 
-#include "analytics/purchases/PurchaseReporters.h"
+#include "analytics/purchases/FirstTimePurchaseReporter.h"
 #include "analytics/purchases/PurchasesStateSaveHandler.h"
 #include "analytics/purchases/ReportedPurchasesSaveHandler.h"
+#include "analytics/purchases/StatePurchaseReporter.h"
+#include "analytics/purchases/UserPropsPurchaseReporter.h"
 #include "analytics/routing/AppsFlyerReporterAdapter.h"
 #include "analytics/routing/PurchaseReporter.h"
 #include "analytics/routing/ReporterAdapter.h"
@@ -34,9 +36,9 @@ void StatisticsInstaller::InstallBindings(di::Container& container) {
     container.Bind<UserPropsCatchUp>().AsSingle();
     container.Bind<IEventsReporter>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<IEventsReporter> {
-            return std::make_shared<UserPropsFrontEventsReporter>(c.Resolve<UserPropsCollector>(),
-                                                                  c.Resolve<UserPropsReporter>(), ServicesFilter(),
-                                                                  c.Resolve<UserPropsCatchUp>());
+            return std::make_shared<UserPropsFrontEventsReporter>(
+                c.Resolve<UserPropsCollector>(), c.Resolve<UserPropsReporter>(), ServicesFilter(),
+                c.Resolve<UserPropsCatchUp>());
         })
         .AsCached();
     container.Bind<EventsReporter>()
@@ -56,10 +58,10 @@ void StatisticsInstaller::InstallBindings(di::Container& container) {
     // Two triggers over the one collector: one for pauses, one after loads.
     for (int i = 0; i < 2; ++i) {
         auto make = [](di::Container& c) {
-            return std::make_shared<UserPropsReportingTrigger>(c.Resolve<UserPropsReporter>(),
-                                                               c.Resolve<UserPropsCollector>(),
-                                                               c.TryResolve<ProjectUtils::ServiceManager>(),
-                                                               ServicesFilter(), c.Resolve<UserPropsCatchUp>());
+            return std::make_shared<UserPropsReportingTrigger>(
+                c.Resolve<UserPropsReporter>(), c.Resolve<UserPropsCollector>(),
+                c.TryResolve<ProjectUtils::ServiceManager>(), ServicesFilter(),
+                c.Resolve<UserPropsCatchUp>());
         };
         if (i == 0) {
             container.Bind<ProjectUtils::ISessionHandler>().FromMethod(make).AsCached();
@@ -81,21 +83,22 @@ void StatisticsInstaller::InstallBindings(di::Container& container) {
     container.Bind<IPurchaseReporter>().To<StatePurchaseReporter>().AsSingle();
     container.Bind<IPurchaseReporter>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<IPurchaseReporter> {
-            return std::make_shared<UserPropsPurchaseReporter>(c.Resolve<PurchasesState>(),
-                                                               c.Resolve<UserPropsReporter>(), ServicesFilter());
+            return std::make_shared<UserPropsPurchaseReporter>(
+                c.Resolve<PurchasesState>(), c.Resolve<UserPropsReporter>(), ServicesFilter());
         })
         .AsCached();
     container.Bind<IPurchaseReporter>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<IPurchaseReporter> {
             // As the attribution network asks for them, which no purchase reporter serves.
-            return std::make_shared<FirstTimePurchaseReporter>(c.Resolve<ReportedPurchasesSet>(),
-                                                               c.Resolve<EventsReporter>(),
-                                                               NetworksFilter{std::string(Networks::AppsFlyer)});
+            return std::make_shared<FirstTimePurchaseReporter>(
+                c.Resolve<ReportedPurchasesSet>(), c.Resolve<EventsReporter>(),
+                NetworksFilter{std::string(Networks::AppsFlyer)});
         })
         .AsCached();
     container.Bind<PurchaseReporter>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<PurchaseReporter>(c.ResolveAll<IPurchaseReporter>(), NetworksFilter::All());
+            return std::make_shared<PurchaseReporter>(c.ResolveAll<IPurchaseReporter>(),
+                                                      NetworksFilter::All());
         })
         .AsSingle();
 }

@@ -72,9 +72,11 @@ protected:
         Game = std::make_unique<HeadlessGame>(
             Folder.Path(),
             std::initializer_list<std::pair<const std::string, std::string>>{
-                {platform::Settings::EnvironmentVariableFor(RegionLoader::GeoServerHostSetting), Server.Url("")},
+                {platform::Settings::EnvironmentVariableFor(RegionLoader::GeoServerHostSetting),
+                 Server.Url("")},
                 {platform::Settings::EnvironmentVariableFor(platform::DeviceInfo::RegionSetting), "US"},
-                {platform::Settings::EnvironmentVariableFor("AmplitudeApiKey"), "0123456789abcdef0123456789abcdef"},
+                {platform::Settings::EnvironmentVariableFor("AmplitudeApiKey"),
+                 "0123456789abcdef0123456789abcdef"},
                 {platform::Settings::EnvironmentVariableFor("AdjustAppToken"), "abcdef123456"}});
         Player = std::make_unique<PlayerDriver>(*Game);
         Game->Game->Start();
@@ -90,8 +92,8 @@ protected:
         Player->CloseLayer();
     }
     std::vector<Json> Lines() const {
-        return Statistics::Testing::StandInRecord::Read(Folder.Path() / platform::AnalyticsRecord::FolderName /
-                                                       platform::AnalyticsRecord::FileName);
+        return Statistics::Testing::StandInRecord::Read(
+            Folder.Path() / platform::AnalyticsRecord::FolderName / platform::AnalyticsRecord::FileName);
     }
     static std::vector<std::string> Keys(const Json& object) {
         std::vector<std::string> keys;
@@ -225,9 +227,11 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
         SCOPED_TRACE(name);
         const auto listed = Catalogue.find(name);
         ASSERT_NE(listed, Catalogue.end()) << "not in the catalogue";
-        EXPECT_EQ(line["properties"].is_null() ? std::vector<std::string>{} : Keys(line["properties"]), listed->second);
+        EXPECT_EQ(line["properties"].is_null() ? std::vector<std::string>{} : Keys(line["properties"]),
+                  listed->second);
     }
-    for (const std::string expected : {"character_created", "character_new_job", "character_new_age", "character_game_over"}) {
+    for (const std::string expected :
+         {"character_created", "character_new_job", "character_new_age", "character_game_over"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
     const std::size_t over = IndexOf(lines, "ProductAnalytics", "LogEvent", "character_game_over");

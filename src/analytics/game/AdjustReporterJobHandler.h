@@ -13,9 +13,9 @@ namespace Statistics {
 // An attribution event for each listed job taken, each job with its own token.
 class AdjustReporterJobHandler final : public GameCore::IJobHandler {
 public:
-    static constexpr std::string_view Jobs[] = {"Job1.3",           "Job1.4",           "Job1.5", "Job1.6",
-                                                "AdditionalJob1.1", "AdditionalJob1.2", "AdditionalJob1.4",
-                                                "Job2.5",           "Job3.1",           "Job4.2"};
+    static constexpr std::string_view Jobs[] = {
+        "Job1.3",           "Job1.4",           "Job1.5", "Job1.6", "AdditionalJob1.1",
+        "AdditionalJob1.2", "AdditionalJob1.4", "Job2.5", "Job3.1", "Job4.2"};
     using Tokens = std::map<std::string, std::string, std::less<>>;
 
     AdjustReporterJobHandler(std::shared_ptr<AdjustService> adjustService, Tokens tokens)

@@ -4,8 +4,8 @@
 
 namespace Statistics {
 
-AppsFlyerBestBalanceReporter::AppsFlyerBestBalanceReporter(di::Optional<IAppsFlyerReporter> reporter,
-                                                           std::shared_ptr<GameCore::BestBalanceInfo> balanceInfo)
+AppsFlyerBestBalanceReporter::AppsFlyerBestBalanceReporter(
+    di::Optional<IAppsFlyerReporter> reporter, std::shared_ptr<GameCore::BestBalanceInfo> balanceInfo)
     : m_Reporter(std::move(reporter)), m_BalanceInfo(std::move(balanceInfo)) {
     if (!m_BalanceInfo) {
         throw std::invalid_argument("AppsFlyerBestBalanceReporter: the best balance is required");

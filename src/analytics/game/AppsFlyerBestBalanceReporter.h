@@ -14,7 +14,8 @@ namespace Statistics {
 
 // "balance_over50000" at a pause, once the best balance of all lives has reached 50000; at most
 // once per run, and never again once a load already found it reached.
-class AppsFlyerBestBalanceReporter final : public SaveSystem::IPostSaveHandler, public ProjectUtils::ISessionHandler {
+class AppsFlyerBestBalanceReporter final : public SaveSystem::IPostSaveHandler,
+                                           public ProjectUtils::ISessionHandler {
 public:
     static constexpr std::string_view EventName = "balance_over50000";
     static constexpr double Threshold = 50000;

@@ -16,7 +16,8 @@ public:
     static constexpr std::string_view Prefix = "get_";
 
     using Inject = di::Deps<di::Optional<IAppsFlyerReporter>>;
-    explicit AppsFlyerReporterJobHandler(di::Optional<IAppsFlyerReporter> reporter) : m_Reporter(std::move(reporter)) {}
+    explicit AppsFlyerReporterJobHandler(di::Optional<IAppsFlyerReporter> reporter)
+        : m_Reporter(std::move(reporter)) {}
 
     void OnNewJob(std::string_view) override {}
     void OnNewBestJobInGame(std::string_view) override {}

@@ -8,7 +8,8 @@ namespace Statistics {
 
 void FirebaseReporterJobHandler::OnNewBestJobInAllGames(std::string_view jobName) {
     if (jobName == Job) {
-        m_Reporter->LogEvent(Networks::Firebase, FirebaseUtils::Convert("get_" + std::string(jobName)), nullptr);
+        m_Reporter->LogEvent(Networks::Firebase, FirebaseUtils::Convert("get_" + std::string(jobName)),
+                             nullptr);
     }
 }
 

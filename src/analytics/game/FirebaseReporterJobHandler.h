@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view Job = "Job5.5";
 
     using Inject = di::Deps<EventsReporter>;
-    explicit FirebaseReporterJobHandler(std::shared_ptr<EventsReporter> reporter) : m_Reporter(std::move(reporter)) {}
+    explicit FirebaseReporterJobHandler(std::shared_ptr<EventsReporter> reporter)
+        : m_Reporter(std::move(reporter)) {}
 
     void OnNewJob(std::string_view) override {}
     void OnNewBestJobInGame(std::string_view) override {}

@@ -26,8 +26,8 @@ public:
     };
 
     using Inject = di::Deps<GameCore::Inventory, GameCore::LifeTime, di::Optional<IReporter>>;
-    GameOverReporter(std::shared_ptr<GameCore::Inventory> inventory, std::shared_ptr<GameCore::LifeTime> lifeTime,
-                     di::Optional<IReporter> reporter);
+    GameOverReporter(std::shared_ptr<GameCore::Inventory> inventory,
+                     std::shared_ptr<GameCore::LifeTime> lifeTime, di::Optional<IReporter> reporter);
 
     void ReportGameOver(std::string_view reason);
 

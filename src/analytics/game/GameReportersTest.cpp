@@ -82,8 +82,9 @@ TEST_P(GameOverReasonTest, NamesTheFirstCauseInItsOrder) {
     StatisticsGameOverHandler(Welfare, LifeTime, GameOver).OnGameOver();
     ASSERT_EQ(Reporter->Events.size(), 1u);
     EXPECT_EQ(Reporter->Events[0].Name, "character_game_over");
-    EXPECT_EQ(Reporter->Events[0].Values,
-              (IReporter::Parameters{{"reason", std::string(c.Reason)}, {"age", std::uint32_t{70}}, {"job", std::string("None")}}));
+    EXPECT_EQ(Reporter->Events[0].Values, (IReporter::Parameters{{"reason", std::string(c.Reason)},
+                                                                 {"age", std::uint32_t{70}},
+                                                                 {"job", std::string("None")}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameOverReasonTest,
@@ -97,8 +98,8 @@ TEST_F(GameReportersTest, TheGameOverNamesTheLastJobHeld) {
     Inventory->AddItem(std::make_shared<Job>("Job1.1"));
     Inventory->AddItem(std::make_shared<Job>("AdditionalJob1.2"));
     GameOver->ReportGameOver(GameOverReporter::Reasons::Restart);
-    EXPECT_EQ(std::get<std::string>(Reporter->Events[0].Values.at("job")), "AdditionalJob1.2");
-    EXPECT_EQ(std::get<std::string>(Reporter->Events[0].Values.at("reason")), "Restart");
+    EXPECT_EQ(std::get<std::string>(Reporter->Events[0].Values.At("job")), "AdditionalJob1.2");
+    EXPECT_EQ(std::get<std::string>(Reporter->Events[0].Values.At("reason")), "Restart");
 }
 
 TEST_F(GameReportersTest, ANewYearOfAgeIsReportedOnItsFirstDayOnly) {
@@ -150,11 +151,12 @@ TEST_P(JobMilestoneTest, OnlyListedJobsOfAllLivesAreMilestones) {
     EXPECT_EQ(names, c.Attribution);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JobMilestoneTest,
-                         ::testing::Values(MilestoneCase{"ListedJob", "Job4.5", 3, {"get_Job4.5"}},
-                                           MilestoneCase{"AdditionalJob", "AdditionalJob1.4", 3, {"get_AdditionalJob1.4"}},
-                                           MilestoneCase{"UnlistedJob", "Job4.4", 3, {}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobMilestoneTest,
+    ::testing::Values(MilestoneCase{"ListedJob", "Job4.5", 3, {"get_Job4.5"}},
+                      MilestoneCase{"AdditionalJob", "AdditionalJob1.4", 3, {"get_AdditionalJob1.4"}},
+                      MilestoneCase{"UnlistedJob", "Job4.4", 3, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(JobHandlersTest, TheMobileAnalyticsMilestoneUsesItsNamingRule) {
     auto log = std::make_shared<Testing::NamedReporter::Log>();
@@ -175,8 +177,8 @@ TEST(JobHandlersTest, TheAttributionJobEventsGoOutOnlyOnceTheServiceStartedAndHa
     Testing::StandInRecord record;
     const platform::Settings settings(record.Folder.Path() / "none.json",
                                       std::make_shared<platform::testing::FakeEnvironment>());
-    auto service = std::make_shared<AdjustService>(std::make_shared<platform::AttributionStandIn>(record.Record, settings),
-                                                   "apptoken0001");
+    auto service = std::make_shared<AdjustService>(
+        std::make_shared<platform::AttributionStandIn>(record.Record, settings), "apptoken0001");
     AdjustReporterJobHandler handler(service, {{"Job1.3", "job013"}});
     handler.OnNewJob("Job1.3");
     service->Init([](ProjectUtils::IService&) {});

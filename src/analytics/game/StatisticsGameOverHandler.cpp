@@ -9,7 +9,8 @@ StatisticsGameOverHandler::StatisticsGameOverHandler(std::shared_ptr<GameCore::W
                                                      std::shared_ptr<GameOverReporter> reporter)
     : m_Welfare(std::move(welfare)), m_LifeTime(std::move(lifeTime)), m_Reporter(std::move(reporter)) {
     if (!m_Welfare || !m_LifeTime || !m_Reporter) {
-        throw std::invalid_argument("StatisticsGameOverHandler: welfare, life time and reporter are required");
+        throw std::invalid_argument(
+            "StatisticsGameOverHandler: welfare, life time and reporter are required");
     }
 }
 

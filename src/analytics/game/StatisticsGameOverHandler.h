@@ -15,7 +15,8 @@ class StatisticsGameOverHandler final : public GameCore::GameLoop::IGameOverHand
 public:
     using Inject = di::Deps<GameCore::WelfareGroup, GameCore::LifeTime, GameOverReporter>;
     StatisticsGameOverHandler(std::shared_ptr<GameCore::WelfareGroup> welfare,
-                              std::shared_ptr<GameCore::LifeTime> lifeTime, std::shared_ptr<GameOverReporter> reporter);
+                              std::shared_ptr<GameCore::LifeTime> lifeTime,
+                              std::shared_ptr<GameOverReporter> reporter);
 
     void OnGameOver() override;
 

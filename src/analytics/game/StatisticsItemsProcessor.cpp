@@ -11,7 +11,8 @@ StatisticsItemsProcessor::StatisticsItemsProcessor(di::Optional<IReporter> repor
       m_EventName(std::move(eventName)),
       m_ArgName(std::move(argName)) {
     if (m_Category.empty() || m_EventName.empty() || m_ArgName.empty()) {
-        throw std::invalid_argument("StatisticsItemsProcessor: category, event and argument names are required");
+        throw std::invalid_argument(
+            "StatisticsItemsProcessor: category, event and argument names are required");
     }
 }
 

@@ -12,7 +12,8 @@
 namespace Statistics {
 
 // Keeps the purchase totals under "PurchasesAnalytics"; a new life keeps them.
-class PurchasesStateSaveHandler final : public SaveSystem::RecordHandler<PurchasesStateSaveHandler, PurchasesStateRecord> {
+class PurchasesStateSaveHandler final
+    : public SaveSystem::RecordHandler<PurchasesStateSaveHandler, PurchasesStateRecord> {
 public:
     static constexpr std::string_view SaveKey = "PurchasesAnalytics";
 
@@ -20,7 +21,8 @@ public:
     explicit PurchasesStateSaveHandler(std::shared_ptr<PurchasesState> state) : m_State(std::move(state)) {}
 
     PurchasesStateRecord GetState() const {
-        return {m_State->TotalCurrencySpent.ToDouble(), m_State->TotalInAppsCount, m_State->LastInAppTimeStamp};
+        return {m_State->TotalCurrencySpent.ToDouble(), m_State->TotalInAppsCount,
+                m_State->LastInAppTimeStamp};
     }
     void SetState(const std::optional<PurchasesStateRecord>& record) {
         const PurchasesStateRecord value = record.value_or(PurchasesStateRecord{});

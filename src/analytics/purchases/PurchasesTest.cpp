@@ -4,10 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "analytics/purchases/PurchaseReporters.h"
+#include "analytics/purchases/AdjustAccumulatedRevenueReporter.h"
+#include "analytics/purchases/AdjustPurchaseReporter.h"
+#include "analytics/purchases/AdjustRevenueReporter.h"
+#include "analytics/purchases/AmplitudePurchaseReporter.h"
+#include "analytics/purchases/FirebaseAccumulatedRevenueReporter.h"
+#include "analytics/purchases/FirebasePurchaseReporter.h"
+#include "analytics/purchases/FirebaseRevenueReporter.h"
+#include "analytics/purchases/FirstTimePurchaseReporter.h"
 #include "analytics/purchases/PurchasesStateSaveHandler.h"
 #include "analytics/purchases/ReportedPurchasesSaveHandler.h"
-#include "analytics/purchases/RevenueReporters.h"
+#include "analytics/purchases/StatePurchaseReporter.h"
+#include "analytics/purchases/UserPropsPurchaseReporter.h"
 #include "analytics/routing/PurchaseReporter.h"
 #include "analytics/services/AmplitudeReporter.h"
 #include "analytics/services/FirebaseReporter.h"
@@ -44,14 +52,16 @@ Product Coins3(double usd, double price, std::string currency) {
 class PurchasesTest : public ::testing::Test {
 protected:
     PurchasesTest() {
-        for (const auto& service : std::initializer_list<std::shared_ptr<ProjectUtils::IService>>{Amplitude, Firebase, Adjust}) {
+        for (const auto& service :
+             std::initializer_list<std::shared_ptr<ProjectUtils::IService>>{Amplitude, Firebase, Adjust}) {
             service->Init([](ProjectUtils::IService&) {});
         }
         Record.Clear();
     }
 
     Testing::StandInRecord Record;
-    platform::Settings Settings{Record.Folder.Path() / "none.json", std::make_shared<platform::testing::FakeEnvironment>()};
+    platform::Settings Settings{Record.Folder.Path() / "none.json",
+                                std::make_shared<platform::testing::FakeEnvironment>()};
     std::shared_ptr<AmplitudeService> Amplitude = std::make_shared<AmplitudeService>(
         std::make_shared<platform::ProductAnalyticsStandIn>(Record.Record),
         std::shared_ptr<IRegionQuery>(std::make_shared<Testing::FixedRegion>(true, true)), "amplitudekey");
@@ -67,13 +77,16 @@ protected:
     std::shared_ptr<UserPropsReporter> Props = std::make_shared<UserPropsReporter>(
         std::vector<std::shared_ptr<IUserPropsReporter>>{AmplitudeEvents, FirebaseEvents},
         NetworksFilter::Except({"AppsFlyer"}));
-    std::shared_ptr<platform::testing::FakeLocalClock> Clock = std::make_shared<platform::testing::FakeLocalClock>(1767225600);
+    std::shared_ptr<platform::testing::FakeLocalClock> Clock =
+        std::make_shared<platform::testing::FakeLocalClock>(1767225600);
     std::shared_ptr<PurchasesState> State = std::make_shared<PurchasesState>();
     std::shared_ptr<ReportedPurchasesSet> Reported = std::make_shared<ReportedPurchasesSet>(
         std::vector<std::pair<std::string, std::string>>{{"Coins3", "money3"}, {"Tickets1", "tickets1"}});
     PurchaseReporter Purchases{
-        {std::make_shared<AmplitudePurchaseReporter>(Amplitude), std::make_shared<FirebasePurchaseReporter>(Events),
-         std::make_shared<AdjustPurchaseReporter>(Adjust, "buy001"), std::make_shared<StatePurchaseReporter>(State, Clock),
+        {std::make_shared<AmplitudePurchaseReporter>(Amplitude),
+         std::make_shared<FirebasePurchaseReporter>(Events),
+         std::make_shared<AdjustPurchaseReporter>(Adjust, "buy001"),
+         std::make_shared<StatePurchaseReporter>(State, Clock),
          std::make_shared<UserPropsPurchaseReporter>(State, Props, NetworksFilter::Except({"AppsFlyer"})),
          std::make_shared<FirstTimePurchaseReporter>(Reported, Events, NetworksFilter{"AppsFlyer"})},
         NetworksFilter::All()};
@@ -87,9 +100,11 @@ TEST_F(PurchasesTest, AFirstPurchaseInDollarsUpdatesTheTotalsThePropertiesAndThe
 
     const auto product = Record.Lines("ProductAnalytics");
     ASSERT_EQ(product.size(), 2u);
-    EXPECT_EQ(product[0].dump(),
-              R"({"service":"ProductAnalytics","call":"LogRevenue","productId":"com.game.coins3","quantity":1,"price":4.99,"currency":"USD","revenueType":"InApp"})");
-    EXPECT_EQ(product[1]["properties"].dump(), R"({"total_money_spent":4.99,"payment_count":1,"paying_user":true})");
+    EXPECT_EQ(
+        product[0].dump(),
+        R"({"service":"ProductAnalytics","call":"LogRevenue","productId":"com.game.coins3","quantity":1,"price":4.99,"currency":"USD","revenueType":"InApp"})");
+    EXPECT_EQ(product[1]["properties"].dump(),
+              R"({"total_money_spent":4.99,"payment_count":1,"paying_user":true})");
 
     const auto mobile = Record.Lines("MobileAnalytics");
     ASSERT_EQ(mobile.size(), 4u);
@@ -97,8 +112,9 @@ TEST_F(PurchasesTest, AFirstPurchaseInDollarsUpdatesTheTotalsThePropertiesAndThe
     EXPECT_EQ(mobile[1]["value"], "1");
     EXPECT_EQ(mobile[2]["value"], "True");
     EXPECT_EQ(mobile[3]["event"], "purchase");
-    EXPECT_EQ(mobile[3]["parameters"].dump(),
-              R"([{"name":"value","double":4.99},{"name":"currency","string":"USD"},{"name":"product_id","string":"com.game.coins3"}])");
+    EXPECT_EQ(
+        mobile[3]["parameters"].dump(),
+        R"([{"name":"value","double":4.99},{"name":"currency","string":"USD"},{"name":"product_id","string":"com.game.coins3"}])");
 
     const auto attribution = Record.Lines("Attribution");
     ASSERT_EQ(attribution.size(), 1u);
@@ -140,7 +156,8 @@ TEST(ReportedPurchasesSetTest, ReportsAListedItemOnceAndForgetsOnReset) {
 TEST(PurchasesSaveTest, TotalsAndReportedItemsAreSavedLoadedAndOutliveANewLife) {
     auto state = std::make_shared<PurchasesState>();
     state->RegisterInApp(Coins3(4.99, 4.99, "USD"), 1767225600);
-    auto set = std::make_shared<ReportedPurchasesSet>(std::vector<std::pair<std::string, std::string>>{{"Coins3", "money3"}});
+    auto set = std::make_shared<ReportedPurchasesSet>(
+        std::vector<std::pair<std::string, std::string>>{{"Coins3", "money3"}});
     set->Report("Coins3");
     PurchasesStateSaveHandler stateHandler(state);
     ReportedPurchasesSaveHandler setHandler(set);
@@ -148,8 +165,9 @@ TEST(PurchasesSaveTest, TotalsAndReportedItemsAreSavedLoadedAndOutliveANewLife) 
     SaveSystem::JsonWriteValueContainer writer(json);
     stateHandler.Save(writer);
     setHandler.Save(writer);
-    EXPECT_EQ(json.dump(),
-              R"({"PurchasesAnalytics":{"TotalCurrencySpent":4.99,"TotalInAppsCount":1,"LastInAppTimeStamp":1767225600},"ReportedPurchases":{"PurchasesNames":["Coins3"]}})");
+    EXPECT_EQ(
+        json.dump(),
+        R"({"PurchasesAnalytics":{"TotalCurrencySpent":4.99,"TotalInAppsCount":1,"LastInAppTimeStamp":1767225600},"ReportedPurchases":{"PurchasesNames":["Coins3"]}})");
 
     stateHandler.Restart({});
     setHandler.Restart({});
@@ -157,7 +175,8 @@ TEST(PurchasesSaveTest, TotalsAndReportedItemsAreSavedLoadedAndOutliveANewLife) 
     EXPECT_EQ(set->ReportedNames().size(), 1u);
 
     auto loadedState = std::make_shared<PurchasesState>();
-    auto loadedSet = std::make_shared<ReportedPurchasesSet>(std::vector<std::pair<std::string, std::string>>{{"Coins3", "money3"}});
+    auto loadedSet = std::make_shared<ReportedPurchasesSet>(
+        std::vector<std::pair<std::string, std::string>>{{"Coins3", "money3"}});
     const SaveSystem::JsonReadValueContainer reader(json);
     PurchasesStateSaveHandler(loadedState).Load(reader);
     ReportedPurchasesSaveHandler(loadedSet).Load(reader);
@@ -187,20 +206,23 @@ TEST_F(PurchasesTest, AnAdImpressionGivesItsFourScaledEventsAndTheAttributionRev
     }
     const auto mobile = Record.Lines("MobileAnalytics");
     ASSERT_EQ(mobile.size(), 4u);
-    const std::vector<std::pair<std::string, double>> expected{
-        {"ad_impression", 0.002}, {"reportRevenue", 0.002}, {"reportRevenueX2", 0.004}, {"reportRevenueHalf", 0.001}};
+    const std::vector<std::pair<std::string, double>> expected{{"ad_impression", 0.002},
+                                                               {"reportRevenue", 0.002},
+                                                               {"reportRevenueX2", 0.004},
+                                                               {"reportRevenueHalf", 0.001}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(mobile[i]["event"], expected[i].first);
         EXPECT_EQ(mobile[i]["parameters"].dump(),
                   R"([{"name":"ad_platform","string":"AppLovin"},{"name":"ad_source","string":"Network"},)"
                   R"({"name":"ad_unit_name","string":"unit-1"},{"name":"ad_format","string":"REWARDED"},)"
-                  R"({"name":"value","double":)" + Json(expected[i].second).dump() +
-                      R"(},{"name":"currency","string":"USD"}])");
+                  R"({"name":"value","double":)" +
+                      Json(expected[i].second).dump() + R"(},{"name":"currency","string":"USD"}])");
     }
     const auto attribution = Record.Lines("Attribution");
     ASSERT_EQ(attribution.size(), 1u);
-    EXPECT_EQ(attribution[0].dump(),
-              R"({"service":"Attribution","call":"TrackAdRevenue","source":"applovin_max_sdk","revenue":0.002,"currency":"USD","adNetwork":"Network"})");
+    EXPECT_EQ(
+        attribution[0].dump(),
+        R"({"service":"Attribution","call":"TrackAdRevenue","source":"applovin_max_sdk","revenue":0.002,"currency":"USD","adNetwork":"Network"})");
 }
 
 TEST_F(PurchasesTest, TenRewardedVideosOfTheFirstWeekMakeOneSummedEvent) {

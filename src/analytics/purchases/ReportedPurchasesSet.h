@@ -20,7 +20,9 @@ public:
     std::optional<std::string> Report(std::string_view purchaseName);
     void Reset(const std::vector<std::string>& purchasesNames);
     // In name order.
-    std::vector<std::string> ReportedNames() const { return {m_ReportedPurchases.begin(), m_ReportedPurchases.end()}; }
+    std::vector<std::string> ReportedNames() const {
+        return {m_ReportedPurchases.begin(), m_ReportedPurchases.end()};
+    }
 
 private:
     std::map<std::string, std::string, std::less<>> m_PurchaseToEventDict;

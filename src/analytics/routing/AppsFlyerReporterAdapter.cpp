@@ -4,7 +4,8 @@
 
 namespace Statistics {
 
-AppsFlyerReporterAdapter::AppsFlyerReporterAdapter(std::shared_ptr<EventsReporter> eventsReporter, std::string network)
+AppsFlyerReporterAdapter::AppsFlyerReporterAdapter(std::shared_ptr<EventsReporter> eventsReporter,
+                                                   std::string network)
     : m_EventsReporter(std::move(eventsReporter)), m_Network(std::move(network)) {
     if (!m_EventsReporter || m_Network.empty()) {
         throw std::invalid_argument("AppsFlyerReporterAdapter: the fan-out and the network are required");
@@ -18,7 +19,7 @@ void AppsFlyerReporterAdapter::LogEvent(std::string_view eventName, const Parame
     }
     IReporter::Parameters converted;
     for (const auto& [key, value] : parameters) {
-        converted.insert_or_assign(key, value);
+        converted.InsertOrAssign(key, value);
     }
     m_EventsReporter->LogEvent(std::string_view(m_Network), eventName, &converted);
 }

@@ -4,7 +4,8 @@
 
 namespace Statistics {
 
-EventsReporter::EventsReporter(std::vector<std::shared_ptr<IEventsReporter>> reporters, NetworksFilter defaultFilter)
+EventsReporter::EventsReporter(std::vector<std::shared_ptr<IEventsReporter>> reporters,
+                               NetworksFilter defaultFilter)
     : ReportersFanOut(std::move(reporters), std::move(defaultFilter)) {}
 
 void EventsReporter::LogEvent(std::string_view eventName, const IReporter::Parameters* parameters) {

@@ -18,9 +18,12 @@ public:
     EventsReporter(std::vector<std::shared_ptr<IEventsReporter>> reporters, NetworksFilter defaultFilter);
 
     void LogEvent(std::string_view eventName, const IReporter::Parameters* parameters);
-    void LogEvent(const NetworksFilter& filter, std::string_view eventName, const IReporter::Parameters* parameters);
-    void LogEvent(const NetworkList& networks, std::string_view eventName, const IReporter::Parameters* parameters);
-    void LogEvent(std::string_view network, std::string_view eventName, const IReporter::Parameters* parameters);
+    void LogEvent(const NetworksFilter& filter, std::string_view eventName,
+                  const IReporter::Parameters* parameters);
+    void LogEvent(const NetworkList& networks, std::string_view eventName,
+                  const IReporter::Parameters* parameters);
+    void LogEvent(std::string_view network, std::string_view eventName,
+                  const IReporter::Parameters* parameters);
 };
 
 }  // namespace Statistics

@@ -68,7 +68,8 @@ public:
                 Insert(Entry(std::move(key), true, values[idx], static_cast<std::int32_t>(idx)));
             }
             if (m_Entries.size() == before) {
-                m_UniversalEntries.emplace_back(std::string(), false, values[idx], static_cast<std::int32_t>(idx));
+                m_UniversalEntries.emplace_back(std::string(), false, values[idx],
+                                                static_cast<std::int32_t>(idx));
             }
         }
         for (const std::string& key : keys) {
@@ -131,9 +132,9 @@ private:
     }
     // The entry's sorted position from `from` on: its index, or where it would be inserted.
     std::size_t GetStartIndex(const Entry& searchEntry, std::size_t from) const {
-        const auto it = std::lower_bound(m_Entries.begin() + static_cast<std::ptrdiff_t>(from), m_Entries.end(),
-                                         searchEntry,
-                                         [](const Entry& a, const Entry& b) { return a.CompareTo(b) < 0; });
+        const auto it =
+            std::lower_bound(m_Entries.begin() + static_cast<std::ptrdiff_t>(from), m_Entries.end(),
+                             searchEntry, [](const Entry& a, const Entry& b) { return a.CompareTo(b) < 0; });
         return static_cast<std::size_t>(it - m_Entries.begin());
     }
     void Insert(Entry entry) {

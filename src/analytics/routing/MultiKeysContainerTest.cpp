@@ -28,8 +28,10 @@ std::vector<std::string> Lookup(const IndexCase& c) {
         values.push_back(name);
         keys[name] = valueKeys;
     }
-    MultiKeysContainer<std::string> index(values, [&keys](const std::string& value) { return keys.at(value); });
-    return c.Asked.size() == 1 ? index.Get(c.Asked.front()) : index.Get(std::span<const std::string>(c.Asked));
+    MultiKeysContainer<std::string> index(values,
+                                          [&keys](const std::string& value) { return keys.at(value); });
+    return c.Asked.size() == 1 ? index.Get(c.Asked.front())
+                               : index.Get(std::span<const std::string>(c.Asked));
 }
 
 TEST_P(MultiKeysContainerTest, GivesTheValuesOfTheKeysInValueOrder) {
@@ -41,17 +43,16 @@ const std::vector<std::pair<std::string, Keys>> Mixed{
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MultiKeysContainerTest,
-    ::testing::Values(IndexCase{"OneKeyHoldsTheUniversalValueInPlace", Mixed, {"x"}, {"A", "B", "C"}},
-                      IndexCase{"SecondKey", Mixed, {"y"}, {"B", "C", "D"}},
-                      IndexCase{"SeveralKeysGiveTheFirstKeysValuesThenTheNewOnes", Mixed, {"y", "x"},
-                                {"B", "C", "D", "A"}},
-                      IndexCase{"AnUnknownKeyGivesTheUniversalValuesAlone", Mixed, {"z"}, {"B"}},
-                      IndexCase{"NoValueWithKeysGivesEveryValue", {{"A", {}}, {"B", {}}}, {"x"}, {"A", "B"}},
-                      IndexCase{"NoUniversalValueAndAnUnknownKeyGivesNothing",
-                                {{"A", {"x"}}, {"B", {"y"}}}, {"z"}, {}},
-                      IndexCase{"NoKeysAskedGivesNothing", Mixed, {}, {}},
-                      IndexCase{"AKeyAskedTwiceAddsNothing", Mixed, {"x", "x"}, {"A", "B", "C"}},
-                      IndexCase{"KeysCompareByCase", {{"A", {"x"}}, {"B", {"X"}}}, {"X"}, {"B"}}),
+    ::testing::Values(
+        IndexCase{"OneKeyHoldsTheUniversalValueInPlace", Mixed, {"x"}, {"A", "B", "C"}},
+        IndexCase{"SecondKey", Mixed, {"y"}, {"B", "C", "D"}},
+        IndexCase{"SeveralKeysGiveTheFirstKeysValuesThenTheNewOnes", Mixed, {"y", "x"}, {"B", "C", "D", "A"}},
+        IndexCase{"AnUnknownKeyGivesTheUniversalValuesAlone", Mixed, {"z"}, {"B"}},
+        IndexCase{"NoValueWithKeysGivesEveryValue", {{"A", {}}, {"B", {}}}, {"x"}, {"A", "B"}},
+        IndexCase{"NoUniversalValueAndAnUnknownKeyGivesNothing", {{"A", {"x"}}, {"B", {"y"}}}, {"z"}, {}},
+        IndexCase{"NoKeysAskedGivesNothing", Mixed, {}, {}},
+        IndexCase{"AKeyAskedTwiceAddsNothing", Mixed, {"x", "x"}, {"A", "B", "C"}},
+        IndexCase{"KeysCompareByCase", {{"A", {"x"}}, {"B", {"X"}}}, {"X"}, {"B"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MultiKeysContainerEntryTest, OrdersNoKeyFirstThenKeysOrdinallyThenPosition) {

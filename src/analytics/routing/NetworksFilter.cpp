@@ -47,9 +47,8 @@ bool NetworksFilter::ContainsAny(const NetworkList& networks) const {
     if (&networks == m_Values.get()) {
         return !m_ExceptMode;
     }
-    return std::any_of(networks.begin(), networks.end(), [this](const std::string& name) {
-        return Has(*m_Values, name) != m_ExceptMode;
-    });
+    return std::any_of(networks.begin(), networks.end(),
+                       [this](const std::string& name) { return Has(*m_Values, name) != m_ExceptMode; });
 }
 
 }  // namespace Statistics

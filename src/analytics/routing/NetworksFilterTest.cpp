@@ -5,8 +5,8 @@
 namespace Statistics {
 namespace {
 
-const NetworksFilter::List Known = std::make_shared<const NetworkList>(
-    NetworkList{"Amplitude", "Firebase", "Facebook", "Adjust"});
+const NetworksFilter::List Known =
+    std::make_shared<const NetworkList>(NetworkList{"Amplitude", "Firebase", "Facebook", "Adjust"});
 
 struct ChoiceCase {
     const char* Name;
@@ -20,17 +20,21 @@ TEST_P(NetworksFilterChoiceTest, ChoosesOutOfTheKnownNetworks) {
     EXPECT_EQ(*GetParam().Filter.GetNetworks(Known), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NetworksFilterChoiceTest,
-    ::testing::Values(ChoiceCase{"AllGivesTheKnownOnes", NetworksFilter::All(), *Known},
-                      ChoiceCase{"IncludeGivesItsOwnListUnnarrowed", NetworksFilter{"AppsFlyer", "Firebase"},
-                                 {"AppsFlyer", "Firebase"}},
-                      ChoiceCase{"ExceptDropsTheListedOnesInOrder", NetworksFilter::Except({"AppsFlyer"}), *Known},
-                      ChoiceCase{"ExceptOfAKnownOne", NetworksFilter::Except({"Firebase", "Adjust"}),
-                                 {"Amplitude", "Facebook"}},
-                      ChoiceCase{"ExceptEverythingGivesNothing",
-                                 NetworksFilter::Except({"Amplitude", "Firebase", "Facebook", "Adjust"}), {}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NetworksFilterChoiceTest,
+                         ::testing::Values(ChoiceCase{"AllGivesTheKnownOnes", NetworksFilter::All(), *Known},
+                                           ChoiceCase{"IncludeGivesItsOwnListUnnarrowed",
+                                                      NetworksFilter{"AppsFlyer", "Firebase"},
+                                                      {"AppsFlyer", "Firebase"}},
+                                           ChoiceCase{"ExceptDropsTheListedOnesInOrder",
+                                                      NetworksFilter::Except({"AppsFlyer"}), *Known},
+                                           ChoiceCase{"ExceptOfAKnownOne",
+                                                      NetworksFilter::Except({"Firebase", "Adjust"}),
+                                                      {"Amplitude", "Facebook"}},
+                                           ChoiceCase{"ExceptEverythingGivesNothing",
+                                                      NetworksFilter::Except({"Amplitude", "Firebase",
+                                                                              "Facebook", "Adjust"}),
+                                                      {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NetworksFilterTest, AllReturnsTheKnownListItself) {
     EXPECT_EQ(NetworksFilter::All().GetNetworks(Known).get(), Known.get());
@@ -60,14 +64,17 @@ TEST_P(NetworksFilterContainsTest, AnswersByTheGivenNetworks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NetworksFilterContainsTest,
-    ::testing::Values(ContainsCase{"AllTakesAnything", NetworksFilter::All(), {}, true},
-                      ContainsCase{"IncludeTakesAListedOne", NetworksFilter{"Firebase"}, {"Adjust", "Firebase"}, true},
-                      ContainsCase{"IncludeRefusesOthers", NetworksFilter{"AppsFlyer"}, *Known, false},
-                      ContainsCase{"ExceptTakesAnUnlistedOne", NetworksFilter::Except({"AppsFlyer"}),
-                                   {"AppsFlyer", "Firebase"}, true},
-                      ContainsCase{"ExceptRefusesOnlyListedOnes", NetworksFilter::Except({"AppsFlyer"}),
-                                   {"AppsFlyer"}, false},
-                      ContainsCase{"ExceptRefusesNothingGiven", NetworksFilter::Except({"AppsFlyer"}), {}, false}),
+    ::testing::Values(
+        ContainsCase{"AllTakesAnything", NetworksFilter::All(), {}, true},
+        ContainsCase{"IncludeTakesAListedOne", NetworksFilter{"Firebase"}, {"Adjust", "Firebase"}, true},
+        ContainsCase{"IncludeRefusesOthers", NetworksFilter{"AppsFlyer"}, *Known, false},
+        ContainsCase{"ExceptTakesAnUnlistedOne",
+                     NetworksFilter::Except({"AppsFlyer"}),
+                     {"AppsFlyer", "Firebase"},
+                     true},
+        ContainsCase{
+            "ExceptRefusesOnlyListedOnes", NetworksFilter::Except({"AppsFlyer"}), {"AppsFlyer"}, false},
+        ContainsCase{"ExceptRefusesNothingGiven", NetworksFilter::Except({"AppsFlyer"}), {}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The filter's own list is recognised as the same object, not by equal contents.

@@ -15,7 +15,8 @@ class ReporterAdapter final : public IReporter {
 public:
     using Inject = di::Deps<EventsReporter, UserPropsReporter>;
 
-    ReporterAdapter(std::shared_ptr<EventsReporter> eventsReporter, std::shared_ptr<UserPropsReporter> userPropsReporter);
+    ReporterAdapter(std::shared_ptr<EventsReporter> eventsReporter,
+                    std::shared_ptr<UserPropsReporter> userPropsReporter);
 
     void LogEvent(std::string_view eventName, const Parameters& parameters) override;
     void SetUserProps(const UserProps& properties) override;

@@ -30,10 +30,10 @@ protected:
     }
 
     EventsReporter MakeEvents() {
-        return EventsReporter(
-            {Make("Amplitude", 0, {"Amplitude"}), Make("Firebase", 0, {"Firebase"}), Make("Facebook", 0, {"Facebook"}),
-             Make("Adjust", 0, {"Adjust"}), Make("DevelopmentLog", 0, AllServices), Make("UserPropsFront", -1, {})},
-            NetworksFilter::Except({"AppsFlyer"}));
+        return EventsReporter({Make("Amplitude", 0, {"Amplitude"}), Make("Firebase", 0, {"Firebase"}),
+                               Make("Facebook", 0, {"Facebook"}), Make("Adjust", 0, {"Adjust"}),
+                               Make("DevelopmentLog", 0, AllServices), Make("UserPropsFront", -1, {})},
+                              NetworksFilter::Except({"AppsFlyer"}));
     }
     UserPropsReporter MakeUserProps() {
         return UserPropsReporter({Make("Amplitude", 0, {"Amplitude"}), Make("Firebase", 0, {"Firebase"}),
@@ -44,7 +44,8 @@ protected:
         return PurchaseReporter(
             {Make("AmplitudePurchase", 0, {"Amplitude"}), Make("FirebasePurchase", 0, {"Firebase"}),
              Make("AdjustPurchase", 0, {"Adjust"}), Make("DevelopmentLog", 0, AllServices),
-             Make("StatePurchase", -1, {}), Make("UserPropsPurchase", 0, {}), Make("FirstTimePurchase", 0, {})},
+             Make("StatePurchase", -1, {}), Make("UserPropsPurchase", 0, {}),
+             Make("FirstTimePurchase", 0, {})},
             NetworksFilter::All());
     }
 
@@ -56,9 +57,11 @@ TEST_F(RoutingTest, AnEventReachesTheFrontReporterThenEachServiceByFirstNetwork)
     EventsReporter events = MakeEvents();
     const IReporter::Parameters parameters{{"job", std::string("Job1.1")}};
     events.LogEvent("character_new_job", &parameters);
-    EXPECT_EQ(*Calls, (Log{"UserPropsFront", "Amplitude", "DevelopmentLog", "Firebase", "Facebook", "Adjust"}));
+    EXPECT_EQ(*Calls,
+              (Log{"UserPropsFront", "Amplitude", "DevelopmentLog", "Firebase", "Facebook", "Adjust"}));
     // Every reporter gets the whole list and the map unchanged.
-    EXPECT_EQ(Reporters["Adjust"]->LastNetworks, (NetworkList{"Amplitude", "Firebase", "Facebook", "Adjust"}));
+    EXPECT_EQ(Reporters["Adjust"]->LastNetworks,
+              (NetworkList{"Amplitude", "Firebase", "Facebook", "Adjust"}));
     EXPECT_EQ(Reporters["Firebase"]->LastParameters, &parameters);
 }
 
@@ -119,7 +122,8 @@ TEST_F(RoutingTest, AReporterThatThrowsIsLoggedAndTheNextOneIsStillCalled) {
     EXPECT_NO_THROW(events.LogEvent("character_created", nullptr));
     engine::Log::SetConsoleEnabled(true);
     engine::Log::RemoveListener(listener);
-    EXPECT_EQ(*Calls, (Log{"UserPropsFront", "Amplitude", "DevelopmentLog", "Firebase", "Facebook", "Adjust"}));
+    EXPECT_EQ(*Calls,
+              (Log{"UserPropsFront", "Amplitude", "DevelopmentLog", "Firebase", "Facebook", "Adjust"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("NamedReporter"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("\"character_created\""), std::string::npos) << errors[0];
@@ -175,7 +179,7 @@ TEST_F(RoutingTest, AttributionEventsGoToTheirNetworkWithTextParametersOrNone) {
     const auto& front = *Reporters["UserPropsFront"];
     EXPECT_EQ(front.LastNetworks, NetworkList{"AppsFlyer"});
     ASSERT_TRUE(front.LastValues);
-    EXPECT_EQ(std::get<std::string>(front.LastValues->at("\tjob")), "Job1.1");
+    EXPECT_EQ(std::get<std::string>(front.LastValues->At("\tjob")), "Job1.1");
     adapter.LogEvent("tutorial_completion", {});
     EXPECT_FALSE(Reporters["UserPropsFront"]->LastValues);
 }

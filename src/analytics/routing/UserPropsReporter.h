@@ -15,7 +15,8 @@ class UserPropsReporter final : public ReportersFanOut<IUserPropsReporter> {
 public:
     static constexpr std::string_view ReportName = "SetUserProps";
 
-    UserPropsReporter(std::vector<std::shared_ptr<IUserPropsReporter>> reporters, NetworksFilter defaultFilter);
+    UserPropsReporter(std::vector<std::shared_ptr<IUserPropsReporter>> reporters,
+                      NetworksFilter defaultFilter);
 
     void SetUserProps(const UserProps& props);
     void SetUserProps(const NetworksFilter& filter, const UserProps& props);

@@ -14,10 +14,12 @@ void AdjustCrossPromo::OpenStore(CrossPromoApp) {
     }
     platform::IAttribution::Event event;
     event.Token = m_CrossPromoToken;
-    event.CallbackParameters = {{"pellwick_app_id", std::string(PellwickAppId)}, {"campaign", std::string(Campaign)}};
+    event.CallbackParameters = {{"pellwick_app_id", std::string(PellwickAppId)},
+                                {"campaign", std::string(Campaign)}};
     m_AdjustService->Client().TrackEvent(event);
     const std::string host = m_StoreHost.empty() ? std::string() : "https://" + m_StoreHost;
-    m_AdjustService->Client().OpenStorePage(host + std::string(StorePath) + "?id=" + std::string(PellwickAppId));
+    m_AdjustService->Client().OpenStorePage(host + std::string(StorePath) +
+                                            "?id=" + std::string(PellwickAppId));
 }
 
 }  // namespace Statistics

@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view StorePath = "/store/apps/details";
 
     // `storeHost` may be empty: the page is recorded, never opened, on the desktop.
-    AdjustCrossPromo(std::shared_ptr<AdjustService> service, std::string crossPromoToken, std::string storeHost);
+    AdjustCrossPromo(std::shared_ptr<AdjustService> service, std::string crossPromoToken,
+                     std::string storeHost);
 
     void ReportImpression(CrossPromoApp app) {}
     void OpenStore(CrossPromoApp app);

@@ -10,7 +10,8 @@ FacebookReporter::FacebookReporter(std::shared_ptr<FacebookService> service)
 void FacebookReporter::LogEvent(const NetworkList&, std::string_view eventName,
                                 const IReporter::Parameters* parameters) {
     if (m_Service->IsInitialized()) {
-        m_Service->Client().LogAppEvent(eventName, parameters ? ToJson(*parameters) : nlohmann::ordered_json());
+        m_Service->Client().LogAppEvent(eventName,
+                                        parameters ? ToJson(*parameters) : nlohmann::ordered_json());
     }
 }
 

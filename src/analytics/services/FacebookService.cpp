@@ -4,7 +4,8 @@
 
 namespace Statistics {
 
-FacebookService::FacebookService(std::shared_ptr<platform::ISocialAppEvents> client) : m_Client(std::move(client)) {
+FacebookService::FacebookService(std::shared_ptr<platform::ISocialAppEvents> client)
+    : m_Client(std::move(client)) {
     if (!m_Client) {
         throw std::invalid_argument("FacebookService: the client is required");
     }

@@ -26,7 +26,8 @@ void FirebaseReporter::SetUserProps(const NetworkList&, const UserProps& props) 
         return;
     }
     for (const auto& [key, value] : props) {
-        m_Service->Client().SetUserProperty(FirebaseUtils::Convert(key), FirebaseUtils::ConvertToString(value));
+        m_Service->Client().SetUserProperty(FirebaseUtils::Convert(key),
+                                            FirebaseUtils::ConvertToString(value));
     }
 }
 

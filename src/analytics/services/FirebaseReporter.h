@@ -13,9 +13,9 @@ namespace Statistics {
 
 // Events and user properties to the mobile analytics service, by its naming rules, while active.
 class FirebaseReporter final : public IEventsReporter,
-                                public IUserPropsReporter,
-                                public IServiceActivity,
-                                private ServiceReporter {
+                               public IUserPropsReporter,
+                               public IServiceActivity,
+                               private ServiceReporter {
 public:
     using Inject = di::Deps<FirebaseService>;
     explicit FirebaseReporter(std::shared_ptr<FirebaseService> service);

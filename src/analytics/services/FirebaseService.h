@@ -12,13 +12,14 @@ namespace Statistics {
 
 // The mobile analytics service: active once its dependency check has succeeded. Start-up waits
 // for the check at most the time-out; a success after it still activates the service.
-class FirebaseService final : public ProjectUtils::IService, public std::enable_shared_from_this<FirebaseService> {
+class FirebaseService final : public ProjectUtils::IService,
+                              public std::enable_shared_from_this<FirebaseService> {
 public:
     static constexpr std::string_view Name = "Firebase";
     static constexpr float DefaultInitTimeout = 10;
 
-    FirebaseService(std::shared_ptr<platform::IMobileAnalytics> client, di::Optional<ProjectUtils::Worker> worker,
-                    float initTimeout);
+    FirebaseService(std::shared_ptr<platform::IMobileAnalytics> client,
+                    di::Optional<ProjectUtils::Worker> worker, float initTimeout);
 
     std::int32_t Order() const override { return 1; }
     void Init(Completion completion) override;

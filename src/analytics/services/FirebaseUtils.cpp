@@ -37,7 +37,7 @@ std::string FirebaseUtils::Convert(std::string_view name) {
 }
 
 std::pair<std::string, platform::IMobileAnalytics::Value> FirebaseUtils::Convert(std::string_view key,
-                                                                               const UserPropValue& value) {
+                                                                                 const UserPropValue& value) {
     platform::IMobileAnalytics::Value converted;
     if (std::holds_alternative<double>(value)) {
         converted = ConvertToDouble(value);

@@ -16,7 +16,7 @@ struct FirebaseUtils {
     static std::string Convert(std::string_view name);
     // Floating values as doubles, booleans and integers as 64-bit integers, the rest as text.
     static std::pair<std::string, platform::IMobileAnalytics::Value> Convert(std::string_view key,
-                                                                          const UserPropValue& value);
+                                                                             const UserPropValue& value);
     // The invariant text form.
     static std::string ConvertToString(const UserPropValue& value);
     static double ConvertToDouble(const UserPropValue& value);

@@ -79,14 +79,15 @@ TEST_P(AmplitudeRegionTest, ActsOnlyForAUSRegionFromTheIPLookup) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AmplitudeRegionTest,
                          ::testing::Values(RegionCase{"USFromTheIPLookup", true, true, true, true},
-                                           RegionCase{"AnotherRegionFromTheIPLookup", true, true, false, false},
+                                           RegionCase{"AnotherRegionFromTheIPLookup", true, true, false,
+                                                      false},
                                            RegionCase{"USOnlyFromTheDevice", true, false, true, false},
                                            RegionCase{"NoRegionFeature", false, false, false, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ServicesTest, TheProductAnalyticsGetsTheRawMapOrNoneAndUserProperties) {
-    auto service = std::make_shared<AmplitudeService>(std::make_shared<platform::ProductAnalyticsStandIn>(Record.Record),
-                                                      Region(true, true), "key");
+    auto service = std::make_shared<AmplitudeService>(
+        std::make_shared<platform::ProductAnalyticsStandIn>(Record.Record), Region(true, true), "key");
     service->Init(Count);
     Record.Clear();
     AmplitudeReporter reporter(service);
@@ -138,8 +139,10 @@ protected:
         engine.GetScenes().Load("Game");
         worker = ProjectUtils::Worker::Create(engine);
     }
-    std::shared_ptr<platform::MobileAnalyticsStandIn> Client(platform::MobileAnalyticsStandIn::Scheduler scheduler) {
-        return std::make_shared<platform::MobileAnalyticsStandIn>(Record.Record, Settings, std::move(scheduler));
+    std::shared_ptr<platform::MobileAnalyticsStandIn> Client(
+        platform::MobileAnalyticsStandIn::Scheduler scheduler) {
+        return std::make_shared<platform::MobileAnalyticsStandIn>(Record.Record, Settings,
+                                                                  std::move(scheduler));
     }
     void Seconds(int n) {
         for (int i = 0; i < n; ++i) {
@@ -151,8 +154,10 @@ protected:
     std::shared_ptr<ProjectUtils::Worker> worker;
     platform::Settings Settings = platform::Settings(
         Record.Folder.Path() / "none.json",
-        std::make_shared<platform::testing::FakeEnvironment>(std::initializer_list<std::pair<const std::string, std::string>>{
-            {platform::Settings::EnvironmentVariableFor(platform::MobileAnalyticsStandIn::DelaySetting), "15"}}));
+        std::make_shared<platform::testing::FakeEnvironment>(
+            std::initializer_list<std::pair<const std::string, std::string>>{
+                {platform::Settings::EnvironmentVariableFor(platform::MobileAnalyticsStandIn::DelaySetting),
+                 "15"}}));
 };
 
 // A check slower than the time-out lets start-up go on; its late success still activates the
@@ -203,7 +208,8 @@ TEST_F(ServicesTest, TheMobileAnalyticsGetsConvertedNamesTypedParametersAndTextP
     Record.Clear();
     FirebaseReporter reporter(service);
     const IReporter::Parameters empty;
-    const IReporter::Parameters parameters{{"total_money_spent", Decimal::FromDouble(4.99)}, {"paying_user", true}};
+    const IReporter::Parameters parameters{{"total_money_spent", Decimal::FromDouble(4.99)},
+                                           {"paying_user", true}};
     reporter.LogEvent({"Firebase"}, "get_Job5.5", nullptr);
     reporter.LogEvent({"Firebase"}, "tickets1", &empty);
     reporter.LogEvent({"Firebase"}, "x", &parameters);
@@ -215,7 +221,8 @@ TEST_F(ServicesTest, TheMobileAnalyticsGetsConvertedNamesTypedParametersAndTextP
     EXPECT_EQ(lines[1]["parameters"], Json::array());
     EXPECT_EQ(lines[2]["parameters"].dump(),
               R"([{"name":"total_money_spent","string":"4.99"},{"name":"paying_user","long":1}])");
-    EXPECT_EQ(lines[3].dump(), R"({"service":"MobileAnalytics","call":"SetUserProperty","name":"UserId","value":"u"})");
+    EXPECT_EQ(lines[3].dump(),
+              R"({"service":"MobileAnalytics","call":"SetUserProperty","name":"UserId","value":"u"})");
     EXPECT_EQ(lines[4]["value"], "30");
 }
 
@@ -252,8 +259,9 @@ TEST_F(ServicesTest, TheAttributionServiceTakesOnlyEventsOfItsTokenTable) {
     unlisted.LogEvent({"Adjust"}, "tutorial_completion", &parameters);
     const auto lines = Record.Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(),
-              R"({"service":"Attribution","call":"Start","appToken":"*****3456","environment":"production","logLevel":"Verbose","allowSuppressLogLevel":false})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"service":"Attribution","call":"Start","appToken":"*****3456","environment":"production","logLevel":"Verbose","allowSuppressLogLevel":false})");
     EXPECT_EQ(lines[1]["token"], "*****k001");
     EXPECT_EQ(lines[1]["callbackParameters"], (Json{{"step", "3"}}));
 }

@@ -4,7 +4,8 @@
 
 namespace Statistics {
 
-AgeUserPropsSource::AgeUserPropsSource(std::shared_ptr<GameCore::LifeTime> lifeTime) : m_LifeTime(std::move(lifeTime)) {
+AgeUserPropsSource::AgeUserPropsSource(std::shared_ptr<GameCore::LifeTime> lifeTime)
+    : m_LifeTime(std::move(lifeTime)) {
     if (!m_LifeTime) {
         throw std::invalid_argument("AgeUserPropsSource: the life time is required");
     }
@@ -16,8 +17,8 @@ std::pair<std::uint32_t, std::uint32_t> AgeUserPropsSource::Current() const {
 
 void AgeUserPropsSource::GetUserProps(UserProps& props) {
     const auto [age, maxAge] = Current();
-    props.insert_or_assign(AgeProperty, age);
-    props.insert_or_assign(MaxAgeProperty, maxAge);
+    props.InsertOrAssign(AgeProperty, age);
+    props.InsertOrAssign(MaxAgeProperty, maxAge);
 }
 
 }  // namespace Statistics

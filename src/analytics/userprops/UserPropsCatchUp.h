@@ -14,10 +14,12 @@ namespace Statistics {
 // a service turns active, it gets the current value of every property once, on its networks.
 class UserPropsCatchUp {
 public:
-    using Inject = di::Deps<std::vector<std::shared_ptr<IServiceActivity>>, UserPropsCollector, UserPropsReporter>;
+    using Inject =
+        di::Deps<std::vector<std::shared_ptr<IServiceActivity>>, UserPropsCollector, UserPropsReporter>;
 
     UserPropsCatchUp(std::vector<std::shared_ptr<IServiceActivity>> services,
-                     std::shared_ptr<UserPropsCollector> userProps, std::shared_ptr<UserPropsReporter> reporter);
+                     std::shared_ptr<UserPropsCollector> userProps,
+                     std::shared_ptr<UserPropsReporter> reporter);
 
     // Before a push: a service that turned active since the last push gets every property once
     // (none before the first push: that one reaches it anyway).

@@ -13,11 +13,13 @@ UserPropsFrontEventsReporter::UserPropsFrontEventsReporter(std::shared_ptr<UserP
       m_Networks(std::move(networks)),
       m_CatchUp(std::move(catchUp)) {
     if (!m_UserProps || !m_Reporter) {
-        throw std::invalid_argument("UserPropsFrontEventsReporter: the collector and the fan-out are required");
+        throw std::invalid_argument(
+            "UserPropsFrontEventsReporter: the collector and the fan-out are required");
     }
 }
 
-void UserPropsFrontEventsReporter::LogEvent(const NetworkList& networks, std::string_view, const IReporter::Parameters*) {
+void UserPropsFrontEventsReporter::LogEvent(const NetworkList& networks, std::string_view,
+                                            const IReporter::Parameters*) {
     if (!m_Networks.ContainsAny(networks)) {
         return;
     }

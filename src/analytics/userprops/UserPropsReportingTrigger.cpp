@@ -2,10 +2,10 @@
 
 namespace Statistics {
 
-UserPropsReportingTrigger::UserPropsReportingTrigger(std::shared_ptr<UserPropsReporter> reporter,
-                                                     std::shared_ptr<UserPropsCollector> userProps,
-                                                     di::Optional<ProjectUtils::ServiceManager> serviceManager,
-                                                     NetworksFilter networks, di::Optional<UserPropsCatchUp> catchUp)
+UserPropsReportingTrigger::UserPropsReportingTrigger(
+    std::shared_ptr<UserPropsReporter> reporter, std::shared_ptr<UserPropsCollector> userProps,
+    di::Optional<ProjectUtils::ServiceManager> serviceManager, NetworksFilter networks,
+    di::Optional<UserPropsCatchUp> catchUp)
     : m_Reporter(std::move(reporter)),
       m_UserProps(std::move(userProps)),
       m_ServiceManager(std::move(serviceManager)),

@@ -15,11 +15,13 @@ namespace Statistics {
 
 // Pushes the changed user properties when the application pauses (once the start-up services
 // are up) and takes the loaded values as reported after every load.
-class UserPropsReportingTrigger final : public ProjectUtils::ISessionHandler, public SaveSystem::IPostSaveHandler {
+class UserPropsReportingTrigger final : public ProjectUtils::ISessionHandler,
+                                        public SaveSystem::IPostSaveHandler {
 public:
-    UserPropsReportingTrigger(std::shared_ptr<UserPropsReporter> reporter, std::shared_ptr<UserPropsCollector> userProps,
-                              di::Optional<ProjectUtils::ServiceManager> serviceManager, NetworksFilter networks,
-                              di::Optional<UserPropsCatchUp> catchUp = nullptr);
+    UserPropsReportingTrigger(std::shared_ptr<UserPropsReporter> reporter,
+                              std::shared_ptr<UserPropsCollector> userProps,
+                              di::Optional<ProjectUtils::ServiceManager> serviceManager,
+                              NetworksFilter networks, di::Optional<UserPropsCatchUp> catchUp = nullptr);
 
     void OnResumeSession(ProjectUtils::SessionStatus) override {}
     void OnPauseSession() override;

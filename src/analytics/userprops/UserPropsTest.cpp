@@ -31,7 +31,7 @@ public:
     }
     bool WasChanged() override { return !m_Reported || *m_Reported != Value; }
     void MarkAsReported() override { m_Reported = Value; }
-    void GetUserProps(UserProps& props) override { props.insert_or_assign(m_Key, Value); }
+    void GetUserProps(UserProps& props) override { props.InsertOrAssign(m_Key, Value); }
 
     std::int32_t Value = 0;
 
@@ -65,17 +65,21 @@ protected:
     std::shared_ptr<CounterSource> Money = std::make_shared<CounterSource>("money", true);
     std::shared_ptr<UserPropsCollector> Collector =
         std::make_shared<UserPropsCollector>(std::vector<std::shared_ptr<IUserPropsSource>>{Sessions, Money});
-    std::shared_ptr<NamedReporter> Amplitude = std::make_shared<NamedReporter>("Amplitude", 0, NetworkList{"Amplitude"}, Calls);
-    std::shared_ptr<NamedReporter> Firebase = std::make_shared<NamedReporter>("Firebase", 0, NetworkList{"Firebase"}, Calls);
+    std::shared_ptr<NamedReporter> Amplitude =
+        std::make_shared<NamedReporter>("Amplitude", 0, NetworkList{"Amplitude"}, Calls);
+    std::shared_ptr<NamedReporter> Firebase =
+        std::make_shared<NamedReporter>("Firebase", 0, NetworkList{"Firebase"}, Calls);
     std::shared_ptr<UserPropsReporter> Props = std::make_shared<UserPropsReporter>(
-        std::vector<std::shared_ptr<IUserPropsReporter>>{Amplitude, Firebase}, NetworksFilter::Except({"AppsFlyer"}));
+        std::vector<std::shared_ptr<IUserPropsReporter>>{Amplitude, Firebase},
+        NetworksFilter::Except({"AppsFlyer"}));
     std::shared_ptr<ServiceSwitch> FirebaseActivity = std::make_shared<ServiceSwitch>("Firebase");
     std::shared_ptr<UserPropsCatchUp> CatchUp = std::make_shared<UserPropsCatchUp>(
         std::vector<std::shared_ptr<IServiceActivity>>{FirebaseActivity}, Collector, Props);
     std::shared_ptr<UserPropsFrontEventsReporter> Front = std::make_shared<UserPropsFrontEventsReporter>(
         Collector, Props, NetworksFilter::Except({"AppsFlyer"}));
-    EventsReporter Events{{Front, std::make_shared<NamedReporter>("Events", 0, NetworkList{"Amplitude", "Firebase"}, Calls)},
-                          NetworksFilter::Except({"AppsFlyer"})};
+    EventsReporter Events{
+        {Front, std::make_shared<NamedReporter>("Events", 0, NetworkList{"Amplitude", "Firebase"}, Calls)},
+        NetworksFilter::Except({"AppsFlyer"})};
 };
 
 TEST_F(UserPropsTest, TheFirstEventIsPrecededByTheUnreportedPropertiesAlone) {
@@ -96,7 +100,8 @@ TEST_F(UserPropsTest, AChangedPropertyGoesWithTheNextEventInSourceOrder) {
     Money->Value = 250;
     Sessions->Value = 4;
     Events.LogEvent("b", nullptr);
-    EXPECT_EQ(Amplitude->LastProps, (UserProps{{"total_sessions", std::int32_t{4}}, {"money", std::int32_t{250}}}));
+    EXPECT_EQ(Amplitude->LastProps,
+              (UserProps{{"total_sessions", std::int32_t{4}}, {"money", std::int32_t{250}}}));
 }
 
 TEST_F(UserPropsTest, AValueThatChangesAndChangesBackIsNotSent) {
@@ -142,7 +147,8 @@ TEST_F(UserPropsTest, AServiceThatBecomesActiveGetsEveryPropertyOnce) {
     FirebaseActivity->Active = true;
     front.LogEvent({"Amplitude", "Firebase"}, "b", nullptr);
     EXPECT_EQ(*Calls, NamedReporter::Log{"Firebase"});
-    EXPECT_EQ(Firebase->LastProps, (UserProps{{"total_sessions", std::int32_t{3}}, {"money", std::int32_t{100}}}));
+    EXPECT_EQ(Firebase->LastProps,
+              (UserProps{{"total_sessions", std::int32_t{3}}, {"money", std::int32_t{100}}}));
     Calls->clear();
     front.LogEvent({"Amplitude", "Firebase"}, "c", nullptr);
     EXPECT_TRUE(Calls->empty());
@@ -175,11 +181,11 @@ TEST(UserPropsSourcesTest, BalanceAndAgeKeepTheirReportedValues) {
     EXPECT_FALSE(age.WasChanged());
     lifeTime->NextYear(18);
     EXPECT_TRUE(age.WasChanged());
-    props.clear();
+    props.Clear();
     age.GetUserProps(props);
     EXPECT_EQ(props.begin()->first, "age");
-    EXPECT_EQ(std::get<std::uint32_t>(props.at("age")), 18u);
-    EXPECT_EQ(std::get<std::uint32_t>(props.at("currentMaxAge")), 18u + lifeTime->YearsLeft());
+    EXPECT_EQ(std::get<std::uint32_t>(props.At("age")), 18u);
+    EXPECT_EQ(std::get<std::uint32_t>(props.At("currentMaxAge")), 18u + lifeTime->YearsLeft());
     age.MarkAsReported();
     EXPECT_FALSE(age.WasChanged());
 }

@@ -23,7 +23,8 @@ std::shared_ptr<Controller::IDelegate> NewGameControllerInstaller::CreateDelegat
         return container.Instantiate<ControllerDelegate>();
     }
     auto statistics = std::make_shared<StatisticsControllerDelegateDecorator>(
-        container.Instantiate<ControllerDelegate>(), container.TryResolve<Statistics::IReporter>(), gameState);
+        container.Instantiate<ControllerDelegate>(), container.TryResolve<Statistics::IReporter>(),
+        gameState);
     return std::make_shared<GameOverStatisticsControllerDelegateDecorator>(
         std::move(statistics), container.TryResolve<Statistics::GameOverReporter>(), std::move(gameState));
 }

@@ -9,11 +9,13 @@ StatisticsControllerDelegateDecorator::StatisticsControllerDelegateDecorator(
     std::shared_ptr<ProjectUtils::GameState> gameState)
     : m_Delegate(std::move(delegate)), m_Reporter(std::move(reporter)), m_GameState(std::move(gameState)) {
     if (!m_Delegate || !m_GameState) {
-        throw std::invalid_argument("StatisticsControllerDelegateDecorator: the delegate and the game state are required");
+        throw std::invalid_argument(
+            "StatisticsControllerDelegateDecorator: the delegate and the game state are required");
     }
 }
 
-void StatisticsControllerDelegateDecorator::Start(const std::string& name, const std::string& model, bool showTutorial) {
+void StatisticsControllerDelegateDecorator::Start(const std::string& name, const std::string& model,
+                                                  bool showTutorial) {
     m_Delegate->Start(name, model, showTutorial);
     if (!m_Reporter) {
         return;

@@ -9,8 +9,8 @@
 
 namespace Statistics {
 
-using UserPropValue =
-    std::variant<bool, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, double, std::string, Decimal>;
+using UserPropValue = std::variant<bool, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, double,
+                                   std::string, Decimal>;
 // Keys stay in the order they were added.
 using UserProps = OrderedMap<UserPropValue>;
 

@@ -13,7 +13,7 @@ namespace Statistics {
 
 // A map of analytics parameters or user properties that keeps its keys in the order they were
 // first added: the services read them in that order. Same rules as a std::map otherwise: a key
-// is there once, emplace keeps an existing value, insert_or_assign and [] replace it in place.
+// is there once, Emplace keeps an existing value, InsertOrAssign and [] replace it in place.
 template <class TValue>
 class OrderedMap {
 public:
@@ -24,7 +24,7 @@ public:
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> values) {
         for (const value_type& value : values) {
-            emplace(value.first, value.second);
+            Emplace(value.first, value.second);
         }
     }
 
@@ -34,28 +34,27 @@ public:
     const_iterator end() const { return m_Entries.end(); }
     std::size_t size() const { return m_Entries.size(); }
     bool empty() const { return m_Entries.empty(); }
-    void clear() { m_Entries.clear(); }
+    void Clear() { m_Entries.clear(); }
 
-    iterator find(std::string_view key) {
+    iterator Find(std::string_view key) {
         return std::find_if(m_Entries.begin(), m_Entries.end(),
                             [key](const value_type& entry) { return entry.first == key; });
     }
-    const_iterator find(std::string_view key) const {
+    const_iterator Find(std::string_view key) const {
         return std::find_if(m_Entries.begin(), m_Entries.end(),
                             [key](const value_type& entry) { return entry.first == key; });
     }
-    bool contains(std::string_view key) const { return find(key) != end(); }
-    std::size_t count(std::string_view key) const { return contains(key) ? 1 : 0; }
+    bool Contains(std::string_view key) const { return Find(key) != end(); }
 
-    const TValue& at(std::string_view key) const {
-        const auto it = find(key);
+    const TValue& At(std::string_view key) const {
+        const auto it = Find(key);
         if (it == end()) {
             throw std::out_of_range("no analytics key \"" + std::string(key) + "\"");
         }
         return it->second;
     }
     TValue& operator[](std::string_view key) {
-        auto it = find(key);
+        auto it = Find(key);
         if (it == end()) {
             m_Entries.emplace_back(std::string(key), TValue{});
             return m_Entries.back().second;
@@ -64,8 +63,8 @@ public:
     }
 
     template <class TArg>
-    std::pair<iterator, bool> emplace(std::string_view key, TArg&& value) {
-        auto it = find(key);
+    std::pair<iterator, bool> Emplace(std::string_view key, TArg&& value) {
+        auto it = Find(key);
         if (it != end()) {
             return {it, false};
         }
@@ -73,8 +72,8 @@ public:
         return {std::prev(m_Entries.end()), true};
     }
     template <class TArg>
-    std::pair<iterator, bool> insert_or_assign(std::string_view key, TArg&& value) {
-        auto it = find(key);
+    std::pair<iterator, bool> InsertOrAssign(std::string_view key, TArg&& value) {
+        auto it = Find(key);
         if (it != end()) {
             it->second = TValue(std::forward<TArg>(value));
             return {it, false};

@@ -11,7 +11,8 @@ AnalyticsRecord::AnalyticsRecord(const DataFolder& folder)
 
 AnalyticsRecord::AnalyticsRecord(std::filesystem::path file) : m_File(std::move(file)) {}
 
-void AnalyticsRecord::Write(std::string_view service, std::string_view call, const nlohmann::ordered_json& fields) {
+void AnalyticsRecord::Write(std::string_view service, std::string_view call,
+                            const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["service"] = service;
     line["call"] = call;

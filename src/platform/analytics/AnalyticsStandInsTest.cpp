@@ -31,14 +31,14 @@ protected:
         }
         return lines;
     }
-    std::shared_ptr<Settings> MakeSettings(std::initializer_list<std::pair<const std::string, std::string>> values) {
+    std::shared_ptr<Settings> MakeSettings(
+        std::initializer_list<std::pair<const std::string, std::string>> values) {
         return std::make_shared<Settings>(Folder.Path() / "settings.json",
                                           std::make_shared<testing::FakeEnvironment>(values));
     }
 
     testing::TempFolder Folder;
-    std::shared_ptr<AnalyticsRecord> Record =
-        std::make_shared<AnalyticsRecord>(DataFolder(Folder.Path()));
+    std::shared_ptr<AnalyticsRecord> Record = std::make_shared<AnalyticsRecord>(DataFolder(Folder.Path()));
 };
 
 TEST_F(AnalyticsStandInsTest, WritesOneLinePerCallUnderTheDataFolder) {
@@ -50,11 +50,14 @@ TEST_F(AnalyticsStandInsTest, WritesOneLinePerCallUnderTheDataFolder) {
     EXPECT_EQ(Record->File(), Folder.Path() / "StandIns" / "analytics.jsonl");
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].dump(), R"({"service":"ProductAnalytics","call":"Start","apiKey":"*****cdef","trackSessionEvents":true})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"service":"ProductAnalytics","call":"Start","apiKey":"*****cdef","trackSessionEvents":true})");
     EXPECT_EQ(lines[1]["properties"], (Json{{"character_number", 1}}));
     EXPECT_TRUE(lines[2]["properties"].is_null());
-    EXPECT_EQ(lines[3].dump(),
-              R"({"service":"ProductAnalytics","call":"LogRevenue","productId":"coins_3","quantity":1,"price":4.99,"currency":"USD","revenueType":"InApp"})");
+    EXPECT_EQ(
+        lines[3].dump(),
+        R"({"service":"ProductAnalytics","call":"LogRevenue","productId":"coins_3","quantity":1,"price":4.99,"currency":"USD","revenueType":"InApp"})");
 }
 
 struct MaskCase {
@@ -69,15 +72,19 @@ TEST_P(AnalyticsMaskTest, ShowsOnlyTheLastFourCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsMaskTest,
-                         ::testing::Values(MaskCase{"abcdef123456", "*****3456"}, MaskCase{"abcde", "*****bcde"},
-                                           MaskCase{"abcd", "*****"}, MaskCase{"a", "*****"}, MaskCase{"", ""}));
+                         ::testing::Values(MaskCase{"abcdef123456", "*****3456"},
+                                           MaskCase{"abcde", "*****bcde"}, MaskCase{"abcd", "*****"},
+                                           MaskCase{"a", "*****"}, MaskCase{"", ""}));
 
 TEST_F(AnalyticsStandInsTest, TheAttributionStartAndTokensAreMaskedAndNothingIsOpened) {
-    AttributionStandIn attribution(Record, *MakeSettings({{Settings::EnvironmentVariableFor(AttributionStandIn::DeferredDeepLinkSetting), "game://gift"}}));
+    AttributionStandIn attribution(
+        Record, *MakeSettings({{Settings::EnvironmentVariableFor(AttributionStandIn::DeferredDeepLinkSetting),
+                                "game://gift"}}));
     std::string deepLink;
     attribution.Start({"abcdefghijkl", "production", "Suppress", true},
                       [&deepLink](const std::string& link) { deepLink = link; });
-    attribution.TrackEvent({"tok123", {{"pellwick_app_id", "com.vosk.lumq"}}, IAttribution::Money{4.99, "EUR"}, "coins_3"});
+    attribution.TrackEvent(
+        {"tok123", {{"pellwick_app_id", "com.vosk.lumq"}}, IAttribution::Money{4.99, "EUR"}, "coins_3"});
     attribution.TrackAdRevenue("applovin_max_sdk", 0.002, "USD", "Network");
     attribution.OpenStorePage("/store/apps/details?id=com.vosk.lumq");
     EXPECT_EQ(deepLink, "game://gift");
@@ -106,22 +113,25 @@ TEST_F(AnalyticsStandInsTest, TheDependencyCheckSucceedsAtOnceByDefault) {
     mobile.CheckDependencies([&result](bool available) { result = available; });
     EXPECT_EQ(result, true);
     mobile.LogEvent("get_Job5_5", {});
-    mobile.LogEvent("purchase", {{"value", 4.99}, {"currency", std::string("USD")}, {"count", std::int64_t{1}}});
+    mobile.LogEvent("purchase",
+                    {{"value", 4.99}, {"currency", std::string("USD")}, {"count", std::int64_t{1}}});
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1]["parameters"], Json::array());
-    EXPECT_EQ(lines[2]["parameters"].dump(),
-              R"([{"name":"value","double":4.99},{"name":"currency","string":"USD"},{"name":"count","long":1}])");
+    EXPECT_EQ(
+        lines[2]["parameters"].dump(),
+        R"([{"name":"value","double":4.99},{"name":"currency","string":"USD"},{"name":"count","long":1}])");
 }
 
 TEST_F(AnalyticsStandInsTest, TheDependencyCheckAnswersBySettingsAfterTheirDelay) {
     std::vector<std::pair<double, std::function<void()>>> scheduled;
-    MobileAnalyticsStandIn mobile(Record,
-                                  *MakeSettings({{Settings::EnvironmentVariableFor(MobileAnalyticsStandIn::AvailableSetting), "false"},
-                                                 {Settings::EnvironmentVariableFor(MobileAnalyticsStandIn::DelaySetting), "12"}}),
-                                  [&scheduled](double seconds, std::function<void()> call) {
-                                      scheduled.emplace_back(seconds, std::move(call));
-                                  });
+    MobileAnalyticsStandIn mobile(
+        Record,
+        *MakeSettings({{Settings::EnvironmentVariableFor(MobileAnalyticsStandIn::AvailableSetting), "false"},
+                       {Settings::EnvironmentVariableFor(MobileAnalyticsStandIn::DelaySetting), "12"}}),
+        [&scheduled](double seconds, std::function<void()> call) {
+            scheduled.emplace_back(seconds, std::move(call));
+        });
     std::optional<bool> result;
     mobile.CheckDependencies([&result](bool available) { result = available; });
     EXPECT_FALSE(result);
@@ -132,7 +142,9 @@ TEST_F(AnalyticsStandInsTest, TheDependencyCheckAnswersBySettingsAfterTheirDelay
 }
 
 TEST_F(AnalyticsStandInsTest, TheSocialClientIsUpOnceStartedAndRecordsActivationsAndPurchases) {
-    SocialAppEventsStandIn social(Record, *MakeSettings({{Settings::EnvironmentVariableFor(SocialAppEventsStandIn::AppIdSetting), "1234567890"}}));
+    SocialAppEventsStandIn social(
+        Record, *MakeSettings({{Settings::EnvironmentVariableFor(SocialAppEventsStandIn::AppIdSetting),
+                                "1234567890"}}));
     EXPECT_FALSE(social.IsInitialized());
     bool told = false;
     social.Init([&told] { told = true; });

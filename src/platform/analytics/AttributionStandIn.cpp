@@ -11,7 +11,8 @@ AttributionStandIn::AttributionStandIn(std::shared_ptr<AnalyticsRecord> record, 
     }
 }
 
-void AttributionStandIn::Start(const Config& config, std::function<void(const std::string& link)> onDeferredDeepLink) {
+void AttributionStandIn::Start(const Config& config,
+                               std::function<void(const std::string& link)> onDeferredDeepLink) {
     m_Record->Write(Service, "Start",
                     {{"appToken", AnalyticsRecord::Mask(config.AppToken)},
                      {"environment", config.Environment},
@@ -40,8 +41,9 @@ void AttributionStandIn::TrackEvent(const Event& event) {
 
 void AttributionStandIn::TrackAdRevenue(std::string_view source, double revenue, std::string_view currency,
                                         std::string_view adNetwork) {
-    m_Record->Write(Service, "TrackAdRevenue",
-                    {{"source", source}, {"revenue", revenue}, {"currency", currency}, {"adNetwork", adNetwork}});
+    m_Record->Write(
+        Service, "TrackAdRevenue",
+        {{"source", source}, {"revenue", revenue}, {"currency", currency}, {"adNetwork", adNetwork}});
 }
 
 void AttributionStandIn::OpenDeepLink(std::string_view link) {

@@ -18,7 +18,8 @@ public:
 
     AttributionStandIn(std::shared_ptr<AnalyticsRecord> record, const ISettings& settings);
 
-    void Start(const Config& config, std::function<void(const std::string& link)> onDeferredDeepLink) override;
+    void Start(const Config& config,
+               std::function<void(const std::string& link)> onDeferredDeepLink) override;
     void TrackEvent(const Event& event) override;
     void TrackAdRevenue(std::string_view source, double revenue, std::string_view currency,
                         std::string_view adNetwork) override;

@@ -31,7 +31,8 @@ public:
 
     virtual ~IAttribution() = default;
     // `onDeferredDeepLink` gets the link of an install that came through one.
-    virtual void Start(const Config& config, std::function<void(const std::string& link)> onDeferredDeepLink) = 0;
+    virtual void Start(const Config& config,
+                       std::function<void(const std::string& link)> onDeferredDeepLink) = 0;
     virtual void TrackEvent(const Event& event) = 0;
     virtual void TrackAdRevenue(std::string_view source, double revenue, std::string_view currency,
                                 std::string_view adNetwork) = 0;

@@ -14,7 +14,8 @@ public:
     // Properties as given, a null value for none.
     virtual void LogEvent(std::string_view eventName, const nlohmann::ordered_json& properties) = 0;
     virtual void SetUserProperties(const nlohmann::ordered_json& properties) = 0;
-    virtual void LogRevenue(std::string_view productId, int quantity, double price, std::string_view revenueType) = 0;
+    virtual void LogRevenue(std::string_view productId, int quantity, double price,
+                            std::string_view revenueType) = 0;
     virtual void SetVerboseLogging(bool isVerboseLogging) = 0;
 };
 

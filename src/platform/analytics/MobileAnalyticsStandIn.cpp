@@ -5,8 +5,8 @@
 
 namespace platform {
 
-MobileAnalyticsStandIn::MobileAnalyticsStandIn(std::shared_ptr<AnalyticsRecord> record, const ISettings& settings,
-                                               Scheduler scheduler)
+MobileAnalyticsStandIn::MobileAnalyticsStandIn(std::shared_ptr<AnalyticsRecord> record,
+                                               const ISettings& settings, Scheduler scheduler)
     : m_Record(std::move(record)),
       m_Scheduler(std::move(scheduler)),
       m_Available(settings.GetBool(AvailableSetting, true)),

@@ -22,7 +22,8 @@ public:
     // Runs a call after that many seconds on the main thread.
     using Scheduler = std::function<void(double seconds, std::function<void()> call)>;
 
-    MobileAnalyticsStandIn(std::shared_ptr<AnalyticsRecord> record, const ISettings& settings, Scheduler scheduler);
+    MobileAnalyticsStandIn(std::shared_ptr<AnalyticsRecord> record, const ISettings& settings,
+                           Scheduler scheduler);
 
     void CheckDependencies(std::function<void(bool available)> onResult) override;
     void LogEvent(std::string_view eventName, const Parameters& parameters) override;

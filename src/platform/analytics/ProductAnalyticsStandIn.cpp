@@ -4,14 +4,16 @@
 
 namespace platform {
 
-ProductAnalyticsStandIn::ProductAnalyticsStandIn(std::shared_ptr<AnalyticsRecord> record) : m_Record(std::move(record)) {
+ProductAnalyticsStandIn::ProductAnalyticsStandIn(std::shared_ptr<AnalyticsRecord> record)
+    : m_Record(std::move(record)) {
     if (!m_Record) {
         throw std::invalid_argument("ProductAnalyticsStandIn: the record is required");
     }
 }
 
 void ProductAnalyticsStandIn::Start(std::string_view apiKey, bool trackSessionEvents) {
-    m_Record->Write(Service, "Start", {{"apiKey", AnalyticsRecord::Mask(apiKey)}, {"trackSessionEvents", trackSessionEvents}});
+    m_Record->Write(Service, "Start",
+                    {{"apiKey", AnalyticsRecord::Mask(apiKey)}, {"trackSessionEvents", trackSessionEvents}});
 }
 
 void ProductAnalyticsStandIn::LogEvent(std::string_view eventName, const nlohmann::ordered_json& properties) {
@@ -25,7 +27,10 @@ void ProductAnalyticsStandIn::SetUserProperties(const nlohmann::ordered_json& pr
 void ProductAnalyticsStandIn::LogRevenue(std::string_view productId, int quantity, double price,
                                          std::string_view revenueType) {
     m_Record->Write(Service, "LogRevenue",
-                    {{"productId", productId}, {"quantity", quantity}, {"price", price}, {"currency", "USD"},
+                    {{"productId", productId},
+                     {"quantity", quantity},
+                     {"price", price},
+                     {"currency", "USD"},
                      {"revenueType", revenueType}});
 }
 

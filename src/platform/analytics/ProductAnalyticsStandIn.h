@@ -17,7 +17,8 @@ public:
     void Start(std::string_view apiKey, bool trackSessionEvents) override;
     void LogEvent(std::string_view eventName, const nlohmann::ordered_json& properties) override;
     void SetUserProperties(const nlohmann::ordered_json& properties) override;
-    void LogRevenue(std::string_view productId, int quantity, double price, std::string_view revenueType) override;
+    void LogRevenue(std::string_view productId, int quantity, double price,
+                    std::string_view revenueType) override;
     void SetVerboseLogging(bool isVerboseLogging) override;
 
 private:

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-SocialAppEventsStandIn::SocialAppEventsStandIn(std::shared_ptr<AnalyticsRecord> record, const ISettings& settings)
+SocialAppEventsStandIn::SocialAppEventsStandIn(std::shared_ptr<AnalyticsRecord> record,
+                                               const ISettings& settings)
     : m_Record(std::move(record)), m_AppId(settings.GetString(AppIdSetting)) {
     if (!m_Record) {
         throw std::invalid_argument("SocialAppEventsStandIn: the record is required");
@@ -23,7 +24,8 @@ void SocialAppEventsStandIn::ActivateApp() {
     m_Record->Write(Service, "ActivateApp", nlohmann::ordered_json::object());
 }
 
-void SocialAppEventsStandIn::LogAppEvent(std::string_view eventName, const nlohmann::ordered_json& parameters) {
+void SocialAppEventsStandIn::LogAppEvent(std::string_view eventName,
+                                         const nlohmann::ordered_json& parameters) {
     m_Record->Write(Service, "LogAppEvent", {{"event", eventName}, {"parameters", parameters}});
 }
 

@@ -1,8 +1,14 @@
 #include "flow/install/frame/SDKInstaller.h"
 
 #include "analytics/game/AdjustReporterJobHandler.h"
-#include "analytics/purchases/PurchaseReporters.h"
-#include "analytics/purchases/RevenueReporters.h"
+#include "analytics/purchases/AdjustAccumulatedRevenueReporter.h"
+#include "analytics/purchases/AdjustPurchaseReporter.h"
+#include "analytics/purchases/AdjustRevenueReporter.h"
+#include "analytics/purchases/AmplitudePurchaseReporter.h"
+#include "analytics/purchases/FacebookAccumulatedRevenueReporter.h"
+#include "analytics/purchases/FirebaseAccumulatedRevenueReporter.h"
+#include "analytics/purchases/FirebasePurchaseReporter.h"
+#include "analytics/purchases/FirebaseRevenueReporter.h"
 #include "analytics/services/AdjustCrossPromo.h"
 #include "analytics/services/AdjustReporter.h"
 #include "analytics/services/AmplitudeReporter.h"
@@ -39,7 +45,8 @@ void BindClients(di::Container& container) {
         .AsSingle();
     container.Bind<platform::IProductAnalytics>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<platform::ProductAnalyticsStandIn>(c.Resolve<platform::AnalyticsRecord>());
+            return std::make_shared<platform::ProductAnalyticsStandIn>(
+                c.Resolve<platform::AnalyticsRecord>());
         })
         .AsSingle();
     container.Bind<platform::IMobileAnalytics>()
@@ -78,7 +85,8 @@ void BindServices(di::Container& container) {
     container.Bind<AmplitudeService>()
         .FromMethod([](di::Container& c) {
             return std::make_shared<AmplitudeService>(c.Resolve<platform::IProductAnalytics>(),
-                                                      c.TryResolve<IRegionQuery>(), c.Resolve<SdkKeys>()->AmplitudeApiKey);
+                                                      c.TryResolve<IRegionQuery>(),
+                                                      c.Resolve<SdkKeys>()->AmplitudeApiKey);
         })
         .AsSingle();
     container.Bind<IService>().To<AmplitudeService>().FromResolve();
@@ -105,7 +113,8 @@ void BindServices(di::Container& container) {
         .AsSingle();
     container.Bind<FirebaseService>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<FirebaseService>(c.Resolve<platform::IMobileAnalytics>(), c.TryResolve<Worker>(),
+            return std::make_shared<FirebaseService>(c.Resolve<platform::IMobileAnalytics>(),
+                                                     c.TryResolve<Worker>(),
                                                      FirebaseService::DefaultInitTimeout);
         })
         .AsSingle();
@@ -141,7 +150,9 @@ void BindReporters(di::Container& container) {
         .AsCached();
 
     container.Bind<AdjustRevenueReporter>()
-        .FromMethod([](di::Container& c) { return std::make_shared<AdjustRevenueReporter>(c.Resolve<AdjustService>()); })
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<AdjustRevenueReporter>(c.Resolve<AdjustService>());
+        })
         .AsSingle();
     container.Bind<Ads::IRevenueHandler>().To<AdjustRevenueReporter>().FromResolve();
     struct Scaling {
@@ -152,9 +163,9 @@ void BindReporters(di::Container& container) {
                                    Scaling{"reportRevenueX2", 2.0}, Scaling{"reportRevenueHalf", 0.5}}) {
         container.Bind<Ads::IRevenueHandler>()
             .FromMethod([scaling](di::Container& c) -> std::shared_ptr<Ads::IRevenueHandler> {
-                return std::make_shared<FirebaseRevenueReporter>(c.Resolve<EventsReporter>(),
-                                                                 std::string(FirebaseRevenueReporter::AppLovin),
-                                                                 scaling.EventName, scaling.Multiplier);
+                return std::make_shared<FirebaseRevenueReporter>(
+                    c.Resolve<EventsReporter>(), std::string(FirebaseRevenueReporter::AppLovin),
+                    scaling.EventName, scaling.Multiplier);
             })
             .AsCached();
     }
@@ -170,8 +181,8 @@ void BindReporters(di::Container& container) {
         .AsCached();
     container.Bind<Ads::IAccumulatedRevenueReporter>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::IAccumulatedRevenueReporter> {
-            return std::make_shared<AdjustAccumulatedRevenueReporter>(c.Resolve<AdjustService>(),
-                                                                      AdjustAccumulatedRevenueReporter::Tokens{});
+            return std::make_shared<AdjustAccumulatedRevenueReporter>(
+                c.Resolve<AdjustService>(), AdjustAccumulatedRevenueReporter::Tokens{});
         })
         .AsCached();
 
