@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "analytics/services/AdjustCrossPromo.h"
+#include "analytics/services/AdjustDiagnostics.h"
 #include "analytics/services/AdjustReporter.h"
+#include "analytics/services/AmplitudeDiagnostics.h"
 #include "analytics/services/AmplitudeReporter.h"
+#include "analytics/services/FacebookDiagnostics.h"
 #include "analytics/services/FacebookReporter.h"
+#include "analytics/services/FirebaseDiagnostics.h"
 #include "analytics/services/FirebaseReporter.h"
 #include "analytics/services/FirebaseUtils.h"
 #include "analytics/testing/FixedRegion.h"
@@ -282,6 +286,44 @@ TEST_F(ServicesTest, TheCrossPromotionDoesNothingBeforeTheAttributionStartsAndNe
     EXPECT_EQ(lines[0]["callbackParameters"].dump(),
               R"({"pellwick_app_id":"com.vosk.lumq","campaign":"Pellwick Cross Promo Campaign"})");
     EXPECT_EQ(lines[1]["address"], "https://store.example/store/apps/details?id=com.vosk.lumq");
+}
+
+// The development tools see each service's state and never a key in clear.
+TEST_F(ServicesTest, TheDiagnosticsShowEachServiceWithItsKeyMasked) {
+    auto settings = NoSettings();
+    auto amplitude =
+        std::make_shared<AmplitudeService>(std::make_shared<platform::ProductAnalyticsStandIn>(Record.Record),
+                                           Region(true, true), "0123456789abcdef0123456789abcdef");
+    auto firebase = std::make_shared<FirebaseService>(
+        std::make_shared<platform::MobileAnalyticsStandIn>(Record.Record, settings, nullptr), nullptr, 10);
+    auto adjust = std::make_shared<AdjustService>(
+        std::make_shared<platform::AttributionStandIn>(Record.Record, settings), "abcdef123456");
+    auto facebook = std::make_shared<FacebookService>(
+        std::make_shared<platform::SocialAppEventsStandIn>(Record.Record, settings));
+    const std::vector<std::shared_ptr<IDiagnostics>> entries{
+        std::make_shared<AmplitudeDiagnostics>(amplitude, nullptr),
+        std::make_shared<FirebaseDiagnostics>(firebase), std::make_shared<AdjustDiagnostics>(adjust),
+        std::make_shared<FacebookDiagnostics>(facebook)};
+    EXPECT_FALSE(entries[0]->IsInitialized());
+    EXPECT_EQ(entries[1]->SdkKey(), std::nullopt);  // no app while inactive
+    for (const auto& service :
+         std::vector<std::shared_ptr<ProjectUtils::IService>>{amplitude, firebase, adjust, facebook}) {
+        service->Init(Count);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : entries) {
+        names.push_back(entry->Name());
+        EXPECT_TRUE(entry->IsInitialized()) << entry->Name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Amplitude", "Firebase", "Adjust", "Facebook"}));
+    EXPECT_EQ(entries[0]->SdkKey(), "*****cdef");
+    EXPECT_EQ(entries[2]->SdkKey(), "*****3456");
+    EXPECT_EQ(entries[1]->GetLogsFilter(), "FA");
+    EXPECT_EQ(entries[3]->GetLogsFilter(), std::nullopt);
+    EXPECT_TRUE(entries[0]->IsLogsAvailable());
+    entries[1]->SetVerboseLogging(true);
+    EXPECT_EQ(Record.Lines().back().dump(),
+              R"({"service":"MobileAnalytics","call":"SetLogLevel","level":"Verbose"})");
 }
 
 }  // namespace

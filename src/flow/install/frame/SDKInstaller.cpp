@@ -10,9 +10,13 @@
 #include "analytics/purchases/FirebasePurchaseReporter.h"
 #include "analytics/purchases/FirebaseRevenueReporter.h"
 #include "analytics/services/AdjustCrossPromo.h"
+#include "analytics/services/AdjustDiagnostics.h"
 #include "analytics/services/AdjustReporter.h"
+#include "analytics/services/AmplitudeDiagnostics.h"
 #include "analytics/services/AmplitudeReporter.h"
+#include "analytics/services/FacebookDiagnostics.h"
 #include "analytics/services/FacebookReporter.h"
+#include "analytics/services/FirebaseDiagnostics.h"
 #include "analytics/services/FirebaseReporter.h"
 #include "analytics/userprops/IServiceActivity.h"
 #include "engine/routine/Routine.h"
@@ -119,6 +123,10 @@ void BindServices(di::Container& container) {
         })
         .AsSingle();
     container.Bind<IService>().To<FirebaseService>().FromResolve();
+    container.Bind<IDiagnostics>().To<AmplitudeDiagnostics>().AsSingle();
+    container.Bind<IDiagnostics>().To<FirebaseDiagnostics>().AsSingle();
+    container.Bind<IDiagnostics>().To<AdjustDiagnostics>().AsSingle();
+    container.Bind<IDiagnostics>().To<FacebookDiagnostics>().AsSingle();
 }
 
 void BindReporters(di::Container& container) {
