@@ -9,6 +9,7 @@
 #include "analytics/services/AdjustDiagnostics.h"
 #include "analytics/services/AdjustReporter.h"
 #include "analytics/services/AmplitudeDiagnostics.h"
+#include "analytics/services/ByteBrewReporter.h"
 #include "analytics/services/AmplitudeReporter.h"
 #include "analytics/services/FacebookDiagnostics.h"
 #include "analytics/services/FacebookReporter.h"
@@ -21,6 +22,7 @@
 #include "frame/Worker.h"
 #include "platform/Settings.h"
 #include "platform/analytics/AttributionStandIn.h"
+#include "platform/analytics/GameAnalyticsStandIn.h"
 #include "platform/analytics/MobileAnalyticsStandIn.h"
 #include "platform/analytics/ProductAnalyticsStandIn.h"
 #include "platform/analytics/SocialAppEventsStandIn.h"
@@ -286,6 +288,22 @@ TEST_F(ServicesTest, TheCrossPromotionDoesNothingBeforeTheAttributionStartsAndNe
     EXPECT_EQ(lines[0]["callbackParameters"].dump(),
               R"({"pellwick_app_id":"com.vosk.lumq","campaign":"Pellwick Cross Promo Campaign"})");
     EXPECT_EQ(lines[1]["address"], "https://store.example/store/apps/details?id=com.vosk.lumq");
+}
+
+TEST_F(ServicesTest, TheGameAnalyticsTakesEventsOnceItsLibraryIsUpWithTextValues) {
+    auto service = std::make_shared<ByteBrewService>(std::make_shared<platform::GameAnalyticsStandIn>(Record.Record));
+    ByteBrewReporter reporter(service);
+    reporter.LogEvent({"ByteBrew"}, "early", nullptr);
+    service->Init(Count);
+    EXPECT_EQ(Completions, 1);
+    const IReporter::Parameters parameters{{"age", std::uint32_t{3}}, {"won", true}};
+    reporter.LogEvent({"ByteBrew"}, "slots", nullptr);
+    reporter.LogEvent({"ByteBrew"}, "x2_money", &parameters);
+    const auto lines = Record.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["call"], "Initialize");
+    EXPECT_EQ(lines[1].dump(), R"({"service":"GameAnalytics","call":"NewCustomEvent","event":"slots"})");
+    EXPECT_EQ(lines[2]["parameters"].dump(), R"({"age":"3","won":"True"})");
 }
 
 // The development tools see each service's state and never a key in clear.
