@@ -6,6 +6,11 @@
 #include "analytics/userprops/UserPropsReportingTrigger.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
+#include "collections/cars/guards/HouseCollectionUnlocker.h"
+#include "collections/cars/guards/HousesUnlockRestarter.h"
+#include "collections/cars/model/CarsCollectionSaveHandler.h"
+#include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
+#include "collections/cars/upgrade/CooldownSaveHandler.h"
 #include "collections/welfare/system/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
@@ -73,7 +78,9 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, WelfareSystem::SaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCollection::CarsCollectionSaveHandler,
+            GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
+            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
             SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
@@ -82,11 +89,13 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
-        // loaded items, the mini-games the held jobs open and the slots' start bet from the loaded
-        // coins, then a cooldown that ran out meanwhile takes its item.
+        // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
+        // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
+        // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
                       Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
-                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker, SlotsIntegration::BetReseter,
+                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

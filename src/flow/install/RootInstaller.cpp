@@ -3,6 +3,7 @@
 #include "analytics/GameStatisticsInstaller.h"
 #include "analytics/StatisticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
+#include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
@@ -132,6 +133,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
+    RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
