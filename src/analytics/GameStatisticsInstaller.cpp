@@ -1,5 +1,6 @@
 #include "analytics/GameStatisticsInstaller.h"
 
+#include "analytics/collections/StatisticsCollectionHandler.h"
 #include "analytics/game/AdjustReporterJobHandler.h"
 #include "analytics/game/AppsFlyerBestBalanceReporter.h"
 #include "analytics/game/AppsFlyerReporterJobHandler.h"
@@ -58,6 +59,8 @@ void GameStatisticsInstaller::InstallBindings(di::Container& container) {
     container.Bind<ProjectUtils::ISessionHandler>().To<AppsFlyerBestBalanceReporter>().FromResolve();
     container.Bind<IQuitJobHandler>().To<QuitJobReporter>().AsSingle();
     container.Bind<JobHandlersDispatcher>().AsSingle();
+    // Among the collection's listeners it comes before those the collection binds itself.
+    container.Bind<GameCollection::ICollectionHandler>().To<StatisticsCollectionHandler>().AsSingle();
 }
 
 }  // namespace Statistics

@@ -50,6 +50,14 @@ const std::map<std::string, std::vector<std::string>> Catalogue{
     {"WinGame", {}},
     {"spaceport", {}},
     {"purchase", {"value", "currency", "product_id"}},
+    {"collectible_cars",
+     {"\xD0\xA1"
+      "ar",
+      "Type"}},
+    {"collectible_cars_sell",
+     {"\xD0\xA1"
+      "ar",
+      "Type"}},
 };
 
 // The whole game against the stand-in geo server, with the analytics stand-ins writing into the
