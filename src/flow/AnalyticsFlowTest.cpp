@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics/testing/StandInRecord.h"
+#include "collections/cars/model/CarsCollectionActivator.h"
 #include "core/items/Inventory.h"
 #include "core/welfare/WelfareGroup.h"
 #include "engine/Log.h"
@@ -246,6 +247,19 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
     ASSERT_LT(over, lines.size());
     EXPECT_EQ(lines[over]["properties"]["reason"], "Health");
     EXPECT_EQ(IndexOf(lines, "Attribution", "TrackEvent", ""), lines.size());
+}
+
+TEST_F(AnalyticsFlowTest, ACarCollectedInTheGameReachesTheServicesWithItsName) {
+    StartNewLife("US");
+    Resolve<GameCollection::CarsCollectionActivator>()->Collect("CarsCollection1",
+                                                                GameCollection::Source::Tickets);
+    const auto lines = Lines();
+    const std::size_t car = IndexOf(lines, "ProductAnalytics", "LogEvent", "collectible_cars");
+    ASSERT_LT(car, lines.size());
+    EXPECT_EQ(lines[car]["properties"].dump(),
+              "{\"\xD0\xA1"
+              "ar\":\"CarsCollection1\",\"Type\":\"default\"}");
+    EXPECT_LT(IndexOf(lines, "MobileAnalytics", "LogEvent", "collectible_cars"), lines.size());
 }
 
 }  // namespace
