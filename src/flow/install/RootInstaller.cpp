@@ -38,6 +38,12 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
+#include "rewards/animation/RewardAnimationInstaller.h"
+#include "rewards/consumers/RewardConsumerInstaller.h"
+#include "rewards/resolvers/RewardStateResolverInstaller.h"
+#include "rewards/stars/StarsDialogInstaller.h"
+#include "rewards/stars/StarsTaskInstaller.h"
+#include "rewards/texts/RewardFormatterInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/hints/PopUpHintInstaller.h"
@@ -86,6 +92,7 @@
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
 #include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
+#include "ui/rewards/RewardsListInstaller.h"
 #include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
@@ -108,6 +115,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectUtilsInstaller>(9),
     RootInstaller::Row<GameView::LoadIndicatorInstaller>(10),
     RootInstaller::Row<URLManagerInstaller>(11),
+    RootInstaller::Row<RewardSystem::StarsDialogInstaller>(12),
+    RootInstaller::Row<RewardSystem::RewardAnimationInstaller>(13),
     RootInstaller::Row<GameView::DialogPresenterInstaller>(14),
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
@@ -151,6 +160,9 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
+    RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
+    RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
+    RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
@@ -166,6 +178,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
     RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
+    RootInstaller::Row<RewardSystem::RewardsListInstaller>(109),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
@@ -182,6 +195,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
+    RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),

@@ -94,7 +94,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Settings",
                                               "Language",
                                               "Achievements",
-                                              "VizoradoMultiplier"};
+                                              "VizoradoMultiplier",
+                                              "StarsDialog"};
     EXPECT_EQ(names, expected);
 }
 
