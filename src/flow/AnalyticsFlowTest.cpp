@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <typeindex>
 #include <vector>
 
+#include "analytics/game/StatisticsGameOverHandler.h"
 #include "analytics/testing/StandInRecord.h"
 #include "collections/cars/model/CarsCollectionActivator.h"
 #include "core/items/Inventory.h"
+#include "core/loop/GameOverHandler.h"
 #include "core/welfare/WelfareGroup.h"
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
@@ -21,6 +24,7 @@
 #include "platform/analytics/AnalyticsRecord.h"
 #include "platform/testing/TempFolder.h"
 #include "standin-server/StandinServer.h"
+#include "ui/gameover/lastchance/GameOverTrigger.h"
 
 namespace ProjectUtils {
 namespace {
@@ -260,6 +264,25 @@ TEST_F(AnalyticsFlowTest, ACarCollectedInTheGameReachesTheServicesWithItsName) {
               "{\"\xD0\xA1"
               "ar\":\"CarsCollection1\",\"Type\":\"default\"}");
     EXPECT_LT(IndexOf(lines, "MobileAnalytics", "LogEvent", "collectible_cars"), lines.size());
+}
+
+// The statistics' game-over report comes after the core's handler and before the dialog's trigger.
+TEST_F(AnalyticsFlowTest, TheStatisticsGameOverHandlerStandsBetweenTheCoresAndTheTrigger) {
+    StartNewLife("US");
+    std::vector<std::type_index> order;
+    for (const auto& handler :
+         Game->Game->GetContexts().Root().ResolveAll<GameCore::GameLoop::IGameOverHandler>()) {
+        const GameCore::GameLoop::IGameOverHandler& ref = *handler;
+        order.emplace_back(typeid(ref));
+    }
+    const auto at = [&order](std::type_index type) {
+        return std::find(order.begin(), order.end(), type) - order.begin();
+    };
+    const auto statistics = at(typeid(Statistics::StatisticsGameOverHandler));
+    ASSERT_LT(statistics, static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_LT(at(typeid(GameCore::GameOverHandler)), statistics);
+    EXPECT_LT(statistics, at(typeid(GameView::GameOverTrigger)));
+    EXPECT_LT(at(typeid(GameView::GameOverTrigger)), static_cast<std::ptrdiff_t>(order.size()));
 }
 
 }  // namespace
