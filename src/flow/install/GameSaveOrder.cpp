@@ -1,5 +1,9 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "analytics/game/AppsFlyerBestBalanceReporter.h"
+#include "analytics/purchases/PurchasesStateSaveHandler.h"
+#include "analytics/purchases/ReportedPurchasesSaveHandler.h"
+#include "analytics/userprops/UserPropsReportingTrigger.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
@@ -68,7 +72,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
-            GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
+            GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
+            Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
@@ -88,9 +93,9 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
         // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      GameCore::ExperienceReportSchedulePostSaveHandler,
-                      MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
-                      SlotsIntegration::BetReseter,
+                      Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

@@ -1,12 +1,13 @@
 #include "flow/install/RootInstaller.h"
 
+#include "analytics/GameStatisticsInstaller.h"
+#include "analytics/StatisticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
 #include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
-#include "core/best/BestRecordsInstaller.h"
 #include "core/catalogue/CoreItemsInstaller.h"
 #include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
 #include "core/cooldown/ItemsCooldownConfigurator.h"
@@ -128,8 +129,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
-    // In the place of the statistics installer, which binds the best records.
-    RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
+    RootInstaller::Row<Statistics::StatisticsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<Tutorial::TutorialBaseInstaller>(35),
@@ -139,6 +139,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
