@@ -27,6 +27,12 @@
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "meta/progress/HardModeSaveHandler.h"
+#include "meta/progress/MetaQuestDispatcher.h"
+#include "meta/progress/MetaStatisticsSaveHandler.h"
+#include "meta/progress/SaveHandler.h"
+#include "meta/spaceport/SpacePortSaveHandler.h"
+#include "meta/timemachine/StateSaveHandler.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -64,13 +70,15 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
+            MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, WelfareSystem::SaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, MetaSceneIntegration::MetaStatisticsSaveHandler,
+            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
             SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
@@ -82,6 +90,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
                       GameCore::ExperienceReportSchedulePostSaveHandler,
                       MiniGames::JobMiniGamesUnlocker, SlotsIntegration::BetReseter,
+                      MetaSceneIntegration::MetaQuestDispatcher,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

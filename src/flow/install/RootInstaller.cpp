@@ -29,6 +29,11 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
+#include "meta/install/MetaGuardInstaller.h"
+#include "meta/install/MetaSceneInstaller.h"
+#include "meta/install/MetaStateInstaller.h"
+#include "meta/install/SpacePortInstaller.h"
+#include "meta/install/TimeMachineInstaller.h"
 #include "minigames/MiniGamesInstaller.h"
 #include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
@@ -38,7 +43,6 @@
 #include "online/time/ServerTimeInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
-#include "shell/hints/PopUpHintInstaller.h"
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
@@ -123,6 +127,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<Tutorial::TutorialBaseInstaller>(35),
+    RootInstaller::Row<MetaSceneIntegration::MetaStateInstaller>(36),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
     RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
@@ -130,6 +135,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
+    RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
@@ -141,13 +147,15 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::CharacterIconAtlasInstaller>(61),
     RootInstaller::Row<ItemsRequirements::RequirementsLibraryInstaller>(63),
     RootInstaller::Row<GameCore::ItemsActivationAnalyzerInstaller>(64),
-    RootInstaller::Row<GameView::PopUpHintInstaller>(65),
+    RootInstaller::Row<MetaGame::MetaGuardInstaller>(65),
+    RootInstaller::Row<TimeMachineSystem::TimeMachineInstaller>(66),
     RootInstaller::Row<NewGame::NewGameControllerInstaller>(67),
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
     RootInstaller::Row<Tutorial::TutorialInstaller>(69),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
+    RootInstaller::Row<SpacePortDialog::SpacePortInstaller>(77),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),

@@ -94,7 +94,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Settings",
                                               "Language",
                                               "Achievements",
-                                              "VizoradoMultiplier"};
+                                              "VizoradoMultiplier",
+                                              "SpacePortPreview",
+                                              "SpacePortBuild",
+                                              "SpacePortBuilding"};
     EXPECT_EQ(names, expected);
 }
 
