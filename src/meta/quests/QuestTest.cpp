@@ -1,0 +1,215 @@
+#include "meta/quests/Quest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
+#include "core/speedup/ads/SpeedUpTable.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "frame/Worker.h"
+#include "meta/activators/ActivatorsController.h"
+#include "meta/model/GradesList.h"
+#include "meta/model/MetaData.h"
+#include "meta/quests/MetaSpeedUpInfo.h"
+#include "meta/testing/RocketFakes.h"
+#include "platform/testing/LogCapture.h"
+#include "util/time/cooldown/testing/FakeServerTime.h"
+#include "util/time/testing/FakeServerTime.h"
+
+namespace Meta::RocketLogic {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+using Lines = std::vector<std::string>;
+
+const ServerCooldown::DateTime Noon = ServerCooldown::DateTime(std::chrono::seconds(1'709'294'400));
+
+// Two quests on one rocket, a driven server clock and the frames that run the countdown.
+class QuestTest : public ::testing::Test {
+protected:
+    QuestTest() {
+        engine.GetScenes().Register("Meta", [](engine::Scene&) {});
+        engine.GetScenes().Load("Meta");
+        worker = ProjectUtils::Worker::Create(engine);
+        timer = std::make_shared<ServerCooldown::RealtimeCooldown>(server, worker);
+        grades->Grades = {{"Body1", "body_1", 5, 10min}, {"Body2", "body_2", 8, 1h}, {"Fuel1", "fuel_1", 3, 0s}};
+        const QuestList quests{{{"Body", {"Body1", "Body2"}, {}}, {"FuelTank", {"Fuel1"}, {"Body"}}}};
+        data->Assign(MetaData::CreateFresh(quests));
+        body = Make(0, {grades->Grades[0], grades->Grades[1]});
+        fuel = Make(1, {grades->Grades[2]});
+        body->OnFirstBuy().Add([this] { events.push_back("first buy"); });
+        body->OnFinishSetGrade().Add([this](Quest* quest) { events.push_back("set " + quest->SelectedGrade()); });
+        body->OnServerTimeDisconnect().Add([this] { events.push_back("no time"); });
+        body->OnActivationChange().Add(
+            [this](IActivatorsBlocker*, bool active) { events.push_back(active ? "blocks" : "free"); });
+    }
+
+    std::unique_ptr<Quest> Make(std::size_t item, std::vector<GradeConfig> questGrades) {
+        QuestInfo info{server, timer, currency, nullptr, item == 0 ? bodyPart : fuelPart, std::move(questGrades),
+                       &data->GradableItems[item], panel, [this] { ++storeOpened; }, worker};
+        return std::make_unique<Quest>(std::move(info));
+    }
+
+    void Seconds(int n) {
+        for (int i = 0; i < n; ++i) {
+            server->Advance(1s);
+            engine.Tick(1.0f);
+        }
+    }
+    Lines Take() { return std::exchange(events, {}); }
+    const GradeData& Grade(std::size_t item, std::size_t grade) const { return data->GradableItems[item].Grades[grade]; }
+
+    platform::testing::LogCapture log;
+    engine::Engine engine;
+    std::shared_ptr<ServerCooldown::testing::FakeServerTime> server =
+        std::make_shared<ServerCooldown::testing::FakeServerTime>(Noon);
+    std::shared_ptr<ProjectUtils::Worker> worker;
+    std::shared_ptr<ServerCooldown::RealtimeCooldown> timer;
+    std::shared_ptr<GradesList> grades = std::make_shared<GradesList>();
+    std::shared_ptr<MetaData> data = std::make_shared<MetaData>();
+    std::shared_ptr<FakeCurrency> currency = std::make_shared<FakeCurrency>(20);
+    std::shared_ptr<FakeVisualisator> bodyPart = std::make_shared<FakeVisualisator>();
+    std::shared_ptr<FakeVisualisator> fuelPart = std::make_shared<FakeVisualisator>();
+    std::shared_ptr<FakeSelectPanel> panel = std::make_shared<FakeSelectPanel>();
+    int storeOpened = 0;
+    Lines events;
+    std::unique_ptr<Quest> body;
+    std::unique_ptr<Quest> fuel;
+};
+
+TEST_F(QuestTest, AGradeBoughtWithStarsCoolsOnServerTimeAndIsSet) {
+    body->ShowSelectPanel();
+    ASSERT_TRUE(panel->IsShown);
+    EXPECT_EQ(panel->Highlighted, "Body1");
+    ASSERT_EQ(panel->Shown.size(), 2u);
+    EXPECT_EQ(panel->Shown[1].Cooldown, 0s) << "only the fuel tank shows its cooldowns";
+    EXPECT_FALSE(panel->Shown[1].IsBought);
+
+    bodyPart->HoldAnimation = true;
+    panel->Agree.Raise("Body1");
+    EXPECT_EQ(currency->Stars, 15);
+    EXPECT_TRUE(Grade(0, 0).IsBought);
+    EXPECT_EQ(data->GradableItems[0].SelectedGrade, "Body1");
+    EXPECT_FALSE(panel->IsShown);
+    EXPECT_EQ(Take(), (Lines{"blocks", "first buy"}));
+    EXPECT_FALSE(timer->IsTimerRunning()) << "the cooldown waits for the build animation";
+    bodyPart->FinishAnimation();
+    EXPECT_TRUE(timer->IsTimerRunning());
+    EXPECT_EQ(Grade(0, 0).StartTime, Noon);
+    Seconds(9 * 60 + 59);
+    EXPECT_FALSE(Grade(0, 0).IsSetted);
+    EXPECT_EQ(bodyPart->Left, 1s);
+    Seconds(2);
+    EXPECT_TRUE(Grade(0, 0).IsSetted) << "the countdown completes at the poll after its last tick";
+    EXPECT_TRUE(body->IsCompleted());
+    EXPECT_EQ(Take(), (Lines{"set Body1", "free"}));
+    EXPECT_EQ(bodyPart->Journal, (Lines{"set Body1 built", "cooldown", "stop"}));
+}
+
+TEST_F(QuestTest, TicketsEndTheCooldownAndWhatTheyGaveIsKeptOnTheGrade) {
+    MetaSpeedUpInfo speedUp(grades, timer, data);
+    Ads::DefaultInstantSpeedUpRewardActivator tickets(
+        std::make_shared<Ads::SpeedUpTable>(Ads::SpeedUpTable::TicketsSpeedUpTable(),
+                                            Ads::SpeedUpTable::VideoSpeedUpTable()),
+        std::shared_ptr<Ads::ISpeedUpInfo>(&speedUp, [](Ads::ISpeedUpInfo*) {}));
+    body->TryToSetGrade("Body2");
+    Seconds(60);
+    EXPECT_EQ(speedUp.GetRemainAndTotalDuration("Body2"), std::make_pair(platform::TimeSpan(59min), platform::TimeSpan(1h)));
+    EXPECT_EQ(speedUp.GetRemainAndTotalDuration("Wings"), std::make_pair(platform::TimeSpan(0s), platform::TimeSpan(0s)));
+    tickets.Activate(speedUp.Location(), "Body2", true);
+    EXPECT_TRUE(Grade(0, 1).IsSetted) << "the tickets took the whole rest";
+    EXPECT_EQ(Grade(0, 1).ReducedTime, 59min);
+    EXPECT_FALSE(body->IsActiveBlocker());
+}
+
+TEST_F(QuestTest, AResumedCooldownEndsEarlierByWhatWasGrantedBefore) {
+    auto& grade = data->GradableItems[0].Grades[1];
+    grade.IsBought = true;
+    grade.StartTime = Noon - 20min;
+    grade.ReducedTime = 30min;
+    data->GradableItems[0].SelectedGrade = "Body2";
+    auto again = Make(0, {grades->Grades[0], grades->Grades[1]});
+    again->SetSelectedGrade();
+    EXPECT_EQ(currency->Stars, 20) << "a bought grade costs nothing again";
+    EXPECT_EQ(timer->TimeLeft(), 10min);
+    Seconds(601);
+    EXPECT_TRUE(grade.IsSetted);
+    EXPECT_EQ(grade.StartTime, Noon - 20min) << "the start is never moved";
+}
+
+TEST_F(QuestTest, WithoutServerTimeTheStartIsRetriedEveryTwoSecondsAndTheQuestKeepsBlocking) {
+    std::vector<std::shared_ptr<IQuestActivator>> none;
+    ActivatorsController activators(none, {std::shared_ptr<IActivatorsBlocker>(body.get(), [](auto*) {})});
+    activators.Start();
+    server->SetAvailable(false);
+    body->TryToSetGrade("Body1");
+    EXPECT_FALSE(timer->IsTimerRunning());
+    EXPECT_EQ(Take(), (Lines{"blocks", "no time", "first buy"})) << "the part shows before the first buy is told";
+    EXPECT_TRUE(log.Contains(Quest::NoServerTimeMessage));
+    Seconds(4);
+    EXPECT_EQ(Take(), (Lines{"no time", "no time"}));
+    EXPECT_FALSE(activators.IsActivatorsEnabled());
+    EXPECT_EQ(Grade(0, 0).StartTime, ServerCooldown::DateTime{}) << "not started without a clock";
+    server->SetAvailable(true);
+    Seconds(2);
+    EXPECT_TRUE(timer->IsTimerRunning());
+    EXPECT_FALSE(activators.IsActivatorsEnabled()) << "cooling still blocks";
+    Seconds(601);
+    EXPECT_TRUE(activators.IsActivatorsEnabled());
+}
+
+TEST_F(QuestTest, TooFewStarsOpenTheStoreAndChangeNothing) {
+    currency->Stars = 7;
+    body->ShowSelectPanel();
+    EXPECT_FALSE(panel->Shown[1].IsEnoughMoney);
+    EXPECT_TRUE(panel->Shown[0].IsEnoughMoney);
+    panel->Agree.Raise("Body2");
+    EXPECT_EQ(storeOpened, 1);
+    EXPECT_EQ(panel->NotEnough, 1);
+    EXPECT_TRUE(panel->IsShown) << "the panel stays";
+    EXPECT_FALSE(Grade(0, 1).IsBought);
+    EXPECT_FALSE(body->IsActiveBlocker());
+    currency->Stars = 8;
+    panel->Agree.Raise("Body2");
+    EXPECT_EQ(currency->Stars, 0) << "exactly the cost is enough";
+}
+
+TEST_F(QuestTest, ASetGradeChosenAgainChangesTheLookAtOnceAndASecondGradeBuildsNothing) {
+    body->TryToSetGrade("Body1");
+    Seconds(601);
+    Take();
+    bodyPart->Journal.clear();
+    body->TryToSetGrade("Body2");
+    EXPECT_EQ(bodyPart->Journal.front(), "set Body2") << "no build animation for an upgrade";
+    EXPECT_EQ(Take(), (Lines{"blocks"}));
+    Seconds(3601);
+    Take();
+    body->TryToSetGrade("Body1");
+    EXPECT_EQ(currency->Stars, 7);
+    EXPECT_FALSE(timer->IsTimerRunning());
+    EXPECT_EQ(Take(), (Lines{"blocks", "set Body1", "free"}));
+    EXPECT_THROW(body->TryToSetGrade("Fuel1"), std::invalid_argument);
+}
+
+TEST_F(QuestTest, AZeroCooldownIsSetAsSoonAsThePartShowsAndThePanelPreviewsAndCancels) {
+    fuel->ShowSelectPanel();
+    EXPECT_EQ(panel->Shown[0].Cooldown, 0s);
+    panel->Select.Raise("Fuel1");
+    panel->Cancel.Raise();
+    EXPECT_EQ(fuelPart->Journal, (Lines{"preview Fuel1", "return"}));
+    EXPECT_FALSE(panel->IsShown);
+    panel->Agree.Raise("Fuel1");
+    EXPECT_FALSE(Grade(1, 0).IsBought) << "a cancelled panel no longer speaks for the quest";
+    fuel->TryToSetGrade("Fuel1");
+    EXPECT_TRUE(Grade(1, 0).IsSetted);
+    EXPECT_FALSE(fuel->IsActiveBlocker());
+}
+
+}  // namespace
+}  // namespace Meta::RocketLogic
