@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SiblingOverlap.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/game/ISceneTransfer.h"
 #include "meta/model/MetaData.h"
@@ -79,6 +81,14 @@ TEST_F(MetaFlowTest, TheLockedButtonNamesTheFinalJobAndStaysInTheGameScene) {
     EXPECT_EQ(Hint(), "The spaceport opens when you become Legend of business");
     Game->Tick(PlayerDriver::SettleFrames);
     EXPECT_EQ(Game->SceneName(), "Core");
+}
+
+TEST_F(MetaFlowTest, TheButtonCoversNothingElseOnTheMainView) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const auto overlap = Testing::SiblingOverlap::Of(*button);
+    EXPECT_EQ(overlap.Covered, std::vector<std::string>{});
+    EXPECT_GE(overlap.Others, 3);
 }
 
 TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBack) {
