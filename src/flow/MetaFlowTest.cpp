@@ -17,6 +17,7 @@
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "ui/items/markers/IMarkersSet.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils {
@@ -103,8 +104,11 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     ASSERT_TRUE(Game->TickUntilScene("Core")) << "the preview's button leads back";
     Game->Tick(PlayerDriver::SettleFrames);
 
+    auto markers = Resolve<Markers::IMarkersSet>();
+    EXPECT_FALSE(markers->IsMarked("Meta"));
     Resolve<GameCore::Balance>()->Set(BigNumber(300'000'000.0));
     Resolve<MetaIntegration::StarsBalance>()->Set(25);
+    EXPECT_TRUE(markers->IsMarked("Meta")) << "the spaceport can be paid for";
     EXPECT_EQ(EnterMeta(), "SpacePortDialogPanel2");
     Player->Tap(*Game->Find(std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel2/Build"));
     Game->Tick(PlayerDriver::SettleFrames);
@@ -121,6 +125,7 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     ServerTime->Advance(24 * 3600.0);
     Game->Tick(PlayerDriver::SettleFrames);
     EXPECT_EQ(Player->TopDialog(), nullptr) << "the countdown closes when the day is over";
+    EXPECT_TRUE(markers->IsMarked("Meta")) << "the finished building waits to be confirmed";
     Back();
     EXPECT_EQ(EnterMeta(), "") << "the next visit confirms the spaceport";
     EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Built);

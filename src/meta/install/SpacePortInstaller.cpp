@@ -12,6 +12,7 @@
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "meta/spaceport/MessageBuilder.h"
+#include "meta/spaceport/MetaMarkersInfo.h"
 #include "meta/spaceport/SpacePort.h"
 #include "meta/spaceport/SpacePortBuilder.h"
 #include "meta/spaceport/SpacePortDialogTemplates.h"
@@ -85,6 +86,7 @@ void SpacePortInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     ProjectUtils::BindTemplates<SpacePortDialogTemplates>(container);
+    container.Bind<GameView::IMetaMarkersInfo>().To<MetaMarkersInfo>().AsSingle();
 }
 
 }  // namespace SpacePortDialog
