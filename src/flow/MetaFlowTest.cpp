@@ -31,7 +31,9 @@ class MetaFlowTest : public Testing::NewLifeTest {
 protected:
     static constexpr std::string_view ButtonPath = "Canvas/MainView/Content/MetaButton";
 
-    void BeforeStart() override { Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime); }
+    void BeforeStart() override {
+        Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
+    }
     void SetUp() override {
         NewLifeTest::SetUp();
         Player = std::make_unique<PlayerDriver>(*Game);
@@ -49,7 +51,9 @@ protected:
         if (!Resolve<GameView::PopUpHintManager>()->IsVisible()) {
             return {};
         }
-        return Game->Find("Canvas/HintsLayer/PopUpHint")->GetComponentInChildren<engine::widgets::Text>(true)->GetText();
+        return Game->Find("Canvas/HintsLayer/PopUpHint")
+            ->GetComponentInChildren<engine::widgets::Text>(true)
+            ->GetText();
     }
     std::string Text(std::string_view path) {
         engine::GameObject* object = Game->Find(path);
@@ -100,8 +104,13 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     EXPECT_EQ(EnterMeta(), "SpacePortDialogPanel1") << "too poor: the preview";
     const std::string preview = std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel1";
     EXPECT_NE(Text(preview + "/Message").find("20 stars"), std::string::npos) << Text(preview + "/Message");
+    Player->Tap(*Game->Find(preview + "/Build"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Idle)
+        << "building from the preview spends nothing";
+    ASSERT_NE(Player->TopDialog(), nullptr);
     Player->Tap(*Game->Find(preview + "/Cancel"));
-    ASSERT_TRUE(Game->TickUntilScene("Core")) << "the preview's button leads back";
+    ASSERT_TRUE(Game->TickUntilScene("Core")) << "its other button leads back";
     Game->Tick(PlayerDriver::SettleFrames);
 
     auto markers = Resolve<Markers::IMarkersSet>();

@@ -7,12 +7,13 @@
 #include "engine/Vector2.h"
 #include "meta/activators/BaseActivator.h"
 #include "meta/activators/IHammerCreator.h"
+#include "meta/activators/IQuestActivator.h"
 
 namespace Meta::RocketLogic {
 
 // The hammer over a part not built yet: shown while allowed, once every dependency has a bought
 // grade and the part belongs to the design shown.
-class ActivatorHammer final : public BaseActivator {
+class ActivatorHammer final : public BaseActivator, public IQuestActivator {
 public:
     ActivatorHammer(std::shared_ptr<IQuest> quest, std::vector<std::shared_ptr<const IQuest>> dependencies,
                     std::shared_ptr<const IRocketPart> part, std::shared_ptr<IHammerCreator> creator,
@@ -26,7 +27,8 @@ public:
             return;
         }
         m_IsAllowed = isAllowed;
-        if (!isAllowed || IsQuestCompleted() || !HasCompletedDependencies() || !CanBeDisplayedInCurrentDesign()) {
+        if (!isAllowed || IsQuestCompleted() || !HasCompletedDependencies() ||
+            !CanBeDisplayedInCurrentDesign()) {
             if (m_Hammer) {
                 m_Creator->Remove(*m_Hammer);
                 m_Hammer.reset();
@@ -34,7 +36,7 @@ public:
             return;
         }
         if (!m_Hammer) {
-            m_Hammer = m_Creator->Create(m_Position, [quest = m_Quest] { quest->ShowSelectPanel(); });
+            m_Hammer = m_Creator->Create(m_Position, [quest = GetQuestPtr()] { quest->ShowSelectPanel(); });
         }
     }
 

@@ -22,7 +22,8 @@ void ActivatorsController::AddBlocker(std::shared_ptr<IActivatorsBlocker> blocke
     m_Blockers.push_back(std::move(blocker));
 }
 
-void ActivatorsController::AddRangeBlockers(const std::vector<std::shared_ptr<IActivatorsBlocker>>& blockers) {
+void ActivatorsController::AddRangeBlockers(
+    const std::vector<std::shared_ptr<IActivatorsBlocker>>& blockers) {
     for (const auto& blocker : blockers) {
         AddBlocker(blocker);
     }
@@ -31,8 +32,8 @@ void ActivatorsController::AddRangeBlockers(const std::vector<std::shared_ptr<IA
 void ActivatorsController::Start() {
     m_IsStarted = true;
     for (const auto& blocker : m_Blockers) {
-        if (blocker->IsActiveBlocker() &&
-            std::find(m_ActiveBlockers.begin(), m_ActiveBlockers.end(), blocker.get()) == m_ActiveBlockers.end()) {
+        if (blocker->IsActiveBlocker() && std::find(m_ActiveBlockers.begin(), m_ActiveBlockers.end(),
+                                                    blocker.get()) == m_ActiveBlockers.end()) {
             m_ActiveBlockers.push_back(blocker.get());
         }
     }

@@ -28,8 +28,8 @@ public:
 struct Controller {
     explicit Controller(std::vector<std::shared_ptr<FakeBlocker>> list) : Blockers(std::move(list)) {
         std::vector<std::shared_ptr<IActivatorsBlocker>> blockers(Blockers.begin(), Blockers.end());
-        Target = std::make_unique<ActivatorsController>(std::vector<std::shared_ptr<IQuestActivator>>{Activator},
-                                                        blockers);
+        Target = std::make_unique<ActivatorsController>(
+            std::vector<std::shared_ptr<IQuestActivator>>{Activator}, blockers);
         Target->OnChangeActivity().Add([this](bool value) { Changes.push_back(value); });
     }
     std::vector<std::shared_ptr<FakeBlocker>> Blockers;

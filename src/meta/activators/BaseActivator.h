@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "meta/activators/IQuest.h"
-#include "meta/activators/IQuestActivator.h"
 #include "meta/activators/IRocketPart.h"
 
 namespace Meta::RocketLogic {
 
-// A quest's tap target, with the quests it depends on and, for a rocket part, the part.
-class BaseActivator : public IQuestActivator {
+// What a quest's tap target knows: the quest, the quests it depends on and, for a rocket part,
+// the part.
+class BaseActivator {
 public:
     BaseActivator(std::shared_ptr<IQuest> quest, std::vector<std::shared_ptr<const IQuest>> dependencies,
                   std::shared_ptr<const IRocketPart> part)
@@ -26,9 +26,11 @@ public:
     bool CanBeDisplayedInCurrentDesign() const { return !m_Part || m_Part->CanBeDisplayedInCurrentDesign(); }
 
 protected:
-    std::shared_ptr<IQuest> m_Quest;
+    IQuest& GetQuest() const { return *m_Quest; }
+    const std::shared_ptr<IQuest>& GetQuestPtr() const { return m_Quest; }
 
 private:
+    std::shared_ptr<IQuest> m_Quest;
     std::vector<std::shared_ptr<const IQuest>> m_Dependencies;
     std::shared_ptr<const IRocketPart> m_Part;
 };

@@ -16,14 +16,14 @@ namespace {
 using engine::GameObject;
 using Templates = MetaTemplates;
 
-
 // A look over the whole button that lets taps through.
 GameObject* Look(GameObject& button, const char* name, const char* sprite, float iconSize, bool locked) {
     GameObject* look = button.CreateChild(name);
     ScreenKit::Stretch(*look);
     ScreenKit::Icon(*look, sprite)->SetRaycastTarget(false);
     const float left = (Templates::ButtonSize - iconSize) / 2.0f;
-    ScreenKit::AddIcon(*look, "Icon", {left, left, iconSize, iconSize}, "meta_rocket")->SetRaycastTarget(false);
+    ScreenKit::AddIcon(*look, "Icon", {left, left, iconSize, iconSize}, "meta_rocket")
+        ->SetRaycastTarget(false);
     if (locked) {
         ScreenKit::AddIcon(*look, "Lock", {Templates::ButtonSize - 22.0f, 2.0f, 20.0f, 20.0f}, "item_locked")
             ->SetRaycastTarget(false);
@@ -42,8 +42,8 @@ void BuildButton(GameObject& root) {
     GameObject* available = Look(root, "Available", "meta_open", 36.0f, false);
     GameObject* locked = Look(root, "Locked", "meta_locked", 32.0f, true);
     auto* behaviour = root.AddComponent<MetaTransferBehaviour>();
-    behaviour->m_AvailableState = available;
-    behaviour->m_LockedState = locked;
+    behaviour->AvailableState = available;
+    behaviour->LockedState = locked;
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([behaviour] { behaviour->OpenMeta(); });
 }

@@ -7,8 +7,8 @@
 namespace MetaGame {
 
 // The main view's way to the rocket, in the right column of its content above the settings and
-// achievements buttons: "Prefabs/MetaButton" with its "Available" and "Locked" looks, a rocket without a label like its
-// neighbours.
+// achievements buttons: "Prefabs/MetaButton" with its "Available" and "Locked" looks, a rocket without a
+// label like its neighbours.
 struct MetaTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/MetaButton";
     static constexpr std::string_view ContentPath = "Content";

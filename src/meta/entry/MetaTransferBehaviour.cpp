@@ -6,11 +6,11 @@ namespace MetaGame {
 
 void MetaTransferBehaviour::UpdateView(bool) {
     const bool available = IsAvailable();
-    if (m_AvailableState && m_AvailableState->IsActiveSelf() != available) {
-        m_AvailableState->SetActive(available);
+    if (AvailableState && AvailableState->IsActiveSelf() != available) {
+        AvailableState->SetActive(available);
     }
-    if (m_LockedState && m_LockedState->IsActiveSelf() == available) {
-        m_LockedState->SetActive(!available);
+    if (LockedState && LockedState->IsActiveSelf() == available) {
+        LockedState->SetActive(!available);
     }
 }
 

@@ -22,18 +22,20 @@ class MetaTransferBehaviour final : public engine::Behaviour,
 public:
     static constexpr const char* GuardTag = "MetaScene";
 
-    using Inject = di::Deps<di::Optional<IMetaSceneOpener>, di::Optional<MetaGuard>,
-                            di::Optional<GameView::GuardUnlockInfo>, di::Optional<GameView::PopUpHintManager>>;
+    using Inject =
+        di::Deps<di::Optional<IMetaSceneOpener>, di::Optional<MetaGuard>,
+                 di::Optional<GameView::GuardUnlockInfo>, di::Optional<GameView::PopUpHintManager>>;
     void Init(di::Optional<IMetaSceneOpener> opener, di::Optional<MetaGuard> guard,
-              di::Optional<GameView::GuardUnlockInfo> unlockInfo, di::Optional<GameView::PopUpHintManager> hints) {
+              di::Optional<GameView::GuardUnlockInfo> unlockInfo,
+              di::Optional<GameView::PopUpHintManager> hints) {
         m_Opener = std::move(opener);
         m_Guard = std::move(guard);
         m_UnlockInfo = std::move(unlockInfo);
         m_Hints = std::move(hints);
     }
 
-    engine::GameObject* m_AvailableState = nullptr;
-    engine::GameObject* m_LockedState = nullptr;
+    engine::GameObject* AvailableState = nullptr;
+    engine::GameObject* LockedState = nullptr;
 
     // Without a guard the way counts as locked.
     bool IsAvailable() const { return m_Guard && m_Guard->IsMetaSceneAvailable(); }

@@ -19,7 +19,9 @@ public:
     MetaGuard(di::Required<const GameCore::ICoreInfo> coreInfo,
               di::Required<const ProjectUtils::GameState> gameState,
               di::Required<const SpacePortDialog::SpacePort> spacePort)
-        : m_CoreInfo(std::move(coreInfo)), m_GameState(std::move(gameState)), m_SpacePort(std::move(spacePort)) {}
+        : m_CoreInfo(std::move(coreInfo)),
+          m_GameState(std::move(gameState)),
+          m_SpacePort(std::move(spacePort)) {}
 
     bool IsMetaSceneAvailable() const {
         return m_GameState->HardMode || m_CoreInfo->IsGameCompleted() ||

@@ -21,8 +21,8 @@ public:
 TEST(MetaGuardTest, TheRocketOpensInHardModeAtTheFinalJobOrWithABuiltSpaceport) {
     auto core = std::make_shared<FakeCoreInfo>();
     auto state = std::make_shared<ProjectUtils::GameState>();
-    auto port = std::make_shared<SpacePortDialog::SpacePort>(std::make_shared<ProjectUtils::testing::FakeServerTime>(),
-                                                             std::chrono::hours(24));
+    auto port = std::make_shared<SpacePortDialog::SpacePort>(
+        std::make_shared<ProjectUtils::testing::FakeServerTime>(), std::chrono::hours(24));
     auto guard = std::make_shared<MetaGuard>(core, state, port);
     const MetaSceneGuard scene(guard);
     const StarsStoreGuard store(guard);
@@ -35,8 +35,9 @@ TEST(MetaGuardTest, TheRocketOpensInHardModeAtTheFinalJobOrWithABuiltSpaceport) 
         bool Open;
     };
     using enum SpacePortDialog::SpacePortStatus;
-    for (const Case& c : {Case{false, false, Idle, false}, Case{false, false, Building, false},
-                          Case{true, false, Idle, true}, Case{false, true, Idle, true}, Case{false, false, Built, true}}) {
+    for (const Case& c :
+         {Case{false, false, Idle, false}, Case{false, false, Building, false}, Case{true, false, Idle, true},
+          Case{false, true, Idle, true}, Case{false, false, Built, true}}) {
         state->HardMode = c.HardMode;
         core->Completed = c.Completed;
         port->Reset({c.Port, std::nullopt});

@@ -14,8 +14,8 @@
 #include "shell/guards/unlock/IGuardUnlockInfo.h"
 #include "shell/guards/unlock/JobGuardUnlockInfo.h"
 #include "shell/hints/PopUpHintInstaller.h"
-#include "shell/scene/ISceneOverlayClient.h"
 #include "shell/navigation/IMetaGuard.h"
+#include "shell/scene/ISceneOverlayClient.h"
 #include "util/localization/Localization.h"
 
 namespace MetaGame {

@@ -2,11 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
-#include "core/speedup/ads/DefaultInstantSpeedUpTicketsCostComponent.h"
-#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
-#include "core/speedup/ads/ITicketsCostComponent.h"
-#include "core/speedup/ads/SpeedUpTable.h"
 #include "currencies/stars/StarsBalance.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/game/ISceneBuilder.h"
@@ -14,6 +9,7 @@
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/IReporter.h"
 #include "frame/session/IUserPropsSource.h"
+#include "meta/install/InstantSpeedUpBindings.h"
 #include "meta/model/MetaConfigLoader.h"
 #include "meta/progress/BalanceUserPropsSource.h"
 #include "meta/progress/CurrencyController.h"
@@ -74,19 +70,22 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
 
     container.Bind<QuestList>()
         .FromMethod([](di::Container& c) {
-            return Required(MetaConfigLoader::LoadQuests(*c.Resolve<engine::Resources>()), MetaConfigLoader::QuestsPath);
+            return Required(MetaConfigLoader::LoadQuests(*c.Resolve<engine::Resources>()),
+                            MetaConfigLoader::QuestsPath);
         })
         .AsSingle();
     container.Bind<GradesList>()
         .FromMethod([](di::Container& c) {
-            return Required(MetaConfigLoader::LoadGrades(*c.Resolve<engine::Resources>()), MetaConfigLoader::GradesPath);
+            return Required(MetaConfigLoader::LoadGrades(*c.Resolve<engine::Resources>()),
+                            MetaConfigLoader::GradesPath);
         })
         .AsSingle();
 
     // The handlers are added once it exists, in binding order.
     container.Bind<MetaQuestDispatcher>()
         .FromMethod([](di::Container& c) {
-            auto dispatcher = std::make_shared<MetaQuestDispatcher>(c.Resolve<MetaGame::QuestsProgressInfo>());
+            auto dispatcher =
+                std::make_shared<MetaQuestDispatcher>(c.Resolve<MetaGame::QuestsProgressInfo>());
             for (auto& handler : c.ResolveAll<IMetaQuestHandler>()) {
                 dispatcher->AddHandler(std::move(handler));
             }
@@ -111,18 +110,7 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<ServerCooldown::RealtimeCooldown>().AsSingle();
     container.Bind<MetaSpeedUpInfo>().AsSingle();
     container.Bind<Ads::ISpeedUpInfo>().To<MetaSpeedUpInfo>().FromResolve();
-    container.Bind<Ads::IRewardedVideoRewardActivator>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::IRewardedVideoRewardActivator> {
-            return std::make_shared<Ads::DefaultInstantSpeedUpRewardActivator>(c.Resolve<Ads::SpeedUpTable>(),
-                                                                                c.Resolve<MetaSpeedUpInfo>());
-        })
-        .AsSingle();
-    container.Bind<Ads::ITicketsCostComponent>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::ITicketsCostComponent> {
-            return std::make_shared<Ads::DefaultInstantSpeedUpTicketsCostComponent>(c.Resolve<Ads::SpeedUpTable>(),
-                                                                                    c.Resolve<MetaSpeedUpInfo>());
-        })
-        .AsSingle();
+    MetaGame::BindInstantSpeedUp<MetaSpeedUpInfo>(container);
 
     // Until the rocket's own screens come, the meta scene is a plain one with its dialogs.
     container.Bind<ProjectUtils::ISceneBuilder>().To<MetaGame::MetaSceneBuilder>().AsSingle();

@@ -3,14 +3,10 @@
 #include <string>
 
 #include "core/money/Balance.h"
-#include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
-#include "core/speedup/ads/DefaultInstantSpeedUpTicketsCostComponent.h"
-#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
-#include "core/speedup/ads/ITicketsCostComponent.h"
-#include "core/speedup/ads/SpeedUpTable.h"
 #include "currencies/stars/StarsBalance.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
+#include "meta/install/InstantSpeedUpBindings.h"
 #include "meta/spaceport/MessageBuilder.h"
 #include "meta/spaceport/MetaMarkersInfo.h"
 #include "meta/spaceport/SpacePort.h"
@@ -39,33 +35,22 @@ void SpacePortInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SpacePortPurchaser>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<SpacePortPurchaser>(c.Resolve<GameCore::Balance>(),
-                                                        ProjectUtils::BigNumber(BuildCost),
-                                                        c.Resolve<MetaIntegration::StarsBalance>(), BuildStars);
+            return std::make_shared<SpacePortPurchaser>(
+                c.Resolve<GameCore::Balance>(), ProjectUtils::BigNumber(BuildCost),
+                c.Resolve<MetaIntegration::StarsBalance>(), BuildStars);
         })
         .AsSingle();
     // The tutorial's "spaceport_accept" step has no stage in this game, so only the report listens.
     container.Bind<ISpacePortHandler>().To<SpacePortStatisticsHandler>().AsSingle();
     container.Bind<SpacePortBuilder>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<SpacePortBuilder>(c.ResolveAll<ISpacePortHandler>(),
-                                                      c.Resolve<SpacePortPurchaser>(), c.Resolve<SpacePort>());
+            return std::make_shared<SpacePortBuilder>(
+                c.ResolveAll<ISpacePortHandler>(), c.Resolve<SpacePortPurchaser>(), c.Resolve<SpacePort>());
         })
         .AsSingle();
     container.Bind<TimeUtils::IServerTimeHandler>().To<SpacePortServerTimeHandler>().AsSingle();
     container.Bind<SpacePortSpeedUpInfo>().AsSingle();
-    container.Bind<Ads::IRewardedVideoRewardActivator>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::IRewardedVideoRewardActivator> {
-            return std::make_shared<Ads::DefaultInstantSpeedUpRewardActivator>(c.Resolve<Ads::SpeedUpTable>(),
-                                                                                c.Resolve<SpacePortSpeedUpInfo>());
-        })
-        .AsSingle();
-    container.Bind<Ads::ITicketsCostComponent>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::ITicketsCostComponent> {
-            return std::make_shared<Ads::DefaultInstantSpeedUpTicketsCostComponent>(c.Resolve<Ads::SpeedUpTable>(),
-                                                                                    c.Resolve<SpacePortSpeedUpInfo>());
-        })
-        .AsSingle();
+    MetaGame::BindInstantSpeedUp<SpacePortSpeedUpInfo>(container);
     container.Bind<GameTasks::ITask>().To<SpacePortTask>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SpacePortSaveHandler>().AsSingle();
     container.Bind<MessageBuilder>()

@@ -29,8 +29,8 @@ void TimeMachineInstaller::InstallBindings(di::Container& container) {
     container.Bind<TimeMachine>().AsSingle();
     container.Bind<ITimeMachineHandler>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<ITimeMachineHandler> {
-            return std::make_shared<TimeMachineGameStartHandler>(c.TryResolve<ProjectUtils::IHardModeStarter>(),
-                                                                 c.TryResolve<ProjectUtils::ISceneTransfer>());
+            return std::make_shared<TimeMachineGameStartHandler>(
+                c.TryResolve<ProjectUtils::IHardModeStarter>(), c.TryResolve<ProjectUtils::ISceneTransfer>());
         })
         .AsCached();
     container.Bind<ITimeMachineHandler>()
@@ -56,7 +56,8 @@ void TimeMachineInstaller::InstallBindings(di::Container& container) {
     if constexpr (TimeMachineCanBeActivated) {
         container.Bind<GameTasks::ITask>()
             .FromMethod([](di::Container& c) -> std::shared_ptr<GameTasks::ITask> {
-                return std::make_shared<TimeMachineTask>(c.Resolve<TimeMachine>(), c.Resolve<GameView::DialogManager>());
+                return std::make_shared<TimeMachineTask>(c.Resolve<TimeMachine>(),
+                                                         c.Resolve<GameView::DialogManager>());
             })
             .AsCached();
     }

@@ -17,7 +17,8 @@ struct GradableItemData {
 
     // The first grade of the key, or null.
     const GradeData* FindGrade(std::string_view key) const {
-        const auto it = std::find_if(Grades.begin(), Grades.end(), [key](const GradeData& g) { return g.Key == key; });
+        const auto it =
+            std::find_if(Grades.begin(), Grades.end(), [key](const GradeData& g) { return g.Key == key; });
         return it == Grades.end() ? nullptr : &*it;
     }
     GradeData* FindGrade(std::string_view key) {

@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 QuestList Quests(int count) {
     QuestList list;
     for (int i = 0; i < count; ++i) {
-        list.QuestConfigs.push_back({"Q" + std::to_string(i), {"Q" + std::to_string(i) + "a", "Q" + std::to_string(i) + "b"}, {}});
+        list.QuestConfigs.push_back(
+            {"Q" + std::to_string(i), {"Q" + std::to_string(i) + "a", "Q" + std::to_string(i) + "b"}, {}});
     }
     return list;
 }
@@ -53,8 +54,8 @@ TEST(MetaDataTest, ProgressIsTheFlooredShareOfQuestsWithABoughtGrade) {
         int Bought;
         double Percent;
     };
-    for (const Case& c : {Case{3, 0, 0}, Case{3, 1, 33}, Case{3, 2, 66}, Case{3, 3, 100}, Case{7, 3, 42},
-                          Case{0, 0, 0}}) {
+    for (const Case& c :
+         {Case{3, 0, 0}, Case{3, 1, 33}, Case{3, 2, 66}, Case{3, 3, 100}, Case{7, 3, 42}, Case{0, 0, 0}}) {
         MetaData data = MetaData::CreateFresh(Quests(c.Quests));
         for (int i = 0; i < c.Bought; ++i) {
             // Cooling still counts: bought, not set.
@@ -100,11 +101,12 @@ TEST(MetaDataTest, TheRecordIsWrittenWithItsMembersInOrderAndDatesAsIsoTexts) {
     data.GradableItems[0].SelectedGrade = "Q0a";
     data.MetaProgressPercent = 100;
     const nlohmann::ordered_json json = data;
-    EXPECT_EQ(json.dump(),
-              R"({"GradableItems":[{"Key":"Q0","SelectedGrade":"Q0a","Grades":[)"
-              R"({"Key":"Q0a","IsBought":true,"IsSetted":false,"StartTime":"2024-03-01T12:00:00.25","ReducedTime":"1.02:03:04"},)"
-              R"({"Key":"Q0b","IsBought":false,"IsSetted":false,"StartTime":"0001-01-01T00:00:00","ReducedTime":"00:00:00"}]}],)"
-              R"("MetaProgressPercent":100.0,"IsMetaCompleted":false})");
+    EXPECT_EQ(
+        json.dump(),
+        R"({"GradableItems":[{"Key":"Q0","SelectedGrade":"Q0a","Grades":[)"
+        R"({"Key":"Q0a","IsBought":true,"IsSetted":false,"StartTime":"2024-03-01T12:00:00.25","ReducedTime":"1.02:03:04"},)"
+        R"({"Key":"Q0b","IsBought":false,"IsSetted":false,"StartTime":"0001-01-01T00:00:00","ReducedTime":"00:00:00"}]}],)"
+        R"("MetaProgressPercent":100.0,"IsMetaCompleted":false})");
     const MetaData back = json.get<MetaData>();
     EXPECT_EQ(back.GradableItems[0].Grades[0].StartTime, grade.StartTime);
     EXPECT_EQ(back.GradableItems[0].Grades[0].ReducedTime, grade.ReducedTime);
@@ -112,7 +114,8 @@ TEST(MetaDataTest, TheRecordIsWrittenWithItsMembersInOrderAndDatesAsIsoTexts) {
 }
 
 TEST(MetaDataTest, ANullOrMissingSelectionIsNoSelection) {
-    for (const char* text : {R"({"Key":"A","SelectedGrade":null,"Grades":[]})", R"({"Key":"A","Grades":[]})"}) {
+    for (const char* text :
+         {R"({"Key":"A","SelectedGrade":null,"Grades":[]})", R"({"Key":"A","Grades":[]})"}) {
         EXPECT_TRUE(nlohmann::json::parse(text).get<GradableItemData>().SelectedGrade.empty()) << text;
     }
 }
@@ -126,9 +129,9 @@ TEST(MetaJsonTest, DatesAndLengthsReadBackAndUnreadableTextsAreRefused) {
         const char* Text;
         std::optional<platform::TimeSpan> Span;
     };
-    for (const Case& c : {Case{"00:05:00", 5min}, Case{"2.00:00:00", 48h}, Case{"-00:00:01", -1s},
-                          Case{"00:00:00.5", 500ms}, Case{"5 minutes", std::nullopt}, Case{"24:00:00", std::nullopt},
-                          Case{"", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"00:05:00", 5min}, Case{"2.00:00:00", 48h}, Case{"-00:00:01", -1s}, Case{"00:00:00.5", 500ms},
+          Case{"5 minutes", std::nullopt}, Case{"24:00:00", std::nullopt}, Case{"", std::nullopt}}) {
         EXPECT_EQ(MetaJson::TextToDuration(c.Text), c.Span) << c.Text;
         if (c.Span) {
             EXPECT_EQ(MetaJson::DurationToText(*c.Span), c.Text);
@@ -168,8 +171,8 @@ TEST(MetaConfigLoaderTest, TheShippedConfigurationDescribesTheWholeRocket) {
             EXPECT_LE(config->Cooldown, 24h) << grade;
         }
     }
-    for (const char* part : {"Nozzles", "Body", "Fins", "Windows", "Nose", "AstronomyCabin", "Antenna", "FuelTank",
-                             "EngineOn"}) {
+    for (const char* part : {"Nozzles", "Body", "Fins", "Windows", "Nose", "AstronomyCabin", "Antenna",
+                             "FuelTank", "EngineOn"}) {
         EXPECT_TRUE(keys.contains(part)) << part;
     }
     EXPECT_EQ(keys.size(), 9u);

@@ -126,7 +126,8 @@ std::string MetaJson::DurationToText(TimeSpan span) {
         std::snprintf(buffer, sizeof buffer, "%lld.", static_cast<long long>(days));
         text += buffer;
     }
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(totalSeconds / 3600 % 24),
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld",
+                  static_cast<long long>(totalSeconds / 3600 % 24),
                   static_cast<long long>(totalSeconds / 60 % 60), static_cast<long long>(totalSeconds % 60));
     return text + buffer + FractionText(ticks % TicksPerSecond);
 }
@@ -149,15 +150,16 @@ std::optional<TimeSpan> MetaJson::TextToDuration(std::string_view text) {
     int minutes = 0;
     int seconds = 0;
     if (!Digits(text, pos, 2, hours) || !Expect(text, pos, ':') || !Digits(text, pos, 2, minutes) ||
-        !Expect(text, pos, ':') || !Digits(text, pos, 2, seconds) || hours > 23 || minutes > 59 || seconds > 59) {
+        !Expect(text, pos, ':') || !Digits(text, pos, 2, seconds) || hours > 23 || minutes > 59 ||
+        seconds > 59) {
         return std::nullopt;
     }
     const std::int64_t fraction = Fraction(text, pos);
     if (pos != text.size()) {
         return std::nullopt;
     }
-    const TimeSpan span = std::chrono::days(days) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
-                          std::chrono::seconds(seconds) + TimeSpan(fraction);
+    const TimeSpan span = std::chrono::days(days) + std::chrono::hours(hours) +
+                          std::chrono::minutes(minutes) + std::chrono::seconds(seconds) + TimeSpan(fraction);
     return negative ? -span : span;
 }
 

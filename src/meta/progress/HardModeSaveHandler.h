@@ -13,7 +13,8 @@ namespace MetaSceneIntegration {
 
 // "HardModeMetaProgress": the rocket a series of hard-mode lives began with, written only while
 // there is one. Restarted after "MetaProgress".
-class HardModeSaveHandler final : public SaveSystem::RecordHandler<HardModeSaveHandler, Meta::RocketLogic::MetaData> {
+class HardModeSaveHandler final
+    : public SaveSystem::RecordHandler<HardModeSaveHandler, Meta::RocketLogic::MetaData> {
 public:
     static constexpr std::string_view SaveKey = "HardModeMetaProgress";
 

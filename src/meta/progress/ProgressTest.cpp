@@ -45,7 +45,8 @@ TEST(CurrencyControllerTest, OnlyStarsReallyTakenAreCountedAndEveryRealTryRefres
     CountingObserver observer;
     dispatcher->AddObserver(&observer, 0);
     auto statistics = std::make_shared<MetaStatisticsState>();
-    StatisticsCurrencyControllerDecorator stars(std::make_shared<CurrencyController>(balance, dispatcher), statistics);
+    StatisticsCurrencyControllerDecorator stars(std::make_shared<CurrencyController>(balance, dispatcher),
+                                                statistics);
     struct Case {
         std::int32_t Consume;
         std::uint32_t Balance;
@@ -53,8 +54,8 @@ TEST(CurrencyControllerTest, OnlyStarsReallyTakenAreCountedAndEveryRealTryRefres
         int Posts;
     };
     // Nothing below 1, no refresh; more than held takes nothing but refreshes.
-    for (const Case& c : {Case{0, 10, 0, 0}, Case{-3, 10, 0, 0}, Case{11, 10, 0, 1}, Case{4, 6, 4, 2},
-                          Case{6, 0, 10, 3}}) {
+    for (const Case& c :
+         {Case{0, 10, 0, 0}, Case{-3, 10, 0, 0}, Case{11, 10, 0, 1}, Case{4, 6, 4, 2}, Case{6, 0, 10, 3}}) {
         stars.Consume(c.Consume);
         EXPECT_EQ(balance->Value(), c.Balance) << c.Consume;
         EXPECT_EQ(statistics->TotalStarsSpent, c.Spent) << c.Consume;
@@ -101,7 +102,8 @@ TEST_F(NewLifeTableTest, AHardModeSeriesStartsAgainFromItsFirstRocketAndANormalL
     Buy(1);
     Restart(false);
     EXPECT_TRUE(Data->GradableItems.empty());
-    EXPECT_FALSE(SaveSystem::testing::SaveOf(Snapshot).contains("HardModeMetaProgress")) << "snapshot dropped";
+    EXPECT_FALSE(SaveSystem::testing::SaveOf(Snapshot).contains("HardModeMetaProgress"))
+        << "snapshot dropped";
     EXPECT_EQ(Spent->TotalStarsSpent, 7) << "the statistics outlive every life";
     Restart(true);
     EXPECT_TRUE(Data->GradableItems.empty()) << "a new series snapshots the empty rocket";
@@ -154,7 +156,8 @@ protected:
     std::shared_ptr<MetaData> Data = std::make_shared<MetaData>(MetaData::CreateFresh(Quests()));
     std::shared_ptr<SpacePortDialog::SpacePort> Port = std::make_shared<SpacePortDialog::SpacePort>(
         std::make_shared<ProjectUtils::testing::FakeServerTime>(), std::chrono::hours(24));
-    std::shared_ptr<MetaGame::QuestsProgressInfo> Progress = std::make_shared<MetaGame::QuestsProgressInfo>(Data, Port);
+    std::shared_ptr<MetaGame::QuestsProgressInfo> Progress =
+        std::make_shared<MetaGame::QuestsProgressInfo>(Data, Port);
     std::shared_ptr<Meta::RocketLogic::testing::RecordingQuestHandler> Handler =
         std::make_shared<Meta::RocketLogic::testing::RecordingQuestHandler>();
     std::shared_ptr<Meta::RocketLogic::testing::EventsReporter> Reporter =
@@ -168,11 +171,12 @@ TEST_F(DispatcherTest, AFirstGradeCompletesAQuestAFurtherOneRebuildsItBothReport
     Buy(1, 1);
     Dispatcher.PostFinishCooldown("Body", "Body2");
     Dispatcher.PostFinishMeta();
-    EXPECT_EQ(Handler->Events, (std::vector<std::string>{"complete Nozzles Nozzles1", "rebuild Nozzles Nozzles2",
-                                                         "complete Body Body2", "cooled Body Body2", "meta"}))
+    EXPECT_EQ(Handler->Events,
+              (std::vector<std::string>{"complete Nozzles Nozzles1", "rebuild Nozzles Nozzles2",
+                                        "complete Body Body2", "cooled Body Body2", "meta"}))
         << "a handler added twice hears once";
-    EXPECT_EQ(Reporter->Events,
-              (std::vector<std::string>{"rocket part=Part1.1", "rocket part=Part1.2", "rocket part=Part2.2", "WinGame"}));
+    EXPECT_EQ(Reporter->Events, (std::vector<std::string>{"rocket part=Part1.1", "rocket part=Part1.2",
+                                                          "rocket part=Part2.2", "WinGame"}));
 }
 
 TEST_F(DispatcherTest, UnknownQuestsAndGradesReportNothing) {

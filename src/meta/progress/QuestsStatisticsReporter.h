@@ -17,8 +17,12 @@ public:
                              std::shared_ptr<Statistics::IReporter> reporter)
         : m_Order(std::move(order)), m_Reporter(std::move(reporter)) {}
 
-    void DidComplete(std::string_view questId, std::string_view upgradeId) override { Report(questId, upgradeId); }
-    void DidRebuild(std::string_view questId, std::string_view upgradeId) override { Report(questId, upgradeId); }
+    void DidComplete(std::string_view questId, std::string_view upgradeId) override {
+        Report(questId, upgradeId);
+    }
+    void DidRebuild(std::string_view questId, std::string_view upgradeId) override {
+        Report(questId, upgradeId);
+    }
     void DidFinishCooldown(std::string_view, std::string_view) override {}
     void DidFinishMeta() override {
         if (m_Reporter) {
@@ -35,7 +39,8 @@ private:
         if (upgrade == MetaGame::QuestsOrderInfo::NotFound || !m_Reporter) {
             return;
         }
-        m_Reporter->LogEvent("rocket", {{"part", "Part" + std::to_string(quest + 1) + "." + std::to_string(upgrade + 1)}});
+        m_Reporter->LogEvent(
+            "rocket", {{"part", "Part" + std::to_string(quest + 1) + "." + std::to_string(upgrade + 1)}});
     }
 
     std::shared_ptr<const MetaGame::QuestsOrderInfo> m_Order;

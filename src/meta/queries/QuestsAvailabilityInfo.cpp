@@ -9,10 +9,11 @@ using Meta::RocketLogic::GradableItemData;
 using Meta::RocketLogic::GradeData;
 using Meta::RocketLogic::QuestConfig;
 
-QuestsAvailabilityInfo::QuestsAvailabilityInfo(di::Required<const Meta::RocketLogic::ICurrencyController> currency,
-                                               di::Required<const Meta::RocketLogic::MetaData> data,
-                                               di::Required<const Meta::RocketLogic::QuestList> quests,
-                                               di::Required<const Meta::RocketLogic::GradesList> grades)
+QuestsAvailabilityInfo::QuestsAvailabilityInfo(
+    di::Required<const Meta::RocketLogic::ICurrencyController> currency,
+    di::Required<const Meta::RocketLogic::MetaData> data,
+    di::Required<const Meta::RocketLogic::QuestList> quests,
+    di::Required<const Meta::RocketLogic::GradesList> grades)
     : m_Currency(std::move(currency)), m_Data(std::move(data)), m_Quests(quests->QuestConfigs) {
     for (const auto& grade : grades->Grades) {
         if (!m_Costs.emplace(grade.Key, grade.Cost).second) {
@@ -43,11 +44,13 @@ bool QuestsAvailabilityInfo::IsAvailable(const QuestConfig& quest) const {
 
 bool QuestsAvailabilityInfo::HasAvailableNewQuests() const {
     for (const GradableItemData& item : m_Data->GradableItems) {
-        if (std::any_of(item.Grades.begin(), item.Grades.end(), [](const GradeData& g) { return g.IsCooling(); })) {
+        if (std::any_of(item.Grades.begin(), item.Grades.end(),
+                        [](const GradeData& g) { return g.IsCooling(); })) {
             return false;
         }
     }
-    return std::any_of(m_Quests.begin(), m_Quests.end(), [this](const QuestConfig& q) { return IsAvailable(q); });
+    return std::any_of(m_Quests.begin(), m_Quests.end(),
+                       [this](const QuestConfig& q) { return IsAvailable(q); });
 }
 
 std::vector<std::string> QuestsAvailabilityInfo::GetAllAvailableNewQuests() const {

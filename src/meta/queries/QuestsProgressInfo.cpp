@@ -10,8 +10,8 @@ using Meta::RocketLogic::GradableItemData;
 using Meta::RocketLogic::GradeData;
 
 bool IsUpgradedItem(const GradableItemData& item) {
-    return item.Grades.size() > 1 &&
-           std::any_of(item.Grades.begin() + 1, item.Grades.end(), [](const GradeData& g) { return g.IsBought; });
+    return item.Grades.size() > 1 && std::any_of(item.Grades.begin() + 1, item.Grades.end(),
+                                                 [](const GradeData& g) { return g.IsBought; });
 }
 
 }  // namespace
@@ -22,8 +22,8 @@ bool QuestsProgressInfo::IsSpacePortBuilt() const {
 
 std::uint32_t QuestsProgressInfo::GetCompletedQuestsCount() const {
     const auto& items = m_Data->GradableItems;
-    return static_cast<std::uint32_t>(
-        std::count_if(items.begin(), items.end(), [](const GradableItemData& i) { return i.HasBoughtGrade(); }));
+    return static_cast<std::uint32_t>(std::count_if(
+        items.begin(), items.end(), [](const GradableItemData& i) { return i.HasBoughtGrade(); }));
 }
 
 bool QuestsProgressInfo::IsCompleted(std::string_view questId) const {
@@ -33,7 +33,8 @@ bool QuestsProgressInfo::IsCompleted(std::string_view questId) const {
 
 bool QuestsProgressInfo::IsAllQuestsCompleted() const {
     const auto& items = m_Data->GradableItems;
-    return std::all_of(items.begin(), items.end(), [](const GradableItemData& i) { return i.HasBoughtGrade(); });
+    return std::all_of(items.begin(), items.end(),
+                       [](const GradableItemData& i) { return i.HasBoughtGrade(); });
 }
 
 std::uint32_t QuestsProgressInfo::GetUpgradedQuestsCount() const {
@@ -48,15 +49,17 @@ bool QuestsProgressInfo::IsUpgraded(std::string_view questId) const {
 
 std::uint32_t QuestsProgressInfo::GetSelectedUpgradedQuestsCount() const {
     const auto& items = m_Data->GradableItems;
-    return static_cast<std::uint32_t>(std::count_if(items.begin(), items.end(), [](const GradableItemData& i) {
-        return !i.SelectedGrade.empty() && (i.Grades.empty() || i.SelectedGrade != i.Grades.front().Key);
-    }));
+    return static_cast<std::uint32_t>(
+        std::count_if(items.begin(), items.end(), [](const GradableItemData& i) {
+            return !i.SelectedGrade.empty() && (i.Grades.empty() || i.SelectedGrade != i.Grades.front().Key);
+        }));
 }
 
 bool QuestsProgressInfo::IsInCooldown() const {
     const auto& items = m_Data->GradableItems;
     return std::any_of(items.begin(), items.end(), [](const GradableItemData& i) {
-        return std::any_of(i.Grades.begin(), i.Grades.end(), [](const GradeData& g) { return g.IsCooling(); });
+        return std::any_of(i.Grades.begin(), i.Grades.end(),
+                           [](const GradeData& g) { return g.IsCooling(); });
     });
 }
 

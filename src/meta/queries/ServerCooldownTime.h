@@ -10,7 +10,8 @@ namespace MetaGame {
 // The countdowns' clock over the server clock: the UTC time without a zone, while synchronised.
 class ServerCooldownTime final : public ServerCooldown::IServerTime {
 public:
-    explicit ServerCooldownTime(std::shared_ptr<const ProjectUtils::IServerTime> time) : m_Time(std::move(time)) {}
+    explicit ServerCooldownTime(std::shared_ptr<const ProjectUtils::IServerTime> time)
+        : m_Time(std::move(time)) {}
 
     bool IsAvailable() const override { return m_Time->IsAvailable(); }
     ServerCooldown::DateTime GetCurrentDateTime() const override {

@@ -21,8 +21,8 @@ public:
     static constexpr Ads::RewardedVideoLocation MetaSpeedUp = static_cast<Ads::RewardedVideoLocation>(12);
 
     using Inject = di::Deps<GradesList, ServerCooldown::RealtimeCooldown, MetaData>;
-    MetaSpeedUpInfo(di::Required<const GradesList> grades, di::Required<ServerCooldown::RealtimeCooldown> timer,
-                    di::Required<MetaData> data)
+    MetaSpeedUpInfo(di::Required<const GradesList> grades,
+                    di::Required<ServerCooldown::RealtimeCooldown> timer, di::Required<MetaData> data)
         : m_Timer(std::move(timer)), m_Data(std::move(data)) {
         for (const GradeConfig& grade : grades->Grades) {
             m_Cooldowns.emplace(grade.Key, grade.Cooldown);

@@ -9,7 +9,7 @@
 namespace Meta::RocketLogic {
 
 Quest::Quest(QuestInfo info) : m_Info(std::move(info)) {
-    if (!m_Info.Data || !m_Info.Visualisator || !m_Info.CurrencyController || !m_Info.CooldownTimer ||
+    if (!m_Info.Meta || !m_Info.Visualisator || !m_Info.CurrencyController || !m_Info.CooldownTimer ||
         !m_Info.ServerTime) {
         throw std::invalid_argument("a quest needs its state, part, currency and clocks");
     }
@@ -27,15 +27,23 @@ Quest::~Quest() {
     }
 }
 
+GradableItemData& Quest::Data() const {
+    GradableItemData* item = m_Info.Meta->FindItem(m_Info.QuestKey);
+    if (!item) {
+        throw std::invalid_argument("the rocket has no quest " + m_Info.QuestKey);
+    }
+    return *item;
+}
+
 bool Quest::HasAnyGrade() const {
     if (!m_HasAnyGrade) {
-        m_HasAnyGrade = m_Info.Data->HasBoughtGrade();
+        m_HasAnyGrade = Data().HasBoughtGrade();
     }
     return m_HasAnyGrade;
 }
 
 GradeData& Quest::GradeOf(const std::string& key) {
-    GradeData* grade = m_Info.Data->FindGrade(key);
+    GradeData* grade = Data().FindGrade(key);
     if (!grade) {
         throw std::invalid_argument("quest " + Key() + " has no grade " + key);
     }
@@ -58,7 +66,8 @@ void Quest::AddPanelListeners() {
     }
     m_CancelListener = m_Info.SelectPanel->OnCancel().Add([this] { CancelPanel(); });
     m_SelectListener = m_Info.SelectPanel->OnSelect().Add([this](const std::string& key) { Preview(key); });
-    m_AgreeListener = m_Info.SelectPanel->OnAgree().Add([this](const std::string& key) { TryToSetGrade(key); });
+    m_AgreeListener =
+        m_Info.SelectPanel->OnAgree().Add([this](const std::string& key) { TryToSetGrade(key); });
 }
 
 void Quest::RemovePanelListeners() {
@@ -92,7 +101,7 @@ void Quest::ShowSelectPanel() {
     const std::int32_t stars = m_Info.CurrencyController->GetValue();
     const bool showCooldown = Key() == FuelTank;
     for (const GradeConfig& grade : m_Info.Grades) {
-        const GradeData* state = m_Info.Data->FindGrade(grade.Key);
+        const GradeData* state = Data().FindGrade(grade.Key);
         entries.push_back(UIGradeInfo{grade.Key, grade.ImageName, grade.Cost,
                                       showCooldown ? grade.Cooldown : platform::TimeSpan::zero(),
                                       state && state->IsBought, stars >= grade.Cost});
@@ -127,7 +136,7 @@ void Quest::TryToSetGrade(const std::string& gradeKey) {
     GradeData& grade = GradeOf(gradeKey);
     const GradeConfig& config = ConfigOf(gradeKey);
     if (grade.IsBought) {
-        m_Info.Data->SelectedGrade = gradeKey;
+        Data().SelectedGrade = gradeKey;
         if (!grade.IsSetted) {
             TryToStartCooldown(gradeKey);
         }
@@ -145,10 +154,10 @@ void Quest::TryToSetGrade(const std::string& gradeKey) {
         SetActiveBlocker(false);
         return;
     }
-    const bool hadGrade = m_Info.Data->HasBoughtGrade();
+    const bool hadGrade = Data().HasBoughtGrade();
     m_Info.CurrencyController->Consume(config.Cost);
     grade.IsBought = true;
-    m_Info.Data->SelectedGrade = gradeKey;
+    Data().SelectedGrade = gradeKey;
     if (m_Info.EventsDispatcher) {
         m_Info.EventsDispatcher->PostUpgrade(Key(), gradeKey);
     }
@@ -171,7 +180,7 @@ void Quest::Visualise(const std::string& gradeKey, bool showBuildAnimation) {
 }
 
 void Quest::TryToStartCooldown(const std::string& gradeKey) {
-    GradeData* grade = m_Info.Data->FindGrade(gradeKey);
+    GradeData* grade = Data().FindGrade(gradeKey);
     if (!grade || !grade->IsBought) {
         return;
     }
@@ -190,8 +199,8 @@ void Quest::TryToStartCooldown(const std::string& gradeKey) {
             m_Updater.emplace(m_Info.ServerTime);
         }
         const GradeConfig& config = ConfigOf(gradeKey);
-        const ServerCooldown::CooldownInfo cooldown = m_Updater->GetUpdatedCooldown(
-            {grade->StartTime, config.Cooldown, 0.0}, {grade->ReducedTime, 1});
+        const ServerCooldown::CooldownInfo cooldown =
+            m_Updater->GetUpdatedCooldown({grade->StartTime, config.Cooldown, 0.0}, {grade->ReducedTime, 1});
         if (cooldown.Cooldown > platform::TimeSpan::zero()) {
             AttachCountdown();
             m_Info.Visualisator->StartCooldown(cooldown.Cooldown, cooldown.Fill);
@@ -248,7 +257,7 @@ void Quest::DetachCountdown() {
 }
 
 void Quest::OnCooldownComplete() {
-    GradeData* grade = m_Info.Data->FindGrade(SelectedGrade());
+    GradeData* grade = Data().FindGrade(SelectedGrade());
     if (grade) {
         grade->IsSetted = true;
     }
@@ -260,7 +269,7 @@ void Quest::OnCooldownComplete() {
 }
 
 void Quest::FinishSetGrade() {
-    const GradeData* grade = m_Info.Data->FindGrade(SelectedGrade());
+    const GradeData* grade = Data().FindGrade(SelectedGrade());
     if (!grade || !grade->IsSetted) {
         return;
     }

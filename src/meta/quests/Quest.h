@@ -26,11 +26,11 @@ public:
     Quest(const Quest&) = delete;
     Quest& operator=(const Quest&) = delete;
 
-    const std::string& Key() const override { return m_Info.Data->Key; }
-    const std::string& SelectedGrade() const override { return m_Info.Data->SelectedGrade; }
+    const std::string& Key() const override { return m_Info.QuestKey; }
+    const std::string& SelectedGrade() const override { return Data().SelectedGrade; }
     IQuestVisualisator& Visualisator() const { return *m_Info.Visualisator; }
     bool HasAnyGrade() const override;
-    bool IsCompleted() const { return m_Info.Data->IsFinished(); }
+    bool IsCompleted() const { return Data().IsFinished(); }
 
     void ShowSelectPanel() override;
     void SetSelectedGrade();
@@ -42,6 +42,8 @@ public:
     ServerCooldown::Notice<>& OnServerTimeConnect() { return m_OnServerTimeConnect; }
 
 private:
+    // The record without the quest is an error (std::invalid_argument).
+    GradableItemData& Data() const;
     GradeData& GradeOf(const std::string& key);
     const GradeConfig& ConfigOf(const std::string& key) const;
     void AddPanelListeners();

@@ -2,11 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/Worker.h"
-#include "meta/model/GradableItemData.h"
 #include "meta/model/GradeConfig.h"
+#include "meta/model/MetaData.h"
 #include "meta/progress/MetaQuestDispatcher.h"
 #include "meta/quests/ICurrencyController.h"
 #include "meta/quests/IGradeSelectPanel.h"
@@ -16,7 +17,8 @@
 
 namespace Meta::RocketLogic {
 
-// Everything a quest is given. Data points into the shared rocket record.
+// Everything a quest is given. Its state is the item of its key in the shared rocket record,
+// looked up at every use: a load or the cheat panel copies a new rocket into that record.
 struct QuestInfo {
     std::shared_ptr<ServerCooldown::IServerTime> ServerTime;
     std::shared_ptr<ServerCooldown::RealtimeCooldown> CooldownTimer;
@@ -25,7 +27,8 @@ struct QuestInfo {
     std::shared_ptr<IQuestVisualisator> Visualisator;
     // In the quest's order of grade keys.
     std::vector<GradeConfig> Grades;
-    GradableItemData* Data = nullptr;
+    std::shared_ptr<MetaData> Meta;
+    std::string QuestKey;
     std::shared_ptr<IGradeSelectPanel> SelectPanel;
     // Opens the stars store.
     std::function<void()> OpenStarsStore;

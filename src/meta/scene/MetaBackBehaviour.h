@@ -14,7 +14,9 @@ namespace MetaGame {
 class MetaBackBehaviour final : public engine::Behaviour, public ProjectUtils::Injectable<MetaBackBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<ProjectUtils::ISceneTransfer>>;
-    void Init(di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer) { m_SceneTransfer = std::move(sceneTransfer); }
+    void Init(di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer) {
+        m_SceneTransfer = std::move(sceneTransfer);
+    }
 
     void Back() {
         if (m_SceneTransfer) {

@@ -33,9 +33,11 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     background->SetColour(Sky);
     background->SetRaycastTarget(false);
 
-    ScreenKit::Translate(*ScreenKit::AddLabel(*canvas, "Title", {20.0f, 90.0f, 350.0f, 60.0f}, SceneText.WithSize(36)),
-                         "GUI/MetaSceneTitle");
-    ScreenKit::AddIcon(*canvas, "Rocket", {135.0f, 260.0f, 120.0f, 120.0f}, "meta_rocket")->SetRaycastTarget(false);
+    ScreenKit::Translate(
+        *ScreenKit::AddLabel(*canvas, "Title", {20.0f, 90.0f, 350.0f, 60.0f}, SceneText.WithSize(36)),
+        "GUI/MetaSceneTitle");
+    ScreenKit::AddIcon(*canvas, "Rocket", {135.0f, 260.0f, 120.0f, 120.0f}, "meta_rocket")
+        ->SetRaycastTarget(false);
 
     engine::GameObject* back = canvas->CreateChild("BackButton");
     ScreenKit::PlaceTopLeft(*back, 16.0f, 24.0f, 56.0f, 56.0f);

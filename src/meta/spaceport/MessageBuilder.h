@@ -14,7 +14,9 @@ class MessageBuilder {
 public:
     MessageBuilder(std::shared_ptr<const LocalizationUtils::Localization> localization,
                    std::vector<std::string> formats, TextUtils::NamedArgsFormatter::Resolver arguments)
-        : m_Localization(std::move(localization)), m_Formats(std::move(formats)), m_Arguments(std::move(arguments)) {}
+        : m_Localization(std::move(localization)),
+          m_Formats(std::move(formats)),
+          m_Arguments(std::move(arguments)) {}
 
     // Empty for a step beyond the formats or a format without a text.
     std::string GetMessage(std::size_t step) const {

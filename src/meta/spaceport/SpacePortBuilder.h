@@ -14,7 +14,9 @@ class SpacePortBuilder {
 public:
     SpacePortBuilder(std::vector<std::shared_ptr<ISpacePortHandler>> handlers,
                      std::shared_ptr<SpacePortPurchaser> purchaser, std::shared_ptr<SpacePort> spacePort)
-        : m_Handlers(std::move(handlers)), m_Purchaser(std::move(purchaser)), m_SpacePort(std::move(spacePort)) {}
+        : m_Handlers(std::move(handlers)),
+          m_Purchaser(std::move(purchaser)),
+          m_SpacePort(std::move(spacePort)) {}
 
     bool IsBuildingAvailable() const {
         return m_SpacePort->GetStatus() == SpacePortStatus::Idle && m_Purchaser->IsAvailable();

@@ -19,8 +19,8 @@ void SpacePortCooldownDialogBehaviour::UpdateLabel() {
     }
     const platform::TimeSpan remain = m_SpacePort->GetRemainTime();
     std::string text = FormatRemain(remain);
-    if (m_TimerLabel && text != m_Shown) {
-        m_TimerLabel->SetText(text);
+    if (TimerLabel && text != m_Shown) {
+        TimerLabel->SetText(text);
     }
     m_Shown = std::move(text);
     if (remain <= platform::TimeSpan::zero() && m_SpacePort->IsTimerFinished()) {
@@ -39,8 +39,8 @@ void SpacePortCooldownDialogBehaviour::CloseOnce() {
         return;
     }
     m_IsClosed = true;
-    if (m_Presenter) {
-        m_Presenter->Close();
+    if (Presenter) {
+        Presenter->Close();
     }
 }
 

@@ -16,9 +16,10 @@
 namespace SpacePortDialog {
 
 // The building's countdown; it closes once, when the timer has run out on a known clock.
-class SpacePortCooldownDialogBehaviour final : public engine::Behaviour,
-                                               public ProjectUtils::IUpdateComponent,
-                                               public ProjectUtils::Injectable<SpacePortCooldownDialogBehaviour> {
+class SpacePortCooldownDialogBehaviour final
+    : public engine::Behaviour,
+      public ProjectUtils::IUpdateComponent,
+      public ProjectUtils::Injectable<SpacePortCooldownDialogBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<SpacePort>, di::Optional<ProjectUtils::ISceneTransfer>>;
     void Init(di::Optional<SpacePort> spacePort, di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer) {
@@ -26,8 +27,8 @@ public:
         m_SceneTransfer = std::move(sceneTransfer);
     }
 
-    engine::widgets::Text* m_TimerLabel = nullptr;
-    GameView::DialogPresenterBehaviour* m_Presenter = nullptr;
+    engine::widgets::Text* TimerLabel = nullptr;
+    GameView::DialogPresenterBehaviour* Presenter = nullptr;
 
     void UpdateView(bool animated) override;
     void Cancel();

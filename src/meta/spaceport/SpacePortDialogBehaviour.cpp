@@ -3,8 +3,8 @@
 namespace SpacePortDialog {
 
 void SpacePortDialogBehaviour::Start() {
-    if (m_Label) {
-        m_Label->SetText(m_Messages ? m_Messages->GetMessage(m_Step) : std::string());
+    if (Label) {
+        Label->SetText(m_Messages ? m_Messages->GetMessage(Step) : std::string());
     }
 }
 
@@ -16,8 +16,8 @@ void SpacePortDialogBehaviour::Build() {
     if (m_Builder) {
         m_Builder->StartBuilding();
     }
-    if (m_Presenter) {
-        m_Presenter->Close();
+    if (Presenter) {
+        Presenter->Close();
     }
     if (m_Dispatcher) {
         m_Dispatcher->Post();

@@ -20,8 +20,9 @@ namespace SpacePortDialog {
 class SpacePortDialogBehaviour final : public engine::Behaviour,
                                        public ProjectUtils::Injectable<SpacePortDialogBehaviour> {
 public:
-    using Inject = di::Deps<di::Optional<SpacePortBuilder>, di::Optional<MessageBuilder>,
-                            di::Optional<ProjectUtils::ISceneTransfer>, di::Optional<ProjectUtils::UpdateDispatcher>>;
+    using Inject =
+        di::Deps<di::Optional<SpacePortBuilder>, di::Optional<MessageBuilder>,
+                 di::Optional<ProjectUtils::ISceneTransfer>, di::Optional<ProjectUtils::UpdateDispatcher>>;
     void Init(di::Optional<SpacePortBuilder> builder, di::Optional<MessageBuilder> messages,
               di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer,
               di::Optional<ProjectUtils::UpdateDispatcher> dispatcher) {
@@ -31,9 +32,9 @@ public:
         m_Dispatcher = std::move(dispatcher);
     }
 
-    std::size_t m_Step = 0;
-    engine::widgets::Text* m_Label = nullptr;
-    GameView::DialogPresenterBehaviour* m_Presenter = nullptr;
+    std::size_t Step = 0;
+    engine::widgets::Text* Label = nullptr;
+    GameView::DialogPresenterBehaviour* Presenter = nullptr;
 
     // Once per dialog; spends nothing when the spaceport cannot be paid for.
     void Build();

@@ -22,8 +22,8 @@ namespace Parts = GameView::PanelParts;
 constexpr float PanelWidth = 340.0f;
 constexpr float PanelHeight = 380.0f;
 
-engine::widgets::Button* AddButton(GameObject& root, const char* name, float fromX, float toX, const char* key,
-                                   const char* sprite) {
+engine::widgets::Button* AddButton(GameObject& root, const char* name, float fromX, float toX,
+                                   const char* key, const char* sprite) {
     auto* button = Parts::AddBottomButton(root, name, fromX, toX, sprite);
     ScreenKit::Translate(*Parts::AddCaption(button->GetGameObject(), 22), key);
     return button;
@@ -35,26 +35,20 @@ void AddHeader(GameObject& root) {
         ->SetRaycastTarget(false);
 }
 
-// The preview and the offer differ in their message and in whether building is offered.
-void BuildOffer(GameObject& root, std::size_t step, bool canBuild) {
+// The preview and the offer differ in their message only: building from the preview spends
+// nothing, since the spaceport cannot be paid for yet.
+void BuildOffer(GameObject& root, std::size_t step) {
     GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {PanelWidth, PanelHeight});
     AddHeader(root);
     auto* dialog = root.AddComponent<SpacePortDialogBehaviour>();
-    dialog->m_Step = step;
-    dialog->m_Label = Parts::AddMessage(root, 96.0f, 176.0f);
-    dialog->m_Presenter = presenter;
-    if (canBuild) {
-        AddButton(root, "Cancel", 0.05f, 0.48f, "GUI/SpaceportLater", "button_secondary")->OnClick.AddListener([dialog] {
-            dialog->Cancel();
-        });
-        AddButton(root, "Build", 0.52f, 0.95f, "GUI/SpaceportBuild", "button")->OnClick.AddListener([dialog] {
-            dialog->Build();
-        });
-    } else {
-        AddButton(root, "Cancel", 0.2f, 0.8f, "GUI/Ok", "button")->OnClick.AddListener([dialog] {
-            dialog->Cancel();
-        });
-    }
+    dialog->Step = step;
+    dialog->Label = Parts::AddMessage(root, 96.0f, 176.0f);
+    dialog->Presenter = presenter;
+    AddButton(root, "Cancel", 0.05f, 0.48f, "GUI/SpaceportLater", "button_secondary")
+        ->OnClick.AddListener([dialog] { dialog->Cancel(); });
+    AddButton(root, "Build", 0.52f, 0.95f, "GUI/SpaceportBuild", "button")->OnClick.AddListener([dialog] {
+        dialog->Build();
+    });
 }
 
 void BuildCountdown(GameObject& root) {
@@ -62,20 +56,22 @@ void BuildCountdown(GameObject& root) {
     AddHeader(root);
     ScreenKit::Translate(*Parts::AddMessage(root, 160.0f, 176.0f), "GUI/SpaceportBuilding");
     auto* dialog = root.AddComponent<SpacePortCooldownDialogBehaviour>();
-    dialog->m_TimerLabel = ScreenKit::AddLabel(root, "Timer", {16.0f, 226.0f, PanelWidth - 32.0f, 48.0f},
-                                               Parts::PanelText.WithSize(36).WithWrap(false));
-    dialog->m_Presenter = presenter;
+    dialog->TimerLabel = ScreenKit::AddLabel(root, "Timer", {16.0f, 226.0f, PanelWidth - 32.0f, 48.0f},
+                                             Parts::PanelText.WithSize(36).WithWrap(false));
+    dialog->Presenter = presenter;
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
-    AddButton(root, "Cancel", 0.2f, 0.8f, "GUI/Ok", "button")->OnClick.AddListener([dialog] { dialog->Cancel(); });
+    AddButton(root, "Cancel", 0.2f, 0.8f, "GUI/Ok", "button")->OnClick.AddListener([dialog] {
+        dialog->Cancel();
+    });
 }
 
 }  // namespace
 
 void SpacePortDialogTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(SpacePortDialogNames::Preview.Path),
-                       [](GameObject& root) { BuildOffer(root, 0, false); });
+                       [](GameObject& root) { BuildOffer(root, 0); });
     templates.Register(std::string(SpacePortDialogNames::Build.Path),
-                       [](GameObject& root) { BuildOffer(root, 1, true); });
+                       [](GameObject& root) { BuildOffer(root, 1); });
     templates.Register(std::string(SpacePortDialogNames::Building.Path), &BuildCountdown);
 }
 

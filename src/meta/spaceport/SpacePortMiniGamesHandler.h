@@ -12,7 +12,8 @@ class SpacePortMiniGamesHandler final : public ISpacePortHandler {
 public:
     static constexpr const char* GameName = "TwoCardsStars";
 
-    explicit SpacePortMiniGamesHandler(std::function<void(const char*)> unlock) : m_Unlock(std::move(unlock)) {}
+    explicit SpacePortMiniGamesHandler(std::function<void(const char*)> unlock)
+        : m_Unlock(std::move(unlock)) {}
 
     void OnStartBuilding() override {}
     void OnFinishBuilding() override {

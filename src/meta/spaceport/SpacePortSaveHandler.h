@@ -31,7 +31,8 @@ SAVE_RECORD(OldSpacePortSaveState, IsSpacePortBuilt)
 
 // Keeps the spaceport under "Spaceport"; a legacy built flag under "MetaProgress" wins. Every new
 // life starts it again.
-class SpacePortSaveHandler final : public SaveSystem::RecordHandler<SpacePortSaveHandler, SpacePortSaveState> {
+class SpacePortSaveHandler final
+    : public SaveSystem::RecordHandler<SpacePortSaveHandler, SpacePortSaveState> {
 public:
     static constexpr std::string_view SaveKey = "Spaceport";
     static constexpr std::string_view LegacyKey = "MetaProgress";

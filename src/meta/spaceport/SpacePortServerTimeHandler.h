@@ -14,7 +14,8 @@ namespace SpacePortDialog {
 class SpacePortServerTimeHandler final : public TimeUtils::IServerTimeHandler {
 public:
     using Inject = di::Deps<SpacePort>;
-    explicit SpacePortServerTimeHandler(di::Required<SpacePort> spacePort) : m_SpacePort(std::move(spacePort)) {}
+    explicit SpacePortServerTimeHandler(di::Required<SpacePort> spacePort)
+        : m_SpacePort(std::move(spacePort)) {}
 
     void OnSynced(std::int64_t) override { m_SpacePort->OnTimeSynced(); }
     void OnOutOfSync() override {}

@@ -15,7 +15,8 @@ std::string_view NameOf(SpacePortStatus status) {
 }
 
 std::optional<SpacePortStatus> ParseStatus(std::string_view name) {
-    for (const SpacePortStatus status : {SpacePortStatus::Idle, SpacePortStatus::Building, SpacePortStatus::Built}) {
+    for (const SpacePortStatus status :
+         {SpacePortStatus::Idle, SpacePortStatus::Building, SpacePortStatus::Built}) {
         if (NameOf(status) == name) {
             return status;
         }

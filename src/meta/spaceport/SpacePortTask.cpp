@@ -6,7 +6,8 @@
 namespace SpacePortDialog {
 
 bool SpacePortTask::IsReady(std::string_view location) {
-    return (location == GameTasks::TasksLocation::MetaOnEnter || location == GameTasks::TasksLocation::Meta) &&
+    return (location == GameTasks::TasksLocation::MetaOnEnter ||
+            location == GameTasks::TasksLocation::Meta) &&
            !m_Builder->IsBuildingConfirmed();
 }
 

@@ -15,7 +15,8 @@ public:
     void LogEvent(std::string_view name, const Parameters& parameters) override {
         std::string line(name);
         for (const auto& [key, value] : parameters) {
-            line += " " + key + "=" + (std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "?");
+            line += " " + key + "=" +
+                    (std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "?");
         }
         Events.push_back(line);
     }

@@ -21,7 +21,9 @@ namespace Meta::RocketLogic::testing {
 // What the part was asked, one line each; completes at once unless held.
 class FakeVisualisator final : public IQuestVisualisator {
 public:
-    void SetTemporaryGrade(const std::string& key, platform::TimeSpan) override { Journal.push_back("preview " + key); }
+    void SetTemporaryGrade(const std::string& key, platform::TimeSpan) override {
+        Journal.push_back("preview " + key);
+    }
     void ReturnSelectedGrade() override { Journal.push_back("return"); }
     void SetGrade(const std::string& key, bool animation) override {
         Journal.push_back("set " + key + (animation ? " built" : ""));
@@ -131,7 +133,8 @@ public:
 
 class FakeReplacementWindow final : public IReplacementWindow {
 public:
-    void ActivateField(const std::string& quest, const std::string& grade, std::function<void()> onClick) override {
+    void ActivateField(const std::string& quest, const std::string& grade,
+                       std::function<void()> onClick) override {
         Fields[quest] = grade;
         Clicks[quest] = std::move(onClick);
     }

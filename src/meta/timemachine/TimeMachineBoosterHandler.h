@@ -12,7 +12,8 @@ namespace TimeMachineSystem {
 // Performing grants the "TimeMachine" booster for the offer's time.
 class TimeMachineBoosterHandler final : public ITimeMachineHandler {
 public:
-    TimeMachineBoosterHandler(std::shared_ptr<GameBoosters::BoosterManager> boosters, platform::TimeSpan duration)
+    TimeMachineBoosterHandler(std::shared_ptr<GameBoosters::BoosterManager> boosters,
+                              platform::TimeSpan duration)
         : m_Boosters(std::move(boosters)), m_Duration(duration) {}
 
     void OnPerformed() override {

@@ -13,12 +13,14 @@ namespace TimeMachineSystem {
 // Ends the offer once its booster is neither running nor paused (a clock not known yet pauses it).
 class TimeMachineFinishTask final : public ProjectUtils::ITicker {
 public:
-    TimeMachineFinishTask(std::shared_ptr<TimeMachine> machine, std::shared_ptr<const GameBoosters::BoosterManager> boosters,
+    TimeMachineFinishTask(std::shared_ptr<TimeMachine> machine,
+                          std::shared_ptr<const GameBoosters::BoosterManager> boosters,
                           std::shared_ptr<const ProjectUtils::ServiceManager> services)
         : m_Machine(std::move(machine)), m_Boosters(std::move(boosters)), m_Services(std::move(services)) {}
 
     void Tick(float) override {
-        if (m_Machine->WasPerformed() && !m_Machine->WasFinished() && (!m_Services || m_Services->IsInitialized()) &&
+        if (m_Machine->WasPerformed() && !m_Machine->WasFinished() &&
+            (!m_Services || m_Services->IsInitialized()) &&
             !m_Boosters->IsActiveOrPaused(GameBoosters::BoosterNames::TimeMachine)) {
             m_Machine->Finish();
         }

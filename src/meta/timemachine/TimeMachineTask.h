@@ -22,7 +22,8 @@ public:
     int Priority() const override { return 0; }
     bool DoNotRemove() const override { return true; }
     bool IsReady(std::string_view location) override {
-        return (location == GameTasks::TasksLocation::Main || location == GameTasks::TasksLocation::MainOnEnter) &&
+        return (location == GameTasks::TasksLocation::Main ||
+                location == GameTasks::TasksLocation::MainOnEnter) &&
                m_Machine->CouldBePerformed();
     }
     void Start(std::string_view) override {

@@ -40,64 +40,70 @@ protected:
         dispatcher->AddHandler(std::make_shared<TimeMachineGameStartHandler>(starter, starter));
         dispatcher->AddHandler(std::make_shared<TimeMachineBoosterHandler>(boosters, 2h));
         dispatcher->AddHandler(std::make_shared<TimeMachineStatisticsHandler>(reporter));
-        port->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
+        Port->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
     }
 
-    std::shared_ptr<ProjectUtils::testing::FakeServerTime> clock = std::make_shared<ProjectUtils::testing::FakeServerTime>();
-    std::shared_ptr<SpacePortDialog::SpacePort> port = std::make_shared<SpacePortDialog::SpacePort>(clock, 24h);
-    std::shared_ptr<GameBoosters::BoosterManager> boosters = std::make_shared<GameBoosters::BoosterManager>(clock);
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> clock =
+        std::make_shared<ProjectUtils::testing::FakeServerTime>();
+    std::shared_ptr<SpacePortDialog::SpacePort> Port =
+        std::make_shared<SpacePortDialog::SpacePort>(clock, 24h);
+    std::shared_ptr<GameBoosters::BoosterManager> boosters =
+        std::make_shared<GameBoosters::BoosterManager>(clock);
     std::shared_ptr<RecordingStarter> starter = std::make_shared<RecordingStarter>();
     std::shared_ptr<Meta::RocketLogic::testing::EventsReporter> reporter =
         std::make_shared<Meta::RocketLogic::testing::EventsReporter>();
     std::shared_ptr<TimeMachineDispatcher> dispatcher = std::make_shared<TimeMachineDispatcher>();
-    std::shared_ptr<TimeMachine> machine = std::make_shared<TimeMachine>(port, dispatcher);
-    TimeMachineFinishTask finish{machine, boosters, nullptr};
+    std::shared_ptr<TimeMachine> Machine = std::make_shared<TimeMachine>(Port, dispatcher);
+    TimeMachineFinishTask Finish{Machine, boosters, nullptr};
 };
 
 TEST_F(TimeMachineTest, PerformingTwiceGrantsTheBoosterOnceAndActivationGoesBackInTime) {
-    EXPECT_TRUE(machine->CouldBePerformed());
-    machine->Perform();
+    EXPECT_TRUE(Machine->CouldBePerformed());
+    Machine->Perform();
     clock->Advance(1h);
-    machine->Perform();
+    Machine->Perform();
     EXPECT_EQ(boosters->GetTimeRemain(BoosterNames::TimeMachine), 1h);
-    EXPECT_FALSE(machine->CouldBePerformed());
-    machine->Activate();
-    machine->Activate();
+    EXPECT_FALSE(Machine->CouldBePerformed());
+    Machine->Activate();
+    Machine->Activate();
     EXPECT_EQ(starter->Calls, (Names{"hard mode", "game scene"}));
     EXPECT_EQ(reporter->Events, Names{"hard_mode status=backintime"});
 }
 
 TEST_F(TimeMachineTest, TheOfferEndsWhenItsBoosterRunsOutButNotWhileTheClockIsUnknown) {
-    finish.Tick(0.1f);
-    EXPECT_FALSE(machine->WasFinished()) << "not performed yet";
-    machine->Perform();
+    Finish.Tick(0.1f);
+    EXPECT_FALSE(Machine->WasFinished()) << "not performed yet";
+    Machine->Perform();
     clock->Advance(3h);
     clock->SetAvailable(false);
-    finish.Tick(0.1f);
-    EXPECT_FALSE(machine->WasFinished()) << "a booster without a clock counts as paused";
+    Finish.Tick(0.1f);
+    EXPECT_FALSE(Machine->WasFinished()) << "a booster without a clock counts as paused";
     clock->SetAvailable(true);
-    finish.Tick(0.1f);
-    EXPECT_TRUE(machine->WasFinished());
+    Finish.Tick(0.1f);
+    EXPECT_TRUE(Machine->WasFinished());
     EXPECT_EQ(reporter->Events, Names{"hard_mode status=stay"});
-    machine->Activate();
+    Machine->Activate();
     EXPECT_TRUE(starter->Calls.empty()) << "activating after the end does nothing";
 }
 
 TEST_F(TimeMachineTest, ItsStateIsKeptByHardModeLivesOnlyAndAFinishWithoutPerformingIsNotLoaded) {
-    StateSaveHandler handler(machine);
-    machine->Perform();
+    StateSaveHandler handler(Machine);
+    Machine->Perform();
     SaveSystem::RestartSettings hard;
     hard.HardMode = true;
     handler.Restart(hard);
-    EXPECT_TRUE(machine->WasPerformed());
+    EXPECT_TRUE(Machine->WasPerformed());
     handler.Restart({});
-    EXPECT_FALSE(machine->WasPerformed());
-    SaveSystem::testing::LoadInto(handler, SaveSystem::Json::parse(R"({"TimeMachine":{"WasPerformed":false,"WasFinished":true}})"));
-    EXPECT_FALSE(machine->WasPerformed());
-    EXPECT_FALSE(machine->WasFinished());
-    SaveSystem::testing::LoadInto(handler, SaveSystem::Json::parse(R"({"TimeMachine":{"WasPerformed":true,"WasFinished":true}})"));
-    EXPECT_TRUE(machine->WasFinished());
-    EXPECT_EQ(SaveSystem::testing::SaveOf(handler)["TimeMachine"], SaveSystem::Json::parse(R"({"WasPerformed":true,"WasFinished":true})"));
+    EXPECT_FALSE(Machine->WasPerformed());
+    SaveSystem::testing::LoadInto(
+        handler, SaveSystem::Json::parse(R"({"TimeMachine":{"WasPerformed":false,"WasFinished":true}})"));
+    EXPECT_FALSE(Machine->WasPerformed());
+    EXPECT_FALSE(Machine->WasFinished());
+    SaveSystem::testing::LoadInto(
+        handler, SaveSystem::Json::parse(R"({"TimeMachine":{"WasPerformed":true,"WasFinished":true}})"));
+    EXPECT_TRUE(Machine->WasFinished());
+    EXPECT_EQ(SaveSystem::testing::SaveOf(handler)["TimeMachine"],
+              SaveSystem::Json::parse(R"({"WasPerformed":true,"WasFinished":true})"));
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
                                                       context.Resolve<ItemsCooldown::CooldownInfo>(),
                                                       context.Resolve<ItemsCooldown::Cooldown>()),
         RequirementGuardedNames()));
-    aggregate->Add(std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
+    aggregate->Add(
+        std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
     // Goals, house collection, pets, bank, businesses and wishes add their sets here, in that
     // order, once they exist.
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),

@@ -33,8 +33,7 @@ TEST(MetaMarkersSetTest, TheSpaceportLightsTheMarkerUntilItStandsThenTheNewQuest
         info->Finished = c.Finished;
         info->Confirmed = c.Confirmed;
         info->NewQuests = c.NewQuests;
-        EXPECT_EQ(set.IsMarked("Meta"), c.Marked)
-            << c.Available << c.Finished << c.Confirmed << c.NewQuests;
+        EXPECT_EQ(set.IsMarked("Meta"), c.Marked) << c.Available << c.Finished << c.Confirmed << c.NewQuests;
         EXPECT_FALSE(set.IsMarked("Job"));
     }
     EXPECT_FALSE(MetaMarkersSet("Meta", nullptr).IsMarked("Meta")) << "no rocket, no marker";
