@@ -2,6 +2,11 @@
 
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
+#include "collections/cars/guards/HouseCollectionUnlocker.h"
+#include "collections/cars/guards/HousesUnlockRestarter.h"
+#include "collections/cars/model/CarsCollectionSaveHandler.h"
+#include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
+#include "collections/cars/upgrade/CooldownSaveHandler.h"
 #include "collections/welfare/system/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
@@ -77,8 +82,9 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
-            MetaSceneIntegration::MetaStatisticsSaveHandler,
-            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
+            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
+            GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
+            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
             SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
@@ -87,12 +93,13 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
-        // loaded items, the mini-games the held jobs open and the slots' start bet from the loaded
-        // coins, then a cooldown that ran out meanwhile takes its item.
+        // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
+        // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
+        // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
                       GameCore::ExperienceReportSchedulePostSaveHandler,
-                      MiniGames::JobMiniGamesUnlocker, SlotsIntegration::BetReseter,
-                      MetaSceneIntegration::MetaQuestDispatcher,
+                      MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
+                      SlotsIntegration::BetReseter, MetaSceneIntegration::MetaQuestDispatcher,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

@@ -1,6 +1,7 @@
 #include "flow/install/RootInstaller.h"
 
 #include "boosters/GameBoostersInstaller.h"
+#include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
@@ -41,6 +42,12 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
+#include "rewards/animation/RewardAnimationInstaller.h"
+#include "rewards/consumers/RewardConsumerInstaller.h"
+#include "rewards/resolvers/RewardStateResolverInstaller.h"
+#include "rewards/stars/StarsDialogInstaller.h"
+#include "rewards/stars/StarsTaskInstaller.h"
+#include "rewards/texts/RewardFormatterInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/navigation/ToggleGroupInstaller.h"
@@ -88,6 +95,7 @@
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
 #include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
+#include "ui/rewards/RewardsListInstaller.h"
 #include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
@@ -110,6 +118,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectUtilsInstaller>(9),
     RootInstaller::Row<GameView::LoadIndicatorInstaller>(10),
     RootInstaller::Row<URLManagerInstaller>(11),
+    RootInstaller::Row<RewardSystem::StarsDialogInstaller>(12),
+    RootInstaller::Row<RewardSystem::RewardAnimationInstaller>(13),
     RootInstaller::Row<GameView::DialogPresenterInstaller>(14),
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
@@ -137,6 +147,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
+    RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
@@ -156,6 +167,9 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
     RootInstaller::Row<SpacePortDialog::SpacePortInstaller>(77),
+    RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
+    RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
+    RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
@@ -171,6 +185,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
     RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
+    RootInstaller::Row<RewardSystem::RewardsListInstaller>(109),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
@@ -187,6 +202,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
+    RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),

@@ -95,6 +95,7 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Language",
                                               "Achievements",
                                               "VizoradoMultiplier",
+                                              "StarsDialog",
                                               "SpacePortPreview",
                                               "SpacePortBuild",
                                               "SpacePortBuilding"};
