@@ -15,6 +15,8 @@
 #include "meta/spaceport/SpacePortSpeedUpInfo.h"
 #include "meta/spaceport/SpacePortStatisticsHandler.h"
 #include "meta/spaceport/SpacePortTask.h"
+#include "meta/spaceport/SpacePortMiniGamesHandler.h"
+#include "meta/testing/DialogFakes.h"
 #include "meta/testing/EventsReporter.h"
 #include "platform/testing/LogCapture.h"
 #include "util/time/testing/FakeServerTime.h"
@@ -25,25 +27,8 @@ namespace {
 using namespace std::chrono_literals;
 using Names = std::vector<std::string>;
 
-class NamesFactory final : public GameView::DialogManager::IDialogFactory {
-public:
-    engine::GameObject* Create(std::string_view name) override {
-        Opened.emplace_back(name);
-        return nullptr;
-    }
-    Names Opened;
-};
-
-class IdlePresenter final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, GameView::StartInstruction) override {}
-    void Push(engine::GameObject*, GameView::StartInstruction) override {}
-    void Close() override {}
-    void Clear() override {}
-};
+using Meta::RocketLogic::testing::IdlePresenter;
+using Meta::RocketLogic::testing::NamesFactory;
 
 class SpacePortTest : public ::testing::Test {
 protected:
@@ -170,6 +155,15 @@ TEST(SpacePortCountdownTest, TheTimerReadsHoursMinutesAndSeconds) {
     EXPECT_EQ(SpacePortCooldownDialogBehaviour::FormatRemain(30h), "30:00:00");
     EXPECT_THROW(SpacePort(std::make_shared<ProjectUtils::testing::FakeServerTime>(), 0s),
                  std::invalid_argument);
+}
+
+TEST(SpacePortMiniGamesHandlerTest, TheConfirmedSpaceportOpensTheStarsTwoCardsGame) {
+    Names unlocked;
+    SpacePortMiniGamesHandler handler([&unlocked](const char* game) { unlocked.emplace_back(game); });
+    handler.OnStartBuilding();
+    EXPECT_TRUE(unlocked.empty());
+    handler.OnFinishBuilding();
+    EXPECT_EQ(unlocked, Names{"TwoCardsStars"});
 }
 
 }  // namespace

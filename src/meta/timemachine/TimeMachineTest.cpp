@@ -10,12 +10,14 @@
 #include "boosters/model/BoosterManager.h"
 #include "boosters/model/BoosterNames.h"
 #include "frame/save/testing/SaveTesting.h"
+#include "meta/testing/DialogFakes.h"
 #include "meta/testing/EventsReporter.h"
 #include "meta/timemachine/StateSaveHandler.h"
 #include "meta/timemachine/TimeMachineBoosterHandler.h"
 #include "meta/timemachine/TimeMachineFinishTask.h"
 #include "meta/timemachine/TimeMachineGameStartHandler.h"
 #include "meta/timemachine/TimeMachineStatisticsHandler.h"
+#include "meta/timemachine/TimeMachineTask.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace TimeMachineSystem {
@@ -104,6 +106,22 @@ TEST_F(TimeMachineTest, ItsStateIsKeptByHardModeLivesOnlyAndAFinishWithoutPerfor
     EXPECT_TRUE(Machine->WasFinished());
     EXPECT_EQ(SaveSystem::testing::SaveOf(handler)["TimeMachine"],
               SaveSystem::Json::parse(R"({"WasPerformed":true,"WasFinished":true})"));
+}
+
+TEST_F(TimeMachineTest, TheOfferWaitsForTheBuiltSpaceportOnTheMainScreenAndPerformsOnce) {
+    auto factory = std::make_shared<Meta::RocketLogic::testing::NamesFactory>();
+    TimeMachineTask task(Machine, std::make_shared<GameView::DialogManager>(
+                                      std::make_shared<Meta::RocketLogic::testing::IdlePresenter>(), factory));
+    EXPECT_FALSE(task.IsReady("Meta"));
+    Port->Reset({SpacePortDialog::SpacePortStatus::Building, std::nullopt});
+    EXPECT_FALSE(task.IsReady("Main"));
+    Port->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
+    ASSERT_TRUE(task.IsReady("MainOnEnter"));
+    task.Start("MainOnEnter");
+    EXPECT_EQ(factory->Opened, Names{"TimeMachinePreview"});
+    EXPECT_TRUE(Machine->WasPerformed());
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.IsReady("Main")) << "performed once";
 }
 
 }  // namespace
