@@ -125,19 +125,26 @@ TEST_F(QuestTest, AGradeBoughtWithStarsCoolsOnServerTimeAndIsSet) {
     EXPECT_EQ(BodyPart->Journal, (Lines{"set Body1 built", "cooldown", "stop"}));
 }
 
-TEST_F(QuestTest, TicketsEndTheCooldownAndWhatTheyGaveIsKeptOnTheGrade) {
+TEST_F(QuestTest, AVideoShortensTheCooldownTicketsEndItAndWhatTheyGaveIsKeptOnTheGrade) {
     MetaSpeedUpInfo speedUp(Grades, Timer, Data);
-    Ads::DefaultInstantSpeedUpRewardActivator tickets(
-        std::make_shared<Ads::SpeedUpTable>(Ads::SpeedUpTable::TicketsSpeedUpTable(),
-                                            Ads::SpeedUpTable::VideoSpeedUpTable()),
-        std::shared_ptr<Ads::ISpeedUpInfo>(&speedUp, [](Ads::ISpeedUpInfo*) {}));
+    const auto table = std::make_shared<Ads::SpeedUpTable>(Ads::SpeedUpTable::TicketsSpeedUpTable(),
+                                                           Ads::SpeedUpTable::VideoSpeedUpTable());
+    Ads::DefaultInstantSpeedUpRewardActivator reward(
+        table, std::shared_ptr<Ads::ISpeedUpInfo>(&speedUp, [](auto*) {}));
     Body->TryToSetGrade("Body2");
     Seconds(60);
     EXPECT_EQ(speedUp.GetRemainAndTotalDuration("Body2"),
               std::make_pair(platform::TimeSpan(59min), platform::TimeSpan(1h)));
     EXPECT_EQ(speedUp.GetRemainAndTotalDuration("Wings"),
               std::make_pair(platform::TimeSpan(0s), platform::TimeSpan(0s)));
-    tickets.Activate(speedUp.Location(), "Body2", true);
+    const platform::TimeSpan step = table->GetSpeedUpForVideo(1h);
+    ASSERT_GT(step, 0s);
+    ASSERT_LT(step, 59min);
+    reward.Activate(speedUp.Location(), "Body2", false);
+    EXPECT_EQ(Grade(0, 1).ReducedTime, step) << "a video takes its step for the grade's whole length";
+    EXPECT_EQ(Timer->TimeLeft(), 59min - step);
+    EXPECT_FALSE(Grade(0, 1).IsSetted);
+    reward.Activate(speedUp.Location(), "Body2", true);
     EXPECT_TRUE(Grade(0, 1).IsSetted) << "the tickets took the whole rest";
     EXPECT_EQ(Grade(0, 1).ReducedTime, 59min);
     EXPECT_FALSE(Body->IsActiveBlocker());

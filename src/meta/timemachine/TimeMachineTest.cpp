@@ -110,8 +110,9 @@ TEST_F(TimeMachineTest, ItsStateIsKeptByHardModeLivesOnlyAndAFinishWithoutPerfor
 
 TEST_F(TimeMachineTest, TheOfferWaitsForTheBuiltSpaceportOnTheMainScreenAndPerformsOnce) {
     auto factory = std::make_shared<Meta::RocketLogic::testing::NamesFactory>();
-    TimeMachineTask task(Machine, std::make_shared<GameView::DialogManager>(
-                                      std::make_shared<Meta::RocketLogic::testing::IdlePresenter>(), factory));
+    TimeMachineTask task(Machine,
+                         std::make_shared<GameView::DialogManager>(
+                             std::make_shared<Meta::RocketLogic::testing::IdlePresenter>(), factory));
     EXPECT_FALSE(task.IsReady("Meta"));
     Port->Reset({SpacePortDialog::SpacePortStatus::Building, std::nullopt});
     EXPECT_FALSE(task.IsReady("Main"));
