@@ -36,6 +36,12 @@
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "meta/progress/HardModeSaveHandler.h"
+#include "meta/progress/MetaQuestDispatcher.h"
+#include "meta/progress/MetaStatisticsSaveHandler.h"
+#include "meta/progress/SaveHandler.h"
+#include "meta/spaceport/SpacePortSaveHandler.h"
+#include "meta/timemachine/StateSaveHandler.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -74,15 +80,18 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
+            MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
+            MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCollection::CarsCollectionSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
             GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler,
+            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
             SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
@@ -96,6 +105,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
                       Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
                       Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
                       GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+                      MetaSceneIntegration::MetaQuestDispatcher,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }
