@@ -21,10 +21,13 @@ public:
             line += " " + key + "=";
             std::visit(
                 [&line](const auto& v) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::string>) {
                         line += v;
-                    } else {
+                    } else if constexpr (std::is_arithmetic_v<T>) {
                         line += std::to_string(v);
+                    } else {
+                        line += "?";
                     }
                 },
                 value);
