@@ -35,50 +35,50 @@ class BonusesScreenshotTest : public engine::render::testing::OffscreenWidgetTes
 protected:
     void SetUp() override {
         OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Game->GetContexts().Root().Bind<ProjectUtils::IServerTime>().FromInstance(m_Clock);
-        m_Game->Engine().SetRenderer([this] {
+        Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(Folder.Path());
+        Game->Game->GetContexts().Root().Bind<ProjectUtils::IServerTime>().FromInstance(Clock);
+        Game->Engine().SetRenderer([this] {
             m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
+            m_Widgets->Draw(Game->Engine().GetScenes());
         });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Game->Tick(30);
+        Game->Game->Start();
+        ASSERT_TRUE(Game->StartNewLife("Kim"));
+        Game->Tick(30);
     }
     void TearDown() override {
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
+        Game->Engine().SetRenderer({});
+        Game.reset();
         OffscreenWidgetTest::TearDown();
     }
     template <class T>
     std::shared_ptr<T> Resolve() {
-        return m_Game->Game->GetContexts().Project().Resolve<T>();
+        return Game->Game->GetContexts().Project().Resolve<T>();
     }
     void TapOn(engine::GameObject& object) {
         const auto corners = object.GetRectTransform().GetWorldCorners();
         const float x = (corners[0].X + corners[2].X) / 2.0f;
         const float y = (corners[0].Y + corners[2].Y) / 2.0f;
-        m_Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
-        m_Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
-        m_Game->Tick();
+        Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
+        Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
+        Game->Tick();
     }
 
-    platform::testing::TempFolder m_Folder;
-    std::shared_ptr<ProjectUtils::testing::FakeServerTime> m_Clock =
+    platform::testing::TempFolder Folder;
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
         std::make_shared<ProjectUtils::testing::FakeServerTime>(1767225600, true);
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
+    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> Game;
 };
 
 // Set LIFESIM_DAILY_BONUS_SCREENSHOT=<file.png> to keep the picture.
 TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndItsDialogPaysTheFirstStep) {
-    m_Clock->Advance(24h + 1s);
+    Clock->Advance(24h + 1s);
     Resolve<ProjectUtils::UpdateDispatcher>()->Post();
-    m_Game->Tick(10);
+    Game->Tick(10);
     auto shot = m_Renderer->ReadPixels();
     if (const char* out = std::getenv("LIFESIM_DAILY_BONUS_SCREENSHOT")) {
         engine::render::SavePng(*shot, out);
     }
-    engine::GameObject* content = m_Game->Find("Canvas/MainView/Content");
+    engine::GameObject* content = Game->Find("Canvas/MainView/Content");
     ASSERT_NE(content, nullptr);
     auto* daily = content->GetComponentInChildren<SpecialBonusSystem::DailyBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
@@ -94,18 +94,18 @@ TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndIts
     const auto balance = Resolve<GameCore::Balance>();
     const ProjectUtils::BigNumber before = balance->Value();
     TapOn(*daily->Holder->Find("Face"));
-    m_Game->Tick(30);
-    engine::GameObject* dialog = m_Game->Find("Canvas/DialogLayer/PopUpLayer/DailyBonusDialogPanel");
+    Game->Tick(30);
+    engine::GameObject* dialog = Game->Find("Canvas/DialogLayer/PopUpLayer/DailyBonusDialogPanel");
     ASSERT_NE(dialog, nullptr);
     if (const char* out = std::getenv("LIFESIM_DAILY_BONUS_DIALOG_SCREENSHOT")) {
         engine::render::SavePng(*m_Renderer->ReadPixels(), out);
     }
     TapOn(*dialog->Find("Collect"));
     EXPECT_EQ(balance->Value(), before + ProjectUtils::BigNumber(5000));
-    engine::GameObject* layer = m_Game->Find(Layer);
+    engine::GameObject* layer = Game->Find(Layer);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->GetChildCount(), 1) << "the coins fly to the top bar";
-    m_Game->Tick(10);
+    Game->Tick(10);
     EXPECT_FALSE(daily->Glow->IsActiveInHierarchy());
     EXPECT_NE(daily->Label->GetText().find("Daily bonus in"), std::string::npos) << daily->Label->GetText();
 }
