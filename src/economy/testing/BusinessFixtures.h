@@ -82,11 +82,14 @@ inline const ServerCooldown::DateTime Noon = ServerCooldown::DateTime(std::chron
 // A chain on a table, a driven server clock and a frame loop for the countdowns.
 struct Chain {
     explicit Chain(const std::string& rows, bool clockAvailable = true)
+        : Chain(BusinessReader(Table(rows)).Read(), clockAvailable) {}
+
+    explicit Chain(std::vector<BusinessConfig> configs, bool clockAvailable = true)
         : Clock(std::make_shared<ServerCooldown::testing::FakeServerTime>(Noon, clockAvailable)) {
         Engine.GetScenes().Register("Game", [](engine::Scene&) {});
         Engine.GetScenes().Load("Game");
         Worker = ProjectUtils::Worker::Create(Engine);
-        Economy = std::make_shared<Balance>(BusinessReader(Table(rows)).Read());
+        Economy = std::make_shared<Balance>(std::move(configs));
         Dispatcher->AddHandler(Handler);
         Manager = std::make_shared<BusinessManager>(
             BusinessManagerInfo{Clock, Booster, Currency, Dispatcher, Economy, Worker});
