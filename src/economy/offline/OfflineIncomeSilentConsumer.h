@@ -6,7 +6,7 @@
 #include "economy/offline/OfflineIncomeConsumer.h"
 #include "economy/offline/OfflineIncomeNotifyPolicy.h"
 #include "economy/offline/OfflineWork.h"
-#include "frame/IUpdateDispatcher.h"
+#include "frame/UpdateDispatcher.h"
 #include "frame/session/ISessionHandler.h"
 #include "util/time/IServerTimeHandler.h"
 
@@ -17,10 +17,10 @@ namespace BusinessSystem {
 class OfflineIncomeSilentConsumer final : public ProjectUtils::ISessionHandler,
                                           public TimeUtils::IServerTimeHandler {
 public:
-    using Inject = di::Deps<OfflineWork, ProjectUtils::IUpdateDispatcher, OfflineIncomeConsumer,
+    using Inject = di::Deps<OfflineWork, ProjectUtils::UpdateDispatcher, OfflineIncomeConsumer,
                             OfflineIncomeNotifyPolicy>;
     OfflineIncomeSilentConsumer(std::shared_ptr<const OfflineWork> work,
-                                std::shared_ptr<ProjectUtils::IUpdateDispatcher> updates,
+                                std::shared_ptr<ProjectUtils::UpdateDispatcher> updates,
                                 std::shared_ptr<OfflineIncomeConsumer> consumer,
                                 std::shared_ptr<const OfflineIncomeNotifyPolicy> policy)
         : m_Work(std::move(work)),
@@ -42,7 +42,7 @@ private:
     }
 
     std::shared_ptr<const OfflineWork> m_Work;
-    std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Updates;
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> m_Updates;
     std::shared_ptr<OfflineIncomeConsumer> m_Consumer;
     std::shared_ptr<const OfflineIncomeNotifyPolicy> m_Policy;
 };
