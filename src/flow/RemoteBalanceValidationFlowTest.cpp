@@ -64,7 +64,8 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
         names.push_back(validator->FileName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Job", "Inventory", "Education", "OverrideJob", "TutorialJob",
-                                               "HardModeJob", "Welfare", "WelfareDecay", "CarsCollection"}));
+                                               "HardModeJob", "Welfare", "WelfareDecay", "Business",
+                                               "CarsCollection"}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
@@ -105,7 +106,8 @@ TEST_F(RemoteBalanceValidationFlowTest, AWelfareTableWithARowTheReaderDropsFails
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, ACarsTableWithABadTicketsCellFails) {
-    const std::string cars = BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
+    const std::string cars =
+        BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
     EXPECT_FALSE(Validate("remotebalance", {{"CarsCollection", cars}}));
     EXPECT_TRUE(Validate("remotebalance", {{"CarsCollection", BuiltIn("CarsCollection")}}));
 }

@@ -30,6 +30,11 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/install/BusinessInstaller.h"
+#include "economy/managers/ManagersStatisticsSaveHandler.h"
+#include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
+#include "economy/offline/OfflineWorkSaveHandler.h"
+#include "economy/statistics/BusinessStatisticsSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
@@ -69,15 +74,18 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
-            Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
-            GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
-            GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCollection::CarsCollectionSaveHandler,
-            GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler,
-            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler,
+            MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
+            GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
+            GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            ProjectConfig::BusinessInstaller::BusinessSystemDataSaver,
+            BusinessSystem::MegaManagerPurchaseStateSaveHandler, BusinessSystem::OfflineWorkSaveHandler,
+            BusinessSystem::ManagersStatisticsSaveHandler, BusinessSystem::BusinessStatisticsSaveHandler,
+            GameCollection::CarsCollectionSaveHandler, GameCollection::HousesUnlockRestarter,
+            GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
+            WelfareSystem::SaveHandler, GameCore::ResurrectionReporter,
+            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
             SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
@@ -88,9 +96,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
         // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      GameCore::ExperienceReportSchedulePostSaveHandler,
-                      MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
-                      SlotsIntegration::BetReseter,
+                      GameCore::ExperienceReportSchedulePostSaveHandler, MiniGames::JobMiniGamesUnlocker,
+                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

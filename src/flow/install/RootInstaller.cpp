@@ -19,6 +19,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/install/BusinessInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
@@ -140,6 +141,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
+    RootInstaller::Row<ProjectConfig::BusinessInstaller>(48),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<BestItemsListInstaller>(53),
