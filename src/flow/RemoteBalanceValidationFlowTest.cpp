@@ -106,8 +106,7 @@ TEST_F(RemoteBalanceValidationFlowTest, AWelfareTableWithARowTheReaderDropsFails
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, ACarsTableWithABadTicketsCellFails) {
-    const std::string cars =
-        BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
+    const std::string cars = BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
     EXPECT_FALSE(Validate("remotebalance", {{"CarsCollection", cars}}));
     EXPECT_TRUE(Validate("remotebalance", {{"CarsCollection", BuiltIn("CarsCollection")}}));
 }
