@@ -16,19 +16,19 @@ const std::string Rows =
     "business_3,4000,50,5000,20,9000,00:00:00,2,\n";
 
 struct IncomeListTest : ::testing::Test {
-    IncomeListTest() : chain(Rows) {
-        chain.Currency->Coins = 1'000'000;
-        chain.Load();
-        chain.At(0).TryToBuyBusiness();
-        chain.At(1).TryToBuyBusiness();
-        chain.At(1).TryToHireManager();
+    IncomeListTest() : Game(Rows) {
+        Game.Currency->Coins = 1'000'000;
+        Game.Load();
+        Game.At(0).TryToBuyBusiness();
+        Game.At(1).TryToBuyBusiness();
+        Game.At(1).TryToHireManager();
     }
 
-    testing::Chain chain;
+    testing::Chain Game;
 };
 
 TEST_F(IncomeListTest, TheFullListHoldsEveryBoughtBusinessOutsideTheSettlement) {
-    const BusinessFullIncomeList list(chain.Manager);
+    const BusinessFullIncomeList list(Game.Manager);
     EXPECT_EQ(list.Type(), PaymentsSystem::PaymentType::OtherIncome);
     EXPECT_EQ(list.Category(), "Business");
     EXPECT_DOUBLE_EQ(list.GetTotalValue().ToDouble(), 40);
@@ -41,20 +41,20 @@ TEST_F(IncomeListTest, TheFullListHoldsEveryBoughtBusinessOutsideTheSettlement) 
 }
 
 TEST_F(IncomeListTest, TheUnboundListsSplitByWhoStartsTheRuns) {
-    const BusinessAutoCollectingIncomeList automatic(chain.Manager);
-    const BusinessManuallyCollectingIncomeList manual(chain.Manager);
+    const BusinessAutoCollectingIncomeList automatic(Game.Manager);
+    const BusinessManuallyCollectingIncomeList manual(Game.Manager);
     EXPECT_EQ(automatic.Type(), PaymentsSystem::PaymentType::MonthlyIncome);
     EXPECT_DOUBLE_EQ(automatic.GetTotalValue().ToDouble(), 30);
     EXPECT_DOUBLE_EQ(manual.GetTotalValue().ToDouble(), 10);
-    chain.Booster->AutoCollect = true;
+    Game.Booster->AutoCollect = true;
     EXPECT_DOUBLE_EQ(automatic.GetTotalValue().ToDouble(), 40);
     EXPECT_DOUBLE_EQ(manual.GetTotalValue().ToDouble(), 0);
 }
 
 TEST_F(IncomeListTest, APaymentKeepsItsValuesOverANewLife) {
-    const BusinessFullIncomeList list(chain.Manager);
+    const BusinessFullIncomeList list(Game.Manager);
     const auto payments = list.GetPayments();
-    chain.Load();
+    Game.Load();
     EXPECT_EQ(payments[0]->Name(), "business_1");
     EXPECT_DOUBLE_EQ(list.GetTotalValue().ToDouble(), 0);
 }

@@ -32,24 +32,24 @@ const std::string Rows =
     "business_3,4000,50,5000,20,9000,00:00:00,2,\n";
 
 struct Saver : ::testing::Test {
-    Saver() : chain(Rows) {
-        chain.Currency->Coins = 1'000'000;
-        chain.Load();
-        chain.At(0).TryToBuyBusiness();
-        chain.At(0).TryToHireManager();
-        chain.At(0).TryToHireMegaManager();
-        chain.At(1).TryToFinishCooldown();
-        chain.At(1).TryToBuyBusiness();
-        chain.At(1).TryToHireMegaManager();
-        chain.At(1).TryToUpgrade();
+    Saver() : Game(Rows) {
+        Game.Currency->Coins = 1'000'000;
+        Game.Load();
+        Game.At(0).TryToBuyBusiness();
+        Game.At(0).TryToHireManager();
+        Game.At(0).TryToHireMegaManager();
+        Game.At(1).TryToFinishCooldown();
+        Game.At(1).TryToBuyBusiness();
+        Game.At(1).TryToHireMegaManager();
+        Game.At(1).TryToUpgrade();
     }
 
-    Chain chain;
-    BusinessInstaller::BusinessSystemDataSaver saver{chain.Manager};
+    Chain Game;
+    BusinessInstaller::BusinessSystemDataSaver DataSaver{Game.Manager};
 };
 
 TEST_F(Saver, WritesEveryEntryWithItsManagersAndTheAutoCollectingFlag) {
-    const SaveSystem::Json save = SaveSystem::testing::SaveOf(saver);
+    const SaveSystem::Json save = SaveSystem::testing::SaveOf(DataSaver);
     const auto& entries = save.at("BusinessSystem").at("BusinessDatas");
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].dump(),
@@ -62,7 +62,7 @@ TEST_F(Saver, WritesEveryEntryWithItsManagersAndTheAutoCollectingFlag) {
 }
 
 TEST_F(Saver, ALoadBringsTheChainBackAndTheAutoCollectingFlagIsNotRead) {
-    SaveSystem::Json save = SaveSystem::testing::SaveOf(saver);
+    SaveSystem::Json save = SaveSystem::testing::SaveOf(DataSaver);
     save["BusinessSystem"]["BusinessDatas"][2]["IsAutoCollecting"] = true;
     Chain other(Rows);
     BusinessInstaller::BusinessSystemDataSaver reader(other.Manager);
@@ -71,14 +71,14 @@ TEST_F(Saver, ALoadBringsTheChainBackAndTheAutoCollectingFlagIsNotRead) {
     EXPECT_EQ(other.At(1).GetBalance().Level(), 2u);
     EXPECT_EQ(other.At(2).Status(), BusinessStatus::Unlocked);
     EXPECT_FALSE(other.At(2).IsAutoCollecting());
-    EXPECT_EQ(SaveSystem::testing::SaveOf(reader), SaveSystem::testing::SaveOf(saver));
+    EXPECT_EQ(SaveSystem::testing::SaveOf(reader), SaveSystem::testing::SaveOf(DataSaver));
 }
 
 TEST_F(Saver, AMissingRecordGivesFreshBusinesses) {
-    SaveSystem::testing::LoadInto(saver, SaveSystem::Json::object());
-    ASSERT_EQ(chain.Manager->Data()->BusinessDatas.size(), 3u);
-    EXPECT_FALSE(chain.At(0).IsCompleted());
-    EXPECT_EQ(chain.At(0).Status(), BusinessStatus::Unlocked);
+    SaveSystem::testing::LoadInto(DataSaver, SaveSystem::Json::object());
+    ASSERT_EQ(Game.Manager->Data()->BusinessDatas.size(), 3u);
+    EXPECT_FALSE(Game.At(0).IsCompleted());
+    EXPECT_EQ(Game.At(0).Status(), BusinessStatus::Unlocked);
 }
 
 struct RestartCase {
@@ -93,8 +93,8 @@ TEST_P(SaverRestartTest, ANewLifeStartsEveryBusinessAfresh) {
     SaveSystem::RestartSettings settings;
     settings.HardMode = GetParam().HardMode;
     settings.Bankrupt = GetParam().Bankrupt;
-    saver.Restart(settings);
-    const auto& entries = chain.Manager->Data()->BusinessDatas;
+    DataSaver.Restart(settings);
+    const auto& entries = Game.Manager->Data()->BusinessDatas;
     ASSERT_EQ(entries.size(), 3u);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_FALSE(entries[i].IsBought);
@@ -102,10 +102,10 @@ TEST_P(SaverRestartTest, ANewLifeStartsEveryBusinessAfresh) {
         EXPECT_EQ(entries[i].UpgradeNumber, 0u);
         EXPECT_EQ(entries[i].HasMegaManager, GetParam().KeepsMegaManagers && i < 2);
     }
-    EXPECT_EQ(chain.At(0).Status(), BusinessStatus::Unlocked);
-    EXPECT_EQ(chain.At(1).Status(), BusinessStatus::Locked);
+    EXPECT_EQ(Game.At(0).Status(), BusinessStatus::Unlocked);
+    EXPECT_EQ(Game.At(1).Status(), BusinessStatus::Locked);
     // A kept mega manager does nothing before its business is bought again.
-    EXPECT_DOUBLE_EQ(chain.Manager->GetTotalOfflineIncome(), 0);
+    EXPECT_DOUBLE_EQ(Game.Manager->GetTotalOfflineIncome(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, SaverRestartTest,
@@ -158,15 +158,15 @@ TEST(BusinessInstallerPartsTest, WithoutBoostersABusinessEarnsOnceAndCollectsNot
 }
 
 TEST(BusinessHooksTest, TheSpeedUpInfoPricesTheTimeReallyLeft) {
-    Chain chain(Rows);
+    Chain Game(Rows);
     BusinessSystemData data;
     data.BusinessDatas.push_back(BusinessData::Fresh("business_1"));
     data.BusinessDatas[0].IsBought = true;
-    chain.Load(data);
-    chain.Seconds(0);
-    BusinessSpeedUpInfo info(chain.Manager);
+    Game.Load(data);
+    Game.Seconds(0);
+    BusinessSpeedUpInfo info(Game.Manager);
     EXPECT_EQ(info.Location(), Ads::RewardedVideoLocation::BusinessSpeedUp);
-    chain.Clock->Advance(20min);
+    Game.Clock->Advance(20min);
     const auto [left, total] = info.GetRemainAndTotalDuration("business_2");
     EXPECT_EQ(left, std::chrono::duration_cast<platform::TimeSpan>(40min));
     EXPECT_EQ(total, std::chrono::duration_cast<platform::TimeSpan>(1h));
@@ -178,29 +178,29 @@ TEST(BusinessHooksTest, TheSpeedUpInfoPricesTheTimeReallyLeft) {
 }
 
 TEST(BusinessHooksTest, VideosUpgradeForFreeAndStartEveryIdleRun) {
-    Chain chain(Rows);
-    chain.Currency->Coins = 3000;
-    chain.Load();
-    chain.At(0).TryToBuyBusiness();
-    chain.At(1).Unlock();
-    chain.At(1).TryToBuyBusiness();
-    chain.At(1).StopCollecting();
-    chain.At(0).StopCollecting();
-    RewardedVideoBusinessUpgradeRewardActivator upgrade(chain.Manager);
+    Chain Game(Rows);
+    Game.Currency->Coins = 3000;
+    Game.Load();
+    Game.At(0).TryToBuyBusiness();
+    Game.At(1).Unlock();
+    Game.At(1).TryToBuyBusiness();
+    Game.At(1).StopCollecting();
+    Game.At(0).StopCollecting();
+    RewardedVideoBusinessUpgradeRewardActivator upgrade(Game.Manager);
     upgrade.Activate(Ads::RewardedVideoLocation::BusinessUpgrade, "business_1", false);
     upgrade.Activate(Ads::RewardedVideoLocation::BusinessUpgrade, "business_3", false);
     upgrade.Activate(Ads::RewardedVideoLocation::BusinessUpgrade, "nope", false);
-    EXPECT_EQ(chain.At(0).GetBalance().Level(), 2u);
-    EXPECT_EQ(chain.At(2).GetBalance().Level(), 0u);
+    EXPECT_EQ(Game.At(0).GetBalance().Level(), 2u);
+    EXPECT_EQ(Game.At(2).GetBalance().Level(), 0u);
 
-    RewardedVideoBusinessCollectAllRewardActivator collect(chain.Manager);
-    chain.Booster->AutoCollect = true;
+    RewardedVideoBusinessCollectAllRewardActivator collect(Game.Manager);
+    Game.Booster->AutoCollect = true;
     collect.Activate(Ads::RewardedVideoLocation::BusinessCollectAll, "", false);
-    EXPECT_DOUBLE_EQ(chain.At(0).Data().CollectingIncome, 0);
-    chain.Booster->AutoCollect = false;
+    EXPECT_DOUBLE_EQ(Game.At(0).Data().CollectingIncome, 0);
+    Game.Booster->AutoCollect = false;
     collect.Activate(Ads::RewardedVideoLocation::BusinessCollectAll, "", false);
-    EXPECT_DOUBLE_EQ(chain.At(0).Data().CollectingIncome, 15);
-    EXPECT_DOUBLE_EQ(chain.At(1).Data().CollectingIncome, 30);
+    EXPECT_DOUBLE_EQ(Game.At(0).Data().CollectingIncome, 15);
+    EXPECT_DOUBLE_EQ(Game.At(1).Data().CollectingIncome, 30);
 }
 
 // The cars collection as a list: the upgraded name of each car, and what was collected.

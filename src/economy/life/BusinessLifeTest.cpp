@@ -118,25 +118,25 @@ class BusinessLifeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        m_Clock->SetLocal({2024, 5, 17, 9, 30, 0});
-        m_Engine.GetScenes().Register("Game", [](engine::Scene&) {});
-        m_Engine.GetScenes().Load("Game");
-        m_Worker = ProjectUtils::Worker::Create(m_Engine);
+        Clock->SetLocal({2024, 5, 17, 9, 30, 0});
+        Engine.GetScenes().Register("Game", [](engine::Scene&) {});
+        Engine.GetScenes().Load("Game");
+        Worker = ProjectUtils::Worker::Create(Engine);
     }
     void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
-    std::shared_ptr<platform::testing::FakeLocalClock> m_Clock =
+    std::shared_ptr<platform::testing::FakeLocalClock> Clock =
         std::make_shared<platform::testing::FakeLocalClock>();
-    std::shared_ptr<ProjectUtils::testing::FakeServerTime> m_Server =
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Server =
         std::make_shared<ProjectUtils::testing::FakeServerTime>();
-    engine::Engine m_Engine;
-    std::shared_ptr<ProjectUtils::Worker> m_Worker;
+    engine::Engine Engine;
+    std::shared_ptr<ProjectUtils::Worker> Worker;
 };
 
 TEST_F(BusinessLifeTest, ASensiblePlayerBuysTheLastBusinessWithinOneLongLife) {
-    const auto life = NewWholeLife(m_Clock, WelfareUpkeep(), [this](di::Container& container) {
-        container.Bind<ProjectUtils::IServerTime>().FromInstance(m_Server);
-        container.Bind<ProjectUtils::Worker>().FromInstance(m_Worker);
+    const auto life = NewWholeLife(Clock, WelfareUpkeep(), [this](di::Container& container) {
+        container.Bind<ProjectUtils::IServerTime>().FromInstance(Server);
+        container.Bind<ProjectUtils::Worker>().FromInstance(Worker);
         container.Bind<ProjectUtils::TimeInPause>().AsSingle();
         container.Install<ProjectConfig::BusinessInstaller>();
     });
@@ -167,8 +167,8 @@ TEST_F(BusinessLifeTest, ASensiblePlayerBuysTheLastBusinessWithinOneLongLife) {
         }
         life->Loop->NextDay();
         // A game day is a second; after every game year the player is away for a night.
-        m_Server->Advance(std::chrono::seconds(++day % 360 == 0 ? 8 * 3600 : 1));
-        m_Engine.Tick(1.0f);
+        Server->Advance(std::chrono::seconds(++day % 360 == 0 ? 8 * 3600 : 1));
+        Engine.Tick(1.0f);
     }
     for (const auto& [age, income] : incomeAt) {
         std::printf("business income at %u: %.0f a month\n", age, income);

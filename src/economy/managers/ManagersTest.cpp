@@ -33,9 +33,9 @@ struct StoreItemCase {
 class StoreItemSelectorTest : public ::testing::TestWithParam<StoreItemCase> {};
 
 TEST_P(StoreItemSelectorTest, MapsAPlaceInTheChainToItsStoreItem) {
-    testing::Chain chain(Rows(17));
+    testing::Chain Game(Rows(17));
     const BusinessManagerStoreItemSelector selector(BusinessManagerStoreItemSelector::DefaultItems(),
-                                                    chain.Manager);
+                                                    Game.Manager);
     EXPECT_EQ(selector.GetStoreItemName(GetParam().Business), GetParam().Item);
 }
 
@@ -47,59 +47,59 @@ INSTANTIATE_TEST_SUITE_P(Positions, StoreItemSelectorTest,
                                            StoreItemCase{"business_15", "MegaManager3"},
                                            StoreItemCase{"business_16", "MegaManager4"},
                                            StoreItemCase{"business_17", "MegaManager4"},
-                                           // Not in the chain: the first place.
+                                           // Not in the Game: the first place.
                                            StoreItemCase{"business_99", "MegaManager1"}));
 
 struct MegaManagerDelivery : ::testing::Test {
-    MegaManagerDelivery() : chain(Rows(6)) {
-        chain.Currency->Coins = 1000;
-        chain.Load();
-        chain.At(0).TryToBuyBusiness();
-        chain.At(1).TryToBuyBusiness();
-        chain.Handler->Lines.clear();
+    MegaManagerDelivery() : Game(Rows(6)) {
+        Game.Currency->Coins = 1000;
+        Game.Load();
+        Game.At(0).TryToBuyBusiness();
+        Game.At(1).TryToBuyBusiness();
+        Game.Handler->Lines.clear();
     }
 
-    testing::Chain chain;
-    std::shared_ptr<MegaManagerPurchaseSettings> settings = std::make_shared<MegaManagerPurchaseSettings>();
-    BusinessMegaManagerActivationHandler handler{
+    testing::Chain Game;
+    std::shared_ptr<MegaManagerPurchaseSettings> Selection = std::make_shared<MegaManagerPurchaseSettings>();
+    BusinessMegaManagerActivationHandler Delivery{
         std::make_shared<BusinessManagerStoreItemSelector>(BusinessManagerStoreItemSelector::DefaultItems(),
-                                                           chain.Manager),
-        settings, chain.Manager};
+                                                           Game.Manager),
+        Selection, Game.Manager};
 };
 
 TEST_F(MegaManagerDelivery, TheRightItemHiresTheSelectedBusinessesMegaManager) {
-    settings->SelectBusiness("business_2");
+    Selection->SelectBusiness("business_2");
     const RewardSystem::CoinsReward coins(100u);
-    handler.OnActivated("Coins1", &coins);
-    EXPECT_TRUE(settings->IsBusinessSelected());
-    handler.OnActivated("MegaManager1", nullptr);
-    EXPECT_FALSE(settings->IsBusinessSelected());
-    EXPECT_TRUE(chain.At(1).HasMegaManager());
-    EXPECT_EQ(chain.Handler->Lines, (std::vector<std::string>{"mega business_2"}));
+    Delivery.OnActivated("Coins1", &coins);
+    EXPECT_TRUE(Selection->IsBusinessSelected());
+    Delivery.OnActivated("MegaManager1", nullptr);
+    EXPECT_FALSE(Selection->IsBusinessSelected());
+    EXPECT_TRUE(Game.At(1).HasMegaManager());
+    EXPECT_EQ(Game.Handler->Lines, (std::vector<std::string>{"mega business_2"}));
 }
 
 TEST_F(MegaManagerDelivery, TheAutoCollectBoosterIsAnnouncedOnceAndKeepsTheSelection) {
-    settings->SelectBusiness("business_1");
+    Selection->SelectBusiness("business_1");
     const RewardSystem::BoosterReward booster("Business", ProjectUtils::Duration::Seconds(3600));
-    handler.OnActivated("Chief", &booster);
-    EXPECT_EQ(chain.Handler->Lines, (std::vector<std::string>{"autocollect"}));
-    EXPECT_EQ(settings->GetSelectedBusiness(), "business_1");
+    Delivery.OnActivated("Chief", &booster);
+    EXPECT_EQ(Game.Handler->Lines, (std::vector<std::string>{"autocollect"}));
+    EXPECT_EQ(Selection->GetSelectedBusiness(), "business_1");
 }
 
 TEST_F(MegaManagerDelivery, NothingIsDeliveredWithoutASelectionOrForAnUnknownBusiness) {
-    handler.OnActivated("MegaManager1", nullptr);
-    settings->SelectBusiness("business_42");
-    handler.OnActivated("MegaManager1", nullptr);
-    EXPECT_TRUE(chain.Handler->Lines.empty());
-    EXPECT_EQ(settings->GetSelectedBusiness(), "business_42");
+    Delivery.OnActivated("MegaManager1", nullptr);
+    Selection->SelectBusiness("business_42");
+    Delivery.OnActivated("MegaManager1", nullptr);
+    EXPECT_TRUE(Game.Handler->Lines.empty());
+    EXPECT_EQ(Selection->GetSelectedBusiness(), "business_42");
 }
 
 TEST_F(MegaManagerDelivery, AManagerAndAMegaManagerBothStay) {
-    chain.At(0).TryToHireManager();
-    settings->SelectBusiness("business_1");
-    handler.OnActivated("MegaManager1", nullptr);
-    EXPECT_TRUE(chain.At(0).HasManager());
-    EXPECT_TRUE(chain.At(0).HasMegaManager());
+    Game.At(0).TryToHireManager();
+    Selection->SelectBusiness("business_1");
+    Delivery.OnActivated("MegaManager1", nullptr);
+    EXPECT_TRUE(Game.At(0).HasManager());
+    EXPECT_TRUE(Game.At(0).HasMegaManager());
 }
 
 TEST(MegaManagerPurchaseSaveTest, TheSelectionIsSavedWhileThereIsOneAndANewLifeDropsIt) {

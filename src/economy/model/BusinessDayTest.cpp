@@ -18,36 +18,36 @@ const std::string Rows =
     "business_3,4000,50,5000,20,9000,00:00:00,1,\n";
 
 struct Bought : ::testing::Test {
-    Bought() : chain(Rows) {
-        chain.Currency->Coins = 1'000'000;
-        chain.Load();
-        chain.At(0).TryToBuyBusiness();
-        chain.Currency->Added.clear();
+    Bought() : Game(Rows) {
+        Game.Currency->Coins = 1'000'000;
+        Game.Load();
+        Game.At(0).TryToBuyBusiness();
+        Game.Currency->Added.clear();
     }
 
-    Chain chain;
+    Chain Game;
 };
 
 TEST_F(Bought, APurchaseStartsARunThatPaysOnTheFifthDay) {
-    Business& business = chain.At(0);
+    Business& business = Game.At(0);
     EXPECT_DOUBLE_EQ(business.Data().CollectingIncome, 10);
-    chain.Days(4);
-    EXPECT_TRUE(chain.Currency->Added.empty());
-    chain.Days(1);
-    EXPECT_EQ(chain.Currency->Added, (std::vector<double>{10}));
+    Game.Days(4);
+    EXPECT_TRUE(Game.Currency->Added.empty());
+    Game.Days(1);
+    EXPECT_EQ(Game.Currency->Added, (std::vector<double>{10}));
     // Run by hand: it idles until the next tap.
-    chain.Days(10);
-    EXPECT_EQ(chain.Currency->Added.size(), 1u);
+    Game.Days(10);
+    EXPECT_EQ(Game.Currency->Added.size(), 1u);
     EXPECT_TRUE(business.IsAvailableToStartCollecting());
 }
 
 TEST_F(Bought, AManagerHiredRightAfterThePurchasePaysEveryFifthDay) {
-    chain.At(0).TryToHireManager();
+    Game.At(0).TryToHireManager();
     std::vector<int> paidOn;
     for (int day = 1; day <= 15; ++day) {
-        const std::size_t before = chain.Currency->Added.size();
-        chain.Days(1);
-        if (chain.Currency->Added.size() != before) {
+        const std::size_t before = Game.Currency->Added.size();
+        Game.Days(1);
+        if (Game.Currency->Added.size() != before) {
             paidOn.push_back(day);
         }
     }
@@ -55,36 +55,36 @@ TEST_F(Bought, AManagerHiredRightAfterThePurchasePaysEveryFifthDay) {
 }
 
 TEST_F(Bought, TheAutoCollectBoosterStartsARunOnItsOwn) {
-    Business& business = chain.At(0);
-    chain.Days(5);
-    chain.Booster->AutoCollect = true;
+    Business& business = Game.At(0);
+    Game.Days(5);
+    Game.Booster->AutoCollect = true;
     EXPECT_TRUE(business.IsAvailableToStartCollecting());
-    EXPECT_FALSE(chain.Manager->IsAvailableToStartCollecting());
-    chain.Days(1);
+    EXPECT_FALSE(Game.Manager->IsAvailableToStartCollecting());
+    Game.Days(1);
     EXPECT_DOUBLE_EQ(business.Data().CollectingIncome, 10);
     EXPECT_EQ(business.Data().NumberOfDay, 1u);
 }
 
 TEST_F(Bought, ARunPaysTheIncomeItBeganWithTimesTheMultiplierOfTheDayOfCollection) {
-    Business& business = chain.At(0);
+    Business& business = Game.At(0);
     business.TryToUpgrade();
     EXPECT_DOUBLE_EQ(business.GetBalance().Income(), 15);
-    chain.Days(4);
-    chain.Booster->Multiplier = 2.0;
-    chain.Days(1);
-    EXPECT_EQ(chain.Currency->Added, (std::vector<double>{20}));
+    Game.Days(4);
+    Game.Booster->Multiplier = 2.0;
+    Game.Days(1);
+    EXPECT_EQ(Game.Currency->Added, (std::vector<double>{20}));
     business.StartCollecting();
     EXPECT_DOUBLE_EQ(business.Data().CollectingIncome, 15);
 }
 
 TEST_F(Bought, StartingARunRestartsItAndNothingHappensBeforeThePurchase) {
-    Business& business = chain.At(0);
-    chain.Days(3);
+    Business& business = Game.At(0);
+    Game.Days(3);
     business.StartCollecting();
     EXPECT_EQ(business.Data().NumberOfDay, 0u);
-    Business& next = chain.At(1);
-    chain.At(2).StartCollecting();
-    EXPECT_DOUBLE_EQ(chain.At(2).Data().CollectingIncome, 0);
+    Business& next = Game.At(1);
+    Game.At(2).StartCollecting();
+    EXPECT_DOUBLE_EQ(Game.At(2).Data().CollectingIncome, 0);
     business.StopCollecting();
     EXPECT_DOUBLE_EQ(business.Data().CollectingIncome, 0);
     EXPECT_EQ(next.Status(), BusinessStatus::Unlocked);
@@ -92,25 +92,25 @@ TEST_F(Bought, StartingARunRestartsItAndNothingHappensBeforeThePurchase) {
 
 TEST(BusinessRunTest, ARunOfNoDaysPaysOnItsFirstDayStep) {
     // The table refuses such a row; a run shorter than a game day has no days all the same.
-    Chain chain(
+    Chain Game(
         std::vector<BusinessConfig>{{"business_1", 10, 4, 10, 1, 10, {}, std::chrono::milliseconds(500)}});
-    chain.Currency->Coins = 10;
-    chain.Load();
-    chain.At(0).TryToBuyBusiness();
-    EXPECT_EQ(chain.At(0).GetIncomePeriods(), 0u);
-    chain.Days(1);
-    EXPECT_EQ(chain.Currency->Added, (std::vector<double>{4}));
-    chain.Days(1);
-    EXPECT_EQ(chain.Currency->Added.size(), 1u);
+    Game.Currency->Coins = 10;
+    Game.Load();
+    Game.At(0).TryToBuyBusiness();
+    EXPECT_EQ(Game.At(0).GetIncomePeriods(), 0u);
+    Game.Days(1);
+    EXPECT_EQ(Game.Currency->Added, (std::vector<double>{4}));
+    Game.Days(1);
+    EXPECT_EQ(Game.Currency->Added.size(), 1u);
 }
 
 TEST_F(Bought, TheHighestBoughtIndexStopsAtTheFirstGap) {
-    EXPECT_EQ(chain.Manager->GetHighestBoughtBusinessIndex(), 0);
-    chain.At(1).TryToBuyBusiness();
-    EXPECT_EQ(chain.Manager->GetHighestBoughtBusinessIndex(), 1);
-    EXPECT_FALSE(chain.Manager->AllBusinessesBought());
-    chain.At(2).TryToBuyBusiness();
-    EXPECT_TRUE(chain.Manager->AllBusinessesBought());
+    EXPECT_EQ(Game.Manager->GetHighestBoughtBusinessIndex(), 0);
+    Game.At(1).TryToBuyBusiness();
+    EXPECT_EQ(Game.Manager->GetHighestBoughtBusinessIndex(), 1);
+    EXPECT_FALSE(Game.Manager->AllBusinessesBought());
+    Game.At(2).TryToBuyBusiness();
+    EXPECT_TRUE(Game.Manager->AllBusinessesBought());
 
     Chain fresh(Rows);
     fresh.Load();
@@ -118,65 +118,65 @@ TEST_F(Bought, TheHighestBoughtIndexStopsAtTheFirstGap) {
 }
 
 TEST_F(Bought, TotalsCountBoughtBusinessesAndTheMegaManagedOnesOffline) {
-    chain.At(1).TryToBuyBusiness();
-    EXPECT_DOUBLE_EQ(chain.Manager->GetTotalIncome(), 40);
-    EXPECT_DOUBLE_EQ(chain.Manager->GetTotalOfflineIncome(), 0);
-    EXPECT_FALSE(chain.Manager->HasManager());
-    chain.At(1).TryToHireMegaManager();
-    EXPECT_DOUBLE_EQ(chain.Manager->GetTotalOfflineIncome(), 30);
-    EXPECT_TRUE(chain.Manager->HasManager());
-    EXPECT_EQ(chain.Manager->GetBusinessesCount(), 3u);
-    EXPECT_TRUE(chain.Manager->IsCompleted(1));
-    EXPECT_FALSE(chain.Manager->IsCompleted(7));
-    EXPECT_DOUBLE_EQ(chain.Manager->GetUpgradeCost(0).ToDouble(), 1500);
+    Game.At(1).TryToBuyBusiness();
+    EXPECT_DOUBLE_EQ(Game.Manager->GetTotalIncome(), 40);
+    EXPECT_DOUBLE_EQ(Game.Manager->GetTotalOfflineIncome(), 0);
+    EXPECT_FALSE(Game.Manager->HasManager());
+    Game.At(1).TryToHireMegaManager();
+    EXPECT_DOUBLE_EQ(Game.Manager->GetTotalOfflineIncome(), 30);
+    EXPECT_TRUE(Game.Manager->HasManager());
+    EXPECT_EQ(Game.Manager->GetBusinessesCount(), 3u);
+    EXPECT_TRUE(Game.Manager->IsCompleted(1));
+    EXPECT_FALSE(Game.Manager->IsCompleted(7));
+    EXPECT_DOUBLE_EQ(Game.Manager->GetUpgradeCost(0).ToDouble(), 1500);
 }
 
 TEST_F(Bought, BuyingAndUpgradingTakeTheCoinsAndReportTheLevelBefore) {
-    Business& business = chain.At(0);
-    const double before = chain.Currency->Coins;
+    Business& business = Game.At(0);
+    const double before = Game.Currency->Coins;
     business.TryToUpgrade();
     business.TryToFreeUpgrade();
-    EXPECT_DOUBLE_EQ(chain.Currency->Coins, before - 1500);
+    EXPECT_DOUBLE_EQ(Game.Currency->Coins, before - 1500);
     EXPECT_EQ(business.Data().UpgradeNumber, 2u);
     EXPECT_EQ(business.GetBalance().Level(), 3u);
-    EXPECT_EQ(chain.Handler->Lines, (std::vector<std::string>{"bought business_1", "upgraded business_1 1",
-                                                              "upgraded business_1 2 free"}));
+    EXPECT_EQ(Game.Handler->Lines, (std::vector<std::string>{"bought business_1", "upgraded business_1 1",
+                                                             "upgraded business_1 2 free"}));
 }
 
 TEST_F(Bought, TooFewCoinsBuyUpgradeAndHireNothing) {
-    chain.Currency->Coins = 100;
-    chain.At(0).TryToUpgrade();
-    chain.At(0).TryToHireManager();
-    chain.At(1).TryToBuyBusiness();
-    EXPECT_FALSE(chain.At(1).CouldBuyBusiness());
-    EXPECT_EQ(chain.At(0).GetBalance().Level(), 1u);
-    EXPECT_FALSE(chain.At(0).HasManager());
-    EXPECT_FALSE(chain.At(1).IsCompleted());
-    EXPECT_DOUBLE_EQ(chain.Currency->Coins, 100);
+    Game.Currency->Coins = 100;
+    Game.At(0).TryToUpgrade();
+    Game.At(0).TryToHireManager();
+    Game.At(1).TryToBuyBusiness();
+    EXPECT_FALSE(Game.At(1).CouldBuyBusiness());
+    EXPECT_EQ(Game.At(0).GetBalance().Level(), 1u);
+    EXPECT_FALSE(Game.At(0).HasManager());
+    EXPECT_FALSE(Game.At(1).IsCompleted());
+    EXPECT_DOUBLE_EQ(Game.Currency->Coins, 100);
 }
 
 TEST_F(Bought, ManagersNeedABoughtBusinessAndAMegaManagerCostsNoCoins) {
-    chain.At(1).TryToHireManager();
-    chain.At(1).TryToHireMegaManager();
-    chain.At(1).TryToAutoCollect();
-    EXPECT_FALSE(chain.At(1).HasManager());
-    EXPECT_FALSE(chain.At(1).HasMegaManager());
-    const double before = chain.Currency->Coins;
-    chain.At(0).TryToHireManager();
-    chain.At(0).TryToHireMegaManager();
-    chain.At(0).TryToAutoCollect();
-    EXPECT_DOUBLE_EQ(chain.Currency->Coins, before - 3000);
-    EXPECT_TRUE(chain.At(0).HasManager());
-    EXPECT_TRUE(chain.At(0).HasMegaManager());
-    EXPECT_EQ(chain.Handler->Lines, (std::vector<std::string>{"bought business_1", "manager business_1",
-                                                              "mega business_1", "autocollect"}));
+    Game.At(1).TryToHireManager();
+    Game.At(1).TryToHireMegaManager();
+    Game.At(1).TryToAutoCollect();
+    EXPECT_FALSE(Game.At(1).HasManager());
+    EXPECT_FALSE(Game.At(1).HasMegaManager());
+    const double before = Game.Currency->Coins;
+    Game.At(0).TryToHireManager();
+    Game.At(0).TryToHireMegaManager();
+    Game.At(0).TryToAutoCollect();
+    EXPECT_DOUBLE_EQ(Game.Currency->Coins, before - 3000);
+    EXPECT_TRUE(Game.At(0).HasManager());
+    EXPECT_TRUE(Game.At(0).HasMegaManager());
+    EXPECT_EQ(Game.Handler->Lines, (std::vector<std::string>{"bought business_1", "manager business_1",
+                                                             "mega business_1", "autocollect"}));
 }
 
 TEST_F(Bought, ABoughtBusinessComesBackAtItsLevelWithItsRun) {
-    chain.At(0).TryToUpgrade();
-    chain.At(0).TryToUpgrade();
-    chain.Days(2);
-    BusinessSystemData saved = *chain.Manager->Data();
+    Game.At(0).TryToUpgrade();
+    Game.At(0).TryToUpgrade();
+    Game.Days(2);
+    BusinessSystemData saved = *Game.Manager->Data();
     Chain reloaded(Rows);
     reloaded.Load(saved);
     Business& business = reloaded.At(0);
@@ -189,34 +189,34 @@ TEST_F(Bought, ABoughtBusinessComesBackAtItsLevelWithItsRun) {
 }
 
 TEST(BusinessLoadTest, ABoughtEntryWithoutUpgradesIsAtLevelOne) {
-    Chain chain(Rows);
+    Chain Game(Rows);
     BusinessSystemData data;
     BusinessData entry = BusinessData::Fresh("business_1");
     entry.IsBought = true;
     data.BusinessDatas.push_back(entry);
-    // Not a key of the chain: kept as it is.
+    // Not a key of the Game: kept as it is.
     BusinessData stranger = BusinessData::Fresh("business_77");
     stranger.UpgradeNumber = 4;
     data.BusinessDatas.push_back(stranger);
-    chain.Load(data);
-    EXPECT_DOUBLE_EQ(chain.At(0).GetBalance().Income(), 10);
-    EXPECT_DOUBLE_EQ(chain.At(0).GetUpgradeCost(), 1500);
-    const auto& entries = chain.Manager->Data()->BusinessDatas;
+    Game.Load(data);
+    EXPECT_DOUBLE_EQ(Game.At(0).GetBalance().Income(), 10);
+    EXPECT_DOUBLE_EQ(Game.At(0).GetUpgradeCost(), 1500);
+    const auto& entries = Game.Manager->Data()->BusinessDatas;
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[1].Key, "business_77");
     EXPECT_EQ(entries[1].UpgradeNumber, 4u);
     EXPECT_EQ(entries[2].Key, "business_2");
-    EXPECT_EQ(chain.Manager->GetBusiness("business_77"), nullptr);
-    EXPECT_EQ(chain.Manager->GetBusinessOrder("business_2"), 2);
-    EXPECT_EQ(chain.Manager->GetBusinessOrder("nope"), -1);
-    EXPECT_EQ(chain.Manager->GetBusinessData("nope"), nullptr);
+    EXPECT_EQ(Game.Manager->GetBusiness("business_77"), nullptr);
+    EXPECT_EQ(Game.Manager->GetBusinessOrder("business_2"), 2);
+    EXPECT_EQ(Game.Manager->GetBusinessOrder("nope"), -1);
+    EXPECT_EQ(Game.Manager->GetBusinessData("nope"), nullptr);
 }
 
 TEST(BusinessLoadTest, NothingIsKnownBeforeTheFirstLoad) {
-    Chain chain(Rows);
-    EXPECT_EQ(chain.Manager->GetBusinessOrder("business_1"), -1);
-    EXPECT_EQ(chain.Manager->GetBusinessData("business_1"), nullptr);
-    EXPECT_FALSE(chain.Manager->AllBusinessesBought());
+    Chain Game(Rows);
+    EXPECT_EQ(Game.Manager->GetBusinessOrder("business_1"), -1);
+    EXPECT_EQ(Game.Manager->GetBusinessData("business_1"), nullptr);
+    EXPECT_FALSE(Game.Manager->AllBusinessesBought());
 }
 
 }  // namespace
