@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "analytics/game/StatisticsGameComponent.h"
 #include "collections/welfare/system/CooldownComponent.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/IItemsProcessor.h"
@@ -274,6 +275,7 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
     const std::vector<std::type_index> expected{
         typeid(GameCore::IncomeComponent),
         typeid(GameCore::SchedulerGameComponent),
+        typeid(Statistics::StatisticsGameComponent),
         typeid(ProjectConfig::BusinessInstaller::BusinessGameComponent),
         typeid(GameCore::CalendarReporter),
         typeid(WelfareSystem::CooldownComponent),

@@ -13,8 +13,11 @@ namespace BusinessSystem::testing {
 inline std::string Text(const Statistics::UserPropValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
                 return v;
+            } else if constexpr (std::is_same_v<T, Statistics::Decimal>) {
+                return v.ToString();
             } else {
                 return std::to_string(v);
             }
