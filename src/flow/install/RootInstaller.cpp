@@ -49,6 +49,8 @@
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/install/ProductDefinitionInstaller.h"
+#include "store/install/StoreItemsInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -103,6 +105,7 @@ namespace {
 // The installers that exist, each at its position in the finished game's list. Every list of
 // bindings of one interface follows this order.
 constexpr RootInstaller::Entry Installers[] = {
+    RootInstaller::Row<StoreItemsIntegration::ProductDefinitionInstaller>(0),
     RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
     RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
@@ -128,6 +131,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
+    RootInstaller::Row<StoreItems::StoreItemsInstaller>(31),
     // In the place of the statistics installer, which binds the best records.
     RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
