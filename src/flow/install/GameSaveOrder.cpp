@@ -43,6 +43,8 @@
 #include "online/region/RegionSaver.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/activation/SaveHandler.h"
+#include "store/activation/StatisticsSaveHandler.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -75,7 +77,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCollection::CarsCollectionSaveHandler,
             GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler,
+            GameCollection::CooldownSaveHandler, StoreItemsActivation::SaveHandler,
+            StoreItemsActivation::StatisticsSaveHandler, WelfareSystem::SaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
             SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,

@@ -50,6 +50,7 @@
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/install/ProductDefinitionInstaller.h"
+#include "store/install/StoreItemsActivatorInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
@@ -146,6 +147,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
+    RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
