@@ -51,6 +51,7 @@
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/install/ProductDefinitionInstaller.h"
 #include "store/install/StoreItemsActivatorInstaller.h"
+#include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
@@ -168,6 +169,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
     RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
     RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
+    RootInstaller::Row<StoreItemsIntegration::StoreItemsFactoryInstaller>(81),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
