@@ -9,6 +9,7 @@
 #include "rewards/model/EmptyReward.h"
 #include "store/activation/StoreItemsManager.h"
 #include "store/install/StoreItemsActivatorInstaller.h"
+#include "store/items/InvestmentStoreItemBankruptDecorator.h"
 #include "store/items/ItemsFactory.h"
 #include "store/items/SimpleStoreItem.h"
 #include "store/items/SoftCurrencyPriceFormatter.h"
@@ -125,6 +126,25 @@ TEST(StoreItemsTest, ASimpleItemKeepsWhatItWasGivenAndBuysNothing) {
     EXPECT_EQ(item.Status(), ItemStatus::Locked);
     EXPECT_EQ(item.FormattedPrice(), "1");
     EXPECT_EQ(item.GetOldReward(), nullptr);
+}
+
+TEST(StoreItemsTest, AnInvestmentWithoutTheWarningIsBoughtAsTheItemItWraps) {
+    Shop shop;
+    shop.Store->Loaded = true;
+    std::vector<std::string> asked;
+    InvestmentStoreItemBankruptDecorator item(
+        shop.Factory->CreateItem("Paid"), ProjectUtils::BigNumber(10),
+        [&](std::string_view name) {
+            asked.emplace_back(name);
+            return false;
+        },
+        nullptr);
+    EXPECT_EQ(item.Name(), "Paid");
+    EXPECT_EQ(item.Status(), ItemStatus::Ready);
+    EXPECT_EQ(item.FormattedPrice(), "$0.99");
+    item.Activate();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Paid"}));
+    EXPECT_EQ(shop.Processor->Asked, (std::vector<std::string>{"Paid"}));
 }
 
 }  // namespace
