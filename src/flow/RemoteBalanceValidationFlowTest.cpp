@@ -84,9 +84,10 @@ TEST_F(RemoteBalanceValidationFlowTest, AStoreOnlyBundlePasses) {
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, AStoreTableWithARowTheCatalogueRefusesFails) {
-    for (const char* row : {",Coins,100,,1", "Minus,Coins,100,,-1", "Bad,Stars,many,,1", "Kit,Bundles,Nobody,kit,1",
-                            "Offer,Offers,Coins1,,1"}) {
-        const std::string table = std::string("Name,Section,Reward,StoreID,Price\nCoins1,Coins,100,,10\n") + row + "\n";
+    for (const char* row : {",Coins,100,,1", "Minus,Coins,100,,-1", "Bad,Stars,many,,1",
+                            "Kit,Bundles,Nobody,kit,1", "Offer,Offers,Coins1,,1"}) {
+        const std::string table =
+            std::string("Name,Section,Reward,StoreID,Price\nCoins1,Coins,100,,10\n") + row + "\n";
         EXPECT_FALSE(Validate("remotebalance", {{"Store", table}})) << row;
     }
 }

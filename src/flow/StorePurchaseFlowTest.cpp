@@ -10,6 +10,7 @@
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Settings.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/payments/StandInStore.h"
 #include "store/activation/ActivationDispatcher.h"
 #include "store/activation/StoreItemsManager.h"
@@ -22,7 +23,8 @@ namespace {
 using StoreItemsIntegration::ItemStatus;
 using StoreItemsIntegration::StandInStore;
 
-class Recorder final : public StoreItemsActivation::IActivationHandler, public StoreItemsIntegration::IPurchaseHandler {
+class Recorder final : public StoreItemsActivation::IActivationHandler,
+                       public StoreItemsIntegration::IPurchaseHandler {
 public:
     explicit Recorder(std::function<SaveSystem::Json()> saved) : m_Saved(std::move(saved)) {}
     void OnActivated(const StoreItems::Item& item) override { Log.push_back("granted " + item.Name()); }
@@ -46,9 +48,8 @@ protected:
     }
     void Answer(StandInStore::Outcome outcome) {
         Resolve<StandInStore>()->SetAsker(
-            [outcome](const StoreItemsIntegration::IProduct&, std::function<void(StandInStore::Outcome)> answer) {
-                answer(outcome);
-            });
+            [outcome](const StoreItemsIntegration::IProduct&,
+                      std::function<void(StandInStore::Outcome)> answer) { answer(outcome); });
     }
     SaveSystem::Json Saved() {
         auto processor = Resolve<SaveSystem::SaveProcessor>();
@@ -109,22 +110,25 @@ TEST_F(StorePurchaseFlowTest, ACoinsItemIsPaidFromTheBalance) {
 }
 
 TEST(StorePurchaseOrderFlowTest, ATestSettingCompletesThePurchaseBeforeItsGrant) {
-    engine::Log::SetConsoleEnabled(false);
+    platform::testing::LogCapture log;
     platform::testing::TempFolder folder;
     {
-        Testing::HeadlessGame game(folder.Path(),
-                                   {{platform::Settings::EnvironmentVariableFor(SDKInstaller::CompleteFirstSetting), "true"},
-                                    {platform::Settings::EnvironmentVariableFor(SDKInstaller::LoadDelaySetting), "0"},
-                                    {platform::Settings::EnvironmentVariableFor(SDKInstaller::CurrencySettingPrefix + "DogPolice"), "EUR"}});
+        Testing::HeadlessGame game(
+            folder.Path(),
+            {{platform::Settings::EnvironmentVariableFor(SDKInstaller::CompleteFirstSetting), "true"},
+             {platform::Settings::EnvironmentVariableFor(SDKInstaller::LoadDelaySetting), "0"},
+             {platform::Settings::EnvironmentVariableFor(SDKInstaller::CurrencySettingPrefix + "DogPolice"),
+              "EUR"}});
         game.Game->Start();
         ASSERT_TRUE(game.StartNewLife("Kim"));
         game.Tick(5);
         auto& project = game.Game->GetContexts().Project();
         auto store = project.Resolve<StandInStore>();
         ASSERT_TRUE(store->IsLoaded());
-        store->SetAsker([](const StoreItemsIntegration::IProduct&, std::function<void(StandInStore::Outcome)> answer) {
-            answer(StandInStore::Outcome::Bought);
-        });
+        store->SetAsker(
+            [](const StoreItemsIntegration::IProduct&, std::function<void(StandInStore::Outcome)> answer) {
+                answer(StandInStore::Outcome::Bought);
+            });
         auto manager = project.Resolve<StoreItemsActivation::StoreItemsManager>();
         // A currency set for one product; the others keep dollars.
         EXPECT_EQ(store->GetProduct("DogPolice")->Price().Currency, "EUR");
@@ -134,7 +138,9 @@ TEST(StorePurchaseOrderFlowTest, ATestSettingCompletesThePurchaseBeforeItsGrant)
         EXPECT_FALSE(boughtWhenCompleted);
         EXPECT_TRUE(manager->IsBought("DogGlasses"));
     }
-    engine::Log::SetConsoleEnabled(true);
+    // The log of a play session shows what the store read and what the payments offered.
+    EXPECT_TRUE(log.Contains("Store catalogue: "));
+    EXPECT_TRUE(log.Contains("Stand-in payments: DogPolice at 0.99 EUR"));
 }
 
 }  // namespace

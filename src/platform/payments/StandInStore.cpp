@@ -8,8 +8,9 @@
 
 namespace StoreItemsIntegration {
 
-StandInStore::StandInStore(engine::Engine* engine, std::vector<std::shared_ptr<const StandInProduct>> products,
-                           Settings settings, Asker asker)
+StandInStore::StandInStore(engine::Engine* engine,
+                           std::vector<std::shared_ptr<const StandInProduct>> products, Settings settings,
+                           Asker asker)
     : m_Engine(engine), m_Products(std::move(products)), m_Settings(settings), m_Asker(std::move(asker)) {}
 
 std::shared_ptr<const IProduct> StandInStore::GetProduct(std::string_view name) const {
@@ -41,19 +42,20 @@ void StandInStore::Load(std::function<void()> completionHandler) {
     }
     m_Loading = true;
     const float delay = *m_Settings.LoadDelay;
-    m_Engine->StartRoutine([](StandInStore* self, std::shared_ptr<bool> alive, float seconds) -> engine::Routine {
-        co_yield engine::WaitForSecondsRealtime{seconds};
-        if (!*alive) {
-            co_return;
-        }
-        self->m_Loading = false;
-        self->m_Loaded = true;
-        for (const auto& product : self->m_Products) {
-            engine::Log::Info("Stand-in payments: " + product->Name() + " at " + product->Price().Value.ToString() + " " +
-                              product->Price().Currency);
-        }
-        self->Finish();
-    }(this, m_Alive, delay));
+    m_Engine->StartRoutine(
+        [](StandInStore* self, std::shared_ptr<bool> alive, float seconds) -> engine::Routine {
+            co_yield engine::WaitForSecondsRealtime{seconds};
+            if (!*alive) {
+                co_return;
+            }
+            self->m_Loading = false;
+            self->m_Loaded = true;
+            for (const auto& product : self->m_Products) {
+                engine::Log::Info("Stand-in payments: " + product->Name() + " at " +
+                                  product->Price().Value.ToString() + " " + product->Price().Currency);
+            }
+            self->Finish();
+        }(this, m_Alive, delay));
 }
 
 void StandInStore::Finish() {
@@ -72,27 +74,28 @@ void StandInStore::Purchase(std::string_view name, std::function<void()> complet
         }
         return;
     }
-    m_Asker(*product, [this, alive = m_Alive, product, completion = std::move(completionHandler)](Outcome outcome) {
-        if (!*alive) {
-            return;
-        }
-        if (outcome == Outcome::Bought) {
-            engine::Log::Info("Stand-in payments: " + product->Name() + " bought, nothing charged");
-            if (m_Settings.CompleteBeforeListener && completion) {
-                completion();
-            }
-            if (m_Listener) {
-                m_Listener->OnPurchased(*product);
-            }
-            if (!m_Settings.CompleteBeforeListener && completion) {
-                completion();
-            }
-            return;
-        }
-        if (completion) {
-            completion();
-        }
-    });
+    m_Asker(*product,
+            [this, alive = m_Alive, product, completion = std::move(completionHandler)](Outcome outcome) {
+                if (!*alive) {
+                    return;
+                }
+                if (outcome == Outcome::Bought) {
+                    engine::Log::Info("Stand-in payments: " + product->Name() + " bought, nothing charged");
+                    if (m_Settings.CompleteBeforeListener && completion) {
+                        completion();
+                    }
+                    if (m_Listener) {
+                        m_Listener->OnPurchased(*product);
+                    }
+                    if (!m_Settings.CompleteBeforeListener && completion) {
+                        completion();
+                    }
+                    return;
+                }
+                if (completion) {
+                    completion();
+                }
+            });
 }
 
 }  // namespace StoreItemsIntegration

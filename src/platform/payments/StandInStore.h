@@ -33,8 +33,8 @@ public:
         bool CompleteBeforeListener = false;
     };
 
-    StandInStore(engine::Engine* engine, std::vector<std::shared_ptr<const StandInProduct>> products, Settings settings,
-                 Asker asker);
+    StandInStore(engine::Engine* engine, std::vector<std::shared_ptr<const StandInProduct>> products,
+                 Settings settings, Asker asker);
     ~StandInStore() override { *m_Alive = false; }
     StandInStore(const StandInStore&) = delete;
     StandInStore& operator=(const StandInStore&) = delete;

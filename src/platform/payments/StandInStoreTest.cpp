@@ -36,7 +36,9 @@ struct Payments {
     explicit Payments(StandInStore::Settings settings = {}) {
         Store = std::make_unique<StandInStore>(
             &Engine, Products(), settings,
-            [this](const IProduct&, const std::function<void(StandInStore::Outcome)>& answer) { answer(Next); });
+            [this](const IProduct&, const std::function<void(StandInStore::Outcome)>& answer) {
+                answer(Next);
+            });
         Store->SetListener(&Heard);
     }
     void Seconds(float seconds) {

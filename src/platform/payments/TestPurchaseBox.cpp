@@ -13,10 +13,15 @@ void TestPurchaseBox::Ask(const IProduct& product, const std::function<void(Stan
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Cancel, "Cancel"},
         {0, Fail, "Fail"},
     };
-    const std::string message = product.Name() + " (" + product.StoreID() + "), " + product.Price().Value.ToString() +
-                                " " + product.Price().Currency;
-    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, nullptr, "Test purchase: no money is charged",
-                                    message.c_str(), static_cast<int>(SDL_arraysize(buttons)), buttons, nullptr};
+    const std::string message = product.Name() + " (" + product.StoreID() + "), " +
+                                product.Price().Value.ToString() + " " + product.Price().Currency;
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION,
+                                    nullptr,
+                                    "Test purchase: no money is charged",
+                                    message.c_str(),
+                                    static_cast<int>(SDL_arraysize(buttons)),
+                                    buttons,
+                                    nullptr};
     int pressed = Cancel;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
         pressed = Cancel;

@@ -21,7 +21,8 @@ public:
 
     using Inject = di::Deps<StatisticsState, di::Optional<Statistics::IReporter>>;
 
-    StatisticsActivationHandler(std::shared_ptr<StatisticsState> state, di::Optional<Statistics::IReporter> reporter)
+    StatisticsActivationHandler(std::shared_ptr<StatisticsState> state,
+                                di::Optional<Statistics::IReporter> reporter)
         : m_State(std::move(state)), m_Reporter(std::move(reporter)) {}
 
     void OnActivated(const StoreItems::Item& item) override;

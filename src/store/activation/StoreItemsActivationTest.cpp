@@ -32,15 +32,17 @@ struct World {
 
     World() {
         StoreItems::Testing::BindBase(Container, StoreItems::Testing::LibraryOf(Catalogue), Log);
-        Container.Bind<IActivationHandler>()
-            .FromInstance(std::make_shared<StoreItems::Testing::RecordingHandler>(Log, "before"));
+        Container.Bind<IActivationHandler>().FromInstance(
+            std::make_shared<StoreItems::Testing::RecordingHandler>(Log, "before"));
         StoreItemsActivatorInstaller().InstallBindings(Container);
-        Container.Bind<IActivationHandler>()
-            .FromInstance(std::make_shared<StoreItems::Testing::RecordingHandler>(Log, "after"));
+        Container.Bind<IActivationHandler>().FromInstance(
+            std::make_shared<StoreItems::Testing::RecordingHandler>(Log, "after"));
         Container.ResolveNonLazy();
     }
     std::shared_ptr<StoreItemsManager> Manager() { return Container.Resolve<StoreItemsManager>(); }
-    std::shared_ptr<StoreItems::ActivatedItemsSet> Marked() { return Container.Resolve<StoreItems::ActivatedItemsSet>(); }
+    std::shared_ptr<StoreItems::ActivatedItemsSet> Marked() {
+        return Container.Resolve<StoreItems::ActivatedItemsSet>();
+    }
     std::vector<StoreItems::Testing::RecordingReporter::Event>& Events() {
         return Container.Resolve<StoreItems::Testing::RecordingReporter>()->Events;
     }
@@ -110,7 +112,8 @@ TEST(StoreItemsActivationTest, TheRecordsRoundTripAndOutliveANewLife) {
     for (const auto& handler : handlers) {
         handler->Save(written);
     }
-    EXPECT_EQ(written.GetRoot()["Store"]["ActivatedItems"], (SaveSystem::Json{"Big", "Pack", "Small", "StarsForCoins"}));
+    EXPECT_EQ(written.GetRoot()["Store"]["ActivatedItems"],
+              (SaveSystem::Json{"Big", "Pack", "Small", "StarsForCoins"}));
     EXPECT_EQ(written.GetRoot()["StoreStatistics"],
               (SaveSystem::Json{{"CoinsToStarsPurchasesCount", 1}, {"CoinsToTicketsPurchasesCount", 0}}));
 

@@ -16,8 +16,11 @@ public:
     using Inject = di::Deps<StoreItemsStateResolver, StoreItemsActivator, StoreItems::Library>;
 
     StoreItemsManager(std::shared_ptr<StoreItemsStateResolver> stateResolver,
-                      std::shared_ptr<StoreItemsActivator> activator, std::shared_ptr<StoreItems::Library> library)
-        : m_StateResolver(std::move(stateResolver)), m_Activator(std::move(activator)), m_Library(std::move(library)) {}
+                      std::shared_ptr<StoreItemsActivator> activator,
+                      std::shared_ptr<StoreItems::Library> library)
+        : m_StateResolver(std::move(stateResolver)),
+          m_Activator(std::move(activator)),
+          m_Library(std::move(library)) {}
 
     void Activate(std::string_view itemName) {
         if (const StoreItems::ItemPtr item = m_Library->GetItem(itemName)) {

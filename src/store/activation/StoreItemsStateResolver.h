@@ -17,7 +17,8 @@ public:
 
     StoreItemsStateResolver(std::shared_ptr<RewardSystem::StateResolver> rewardStateResolver,
                             std::shared_ptr<StoreItems::ActivatedItemsSet> activatedItems)
-        : m_RewardStateResolver(std::move(rewardStateResolver)), m_ActivatedItems(std::move(activatedItems)) {}
+        : m_RewardStateResolver(std::move(rewardStateResolver)),
+          m_ActivatedItems(std::move(activatedItems)) {}
 
     bool IsBought(const StoreItems::Item& item) const;
 

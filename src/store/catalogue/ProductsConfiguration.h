@@ -10,7 +10,8 @@ namespace StoreItemsIntegration {
 // The paid products of the catalogue in table order.
 class ProductsConfiguration {
 public:
-    explicit ProductsConfiguration(std::vector<ProductDefinition> products) : m_Products(std::move(products)) {}
+    explicit ProductsConfiguration(std::vector<ProductDefinition> products)
+        : m_Products(std::move(products)) {}
 
     std::vector<ProductDefinition> GetActiveProducts() const {
         std::vector<ProductDefinition> active;

@@ -99,7 +99,8 @@ bool ReadLifeTime(StoreItemDefinition& entry, std::string_view cell) {
 }
 
 bool ReadBoosters(StoreItemDefinition& entry, std::string_view cell) {
-    entry.Reward = std::make_shared<RewardSystem::BoosterReward>(NameOr(cell, entry.Name), Duration::Unlimited, true);
+    entry.Reward =
+        std::make_shared<RewardSystem::BoosterReward>(NameOr(cell, entry.Name), Duration::Unlimited, true);
     entry.IsNonConsumable = true;
     return true;
 }

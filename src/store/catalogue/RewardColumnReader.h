@@ -15,10 +15,13 @@ class RewardColumnReader final : public IRewardColumnReader {
 public:
     using Rule = std::function<bool(StoreItemDefinition& entry, std::string_view cell)>;
 
-    RewardColumnReader(std::string section, Rule rule) : m_Section(std::move(section)), m_Rule(std::move(rule)) {}
+    RewardColumnReader(std::string section, Rule rule)
+        : m_Section(std::move(section)), m_Rule(std::move(rule)) {}
 
     const std::string& Section() const override { return m_Section; }
-    bool Read(StoreItemDefinition& entry, std::string_view cell) const override { return m_Rule(entry, cell); }
+    bool Read(StoreItemDefinition& entry, std::string_view cell) const override {
+        return m_Rule(entry, cell);
+    }
 
     // "Coins", "Stars", "Tickets", "LifeTime", "Boosters", "Chief", "Health", "Happiness",
     // "Immortal", "Income", "HouseCollection", "Pets", "PetsOld", "PetsSkins", "Investments",

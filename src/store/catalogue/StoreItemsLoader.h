@@ -15,8 +15,8 @@ namespace StoreItems {
 // download on the same reader leaves the catalogue as it is.
 class StoreItemsLoader {
 public:
-    StoreItemsLoader(std::shared_ptr<StoreItemsReader> reader, std::shared_ptr<const ProjectUtils::BalanceLoader> loader,
-                     std::string fileName);
+    StoreItemsLoader(std::shared_ptr<StoreItemsReader> reader,
+                     std::shared_ptr<const ProjectUtils::BalanceLoader> loader, std::string fileName);
 
     void Load();
     const std::vector<ItemPtr>& GetItems() const { return m_Items; }

@@ -156,8 +156,10 @@ TEST(StoreItemsReaderTest, RewardsOfTheSectionsAreTheOnesTheirRowsName) {
     ASSERT_TRUE(read.Whole);
     EXPECT_EQ(RewardAs<RewardSystem::CoinsReward>(read.Items.GetItem("Coins")->Reward())->Value(),
               ProjectUtils::BigNumber(1500));
-    EXPECT_DOUBLE_EQ(RewardAs<RewardSystem::LifeTimeReward>(read.Items.GetItem("Months")->Reward())->Value(), 6.0);
-    EXPECT_DOUBLE_EQ(RewardAs<RewardSystem::LifeTimeReward>(read.Items.GetItem("Years")->Reward())->Value(), 24.0);
+    EXPECT_DOUBLE_EQ(RewardAs<RewardSystem::LifeTimeReward>(read.Items.GetItem("Months")->Reward())->Value(),
+                     6.0);
+    EXPECT_DOUBLE_EQ(RewardAs<RewardSystem::LifeTimeReward>(read.Items.GetItem("Years")->Reward())->Value(),
+                     24.0);
     const auto chief = RewardAs<RewardSystem::BoosterReward>(read.Items.GetItem("Chief1")->Reward());
     ASSERT_TRUE(chief);
     EXPECT_EQ(chief->Booster(), "Business");
@@ -177,10 +179,8 @@ TEST(StoreItemsReaderTest, ALaterRowOfTheSameNameWinsLookupsAndBothStayListed) {
 
 TEST(StoreItemsReaderTest, TheCheckOfADownloadFailsOnAnyRejectedRowAndLeavesNothingBehind) {
     const char* const bad[] = {
-        ",Coins,100,,10\n",
-        "Minus,Coins,100,,-5\n",
-        "Reward,Stars,none,,10\n",
-        "Kit,Bundles,Missing,kit,1.99\n",
+        ",Coins,100,,10\n",         "Minus,Coins,100,,-5\n",
+        "Reward,Stars,none,,10\n",  "Kit,Bundles,Missing,kit,1.99\n",
         "Offer,Offers,Coins,,10\n",
     };
     auto reader = std::make_shared<StoreItemsReader>(RewardColumnReader::Installed(), "app", false);

@@ -9,14 +9,14 @@
 #include "store/prices/DiscountCounter.h"
 #include "store/prices/OldRewardCounter.h"
 #include "store/prices/PriceFormatter.h"
+#include "store/prices/PriceLanguageHandler.h"
 #include "store/purchases/IPurchaseHandler.h"
+#include "store/purchases/ProductsLoader.h"
 #include "store/purchases/PurchaseActivationHandler.h"
 #include "store/purchases/PurchaseDispatcher.h"
 #include "store/purchases/PurchaseHandlersInstaller.h"
-#include "store/purchases/ProductsLoader.h"
 #include "store/purchases/SavePurchaseHandler.h"
 #include "store/purchases/SoftCurrencyPurchaseProcessor.h"
-#include "store/prices/PriceLanguageHandler.h"
 #include "util/localization/ILanguageHandler.h"
 
 namespace StoreItemsIntegration {
@@ -38,7 +38,8 @@ void StoreItemsFactoryInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) -> std::shared_ptr<ProjectUtils::ISessionTask> {
             return std::make_shared<ProductsLoader>(context.TryResolve<ProjectUtils::ServiceManager>(),
                                                     context.Resolve<ProjectUtils::UpdateDispatcher>(),
-                                                    context.Resolve<IStore>(), ProductsLoader::DefaultLoadCooldown);
+                                                    context.Resolve<IStore>(),
+                                                    ProductsLoader::DefaultLoadCooldown);
         })
         .AsSingle();
 }

@@ -21,7 +21,8 @@ void StoreItemsInstaller::InstallBindings(di::Container& container) {
             std::string identifier = application && !application->Identifier.empty()
                                          ? application->Identifier
                                          : std::string(platform::ApplicationInfo::DefaultIdentifier);
-            return std::make_shared<StoreItemsReader>(RewardColumnReader::Installed(), std::move(identifier), false);
+            return std::make_shared<StoreItemsReader>(RewardColumnReader::Installed(), std::move(identifier),
+                                                      false);
         })
         .AsSingle();
     container.Bind<StoreItemsLoader>()

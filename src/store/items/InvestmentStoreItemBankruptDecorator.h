@@ -19,8 +19,12 @@ public:
     using AlertCheck = std::function<bool(std::string_view itemName)>;
 
     InvestmentStoreItemBankruptDecorator(std::shared_ptr<IStoreItem> item, ProjectUtils::BigNumber cost,
-                                         AlertCheck isAlertActive, std::shared_ptr<GameView::DialogManager> dialogs)
-        : m_Item(std::move(item)), m_Cost(cost), m_IsAlertActive(std::move(isAlertActive)), m_Dialogs(std::move(dialogs)) {}
+                                         AlertCheck isAlertActive,
+                                         std::shared_ptr<GameView::DialogManager> dialogs)
+        : m_Item(std::move(item)),
+          m_Cost(cost),
+          m_IsAlertActive(std::move(isAlertActive)),
+          m_Dialogs(std::move(dialogs)) {}
 
     const std::string& Name() const override { return m_Item->Name(); }
     ItemStatus Status() override { return m_Item->Status(); }

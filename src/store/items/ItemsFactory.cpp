@@ -10,7 +10,8 @@ ItemsFactory::ItemsFactory(std::shared_ptr<StoreItems::Library> library,
                            std::shared_ptr<ISoftCurrencyPriceFormatter> softCurrencyPriceFormatter,
                            std::shared_ptr<IStore> store, std::shared_ptr<IPurchaseProcessor> processor,
                            std::shared_ptr<StoreItemsActivation::StoreItemsManager> manager,
-                           std::shared_ptr<DiscountCounter> discounts, std::shared_ptr<OldRewardCounter> oldRewards,
+                           std::shared_ptr<DiscountCounter> discounts,
+                           std::shared_ptr<OldRewardCounter> oldRewards,
                            std::shared_ptr<IPriceFormatter> priceFormatter)
     : m_Library(std::move(library)),
       m_SoftCurrencyProcessor(std::move(softCurrencyProcessor)),
@@ -27,8 +28,10 @@ std::shared_ptr<IStoreItem> ItemsFactory::CreateItem(const StoreItems::Item& ite
     if (item.IsSoftCurrency()) {
         auto formatter = m_SoftCurrencyPriceFormatter;
         return std::make_shared<SoftCurrencyStoreItem>(
-            item.Name(), item.SoftCurrencyPrice(), MainRewardBuilder::GetMainReward(item), m_SoftCurrencyProcessor,
-            [formatter](ProjectUtils::BigNumber price) { return formatter ? formatter->Print(price) : std::string(); });
+            item.Name(), item.SoftCurrencyPrice(), MainRewardBuilder::GetMainReward(item),
+            m_SoftCurrencyProcessor, [formatter](ProjectUtils::BigNumber price) {
+                return formatter ? formatter->Print(price) : std::string();
+            });
     }
     return std::make_shared<StoreItem>(item.Name(), MainRewardBuilder::GetMainReward(item), m_Paid);
 }

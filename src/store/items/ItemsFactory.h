@@ -18,13 +18,13 @@ class ISoftCurrencyPriceFormatter;
 class ItemsFactory {
 public:
     using Inject = di::Deps<StoreItems::Library, ISoftCurrencyPurchaseProcessor, ISoftCurrencyPriceFormatter,
-                            IStore, IPurchaseProcessor, StoreItemsActivation::StoreItemsManager, DiscountCounter,
-                            OldRewardCounter, IPriceFormatter>;
+                            IStore, IPurchaseProcessor, StoreItemsActivation::StoreItemsManager,
+                            DiscountCounter, OldRewardCounter, IPriceFormatter>;
 
     ItemsFactory(std::shared_ptr<StoreItems::Library> library,
                  std::shared_ptr<ISoftCurrencyPurchaseProcessor> softCurrencyProcessor,
-                 std::shared_ptr<ISoftCurrencyPriceFormatter> softCurrencyPriceFormatter, std::shared_ptr<IStore> store,
-                 std::shared_ptr<IPurchaseProcessor> processor,
+                 std::shared_ptr<ISoftCurrencyPriceFormatter> softCurrencyPriceFormatter,
+                 std::shared_ptr<IStore> store, std::shared_ptr<IPurchaseProcessor> processor,
                  std::shared_ptr<StoreItemsActivation::StoreItemsManager> manager,
                  std::shared_ptr<DiscountCounter> discounts, std::shared_ptr<OldRewardCounter> oldRewards,
                  std::shared_ptr<IPriceFormatter> priceFormatter);

@@ -33,7 +33,9 @@ public:
     }
     std::string FormattedPrice() override { return m_PriceText ? m_PriceText(m_Price) : std::string(); }
     RewardSystem::RewardPtr GetMainReward() const override { return m_MainReward; }
-    RewardSystem::RewardPtr GetAdditionalReward() const override { return RewardSystem::EmptyReward::Instance(); }
+    RewardSystem::RewardPtr GetAdditionalReward() const override {
+        return RewardSystem::EmptyReward::Instance();
+    }
     RewardSystem::RewardPtr GetOldReward() override { return nullptr; }
     Discount GetDiscount() override { return Discount::NoDiscount(); }
     void Activate() override { m_Processor->Purchase(m_Name, m_Price); }

@@ -45,7 +45,9 @@ public:
         return m_Product ? m_Services.PriceFormatter->Format(m_Product->Price()) : std::string();
     }
     RewardSystem::RewardPtr GetMainReward() const override { return m_MainReward; }
-    RewardSystem::RewardPtr GetAdditionalReward() const override { return RewardSystem::EmptyReward::Instance(); }
+    RewardSystem::RewardPtr GetAdditionalReward() const override {
+        return RewardSystem::EmptyReward::Instance();
+    }
     RewardSystem::RewardPtr GetOldReward() override {
         Refresh();
         return m_Product ? m_Services.OldRewards->EvaluateReward(m_Name) : nullptr;

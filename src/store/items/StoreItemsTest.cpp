@@ -37,18 +37,20 @@ public:
 struct Shop {
     std::shared_ptr<Journal> Log = std::make_shared<Journal>();
     di::Container Container;
-    std::shared_ptr<StoreItems::Testing::FakeStore> Store = std::make_shared<StoreItems::Testing::FakeStore>();
+    std::shared_ptr<StoreItems::Testing::FakeStore> Store =
+        std::make_shared<StoreItems::Testing::FakeStore>();
     std::shared_ptr<RecordingProcessor> Processor = std::make_shared<RecordingProcessor>();
     std::shared_ptr<GameCore::Balance> Balance = std::make_shared<GameCore::Balance>();
     std::shared_ptr<ItemsFactory> Factory;
 
     Shop() {
-        StoreItems::Testing::BindBase(Container,
-                                      StoreItems::Testing::LibraryOf("Coins1000,Coins,500,,1000\n"
-                                                                     "Paid,,700,paid,0.99\n"
-                                                                     "Kit,Bundles,\"Coins1000\nPaid\",kit,1.49\n"
-                                                                     "Forever,NoAds,,forever,2.99\n"),
-                                      Log);
+        StoreItems::Testing::BindBase(
+            Container,
+            StoreItems::Testing::LibraryOf("Coins1000,Coins,500,,1000\n"
+                                           "Paid,,700,paid,0.99\n"
+                                           "Kit,Bundles,\"Coins1000\nPaid\",kit,1.49\n"
+                                           "Forever,NoAds,,forever,2.99\n"),
+            Log);
         StoreItemsActivation::StoreItemsActivatorInstaller().InstallBindings(Container);
         Container.ResolveNonLazy();
         const auto library = Container.Resolve<StoreItems::Library>();
@@ -119,7 +121,8 @@ TEST(StoreItemsTest, ANonConsumablePaidItemShowsBoughtOnceGranted) {
 }
 
 TEST(StoreItemsTest, ASimpleItemKeepsWhatItWasGivenAndBuysNothing) {
-    SimpleStoreItem item("Shown", "1", RewardSystem::EmptyReward::Instance(), RewardSystem::EmptyReward::Instance());
+    SimpleStoreItem item("Shown", "1", RewardSystem::EmptyReward::Instance(),
+                         RewardSystem::EmptyReward::Instance());
     EXPECT_EQ(item.Status(), ItemStatus::Ready);
     item.SetStatus(ItemStatus::Locked);
     item.Activate();

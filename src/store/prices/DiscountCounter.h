@@ -20,7 +20,9 @@ public:
 
     DiscountCounter(std::shared_ptr<StoreItems::Library> library, std::shared_ptr<IStore> store,
                     std::shared_ptr<IPriceFormatter> priceFormatter)
-        : m_Library(std::move(library)), m_Store(std::move(store)), m_PriceFormatter(std::move(priceFormatter)) {}
+        : m_Library(std::move(library)),
+          m_Store(std::move(store)),
+          m_PriceFormatter(std::move(priceFormatter)) {}
 
     Discount EvaluateDiscount(std::string_view itemName);
     Discount EvaluateDiscount(const StoreItems::BundleItem& bundle);

@@ -19,7 +19,8 @@ std::string PriceFormatter::Format(const Price& price) {
 const std::string& PriceFormatter::Symbol(const std::string& currency) {
     auto found = m_Symbols.find(currency);
     if (found == m_Symbols.end()) {
-        found = m_Symbols.emplace(currency, platform::CurrencySymbols::Get(currency, m_Culture->Name())).first;
+        found =
+            m_Symbols.emplace(currency, platform::CurrencySymbols::Get(currency, m_Culture->Name())).first;
     }
     return found->second;
 }

@@ -14,7 +14,8 @@ namespace StoreItemsIntegration {
 class PriceFormatter final : public IPriceFormatter {
 public:
     PriceFormatter() : m_Culture(platform::Culture::Current()) {}
-    explicit PriceFormatter(std::shared_ptr<const platform::Culture> culture) : m_Culture(std::move(culture)) {}
+    explicit PriceFormatter(std::shared_ptr<const platform::Culture> culture)
+        : m_Culture(std::move(culture)) {}
 
     void SetCultureInfo(std::shared_ptr<const platform::Culture> culture) { m_Culture = std::move(culture); }
     std::string Format(const Price& price) override;

@@ -17,7 +17,8 @@ class PriceLanguageHandler final : public LocalizationUtils::ILanguageHandler {
 public:
     using Inject = di::Deps<PriceFormatter>;
 
-    explicit PriceLanguageHandler(std::shared_ptr<PriceFormatter> formatter) : m_Formatter(std::move(formatter)) {}
+    explicit PriceLanguageHandler(std::shared_ptr<PriceFormatter> formatter)
+        : m_Formatter(std::move(formatter)) {}
 
     void OnLoaded(const std::vector<std::string>& preferredLanguages) override { Set(preferredLanguages); }
     void OnChanged(const std::vector<std::string>& preferredLanguages) override { Set(preferredLanguages); }
@@ -27,8 +28,8 @@ private:
         if (preferredLanguages.empty()) {
             return;
         }
-        m_Formatter->SetCultureInfo(
-            platform::Culture::Get(ProjectConfig::LocalizationConfig::GetLanguageCultureInfo(preferredLanguages.front())));
+        m_Formatter->SetCultureInfo(platform::Culture::Get(
+            ProjectConfig::LocalizationConfig::GetLanguageCultureInfo(preferredLanguages.front())));
     }
 
     std::shared_ptr<PriceFormatter> m_Formatter;

@@ -35,13 +35,14 @@ struct Prices {
         "CoinsKit,,\"A\nForCoins\",coinskit,1.99\n"
         "Small,Stars,2,s,1.99\n"
         "Bigger,,3,s2,2.99\n");
-    std::shared_ptr<StoreItems::Testing::FakeStore> Store = std::make_shared<StoreItems::Testing::FakeStore>();
+    std::shared_ptr<StoreItems::Testing::FakeStore> Store =
+        std::make_shared<StoreItems::Testing::FakeStore>();
     std::shared_ptr<PriceFormatter> Formatter =
         std::make_shared<PriceFormatter>(platform::Culture::Get("en-US"));
 
     Prices() {
-        for (const char* name : {"Tickets1", "Tickets2", "Tickets3", "A", "B", "C", "Kit", "CoinsKit", "Small",
-                                 "Bigger"}) {
+        for (const char* name :
+             {"Tickets1", "Tickets2", "Tickets3", "A", "B", "C", "Kit", "CoinsKit", "Small", "Bigger"}) {
             Store->Add(name, "0");
         }
         Store->Add("Tickets1", "0.99");
@@ -78,10 +79,12 @@ TEST(PricesTest, PercentsAreMultiplesOfFiveWithHalvesToTheEvenOne) {
         const char* Discounted;
         std::uint32_t Percents;
     } cases[] = {
-        {"10", "8.75", 10}, {"10", "7.75", 20}, {"10", "9.75", 0}, {"10", "12", 0}, {"10", "5", 50}, {"7.97", "4.99", 35},
+        {"10", "8.75", 10}, {"10", "7.75", 20}, {"10", "9.75", 0},
+        {"10", "12", 0},    {"10", "5", 50},    {"7.97", "4.99", 35},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DiscountCounter::Percents(D(c.Full), D(c.Discounted)), c.Percents) << c.Full << " " << c.Discounted;
+        EXPECT_EQ(DiscountCounter::Percents(D(c.Full), D(c.Discounted)), c.Percents)
+            << c.Full << " " << c.Discounted;
     }
 }
 
@@ -95,7 +98,8 @@ TEST(PricesTest, TheOldRewardIsTheFirstPackAtThisPrice) {
     Prices prices;
     EXPECT_EQ(prices.OldRewards().EvaluateReward("Tickets1"), nullptr);
     for (const auto& [name, tickets] : {std::pair{"Tickets2", 50u}, std::pair{"Tickets3", 100u}}) {
-        const auto reward = RewardSystem::RewardAs<RewardSystem::TicketsReward>(prices.OldRewards().EvaluateReward(name));
+        const auto reward =
+            RewardSystem::RewardAs<RewardSystem::TicketsReward>(prices.OldRewards().EvaluateReward(name));
         ASSERT_TRUE(reward) << name;
         EXPECT_EQ(reward->Count(), tickets) << name;
     }
@@ -105,7 +109,8 @@ TEST(PricesTest, TheOldRewardIsTheFirstPackAtThisPrice) {
     // Another kind of reward comes back as the first item's.
     EXPECT_EQ(prices.OldRewards().EvaluateReward("Bigger"), prices.Library->GetItem("Small")->Reward());
     prices.Store->Loaded = false;
-    const auto none = RewardSystem::RewardAs<RewardSystem::TicketsReward>(prices.OldRewards().EvaluateReward("Tickets2"));
+    const auto none =
+        RewardSystem::RewardAs<RewardSystem::TicketsReward>(prices.OldRewards().EvaluateReward("Tickets2"));
     ASSERT_TRUE(none);
     EXPECT_EQ(none->Count(), 0u);
 }

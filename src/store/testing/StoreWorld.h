@@ -45,12 +45,18 @@ class RecordingConsumer final : public RewardSystem::IRewardConsumer {
 public:
     explicit RecordingConsumer(std::shared_ptr<Journal> journal) : m_Journal(std::move(journal)) {}
     std::vector<std::string_view> GetRewardTypes() const override {
-        return {RewardSystem::CoinsReward::KindTag, "StarsReward", "TicketsReward", "BoosterReward", "NoAdsReward",
-                "ItemReward", "LifeTimeReward"};
+        return {RewardSystem::CoinsReward::KindTag,
+                "StarsReward",
+                "TicketsReward",
+                "BoosterReward",
+                "NoAdsReward",
+                "ItemReward",
+                "LifeTimeReward"};
     }
     void Consume(const RewardSystem::IReward& reward) override {
         if (const auto* coins = RewardSystem::RewardAs<RewardSystem::CoinsReward>(reward)) {
-            m_Journal->push_back("coins " + std::to_string(static_cast<long long>(coins->Value().ToDouble())));
+            m_Journal->push_back("coins " +
+                                 std::to_string(static_cast<long long>(coins->Value().ToDouble())));
         } else {
             m_Journal->push_back("reward " + std::string(reward.Kind()));
         }
@@ -75,7 +81,8 @@ class RecordingResurrection final : public GameCore::IResurrectionHandler {
 public:
     explicit RecordingResurrection(std::shared_ptr<Journal> journal) : m_Journal(std::move(journal)) {}
     void OnResurrection(GameCore::ResurrectionSource source) override {
-        m_Journal->push_back(source == GameCore::ResurrectionSource::InApp ? "resurrect InApp" : "resurrect other");
+        m_Journal->push_back(source == GameCore::ResurrectionSource::InApp ? "resurrect InApp"
+                                                                           : "resurrect other");
     }
 
 private:
@@ -95,11 +102,14 @@ inline void BindBase(di::Container& container, const std::shared_ptr<Library>& l
     container.Bind<ProjectUtils::UpdateDispatcher>().AsSingle();
     container.Bind<ProjectUtils::GameState>().AsSingle();
     container.Bind<RecordingReporter, Statistics::IReporter>().To<RecordingReporter>().AsCached();
-    container.Bind<RewardSystem::RewardConsumer>().FromInstance(std::make_shared<RewardSystem::RewardConsumer>(
-        std::vector<std::shared_ptr<RewardSystem::IRewardConsumer>>{std::make_shared<RecordingConsumer>(journal)}));
+    container.Bind<RewardSystem::RewardConsumer>().FromInstance(
+        std::make_shared<RewardSystem::RewardConsumer>(
+            std::vector<std::shared_ptr<RewardSystem::IRewardConsumer>>{
+                std::make_shared<RecordingConsumer>(journal)}));
     container.Bind<RewardSystem::StateResolver>().FromInstance(std::make_shared<RewardSystem::StateResolver>(
         std::vector<std::shared_ptr<RewardSystem::IStateResolver>>{}));
-    container.Bind<GameCore::IResurrectionHandler>().FromInstance(std::make_shared<RecordingResurrection>(journal));
+    container.Bind<GameCore::IResurrectionHandler>().FromInstance(
+        std::make_shared<RecordingResurrection>(journal));
     container.Bind<GameCore::Resurrection>().AsSingle();
 }
 

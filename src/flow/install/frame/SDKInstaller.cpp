@@ -26,9 +26,11 @@ std::shared_ptr<StoreItemsIntegration::StandInStore> CreatePayments(di::Containe
     using StoreItemsIntegration::StandInStore;
     const auto settings = context.TryResolve<platform::ISettings>();
     std::vector<std::shared_ptr<const StoreItemsIntegration::StandInProduct>> products;
-    for (const auto& definition : context.Resolve<StoreItemsIntegration::ProductsConfiguration>()->GetActiveProducts()) {
+    for (const auto& definition :
+         context.Resolve<StoreItemsIntegration::ProductsConfiguration>()->GetActiveProducts()) {
         const std::string currency =
-            settings ? settings->GetString(SDKInstaller::CurrencySettingPrefix + definition.Name, "USD") : "USD";
+            settings ? settings->GetString(SDKInstaller::CurrencySettingPrefix + definition.Name, "USD")
+                     : "USD";
         products.push_back(std::make_shared<StoreItemsIntegration::StandInProduct>(
             definition.Name, definition.GetCurrentStoreID(),
             StoreItemsIntegration::Price{definition.OfflinePrice, currency},
@@ -36,10 +38,12 @@ std::shared_ptr<StoreItemsIntegration::StandInStore> CreatePayments(di::Containe
     }
     StandInStore::Settings standIn;
     const int delayMs = settings ? settings->GetInt(SDKInstaller::LoadDelaySetting, 2000) : 2000;
-    standIn.LoadDelay = delayMs < 0 ? std::nullopt : std::optional<float>(static_cast<float>(delayMs) / 1000.0f);
+    standIn.LoadDelay =
+        delayMs < 0 ? std::nullopt : std::optional<float>(static_cast<float>(delayMs) / 1000.0f);
     standIn.CompleteBeforeListener = settings && settings->GetBool(SDKInstaller::CompleteFirstSetting);
-    auto store = std::make_shared<StandInStore>(context.TryResolve<engine::Engine>().get(), std::move(products), standIn,
-                                                &StoreItemsIntegration::TestPurchaseBox::Ask);
+    auto store =
+        std::make_shared<StandInStore>(context.TryResolve<engine::Engine>().get(), std::move(products),
+                                       standIn, &StoreItemsIntegration::TestPurchaseBox::Ask);
     store->SetListener(context.Resolve<StoreItemsIntegration::PurchaseDispatcher>().get());
     return store;
 }
@@ -54,8 +58,9 @@ void SDKInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     // Group 0: every later service (the product analytics first) waits for the player's region.
     container.Bind<IService>().To<Statistics::RegionService>().AsSingle();
-    container.Bind<StoreItemsIntegration::StandInStore, StoreItemsIntegration::IStore,
-                   StoreItemsIntegration::IPurchaseProcessor>()
+    container
+        .Bind<StoreItemsIntegration::StandInStore, StoreItemsIntegration::IStore,
+              StoreItemsIntegration::IPurchaseProcessor>()
         .FromMethod(&CreatePayments)
         .AsCached();
 }
