@@ -1,5 +1,9 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "analytics/game/AppsFlyerBestBalanceReporter.h"
+#include "analytics/purchases/PurchasesStateSaveHandler.h"
+#include "analytics/purchases/ReportedPurchasesSaveHandler.h"
+#include "analytics/userprops/UserPropsReportingTrigger.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
@@ -32,6 +36,12 @@
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "meta/progress/HardModeSaveHandler.h"
+#include "meta/progress/MetaQuestDispatcher.h"
+#include "meta/progress/MetaStatisticsSaveHandler.h"
+#include "meta/progress/SaveHandler.h"
+#include "meta/spaceport/SpacePortSaveHandler.h"
+#include "meta/timemachine/StateSaveHandler.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -70,17 +80,21 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
-            GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
+            Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
+            MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
+            MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCollection::CarsCollectionSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
             GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
             GameCollection::CooldownSaveHandler, StoreItemsActivation::SaveHandler,
-            StoreItemsActivation::StatisticsSaveHandler, WelfareSystem::SaveHandler,
+            StoreItemsActivation::StatisticsSaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
             SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
@@ -91,9 +105,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
         // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      GameCore::ExperienceReportSchedulePostSaveHandler,
-                      MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
-                      SlotsIntegration::BetReseter,
+                      Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+                      MetaSceneIntegration::MetaQuestDispatcher,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

@@ -8,7 +8,9 @@
 namespace ProjectUtils {
 
 // The outside services: their keys, the start-up service that learns the player's region, and
-// the payments (a stand-in that charges nothing).
+// the analytics and attribution services, each with its start-up service and its reporters
+// (desktop stand-ins that write what they would send), and the payments (a stand-in that charges
+// nothing).
 class SDKInstaller final : public di::IInstaller {
 public:
     // Milliseconds before the stand-in's products arrive; below 0 they never do.
