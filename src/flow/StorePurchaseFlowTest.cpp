@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "analytics/purchases/PurchasesState.h"
 #include "core/money/Balance.h"
 #include "flow/install/frame/SDKInstaller.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Settings.h"
-#include "platform/testing/LogCapture.h"
 #include "platform/payments/StandInStore.h"
+#include "platform/testing/LogCapture.h"
 #include "store/activation/ActivationDispatcher.h"
 #include "store/activation/StoreItemsManager.h"
 #include "store/items/ItemsFactory.h"
@@ -26,9 +28,13 @@ using StoreItemsIntegration::StandInStore;
 class Recorder final : public StoreItemsActivation::IActivationHandler,
                        public StoreItemsIntegration::IPurchaseHandler {
 public:
-    explicit Recorder(std::function<SaveSystem::Json()> saved) : m_Saved(std::move(saved)) {}
-    void OnActivated(const StoreItems::Item& item) override { Log.push_back("granted " + item.Name()); }
+    Recorder(std::function<SaveSystem::Json()> saved, std::shared_ptr<Statistics::PurchasesState> purchases)
+        : m_Saved(std::move(saved)), m_Purchases(std::move(purchases)) {}
+    void OnActivated(const StoreItems::Item& item) override {
+        Log.push_back("granted " + item.Name() + " " + Reported());
+    }
     void OnPurchased(const StoreItemsIntegration::IProduct& product) override {
+        Log.push_back(Reported());
         const SaveSystem::Json saved = m_Saved();
         const auto& names = saved.at("Store").at("ActivatedItems");
         const bool kept = std::find(names.begin(), names.end(), product.Name()) != names.end();
@@ -37,7 +43,10 @@ public:
     std::vector<std::string> Log;
 
 private:
+    std::string Reported() const { return "reported " + std::to_string(m_Purchases->TotalInAppsCount); }
+
     std::function<SaveSystem::Json()> m_Saved;
+    std::shared_ptr<Statistics::PurchasesState> m_Purchases;
 };
 
 // The store's items as a screen gets them, bought through the stand-in payments.
@@ -68,7 +77,7 @@ TEST_F(StorePurchaseFlowTest, APaidItemLoadsThenBuyGrantsThenSavesAndCancelOrFai
     EXPECT_EQ(item->Status(), ItemStatus::Ready);
     EXPECT_EQ(item->FormattedPrice(), "$0.99");
 
-    Recorder recorder([this] { return Saved(); });
+    Recorder recorder([this] { return Saved(); }, Resolve<Statistics::PurchasesState>());
     Resolve<StoreItemsActivation::ActivationDispatcher>()->AddHandler(&recorder);
     Resolve<StoreItemsIntegration::PurchaseDispatcher>()->AddHandler(&recorder);
     for (auto outcome : {StandInStore::Outcome::Cancelled, StandInStore::Outcome::Failed}) {
@@ -82,7 +91,8 @@ TEST_F(StorePurchaseFlowTest, APaidItemLoadsThenBuyGrantsThenSavesAndCancelOrFai
 
     Answer(StandInStore::Outcome::Bought);
     Resolve<StandInStore>()->Purchase("DogPolice", [&] { recorder.Log.push_back("completed"); });
-    EXPECT_EQ(recorder.Log, (std::vector<std::string>{"granted DogPolice", "saved DogPolice", "completed"}));
+    EXPECT_EQ(recorder.Log, (std::vector<std::string>{"granted DogPolice reported 0", "reported 1",
+                                                      "saved DogPolice", "completed"}));
     EXPECT_EQ(item->Status(), ItemStatus::Bought);
     Resolve<StoreItemsActivation::ActivationDispatcher>()->RemoveHandler(&recorder);
     Resolve<StoreItemsIntegration::PurchaseDispatcher>()->RemoveHandler(&recorder);

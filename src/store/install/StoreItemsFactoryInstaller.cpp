@@ -17,6 +17,7 @@
 #include "store/purchases/PurchaseHandlersInstaller.h"
 #include "store/purchases/SavePurchaseHandler.h"
 #include "store/purchases/SoftCurrencyPurchaseProcessor.h"
+#include "store/purchases/StatisticsPurchaseHandler.h"
 #include "util/localization/ILanguageHandler.h"
 
 namespace StoreItemsIntegration {
@@ -26,7 +27,8 @@ void StoreItemsFactoryInstaller::InstallBindings(di::Container& container) {
     container.Bind<PurchaseDispatcher>().AsSingle();
     container.Bind<PurchaseHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<IPurchaseHandler>().To<PurchaseActivationHandler>().AsSingle();
-    // The purchase report and the offers' report join here when analytics and offers land.
+    container.Bind<IPurchaseHandler>().To<StatisticsPurchaseHandler>().AsSingle();
+    // The offers' report joins here when the offers land.
     container.Bind<IPurchaseHandler>().To<SavePurchaseHandler>().AsSingle();
     container.Bind<DiscountCounter>().AsSingle();
     container.Bind<ItemsFactory>().AsSingle();
