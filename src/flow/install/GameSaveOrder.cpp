@@ -42,6 +42,7 @@
 #include "meta/progress/SaveHandler.h"
 #include "meta/spaceport/SpacePortSaveHandler.h"
 #include "meta/timemachine/StateSaveHandler.h"
+#include "meta/vizorado/SaveHandler.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -49,7 +50,6 @@
 #include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
-#include "minigames/vizorado/SaveHandler.h"
 #include "online/region/RegionSaver.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
@@ -84,20 +84,19 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
             MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
-            MetaIntegration::HardModeSaveHandler,
-            Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
-            GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
-            GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
+            MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
+            GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
+            GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
             MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
-            GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownSaveHandler, StoreItemsActivation::SaveHandler,
-            StoreItemsActivation::StatisticsSaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
-            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
-            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
-            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
-            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            GameCollection::HousesUnlockRestarter,
+            GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
+            StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
+            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
+            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
+            SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
+            Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
@@ -105,11 +104,11 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
         // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+                      Statistics::UserPropsReportingTrigger,
+                      GameCore::ExperienceReportSchedulePostSaveHandler,
                       Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
                       GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-                      MetaSceneIntegration::MetaQuestDispatcher,
-                      ItemsCooldown::CooldownController,
+                      MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }
 
