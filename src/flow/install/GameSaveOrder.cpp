@@ -58,6 +58,8 @@
 #include "online/region/RegionSaver.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/activation/SaveHandler.h"
+#include "store/activation/StatisticsSaveHandler.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -97,6 +99,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             BusinessSystem::BusinessStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
             GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
+            StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
             WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
             GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
