@@ -34,6 +34,11 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/install/BusinessInstaller.h"
+#include "economy/managers/ManagersStatisticsSaveHandler.h"
+#include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
+#include "economy/offline/OfflineWorkSaveHandler.h"
+#include "economy/statistics/BusinessStatisticsSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
 #include "meta/progress/HardModeSaveHandler.h"
@@ -88,7 +93,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
             GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
-            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
+            MetaSceneIntegration::MetaStatisticsSaveHandler,
+            ProjectConfig::BusinessInstaller::BusinessSystemDataSaver, BusinessSystem::MegaManagerPurchaseStateSaveHandler,
+            BusinessSystem::OfflineWorkSaveHandler, BusinessSystem::ManagersStatisticsSaveHandler,
+            BusinessSystem::BusinessStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
             GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
