@@ -34,6 +34,11 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/install/BusinessInstaller.h"
+#include "economy/managers/ManagersStatisticsSaveHandler.h"
+#include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
+#include "economy/offline/OfflineWorkSaveHandler.h"
+#include "economy/statistics/BusinessStatisticsSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
 #include "meta/progress/HardModeSaveHandler.h"
@@ -55,6 +60,8 @@
 #include "rewards/bonuses/special/SaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/activation/SaveHandler.h"
+#include "store/activation/StatisticsSaveHandler.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -88,9 +95,13 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
             GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
-            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
+            MetaSceneIntegration::MetaStatisticsSaveHandler,
+            ProjectConfig::BusinessInstaller::BusinessSystemDataSaver, BusinessSystem::MegaManagerPurchaseStateSaveHandler,
+            BusinessSystem::OfflineWorkSaveHandler, BusinessSystem::ManagersStatisticsSaveHandler,
+            BusinessSystem::BusinessStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
             GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
+            StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
             WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
             GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,

@@ -20,6 +20,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/install/BusinessInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
@@ -58,6 +59,10 @@
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/install/ProductDefinitionInstaller.h"
+#include "store/install/StoreItemsActivatorInstaller.h"
+#include "store/install/StoreItemsFactoryInstaller.h"
+#include "store/install/StoreItemsInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -112,6 +117,7 @@ namespace {
 // The installers that exist, each at its position in the finished game's list. Every list of
 // bindings of one interface follows this order.
 constexpr RootInstaller::Entry Installers[] = {
+    RootInstaller::Row<StoreItemsIntegration::ProductDefinitionInstaller>(0),
     RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
     RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
@@ -137,6 +143,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
+    RootInstaller::Row<StoreItems::StoreItemsInstaller>(31),
     RootInstaller::Row<Statistics::StatisticsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
@@ -152,8 +159,10 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
     RootInstaller::Row<DialogPanel::RateUs::RateUsInstaller>(47),
+    RootInstaller::Row<ProjectConfig::BusinessInstaller>(48),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
+    RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
@@ -176,6 +185,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
     RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
     RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
+    RootInstaller::Row<StoreItemsIntegration::StoreItemsFactoryInstaller>(81),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
