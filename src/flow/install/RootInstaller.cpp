@@ -45,6 +45,10 @@
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
+#include "rewards/bonuses/daily/DailyBonusInstaller.h"
+#include "rewards/bonuses/rateus/RateUsInstaller.h"
+#include "rewards/bonuses/special/SpecialBonusInstaller.h"
+#include "rewards/bonuses/view/DailyBonusViewInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
@@ -154,6 +158,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
+    RootInstaller::Row<DialogPanel::RateUs::RateUsInstaller>(47),
     RootInstaller::Row<ProjectConfig::BusinessInstaller>(48),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
@@ -185,6 +190,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
+    RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
@@ -214,6 +220,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
+    RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
+    RootInstaller::Row<SpecialBonusSystem::SpecialBonusInstaller>(130),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),

@@ -98,7 +98,11 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "StarsDialog",
                                               "SpacePortPreview",
                                               "SpacePortBuild",
-                                              "SpacePortBuilding"};
+                                              "SpacePortBuilding",
+                                              "DailyBonus",
+                                              "SpecialBonusReward",
+                                              "SpecialBonus",
+                                              "RateUs"};
     EXPECT_EQ(names, expected);
 }
 
