@@ -31,8 +31,14 @@ bool LightRequirementsJobMarkersSet::IsMarked(std::string_view name) const {
     if (!experienceHolds) {
         return false;
     }
-    return name == job->Name || name == ItemsCategory::Job ||
-           name == ItemsCategory::JobSection(static_cast<int>(job->Level) - 1);
+    if (name == job->Name || name == ItemsCategory::Job) {
+        return true;
+    }
+    if (m_SectionJob != job) {
+        m_SectionJob = job;
+        m_SectionName = ItemsCategory::JobSection(static_cast<int>(job->Level) - 1);
+    }
+    return name == m_SectionName;
 }
 
 }  // namespace Markers
