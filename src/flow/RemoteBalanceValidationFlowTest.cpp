@@ -64,18 +64,18 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
         names.push_back(validator->FileName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Job", "Inventory", "Education", "OverrideJob", "TutorialJob",
-                                               "HardModeJob", "Welfare", "WelfareDecay"}));
+                                               "HardModeJob", "Welfare", "WelfareDecay", "CarsCollection"}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
     Assets assets;
     for (const char* table : {"Job", "Inventory", "Education", "OverrideJob", "TutorialJob", "HardModeJob",
-                              "Welfare", "WelfareDecay"}) {
+                              "Welfare", "WelfareDecay", "CarsCollection"}) {
         assets[table] = BuiltIn(table);
     }
     std::vector<std::string> read;
     EXPECT_TRUE(Validate("remotebalance", assets, &read));
-    EXPECT_EQ(read.size(), 8u);
+    EXPECT_EQ(read.size(), 9u);
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, AStoreOnlyBundlePasses) {
@@ -102,6 +102,12 @@ TEST_F(RemoteBalanceValidationFlowTest, AWelfareTableWithARowTheReaderDropsFails
     const std::string welfare = BuiltIn("Welfare") + "Health99,Main,Health,lots,2,0,3\n";
     EXPECT_FALSE(Validate("remotebalance", {{"Welfare", welfare}}));
     EXPECT_TRUE(Validate("remotebalance", {{"Welfare", BuiltIn("Welfare")}}));
+}
+
+TEST_F(RemoteBalanceValidationFlowTest, ACarsTableWithABadTicketsCellFails) {
+    const std::string cars = BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
+    EXPECT_FALSE(Validate("remotebalance", {{"CarsCollection", cars}}));
+    EXPECT_TRUE(Validate("remotebalance", {{"CarsCollection", BuiltIn("CarsCollection")}}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, TheArtBundlePasses) {

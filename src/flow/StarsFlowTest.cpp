@@ -13,6 +13,7 @@
 #include "currencies/stars/IStarsObserver.h"
 #include "currencies/stars/StarsBalance.h"
 #include "currencies/stars/StarsDispatcher.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "flow/GameStarter.h"
 #include "flow/testing/NewLifeTest.h"
@@ -67,6 +68,11 @@ protected:
     // most).
     std::string StarsShown() {
         Player->CloseLayer();
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        // Back on the main screen the stars dialog shows a new star; its button sends it on.
+        if (engine::GameObject* collect = Game->Find(StarsDialogCollect)) {
+            Player->Tap(*collect);
+        }
         Game->Tick(90);
         engine::GameObject* value = Game->Find("Canvas/MainView/TopBar/TopBar/Stars/Value");
         return value ? value->GetComponent<engine::widgets::Text>()->GetText() : "<no stars counter>";
@@ -99,6 +105,8 @@ protected:
         Game->Tick(Testing::PlayerDriver::SettleFrames);
         return true;
     }
+    static constexpr const char* StarsDialogCollect =
+        "Canvas/DialogLayer/PopUpLayer/StarsDialogPanel/Collect";
 
     std::unique_ptr<Testing::PlayerDriver> Player;
     ActionsHeard Observer;
@@ -150,6 +158,34 @@ TEST_F(StarsFlowTest, TakingTheNextJobWithoutCollectingGrantsTheStarAsTheMissedO
     EXPECT_EQ(Observer.Heard, (std::vector<std::string>{"MissedStar 1"}));
     EXPECT_EQ(StarsShown(), "1");
     EXPECT_EQ(StarsButton("Job1.6"), nullptr) << "the missed star counts as collected";
+}
+
+// An item's star is shown by the stars dialog, which sends it to the counter: it does not fly by
+// itself. (The counter was hidden behind the job layer when the star came, so it holds nothing.)
+TEST_F(StarsFlowTest, ACollectedStarOpensTheStarsDialogWhoseButtonSendsItToTheCounter) {
+    Take("Job1.6");
+    EarnNextJobsMonths("Job1.6");
+    ASSERT_TRUE(Collect("Job1.6"));
+    Player->CloseLayer();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+
+    const std::string panel = "Canvas/DialogLayer/PopUpLayer/StarsDialogPanel";
+    ASSERT_NE(Game->Find(panel), nullptr);
+    EXPECT_EQ(Game->Find(panel + "/Icon")->GetComponent<engine::widgets::Image>()->GetSprite(),
+              "Icons/Premium/Stars1");
+    EXPECT_EQ(Game->Find(panel + "/Message")->GetComponent<engine::widgets::Text>()->GetText(),
+              "You got 1 star");
+    engine::GameObject* flights = Game->Find("Canvas/AnimationLayer");
+    ASSERT_NE(flights, nullptr);
+    EXPECT_EQ(flights->GetChildCount(), 0) << "the dialog shows the star";
+    engine::GameObject* counter = Game->Find("Canvas/MainView/TopBar/TopBar/Stars/Value");
+
+    Player->Tap(*Game->Find(StarsDialogCollect));
+    EXPECT_EQ(flights->GetChildCount(), 1) << "the button sends the star";
+    Game->Tick(90);
+    EXPECT_EQ(Game->Find(panel), nullptr);
+    EXPECT_EQ(flights->GetChildCount(), 0);
+    EXPECT_EQ(counter->GetComponent<engine::widgets::Text>()->GetText(), "1");
 }
 
 // "Meta" is written before "HardModeMeta", and "HardModeMeta" only while hard-mode lives go on.

@@ -1,7 +1,16 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "analytics/game/AppsFlyerBestBalanceReporter.h"
+#include "analytics/purchases/PurchasesStateSaveHandler.h"
+#include "analytics/purchases/ReportedPurchasesSaveHandler.h"
+#include "analytics/userprops/UserPropsReportingTrigger.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
+#include "collections/cars/guards/HouseCollectionUnlocker.h"
+#include "collections/cars/guards/HousesUnlockRestarter.h"
+#include "collections/cars/model/CarsCollectionSaveHandler.h"
+#include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
+#include "collections/cars/upgrade/CooldownSaveHandler.h"
 #include "collections/welfare/system/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
@@ -27,6 +36,12 @@
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "meta/progress/HardModeSaveHandler.h"
+#include "meta/progress/MetaQuestDispatcher.h"
+#include "meta/progress/MetaStatisticsSaveHandler.h"
+#include "meta/progress/SaveHandler.h"
+#include "meta/spaceport/SpacePortSaveHandler.h"
+#include "meta/timemachine/StateSaveHandler.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -63,25 +78,34 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
-            GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
+            GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
+            Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
+            MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
+            MetaIntegration::HardModeSaveHandler,
             Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
             GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
             GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, WelfareSystem::SaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
+            GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
+            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
             GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
             SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
             SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
-        // loaded items, the mini-games the held jobs open and the slots' start bet from the loaded
-        // coins, then a cooldown that ran out meanwhile takes its item.
+        // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
+        // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
+        // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      GameCore::ExperienceReportSchedulePostSaveHandler,
-                      MiniGames::JobMiniGamesUnlocker, SlotsIntegration::BetReseter,
+                      Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+                      MetaSceneIntegration::MetaQuestDispatcher,
                       ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }

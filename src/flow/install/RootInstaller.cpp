@@ -1,11 +1,13 @@
 #include "flow/install/RootInstaller.h"
 
+#include "analytics/GameStatisticsInstaller.h"
+#include "analytics/StatisticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
+#include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
-#include "core/best/BestRecordsInstaller.h"
 #include "core/catalogue/CoreItemsInstaller.h"
 #include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
 #include "core/cooldown/ItemsCooldownConfigurator.h"
@@ -29,6 +31,11 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
+#include "meta/install/MetaGuardInstaller.h"
+#include "meta/install/MetaSceneInstaller.h"
+#include "meta/install/MetaStateInstaller.h"
+#include "meta/install/SpacePortInstaller.h"
+#include "meta/install/TimeMachineInstaller.h"
 #include "minigames/MiniGamesInstaller.h"
 #include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
@@ -36,9 +43,14 @@
 #include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
+#include "rewards/animation/RewardAnimationInstaller.h"
+#include "rewards/consumers/RewardConsumerInstaller.h"
+#include "rewards/resolvers/RewardStateResolverInstaller.h"
+#include "rewards/stars/StarsDialogInstaller.h"
+#include "rewards/stars/StarsTaskInstaller.h"
+#include "rewards/texts/RewardFormatterInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
-#include "shell/hints/PopUpHintInstaller.h"
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
@@ -84,6 +96,7 @@
 #include "ui/items/timers/factories/TimerFactoryInstaller.h"
 #include "ui/items/welfare/WelfareInfoItemInstaller.h"
 #include "ui/items/welfare/services/WelfareItemsIconsInstaller.h"
+#include "ui/rewards/RewardsListInstaller.h"
 #include "ui/settings/HintsSettingsInstaller.h"
 #include "util/audio/SoundInstaller.h"
 #include "util/web/URLManagerInstaller.h"
@@ -106,6 +119,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectUtilsInstaller>(9),
     RootInstaller::Row<GameView::LoadIndicatorInstaller>(10),
     RootInstaller::Row<URLManagerInstaller>(11),
+    RootInstaller::Row<RewardSystem::StarsDialogInstaller>(12),
+    RootInstaller::Row<RewardSystem::RewardAnimationInstaller>(13),
     RootInstaller::Row<GameView::DialogPresenterInstaller>(14),
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
@@ -118,19 +133,22 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
-    // In the place of the statistics installer, which binds the best records.
-    RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
+    RootInstaller::Row<Statistics::StatisticsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<Tutorial::TutorialBaseInstaller>(35),
+    RootInstaller::Row<MetaSceneIntegration::MetaStateInstaller>(36),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
     RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
     RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
+    RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
+    RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
@@ -141,13 +159,18 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::CharacterIconAtlasInstaller>(61),
     RootInstaller::Row<ItemsRequirements::RequirementsLibraryInstaller>(63),
     RootInstaller::Row<GameCore::ItemsActivationAnalyzerInstaller>(64),
-    RootInstaller::Row<GameView::PopUpHintInstaller>(65),
+    RootInstaller::Row<MetaGame::MetaGuardInstaller>(65),
+    RootInstaller::Row<TimeMachineSystem::TimeMachineInstaller>(66),
     RootInstaller::Row<NewGame::NewGameControllerInstaller>(67),
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
     RootInstaller::Row<Tutorial::TutorialInstaller>(69),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
+    RootInstaller::Row<SpacePortDialog::SpacePortInstaller>(77),
+    RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
+    RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
+    RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
@@ -163,6 +186,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
     RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
+    RootInstaller::Row<RewardSystem::RewardsListInstaller>(109),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
     RootInstaller::Row<GameView::BalanceAlertInstaller>(112),
@@ -179,6 +203,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
+    RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),

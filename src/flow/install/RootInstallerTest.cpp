@@ -94,7 +94,11 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Settings",
                                               "Language",
                                               "Achievements",
-                                              "VizoradoMultiplier"};
+                                              "VizoradoMultiplier",
+                                              "StarsDialog",
+                                              "SpacePortPreview",
+                                              "SpacePortBuild",
+                                              "SpacePortBuilding"};
     EXPECT_EQ(names, expected);
 }
 

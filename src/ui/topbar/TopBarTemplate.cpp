@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
+#include "shell/scene/RewardAnimationIconsProviderBehaviour.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/alerts/welfare/WelfareAlertAnimationBehaviour.h"
 #include "ui/balances/BalanceProviderBehaviour.h"
@@ -124,6 +125,15 @@ void Build(GameObject& root) {
     starsProvider->m_OnValueChanged.AddListener(
         stars->GetLifetime(),
         [starsLabel](std::uint32_t value, bool animated) { starsLabel->Set(value, animated); });
+
+    // Reward flights land on the counters' icons.
+    for (GameObject* above = root.GetParent(); above != nullptr; above = above->GetParent()) {
+        if (auto* icons = above->GetComponent<GameView::RewardAnimationIconsProviderBehaviour>()) {
+            icons->CoinsIcon = &coins->Find("Icon")->GetRectTransform();
+            icons->StarsIcon = &stars->Find("Icon")->GetRectTransform();
+            break;
+        }
+    }
 
     ProgressBarComponent* health = Bar(root, "Health", "heart", TopBarTemplate::HealthColour, 0.0f, 0.5f);
     ProgressBarComponent* happiness =

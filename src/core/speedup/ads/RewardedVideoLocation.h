@@ -5,7 +5,7 @@
 namespace Ads {
 
 // The places that offer a rewarded video. The advertising feature owns the full list; these are
-// the speed-up's, the life time's and the welfare services'.
+// the speed-up's, the life time's, the welfare services' and the car upgrade's.
 enum class RewardedVideoLocation : std::int32_t {
     None = 0,
     Health = 2,
@@ -14,6 +14,7 @@ enum class RewardedVideoLocation : std::int32_t {
     LifeTimeAlert = 13,
     LifeTimeStore = 15,
     TimeSpeedUp = 29,
+    CarCooldownSpeedUp = 1250,
 };
 
 }  // namespace Ads

@@ -4,7 +4,9 @@
 
 namespace ProjectUtils {
 
-// The outside services: their keys, and the start-up service that learns the player's region.
+// The outside services: their keys, the start-up service that learns the player's region, and
+// the analytics and attribution services, each with its start-up service and its reporters
+// (desktop stand-ins that write what they would send).
 class SDKInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "ui/items/glossary/RewardItemTitles.h"
 #include "util/localization/Localization.h"
 
 namespace ItemsTexts {
 
 void GlossaryInstaller::InstallBindings(di::Container& container) {
     container.Bind<Glossary>().FromMethod(&CreateGlossary).AsSingle();
+    container.Bind<RewardSystem::IItemTitles>().To<RewardItemTitles>().AsSingle();
 }
 
 std::shared_ptr<Glossary> GlossaryInstaller::CreateGlossary(di::Container& context) {

@@ -1,0 +1,163 @@
+#include "collections/CollectionInstaller.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "collections/cars/catalogue/CarsCollectionRemoteBalanceValidator.h"
+#include "collections/cars/catalogue/ItemsReader.h"
+#include "collections/cars/guards/CollectionGuard.h"
+#include "collections/cars/guards/CollectionGuardAdapters.h"
+#include "collections/cars/guards/HouseCollectionUnlocker.h"
+#include "collections/cars/guards/HousesUnlockRestarter.h"
+#include "collections/cars/model/CarsCollectionActivator.h"
+#include "collections/cars/model/CarsCollectionSaveHandler.h"
+#include "collections/cars/model/CarsUnlockInfo.h"
+#include "collections/cars/model/CarsUpgradeInfo.h"
+#include "collections/cars/model/CollectionDispatcher.h"
+#include "collections/cars/model/CollectionRequirementsResolver.h"
+#include "collections/cars/model/FocusedItemInfo.h"
+#include "collections/cars/model/ICollectionHandler.h"
+#include "collections/cars/statistics/AppsFlyerCarsCollectionStatistics.h"
+#include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
+#include "collections/cars/statistics/AppsFlyerStatisticsCollectionHandler.h"
+#include "collections/cars/status/BuyStatusManager.h"
+#include "collections/cars/status/BuyStatusNotificator.h"
+#include "collections/cars/status/SellStatusManager.h"
+#include "collections/cars/upgrade/CarCooldown.h"
+#include "collections/cars/upgrade/CarCooldownActivator.h"
+#include "collections/cars/upgrade/CarCooldownSpeedUp.h"
+#include "collections/cars/upgrade/CarServerTimer.h"
+#include "collections/cars/upgrade/CarUpgradeHandler.h"
+#include "collections/cars/upgrade/CooldownSaveHandler.h"
+#include "core/catalogue/BalanceConfigurator.h"
+#include "core/catalogue/BalanceLoader.h"
+#include "core/catalogue/JobLibrary.h"
+#include "core/guards/IGuard.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "core/payments/ICarsCollection.h"
+#include "core/requirements/ICarsCollection.h"
+#include "core/speedup/ads/ISpeedUpInfo.h"
+#include "currencies/stars/StarsItemsInfo.h"
+#include "engine/Log.h"
+#include "frame/game/GameState.h"
+#include "frame/save/ISaveHandler.h"
+#include "util/bundles/IRemoteBalanceValidator.h"
+
+namespace GameCollection {
+
+using ProjectUtils::BalanceConfigurator;
+
+std::shared_ptr<CarsCollection> CollectionInstaller::CreateCollection(di::Container& context) {
+    ItemsReader reader(
+        context.Resolve<ProjectUtils::BalanceLoader>()->LoadCSV(BalanceConfigurator::Collection),
+        SellCostMultiplier);
+    std::vector<ItemPtr> items;
+    if (!reader.Read(items)) {
+        engine::Log::Warning("The table CarsCollection has rows that cannot be read; they are left out");
+    }
+    auto collection = std::make_shared<CarsCollection>(std::move(items));
+    if (const auto stars = context.TryResolve<MetaIntegration::StarsItemsInfo>()) {
+        for (const ItemPtr& item : collection->Get3DCollection()) {
+            stars->SetStarsCount(item->Name(), item->Stars());
+        }
+    }
+    return collection;
+}
+
+std::shared_ptr<BuyStatusSettings> CollectionInstaller::CreateBuyStatusSettings(di::Container& context) {
+    auto settings = std::make_shared<BuyStatusSettings>();
+    settings->UpgradeAvailableStartJobOrder =
+        context.Resolve<CoreItems::JobLibrary>()->GetOrder(UpgradeAvailableStartJob);
+    return settings;
+}
+
+std::shared_ptr<CarMiniGameSettings> CollectionInstaller::CreateMiniGameSettings() {
+    using namespace std::chrono;
+    // "CarsCollection5" has no entry: its game is never a sure win.
+    return std::make_shared<CarMiniGameSettings>(
+        duration_cast<platform::TimeSpan>(seconds(90)), duration_cast<platform::TimeSpan>(minutes(1)),
+        CarMiniGameSettings::WinningAttempts{{"CarsCollection1", 1},
+                                             {"CarsCollection2", 4},
+                                             {"CarsCollection3", 10},
+                                             {"CarsCollection4", 16},
+                                             {"CarsCollection6", 23},
+                                             {"CarsCollection7", 31},
+                                             {"CarsCollection8", 26},
+                                             {"CarsCollection9", 12},
+                                             {"CarsCollection10", 0}});
+}
+
+CarsUpgradeResolver::Dependency CollectionInstaller::CarsUpgradeDependency() {
+    CarsUpgradeResolver::Dependency chain;
+    std::string previous;
+    for (int i = 1; i <= 10; ++i) {
+        std::string name = "CarsCollectionUpgrade" + std::to_string(i);
+        chain.emplace(name, previous);
+        previous = std::move(name);
+    }
+    return chain;
+}
+
+void CollectionInstaller::InstallBindings(di::Container& container) {
+    container.Bind<CarsCollection, ICarsCollection, PaymentsSystem::ICarsCollection>()
+        .FromMethod(&CreateCollection)
+        .AsSingle();
+    container.Bind<CollectionDispatcher>().AsSingle().OnInstantiated(
+        [](di::Container& context, CollectionDispatcher& dispatcher) {
+            for (auto& handler : context.ResolveAll<ICollectionHandler>()) {
+                dispatcher.AddHandler(std::move(handler));
+            }
+        });
+    container.Bind<ICollectionHandler>().To<AppsFlyerStatisticsCollectionHandler>().AsSingle();
+    container.Bind<CarsCollectionActivator>().AsSingle();
+    container.Bind<CollectionRequirementsResolver>().AsSingle();
+    container.Bind<BuyStatusManager>().AsSingle();
+    container.Bind<GameCore::ICategoryItemsProcessor>().To<BuyStatusNotificator>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<CarsCollectionSaveHandler>().AsSingle();
+    container.Bind<FocusedItemInfo>().AsSingle();
+    container.Bind<GameCore::IGuard>().To<CollectionGuardAdapter>().AsSingle();
+    container.Bind<SellStatusManager>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<SellStatusManager>(context.Resolve<CarsCollection>(),
+                                                       context.Resolve<ProjectUtils::GameState>(),
+                                                       CollectionCanBeSold);
+        })
+        .AsSingle();
+    container.Bind<CarsUpgradeInfo>().AsSingle();
+    container.Bind<CollectionGuard>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<HousesUnlockRestarter>().AsSingle();
+    container.Bind<HouseCollectionUnlocker, ICollectionHandler, SaveSystem::IPostSaveHandler>()
+        .To<HouseCollectionUnlocker>()
+        .AsSingle();
+    for (const SimpleItemCategory category : {SimpleItemCategory::House, SimpleItemCategory::Yacht}) {
+        container.Bind<GameCore::IGuard>()
+            .FromMethod([category](di::Container& context) {
+                return std::make_shared<SimpleCollectionGuardAdapter>(context.Resolve<CollectionGuard>(),
+                                                                      category);
+            })
+            .AsCached();
+    }
+    container.Bind<CarsUnlockInfo>().AsSingle();
+    container.Bind<AppsFlyerCarsCollectionStatistics>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<AppsFlyerCarsCollectionStatisticsSaveHandler>().AsSingle();
+    container.Bind<BuyStatusSettings>().FromMethod(&CreateBuyStatusSettings).AsSingle();
+    container.Bind<CarMiniGameSettings>().FromMethod([] { return CreateMiniGameSettings(); }).AsSingle();
+    container.Bind<CarsUpgradeResolver>()
+        .FromMethod([] { return std::make_shared<CarsUpgradeResolver>(CarsUpgradeDependency()); })
+        .AsSingle();
+    container.Bind<ICollectionHandler>().To<CarUpgradeHandler>().AsSingle();
+    container.Bind<CarCooldown>().AsSingle();
+    container.Bind<CarCooldownActivator>().AsSingle();
+    container.Bind<CarServerTimer>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<CooldownSaveHandler>().AsSingle();
+    container.Bind<Ads::ISpeedUpInfo>().To<CarCooldownSpeedUp>().AsSingle();
+    container.Bind<RemoteResourcesSystem::IRemoteBalanceValidator>()
+        .FromMethod([](di::Container&) {
+            return std::make_shared<CarsCollectionRemoteBalanceValidator>(
+                std::string(BalanceConfigurator::Collection));
+        })
+        .AsSingle();
+}
+
+}  // namespace GameCollection
