@@ -18,7 +18,7 @@
 namespace Common::BrimbleAnalytics {
 namespace {
 
-struct SenderFixture : ::testing::Test {
+struct BrimbleSenderTest : ::testing::Test {
     platform::testing::LogCapture log;
     std::shared_ptr<ProjectUtils::testing::FakeWebTransport> transport =
         std::make_shared<ProjectUtils::testing::FakeWebTransport>();
@@ -35,7 +35,7 @@ struct SenderFixture : ::testing::Test {
     }
 };
 
-TEST_F(SenderFixture, NothingGoesOutInTheFirstGapOfTheRun) {
+TEST_F(BrimbleSenderTest, NothingGoesOutInTheFirstGapOfTheRun) {
     Send(1);
     EXPECT_TRUE(transport->Sent.empty());
     ASSERT_EQ(results.size(), 1u);
@@ -44,7 +44,7 @@ TEST_F(SenderFixture, NothingGoesOutInTheFirstGapOfTheRun) {
     EXPECT_TRUE(log.Contains("too early send"));
 }
 
-TEST_F(SenderFixture, ASendHalfASecondAfterThePreviousIsTooEarlyAndOneAfter101GoesOut) {
+TEST_F(BrimbleSenderTest, ASendHalfASecondAfterThePreviousIsTooEarlyAndOneAfter101GoesOut) {
     clock->Set(10.0);
     Send(1);
     ASSERT_EQ(transport->Sent.size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(SenderFixture, ASendHalfASecondAfterThePreviousIsTooEarlyAndOneAfter101Go
     EXPECT_EQ(results[3].Message.Hash, 3);
 }
 
-TEST_F(SenderFixture, TheOptionsChangeTheGap) {
+TEST_F(BrimbleSenderTest, TheOptionsChangeTheGap) {
     sender.SetOptions(5.0f);
     clock->Set(4.0);
     Send(1);
