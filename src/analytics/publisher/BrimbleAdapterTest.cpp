@@ -36,16 +36,16 @@ TEST(BrimbleAnalyticsUtilsTest, SnakeCase) {
 }
 
 struct BrimbleAdapterTest : ::testing::Test {
-    PublisherHarness h;
-    std::shared_ptr<AnalyticController> controller{h.Make(10000, 1)};
-    std::shared_ptr<BrimbleAnalyticsService> service = std::make_shared<BrimbleAnalyticsService>(controller);
-    BrimbleAnalyticsReporter reporter{service, controller};
+    PublisherHarness Harness;
+    std::shared_ptr<AnalyticController> Controller{Harness.Make(10000, 1)};
+    std::shared_ptr<BrimbleAnalyticsService> Service = std::make_shared<BrimbleAnalyticsService>(Controller);
+    BrimbleAnalyticsReporter Reporter{Service, Controller};
 
     void Start() {
         bool done = false;
-        service->Init([&](ProjectUtils::IService& s) { done = &s == service.get(); });
+        Service->Init([&](ProjectUtils::IService& s) { done = &s == Service.get(); });
         ASSERT_TRUE(done);
-        EXPECT_EQ(service->Order(), 1);
+        EXPECT_EQ(Service->Order(), 1);
     }
 };
 
@@ -53,20 +53,20 @@ TEST_F(BrimbleAdapterTest, EventsWaitForTheUuidAndReachTheLibraryInSnakeCase) {
     Statistics::IReporter::Parameters parameters;
     parameters.Emplace("DepositID", std::int32_t{7});
     parameters.Emplace("Amount", Statistics::Decimal::FromUnits(12'500'000));
-    reporter.LogEvent({}, "BankDeposit", &parameters);  // not started
+    Reporter.LogEvent({}, "BankDeposit", &parameters);  // not started
     Start();
-    reporter.LogEvent({}, "BankDeposit", &parameters);    // no uuid: dropped, not buffered
-    EXPECT_EQ(controller->GetUnsentMessagesCount(), 1u);  // the start_session only
-    controller->SetUuid("u-1", 5);
-    EXPECT_EQ(h.Uid->UserId, "u-1");
-    h.RealClock->Advance(5);
-    reporter.LogEvent({}, "BankDeposit", &parameters);
-    ASSERT_EQ(controller->GetUnsentMessagesCount(), 2u);
-    const auto& event = controller->GetUnsentMessages().back().Message.Messages[0];
+    Reporter.LogEvent({}, "BankDeposit", &parameters);    // no uuid: dropped, not buffered
+    EXPECT_EQ(Controller->GetUnsentMessagesCount(), 1u);  // the start_session only
+    Controller->SetUuid("u-1", 5);
+    EXPECT_EQ(Harness.Uid->UserId, "u-1");
+    Harness.RealClock->Advance(5);
+    Reporter.LogEvent({}, "BankDeposit", &parameters);
+    ASSERT_EQ(Controller->GetUnsentMessagesCount(), 2u);
+    const auto& event = Controller->GetUnsentMessages().back().Message.Messages[0];
     EXPECT_EQ(event.Key, "bank_deposit");
     EXPECT_EQ(event.CustomProperties.At("deposit_id"), BrimbleValue(std::int32_t{7}));
     EXPECT_EQ(event.CustomProperties.At("amount"), BrimbleValue(std::string("12.5")));
-    EXPECT_EQ(reporter.GetNetworks(), (Statistics::NetworkList{"BrimbleAnalytics"}));
+    EXPECT_EQ(Reporter.GetNetworks(), (Statistics::NetworkList{"BrimbleAnalytics"}));
 }
 
 TEST_F(BrimbleAdapterTest, UserPropertiesAreKeptFromTheStartOnAsTexts) {
@@ -74,30 +74,30 @@ TEST_F(BrimbleAdapterTest, UserPropertiesAreKeptFromTheStartOnAsTexts) {
     props.Emplace("PlayerAge", std::int32_t{20});
     props.Emplace("HasCar", true);
     props.Emplace("Share", 0.25);
-    reporter.SetUserProps({}, props);
-    EXPECT_FALSE(controller->GetLocalData().has_value());
+    Reporter.SetUserProps({}, props);
+    EXPECT_FALSE(Controller->GetLocalData().has_value());
     Start();
-    reporter.SetUserProps({}, props);
-    const auto& stored = controller->GetLocalData()->UserProperties;
+    Reporter.SetUserProps({}, props);
+    const auto& stored = Controller->GetLocalData()->UserProperties;
     EXPECT_EQ(stored.At("player_age"), "20");
     EXPECT_EQ(stored.At("has_car"), "True");
     EXPECT_EQ(stored.At("share"), "0.25");
 }
 
 TEST_F(BrimbleAdapterTest, ARestartedSessionSendsTheLastTimeAndANewStart) {
-    BrimbleAnalyticsSessionHandler handler(service, controller);
+    BrimbleAnalyticsSessionHandler handler(Service, Controller);
     handler.OnPauseSession();  // not started: nothing
-    EXPECT_FALSE(std::filesystem::exists(h.Folder.Path() / "Data" / "general_data.json"));
+    EXPECT_FALSE(std::filesystem::exists(Harness.Folder.Path() / "Data" / "general_data.json"));
     Start();
-    h.RealClock->Set(130);
+    Harness.RealClock->Set(130);
     handler.OnPauseSession();
-    EXPECT_TRUE(std::filesystem::exists(h.Folder.Path() / "Data" / "general_data.json"));
+    EXPECT_TRUE(std::filesystem::exists(Harness.Folder.Path() / "Data" / "general_data.json"));
     handler.OnResumeSession(ProjectUtils::SessionStatus::SessionResumed);
-    EXPECT_EQ(controller->GetLocalData()->SessionId, 0);
-    EXPECT_EQ(controller->GetUnsentMessagesCount(), 1u);
+    EXPECT_EQ(Controller->GetLocalData()->SessionId, 0);
+    EXPECT_EQ(Controller->GetUnsentMessagesCount(), 1u);
     handler.OnResumeSession(ProjectUtils::SessionStatus::SessionRestarted);
-    EXPECT_EQ(controller->GetLocalData()->SessionId, 1);
-    const auto& queue = controller->GetUnsentMessages();
+    EXPECT_EQ(Controller->GetLocalData()->SessionId, 1);
+    const auto& queue = Controller->GetUnsentMessages();
     ASSERT_EQ(queue.size(), 3u);
     EXPECT_EQ(queue[1].Message.Messages[0].Key, "session_time");
     EXPECT_EQ(queue[1].Message.Messages[0].CustomProperties.At("time"), BrimbleValue(130.0));
@@ -106,102 +106,102 @@ TEST_F(BrimbleAdapterTest, ARestartedSessionSendsTheLastTimeAndANewStart) {
 }
 
 struct BrimbleSessionTaskTest : BrimbleAdapterTest {
-    std::shared_ptr<JsonBrimbleMemorySerializer> serializer =
+    std::shared_ptr<JsonBrimbleMemorySerializer> Serializer =
         std::make_shared<JsonBrimbleMemorySerializer>(std::make_shared<StubBrimbleSaveDataEncoder>());
 };
 
 TEST_F(BrimbleSessionTaskTest, AFailedRegistrationIsRetriedEvery15Seconds) {
-    BrimbleAnalyticsSessionTask task(service, controller, std::make_shared<ServerLiveopsRequest>(h.Web),
-                                     h.Sender, serializer, h.RealClock);
+    BrimbleAnalyticsSessionTask task(Service, Controller, std::make_shared<ServerLiveopsRequest>(Harness.Web),
+                                     Harness.Sender, Serializer, Harness.RealClock);
     EXPECT_FALSE(task.ShouldRestartOnResume());
     engine::Routine routine = task.Start();
     routine.MoveNext();  // waits for the service
     EXPECT_TRUE(std::holds_alternative<engine::WaitUntil>(routine.GetCurrent()));
     Start();
-    const std::size_t before = h.Transport->Sent.size();
+    const std::size_t before = Harness.Transport->Sent.size();
     routine.MoveNext();
-    ASSERT_EQ(h.Transport->Sent.size(), before + 1);
-    EXPECT_EQ(h.Transport->Sent.back().Url, std::string(PublisherHarness::CollectorUrl) + "/api/new");
+    ASSERT_EQ(Harness.Transport->Sent.size(), before + 1);
+    EXPECT_EQ(Harness.Transport->Sent.back().Url, std::string(PublisherHarness::CollectorUrl) + "/api/new");
     EXPECT_EQ(task.GetStatus(), BrimbleAnalyticsSessionTask::Status::Busy);
     // The open start_session delivery goes first in the fake's order.
-    h.Transport->Reply(200, "{}");
-    h.Transport->Reply(500, "");
+    Harness.Transport->Reply(200, "{}");
+    Harness.Transport->Reply(500, "");
     EXPECT_EQ(task.GetStatus(), BrimbleAnalyticsSessionTask::Status::Idle);
     routine.MoveNext();
     const auto* wait = std::get_if<engine::WaitForSecondsRealtime>(&routine.GetCurrent());
     ASSERT_NE(wait, nullptr);
     EXPECT_EQ(wait->Seconds, 15.0f);
     routine.MoveNext();
-    EXPECT_EQ(h.Transport->Sent.size(), before + 2);
+    EXPECT_EQ(Harness.Transport->Sent.size(), before + 2);
 
     // This time the collector answers: its options apply and the task ends.
-    h.RealClock->Advance(3);
-    h.Transport->Reply(200, R"({"uuid":"u-9","server_time":1700000000,"event_stop_list":["level_up"],)"
-                            R"("client_config":{"events_chunk_count":6,"time_sending_timeout":3,)"
-                            R"("time_sending_repeat":5,"max_messages_in_stack":50}})");
+    Harness.RealClock->Advance(3);
+    Harness.Transport->Reply(200, R"({"uuid":"u-9","server_time":1700000000,"event_stop_list":["level_up"],)"
+                                  R"("client_config":{"events_chunk_count":6,"time_sending_timeout":3,)"
+                                  R"("time_sending_repeat":5,"max_messages_in_stack":50}})");
     EXPECT_EQ(task.GetStatus(), BrimbleAnalyticsSessionTask::Status::Done);
     EXPECT_FALSE(routine.MoveNext());
-    EXPECT_EQ(controller->GetLocalData()->Uuid, "u-9");
-    EXPECT_EQ(controller->GetLocalData()->RegistrationUuid, 1'700'000'000);
-    EXPECT_EQ(controller->GetEventsInChunk(), 6);
-    EXPECT_EQ(controller->GetMaxUnsentMessages(), 50);
-    EXPECT_EQ(controller->GetLifeLogic().GetPeriod(), 5.0f);
-    EXPECT_TRUE(service->CouldSendEvents());
+    EXPECT_EQ(Controller->GetLocalData()->Uuid, "u-9");
+    EXPECT_EQ(Controller->GetLocalData()->RegistrationUuid, 1'700'000'000);
+    EXPECT_EQ(Controller->GetEventsInChunk(), 6);
+    EXPECT_EQ(Controller->GetMaxUnsentMessages(), 50);
+    EXPECT_EQ(Controller->GetLifeLogic().GetPeriod(), 5.0f);
+    EXPECT_TRUE(Service->CouldSendEvents());
     // The server clock counts the round trip (3 s) from the reply's time on.
-    controller->SendEvent("stamp", {});
+    Controller->SendEvent("stamp", {});
     // A stopped event stays out.
-    controller->SendEvent("level_up", {});
-    EXPECT_EQ(controller->GetCachedMessagesCount(), 1u);
+    Controller->SendEvent("level_up", {});
+    EXPECT_EQ(Controller->GetCachedMessagesCount(), 1u);
     // The chunk from the options is six events; the gap from the options, 3 s since the last
     // send, has not passed yet.
-    const std::size_t sent = h.Transport->Sent.size();
+    const std::size_t sent = Harness.Transport->Sent.size();
     for (int i = 0; i < 5; ++i) {
-        controller->SendEvent("fill", {});
+        Controller->SendEvent("fill", {});
     }
-    EXPECT_EQ(controller->GetUnsentMessagesCount(), 1u);
-    EXPECT_EQ(h.Transport->Sent.size(), sent);
-    EXPECT_TRUE(h.Log.Contains("too early send"));
-    h.RealClock->Advance(0.5);
+    EXPECT_EQ(Controller->GetUnsentMessagesCount(), 1u);
+    EXPECT_EQ(Harness.Transport->Sent.size(), sent);
+    EXPECT_TRUE(Harness.Log.Contains("too early send"));
+    Harness.RealClock->Advance(0.5);
     for (int i = 0; i < 6; ++i) {
-        controller->SendEvent("fill", {});
+        Controller->SendEvent("fill", {});
     }
-    EXPECT_EQ(h.Transport->Sent.size(), sent + 1);
+    EXPECT_EQ(Harness.Transport->Sent.size(), sent + 1);
 }
 
 TEST_F(BrimbleSessionTaskTest, TheServerClockStampsEventsAfterTheOptions) {
-    BrimbleAnalyticsSessionTask task(service, controller, std::make_shared<LocalLiveopsRequest>("local-uuid"),
-                                     h.Sender, serializer, h.RealClock);
+    BrimbleAnalyticsSessionTask task(Service, Controller, std::make_shared<LocalLiveopsRequest>("local-uuid"),
+                                     Harness.Sender, Serializer, Harness.RealClock);
     Start();
     engine::Routine routine = task.Start();
     routine.MoveNext();
     routine.MoveNext();
     EXPECT_EQ(task.GetStatus(), BrimbleAnalyticsSessionTask::Status::Done);
     EXPECT_FALSE(routine.MoveNext());
-    EXPECT_EQ(controller->GetEventsInChunk(), 4);
-    EXPECT_EQ(controller->GetMaxUnsentMessages(), 10000);
-    EXPECT_EQ(controller->GetLifeLogic().GetPeriod(), 2.0f);
-    h.RealClock->Advance(10);
+    EXPECT_EQ(Controller->GetEventsInChunk(), 4);
+    EXPECT_EQ(Controller->GetMaxUnsentMessages(), 10000);
+    EXPECT_EQ(Controller->GetLifeLogic().GetPeriod(), 2.0f);
+    Harness.RealClock->Advance(10);
     for (int i = 0; i < 4; ++i) {
-        controller->SendEvent("stamp", {});
+        Controller->SendEvent("stamp", {});
     }
-    const auto& event = controller->GetUnsentMessages().back().Message.Messages[0];
+    const auto& event = Controller->GetUnsentMessages().back().Message.Messages[0];
     EXPECT_EQ(event.RequiredProperties.At("event_server_timestamp"),
               BrimbleValue(std::int64_t{LocalLiveopsRequest::ServerTime + 10}));
     EXPECT_EQ(event.RequiredProperties.At("uuid"), BrimbleValue(std::string("local-uuid")));
 }
 
 TEST_F(BrimbleSessionTaskTest, AReplyThatDoesNotReadStillEndsTheTask) {
-    BrimbleAnalyticsSessionTask task(service, controller, std::make_shared<ServerLiveopsRequest>(h.Web),
-                                     h.Sender, serializer, h.RealClock);
+    BrimbleAnalyticsSessionTask task(Service, Controller, std::make_shared<ServerLiveopsRequest>(Harness.Web),
+                                     Harness.Sender, Serializer, Harness.RealClock);
     Start();
     engine::Routine routine = task.Start();
     routine.MoveNext();
     routine.MoveNext();
-    h.Transport->Reply(200, "{}");  // the start_session delivery
-    h.Transport->Reply(200, "<html>");
+    Harness.Transport->Reply(200, "{}");  // the start_session delivery
+    Harness.Transport->Reply(200, "<html>");
     EXPECT_EQ(task.GetStatus(), BrimbleAnalyticsSessionTask::Status::Done);
-    EXPECT_FALSE(controller->GetLocalData()->Uuid.has_value());
-    EXPECT_EQ(controller->GetEventsInChunk(), 1);
+    EXPECT_FALSE(Controller->GetLocalData()->Uuid.has_value());
+    EXPECT_EQ(Controller->GetEventsInChunk(), 1);
 }
 
 }  // namespace

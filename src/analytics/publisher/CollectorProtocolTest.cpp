@@ -19,121 +19,121 @@ namespace Common::BrimbleAnalytics {
 namespace {
 
 struct BrimbleSenderTest : ::testing::Test {
-    platform::testing::LogCapture log;
-    std::shared_ptr<ProjectUtils::testing::FakeWebTransport> transport =
+    platform::testing::LogCapture Log;
+    std::shared_ptr<ProjectUtils::testing::FakeWebTransport> Transport =
         std::make_shared<ProjectUtils::testing::FakeWebTransport>();
-    std::shared_ptr<platform::testing::FakeRealClock> clock =
+    std::shared_ptr<platform::testing::FakeRealClock> Clock =
         std::make_shared<platform::testing::FakeRealClock>(0.5);
-    std::shared_ptr<BrimbleWebRequest> web =
-        std::make_shared<BrimbleWebRequest>(transport, BrimbleHosts{"http://127.0.0.1:9", {}});
-    BrimbleSender sender{web, clock};
-    std::vector<SendBrimbleResult> results;
+    std::shared_ptr<BrimbleWebRequest> Web =
+        std::make_shared<BrimbleWebRequest>(Transport, BrimbleHosts{"http://127.0.0.1:9", {}});
+    BrimbleSender Sender{Web, Clock};
+    std::vector<SendBrimbleResult> Results;
 
     void Send(std::int32_t hash) {
-        sender.Send(BrimbleMessageDto{{}, hash},
-                    [this](const SendBrimbleResult& r) { results.push_back(r); });
+        Sender.Send(BrimbleMessageDto{{}, hash},
+                    [this](const SendBrimbleResult& r) { Results.push_back(r); });
     }
 };
 
 TEST_F(BrimbleSenderTest, NothingGoesOutInTheFirstGapOfTheRun) {
     Send(1);
-    EXPECT_TRUE(transport->Sent.empty());
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_FALSE(results[0].IsSuccess);
-    EXPECT_EQ(results[0].Message.Hash, 1);
-    EXPECT_TRUE(log.Contains("too early send"));
+    EXPECT_TRUE(Transport->Sent.empty());
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_FALSE(Results[0].IsSuccess);
+    EXPECT_EQ(Results[0].Message.Hash, 1);
+    EXPECT_TRUE(Log.Contains("too early send"));
 }
 
 TEST_F(BrimbleSenderTest, ASendHalfASecondAfterThePreviousIsTooEarlyAndOneAfter101GoesOut) {
-    clock->Set(10.0);
+    Clock->Set(10.0);
     Send(1);
-    ASSERT_EQ(transport->Sent.size(), 1u);
-    EXPECT_TRUE(log.Contains("send events to server"));
-    clock->Set(10.5);
+    ASSERT_EQ(Transport->Sent.size(), 1u);
+    EXPECT_TRUE(Log.Contains("send events to server"));
+    Clock->Set(10.5);
     Send(2);
-    EXPECT_EQ(transport->Sent.size(), 1u);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_FALSE(results[0].IsSuccess);
-    EXPECT_TRUE(log.Contains("too early send"));
-    clock->Set(11.01);
+    EXPECT_EQ(Transport->Sent.size(), 1u);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_FALSE(Results[0].IsSuccess);
+    EXPECT_TRUE(Log.Contains("too early send"));
+    Clock->Set(11.01);
     Send(3);
-    EXPECT_EQ(transport->Sent.size(), 2u);
+    EXPECT_EQ(Transport->Sent.size(), 2u);
     // Exactly the gap is still too early.
-    clock->Set(12.01);
+    Clock->Set(12.01);
     Send(4);
-    EXPECT_EQ(transport->Sent.size(), 2u);
-    transport->Reply(200, "");
-    transport->Reply(503, "");
-    ASSERT_EQ(results.size(), 4u);
-    EXPECT_TRUE(results[2].IsSuccess);
-    EXPECT_EQ(results[2].Message.Hash, 1);
-    EXPECT_FALSE(results[3].IsSuccess);
-    EXPECT_EQ(results[3].Message.Hash, 3);
+    EXPECT_EQ(Transport->Sent.size(), 2u);
+    Transport->Reply(200, "");
+    Transport->Reply(503, "");
+    ASSERT_EQ(Results.size(), 4u);
+    EXPECT_TRUE(Results[2].IsSuccess);
+    EXPECT_EQ(Results[2].Message.Hash, 1);
+    EXPECT_FALSE(Results[3].IsSuccess);
+    EXPECT_EQ(Results[3].Message.Hash, 3);
 }
 
 TEST_F(BrimbleSenderTest, TheOptionsChangeTheGap) {
-    sender.SetOptions(5.0f);
-    clock->Set(4.0);
+    Sender.SetOptions(5.0f);
+    Clock->Set(4.0);
     Send(1);
-    EXPECT_TRUE(transport->Sent.empty());
-    clock->Set(5.5);
+    EXPECT_TRUE(Transport->Sent.empty());
+    Clock->Set(5.5);
     Send(2);
-    EXPECT_EQ(transport->Sent.size(), 1u);
+    EXPECT_EQ(Transport->Sent.size(), 1u);
 }
 
 TEST(CollectorProtocolTest, WithoutAHostTheFailureIsReportedAtOnce) {
-    platform::testing::LogCapture log;
-    auto transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
-    auto web = std::make_shared<BrimbleWebRequest>(transport, BrimbleHosts{});
-    std::vector<RequestResult> results;
-    ServerLiveopsRequest liveops(web);
-    liveops.GetOptions({}, [&](const RequestResult& r) { results.push_back(r); });
-    web->Post([&](const RequestResult& r) { results.push_back(r); });
-    EXPECT_TRUE(transport->Sent.empty());
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_FALSE(results[0].IsSucess);
-    EXPECT_TRUE(log.Contains("no answer can come"));
+    platform::testing::LogCapture Log;
+    auto Transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
+    auto Web = std::make_shared<BrimbleWebRequest>(Transport, BrimbleHosts{});
+    std::vector<RequestResult> Results;
+    ServerLiveopsRequest liveops(Web);
+    liveops.GetOptions({}, [&](const RequestResult& r) { Results.push_back(r); });
+    Web->Post([&](const RequestResult& r) { Results.push_back(r); });
+    EXPECT_TRUE(Transport->Sent.empty());
+    ASSERT_EQ(Results.size(), 2u);
+    EXPECT_FALSE(Results[0].IsSucess);
+    EXPECT_TRUE(Log.Contains("no answer can come"));
 }
 
 TEST(CollectorProtocolTest, ADisposedWaiterStillReports) {
-    platform::testing::LogCapture log;
-    auto transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
-    BrimbleWebRequest web(transport, BrimbleHosts{"http://127.0.0.1:9", "http://127.0.0.1:10"});
-    std::vector<RequestResult> results;
-    auto waiter = web.Post([&](const RequestResult& r) { results.push_back(r); });
-    EXPECT_EQ(transport->Sent[0].Url, "http://127.0.0.1:10/api/data/time");
-    EXPECT_EQ(transport->Sent[0].Body, "null");
+    platform::testing::LogCapture Log;
+    auto Transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
+    BrimbleWebRequest Web(Transport, BrimbleHosts{"http://127.0.0.1:9", "http://127.0.0.1:10"});
+    std::vector<RequestResult> Results;
+    auto waiter = Web.Post([&](const RequestResult& r) { Results.push_back(r); });
+    EXPECT_EQ(Transport->Sent[0].Url, "http://127.0.0.1:10/api/data/time");
+    EXPECT_EQ(Transport->Sent[0].Body, "null");
     waiter->Dispose();
-    transport->Reply(200, "{}");
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_FALSE(results[0].IsSucess);
-    EXPECT_EQ(results[0].Error, "already disposed");
+    Transport->Reply(200, "{}");
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_FALSE(Results[0].IsSucess);
+    EXPECT_EQ(Results[0].Error, "already disposed");
 }
 
 TEST(CollectorProtocolTest, TheRegistrationGoesToApiNewAndGivesTheReplyUnchanged) {
-    auto transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
-    auto web = std::make_shared<BrimbleWebRequest>(transport, BrimbleHosts{"http://127.0.0.1:9", {}});
-    std::vector<RequestResult> results;
-    ServerLiveopsRequest liveops(web);
-    liveops.GetOptions({"", "device-1"}, [&](const RequestResult& r) { results.push_back(r); });
-    ASSERT_EQ(transport->Sent.size(), 1u);
-    EXPECT_EQ(transport->Sent[0].Url, "http://127.0.0.1:9/api/new");
-    EXPECT_EQ(nlohmann::json::parse(*transport->Sent[0].Body)["uuid"], "");
-    transport->Reply(200, R"({"uuid":"x"})");
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(results[0].IsSucess);
-    EXPECT_EQ(results[0].Result, R"({"uuid":"x"})");
+    auto Transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
+    auto Web = std::make_shared<BrimbleWebRequest>(Transport, BrimbleHosts{"http://127.0.0.1:9", {}});
+    std::vector<RequestResult> Results;
+    ServerLiveopsRequest liveops(Web);
+    liveops.GetOptions({"", "device-1"}, [&](const RequestResult& r) { Results.push_back(r); });
+    ASSERT_EQ(Transport->Sent.size(), 1u);
+    EXPECT_EQ(Transport->Sent[0].Url, "http://127.0.0.1:9/api/new");
+    EXPECT_EQ(nlohmann::json::parse(*Transport->Sent[0].Body)["uuid"], "");
+    Transport->Reply(200, R"({"uuid":"x"})");
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(Results[0].IsSucess);
+    EXPECT_EQ(Results[0].Result, R"({"uuid":"x"})");
 }
 
 TEST(CollectorProtocolTest, TheLocalOptionsReplyReadsAsPlainJsonWithAnEmptyStopEntry) {
-    std::vector<RequestResult> results;
+    std::vector<RequestResult> Results;
     LocalLiveopsRequest("abcdef0123456789abcdef01").GetOptions({}, [&](const RequestResult& r) {
-        results.push_back(r);
+        Results.push_back(r);
     });
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(results[0].IsSucess);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(Results[0].IsSucess);
     JsonBrimbleMemorySerializer serializer(std::make_shared<StubBrimbleSaveDataEncoder>());
-    const auto options = serializer.Load<SettingsConfigDto>(results[0].Result);
+    const auto options = serializer.Load<SettingsConfigDto>(Results[0].Result);
     ASSERT_TRUE(options.IsExist);
     EXPECT_EQ(options.Object->Uuid, "abcdef0123456789abcdef01");
     EXPECT_EQ(options.Object->ServerTime, 1698394730);
@@ -146,7 +146,7 @@ TEST(CollectorProtocolTest, TheLocalOptionsReplyReadsAsPlainJsonWithAnEmptyStopE
 }
 
 TEST(CollectorProtocolTest, OptionsRepliesOfTheWrongShapeDoNotRead) {
-    platform::testing::LogCapture log;
+    platform::testing::LogCapture Log;
     JsonBrimbleMemorySerializer serializer(std::make_shared<StubBrimbleSaveDataEncoder>());
     for (const char* reply : {"[]", R"({"uuid": 5})", R"({"client_config": 3})",
                               R"({"event_stop_list": [1]})", R"({"server_time": "x"})", "<html>", ""}) {
@@ -159,11 +159,11 @@ TEST(CollectorProtocolTest, OptionsRepliesOfTheWrongShapeDoNotRead) {
 
 TEST(CollectorProtocolTest, TheServerClockMovesWithRealTimeOnly) {
     auto real = std::make_shared<platform::testing::FakeRealClock>(50.0);
-    ServerTimeRequest clock(1'698'394'730, 40.0, real);
-    EXPECT_TRUE(clock.IsServer());
-    EXPECT_EQ(clock.GetTime(), 1'698'394'740);
+    ServerTimeRequest Clock(1'698'394'730, 40.0, real);
+    EXPECT_TRUE(Clock.IsServer());
+    EXPECT_EQ(Clock.GetTime(), 1'698'394'740);
     real->Advance(5.5);
-    EXPECT_EQ(clock.GetServerTime(), 1'698'394'745);
+    EXPECT_EQ(Clock.GetServerTime(), 1'698'394'745);
     EXPECT_EQ(ServerTimeRequest(std::nullopt, 0, real).GetServerTime(), 0);
 }
 

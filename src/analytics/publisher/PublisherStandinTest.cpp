@@ -31,7 +31,7 @@ namespace {
 // The engine's real time: seconds since the application started.
 class EngineClock final : public platform::IRealClock {
 public:
-    explicit EngineClock(std::shared_ptr<engine::Engine> engine) : m_Engine(std::move(engine)) {}
+    explicit EngineClock(std::shared_ptr<engine::Engine> Engine) : m_Engine(std::move(Engine)) {}
     double Now() const override { return m_Engine->GetTime().GetRealtimeSinceStartup(); }
 
 private:
@@ -39,28 +39,28 @@ private:
 };
 
 struct PublisherStandinTest : ::testing::Test {
-    platform::testing::TempFolder folder;
-    platform::testing::LogCapture log;
-    standin::StandinServer server;
-    std::shared_ptr<engine::Engine> engine = std::make_shared<engine::Engine>();
-    std::shared_ptr<EngineClock> clock = std::make_shared<EngineClock>(engine);
-    std::shared_ptr<platform::CurlWebTransport> transport =
-        std::make_shared<platform::CurlWebTransport>(engine);
-    std::shared_ptr<ProjectUtils::Worker> worker = ProjectUtils::Worker::Create(*engine);
-    std::shared_ptr<BrimbleWebRequest> web;
-    std::shared_ptr<BrimbleSender> sender;
-    std::shared_ptr<AnalyticController> controller;
+    platform::testing::TempFolder Folder;
+    platform::testing::LogCapture Log;
+    standin::StandinServer Server;
+    std::shared_ptr<engine::Engine> Engine = std::make_shared<engine::Engine>();
+    std::shared_ptr<EngineClock> Clock = std::make_shared<EngineClock>(Engine);
+    std::shared_ptr<platform::CurlWebTransport> Transport =
+        std::make_shared<platform::CurlWebTransport>(Engine);
+    std::shared_ptr<ProjectUtils::Worker> Worker = ProjectUtils::Worker::Create(*Engine);
+    std::shared_ptr<BrimbleWebRequest> Web;
+    std::shared_ptr<BrimbleSender> Sender;
+    std::shared_ptr<AnalyticController> Controller;
 
     void SetUp() override {
-        server.Start();
-        web = std::make_shared<BrimbleWebRequest>(transport, BrimbleHosts{server.Url(""), server.Url("")});
-        sender = std::make_shared<BrimbleSender>(web, clock);
+        Server.Start();
+        Web = std::make_shared<BrimbleWebRequest>(Transport, BrimbleHosts{Server.Url(""), Server.Url("")});
+        Sender = std::make_shared<BrimbleSender>(Web, Clock);
         testing::PublisherHarness device;
         auto stamped = device.Device();
-        stamped.RealClock = clock;
-        controller = std::make_shared<AnalyticController>(
-            sender, std::make_shared<BrimbleAnalyticsInstaller::BrimbleTaskRunnerAdapter>(worker),
-            std::make_shared<MessageSerializer>(folder.Path()),
+        stamped.RealClock = Clock;
+        Controller = std::make_shared<AnalyticController>(
+            Sender, std::make_shared<BrimbleAnalyticsInstaller::BrimbleTaskRunnerAdapter>(Worker),
+            std::make_shared<MessageSerializer>(Folder.Path()),
             std::make_shared<BrimbleAnalyticsInstaller::UidController>("device-1"), 10000, 1, stamped);
         // Past the first gap of the run.
         Tick(1.1);
@@ -68,16 +68,16 @@ struct PublisherStandinTest : ::testing::Test {
 
     void TearDown() override {
         // The transport goes first, so that no kept-alive connection holds the server's stop.
-        controller.reset();
-        sender.reset();
-        web.reset();
-        transport.reset();
-        server.Stop();
+        Controller.reset();
+        Sender.reset();
+        Web.reset();
+        Transport.reset();
+        Server.Stop();
     }
 
     void Tick(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
-            engine->Tick(1.0f / 60);
+            Engine->Tick(1.0f / 60);
         }
     }
 
@@ -86,56 +86,56 @@ struct PublisherStandinTest : ::testing::Test {
         bool done = false;
         platform::WebTransfer transfer;
         transfer.Method = "POST";
-        transfer.Url = server.Url(standin::StandinServer::ControlPath);
+        transfer.Url = Server.Url(standin::StandinServer::ControlPath);
         transfer.Body = nlohmann::json{{"path", path}, {"params", params}}.dump();
-        transport->Send(std::move(transfer), [&](platform::WebTransferResult result) {
+        Transport->Send(std::move(transfer), [&](platform::WebTransferResult result) {
             done = result.Outcome == platform::WebTransferOutcome::Completed && result.HttpStatus == 200;
         });
-        ASSERT_TRUE(platform::testing::TickUntil(*engine, [&] { return done; }));
+        ASSERT_TRUE(platform::testing::TickUntil(*Engine, [&] { return done; }));
     }
 };
 
 TEST_F(PublisherStandinTest, AMessageIsDeliveredAndLeavesTheQueue) {
-    controller->Init();
-    ASSERT_EQ(controller->GetUnsentMessagesCount(), 1u);
+    Controller->Init();
+    ASSERT_EQ(Controller->GetUnsentMessagesCount(), 1u);
     ASSERT_TRUE(
-        platform::testing::TickUntil(*engine, [&] { return controller->GetUnsentMessagesCount() == 0; }));
-    EXPECT_EQ(server.RequestCount(standin::PublisherRoutes::EventPath), 1);
+        platform::testing::TickUntil(*Engine, [&] { return Controller->GetUnsentMessagesCount() == 0; }));
+    EXPECT_EQ(Server.RequestCount(standin::PublisherRoutes::EventPath), 1);
 }
 
 TEST_F(PublisherStandinTest, AStatusOf400KeepsTheMessageUntilTheCollectorTakesIt) {
     SetFault(standin::PublisherRoutes::EventPath, {{"status", "400"}});
-    controller->Init();
-    ASSERT_TRUE(platform::testing::TickUntil(*engine, [&] { return log.Contains("added to unsent 1"); }));
-    EXPECT_EQ(controller->GetUnsentMessagesCount(), 1u);
+    Controller->Init();
+    ASSERT_TRUE(platform::testing::TickUntil(*Engine, [&] { return Log.Contains("added to unsent 1"); }));
+    EXPECT_EQ(Controller->GetUnsentMessagesCount(), 1u);
     SetFault(standin::PublisherRoutes::EventPath, nlohmann::json::object());
     // The next steps (every 2 s) deliver it.
     ASSERT_TRUE(
-        platform::testing::TickUntil(*engine, [&] { return controller->GetUnsentMessagesCount() == 0; }));
-    EXPECT_GE(server.RequestCount(standin::PublisherRoutes::EventPath), 2);
+        platform::testing::TickUntil(*Engine, [&] { return Controller->GetUnsentMessagesCount() == 0; }));
+    EXPECT_GE(Server.RequestCount(standin::PublisherRoutes::EventPath), 2);
 }
 
 TEST_F(PublisherStandinTest, AFailedRegistrationIsRetriedEvery15SecondsUntilTheOptionsArrive) {
     SetFault(standin::PublisherRoutes::RegistrationPath, {{"mode", "error"}});
-    auto service = std::make_shared<BrimbleAnalyticsService>(controller);
+    auto service = std::make_shared<BrimbleAnalyticsService>(Controller);
     BrimbleAnalyticsSessionTask task(
-        service, controller, std::make_shared<ServerLiveopsRequest>(web), sender,
-        std::make_shared<JsonBrimbleMemorySerializer>(std::make_shared<StubBrimbleSaveDataEncoder>()), clock);
-    worker->Start(task.Start());
+        service, Controller, std::make_shared<ServerLiveopsRequest>(Web), Sender,
+        std::make_shared<JsonBrimbleMemorySerializer>(std::make_shared<StubBrimbleSaveDataEncoder>()), Clock);
+    Worker->Start(task.Start());
     service->Init({});
     ASSERT_TRUE(platform::testing::TickUntil(
-        *engine, [&] { return server.RequestCount(standin::PublisherRoutes::RegistrationPath) == 1; }));
+        *Engine, [&] { return Server.RequestCount(standin::PublisherRoutes::RegistrationPath) == 1; }));
     ASSERT_TRUE(platform::testing::TickUntil(
-        *engine, [&] { return task.GetStatus() == BrimbleAnalyticsSessionTask::Status::Idle; }));
-    const double failedAt = clock->Now();
+        *Engine, [&] { return task.GetStatus() == BrimbleAnalyticsSessionTask::Status::Idle; }));
+    const double failedAt = Clock->Now();
     SetFault(standin::PublisherRoutes::RegistrationPath,
              {{"uuid", "feedfacefeedfacefeedface"}, {"chunk", "3"}});
     ASSERT_TRUE(platform::testing::TickUntil(
-        *engine, [&] { return task.GetStatus() == BrimbleAnalyticsSessionTask::Status::Done; }));
-    EXPECT_EQ(server.RequestCount(standin::PublisherRoutes::RegistrationPath), 2);
-    EXPECT_GE(clock->Now() - failedAt, 15.0 - 0.1);
-    EXPECT_EQ(controller->GetLocalData()->Uuid, "feedfacefeedfacefeedface");
-    EXPECT_EQ(controller->GetEventsInChunk(), 3);
+        *Engine, [&] { return task.GetStatus() == BrimbleAnalyticsSessionTask::Status::Done; }));
+    EXPECT_EQ(Server.RequestCount(standin::PublisherRoutes::RegistrationPath), 2);
+    EXPECT_GE(Clock->Now() - failedAt, 15.0 - 0.1);
+    EXPECT_EQ(Controller->GetLocalData()->Uuid, "feedfacefeedfacefeedface");
+    EXPECT_EQ(Controller->GetEventsInChunk(), 3);
     EXPECT_TRUE(service->CouldSendEvents());
 }
 

@@ -83,79 +83,79 @@ TEST(PublisherStoreTest, ACompressedTextWhoseLengthLiesDoesNotDecode) {
 }
 
 struct PublisherFilesTest : ::testing::Test {
-    platform::testing::TempFolder folder;
-    platform::testing::LogCapture log;
-    MessageSerializer serializer{folder.Path()};
+    platform::testing::TempFolder Folder;
+    platform::testing::LogCapture Log;
+    MessageSerializer Serializer{Folder.Path()};
 };
 
 TEST_F(PublisherFilesTest, AMissingFileGivesIsExistFalseWithALogLine) {
-    serializer.Init();
-    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Data"));
-    const auto result = serializer.Deserialize<std::vector<BrimbleEventInfo>>("events.json");
+    Serializer.Init();
+    EXPECT_TRUE(std::filesystem::is_directory(Folder.Path() / "Data"));
+    const auto result = Serializer.Deserialize<std::vector<BrimbleEventInfo>>("events.json");
     EXPECT_FALSE(result.IsExist);
-    EXPECT_TRUE(log.Contains("Serialization >>> File "));
-    EXPECT_TRUE(log.Contains("events.json not Existing in Load"));
+    EXPECT_TRUE(Log.Contains("Serialization >>> File "));
+    EXPECT_TRUE(Log.Contains("events.json not Existing in Load"));
 }
 
 TEST_F(PublisherFilesTest, ABrokenFileGivesIsExistFalseWithALogLine) {
-    serializer.Init();
+    Serializer.Init();
     const char* broken[] = {"{not json", "[{\"key\": 5}]", "{\"events\": 1}",
                             "[{\"key\":\"a\",\"custom_properties\":[{\"key\":\"x\",\"value\":[1]}]}]", ""};
     for (const char* text : broken) {
-        std::ofstream(folder.Path() / "Data" / "events.json") << text;
-        log.Clear();
-        EXPECT_FALSE(serializer.Deserialize<std::vector<BrimbleEventInfo>>("events.json").IsExist) << text;
-        EXPECT_GE(log.Count(engine::LogType::Error), 1u) << text;
+        std::ofstream(Folder.Path() / "Data" / "events.json") << text;
+        Log.Clear();
+        EXPECT_FALSE(Serializer.Deserialize<std::vector<BrimbleEventInfo>>("events.json").IsExist) << text;
+        EXPECT_GE(Log.Count(engine::LogType::Error), 1u) << text;
     }
 }
 
 TEST_F(PublisherFilesTest, TheLocalRecordReadsBackAndLeavesOutAnAbsentUuid) {
-    serializer.Init();
+    Serializer.Init();
     LocalInfo info;
     info.FirstLaunchInfo.FirstTimeStamp = 1'700'000'000;
     info.UserProperties.InsertOrAssign("age", "20");
     info.SessionId = 4;
     info.RegistrationUuid = 1'698'394'730;
-    serializer.Serialize(info, "LocalInfo", "general_data.json");
-    std::ifstream file(folder.Path() / "Data" / "general_data.json");
+    Serializer.Serialize(info, "LocalInfo", "general_data.json");
+    std::ifstream file(Folder.Path() / "Data" / "general_data.json");
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_EQ(text.find("\"uuid\""), std::string::npos);
     EXPECT_NE(text.find("\n"), std::string::npos);  // indented
-    auto back = serializer.Deserialize<LocalInfo>("general_data.json");
+    auto back = Serializer.Deserialize<LocalInfo>("general_data.json");
     ASSERT_TRUE(back.IsExist);
     EXPECT_EQ(back.Object->FirstLaunchInfo.FirstTimeStamp, 1'700'000'000);
     EXPECT_EQ(back.Object->UserProperties.At("age"), "20");
     EXPECT_EQ(back.Object->SessionId, 4);
     EXPECT_FALSE(back.Object->Uuid.has_value());
     info.Uuid = "abc";
-    serializer.Serialize(info, "LocalInfo", "general_data.json");
-    EXPECT_EQ(serializer.Deserialize<LocalInfo>("general_data.json").Object->Uuid, "abc");
+    Serializer.Serialize(info, "LocalInfo", "general_data.json");
+    EXPECT_EQ(Serializer.Deserialize<LocalInfo>("general_data.json").Object->Uuid, "abc");
 }
 
 TEST_F(PublisherFilesTest, NoDataIsLoggedAndWritesNothing) {
-    serializer.Init();
-    serializer.SerializeJson(nullptr, "LocalInfo", "general_data.json");
-    EXPECT_TRUE(log.Contains("MessageSerializer >>> Data is null"));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Data" / "general_data.json"));
+    Serializer.Init();
+    Serializer.SerializeJson(nullptr, "LocalInfo", "general_data.json");
+    EXPECT_TRUE(Log.Contains("MessageSerializer >>> Data is null"));
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Data" / "general_data.json"));
 }
 
 TEST_F(PublisherFilesTest, AWriteThatFailsIsOnlyLogged) {
-    serializer.Init();
-    std::filesystem::create_directories(folder.Path() / "Data" / "events.json");
-    serializer.Serialize(std::vector<BrimbleEventInfo>{}, "List`1", "events.json");
-    EXPECT_TRUE(log.Contains("Serialization >>> List`1 has incorrect format"));
+    Serializer.Init();
+    std::filesystem::create_directories(Folder.Path() / "Data" / "events.json");
+    Serializer.Serialize(std::vector<BrimbleEventInfo>{}, "List`1", "events.json");
+    EXPECT_TRUE(Log.Contains("Serialization >>> List`1 has incorrect format"));
 }
 
 TEST(PublisherTextSerializerTest, ReadsThroughItsEncoderAndLogsWhatDoesNotRead) {
-    platform::testing::LogCapture log;
-    JsonBrimbleMemorySerializer serializer(std::make_shared<CompressedBrimbleDataEncoder>());
+    platform::testing::LogCapture Log;
+    JsonBrimbleMemorySerializer Serializer(std::make_shared<CompressedBrimbleDataEncoder>());
     const LocalInfo info{{5}, {}, 2, std::string("u"), 3};
-    const std::string text = serializer.SaveJson(nlohmann::ordered_json(info), "LocalInfo");
-    const auto back = serializer.Load<LocalInfo>(text);
+    const std::string text = Serializer.SaveJson(nlohmann::ordered_json(info), "LocalInfo");
+    const auto back = Serializer.Load<LocalInfo>(text);
     ASSERT_TRUE(back.IsExist);
     EXPECT_EQ(back.Object->Uuid, "u");
-    EXPECT_FALSE(serializer.Load<LocalInfo>("{}").IsExist);
-    EXPECT_TRUE(log.Contains("Serialization >>> "));
+    EXPECT_FALSE(Serializer.Load<LocalInfo>("{}").IsExist);
+    EXPECT_TRUE(Log.Contains("Serialization >>> "));
 
     JsonBrimbleMemorySerializer plain(std::make_shared<StubBrimbleSaveDataEncoder>());
     EXPECT_FALSE(plain.Load<LocalInfo>("[1, 2]").IsExist);
