@@ -95,7 +95,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Language",
                                               "Achievements",
                                               "VizoradoMultiplier",
-                                              "StarsDialog"};
+                                              "StarsDialog",
+                                              "SpacePortPreview",
+                                              "SpacePortBuild",
+                                              "SpacePortBuilding"};
     EXPECT_EQ(names, expected);
 }
 
