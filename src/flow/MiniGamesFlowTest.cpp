@@ -33,6 +33,8 @@
 #include "minigames/slots/reels/SlotsBehaviour.h"
 #include "minigames/slots/reels/TapeBehaviour.h"
 #include "minigames/slots/screen/SpinBehaviour.h"
+#include "rewards/consumers/RewardConsumer.h"
+#include "rewards/model/WinPosSpinsReward.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -136,6 +138,15 @@ TEST_F(MiniGamesFlowTest, TheButtonCoversNothingElseOnTheMainView) {
     const auto overlap = Testing::SiblingOverlap::Of(*button);
     EXPECT_EQ(overlap.Covered, std::vector<std::string>{});
     EXPECT_GE(overlap.Others, 3);
+}
+
+// Guaranteed spins granted as a reward join the slot machine's queue, behind those already there.
+TEST_F(MiniGamesFlowTest, GuaranteedSpinRewardsJoinTheSlotMachinesQueue) {
+    auto steps = Resolve<SlotsIntegration::GuaranteeWinningSteps>();
+    steps->SetSteps({false});
+    Resolve<RewardSystem::RewardConsumer>()->Consume(RewardSystem::WinPosSpinsReward(3));
+    EXPECT_EQ(steps->Count(), 4U);
+    EXPECT_FALSE(steps->IsNextStepWinning()) << "the queued spin stays first";
 }
 
 // The slot machine as the whole game composes it: a bet of a tenth of the job's monthly income.

@@ -213,6 +213,8 @@ void BindGenerators(di::Container& container) {
 void BindGuaranteedSpins(di::Container& container) {
     container.Bind<GuaranteeWinningSteps>().AsSingle();
     container.Bind<GuaranteeWinningManager>().AsSingle();
+    // Spin rewards land in the same queue as bought spins.
+    container.Bind<RewardSystem::IWinPosSpins>().To<GuaranteeWinningManager>().FromResolve();
     container.Bind<IGuaranteeWinningStepsGenerator>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<GuaranteeWinningStepsGenerator>(
