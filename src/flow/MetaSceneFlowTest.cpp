@@ -12,7 +12,9 @@
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
+#include "frame/game/GameState.h"
 #include "meta/model/MetaData.h"
+#include "meta/scene/MetaLogic.h"
 #include "meta/spaceport/SpacePort.h"
 #include "util/time/IServerTime.h"
 
@@ -151,6 +153,68 @@ TEST_F(MetaSceneFlowTest, ABoughtGradeCoolsOnTheServerClockAndThenTheNextPartsOp
     EXPECT_GT(meta->MetaProgressPercent, 0.0);
     EXPECT_EQ(Shown(Hammers).size(), 1u) << "the body can be started";
     EXPECT_TRUE(Shows("Canvas/World/Rocket/BodySilhouette"));
+}
+
+// Every part in its first grade, set; the engine start too unless told.
+void BuildRocket(Meta::RocketLogic::MetaData& meta, const Meta::RocketLogic::QuestList& quests,
+                 bool withEngine) {
+    meta.FillIfEmpty(quests);
+    for (auto& item : meta.GradableItems) {
+        if (!withEngine && item.Key == "EngineOn") {
+            continue;
+        }
+        item.Grades.front().IsBought = true;
+        item.Grades.front().IsSetted = true;
+        item.SelectedGrade = item.Grades.front().Key;
+    }
+}
+
+TEST_F(MetaSceneFlowTest, TheStartButtonComesWithTheEngineAndTheLaunchWinsTheGameOnce) {
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    BuildRocket(*meta, *Resolve<Meta::RocketLogic::QuestList>(), false);
+    EnterMeta();
+    EXPECT_FALSE(Shows("Canvas/StartButton")) << "no engine start yet";
+    EXPECT_FALSE(Shows("Canvas/World/Rocket/NozzlesLamp")) << "lamps wait for the engine";
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/Nozzles"));
+    Player->Tap(*Game->Find("Canvas/BackButton"));
+    ASSERT_TRUE(Game->TickUntilScene("Core"));
+    Game->Tick(PlayerDriver::SettleFrames);
+
+    BuildRocket(*meta, *Resolve<Meta::RocketLogic::QuestList>(), true);
+    Player->Tap(*Game->Find(ButtonPath));
+    ASSERT_TRUE(Game->TickUntilScene("Meta"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    ASSERT_TRUE(Shows("Canvas/StartButton"));
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/NozzlesLamp")) << "the built parts light up";
+    EXPECT_FALSE(meta->IsMetaCompleted);
+
+    Player->Tap(*Game->Find("Canvas/StartButton"));
+    Game->Tick(10);
+    EXPECT_TRUE(meta->IsMetaCompleted);
+    EXPECT_FALSE(Shows("Canvas/BottomMenu"));
+    EXPECT_FALSE(Shows("Canvas/BackButton"));
+    EXPECT_NE(Resolve<GameState>()->Status, GameStatus::Won) << "the flight plays first";
+    Game->Tick(60);
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/Flame")) << "the mast has let go";
+    EXPECT_TRUE(Shows("Canvas/SpaceBackground"));
+    Game->Tick(7 * 60);
+    EXPECT_EQ(Resolve<GameState>()->Status, GameStatus::Won);
+}
+
+TEST_F(MetaSceneFlowTest, AGradeStillCoolingKeepsTheRocketOnTheGround) {
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    BuildRocket(*meta, *Resolve<Meta::RocketLogic::QuestList>(), true);
+    meta->FindItem("Body")->Grades.front().IsSetted = false;
+    EnterMeta();
+    ASSERT_TRUE(Shows("Canvas/StartButton"));
+    Player->Tap(*Game->Find("Canvas/StartButton"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    ASSERT_NE(Player->TopDialog(), nullptr);
+    EXPECT_EQ(Player->TopDialog()->GetName(), "MetaNotCompletedDialogPanel");
+    Game->Tick(9 * 60);
+    EXPECT_FALSE(meta->IsMetaCompleted);
+    EXPECT_NE(Resolve<GameState>()->Status, GameStatus::Won);
+    EXPECT_TRUE(Shows("Canvas/BottomMenu"));
 }
 
 }  // namespace

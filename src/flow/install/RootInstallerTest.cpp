@@ -98,7 +98,9 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "StarsDialog",
                                               "SpacePortPreview",
                                               "SpacePortBuild",
-                                              "SpacePortBuilding"};
+                                              "SpacePortBuilding",
+                                              "MetaNotCompleted",
+                                              "MetaLaunchGoals"};
     EXPECT_EQ(names, expected);
 }
 

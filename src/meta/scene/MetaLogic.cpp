@@ -23,14 +23,22 @@ std::shared_ptr<T> Borrow(T* component) {
 
 }  // namespace
 
-void MetaLogic::Init(std::shared_ptr<ICurrencyController> currency,
-                     std::shared_ptr<MetaSceneIntegration::MetaQuestDispatcher> dispatcher,
-                     std::shared_ptr<MetaData> meta, std::shared_ptr<QuestList> quests,
-                     std::shared_ptr<GradesList> grades, std::shared_ptr<ServerCooldown::IServerTime> clock,
-                     std::shared_ptr<ServerCooldown::RealtimeCooldown> cooldown,
-                     std::shared_ptr<ProjectUtils::Worker> worker,
-                     di::Optional<GameView::GameNavigator> navigator,
-                     di::Optional<SpacePortDialog::SpacePort> spacePort) {
+void MetaLogic::Init(
+    std::shared_ptr<ICurrencyController> currency,
+    std::shared_ptr<MetaSceneIntegration::MetaQuestDispatcher> dispatcher, std::shared_ptr<MetaData> meta,
+    std::shared_ptr<QuestList> quests, std::shared_ptr<GradesList> grades,
+    std::shared_ptr<ServerCooldown::IServerTime> clock,
+    std::shared_ptr<ServerCooldown::RealtimeCooldown> cooldown, std::shared_ptr<ProjectUtils::Worker> worker,
+    di::Optional<GameView::GameNavigator> navigator, di::Optional<SpacePortDialog::SpacePort> spacePort,
+    di::Optional<RocketLaunchManager> launchManager, di::Optional<RocketLaunchDispatcher> launchDispatcher,
+    di::Optional<GameView::DialogManager> dialogs, di::Optional<ProjectUtils::GameState> gameState,
+    di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer, di::Optional<GameView::Ticker> ticker) {
+    m_LaunchManager = std::move(launchManager);
+    m_LaunchDispatcher = std::move(launchDispatcher);
+    m_Dialogs = std::move(dialogs);
+    m_GameState = std::move(gameState);
+    m_SceneTransfer = std::move(sceneTransfer);
+    m_Ticker = std::move(ticker);
     m_Currency = std::move(currency);
     m_Dispatcher = std::move(dispatcher);
     m_Meta = std::move(meta);
@@ -100,6 +108,9 @@ void MetaLogic::StartMeta() {
     WhenFinished(EngineOnKey, [this] {
         if (m_MetaUI) {
             m_MetaUI->SetStartButtonActive(true);
+            if (m_MetaUI->StartButton()) {
+                m_MetaUI->StartButton()->OnClick.AddListener([this] { TryLaunch(); });
+            }
         }
     });
 
@@ -257,6 +268,55 @@ void MetaLogic::CreateActivators() {
         m_Activators->AddBlocker(Borrow<IActivatorsBlocker>(m_MetaAnimator));
     }
     m_Activators->Start();
+}
+
+void MetaLogic::TryLaunch() {
+    if (m_IsLaunched) {
+        return;
+    }
+    if (m_LaunchManager && !m_LaunchManager->IsRocketLaunchAvailable()) {
+        if (m_LaunchDispatcher) {
+            m_LaunchDispatcher->OnLaunchFailed();
+        }
+        if (m_Dialogs) {
+            m_Dialogs->Open(m_LaunchManager->IsMetaCompleted() ? LaunchGoalsDialog : NotCompletedDialog);
+        }
+        return;
+    }
+    if (m_LaunchDispatcher) {
+        m_LaunchDispatcher->OnRocketLaunched();
+    }
+    m_IsLaunched = true;
+    StartRoutine(Flight());
+}
+
+engine::Routine MetaLogic::Flight() {
+    m_Rocket->SetCurrentDesign(RocketDesign::Exterior);
+    if (m_MetaAnimator) {
+        m_MetaAnimator->StartRocketFlight();
+    }
+    if (m_MetaUI) {
+        m_MetaUI->SetBottomMenuActive(false);
+        m_MetaUI->SetTopMenuActive(false);
+    }
+    if (m_Ticker) {
+        m_Ticker->Pause();
+    }
+    // A kept hard-mode rocket has won before: the game is won again without a second report.
+    if (!m_Meta->IsMetaCompleted) {
+        m_Meta->IsMetaCompleted = true;
+        m_Dispatcher->PostFinishMeta();
+    }
+    co_yield engine::WaitForSeconds{FlightSeconds};
+    if (m_GameState) {
+        m_GameState->Status = ProjectUtils::GameStatus::Won;
+    }
+    if (m_Ticker) {
+        m_Ticker->Resume();
+    }
+    if (m_SceneTransfer) {
+        m_SceneTransfer->OpenFinaleScene(true);
+    }
 }
 
 void MetaLogic::ShowPanelForItem(const std::string& itemKey) {

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/loop/Ticker.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/Vector2.h"
 #include "frame/Worker.h"
+#include "frame/game/GameState.h"
+#include "frame/game/ISceneTransfer.h"
 #include "frame/objects/Injectable.h"
 #include "meta/activators/ActivatorsController.h"
 #include "meta/model/GradesList.h"
@@ -24,8 +27,11 @@
 #include "meta/scene/MetaAnimator.h"
 #include "meta/scene/MetaUI.h"
 #include "meta/scene/Rocket.h"
+#include "meta/scene/RocketLaunchDispatcher.h"
+#include "meta/scene/RocketLaunchManager.h"
 #include "meta/scene/RocketPartVisualisatorInfo.h"
 #include "meta/spaceport/SpacePort.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/navigation/GameNavigator.h"
 #include "util/time/cooldown/IServerTime.h"
 #include "util/time/cooldown/RealtimeCooldown.h"
@@ -44,7 +50,10 @@ public:
         di::Deps<Meta::RocketLogic::ICurrencyController, MetaSceneIntegration::MetaQuestDispatcher,
                  Meta::RocketLogic::MetaData, Meta::RocketLogic::QuestList, Meta::RocketLogic::GradesList,
                  ServerCooldown::IServerTime, ServerCooldown::RealtimeCooldown, ProjectUtils::Worker,
-                 di::Optional<GameView::GameNavigator>, di::Optional<SpacePortDialog::SpacePort>>;
+                 di::Optional<GameView::GameNavigator>, di::Optional<SpacePortDialog::SpacePort>,
+                 di::Optional<RocketLaunchManager>, di::Optional<RocketLaunchDispatcher>,
+                 di::Optional<GameView::DialogManager>, di::Optional<ProjectUtils::GameState>,
+                 di::Optional<ProjectUtils::ISceneTransfer>, di::Optional<GameView::Ticker>>;
     void Init(std::shared_ptr<Meta::RocketLogic::ICurrencyController> currency,
               std::shared_ptr<MetaSceneIntegration::MetaQuestDispatcher> dispatcher,
               std::shared_ptr<Meta::RocketLogic::MetaData> meta,
@@ -53,7 +62,20 @@ public:
               std::shared_ptr<ServerCooldown::IServerTime> clock,
               std::shared_ptr<ServerCooldown::RealtimeCooldown> cooldown,
               std::shared_ptr<ProjectUtils::Worker> worker, di::Optional<GameView::GameNavigator> navigator,
-              di::Optional<SpacePortDialog::SpacePort> spacePort);
+              di::Optional<SpacePortDialog::SpacePort> spacePort,
+              di::Optional<RocketLaunchManager> launchManager,
+              di::Optional<RocketLaunchDispatcher> launchDispatcher,
+              di::Optional<GameView::DialogManager> dialogs, di::Optional<ProjectUtils::GameState> gameState,
+              di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer,
+              di::Optional<GameView::Ticker> ticker);
+
+    static constexpr std::string_view NotCompletedDialog = "MetaNotCompleted";
+    static constexpr std::string_view LaunchGoalsDialog = "MetaLaunchGoals";
+    static constexpr float FlightSeconds = 7.0f;
+
+    // The start button: the launch, or the dialog that tells what is missing.
+    void TryLaunch();
+    bool IsLaunched() const { return m_IsLaunched; }
 
     MetaAnimator* m_MetaAnimator = nullptr;
     MetaUI* m_MetaUI = nullptr;
@@ -88,6 +110,7 @@ private:
     Meta::RocketLogic::QuestInfo InfoFor(
         const std::string& key, std::shared_ptr<Meta::RocketLogic::IQuestVisualisator> visualisator) const;
     bool IsSpacePortBuilt() const;
+    engine::Routine Flight();
 
     std::shared_ptr<Meta::RocketLogic::ICurrencyController> m_Currency;
     std::shared_ptr<MetaSceneIntegration::MetaQuestDispatcher> m_Dispatcher;
@@ -99,6 +122,13 @@ private:
     std::shared_ptr<ProjectUtils::Worker> m_Worker;
     std::shared_ptr<GameView::GameNavigator> m_Navigator;
     std::shared_ptr<SpacePortDialog::SpacePort> m_SpacePort;
+    std::shared_ptr<RocketLaunchManager> m_LaunchManager;
+    std::shared_ptr<RocketLaunchDispatcher> m_LaunchDispatcher;
+    std::shared_ptr<GameView::DialogManager> m_Dialogs;
+    std::shared_ptr<ProjectUtils::GameState> m_GameState;
+    std::shared_ptr<ProjectUtils::ISceneTransfer> m_SceneTransfer;
+    std::shared_ptr<GameView::Ticker> m_Ticker;
+    bool m_IsLaunched = false;
 
     std::vector<std::shared_ptr<RocketPartVisualisator>> m_PartVisualisators;
     std::shared_ptr<EngineOnVisualisator> m_EngineOn;
