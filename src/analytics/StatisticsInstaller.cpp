@@ -4,6 +4,7 @@
 #include "analytics/purchases/PurchasesStateSaveHandler.h"
 #include "analytics/purchases/ReportedPurchasesSaveHandler.h"
 #include "analytics/purchases/StatePurchaseReporter.h"
+#include "analytics/purchases/StorePurchaseStatistics.h"
 #include "analytics/purchases/UserPropsPurchaseReporter.h"
 #include "analytics/routing/AppsFlyerReporterAdapter.h"
 #include "analytics/routing/PurchaseReporter.h"
@@ -101,6 +102,8 @@ void StatisticsInstaller::InstallBindings(di::Container& container) {
                                                       NetworksFilter::All());
         })
         .AsSingle();
+    // The store's completed payments, reported after their grant.
+    container.Bind<StoreItemsIntegration::IPurchaseStatistics>().To<StorePurchaseStatistics>().AsSingle();
 }
 
 }  // namespace Statistics

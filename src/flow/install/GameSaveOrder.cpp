@@ -34,6 +34,11 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/install/BusinessInstaller.h"
+#include "economy/managers/ManagersStatisticsSaveHandler.h"
+#include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
+#include "economy/offline/OfflineWorkSaveHandler.h"
+#include "economy/statistics/BusinessStatisticsSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
 #include "meta/progress/HardModeSaveHandler.h"
@@ -42,6 +47,7 @@
 #include "meta/progress/SaveHandler.h"
 #include "meta/spaceport/SpacePortSaveHandler.h"
 #include "meta/timemachine/StateSaveHandler.h"
+#include "meta/vizorado/SaveHandler.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -49,10 +55,13 @@
 #include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
-#include "minigames/vizorado/SaveHandler.h"
 #include "online/region/RegionSaver.h"
+#include "rewards/bonuses/daily/SaveHandler.h"
+#include "rewards/bonuses/special/SaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/activation/SaveHandler.h"
+#include "store/activation/StatisticsSaveHandler.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -82,31 +91,35 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
             MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
-            MetaIntegration::HardModeSaveHandler,
-            Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
-            GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
-            GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
+            MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
+            GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
+            GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
-            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
-            GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
-            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
-            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
-            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
-            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            MetaSceneIntegration::MetaStatisticsSaveHandler,
+            ProjectConfig::BusinessInstaller::BusinessSystemDataSaver, BusinessSystem::MegaManagerPurchaseStateSaveHandler,
+            BusinessSystem::OfflineWorkSaveHandler, BusinessSystem::ManagersStatisticsSaveHandler,
+            BusinessSystem::BusinessStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
+            GameCollection::HousesUnlockRestarter,
+            GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
+            StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
+            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
+            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
+            SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
+            Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
-            GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent>(),
+            GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
+            SpecialBonusSystem::SaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
         // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+                      Statistics::UserPropsReportingTrigger,
+                      GameCore::ExperienceReportSchedulePostSaveHandler,
                       Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
                       GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-                      MetaSceneIntegration::MetaQuestDispatcher,
-                      ItemsCooldown::CooldownController,
+                      MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }
 

@@ -20,6 +20,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/install/BusinessInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
@@ -36,14 +37,18 @@
 #include "meta/install/MetaStateInstaller.h"
 #include "meta/install/SpacePortInstaller.h"
 #include "meta/install/TimeMachineInstaller.h"
+#include "meta/vizorado/VizoradoConfigurator.h"
 #include "minigames/MiniGamesInstaller.h"
 #include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/SlotsSymbolInstaller.h"
-#include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
+#include "rewards/bonuses/daily/DailyBonusInstaller.h"
+#include "rewards/bonuses/rateus/RateUsInstaller.h"
+#include "rewards/bonuses/special/SpecialBonusInstaller.h"
+#include "rewards/bonuses/view/DailyBonusViewInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
@@ -54,6 +59,10 @@
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/install/ProductDefinitionInstaller.h"
+#include "store/install/StoreItemsActivatorInstaller.h"
+#include "store/install/StoreItemsFactoryInstaller.h"
+#include "store/install/StoreItemsInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -108,6 +117,7 @@ namespace {
 // The installers that exist, each at its position in the finished game's list. Every list of
 // bindings of one interface follows this order.
 constexpr RootInstaller::Entry Installers[] = {
+    RootInstaller::Row<StoreItemsIntegration::ProductDefinitionInstaller>(0),
     RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
     RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
@@ -133,6 +143,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
+    RootInstaller::Row<StoreItems::StoreItemsInstaller>(31),
     RootInstaller::Row<Statistics::StatisticsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
@@ -147,8 +158,11 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
+    RootInstaller::Row<DialogPanel::RateUs::RateUsInstaller>(47),
+    RootInstaller::Row<ProjectConfig::BusinessInstaller>(48),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
+    RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
@@ -171,10 +185,12 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
     RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
     RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
+    RootInstaller::Row<StoreItemsIntegration::StoreItemsFactoryInstaller>(81),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
+    RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
@@ -204,6 +220,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
+    RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
+    RootInstaller::Row<SpecialBonusSystem::SpecialBonusInstaller>(130),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),

@@ -99,6 +99,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpacePortPreview",
                                               "SpacePortBuild",
                                               "SpacePortBuilding",
+                                              "DailyBonus",
+                                              "SpecialBonusReward",
+                                              "SpecialBonus",
+                                              "RateUs",
                                               "MetaNotCompleted",
                                               "MetaLaunchGoals"};
     EXPECT_EQ(names, expected);

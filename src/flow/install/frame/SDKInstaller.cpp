@@ -1,5 +1,9 @@
 #include "flow/install/frame/SDKInstaller.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "analytics/game/AdjustReporterJobHandler.h"
 #include "analytics/purchases/AdjustAccumulatedRevenueReporter.h"
 #include "analytics/purchases/AdjustPurchaseReporter.h"
@@ -19,6 +23,7 @@
 #include "analytics/services/FirebaseDiagnostics.h"
 #include "analytics/services/FirebaseReporter.h"
 #include "analytics/userprops/IServiceActivity.h"
+#include "engine/Engine.h"
 #include "engine/routine/Routine.h"
 #include "flow/install/frame/SdkKeys.h"
 #include "frame/Worker.h"
@@ -26,10 +31,17 @@
 #include "frame/session/ISessionHandler.h"
 #include "online/region/RegionService.h"
 #include "platform/DataFolder.h"
+#include "platform/Settings.h"
 #include "platform/analytics/AttributionStandIn.h"
 #include "platform/analytics/MobileAnalyticsStandIn.h"
 #include "platform/analytics/ProductAnalyticsStandIn.h"
 #include "platform/analytics/SocialAppEventsStandIn.h"
+#include "platform/payments/IPurchaseProcessor.h"
+#include "platform/payments/IStore.h"
+#include "platform/payments/StandInStore.h"
+#include "platform/payments/TestPurchaseBox.h"
+#include "store/catalogue/ProductsConfiguration.h"
+#include "store/purchases/PurchaseDispatcher.h"
 
 namespace ProjectUtils {
 
@@ -210,6 +222,34 @@ void BindReporters(di::Container& container) {
         .AsSingle();
 }
 
+// The payments of this build: a stand-in that charges nothing. Its products are the active
+// catalogue products at their offline price.
+std::shared_ptr<StoreItemsIntegration::StandInStore> CreatePayments(di::Container& context) {
+    using StoreItemsIntegration::StandInStore;
+    const auto settings = context.TryResolve<platform::ISettings>();
+    std::vector<std::shared_ptr<const StoreItemsIntegration::StandInProduct>> products;
+    for (const auto& definition :
+         context.Resolve<StoreItemsIntegration::ProductsConfiguration>()->GetActiveProducts()) {
+        const std::string currency =
+            settings ? settings->GetString(SDKInstaller::CurrencySettingPrefix + definition.Name, "USD")
+                     : "USD";
+        products.push_back(std::make_shared<StoreItemsIntegration::StandInProduct>(
+            definition.Name, definition.GetCurrentStoreID(),
+            StoreItemsIntegration::Price{definition.OfflinePrice, currency},
+            StoreItemsIntegration::Price{definition.OfflinePrice, "USD"}));
+    }
+    StandInStore::Settings standIn;
+    const int delayMs = settings ? settings->GetInt(SDKInstaller::LoadDelaySetting, 2000) : 2000;
+    standIn.LoadDelay =
+        delayMs < 0 ? std::nullopt : std::optional<float>(static_cast<float>(delayMs) / 1000.0f);
+    standIn.CompleteBeforeListener = settings && settings->GetBool(SDKInstaller::CompleteFirstSetting);
+    auto store =
+        std::make_shared<StandInStore>(context.TryResolve<engine::Engine>().get(), std::move(products),
+                                       standIn, &StoreItemsIntegration::TestPurchaseBox::Ask);
+    store->SetListener(context.Resolve<StoreItemsIntegration::PurchaseDispatcher>().get());
+    return store;
+}
+
 }  // namespace
 
 void SDKInstaller::InstallBindings(di::Container& container) {
@@ -223,6 +263,10 @@ void SDKInstaller::InstallBindings(di::Container& container) {
     BindClients(container);
     BindServices(container);
     BindReporters(container);
+    container.Bind<StoreItemsIntegration::StandInStore, StoreItemsIntegration::IStore,
+                   StoreItemsIntegration::IPurchaseProcessor>()
+        .FromMethod(&CreatePayments)
+        .AsCached();
 }
 
 }  // namespace ProjectUtils
