@@ -2,6 +2,7 @@
 
 #include "analytics/GameStatisticsInstaller.h"
 #include "analytics/StatisticsInstaller.h"
+#include "analytics/publisher/BrimbleAnalyticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
 #include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
@@ -224,6 +225,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<SpecialBonusSystem::SpecialBonusInstaller>(130),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
+    RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),

@@ -23,7 +23,7 @@ void SlotsBehaviour::Animate(const SpinSymbols& symbols, std::function<void()> c
     }
     if (completionHandler) {
         StartRoutine([](SlotsBehaviour* self, std::function<void()> handler) -> engine::Routine {
-            co_yield engine::WaitWhile([self] { return self->IsAnimating(); });
+            co_yield engine::WaitWhile{[self] { return self->IsAnimating(); }};
             handler();
         }(this, std::move(completionHandler)));
     }
