@@ -102,7 +102,9 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "DailyBonus",
                                               "SpecialBonusReward",
                                               "SpecialBonus",
-                                              "RateUs"};
+                                              "RateUs",
+                                              "MetaNotCompleted",
+                                              "MetaLaunchGoals"};
     EXPECT_EQ(names, expected);
 }
 

@@ -59,7 +59,7 @@ public:
     void OpenGameScene(bool async, Completion completion = {}) override;
     void OpenNewGameScene(bool async, Completion completion = {}) override;
     void OpenGameOverScene(bool async, Completion completion = {}) override;
-    void OpenFinaleScene(bool async, Completion completion = {});
+    void OpenFinaleScene(bool async, Completion completion = {}) override;
     void OpenMetaScene(bool async, Completion completion = {});
     void OpenGarageScene(bool async, Completion completion = {});
     void OpenYachtScene(bool async, Completion completion = {});

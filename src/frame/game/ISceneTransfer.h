@@ -14,6 +14,8 @@ public:
     virtual void OpenGameScene(bool async, Completion completion = {}) = 0;
     virtual void OpenNewGameScene(bool async, Completion completion = {}) = 0;
     virtual void OpenGameOverScene(bool async, Completion completion = {}) = 0;
+    // The won game's film; only the scene flow has it.
+    virtual void OpenFinaleScene(bool async, Completion completion = {}) {}
 };
 
 }  // namespace ProjectUtils

@@ -23,7 +23,10 @@
 #include "meta/queries/QuestsProgressInfo.h"
 #include "meta/queries/ServerCooldownTime.h"
 #include "meta/quests/MetaSpeedUpInfo.h"
+#include "meta/scene/MetaDialogTemplates.h"
 #include "meta/scene/MetaSceneBuilder.h"
+#include "meta/scene/RocketLaunchDispatcher.h"
+#include "meta/scene/RocketLaunchManager.h"
 #include "util/time/IServerTime.h"
 #include "util/time/cooldown/RealtimeCooldown.h"
 
@@ -58,6 +61,17 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameView::IMetaQuestsInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<MetaGame::QuestsAvailabilityInfo>().AsSingle();
     container.Bind<MetaGame::QuestsOrderInfo>().AsSingle();
+
+    // No handler of the launch exists; the goals it waits for come with the goals' list.
+    container.Bind<Meta::UI::RocketLaunchDispatcher>().AsSingle();
+    ProjectUtils::BindTemplates<Meta::UI::MetaDialogTemplates>(container);
+    container.Bind<Meta::UI::RocketLaunchManager>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<Meta::UI::RocketLaunchManager>(
+                c.Resolve<MetaGame::QuestsProgressInfo>(),
+                std::vector<std::shared_ptr<const Meta::UI::ILaunchGoal>>{});
+        })
+        .AsSingle();
 
     container.Bind<ICurrencyController>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<ICurrencyController> {

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/items/IItemsNameProcessor.h"
+#include "currencies/stars/StarsBalance.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/NewLifeTest.h"
+#include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SteppedServerTime.h"
+#include "frame/game/GameState.h"
+#include "meta/model/MetaData.h"
+#include "meta/scene/MetaLogic.h"
+#include "meta/spaceport/SpacePort.h"
+#include "util/time/IServerTime.h"
+
+namespace ProjectUtils {
+namespace {
+
+using Testing::PlayerDriver;
+
+// The rocket's scene in the window, once the spaceport stands: hammers, the grade panel, the
+// countdowns on the server clock and the parts as they are built.
+class MetaSceneFlowTest : public Testing::NewLifeTest {
+protected:
+    static constexpr std::string_view ButtonPath = "Canvas/MainView/Content/MetaButton";
+    static constexpr std::string_view Hammers = "Canvas/World/Hammers";
+    static constexpr std::string_view Grades = "Canvas/SelectPanel/Grades";
+
+    void BeforeStart() override {
+        Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
+    }
+    void SetUp() override {
+        NewLifeTest::SetUp();
+        Player = std::make_unique<PlayerDriver>(*Game);
+    }
+    void TearDown() override {
+        Player.reset();
+        NewLifeTest::TearDown();
+    }
+
+    void EnterMeta() {
+        Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+        Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
+        Game->Tick(PlayerDriver::SettleFrames);
+        Player->Tap(*Game->Find(ButtonPath));
+        ASSERT_TRUE(Game->TickUntilScene("Meta")) << Game->SceneName();
+        Game->Tick(PlayerDriver::SettleFrames);
+    }
+    std::vector<engine::GameObject*> Shown(std::string_view path) {
+        std::vector<engine::GameObject*> shown;
+        engine::GameObject* parent = Game->Find(path);
+        for (int i = 0; parent && i < parent->GetChildCount(); ++i) {
+            if (parent->GetChild(i)->IsActiveSelf()) {
+                shown.push_back(parent->GetChild(i));
+            }
+        }
+        return shown;
+    }
+    std::string Text(engine::GameObject& object, std::string_view child) {
+        engine::GameObject* found = object.Find(child);
+        return found ? found->GetComponent<engine::widgets::Text>()->GetText() : "<none>";
+    }
+    std::string Text(std::string_view path) {
+        engine::GameObject* object = Game->Find(path);
+        return object ? object->GetComponent<engine::widgets::Text>()->GetText() : "<none>";
+    }
+    bool Shows(std::string_view path) {
+        engine::GameObject* object = Game->Find(path);
+        return object && object->IsActiveInHierarchy();
+    }
+    std::string Picture(std::string_view path) {
+        engine::GameObject* object = Game->Find(path);
+        return object && object->IsActiveInHierarchy()
+                   ? object->GetComponent<engine::widgets::Image>()->GetSprite()
+                   : std::string();
+    }
+    // Opens the grades of the only hammer standing and buys the grade in the given place.
+    void Buy(int place) {
+        const auto hammers = Shown(Hammers);
+        ASSERT_EQ(hammers.size(), 1u);
+        Player->Tap(*hammers.front());
+        Game->Tick(PlayerDriver::SettleFrames);
+        const auto grades = Shown(Grades);
+        ASSERT_GT(grades.size(), static_cast<std::size_t>(place));
+        Player->Tap(*grades[static_cast<std::size_t>(place)]);
+        Game->Tick(PlayerDriver::SettleFrames);
+        Player->Tap(*Game->Find("Canvas/SelectPanel/Apply"));
+        Game->Tick(PlayerDriver::SettleFrames);
+    }
+
+    std::shared_ptr<Testing::SteppedServerTime> ServerTime = std::make_shared<Testing::SteppedServerTime>();
+    std::unique_ptr<PlayerDriver> Player;
+};
+
+TEST_F(MetaSceneFlowTest, OneHammerStandsOverTheNozzlesAndTheirGradesShowPricesAndTitles) {
+    EnterMeta();
+    const auto hammers = Shown(Hammers);
+    ASSERT_EQ(hammers.size(), 1u) << "only the nozzles depend on nothing";
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/NozzlesSilhouette"));
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/BodySilhouette"));
+    EXPECT_FALSE(Shows("Canvas/World/Rocket/AstronomyCabinSilhouette")) << "the cabin is seen only inside";
+
+    Resolve<MetaIntegration::StarsBalance>()->Set(3);
+    Player->Tap(*hammers.front());
+    Game->Tick(PlayerDriver::SettleFrames);
+    const auto grades = Shown(Grades);
+    ASSERT_EQ(grades.size(), 3u);
+    std::vector<std::string> costs;
+    for (engine::GameObject* grade : grades) {
+        costs.push_back(Text(*grade, "Cost"));
+    }
+    EXPECT_EQ(costs, (std::vector<std::string>{"4", "12", "20"}));
+    EXPECT_EQ(Text("Canvas/SelectPanel/Bubble/Text"), "Simple nozzles");
+    EXPECT_FALSE(Shows("Canvas/BottomMenu")) << "the menu gives way to the panel";
+    EXPECT_EQ(Shown(Hammers).size(), 0u) << "the targets wait while the panel is open";
+
+    Player->Tap(*Game->Find("Canvas/SelectPanel/Apply"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<MetaIntegration::StarsBalance>()->Value(), 3u) << "three stars buy nothing";
+
+    Player->Tap(*Game->Find("Canvas/SelectPanel/Cancel"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Shows(Grades));
+    EXPECT_TRUE(Shows("Canvas/BottomMenu"));
+    EXPECT_EQ(Shown(Hammers).size(), 1u);
+}
+
+TEST_F(MetaSceneFlowTest, ABoughtGradeCoolsOnTheServerClockAndThenTheNextPartsOpen) {
+    EnterMeta();
+    Resolve<MetaIntegration::StarsBalance>()->Set(30);
+    Buy(0);
+    EXPECT_EQ(Resolve<MetaIntegration::StarsBalance>()->Value(), 26u);
+    EXPECT_EQ(Picture("Canvas/World/Rocket/Nozzles"), "Rocket/Nozzles1");
+    Game->Tick(60);  // the mast's build
+    const auto panels = Shown("Canvas/World/Cooldowns");
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(Text(*panels.front(), "Cooldown/Time"), "00:05:00");
+    EXPECT_EQ(Shown(Hammers).size(), 0u) << "the body waits for the nozzles' grade";
+
+    ServerTime->Advance(120.0);
+    Game->Tick(70);
+    EXPECT_EQ(Text(*panels.front(), "Cooldown/Time"), "00:03:00");
+    ServerTime->Advance(180.0);
+    Game->Tick(70);
+    EXPECT_EQ(Shown("Canvas/World/Cooldowns").size(), 0u);
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    EXPECT_TRUE(meta->FindItem("Nozzles")->IsFinished());
+    EXPECT_GT(meta->MetaProgressPercent, 0.0);
+    EXPECT_EQ(Shown(Hammers).size(), 1u) << "the body can be started";
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/BodySilhouette"));
+}
+
+// Every part in its first grade, set; the engine start too unless told.
+void BuildRocket(Meta::RocketLogic::MetaData& meta, const Meta::RocketLogic::QuestList& quests,
+                 bool withEngine) {
+    meta.FillIfEmpty(quests);
+    for (auto& item : meta.GradableItems) {
+        if (!withEngine && item.Key == "EngineOn") {
+            continue;
+        }
+        item.Grades.front().IsBought = true;
+        item.Grades.front().IsSetted = true;
+        item.SelectedGrade = item.Grades.front().Key;
+    }
+}
+
+TEST_F(MetaSceneFlowTest, TheStartButtonComesWithTheEngineAndTheLaunchWinsTheGameOnce) {
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    BuildRocket(*meta, *Resolve<Meta::RocketLogic::QuestList>(), false);
+    EnterMeta();
+    EXPECT_FALSE(Shows("Canvas/StartButton")) << "no engine start yet";
+    EXPECT_FALSE(Shows("Canvas/World/Rocket/NozzlesLamp")) << "lamps wait for the engine";
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/Nozzles"));
+    Player->Tap(*Game->Find("Canvas/BackButton"));
+    ASSERT_TRUE(Game->TickUntilScene("Core"));
+    Game->Tick(PlayerDriver::SettleFrames);
+
+    BuildRocket(*meta, *Resolve<Meta::RocketLogic::QuestList>(), true);
+    Player->Tap(*Game->Find(ButtonPath));
+    ASSERT_TRUE(Game->TickUntilScene("Meta"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    ASSERT_TRUE(Shows("Canvas/StartButton"));
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/NozzlesLamp")) << "the built parts light up";
+    EXPECT_FALSE(meta->IsMetaCompleted);
+
+    Player->Tap(*Game->Find("Canvas/StartButton"));
+    Game->Tick(10);
+    EXPECT_TRUE(meta->IsMetaCompleted);
+    EXPECT_FALSE(Shows("Canvas/BottomMenu"));
+    EXPECT_FALSE(Shows("Canvas/BackButton"));
+    EXPECT_NE(Resolve<GameState>()->Status, GameStatus::Won) << "the flight plays first";
+    Game->Tick(60);
+    EXPECT_TRUE(Shows("Canvas/World/Rocket/Flame")) << "the mast has let go";
+    EXPECT_TRUE(Shows("Canvas/SpaceBackground"));
+    Game->Tick(7 * 60);
+    EXPECT_EQ(Resolve<GameState>()->Status, GameStatus::Won);
+}
+
+TEST_F(MetaSceneFlowTest, AGradeStillCoolingKeepsTheRocketOnTheGround) {
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    BuildRocket(*meta, *Resolve<Meta::RocketLogic::QuestList>(), true);
+    meta->FindItem("Body")->Grades.front().IsSetted = false;
+    EnterMeta();
+    ASSERT_TRUE(Shows("Canvas/StartButton"));
+    Player->Tap(*Game->Find("Canvas/StartButton"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    ASSERT_NE(Player->TopDialog(), nullptr);
+    EXPECT_EQ(Player->TopDialog()->GetName(), "MetaNotCompletedDialogPanel");
+    Game->Tick(9 * 60);
+    EXPECT_FALSE(meta->IsMetaCompleted);
+    EXPECT_NE(Resolve<GameState>()->Status, GameStatus::Won);
+    EXPECT_TRUE(Shows("Canvas/BottomMenu"));
+}
+
+}  // namespace
+}  // namespace ProjectUtils

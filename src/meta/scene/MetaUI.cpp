@@ -1,0 +1,54 @@
+#include "meta/scene/MetaUI.h"
+
+void MetaUI::Init() {
+    if (m_HammersContainer && m_HammerTemplate) {
+        m_HammerCreator = std::make_shared<Meta::UI::HammerCreator>(*m_HammersContainer, m_HammerTemplate);
+    }
+    m_CooldownsPool = std::make_shared<Meta::UI::CooldownsPool>(m_CooldownPanel, m_CooldownTemplate);
+    if (m_ReplacementWindow) {
+        m_ReplacementWindow->Init();
+        m_ReplacementWindow->OnCloseWindow().Add([this] { SetActiveBlocker(false); });
+    }
+    if (m_ReplacementButton && m_ReplacementWindow) {
+        m_ReplacementButton->OnButtonClick().Add([this] {
+            SetActiveBlocker(true);
+            m_ReplacementWindow->ShowWindow();
+        });
+    }
+    if (m_DesignButton) {
+        m_DesignButton->SetAvailable(false);
+    }
+    SetStartButtonActive(false);
+    if (m_SelectPanel) {
+        m_SelectPanel->OnShowPanel().Add([this] {
+            SetBottomMenuActive(false);
+            SetActiveBlocker(true);
+        });
+        m_SelectPanel->OnHidePanel().Add([this] {
+            SetBottomMenuActive(true);
+            SetActiveBlocker(false);
+        });
+    }
+}
+
+void MetaUI::OnDestroy() {
+    m_HammerCreator.reset();
+}
+
+void MetaUI::SetBottomMenuActive(bool active) {
+    if (m_BottomMenu) {
+        m_BottomMenu->SetActive(active);
+    }
+}
+
+void MetaUI::SetTopMenuActive(bool active) {
+    for (engine::GameObject* part : m_TopMenu) {
+        part->SetActive(active);
+    }
+}
+
+void MetaUI::SetStartButtonActive(bool active) {
+    if (m_StartButton) {
+        m_StartButton->GetGameObject().SetActive(active);
+    }
+}
