@@ -40,6 +40,8 @@
 #include "rewards/animation/RewardAnimationInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
+#include "rewards/invite/InviteInstaller.h"
+#include "rewards/mail/SupportInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
 #include "rewards/stars/StarsTaskInstaller.h"
 #include "rewards/texts/RewardFormatterInstaller.h"
@@ -196,7 +198,9 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
+    RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),

@@ -95,7 +95,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Language",
                                               "Achievements",
                                               "VizoradoMultiplier",
-                                              "StarsDialog"};
+                                              "StarsDialog",
+                                              "SupportReward",
+                                              "Invite",
+                                              "InviteReward"};
     EXPECT_EQ(names, expected);
 }
 

@@ -39,6 +39,9 @@ void PlayerConnectingService::OnLoaded(const Response& response) {
         completion(*this);
     }
     const auto* state = response.GetData<ServerState>();
+    if (!m_RequestSender->HasAddress()) {
+        return;  // no game server in this build: nothing to connect to
+    }
     if (!response.IsSuccess() || state == nullptr) {
         m_Worker->Start(RetryTaskName, [](PlayerConnectingService& self) -> engine::Routine {
             co_yield engine::WaitForSecondsRealtime{self.m_Cooldown};

@@ -136,6 +136,17 @@ TEST_F(PlayerConnectingServiceTest, AFailureIsRetriedEveryFifteenSecondsUntilOne
     EXPECT_EQ(transport->Sent.size(), 3u) << "nothing more after a success";
 }
 
+TEST_F(PlayerConnectingServiceTest, WithoutAServerAddressTheStartUpGoesOnAtOnceAndNothingIsTried) {
+    auto transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
+    auto service = Make(transport, "");
+    int completions = 0;
+    service->Init([&](ProjectUtils::IService&) { ++completions; });
+    EXPECT_EQ(completions, 1);
+    Seconds(60.0f);
+    EXPECT_TRUE(transport->Sent.empty());
+    EXPECT_FALSE(m_Player->IsConnected);
+}
+
 TEST_F(PlayerConnectingServiceTest, AServerThatDoesNotAnswerHoldsTheStartUpOnlyForTheTimeOut) {
     standin::StandinServer server;
     server.Start();

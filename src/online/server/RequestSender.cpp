@@ -130,6 +130,13 @@ void RequestSender::Send(std::string url, std::optional<std::string> body, Reply
         }
         return;
     }
+    if (!HasAddress()) {
+        if (handler) {
+            handler(Response::Failure(Request{url, body}, std::nullopt,
+                                      Error::WebRequestFailed("No game server address")));
+        }
+        return;
+    }
     m_Busy = true;
     m_CompletionHandler = std::move(handler);
     m_Request = Request{url, body};

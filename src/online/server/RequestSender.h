@@ -30,6 +30,8 @@ public:
                   int timeoutInSeconds = TimeoutInSeconds);
 
     bool IsBusy() const { return m_Busy; }
+    // Without a game server address nothing is sent: every request fails at once.
+    bool HasAddress() const { return !m_Urls.IsEmpty(); }
     const GameServerUrls& Urls() const { return m_Urls; }
 
     void Load(const std::string& userID, Handler handler);

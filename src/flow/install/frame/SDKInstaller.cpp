@@ -2,7 +2,11 @@
 
 #include "flow/install/frame/SdkKeys.h"
 #include "frame/services/IService.h"
+#include "frame/Worker.h"
 #include "online/region/RegionService.h"
+#include "online/server/PlayerConnectingService.h"
+#include "online/server/PlayerInfo.h"
+#include "rewards/mail/SupportInstaller.h"
 
 namespace ProjectUtils {
 
@@ -14,6 +18,14 @@ void SDKInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     // Group 0: every later service (the product analytics first) waits for the player's region.
     container.Bind<IService>().To<Statistics::RegionService>().AsSingle();
+    // Beside it, the player's connection to the game server: the start-up waits for its first try.
+    container.Bind<IService>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IService> {
+            return std::make_shared<SupportSystem::PlayerConnectingService>(
+                SupportSystem::SupportInstaller::CreateRequestSender(context),
+                context.Resolve<SupportSystem::PlayerInfo>(), context.Resolve<Worker>());
+        })
+        .AsSingle();
 }
 
 }  // namespace ProjectUtils
