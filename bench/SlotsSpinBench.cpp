@@ -9,11 +9,11 @@
 
 #include "HeapCount.h"
 #include "di/Container.h"
-#include "minigames/IRandom.h"
-#include "minigames/Random.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/generation/PredefinedGenerator.h"
 #include "minigames/slots/model/SpinController.h"
+#include "util/random/IRandom.h"
+#include "util/random/Random.h"
 #include "util/time/IServerTime.h"
 
 namespace {
@@ -33,7 +33,7 @@ public:
 // The slot machine's generators as the game installs them.
 struct Machine {
     Machine() {
-        Container.Bind<MiniGames::IRandom>().FromInstance(std::make_shared<MiniGames::Random>(2026));
+        Container.Bind<ProjectUtils::IRandom>().FromInstance(std::make_shared<ProjectUtils::Random>(2026));
         Container.Bind<ProjectUtils::IServerTime>().FromInstance(std::make_shared<StillServerTime>());
         Container.Install<SlotsInstaller>();
     }

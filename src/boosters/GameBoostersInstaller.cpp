@@ -69,6 +69,7 @@ GameBoostersInstaller::BoosterIndicatorsSet::GetActiveIndicators() const {
 void GameBoostersInstaller::InstallBindings(di::Container& container) {
     container.Bind<BoosterManager>().AsSingle();
     container.Bind<GameView::IBoosterManager>().To<BoosterManager>().FromResolve();
+    container.Bind<GameView::IBoosterTimeManager>().To<BoosterManager>().FromResolve();
     container.Bind<WelfareBooster>().AsSingle();
     container.Bind<IncomeBooster>().AsSingle();
     for (const GameCore::WelfareType type :

@@ -16,6 +16,7 @@
 #include "core/guards/GuardsInstaller.h"
 #include "core/payments/IPaymentsBooster.h"
 #include "core/speedup/IBoosterManager.h"
+#include "core/speedup/IBoosterTimeManager.h"
 #include "core/welfare/IWelfareBooster.h"
 #include "di/Container.h"
 #include "engine/Engine.h"
@@ -61,6 +62,7 @@ protected:
 
 TEST_F(GameBoostersInstallerTest, OneRegistryAnswersTheGameViewAndFeedsTheCoresMultipliersInOrder) {
     EXPECT_EQ(Container.Resolve<GameView::IBoosterManager>(), Boosters);
+    EXPECT_EQ(Container.Resolve<GameView::IBoosterTimeManager>(), Boosters);
     std::vector<std::string> categories;
     for (const auto& booster : Container.ResolveAll<PaymentsSystem::IPaymentsBooster>()) {
         categories.push_back(booster->Category());

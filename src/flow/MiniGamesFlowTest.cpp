@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "analytics/game/StatisticsGameComponent.h"
 #include "collections/welfare/system/CooldownComponent.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/IItemsProcessor.h"
@@ -272,6 +273,7 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
     const std::vector<std::type_index> expected{
         typeid(GameCore::IncomeComponent),
         typeid(GameCore::SchedulerGameComponent),
+        typeid(Statistics::StatisticsGameComponent),
         typeid(GameCore::CalendarReporter),
         typeid(WelfareSystem::CooldownComponent),
         typeid(SlotsIntegration::BigWinGameComponent),

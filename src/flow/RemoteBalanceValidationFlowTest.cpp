@@ -64,7 +64,8 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
         names.push_back(validator->FileName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Job", "Inventory", "Education", "OverrideJob", "TutorialJob",
-                                               "HardModeJob", "Welfare", "WelfareDecay", "CarsCollection"}));
+                                               "HardModeJob", "Welfare", "Store", "WelfareDecay",
+                                               "CarsCollection"}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
@@ -80,6 +81,15 @@ TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
 
 TEST_F(RemoteBalanceValidationFlowTest, AStoreOnlyBundlePasses) {
     EXPECT_TRUE(Validate("remotebalance", {{"Store", "Name,Price\nCoins1,0.99\n"}}));
+}
+
+TEST_F(RemoteBalanceValidationFlowTest, AStoreTableWithARowTheCatalogueRefusesFails) {
+    for (const char* row : {",Coins,100,,1", "Minus,Coins,100,,-1", "Bad,Stars,many,,1",
+                            "Kit,Bundles,Nobody,kit,1", "Offer,Offers,Coins1,,1"}) {
+        const std::string table =
+            std::string("Name,Section,Reward,StoreID,Price\nCoins1,Coins,100,,10\n") + row + "\n";
+        EXPECT_FALSE(Validate("remotebalance", {{"Store", table}})) << row;
+    }
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, AnEmptyJobTableFailsAndStopsTheRun) {

@@ -15,8 +15,10 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
-#include "minigames/vizorado/Vizorado.h"
-#include "minigames/vizorado/VizoradoEnergy.h"
+#include "meta/vizorado/Vizorado.h"
+#include "meta/vizorado/VizoradoEnergy.h"
+#include "meta/vizorado/screen/VizoradoMultiplierDialogBehaviour.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
 
@@ -52,6 +54,15 @@ protected:
         return Resolve<GameView::LayersManager>()->GetCurrentLayer() == GameView::GameLayer::Vizorado
                    ? Player->OpenLayerObject()
                    : nullptr;
+    }
+    // Its job held and its tickets spent, the machine's layer, or null when it does not open.
+    engine::GameObject* OpenWithoutTickets() {
+        Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.3");
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        engine::GameObject* layer = OpenMachine();
+        auto tickets = Resolve<Tickets::TicketsBalance>();
+        tickets->Spend(tickets->Value());
+        return layer;
     }
     static std::string Text(engine::GameObject& layer, std::string_view path) {
         return layer.Find(path)->GetComponent<engine::widgets::Text>()->GetText();
@@ -120,12 +131,9 @@ TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndA
 // Until videos exist the upgrade and the refill are paid with their tickets; short of them the
 // machine stays as it is and says so.
 TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillArePaidWithTicketsAndRefusedWithoutThem) {
-    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.3");
-    Game->Tick(Testing::PlayerDriver::SettleFrames);
-    engine::GameObject* layer = OpenMachine();
+    engine::GameObject* layer = OpenWithoutTickets();
     ASSERT_NE(layer, nullptr);
     auto tickets = Resolve<Tickets::TicketsBalance>();
-    tickets->Spend(tickets->Value());
     EXPECT_EQ(Text(*layer, "Controls/Upgrade/Price"), "1") << "the coins of a full machine, 150, in tickets";
 
     Player->Tap(*layer->Find("Controls/Upgrade"));
@@ -167,6 +175,64 @@ TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillArePaidWithTicketsAndRefusedWitho
     EXPECT_EQ(energy->GetCurrentEnergy(), 300);
     EXPECT_FALSE(layer->Find("TimerLayer")->IsActiveInHierarchy());
     EXPECT_FALSE(Resolve<Vizorado::Vizorado>()->GetTimer().IsStarted());
+}
+
+// The x2 offer is paid with its ticket until videos exist; short of it nothing starts.
+TEST_F(VizoradoFlowTest, TheX2TicketDoublesTheTapsForThirtySecondsOfServerTime) {
+    engine::GameObject* layer = OpenWithoutTickets();
+    ASSERT_NE(layer, nullptr);
+    auto tickets = Resolve<Tickets::TicketsBalance>();
+    EXPECT_FALSE(layer->Find("Controls/X2/Timer")->IsActiveInHierarchy());
+
+    Player->Tap(*layer->Find("Controls/X2"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    auto dialogs = Resolve<GameView::DialogManager>();
+    ASSERT_TRUE(dialogs->IsOpened());
+    auto* offer = Game->Find("Canvas")->GetComponentInChildren<VizoradoMultiplierDialogBehaviour>();
+    ASSERT_NE(offer, nullptr);
+    engine::GameObject& dialog = offer->GetGameObject();
+    EXPECT_EQ(Text(dialog, "Duration"), "00:30");
+    EXPECT_EQ(Text(dialog, "Start/Price"), "1");
+
+    Player->Tap(*dialog.Find("Start"));
+    Game->Tick(10);
+    EXPECT_TRUE(dialogs->IsOpened()) << "no ticket, no x2";
+    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible());
+    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText(),
+              "Not enough tickets");
+    EXPECT_EQ(Text(*layer, "PerClick"), "0.5 per tap");
+
+    tickets->Add(1);
+    Player->Tap(*dialog.Find("Start"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(tickets->Value(), 0u);
+    EXPECT_FALSE(dialogs->IsOpened()) << "the offer closes once the x2 runs";
+    EXPECT_TRUE(layer->Find("Controls/X2/Timer")->IsActiveInHierarchy());
+    EXPECT_EQ(Text(*layer, "Controls/X2/Timer"), "00:30");
+    EXPECT_EQ(Text(*layer, "PerClick"), "1 per tap");
+
+    // Half a coin a tap pays nothing, then the carried coin twice over, for thirty seconds.
+    auto coins = Resolve<GameCore::Balance>();
+    const auto paid = [&] {
+        const BigNumber before = coins->Value();
+        Player->Tap(*layer->Find("Machine"));
+        return (coins->Value() - before).ToDouble();
+    };
+    EXPECT_EQ(paid(), 0.0);
+    EXPECT_EQ(paid(), 2.0);
+    ServerTime->Advance(29.0);
+    Game->Tick(90);
+    EXPECT_EQ(Text(*layer, "Controls/X2/Timer"), "00:01");
+    EXPECT_EQ(paid(), 0.0);
+    EXPECT_EQ(paid(), 2.0);
+    ServerTime->Advance(1.0);
+    Game->Tick(90);
+    EXPECT_FALSE(layer->Find("Controls/X2/Timer")->IsActiveInHierarchy());
+    EXPECT_EQ(Text(*layer, "PerClick"), "0.5 per tap");
+    EXPECT_EQ(paid(), 0.0);
+    EXPECT_EQ(paid(), 1.0) << "single again";
 }
 
 // The button shares the main view's content with the character, the mini-games' button and the

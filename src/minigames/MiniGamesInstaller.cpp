@@ -7,8 +7,6 @@
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
-#include "minigames/MainViewButtonClient.h"
-#include "minigames/Random.h"
 #include "minigames/hub/GamesNames.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/MiniGamesTemplates.h"
@@ -19,7 +17,9 @@
 #include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
 #include "platform/DeviceInfo.h"
 #include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/MainViewButtonClient.h"
 #include "shell/tutorial/ITutorialHandler.h"
+#include "util/random/Random.h"
 
 namespace ProjectConfig {
 
@@ -59,8 +59,8 @@ std::shared_ptr<UnlockByJobLevelInfo> MiniGamesInstaller::CreateGuessCardStarsIn
 }
 
 void MiniGamesInstaller::InstallBindings(di::Container& container) {
-    container.Bind<MiniGames::IRandom>()
-        .FromMethod([] { return std::make_shared<MiniGames::Random>(platform::SystemRandomSource()()); })
+    container.Bind<ProjectUtils::IRandom>()
+        .FromMethod([] { return std::make_shared<ProjectUtils::Random>(platform::SystemRandomSource()()); })
         .AsSingle();
     container.Bind<MiniGames::State>().AsSingle();
     container.Bind<UnlockByJobLevelInfo>().FromMethod(&CreateSlotsInfo).AsCached();
@@ -78,7 +78,7 @@ void MiniGamesInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameView::IGameLayerNavigator>().To<MiniGames::SlotsLayerNavigator>().AsSingle();
     container.Bind<GameView::ISceneOverlayClient>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<MiniGames::MainViewButtonClient>(
+            return std::make_shared<GameView::MainViewButtonClient>(
                 context.Resolve<ProjectUtils::IGameObjectFactory>(),
                 MiniGames::MiniGamesTemplates::ButtonPath);
         })

@@ -11,7 +11,7 @@
 #include "boosters/model/Timer.h"
 #include "boosters/model/TimerStatus.h"
 #include "boosters/save/State.h"
-#include "core/speedup/IBoosterManager.h"
+#include "core/speedup/IBoosterTimeManager.h"
 #include "di/Deps.h"
 #include "di/Required.h"
 #include "util/time/IServerTime.h"
@@ -20,7 +20,7 @@ namespace GameBoosters {
 
 // The one registry of boosters, by name: a countdown on server time, an unlimited mark and a
 // "was used" mark. It knows no effects; features ask it by name.
-class BoosterManager final : public GameView::IBoosterManager {
+class BoosterManager final : public GameView::IBoosterTimeManager {
 public:
     using TimeSpan = platform::TimeSpan;
     // What an unlimited booster has left.
@@ -34,8 +34,8 @@ public:
     bool IsActiveOrPaused(std::string_view name) const { return GetStatus(name) != TimerStatus::Idle; }
     bool IsUnlimited(std::string_view name) const { return m_Unlimited.contains(name); }
     bool IsWasUsed(std::string_view name) const { return m_WasUsed.contains(name); }
-    TimeSpan GetTimeRemain(std::string_view name) const;
-    void AddDuration(std::string_view name, TimeSpan duration, bool isIncombustible);
+    TimeSpan GetTimeRemain(std::string_view name) const override;
+    void AddDuration(std::string_view name, TimeSpan duration, bool isIncombustible) override;
     void SetUnlimited(std::string_view name);
     void Deactivate(std::string_view name);
     bool IsIncombustible(std::string_view name) const;

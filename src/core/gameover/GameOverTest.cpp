@@ -29,7 +29,7 @@ namespace {
 class RecordingReporter final : public Statistics::IReporter {
 public:
     void LogEvent(std::string_view eventName, const Parameters& parameters) override {
-        const auto status = parameters.find("status");
+        const auto status = parameters.Find("status");
         Events.push_back(std::string(eventName) + ":" +
                          (status != parameters.end() ? std::get<std::string>(status->second) : ""));
     }

@@ -5,7 +5,7 @@
 namespace Tickets {
 
 void UserPropsSource::GetUserProps(Statistics::UserProps& props) {
-    props.insert_or_assign(std::string(TicketsProperty), Statistics::UserPropValue(m_Balance->Value()));
+    props.InsertOrAssign(std::string(TicketsProperty), Statistics::UserPropValue(m_Balance->Value()));
 }
 
 }  // namespace Tickets

@@ -1,5 +1,9 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "analytics/game/AppsFlyerBestBalanceReporter.h"
+#include "analytics/purchases/PurchasesStateSaveHandler.h"
+#include "analytics/purchases/ReportedPurchasesSaveHandler.h"
+#include "analytics/userprops/UserPropsReportingTrigger.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
@@ -32,6 +36,13 @@
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "meta/progress/HardModeSaveHandler.h"
+#include "meta/progress/MetaQuestDispatcher.h"
+#include "meta/progress/MetaStatisticsSaveHandler.h"
+#include "meta/progress/SaveHandler.h"
+#include "meta/spaceport/SpacePortSaveHandler.h"
+#include "meta/timemachine/StateSaveHandler.h"
+#include "meta/vizorado/SaveHandler.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -39,10 +50,11 @@
 #include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
-#include "minigames/vizorado/SaveHandler.h"
 #include "online/region/RegionSaver.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/activation/SaveHandler.h"
+#include "store/activation/StatisticsSaveHandler.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -71,19 +83,23 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
             GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
-            GameCore::BestBalanceSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler,
-            Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler,
-            GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler,
-            GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver, GameCollection::CarsCollectionSaveHandler,
-            GameCollection::HousesUnlockRestarter, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownSaveHandler, WelfareSystem::SaveHandler,
-            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler,
-            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
-            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
-            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
+            Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
+            MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
+            MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
+            GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
+            GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
+            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
+            GameCollection::HousesUnlockRestarter,
+            GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
+            StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
+            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
+            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
+            SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
+            Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, SupportSystem::SaveUploader,
             SupportSystem::SaveHandler, InviteSystem::SaveHandler>(),
@@ -92,10 +108,11 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
         // item.
         SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
+                      Statistics::UserPropsReportingTrigger,
                       GameCore::ExperienceReportSchedulePostSaveHandler,
-                      MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
-                      SlotsIntegration::BetReseter,
-                      ItemsCooldown::CooldownController,
+                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+                      MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
 }
 

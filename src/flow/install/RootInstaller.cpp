@@ -1,12 +1,13 @@
 #include "flow/install/RootInstaller.h"
 
+#include "analytics/GameStatisticsInstaller.h"
+#include "analytics/StatisticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
 #include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
-#include "core/best/BestRecordsInstaller.h"
 #include "core/catalogue/CoreItemsInstaller.h"
 #include "core/catalogue/GameItemsSettingsLibraryInstaller.h"
 #include "core/cooldown/ItemsCooldownConfigurator.h"
@@ -30,11 +31,16 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
+#include "meta/install/MetaGuardInstaller.h"
+#include "meta/install/MetaSceneInstaller.h"
+#include "meta/install/MetaStateInstaller.h"
+#include "meta/install/SpacePortInstaller.h"
+#include "meta/install/TimeMachineInstaller.h"
+#include "meta/vizorado/VizoradoConfigurator.h"
 #include "minigames/MiniGamesInstaller.h"
 #include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/SlotsSymbolInstaller.h"
-#include "minigames/vizorado/VizoradoConfigurator.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
@@ -47,10 +53,13 @@
 #include "rewards/texts/RewardFormatterInstaller.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
-#include "shell/hints/PopUpHintInstaller.h"
 #include "shell/navigation/ToggleGroupInstaller.h"
 #include "shell/scene/loading/LoadIndicatorInstaller.h"
 #include "shell/tasks/TasksQueueInstaller.h"
+#include "store/install/ProductDefinitionInstaller.h"
+#include "store/install/StoreItemsActivatorInstaller.h"
+#include "store/install/StoreItemsFactoryInstaller.h"
+#include "store/install/StoreItemsInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -105,6 +114,7 @@ namespace {
 // The installers that exist, each at its position in the finished game's list. Every list of
 // bindings of one interface follows this order.
 constexpr RootInstaller::Entry Installers[] = {
+    RootInstaller::Row<StoreItemsIntegration::ProductDefinitionInstaller>(0),
     RootInstaller::Row<ProjectConfig::SlotsSymbolInstaller>(1),
     RootInstaller::Row<CharacterView::CharacterBehaviourInstaller>(2),
     RootInstaller::Row<WelfareView::WelfareItemsIconsInstaller>(3),
@@ -130,20 +140,24 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
-    // In the place of the statistics installer, which binds the best records.
-    RootInstaller::Row<GameCore::BestRecordsInstaller>(32),
+    RootInstaller::Row<StoreItems::StoreItemsInstaller>(31),
+    RootInstaller::Row<Statistics::StatisticsInstaller>(32),
     RootInstaller::Row<GameTasks::TasksQueueInstaller>(33),
     RootInstaller::Row<Quenby::Audio::SoundInstaller>(34),
     RootInstaller::Row<Tutorial::TutorialBaseInstaller>(35),
+    RootInstaller::Row<MetaSceneIntegration::MetaStateInstaller>(36),
     RootInstaller::Row<GameManagementInstaller>(37),
     RootInstaller::Row<GameView::DialogManagerInstaller>(38),
     RootInstaller::Row<MetaIntegration::MetaInstaller>(39),
     RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
+    RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
+    RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
@@ -154,16 +168,19 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::CharacterIconAtlasInstaller>(61),
     RootInstaller::Row<ItemsRequirements::RequirementsLibraryInstaller>(63),
     RootInstaller::Row<GameCore::ItemsActivationAnalyzerInstaller>(64),
-    RootInstaller::Row<GameView::PopUpHintInstaller>(65),
+    RootInstaller::Row<MetaGame::MetaGuardInstaller>(65),
+    RootInstaller::Row<TimeMachineSystem::TimeMachineInstaller>(66),
     RootInstaller::Row<NewGame::NewGameControllerInstaller>(67),
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
     RootInstaller::Row<Tutorial::TutorialInstaller>(69),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
+    RootInstaller::Row<SpacePortDialog::SpacePortInstaller>(77),
     RootInstaller::Row<RewardSystem::RewardStateResolverInstaller>(78),
     RootInstaller::Row<RewardSystem::RewardFormatterInstaller>(79),
     RootInstaller::Row<RewardSystem::RewardConsumerInstaller>(80),
+    RootInstaller::Row<StoreItemsIntegration::StoreItemsFactoryInstaller>(81),
     RootInstaller::Row<RequirementsView::RequirementsBehaviourInstaller>(82),
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),

@@ -96,6 +96,9 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "Achievements",
                                               "VizoradoMultiplier",
                                               "StarsDialog",
+                                              "SpacePortPreview",
+                                              "SpacePortBuild",
+                                              "SpacePortBuilding",
                                               "SupportReward",
                                               "Invite",
                                               "InviteReward"};

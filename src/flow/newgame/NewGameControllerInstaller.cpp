@@ -1,6 +1,8 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 
 #include "flow/newgame/ControllerDelegate.h"
+#include "flow/newgame/GameOverStatisticsControllerDelegateDecorator.h"
+#include "flow/newgame/StatisticsControllerDelegateDecorator.h"
 #include "flow/newgame/names/CsvNamesLoader.h"
 #include "flow/newgame/names/LanguageHandler.h"
 #include "util/localization/ILanguageHandler.h"
@@ -15,8 +17,16 @@ void NewGameControllerInstaller::InstallBindings(di::Container& container) {
 }
 
 std::shared_ptr<Controller::IDelegate> NewGameControllerInstaller::CreateDelegate(di::Container& container) {
-    // The analytics decorators wrap this once the analytics feature exists.
-    return container.Instantiate<ControllerDelegate>();
+    // The game-over report of an abandoned life comes first, the new character's after the start.
+    auto gameState = container.TryResolve<ProjectUtils::GameState>();
+    if (!gameState) {
+        return container.Instantiate<ControllerDelegate>();
+    }
+    auto statistics = std::make_shared<StatisticsControllerDelegateDecorator>(
+        container.Instantiate<ControllerDelegate>(), container.TryResolve<Statistics::IReporter>(),
+        gameState);
+    return std::make_shared<GameOverStatisticsControllerDelegateDecorator>(
+        std::move(statistics), container.TryResolve<Statistics::GameOverReporter>(), std::move(gameState));
 }
 
 }  // namespace NewGame

@@ -16,10 +16,12 @@
 #include "flow/newgame/CharacterSelectionBehaviour.h"
 #include "flow/newgame/Controller.h"
 #include "flow/newgame/ControllerDelegate.h"
+#include "flow/newgame/GameOverStatisticsControllerDelegateDecorator.h"
 #include "flow/newgame/IScreenKeyboard.h"
 #include "flow/newgame/KeyboardHandleBehaviour.h"
 #include "flow/newgame/NewGameScene.h"
 #include "flow/newgame/SelectionAnimation.h"
+#include "flow/newgame/StatisticsControllerDelegateDecorator.h"
 #include "flow/newgame/names/CsvNamesLoader.h"
 #include "flow/newgame/names/NameFieldBehaviour.h"
 #include "flow/newgame/names/NameGenerator.h"
@@ -33,6 +35,17 @@
 
 namespace NewGame {
 namespace {
+
+// The controller's own delegate inside the statistics decorators.
+ControllerDelegate* Unwrapped(std::shared_ptr<Controller::IDelegate> delegate) {
+    if (auto* outer = dynamic_cast<GameOverStatisticsControllerDelegateDecorator*>(delegate.get())) {
+        delegate = outer->Inner();
+    }
+    if (auto* statistics = dynamic_cast<StatisticsControllerDelegateDecorator*>(delegate.get())) {
+        delegate = statistics->Inner();
+    }
+    return dynamic_cast<ControllerDelegate*>(delegate.get());
+}
 
 using ProjectUtils::Testing::HeadlessGame;
 
@@ -283,7 +296,7 @@ TEST_F(NewGameSceneTest, LaterLivesShowTheTutorialToggleOff) {
 TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
     auto game = Open({{"LIFESIM_DEVELOPMENT_ACCESS_CODE", "QuietHarbor42"}});
     auto delegate = game->Game->GetContexts().Root().Resolve<Controller::IDelegate>();
-    auto* concrete = dynamic_cast<ControllerDelegate*>(delegate.get());
+    auto* concrete = Unwrapped(delegate);
     ASSERT_NE(concrete, nullptr);
     EXPECT_FALSE(concrete->IsDevelopmentCode("quietharbor42"));
     if (!ProjectUtils::DevelopmentToolsBuilt) {
@@ -305,7 +318,7 @@ TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
 TEST_F(NewGameSceneTest, WithoutTheSettingNoNameTurnsOnDevelopmentMode) {
     auto game = Open();
     auto delegate = game->Game->GetContexts().Root().Resolve<Controller::IDelegate>();
-    auto* concrete = dynamic_cast<ControllerDelegate*>(delegate.get());
+    auto* concrete = Unwrapped(delegate);
     ASSERT_NE(concrete, nullptr);
     EXPECT_FALSE(concrete->IsDevelopmentCode(""));
     EXPECT_FALSE(concrete->IsDevelopmentCode("QuietHarbor42"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,8 @@ namespace Statistics {
 // feature binds it; while it is not bound nothing is reported.
 class IReporter {
 public:
-    using Parameters = std::map<std::string, UserPropValue, std::less<>>;
+    // Keys stay in the order they were added.
+    using Parameters = UserProps;
 
     virtual ~IReporter() = default;
     virtual void LogEvent(std::string_view eventName, const Parameters& parameters) = 0;

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <variant>
 
+#include "frame/session/Decimal.h"
+#include "frame/session/OrderedMap.h"
+
 namespace Statistics {
 
-using UserPropValue =
-    std::variant<bool, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, double, std::string>;
-using UserProps = std::map<std::string, UserPropValue, std::less<>>;
+using UserPropValue = std::variant<bool, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, double,
+                                   std::string, Decimal>;
+// Keys stay in the order they were added.
+using UserProps = OrderedMap<UserPropValue>;
 
 // A feature that supplies analytics user properties; the analytics layer polls every source and
 // pushes the properties of those that changed.

@@ -6,10 +6,10 @@
 
 #include "engine/widgets/Image.h"
 #include "minigames/hub/MiniGamesButtonBehaviour.h"
-#include "minigames/testing/Fits.h"
 #include "minigames/testing/HubWorld.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
+#include "render/testing/Fits.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/navigation/GameNavigator.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -58,7 +58,7 @@ TEST_F(HubScreenshotTest, TheHubShowsItsGamesOpenOrLockedInTwoColumnsOnTheScreen
         world.Container.Resolve<GameView::LayersManager>()->GetCreatedLayer(GameView::GameLayer::MiniGames);
     ASSERT_NE(layer, nullptr);
     engine::GameObject& hub = layer->GetGameObject();
-    Testing::ExpectFits(hub, hub, *Widgets);
+    engine::render::testing::ExpectFits(hub, hub, *Widgets);
     const engine::Rgba open{0xFF, 0xE7, 0xA8, 0xFF};
     const engine::Rgba locked{0xE4, 0xDE, 0xD4, 0xFF};
     for (const auto& game : MiniGamesButtonBehaviour::Settings()) {
@@ -86,7 +86,7 @@ TEST_F(HubScreenshotTest, TheMainViewsButtonSitsInTheLowerLeftCornerInItsTwoLook
     world.Tick();
     engine::GameObject* button = world.Find("Canvas/MainView/Content/MiniGamesButton");
     ASSERT_NE(button, nullptr);
-    Testing::ExpectFits(*world.Find("Canvas/MainView/Content"), *button, *Widgets);
+    engine::render::testing::ExpectFits(*world.Find("Canvas/MainView/Content"), *button, *Widgets);
     const engine::Vector2 at = TopStripOf(*button);
     EXPECT_TRUE(NearColour(PixelAt(*m_Renderer->ReadPixels(), at.X, at.Y), {0xE4, 0xDE, 0xD4, 0xFF}, 8));
     world.TakeJob("Job1.1");
@@ -110,9 +110,9 @@ TEST_F(HubScreenshotTest, TheCardsTextsFitInEachLanguage) {
         auto* layer = world.Container.Resolve<GameView::LayersManager>()->GetCreatedLayer(
             GameView::GameLayer::MiniGames);
         ASSERT_NE(layer, nullptr);
-        Testing::ExpectFits(layer->GetGameObject(), layer->GetGameObject(), widgets);
+        engine::render::testing::ExpectFits(layer->GetGameObject(), layer->GetGameObject(), widgets);
         engine::GameObject* button = world.Find("Canvas/MainView/Content/MiniGamesButton");
-        Testing::ExpectFits(*button, *button, widgets);
+        engine::render::testing::ExpectFits(*button, *button, widgets);
     }
 }
 

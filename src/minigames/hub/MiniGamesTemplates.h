@@ -4,6 +4,7 @@
 
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
+#include "shell/scene/MainViewButtonColumn.h"
 
 namespace MiniGames {
 
@@ -16,8 +17,8 @@ struct MiniGamesTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/MiniGamesButton";
     static constexpr std::string_view TitleKey = "GUI/MiniGames";
 
-    static constexpr float ButtonSize = 84.0f;
-    static constexpr float ButtonMargin = 16.0f;
+    static constexpr float ButtonSize = GameView::MainViewButtonColumn::MiniGamesButtonSize;
+    static constexpr float ButtonMargin = GameView::MainViewButtonColumn::Margin;
 
     static constexpr float HeaderHeight = 76.0f;
     static constexpr float CardHeight = 156.0f;

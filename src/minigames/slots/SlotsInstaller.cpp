@@ -10,7 +10,6 @@
 #include "core/payments/PaymentsList.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
-#include "minigames/IRandom.h"
 #include "minigames/hub/WinPossTicketCostComponent.h"
 #include "minigames/slots/bet/BalanceLimitedBetLimitsDecorator.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -67,6 +66,7 @@
 #include "minigames/slots/statistics/SlotsTutorialController.h"
 #include "minigames/slots/statistics/SlotsWinningReporter.h"
 #include "minigames/slots/statistics/StatisticsSlotsHandler.h"
+#include "util/random/IRandom.h"
 #include "util/text/FormatContext.h"
 #include "util/text/IFormatContext.h"
 #include "util/time/IServerTime.h"
@@ -111,7 +111,7 @@ void SlotsInstaller::GuaranteeWinningChargesTimeHandler::OnSynced(std::int64_t t
 namespace {
 
 std::shared_ptr<ExcludingGenerator> Failing(di::Container& context) {
-    return ExcludingGenerator::Failing(context.Resolve<MiniGames::IRandom>(),
+    return ExcludingGenerator::Failing(context.Resolve<ProjectUtils::IRandom>(),
                                        *context.Resolve<SlotsCombinations>());
 }
 
@@ -120,7 +120,8 @@ std::shared_ptr<AggregateGenerator> Either(di::Container& context, const Combina
     for (const auto& combination : combinations) {
         generators.push_back(std::dynamic_pointer_cast<SpinController::IGenerator>(combination));
     }
-    return std::make_shared<AggregateGenerator>(context.Resolve<MiniGames::IRandom>(), std::move(generators));
+    return std::make_shared<AggregateGenerator>(context.Resolve<ProjectUtils::IRandom>(),
+                                                std::move(generators));
 }
 
 void BindModel(di::Container& container) {
@@ -215,7 +216,8 @@ void BindGuaranteedSpins(di::Container& container) {
     container.Bind<IGuaranteeWinningStepsGenerator>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<GuaranteeWinningStepsGenerator>(
-                context.Resolve<MiniGames::IRandom>(), SlotsInstaller::GuaranteeWinningBonusTotalStepsCount,
+                context.Resolve<ProjectUtils::IRandom>(),
+                SlotsInstaller::GuaranteeWinningBonusTotalStepsCount,
                 SlotsInstaller::GuaranteeWinningBonusWinStepsCount);
         })
         .AsSingle();

@@ -14,14 +14,13 @@
 #include "core/speedup/ads/RewardedVideoLocation.h"
 #include "currencies/stars/IStarsProcessor.h"
 #include "currencies/tickets/ITicketsProcessor.h"
+#include "currencies/tickets/testing/CountingTickets.h"
 #include "currencies/tickets/testing/RecordingReporter.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/RestartSettings.h"
 #include "frame/save/ValueContainers.h"
-#include "minigames/IRandom.h"
-#include "minigames/Random.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/dialogs/SlotsDialogTemplates.h"
 #include "minigames/slots/model/SpinController.h"
@@ -29,6 +28,8 @@
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/dialogs/testing/DialogWorld.h"
 #include "shell/testing/Texts.h"
+#include "util/random/IRandom.h"
+#include "util/random/Random.h"
 #include "util/text/IFormatContext.h"
 #include "util/time/IServerTime.h"
 #include "util/time/cooldown/testing/FakeServerTime.h"
@@ -42,18 +43,6 @@ public:
         Count += value;
         Actions.emplace_back(action);
     }
-    std::uint32_t Count = 0;
-    std::vector<std::string> Actions;
-};
-
-class CountingTickets final : public Tickets::ITicketsProcessor {
-public:
-    std::uint32_t TicketsCount() const override { return Count; }
-    void ActivateTickets(std::string_view action, std::uint32_t value) override {
-        Count += value;
-        Actions.emplace_back(action);
-    }
-    void SpendTickets(Ads::RewardedVideoLocation, std::uint32_t value) override { Count -= value; }
     std::uint32_t Count = 0;
     std::vector<std::string> Actions;
 };
@@ -73,11 +62,11 @@ public:
     static constexpr std::uint32_t Reels = 3;
 
     explicit SlotsWorld(std::uint64_t seed = 7, bool withDialogs = false)
-        : Random(std::make_shared<MiniGames::Random>(seed)) {
+        : Random(std::make_shared<ProjectUtils::Random>(seed)) {
         LoadGameTexts();
         UseGameFormatters();
         Coins->Set(ProjectUtils::BigNumber(1e9));
-        Container.Bind<MiniGames::IRandom>().FromInstance(Random);
+        Container.Bind<ProjectUtils::IRandom>().FromInstance(Random);
         Container.Bind<GameCore::Balance, GameCore::IBalance>().FromInstance(Coins);
         Container.Bind<PaymentsSystem::PaymentsList>().FromInstance(Payments.List);
         Container.Bind<PaymentsSystem::LowBalanceDetector>().FromInstance(LowBalance);
@@ -141,7 +130,7 @@ public:
         }
     }
 
-    std::shared_ptr<MiniGames::Random> Random;
+    std::shared_ptr<ProjectUtils::Random> Random;
     std::shared_ptr<GameCore::Balance> Coins = std::make_shared<GameCore::Balance>();
     PaymentsSystem::Testing::NetIncomePayments Payments;
     std::shared_ptr<PaymentsSystem::LowBalanceDetector> LowBalance =
@@ -152,7 +141,8 @@ public:
     std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
         std::make_shared<ProjectUtils::UpdateDispatcher>();
     std::shared_ptr<CountingStars> Stars = std::make_shared<CountingStars>();
-    std::shared_ptr<CountingTickets> TicketsProcessor = std::make_shared<CountingTickets>();
+    std::shared_ptr<Tickets::Testing::CountingTickets> TicketsProcessor =
+        std::make_shared<Tickets::Testing::CountingTickets>();
     std::shared_ptr<Tickets::Testing::RecordingReporter> Reporter =
         std::make_shared<Tickets::Testing::RecordingReporter>();
     std::shared_ptr<FakeBoosters> Boosters = std::make_shared<FakeBoosters>();

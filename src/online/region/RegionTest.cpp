@@ -122,7 +122,7 @@ protected:
     static std::string Props(RegionUserProps& props, std::string_view key) {
         Statistics::UserProps values;
         props.GetUserProps(values);
-        return std::get<std::string>(values.at(std::string(key)));
+        return std::get<std::string>(values.At(key));
     }
 
     std::shared_ptr<testing::FakeWebTransport> Transport = std::make_shared<testing::FakeWebTransport>();

@@ -41,11 +41,11 @@ using ProjectUtils::BigNumber;
 // A counter that counts its refreshes.
 class CountingCounter final : public ProjectUtils::ObserverBehaviour {
 public:
-    ProjectUtils::IUpdateDispatcher* m_Dispatcher = nullptr;
+    ProjectUtils::IUpdateDispatcher* Observed = nullptr;
     int Refreshes = 0;
 
 protected:
-    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher; }
+    ProjectUtils::IUpdateDispatcher* Dispatcher() const override { return Observed; }
     void UpdateView(bool) override { ++Refreshes; }
 };
 
@@ -84,7 +84,7 @@ public:
             icons->CoinsIcon = Counter(mainView, "Coins", 40.0f);
             icons->StarsIcon = Counter(mainView, "Stars", 300.0f);
             StarsCounter = mainView.Find("Stars")->AddComponent<CountingCounter>();
-            StarsCounter->m_Dispatcher = Dispatcher.get();
+            StarsCounter->Observed = Dispatcher.get();
             Source = mainView.CreateChild("Source");
             Place(*Source, 195.0f, 300.0f);
         };
@@ -346,7 +346,7 @@ TEST(FlightsTest, ATicketsCounterHoldsOnlyForTheSlotMachinesTicketsUntilOneLands
     auto tickets = std::make_shared<Tickets::TicketsDispatcher>();
     engine::GameObject* counterObject = world.Find("Canvas/MainView/Coins");
     auto* counter = counterObject->AddComponent<CountingCounter>();
-    counter->m_Dispatcher = world.Dispatcher.get();
+    counter->Observed = world.Dispatcher.get();
     auto* block = counterObject->AddComponent<RewardAnimationTicketsUpdateBlockBehaviour>();
     block->m_Observer = counter;
     block->Init(world.Launcher, tickets);

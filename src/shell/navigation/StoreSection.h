@@ -2,8 +2,8 @@
 
 namespace GameView {
 
-// The store's sections, as the store window opens them. Owned by the store; it takes this type
-// over when it lands.
+// The store's sections, as the store window opens them. It stays here, below the store, because
+// the navigator that opens the window at a section needs it.
 enum class StoreSection : int {
     BestOffers = 0,
     TemporaryDiscounts = 1,

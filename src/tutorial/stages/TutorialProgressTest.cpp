@@ -191,7 +191,7 @@ TEST(TutorialGuardTest, TheStageOpensTheFeatureOnlyWithTheTutorialOn) {
 class ReporterRecorder final : public Statistics::IReporter {
 public:
     void LogEvent(std::string_view eventName, const Parameters& parameters) override {
-        Events.push_back(std::string(eventName) + " " + std::get<std::string>(parameters.at("step")));
+        Events.push_back(std::string(eventName) + " " + std::get<std::string>(parameters.At("step")));
     }
     void SetUserProps(const Statistics::UserProps&) override {}
     std::vector<std::string> Events;

@@ -47,7 +47,7 @@ public:
 class RecordingReporter final : public Statistics::IReporter {
 public:
     void LogEvent(std::string_view eventName, const Parameters& parameters) override {
-        Events.push_back(std::string(eventName) + ":" + std::get<std::string>(parameters.at("status")));
+        Events.push_back(std::string(eventName) + ":" + std::get<std::string>(parameters.At("status")));
     }
     void SetUserProps(const Statistics::UserProps&) override {}
     std::vector<std::string> Events;

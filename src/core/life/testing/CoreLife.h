@@ -12,7 +12,7 @@
 #include "core/GameInstaller.h"
 #include "core/Root.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
-#include "core/best/BestRecordsInstaller.h"
+#include "core/best/testing/BestRecordsInstaller.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/CoreItemsInstaller.h"
 #include "core/catalogue/EducationLibrary.h"

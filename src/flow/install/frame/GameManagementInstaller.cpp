@@ -1,6 +1,7 @@
 #include "flow/install/frame/GameManagementInstaller.h"
 
 #include "flow/GameStarter.h"
+#include "flow/scenes/MetaSceneOpener.h"
 #include "flow/scenes/SceneLoader.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/scenes/SceneTransferGameInfo.h"
@@ -22,6 +23,7 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<LocalizationUtils::LanguageManager::ISceneReopener>().To<SceneTransfer>().FromResolve();
     // Features below the flow open scenes through its interface.
     container.Bind<ISceneTransfer>().To<SceneTransfer>().FromResolve();
+    container.Bind<MetaGame::IMetaSceneOpener>().To<MetaSceneOpener>().AsSingle();
     container.Bind<BequestSettings>()
         .FromMethod([] { return std::make_shared<BequestSettings>(); })
         .AsSingle();

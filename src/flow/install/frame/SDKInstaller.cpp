@@ -1,14 +1,259 @@
 #include "flow/install/frame/SDKInstaller.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/game/AdjustReporterJobHandler.h"
+#include "analytics/purchases/AdjustAccumulatedRevenueReporter.h"
+#include "analytics/purchases/AdjustPurchaseReporter.h"
+#include "analytics/purchases/AdjustRevenueReporter.h"
+#include "analytics/purchases/AmplitudePurchaseReporter.h"
+#include "analytics/purchases/FacebookAccumulatedRevenueReporter.h"
+#include "analytics/purchases/FirebaseAccumulatedRevenueReporter.h"
+#include "analytics/purchases/FirebasePurchaseReporter.h"
+#include "analytics/purchases/FirebaseRevenueReporter.h"
+#include "analytics/services/AdjustCrossPromo.h"
+#include "analytics/services/AdjustDiagnostics.h"
+#include "analytics/services/AdjustReporter.h"
+#include "analytics/services/AmplitudeDiagnostics.h"
+#include "analytics/services/AmplitudeReporter.h"
+#include "analytics/services/FacebookDiagnostics.h"
+#include "analytics/services/FacebookReporter.h"
+#include "analytics/services/FirebaseDiagnostics.h"
+#include "analytics/services/FirebaseReporter.h"
+#include "analytics/userprops/IServiceActivity.h"
+#include "engine/Engine.h"
+#include "engine/routine/Routine.h"
 #include "flow/install/frame/SdkKeys.h"
-#include "frame/services/IService.h"
 #include "frame/Worker.h"
+#include "frame/services/IService.h"
+#include "frame/session/ISessionHandler.h"
 #include "online/region/RegionService.h"
 #include "online/server/PlayerConnectingService.h"
 #include "online/server/PlayerInfo.h"
+#include "platform/DataFolder.h"
+#include "platform/Settings.h"
+#include "platform/analytics/AttributionStandIn.h"
+#include "platform/analytics/MobileAnalyticsStandIn.h"
+#include "platform/analytics/ProductAnalyticsStandIn.h"
+#include "platform/analytics/SocialAppEventsStandIn.h"
+#include "platform/payments/IPurchaseProcessor.h"
+#include "platform/payments/IStore.h"
+#include "platform/payments/StandInStore.h"
+#include "platform/payments/TestPurchaseBox.h"
 #include "rewards/mail/SupportInstaller.h"
+#include "store/catalogue/ProductsConfiguration.h"
+#include "store/purchases/PurchaseDispatcher.h"
 
 namespace ProjectUtils {
+
+namespace {
+
+using namespace Statistics;
+
+void BindClients(di::Container& container) {
+    container.Bind<platform::AnalyticsRecord>()
+        .FromMethod([](di::Container& c) {
+            auto folder = c.TryResolve<platform::DataFolder>();
+            return folder ? std::make_shared<platform::AnalyticsRecord>(*folder)
+                          : std::make_shared<platform::AnalyticsRecord>(
+                                std::filesystem::path(platform::AnalyticsRecord::FolderName) /
+                                platform::AnalyticsRecord::FileName);
+        })
+        .AsSingle();
+    container.Bind<platform::IProductAnalytics>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<platform::ProductAnalyticsStandIn>(
+                c.Resolve<platform::AnalyticsRecord>());
+        })
+        .AsSingle();
+    container.Bind<platform::IMobileAnalytics>()
+        .FromMethod([](di::Container& c) {
+            std::weak_ptr<Worker> worker = c.TryResolve<Worker>();
+            // The check's delayed answer comes back on the main thread, through the worker.
+            auto scheduler = [worker](double seconds, std::function<void()> call) {
+                if (auto alive = worker.lock()) {
+                    alive->Start([](double wait, std::function<void()> then) -> engine::Routine {
+                        co_yield engine::WaitForSecondsRealtime{static_cast<float>(wait)};
+                        then();
+                    }(seconds, std::move(call)));
+                } else {
+                    call();
+                }
+            };
+            return std::make_shared<platform::MobileAnalyticsStandIn>(
+                c.Resolve<platform::AnalyticsRecord>(), *c.Resolve<platform::ISettings>(), scheduler);
+        })
+        .AsSingle();
+    container.Bind<platform::ISocialAppEvents>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<platform::SocialAppEventsStandIn>(c.Resolve<platform::AnalyticsRecord>(),
+                                                                      *c.Resolve<platform::ISettings>());
+        })
+        .AsSingle();
+    container.Bind<platform::IAttribution>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<platform::AttributionStandIn>(c.Resolve<platform::AnalyticsRecord>(),
+                                                                  *c.Resolve<platform::ISettings>());
+        })
+        .AsSingle();
+}
+
+void BindServices(di::Container& container) {
+    container.Bind<AmplitudeService>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<AmplitudeService>(c.Resolve<platform::IProductAnalytics>(),
+                                                      c.TryResolve<IRegionQuery>(),
+                                                      c.Resolve<SdkKeys>()->AmplitudeApiKey);
+        })
+        .AsSingle();
+    container.Bind<IService>().To<AmplitudeService>().FromResolve();
+    container.Bind<AdjustService>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<AdjustService>(c.Resolve<platform::IAttribution>(),
+                                                   c.Resolve<SdkKeys>()->AdjustAppToken);
+        })
+        .AsSingle();
+    container.Bind<IService>().To<AdjustService>().FromResolve();
+    container.Bind<FacebookService>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<FacebookService>(c.Resolve<platform::ISocialAppEvents>());
+        })
+        .AsSingle();
+    container.Bind<IService>().To<FacebookService>().FromResolve();
+    container.Bind<ISessionHandler>().To<FacebookService>().FromResolve();
+    container.Bind<AdjustCrossPromo>()
+        .FromMethod([](di::Container& c) {
+            const auto keys = c.Resolve<SdkKeys>();
+            return std::make_shared<AdjustCrossPromo>(c.Resolve<AdjustService>(), keys->AdjustCrossPromoToken,
+                                                      keys->CrossPromoStoreHost);
+        })
+        .AsSingle();
+    container.Bind<FirebaseService>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<FirebaseService>(c.Resolve<platform::IMobileAnalytics>(),
+                                                     c.TryResolve<Worker>(),
+                                                     FirebaseService::DefaultInitTimeout);
+        })
+        .AsSingle();
+    container.Bind<IService>().To<FirebaseService>().FromResolve();
+    container.Bind<IDiagnostics>().To<AmplitudeDiagnostics>().AsSingle();
+    container.Bind<IDiagnostics>().To<FirebaseDiagnostics>().AsSingle();
+    container.Bind<IDiagnostics>().To<AdjustDiagnostics>().AsSingle();
+    container.Bind<IDiagnostics>().To<FacebookDiagnostics>().AsSingle();
+}
+
+void BindReporters(di::Container& container) {
+    container.Bind<AmplitudeReporter>().AsSingle();
+    container.Bind<FirebaseReporter>().AsSingle();
+    container.Bind<FacebookReporter>().AsSingle();
+    container.Bind<AdjustReporter>()
+        .FromMethod([](di::Container& c) {
+            // No event goes to the attribution service by name: its token table is empty.
+            return std::make_shared<AdjustReporter>(c.Resolve<AdjustService>(), AdjustReporter::Tokens{});
+        })
+        .AsSingle();
+    container.Bind<IEventsReporter>().To<AmplitudeReporter>().FromResolve();
+    container.Bind<IEventsReporter>().To<FirebaseReporter>().FromResolve();
+    container.Bind<IEventsReporter>().To<FacebookReporter>().FromResolve();
+    container.Bind<IEventsReporter>().To<AdjustReporter>().FromResolve();
+    container.Bind<IUserPropsReporter>().To<AmplitudeReporter>().FromResolve();
+    container.Bind<IUserPropsReporter>().To<FirebaseReporter>().FromResolve();
+    container.Bind<IServiceActivity>().To<AmplitudeReporter>().FromResolve();
+    container.Bind<IServiceActivity>().To<FirebaseReporter>().FromResolve();
+
+    container.Bind<IPurchaseReporter>().To<AmplitudePurchaseReporter>().AsSingle();
+    container.Bind<IPurchaseReporter>().To<FirebasePurchaseReporter>().AsSingle();
+    container.Bind<IPurchaseReporter>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<IPurchaseReporter> {
+            return std::make_shared<AdjustPurchaseReporter>(c.Resolve<AdjustService>(),
+                                                            c.Resolve<SdkKeys>()->AdjustPurchaseToken);
+        })
+        .AsCached();
+
+    container.Bind<AdjustRevenueReporter>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<AdjustRevenueReporter>(c.Resolve<AdjustService>());
+        })
+        .AsSingle();
+    container.Bind<Ads::IRevenueHandler>().To<AdjustRevenueReporter>().FromResolve();
+    struct Scaling {
+        std::optional<std::string> EventName;
+        double Multiplier;
+    };
+    for (const Scaling& scaling : {Scaling{std::nullopt, 1.0}, Scaling{"reportRevenue", 1.0},
+                                   Scaling{"reportRevenueX2", 2.0}, Scaling{"reportRevenueHalf", 0.5}}) {
+        container.Bind<Ads::IRevenueHandler>()
+            .FromMethod([scaling](di::Container& c) -> std::shared_ptr<Ads::IRevenueHandler> {
+                return std::make_shared<FirebaseRevenueReporter>(
+                    c.Resolve<EventsReporter>(), std::string(FirebaseRevenueReporter::AppLovin),
+                    scaling.EventName, scaling.Multiplier);
+            })
+            .AsCached();
+    }
+    container.Bind<Ads::IAccumulatedRevenueReporter>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::IAccumulatedRevenueReporter> {
+            return std::make_shared<FirebaseAccumulatedRevenueReporter>(c.Resolve<EventsReporter>());
+        })
+        .AsCached();
+    container.Bind<Ads::IAccumulatedRevenueReporter>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::IAccumulatedRevenueReporter> {
+            return std::make_shared<FacebookAccumulatedRevenueReporter>(c.Resolve<FacebookService>());
+        })
+        .AsCached();
+    container.Bind<Ads::IAccumulatedRevenueReporter>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<Ads::IAccumulatedRevenueReporter> {
+            return std::make_shared<AdjustAccumulatedRevenueReporter>(
+                c.Resolve<AdjustService>(), AdjustAccumulatedRevenueReporter::Tokens{});
+        })
+        .AsCached();
+
+    // The attribution tokens of the listed jobs, for the game statistics' job handler.
+    container.Bind<AdjustReporterJobHandler>()
+        .FromMethod([](di::Container& c) {
+            const auto settings = c.Resolve<platform::ISettings>();
+            AdjustReporterJobHandler::Tokens tokens;
+            for (const std::string_view job : AdjustReporterJobHandler::Jobs) {
+                std::string token = settings->GetString(SdkKeys::AdjustJobTokenSetting(job));
+                if (!token.empty()) {
+                    tokens.insert_or_assign(std::string(job), std::move(token));
+                }
+            }
+            return std::make_shared<AdjustReporterJobHandler>(c.Resolve<AdjustService>(), std::move(tokens));
+        })
+        .AsSingle();
+}
+
+// The payments of this build: a stand-in that charges nothing. Its products are the active
+// catalogue products at their offline price.
+std::shared_ptr<StoreItemsIntegration::StandInStore> CreatePayments(di::Container& context) {
+    using StoreItemsIntegration::StandInStore;
+    const auto settings = context.TryResolve<platform::ISettings>();
+    std::vector<std::shared_ptr<const StoreItemsIntegration::StandInProduct>> products;
+    for (const auto& definition :
+         context.Resolve<StoreItemsIntegration::ProductsConfiguration>()->GetActiveProducts()) {
+        const std::string currency =
+            settings ? settings->GetString(SDKInstaller::CurrencySettingPrefix + definition.Name, "USD")
+                     : "USD";
+        products.push_back(std::make_shared<StoreItemsIntegration::StandInProduct>(
+            definition.Name, definition.GetCurrentStoreID(),
+            StoreItemsIntegration::Price{definition.OfflinePrice, currency},
+            StoreItemsIntegration::Price{definition.OfflinePrice, "USD"}));
+    }
+    StandInStore::Settings standIn;
+    const int delayMs = settings ? settings->GetInt(SDKInstaller::LoadDelaySetting, 2000) : 2000;
+    standIn.LoadDelay =
+        delayMs < 0 ? std::nullopt : std::optional<float>(static_cast<float>(delayMs) / 1000.0f);
+    standIn.CompleteBeforeListener = settings && settings->GetBool(SDKInstaller::CompleteFirstSetting);
+    auto store =
+        std::make_shared<StandInStore>(context.TryResolve<engine::Engine>().get(), std::move(products),
+                                       standIn, &StoreItemsIntegration::TestPurchaseBox::Ask);
+    store->SetListener(context.Resolve<StoreItemsIntegration::PurchaseDispatcher>().get());
+    return store;
+}
+
+}  // namespace
 
 void SDKInstaller::InstallBindings(di::Container& container) {
     container.Bind<SdkKeys>()
@@ -26,6 +271,13 @@ void SDKInstaller::InstallBindings(di::Container& container) {
                 context.Resolve<SupportSystem::PlayerInfo>(), context.Resolve<Worker>());
         })
         .AsSingle();
+    BindClients(container);
+    BindServices(container);
+    BindReporters(container);
+    container.Bind<StoreItemsIntegration::StandInStore, StoreItemsIntegration::IStore,
+                   StoreItemsIntegration::IPurchaseProcessor>()
+        .FromMethod(&CreatePayments)
+        .AsCached();
 }
 
 }  // namespace ProjectUtils

@@ -8,7 +8,18 @@ SdkKeys SdkKeys::Read(const platform::ISettings& settings) {
     keys.AmplitudeApiKey = settings.GetString(AmplitudeApiKeySetting);
     keys.AdjustAppToken = settings.GetString(AdjustAppTokenSetting);
     keys.AppLovinSdkKey = settings.GetString(AppLovinSdkKeySetting);
+    keys.AdjustPurchaseToken = settings.GetString(AdjustPurchaseTokenSetting);
+    keys.AdjustCrossPromoToken = settings.GetString(AdjustCrossPromoTokenSetting);
+    keys.CrossPromoStoreHost = settings.GetString(CrossPromoStoreHostSetting);
     return keys;
+}
+
+std::string SdkKeys::AdjustJobTokenSetting(std::string_view jobName) {
+    std::string setting(AdjustJobTokenSettingPrefix);
+    for (const char c : jobName) {
+        setting += c == '.' ? '_' : c;
+    }
+    return setting;
 }
 
 }  // namespace ProjectUtils

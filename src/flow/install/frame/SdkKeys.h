@@ -14,11 +14,24 @@ struct SdkKeys {
     static constexpr std::string_view AmplitudeApiKeySetting = "AmplitudeApiKey";
     static constexpr std::string_view AdjustAppTokenSetting = "AdjustAppToken";
     static constexpr std::string_view AppLovinSdkKeySetting = "AppLovinSdkKey";
+    // The attribution service's event tokens: purchases, the cross-promotion and one per listed
+    // job ("AdjustJobToken" + the job's name with "_" for ".", as "AdjustJobTokenJob1_3").
+    static constexpr std::string_view AdjustPurchaseTokenSetting = "AdjustPurchaseToken";
+    static constexpr std::string_view AdjustCrossPromoTokenSetting = "AdjustCrossPromoToken";
+    static constexpr std::string_view AdjustJobTokenSettingPrefix = "AdjustJobToken";
+    // The host of the app store's pages the cross-promotion leads to.
+    static constexpr std::string_view CrossPromoStoreHostSetting = "CrossPromoStoreHost";
 
     std::string BannerAdUnitId;
     std::string AmplitudeApiKey;
     std::string AdjustAppToken;
     std::string AppLovinSdkKey;
+    std::string AdjustPurchaseToken;
+    std::string AdjustCrossPromoToken;
+    std::string CrossPromoStoreHost;
+
+    // The setting of one job's attribution token.
+    static std::string AdjustJobTokenSetting(std::string_view jobName);
 
     static SdkKeys Read(const platform::ISettings& settings);
 };

@@ -6,13 +6,13 @@
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "minigames/slots/bet/CashBack.h"
-#include "minigames/slots/model/SlotsAmountFormatterBehaviour.h"
+#include "util/views/AmountFormatterBehaviour.h"
 
 namespace SlotsIntegration {
 
 // The cash back waiting, zero without one.
 class SlotsCashBackFormatterBehaviour final
-    : public SlotsAmountFormatterBehaviour,
+    : public ProjectUtils::AmountFormatterBehaviour,
       public ProjectUtils::Injectable<SlotsCashBackFormatterBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<TextUtils::IFormatContext>,

@@ -8,10 +8,10 @@
 #include "minigames/slots/dialogs/SlotsDialogTemplates.h"
 #include "minigames/slots/doubling/SlotsRewardModificationBehaviour.h"
 #include "minigames/slots/model/Reward.h"
-#include "minigames/testing/Fits.h"
 #include "minigames/testing/SlotsWorld.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
+#include "render/testing/Fits.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/layer/PanelParts.h"
@@ -58,7 +58,7 @@ TEST_F(SlotsDialogsScreenshotTest, TheBigWinShowsThePotOnItsPanelWithTheTakeButt
     }
     EXPECT_EQ(panel->Find("Title")->GetComponent<engine::widgets::Text>()->GetText(), "Big win!");
     EXPECT_EQ(panel->Find("Reward")->GetComponent<engine::widgets::Text>()->GetText(), "+1.23M");
-    MiniGames::Testing::ExpectFits(*panel, *panel, *Widgets);
+    engine::render::testing::ExpectFits(*panel, *panel, *Widgets);
     // The panel's own colour around its middle, the dimmed game beside it.
     const auto corners = panel->GetRectTransform().GetWorldCorners();
     const float left = corners[0].X + 8.0f;
@@ -93,7 +93,7 @@ TEST_F(SlotsDialogsScreenshotTest, EachDialogsPartsFitItsPanel) {
         }
         engine::GameObject* panel = Shown(world);
         ASSERT_NE(panel, nullptr);
-        MiniGames::Testing::ExpectFits(*panel, *panel, *Widgets);
+        engine::render::testing::ExpectFits(*panel, *panel, *Widgets);
         if (const char* out = std::getenv("LIFESIM_SLOTS_SCREENSHOT")) {
             engine::render::SavePng(*m_Renderer->ReadPixels(),
                                     std::string(out) + "-" + std::string(dialog.Name) + ".png");

@@ -6,13 +6,13 @@
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "minigames/slots/doubling/RewardModificationManager.h"
-#include "minigames/slots/model/SlotsAmountFormatterBehaviour.h"
+#include "util/views/AmountFormatterBehaviour.h"
 
 namespace SlotsIntegration {
 
 // The coins of the held reward, zero without one.
 class SlotsRewardModificationFormatterBehaviour final
-    : public SlotsAmountFormatterBehaviour,
+    : public ProjectUtils::AmountFormatterBehaviour,
       public ProjectUtils::Injectable<SlotsRewardModificationFormatterBehaviour> {
 public:
     using Inject =

@@ -4,7 +4,7 @@
 
 namespace SlotsIntegration {
 
-AggregateGenerator::AggregateGenerator(std::shared_ptr<MiniGames::IRandom> random,
+AggregateGenerator::AggregateGenerator(std::shared_ptr<ProjectUtils::IRandom> random,
                                        std::vector<GeneratorPtr> generators)
     : m_Random(std::move(random)), m_Generators(std::move(generators)) {}
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "minigames/IRandom.h"
 #include "minigames/slots/model/SpinController.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsIntegration {
 
@@ -14,13 +14,14 @@ using GeneratorPtr = std::shared_ptr<SlotsView::SpinController::IGenerator>;
 // One of its generators, each as likely.
 class AggregateGenerator final : public SlotsView::SpinController::IGenerator {
 public:
-    AggregateGenerator(std::shared_ptr<MiniGames::IRandom> random, std::vector<GeneratorPtr> generators = {});
+    AggregateGenerator(std::shared_ptr<ProjectUtils::IRandom> random,
+                       std::vector<GeneratorPtr> generators = {});
 
     void AddGenerator(GeneratorPtr generator);
     SlotsView::SpinSymbols Generate(std::uint32_t slotsCount, std::uint32_t symbolsCount) override;
 
 private:
-    std::shared_ptr<MiniGames::IRandom> m_Random;
+    std::shared_ptr<ProjectUtils::IRandom> m_Random;
     std::vector<GeneratorPtr> m_Generators;
 };
 

@@ -12,7 +12,7 @@ ExcludingGenerator::ExcludingGenerator(
     : m_DefaultGenerator(std::move(defaultGenerator)),
       m_ExcludingCombinations(std::move(excludingCombinations)) {}
 
-std::shared_ptr<ExcludingGenerator> ExcludingGenerator::Failing(std::shared_ptr<MiniGames::IRandom> random,
+std::shared_ptr<ExcludingGenerator> ExcludingGenerator::Failing(std::shared_ptr<ProjectUtils::IRandom> random,
                                                                 const SlotsCombinations& combinations) {
     return std::make_shared<ExcludingGenerator>(std::make_shared<SimpleGenerator>(std::move(random)),
                                                 combinations.AllCombinations());

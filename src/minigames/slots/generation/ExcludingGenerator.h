@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "minigames/IRandom.h"
 #include "minigames/slots/model/SlotsCombinations.h"
 #include "minigames/slots/model/SpinController.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsIntegration {
 
@@ -16,7 +16,7 @@ public:
                        Combinations excludingCombinations = {});
 
     // A uniformly random result that pays nothing: a new one for each user.
-    static std::shared_ptr<ExcludingGenerator> Failing(std::shared_ptr<MiniGames::IRandom> random,
+    static std::shared_ptr<ExcludingGenerator> Failing(std::shared_ptr<ProjectUtils::IRandom> random,
                                                        const SlotsCombinations& combinations);
 
     void AddExcludingCombination(std::shared_ptr<ICombination> combination);

@@ -6,7 +6,7 @@
 
 namespace SlotsIntegration {
 
-PredefinedCombinationsGroup::PredefinedCombinationsGroup(std::shared_ptr<MiniGames::IRandom> random,
+PredefinedCombinationsGroup::PredefinedCombinationsGroup(std::shared_ptr<ProjectUtils::IRandom> random,
                                                          std::vector<PredefinedCombination> combinations)
     : m_Random(std::move(random)), m_Combinations(std::move(combinations)) {
     DebugUtils::Assert::IsFalse(m_Combinations.empty());

@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "minigames/IRandom.h"
 #include "minigames/slots/generation/PredefinedCombination.h"
 #include "minigames/slots/generation/TapeCharges.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsIntegration {
 
 // A hundred outcomes (or however many its entries hold), dealt in a random order without repeats.
 class PredefinedCombinationsGroup {
 public:
-    PredefinedCombinationsGroup(std::shared_ptr<MiniGames::IRandom> random,
+    PredefinedCombinationsGroup(std::shared_ptr<ProjectUtils::IRandom> random,
                                 std::vector<PredefinedCombination> combinations);
 
     // The selected entry loses a charge and makes the result.
@@ -30,7 +30,7 @@ public:
     const std::vector<PredefinedCombination>& Combinations() const { return m_Combinations; }
 
 private:
-    std::shared_ptr<MiniGames::IRandom> m_Random;
+    std::shared_ptr<ProjectUtils::IRandom> m_Random;
     std::vector<PredefinedCombination> m_Combinations;
 };
 

@@ -178,7 +178,7 @@ TEST_F(TapeTest, ANewLifeStartsTheTapeAgain) {
 }
 
 // Draws at the very top of the range: the float draw gives its upper end.
-class TopOfRange final : public MiniGames::IRandom {
+class TopOfRange final : public ProjectUtils::IRandom {
 public:
     int Range(int min, int) override { return min; }
     float Range(float, float max) override { return max; }

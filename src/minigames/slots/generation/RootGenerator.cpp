@@ -6,7 +6,7 @@ namespace SlotsIntegration {
 
 RootGenerator::RootGenerator(std::vector<std::shared_ptr<IGeneratorComponent>> generators,
                              di::Required<SlotsView::SpinController::IGenerator> defaultGenerator,
-                             di::Required<MiniGames::IRandom> random)
+                             di::Required<ProjectUtils::IRandom> random)
     : m_Generators(std::move(generators)),
       m_DefaultGenerator(std::move(defaultGenerator)),
       m_Random(std::move(random)) {}

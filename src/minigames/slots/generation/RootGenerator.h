@@ -7,9 +7,9 @@
 #include "di/Deps.h"
 #include "di/Required.h"
 #include "di/detail/Binding.h"
-#include "minigames/IRandom.h"
 #include "minigames/slots/generation/IGeneratorComponent.h"
 #include "minigames/slots/model/SpinController.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsIntegration {
 
@@ -18,11 +18,11 @@ namespace SlotsIntegration {
 class RootGenerator final : public SlotsView::SpinController::IGenerator {
 public:
     using Inject = di::Deps<std::vector<std::shared_ptr<IGeneratorComponent>>,
-                            SlotsView::SpinController::IGenerator, MiniGames::IRandom>;
+                            SlotsView::SpinController::IGenerator, ProjectUtils::IRandom>;
 
     RootGenerator(std::vector<std::shared_ptr<IGeneratorComponent>> generators,
                   di::Required<SlotsView::SpinController::IGenerator> defaultGenerator,
-                  di::Required<MiniGames::IRandom> random);
+                  di::Required<ProjectUtils::IRandom> random);
 
     SlotsView::SpinSymbols Generate(std::uint32_t slotsCount, std::uint32_t symbolsCount) override;
     // From [0, maxValue].
@@ -39,7 +39,7 @@ private:
 
     std::vector<std::shared_ptr<IGeneratorComponent>> m_Generators;
     std::shared_ptr<SlotsView::SpinController::IGenerator> m_DefaultGenerator;
-    std::shared_ptr<MiniGames::IRandom> m_Random;
+    std::shared_ptr<ProjectUtils::IRandom> m_Random;
 };
 
 }  // namespace SlotsIntegration

@@ -24,7 +24,7 @@ constexpr std::array<std::array<std::uint32_t, OutcomesCount>, 6> GroupCharges{{
 
 }  // namespace
 
-SlotsGenerators::SlotsGenerators(std::shared_ptr<MiniGames::IRandom> random,
+SlotsGenerators::SlotsGenerators(std::shared_ptr<ProjectUtils::IRandom> random,
                                  std::shared_ptr<const SlotsCombinations> combinations)
     : m_Random(std::move(random)), m_Combinations(std::move(combinations)) {
     const SlotsCombinations& c = *m_Combinations;

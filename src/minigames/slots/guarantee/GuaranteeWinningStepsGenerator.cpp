@@ -4,7 +4,7 @@
 
 namespace SlotsIntegration {
 
-GuaranteeWinningStepsGenerator::GuaranteeWinningStepsGenerator(std::shared_ptr<MiniGames::IRandom> random,
+GuaranteeWinningStepsGenerator::GuaranteeWinningStepsGenerator(std::shared_ptr<ProjectUtils::IRandom> random,
                                                                std::uint32_t stepsCount,
                                                                std::uint32_t winsCount)
     : m_Random(std::move(random)), m_StepsCount(stepsCount), m_WinsCount(winsCount) {

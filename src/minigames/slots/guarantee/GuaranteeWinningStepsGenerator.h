@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "minigames/IRandom.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsIntegration {
 
@@ -18,13 +18,13 @@ public:
 // block left incomplete at the end is all losses.
 class GuaranteeWinningStepsGenerator final : public IGuaranteeWinningStepsGenerator {
 public:
-    GuaranteeWinningStepsGenerator(std::shared_ptr<MiniGames::IRandom> random, std::uint32_t stepsCount,
+    GuaranteeWinningStepsGenerator(std::shared_ptr<ProjectUtils::IRandom> random, std::uint32_t stepsCount,
                                    std::uint32_t winsCount);
 
     std::vector<bool> Generate(std::uint32_t steps) override;
 
 private:
-    std::shared_ptr<MiniGames::IRandom> m_Random;
+    std::shared_ptr<ProjectUtils::IRandom> m_Random;
     std::uint32_t m_StepsCount;
     std::uint32_t m_WinsCount;
 };

@@ -6,12 +6,12 @@
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "minigames/slots/jackpot/BigWin.h"
-#include "minigames/slots/model/SlotsAmountFormatterBehaviour.h"
+#include "util/views/AmountFormatterBehaviour.h"
 
 namespace SlotsIntegration {
 
 // The pot just won while there is one, else the pot as it stands.
-class SlotsBigWinFormatterBehaviour final : public SlotsAmountFormatterBehaviour,
+class SlotsBigWinFormatterBehaviour final : public ProjectUtils::AmountFormatterBehaviour,
                                             public ProjectUtils::Injectable<SlotsBigWinFormatterBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<TextUtils::IFormatContext>,

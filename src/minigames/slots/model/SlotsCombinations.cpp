@@ -14,7 +14,7 @@ std::shared_ptr<FullLineCombination> Line(std::uint32_t symbol, double multiplie
 
 }  // namespace
 
-SlotsCombinations::SlotsCombinations(std::shared_ptr<MiniGames::IRandom> random) {
+SlotsCombinations::SlotsCombinations(std::shared_ptr<ProjectUtils::IRandom> random) {
     const auto twoWilds = [&random](std::uint32_t common, double multiplier) {
         return std::make_shared<WildSymbolCombination>(random, Installer::WildSymbol, 2, common, multiplier);
     };

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "minigames/IRandom.h"
 #include "minigames/slots/model/FullLineCombination.h"
 #include "minigames/slots/model/ICombination.h"
 #include "minigames/slots/model/WildSymbolCombination.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsIntegration {
 
@@ -16,9 +16,9 @@ using Combinations = std::vector<std::shared_ptr<ICombination>>;
 // Made once by the composition; the two-wild ones shuffle with the mini-games' random source.
 class SlotsCombinations {
 public:
-    using Inject = di::Deps<MiniGames::IRandom>;
+    using Inject = di::Deps<ProjectUtils::IRandom>;
 
-    explicit SlotsCombinations(std::shared_ptr<MiniGames::IRandom> random);
+    explicit SlotsCombinations(std::shared_ptr<ProjectUtils::IRandom> random);
 
     std::shared_ptr<FullLineCombination> AAA, BBB, CCC, DDD, EEE, WWW, JJJ, OOO, TTT;
     std::shared_ptr<WildSymbolCombination> WWA, WWB, WWC, WWD, WWE, WWJ, WWO, WWT;

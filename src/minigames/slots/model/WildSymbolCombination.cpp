@@ -7,7 +7,7 @@
 
 namespace SlotsIntegration {
 
-WildSymbolCombination::WildSymbolCombination(std::shared_ptr<MiniGames::IRandom> random,
+WildSymbolCombination::WildSymbolCombination(std::shared_ptr<ProjectUtils::IRandom> random,
                                              std::uint32_t wildSymbol, std::uint32_t wildSymbolsCount,
                                              std::uint32_t commonSymbol, double multiplier)
     : m_Random(std::move(random)),

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "minigames/IRandom.h"
 #include "minigames/slots/model/ICombination.h"
 #include "minigames/slots/model/SpinController.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsIntegration {
 
@@ -13,7 +13,7 @@ namespace SlotsIntegration {
 // generator it shuffles that line.
 class WildSymbolCombination final : public ICombination, public SlotsView::SpinController::IGenerator {
 public:
-    WildSymbolCombination(std::shared_ptr<MiniGames::IRandom> random, std::uint32_t wildSymbol,
+    WildSymbolCombination(std::shared_ptr<ProjectUtils::IRandom> random, std::uint32_t wildSymbol,
                           std::uint32_t wildSymbolsCount, std::uint32_t commonSymbol, double multiplier);
 
     double Multiplier() const override { return m_Multiplier; }
@@ -21,7 +21,7 @@ public:
     SlotsView::SpinSymbols Generate(std::uint32_t slotsCount, std::uint32_t symbolsCount) override;
 
 private:
-    std::shared_ptr<MiniGames::IRandom> m_Random;
+    std::shared_ptr<ProjectUtils::IRandom> m_Random;
     std::uint32_t m_WildSymbol;
     std::uint32_t m_WildSymbolsCount;
     std::uint32_t m_CommonSymbol;

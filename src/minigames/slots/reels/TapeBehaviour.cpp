@@ -7,7 +7,7 @@
 namespace SlotsView {
 
 void TapeBehaviour::Init(di::Optional<ProjectUtils::IGameObjectFactory> factory,
-                         di::Optional<MiniGames::IRandom> random) {
+                         di::Optional<ProjectUtils::IRandom> random) {
     m_Factory = std::move(factory);
     m_Random = std::move(random);
 }

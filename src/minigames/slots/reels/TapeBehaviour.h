@@ -13,8 +13,8 @@
 #include "engine/RectTransform.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
-#include "minigames/IRandom.h"
 #include "minigames/slots/reels/TapeAnimation.h"
+#include "util/random/IRandom.h"
 
 namespace SlotsView {
 
@@ -24,8 +24,10 @@ class TapeBehaviour final : public engine::Behaviour, public ProjectUtils::Injec
 public:
     static constexpr int SymbolNotFound = -1;
 
-    using Inject = di::Deps<di::Optional<ProjectUtils::IGameObjectFactory>, di::Optional<MiniGames::IRandom>>;
-    void Init(di::Optional<ProjectUtils::IGameObjectFactory> factory, di::Optional<MiniGames::IRandom> random);
+    using Inject =
+        di::Deps<di::Optional<ProjectUtils::IGameObjectFactory>, di::Optional<ProjectUtils::IRandom>>;
+    void Init(di::Optional<ProjectUtils::IGameObjectFactory> factory,
+              di::Optional<ProjectUtils::IRandom> random);
 
     // Set with the screen.
     engine::RectTransform* Tape = nullptr;
@@ -50,7 +52,7 @@ protected:
 
 private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
-    std::shared_ptr<MiniGames::IRandom> m_Random;
+    std::shared_ptr<ProjectUtils::IRandom> m_Random;
     std::map<std::uint32_t, int> m_SymbolsConversionTable;
     std::unique_ptr<TapeAnimation> m_Animation;
     std::optional<TapeAnimationConfig> m_CustomAnimationConfig;

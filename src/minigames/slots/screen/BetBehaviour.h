@@ -8,8 +8,8 @@
 #include "engine/Event.h"
 #include "frame/objects/Injectable.h"
 #include "minigames/slots/model/Bet.h"
-#include "minigames/slots/model/SlotsAmountFormatterBehaviour.h"
 #include "shell/dialogs/DialogManager.h"
+#include "util/views/AmountFormatterBehaviour.h"
 #include "util/views/IUpdateComponent.h"
 #include "values/BigNumber.h"
 
@@ -61,7 +61,7 @@ private:
 };
 
 // The bet on its label.
-class SlotsBetFormatterBehaviour final : public SlotsIntegration::SlotsAmountFormatterBehaviour,
+class SlotsBetFormatterBehaviour final : public ProjectUtils::AmountFormatterBehaviour,
                                          public ProjectUtils::Injectable<SlotsBetFormatterBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<TextUtils::IFormatContext>,

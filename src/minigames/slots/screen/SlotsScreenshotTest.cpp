@@ -9,10 +9,10 @@
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
 #include "minigames/slots/reels/SlotsBehaviour.h"
 #include "minigames/slots/screen/SlotsLayerTemplates.h"
-#include "minigames/testing/Fits.h"
 #include "minigames/testing/SlotsWorld.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
+#include "render/testing/Fits.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 
@@ -57,15 +57,17 @@ TEST_F(SlotsScreenshotTest, AfterAWinTheReelsRestOnTheLineAndTheWinPanelShowsWha
     }
 
     ASSERT_TRUE(layer->Find("WinPanel")->IsActiveSelf());
-    const std::string reward = layer->Find("WinPanel/Reward")->GetComponent<engine::widgets::Text>()->GetText();
+    const std::string reward =
+        layer->Find("WinPanel/Reward")->GetComponent<engine::widgets::Text>()->GetText();
     EXPECT_EQ(reward.front(), '+') << reward;
     auto* slots = layer->Find("Machine")->GetComponent<SlotsBehaviour>();
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(slots->Tapes[i]->GetAnimation()->GetPointedSymbolIndex(), slots->Tapes[i]->ConvertSymbol(drawn[i]));
+        EXPECT_EQ(slots->Tapes[i]->GetAnimation()->GetPointedSymbolIndex(),
+                  slots->Tapes[i]->ConvertSymbol(drawn[i]));
     }
     for (const char* part : {"Title", "Pot", "PayTable", "WinPanel", "Spin", "Offers"}) {
         SCOPED_TRACE(part);
-        MiniGames::Testing::ExpectFits(*layer, *layer->Find(part), widgets);
+        engine::render::testing::ExpectFits(*layer, *layer->Find(part), widgets);
     }
     // The win panel's green at its left edge, the machine's red frame between two reels.
     const auto panel = layer->Find("WinPanel")->GetRectTransform().GetWorldCorners();
@@ -73,7 +75,8 @@ TEST_F(SlotsScreenshotTest, AfterAWinTheReelsRestOnTheLineAndTheWinPanelShowsWha
                            {0xC8, 0xF2, 0xC2, 0xFF}, 8));
     const engine::Vector2 first = MiddleOf(*layer->Find("Machine/Reel0"));
     const engine::Vector2 second = MiddleOf(*layer->Find("Machine/Reel1"));
-    EXPECT_TRUE(NearColour(PixelAt(*pixels, (first.X + second.X) / 2.0f, first.Y), {0xB2, 0x3A, 0x48, 0xFF}, 8));
+    EXPECT_TRUE(
+        NearColour(PixelAt(*pixels, (first.X + second.X) / 2.0f, first.Y), {0xB2, 0x3A, 0x48, 0xFF}, 8));
     // The window over the middle icon draws the drawn symbol's picture, not the reel's white.
     EXPECT_FALSE(NearColour(PixelAt(*pixels, first.X, first.Y), {0xFF, 0xFF, 0xFF, 0xFF}, 4));
     world.Engine->SetRenderer({});

@@ -5,14 +5,14 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
-#include "minigames/slots/model/SlotsAmountFormatterBehaviour.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
+#include "util/views/AmountFormatterBehaviour.h"
 
 namespace SlotsIntegration {
 
 // What the life's winning spins gained above their bets.
 class SlotsStatisticsFormatterBehaviour final
-    : public SlotsAmountFormatterBehaviour,
+    : public ProjectUtils::AmountFormatterBehaviour,
       public ProjectUtils::Injectable<SlotsStatisticsFormatterBehaviour> {
 public:
     using Inject =

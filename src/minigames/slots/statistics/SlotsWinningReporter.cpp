@@ -34,10 +34,10 @@ void SlotsWinningReporter::OnReward(bool isWinning, const SlotsView::RewardPtr& 
     }
     Statistics::IReporter::Parameters parameters;
     if (cohort) {
-        parameters.emplace(std::string(CohortsParameter), *cohort);
+        parameters.Emplace(std::string(CohortsParameter), *cohort);
     }
     if (type) {
-        parameters.emplace(std::string(WinParameter), *type);
+        parameters.Emplace(std::string(WinParameter), *type);
     }
     m_Reporter->LogEvent(EventName, parameters);
 }

@@ -20,6 +20,7 @@
 #include "ui/items/markers/LightRequirementsJobMarkersSet.h"
 #include "ui/items/markers/MarkersBlocker.h"
 #include "ui/items/markers/MarkersHardModeBlockerDecorator.h"
+#include "ui/items/markers/MetaMarkersSet.h"
 #include "ui/items/markers/RequirementMarkersSet.h"
 #include "values/Assert.h"
 
@@ -64,8 +65,10 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
                                                       context.Resolve<ItemsCooldown::CooldownInfo>(),
                                                       context.Resolve<ItemsCooldown::Cooldown>()),
         RequirementGuardedNames()));
-    // The meta game, goals, house collection, pets, bank, businesses and wishes add their sets
-    // here, in that order, once they exist.
+    aggregate->Add(
+        std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
+    // Goals, house collection, pets, bank, businesses and wishes add their sets here, in that
+    // order, once they exist.
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),
                                                              std::move(aggregate));
 }

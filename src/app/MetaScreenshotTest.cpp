@@ -1,0 +1,131 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/items/IItemsNameProcessor.h"
+#include "core/money/Balance.h"
+#include "currencies/stars/StarsBalance.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/HeadlessGame.h"
+#include "platform/testing/TempFolder.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
+
+namespace app {
+namespace {
+
+using engine::Rgba;
+using engine::render::testing::NearColour;
+using engine::render::testing::PixelAt;
+
+constexpr float ScreenHeight = 844.0f;
+constexpr const char* Button = "Canvas/MainView/Content/MetaButton";
+constexpr const char* BuildPanel = "Canvas/DialogLayer/PopUpLayer/SpacePortDialogPanel2";
+constexpr Rgba Cream{0xFF, 0xF8, 0xEC, 0xFF};
+
+// The rocket's way in and the spaceport's build offer, drawn offscreen in a new life.
+class MetaScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+protected:
+    void SetUp() override {
+        OffscreenWidgetTest::SetUp();
+        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
+        m_Game->Engine().SetRenderer([this] {
+            m_Renderer->BeginFrame();
+            m_Widgets->Draw(m_Game->Engine().GetScenes());
+        });
+        m_Game->Game->Start();
+        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
+        m_Game->Tick(30);
+    }
+    void TearDown() override {
+        m_Game->Engine().SetRenderer({});
+        m_Game.reset();
+        OffscreenWidgetTest::TearDown();
+    }
+
+    template <class T>
+    std::shared_ptr<T> Resolve() {
+        return m_Game->Game->GetContexts().Project().Resolve<T>();
+    }
+    engine::render::SurfacePtr Shot(const char* variable) {
+        auto shot = m_Renderer->ReadPixels();
+        if (const char* out = std::getenv(variable)) {
+            engine::render::SavePng(*shot, out);
+        }
+        return shot;
+    }
+    engine::Rect ScreenRect(const std::string& path) {
+        const auto corners = m_Game->Find(path)->GetRectTransform().GetWorldCorners();
+        return {corners[0].X, ScreenHeight - corners[2].Y, corners[2].X - corners[0].X,
+                corners[2].Y - corners[0].Y};
+    }
+    static int Differing(const SDL_Surface& shot, const engine::Rect& at, Rgba colour) {
+        int count = 0;
+        for (float x = at.X + 1.0f; x < at.X + at.Width - 1.0f; x += 1.0f) {
+            for (float y = at.Y + 1.0f; y < at.Y + at.Height - 1.0f; y += 1.0f) {
+                count += NearColour(PixelAt(shot, x, y), colour, 12) ? 0 : 1;
+            }
+        }
+        return count;
+    }
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
+               inner.Y + inner.Height <= outer.Y + outer.Height;
+    }
+
+    platform::testing::TempFolder m_Folder;
+    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
+};
+
+TEST_F(MetaScreenshotTest, TheMainScreenShowsTheLockedRocketButtonOnTheScreen) {
+    auto shot = Shot("LIFESIM_META_BUTTON_SCREENSHOT");
+    ASSERT_NE(m_Game->Find(Button), nullptr);
+    const engine::Rect button = ScreenRect(Button);
+    EXPECT_TRUE(Inside(button, {0.0f, 0.0f, 390.0f, ScreenHeight}));
+    ASSERT_TRUE(m_Game->Find(std::string(Button) + "/Locked")->IsActiveInHierarchy());
+    // The locked face, the rocket over it and the lock in its corner.
+    EXPECT_TRUE(NearColour(PixelAt(*shot, button.X + 3.0f, button.Y + button.Height / 2.0f),
+                           Rgba{0xE4, 0xDE, 0xD4, 0xFF}, 12));
+    for (const char* part : {"/Locked/Icon", "/Locked/Lock"}) {
+        SCOPED_TRACE(part);
+        const engine::Rect r = ScreenRect(std::string(Button) + part);
+        EXPECT_TRUE(Inside(r, button));
+        EXPECT_GT(Differing(*shot, r, Rgba{0xE4, 0xDE, 0xD4, 0xFF}), 20) << "drawn";
+    }
+}
+
+TEST_F(MetaScreenshotTest, TheSpaceportsBuildOfferShowsItsPriceAndButtonsInsideThePanel) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<GameCore::Balance>()->Set(ProjectUtils::BigNumber(300'000'000.0));
+    Resolve<MetaIntegration::StarsBalance>()->Set(20);
+    m_Game->Tick(3);
+    m_Game->Tap(Button);
+    ASSERT_TRUE(m_Game->TickUntilScene("Meta"));
+    m_Game->Tick(30);
+    ASSERT_NE(m_Game->Find(BuildPanel), nullptr);
+    auto shot = Shot("LIFESIM_SPACEPORT_BUILD_SCREENSHOT");
+    const engine::Rect panel = ScreenRect(BuildPanel);
+    EXPECT_TRUE(Inside(panel, {0.0f, 0.0f, 390.0f, ScreenHeight}));
+    EXPECT_TRUE(NearColour(PixelAt(*shot, panel.X + 10.0f, panel.Y + panel.Height / 2.0f), Cream));
+    const std::string message =
+        m_Game->Find(std::string(BuildPanel) + "/Message")->GetComponent<engine::widgets::Text>()->GetText();
+    EXPECT_NE(message.find("20 stars"), std::string::npos) << message;
+    for (const char* part : {"/Title", "/Icon", "/Message", "/Build", "/Cancel"}) {
+        SCOPED_TRACE(part);
+        const engine::Rect r = ScreenRect(std::string(BuildPanel) + part);
+        EXPECT_TRUE(Inside(r, panel));
+        EXPECT_GT(Differing(*shot, r, Cream), 20) << "drawn";
+    }
+    EXPECT_TRUE(NearColour(PixelAt(*shot, ScreenRect(std::string(BuildPanel) + "/Build").X + 6.0f,
+                                   ScreenRect(std::string(BuildPanel) + "/Build").Y + 20.0f),
+                           Rgba{0x3A, 0x86, 0xFF, 0xFF}))
+        << "the build button's blue";
+}
+
+}  // namespace
+}  // namespace app

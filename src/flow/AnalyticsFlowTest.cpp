@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <typeindex>
+#include <vector>
+
+#include "analytics/game/StatisticsGameOverHandler.h"
+#include "analytics/testing/StandInRecord.h"
+#include "collections/cars/model/CarsCollectionActivator.h"
+#include "core/items/Inventory.h"
+#include "core/loop/GameOverHandler.h"
+#include "core/welfare/WelfareGroup.h"
+#include "engine/Log.h"
+#include "flow/testing/HeadlessGame.h"
+#include "flow/testing/PlayerDriver.h"
+#include "online/region/RegionLoader.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Settings.h"
+#include "platform/analytics/AnalyticsRecord.h"
+#include "platform/testing/TempFolder.h"
+#include "standin-server/StandinServer.h"
+#include "ui/gameover/lastchance/GameOverTrigger.h"
+
+namespace ProjectUtils {
+namespace {
+
+using Testing::HeadlessGame;
+using Testing::PlayerDriver;
+using Json = nlohmann::ordered_json;
+
+// The events of the features built so far, with their parameter keys in the order they are added
+// (the wire format the services' dashboards share).
+const std::map<std::string, std::vector<std::string>> Catalogue{
+    {"character_created", {"character_number"}},
+    {"character_game_over", {"reason", "age", "job"}},
+    {"character_new_age", {"age"}},
+    {"character_new_job", {"job"}},
+    {"last_chance", {"status"}},
+    {"rewarded_watched", {"location"}},
+    {"tickets_use", {"location"}},
+    {"tasks", {"id"}},
+    {"tutor_step", {"step"}},
+    {"slots", {}},
+    {"x2_money", {"Result"}},
+    {"x2_stars", {"Result"}},
+    {"x2_tickets", {"Result"}},
+    {"cards_stars", {"Result"}},
+    {"cards_tickets", {"Result"}},
+    {"rocket", {"part"}},
+    {"WinGame", {}},
+    {"spaceport", {}},
+    {"purchase", {"value", "currency", "product_id"}},
+    {"collectible_cars",
+     {"\xD0\xA1"
+      "ar",
+      "Type"}},
+    {"collectible_cars_sell",
+     {"\xD0\xA1"
+      "ar",
+      "Type"}},
+};
+
+// The whole game against the stand-in geo server, with the analytics stand-ins writing into the
+// game's data folder.
+class AnalyticsFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Server.Start();
+    }
+    void TearDown() override {
+        Player.reset();
+        Game.reset();
+        Server.Stop();
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    void StartNewLife(const std::string& country) {
+        Server.SetFault(standin::StandinServer::GeoPath, {{"country", country}});
+        Game = std::make_unique<HeadlessGame>(
+            Folder.Path(),
+            std::initializer_list<std::pair<const std::string, std::string>>{
+                {platform::Settings::EnvironmentVariableFor(RegionLoader::GeoServerHostSetting),
+                 Server.Url("")},
+                {platform::Settings::EnvironmentVariableFor(platform::DeviceInfo::RegionSetting), "US"},
+                {platform::Settings::EnvironmentVariableFor("AmplitudeApiKey"),
+                 "0123456789abcdef0123456789abcdef"},
+                {platform::Settings::EnvironmentVariableFor("AdjustAppToken"), "abcdef123456"}});
+        Player = std::make_unique<PlayerDriver>(*Game);
+        Game->Game->Start();
+        for (int i = 0; i < 600 && Game->SceneName() != "NewGameScene"; ++i) {
+            Game->Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Player->StartNewLife("Kim"));
+    }
+    void TakeFirstJob() {
+        ASSERT_TRUE(Player->OpenLayer("Job"));
+        ASSERT_TRUE(Player->TapTake("Job1.1"));
+        Player->CloseLayer();
+    }
+    std::vector<Json> Lines() const {
+        return Statistics::Testing::StandInRecord::Read(
+            Folder.Path() / platform::AnalyticsRecord::FolderName / platform::AnalyticsRecord::FileName);
+    }
+    static std::vector<std::string> Keys(const Json& object) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : object.items()) {
+            keys.push_back(key);
+        }
+        return keys;
+    }
+    template <class T>
+    std::shared_ptr<T> Resolve() {
+        return Game->Game->GetContexts().Project().Resolve<T>();
+    }
+
+    platform::testing::TempFolder Folder;
+    standin::StandinServer Server;
+    std::unique_ptr<HeadlessGame> Game;
+    std::unique_ptr<PlayerDriver> Player;
+};
+
+std::size_t IndexOf(const std::vector<Json>& lines, const std::string& service, const std::string& call,
+                    const std::string& event, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i]["service"] == service && lines[i]["call"] == call &&
+            (event.empty() || lines[i].value("event", "") == event)) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
+TEST_F(AnalyticsFlowTest, FromStartUpToAFirstJobEveryActiveServiceGetsTheEventsAfterTheProperties) {
+    StartNewLife("US");
+    TakeFirstJob();
+    const auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+
+    // The services start once the region is known; keys and tokens are never written in clear.
+    const std::size_t start = IndexOf(lines, "ProductAnalytics", "Start", "");
+    ASSERT_LT(start, lines.size());
+    EXPECT_EQ(lines[start]["apiKey"], "*****cdef");
+    EXPECT_EQ(lines[IndexOf(lines, "Attribution", "Start", "")]["appToken"], "*****3456");
+    for (const Json& line : lines) {
+        EXPECT_EQ(line.dump().find("0123456789abcdef0123456789abcdef"), std::string::npos);
+        EXPECT_EQ(line.dump().find("abcdef123456"), std::string::npos);
+    }
+
+    // The first event comes right after one user-properties report that opens with the
+    // properties without a baseline.
+    const std::size_t event = IndexOf(lines, "ProductAnalytics", "LogEvent", "");
+    ASSERT_LT(event, lines.size());
+    ASSERT_GT(event, 0u);
+    EXPECT_EQ(lines[event]["event"], "character_created");
+    const std::size_t propsAt = IndexOf(lines, "ProductAnalytics", "SetUserProperties", "");
+    ASSERT_LT(propsAt, event);
+    const Json& props = lines[propsAt];
+    EXPECT_EQ(props["call"], "SetUserProperties");
+    const std::vector<std::string> keys = Keys(props["properties"]);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front(), "total_sessions");
+    const auto userId = std::find(keys.begin(), keys.end(), "user_id");
+    ASSERT_NE(userId, keys.end());
+    ASSERT_NE(userId + 1, keys.end());
+    EXPECT_EQ(*(userId + 1), "language");
+    // Between the properties and the event only the mobile analytics' own properties.
+    for (std::size_t i = propsAt + 1; i < event; ++i) {
+        EXPECT_EQ(lines[i]["call"], "SetUserProperty") << lines[i].dump();
+    }
+    EXPECT_LT(IndexOf(lines, "MobileAnalytics", "SetUserProperty", ""), event);
+    EXPECT_LT(IndexOf(lines, "MobileAnalytics", "SetUserProperty", ""), lines.size());
+    bool hasConvertedId = false;
+    for (const Json& line : lines) {
+        hasConvertedId = hasConvertedId || (line["call"] == "SetUserProperty" && line["name"] == "UserId");
+    }
+    EXPECT_TRUE(hasConvertedId);
+
+    // Each active service in the routing's order: product analytics, mobile analytics, social.
+    for (const std::string name : {"character_created", "character_new_job"}) {
+        SCOPED_TRACE(name);
+        const std::size_t product = IndexOf(lines, "ProductAnalytics", "LogEvent", name);
+        const std::size_t mobile = IndexOf(lines, "MobileAnalytics", "LogEvent", name);
+        const std::size_t social = IndexOf(lines, "SocialAppEvents", "LogAppEvent", name);
+        ASSERT_LT(social, lines.size());
+        EXPECT_LT(product, mobile);
+        EXPECT_LT(mobile, social);
+    }
+    EXPECT_EQ(lines[IndexOf(lines, "ProductAnalytics", "LogEvent", "character_new_job")]["properties"],
+              (Json{{"job", "Job1.1"}}));
+    // No feature's event reaches the attribution service through the routing.
+    EXPECT_EQ(IndexOf(lines, "Attribution", "TrackEvent", ""), lines.size());
+}
+
+TEST_F(AnalyticsFlowTest, OutsideTheUnitedStatesTheProductAnalyticsNeverActs) {
+    StartNewLife("DE");
+    TakeFirstJob();
+    const auto lines = Lines();
+    EXPECT_LT(IndexOf(lines, "MobileAnalytics", "LogEvent", "character_new_job"), lines.size());
+    for (const Json& line : lines) {
+        EXPECT_NE(line["service"], "ProductAnalytics") << line.dump();
+    }
+}
+
+// Creation, a job, a year and the game over, each event with the names and keys of the catalogue;
+// attribution events (as quitting a job) reach no service.
+TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
+    StartNewLife("US");
+    TakeFirstJob();
+    Player->Play(366.0, 1.0f, nullptr);
+    // Health runs out and the last chance is given up.
+    auto welfare = Resolve<GameCore::WelfareGroup>();
+    welfare->Health()->Set(0.01);
+    welfare->Happiness()->Set(40.0);
+    const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
+    for (int i = 0; i < 4000 && !Game->Find(dialog); ++i) {
+        Game->Tick();
+    }
+    Game->Tick(30);
+    Game->Tap(dialog + "/ChoicePanel/GiveUpButton");
+    Game->Tick(30);
+    Game->Tap("Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel/YesButton");
+    Game->Tick(30);
+
+    const auto lines = Lines();
+    std::vector<std::string> names;
+
+    for (const Json& line : lines) {
+        if (line["service"] != "ProductAnalytics" || line["call"] != "LogEvent") {
+            continue;
+        }
+        const std::string name = line["event"];
+        names.push_back(name);
+        SCOPED_TRACE(name);
+        const auto listed = Catalogue.find(name);
+        ASSERT_NE(listed, Catalogue.end()) << "not in the catalogue";
+        EXPECT_EQ(line["properties"].is_null() ? std::vector<std::string>{} : Keys(line["properties"]),
+                  listed->second);
+    }
+    for (const std::string expected :
+         {"character_created", "character_new_job", "character_new_age", "character_game_over"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    }
+    const std::size_t over = IndexOf(lines, "ProductAnalytics", "LogEvent", "character_game_over");
+    ASSERT_LT(over, lines.size());
+    EXPECT_EQ(lines[over]["properties"]["reason"], "Health");
+    EXPECT_EQ(IndexOf(lines, "Attribution", "TrackEvent", ""), lines.size());
+}
+
+TEST_F(AnalyticsFlowTest, ACarCollectedInTheGameReachesTheServicesWithItsName) {
+    StartNewLife("US");
+    Resolve<GameCollection::CarsCollectionActivator>()->Collect("CarsCollection1",
+                                                                GameCollection::Source::Tickets);
+    const auto lines = Lines();
+    const std::size_t car = IndexOf(lines, "ProductAnalytics", "LogEvent", "collectible_cars");
+    ASSERT_LT(car, lines.size());
+    EXPECT_EQ(lines[car]["properties"].dump(),
+              "{\"\xD0\xA1"
+              "ar\":\"CarsCollection1\",\"Type\":\"default\"}");
+    EXPECT_LT(IndexOf(lines, "MobileAnalytics", "LogEvent", "collectible_cars"), lines.size());
+}
+
+// The statistics' game-over report comes after the core's handler and before the dialog's trigger.
+TEST_F(AnalyticsFlowTest, TheStatisticsGameOverHandlerStandsBetweenTheCoresAndTheTrigger) {
+    StartNewLife("US");
+    std::vector<std::type_index> order;
+    for (const auto& handler :
+         Game->Game->GetContexts().Root().ResolveAll<GameCore::GameLoop::IGameOverHandler>()) {
+        const GameCore::GameLoop::IGameOverHandler& ref = *handler;
+        order.emplace_back(typeid(ref));
+    }
+    const auto at = [&order](std::type_index type) {
+        return std::find(order.begin(), order.end(), type) - order.begin();
+    };
+    const auto statistics = at(typeid(Statistics::StatisticsGameOverHandler));
+    ASSERT_LT(statistics, static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_LT(at(typeid(GameCore::GameOverHandler)), statistics);
+    EXPECT_LT(statistics, at(typeid(GameView::GameOverTrigger)));
+    EXPECT_LT(at(typeid(GameView::GameOverTrigger)), static_cast<std::ptrdiff_t>(order.size()));
+}
+
+}  // namespace
+}  // namespace ProjectUtils

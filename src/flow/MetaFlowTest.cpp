@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/items/IItemsNameProcessor.h"
+#include "core/money/Balance.h"
+#include "currencies/stars/StarsBalance.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/NewLifeTest.h"
+#include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SiblingOverlap.h"
+#include "flow/testing/SteppedServerTime.h"
+#include "frame/game/ISceneTransfer.h"
+#include "meta/model/MetaData.h"
+#include "meta/spaceport/SpacePort.h"
+#include "shell/hints/PopUpHintManager.h"
+#include "ui/items/markers/IMarkersSet.h"
+#include "util/time/IServerTime.h"
+
+namespace ProjectUtils {
+namespace {
+
+using Testing::PlayerDriver;
+
+// The rocket from the main screen, in the window: its locked button, the meta scene with the
+// spaceport's dialogs and the way back.
+class MetaFlowTest : public Testing::NewLifeTest {
+protected:
+    static constexpr std::string_view ButtonPath = "Canvas/MainView/Content/MetaButton";
+
+    void BeforeStart() override {
+        Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
+    }
+    void SetUp() override {
+        NewLifeTest::SetUp();
+        Player = std::make_unique<PlayerDriver>(*Game);
+    }
+    void TearDown() override {
+        Player.reset();
+        NewLifeTest::TearDown();
+    }
+
+    static bool Shows(engine::GameObject& object, std::string_view look) {
+        return object.Find(look)->IsActiveInHierarchy();
+    }
+    std::string Hint() {
+        Game->Tick(10);
+        if (!Resolve<GameView::PopUpHintManager>()->IsVisible()) {
+            return {};
+        }
+        return Game->Find("Canvas/HintsLayer/PopUpHint")
+            ->GetComponentInChildren<engine::widgets::Text>(true)
+            ->GetText();
+    }
+    std::string Text(std::string_view path) {
+        engine::GameObject* object = Game->Find(path);
+        return object ? object->GetComponent<engine::widgets::Text>()->GetText() : "<none>";
+    }
+    // Opens the meta scene from the main screen's button; the name of the dialog it shows.
+    std::string EnterMeta() {
+        Player->Tap(*Game->Find(ButtonPath));
+        EXPECT_TRUE(Game->TickUntilScene("Meta")) << Game->SceneName();
+        Game->Tick(PlayerDriver::SettleFrames);
+        engine::GameObject* dialog = Player->TopDialog();
+        return dialog ? dialog->GetName() : std::string();
+    }
+    void Back() {
+        Player->Tap(*Game->Find("Canvas/BackButton"));
+        ASSERT_TRUE(Game->TickUntilScene("Core")) << Game->SceneName();
+        Game->Tick(PlayerDriver::SettleFrames);
+    }
+
+    std::shared_ptr<Testing::SteppedServerTime> ServerTime = std::make_shared<Testing::SteppedServerTime>();
+    std::unique_ptr<PlayerDriver> Player;
+};
+
+TEST_F(MetaFlowTest, TheLockedButtonNamesTheFinalJobAndStaysInTheGameScene) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Shows(*button, "Locked"));
+    EXPECT_FALSE(Shows(*button, "Available"));
+    Player->Tap(*button);
+    EXPECT_EQ(Hint(), "The spaceport opens when you become Legend of business");
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Game->SceneName(), "Core");
+}
+
+TEST_F(MetaFlowTest, TheButtonCoversNothingElseOnTheMainView) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const auto overlap = Testing::SiblingOverlap::Of(*button);
+    EXPECT_EQ(overlap.Covered, std::vector<std::string>{});
+    EXPECT_GE(overlap.Others, 3);
+}
+
+TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBack) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Game->Tick(PlayerDriver::SettleFrames);
+    ASSERT_TRUE(Shows(*Game->Find(ButtonPath), "Available"));
+
+    EXPECT_EQ(EnterMeta(), "SpacePortDialogPanel1") << "too poor: the preview";
+    const std::string preview = std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel1";
+    EXPECT_NE(Text(preview + "/Message").find("20 stars"), std::string::npos) << Text(preview + "/Message");
+    Player->Tap(*Game->Find(preview + "/Build"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Idle)
+        << "building from the preview spends nothing";
+    ASSERT_NE(Player->TopDialog(), nullptr);
+    Player->Tap(*Game->Find(preview + "/Cancel"));
+    ASSERT_TRUE(Game->TickUntilScene("Core")) << "its other button leads back";
+    Game->Tick(PlayerDriver::SettleFrames);
+
+    auto markers = Resolve<Markers::IMarkersSet>();
+    EXPECT_FALSE(markers->IsMarked("Meta"));
+    Resolve<GameCore::Balance>()->Set(BigNumber(300'000'000.0));
+    Resolve<MetaIntegration::StarsBalance>()->Set(25);
+    EXPECT_TRUE(markers->IsMarked("Meta")) << "the spaceport can be paid for";
+    EXPECT_EQ(EnterMeta(), "SpacePortDialogPanel2");
+    Player->Tap(*Game->Find(std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel2/Build"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<MetaIntegration::StarsBalance>()->Value(), 5u);
+    EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Building);
+    ASSERT_NE(Player->TopDialog(), nullptr);
+    EXPECT_EQ(Player->TopDialog()->GetName(), "SpacePortDialogPanel3") << "the countdown follows at once";
+    Player->Tap(*Game->Find(std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel3/Cancel"));
+    ASSERT_TRUE(Game->TickUntilScene("Core"));
+    Game->Tick(PlayerDriver::SettleFrames);
+
+    EXPECT_EQ(EnterMeta(), "SpacePortDialogPanel3");
+    EXPECT_EQ(Text(std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel3/Timer"), "24:00:00");
+    ServerTime->Advance(24 * 3600.0);
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Player->TopDialog(), nullptr) << "the countdown closes when the day is over";
+    EXPECT_TRUE(markers->IsMarked("Meta")) << "the finished building waits to be confirmed";
+    Back();
+    EXPECT_EQ(EnterMeta(), "") << "the next visit confirms the spaceport";
+    EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Built);
+    Back();
+}
+
+TEST_F(MetaFlowTest, TheGameOverSceneShowsTheRocketsProgress) {
+    Resolve<Meta::RocketLogic::MetaData>()->MetaProgressPercent = 42;
+    Resolve<ISceneTransfer>()->OpenGameOverScene(true);
+    ASSERT_TRUE(Game->TickUntilScene("GameOverScene"));
+    Game->Tick(3);
+    EXPECT_EQ(Text("Canvas/RocketProgress"), "42%");
+}
+
+}  // namespace
+}  // namespace ProjectUtils

@@ -1,0 +1,119 @@
+#include "meta/install/MetaSceneInstaller.h"
+
+#include <stdexcept>
+
+#include "currencies/stars/StarsBalance.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/game/ISceneBuilder.h"
+#include "frame/objects/TemplateSource.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/session/IReporter.h"
+#include "frame/session/IUserPropsSource.h"
+#include "meta/install/InstantSpeedUpBindings.h"
+#include "meta/model/MetaConfigLoader.h"
+#include "meta/progress/BalanceUserPropsSource.h"
+#include "meta/progress/CurrencyController.h"
+#include "meta/progress/MetaQuestDispatcher.h"
+#include "meta/progress/MetaStatisticsSaveHandler.h"
+#include "meta/progress/QuestsStatisticsReporter.h"
+#include "meta/progress/StatisticsCurrencyControllerDecorator.h"
+#include "meta/progress/UpdatorMetaQuestHandler.h"
+#include "meta/queries/QuestsAvailabilityInfo.h"
+#include "meta/queries/QuestsOrderInfo.h"
+#include "meta/queries/QuestsProgressInfo.h"
+#include "meta/queries/ServerCooldownTime.h"
+#include "meta/quests/MetaSpeedUpInfo.h"
+#include "meta/scene/MetaSceneBuilder.h"
+#include "util/time/IServerTime.h"
+#include "util/time/cooldown/RealtimeCooldown.h"
+
+namespace MetaSceneIntegration {
+
+namespace {
+
+using namespace Meta::RocketLogic;
+
+template <class T>
+std::shared_ptr<T> Required(std::optional<T> value, std::string_view path) {
+    if (!value) {
+        throw std::runtime_error("missing configuration resource " + std::string(path));
+    }
+    return std::make_shared<T>(std::move(*value));
+}
+
+}  // namespace
+
+void MetaSceneInstaller::InstallBindings(di::Container& container) {
+    container.Bind<MetaStatisticsState>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<MetaStatisticsSaveHandler>().AsSingle();
+    container.Bind<Statistics::IUserPropsSource>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<Statistics::IUserPropsSource> {
+            return std::make_shared<BalanceUserPropsSource>(c.Resolve<MetaIntegration::StarsBalance>(),
+                                                            c.Resolve<MetaStatisticsState>());
+        })
+        .AsSingle();
+
+    container.Bind<MetaGame::QuestsProgressInfo>().AsSingle();
+    container.Bind<MetaGame::IQuestsProgressInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
+    container.Bind<GameView::IMetaQuestsInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
+    container.Bind<MetaGame::QuestsAvailabilityInfo>().AsSingle();
+    container.Bind<MetaGame::QuestsOrderInfo>().AsSingle();
+
+    container.Bind<ICurrencyController>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<ICurrencyController> {
+            return std::make_shared<StatisticsCurrencyControllerDecorator>(
+                std::make_shared<CurrencyController>(c.Resolve<MetaIntegration::StarsBalance>(),
+                                                     c.TryResolve<ProjectUtils::UpdateDispatcher>()),
+                c.Resolve<MetaStatisticsState>());
+        })
+        .AsSingle();
+
+    container.Bind<QuestList>()
+        .FromMethod([](di::Container& c) {
+            return Required(MetaConfigLoader::LoadQuests(*c.Resolve<engine::Resources>()),
+                            MetaConfigLoader::QuestsPath);
+        })
+        .AsSingle();
+    container.Bind<GradesList>()
+        .FromMethod([](di::Container& c) {
+            return Required(MetaConfigLoader::LoadGrades(*c.Resolve<engine::Resources>()),
+                            MetaConfigLoader::GradesPath);
+        })
+        .AsSingle();
+
+    // The handlers are added once it exists, in binding order.
+    container.Bind<MetaQuestDispatcher>()
+        .FromMethod([](di::Container& c) {
+            auto dispatcher =
+                std::make_shared<MetaQuestDispatcher>(c.Resolve<MetaGame::QuestsProgressInfo>());
+            for (auto& handler : c.ResolveAll<IMetaQuestHandler>()) {
+                dispatcher->AddHandler(std::move(handler));
+            }
+            return dispatcher;
+        })
+        .AsSingle();
+    container.Bind<SaveSystem::IPostSaveHandler>().To<MetaQuestDispatcher>().FromResolve();
+    container.Bind<IMetaQuestHandler>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<IMetaQuestHandler> {
+            return std::make_shared<QuestsStatisticsReporter>(c.Resolve<MetaGame::QuestsOrderInfo>(),
+                                                              c.TryResolve<Statistics::IReporter>());
+        })
+        .AsSingle();
+    container.Bind<IMetaQuestHandler>().To<UpdatorMetaQuestHandler>().AsSingle();
+
+    // The countdowns read the server clock; the shared one serves every quest.
+    container.Bind<ServerCooldown::IServerTime>()
+        .FromMethod([](di::Container& c) -> std::shared_ptr<ServerCooldown::IServerTime> {
+            return std::make_shared<MetaGame::ServerCooldownTime>(c.Resolve<ProjectUtils::IServerTime>());
+        })
+        .AsSingle();
+    container.Bind<ServerCooldown::RealtimeCooldown>().AsSingle();
+    container.Bind<MetaSpeedUpInfo>().AsSingle();
+    container.Bind<Ads::ISpeedUpInfo>().To<MetaSpeedUpInfo>().FromResolve();
+    MetaGame::BindInstantSpeedUp<MetaSpeedUpInfo>(container);
+
+    // Until the rocket's own screens come, the meta scene is a plain one with its dialogs.
+    container.Bind<ProjectUtils::ISceneBuilder>().To<MetaGame::MetaSceneBuilder>().AsSingle();
+}
+
+}  // namespace MetaSceneIntegration

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace SpacePortDialog {
+
+class ISpacePortHandler {
+public:
+    virtual ~ISpacePortHandler() = default;
+    virtual void OnStartBuilding() = 0;
+    virtual void OnFinishBuilding() = 0;
+};
+
+}  // namespace SpacePortDialog
