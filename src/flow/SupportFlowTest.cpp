@@ -8,6 +8,9 @@
 
 #include "core/money/Balance.h"
 #include "engine/Log.h"
+#include "engine/widgets/Text.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueue.h"
 #include "frame/UpdateDispatcher.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
@@ -107,6 +110,16 @@ TEST_F(SupportFlowTest, AnInvitationReplyOpensTheInviteRewardAtTheNextReturnToTh
     StartGame();
     TickUntil([&] { return Project<InviteSystem::InvitesManager>()->HasReward(); });
     EXPECT_EQ(Project<InviteSystem::InvitesManager>()->InvitesCount(), 1u);
+    // Entering the main screen again reports it.
+    Project<GameTasks::TasksQueue>()->StartNextTask(std::string(GameTasks::TasksLocation::MainOnEnter));
+    Game->Tick(30);
+    engine::GameObject* dialog = Player->TopDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->Find("Collect"), nullptr) << dialog->GetName();
+    EXPECT_EQ(dialog->Find("Tickets")->GetComponent<engine::widgets::Text>()->GetText(), "5");
+    Player->Tap(*dialog->Find("Collect"));
+    Game->Tick(30);
+    EXPECT_FALSE(Project<InviteSystem::InvitesManager>()->HasReward());
 }
 
 }  // namespace
