@@ -37,15 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     using Payload = SupportSystem::ReplyParser::Payload;
-    const Payload payload = pick % 4 == 0 ? Payload::UserData : pick % 4 == 1 ? Payload::CheckMailData : Payload::NoData;
-    const SupportSystem::Response response = SupportSystem::ReplyParser::Parse({"u", std::nullopt}, text, payload);
+    const Payload payload = pick % 4 == 0   ? Payload::UserData
+                            : pick % 4 == 1 ? Payload::CheckMailData
+                                            : Payload::NoData;
+    const SupportSystem::Response response =
+        SupportSystem::ReplyParser::Parse({"u", std::nullopt}, text, payload);
     if (!response.Text || *response.Text != text) {
         __builtin_trap();
     }
     if (response.IsSuccess()) {
-        const bool carries = (payload == Payload::UserData && response.GetData<SupportSystem::ServerState>()) ||
-                             (payload == Payload::CheckMailData && response.GetData<SupportSystem::CheckMailData>()) ||
-                             (payload == Payload::NoData && response.GetData<ProjectUtils::NoData>());
+        const bool carries =
+            (payload == Payload::UserData && response.GetData<SupportSystem::ServerState>()) ||
+            (payload == Payload::CheckMailData && response.GetData<SupportSystem::CheckMailData>()) ||
+            (payload == Payload::NoData && response.GetData<ProjectUtils::NoData>());
         if (response.Status != 0 || !carries) {
             __builtin_trap();
         }

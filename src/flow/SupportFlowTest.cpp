@@ -9,17 +9,17 @@
 #include "core/money/Balance.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
-#include "shell/tasks/TasksLocation.h"
-#include "shell/tasks/TasksQueue.h"
-#include "frame/UpdateDispatcher.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
+#include "frame/UpdateDispatcher.h"
 #include "online/server/GameServerUrls.h"
 #include "online/server/PlayerInfo.h"
 #include "platform/Settings.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/invite/InvitesManager.h"
 #include "rewards/mail/RewardHolder.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueue.h"
 #include "standin-server/StandinGameServer.h"
 #include "standin-server/StandinServer.h"
 
@@ -47,9 +47,10 @@ protected:
 
     void StartGame() {
         Game = std::make_unique<HeadlessGame>(
-            Folder.Path(), std::initializer_list<std::pair<const std::string, std::string>>{
-                               {platform::Settings::EnvironmentVariableFor(SupportSystem::GameServerUrls::HostSetting),
-                                Server.Url("")}});
+            Folder.Path(),
+            std::initializer_list<std::pair<const std::string, std::string>>{
+                {platform::Settings::EnvironmentVariableFor(SupportSystem::GameServerUrls::HostSetting),
+                 Server.Url("")}});
         Player = std::make_unique<PlayerDriver>(*Game);
         Game->Game->Start();
         for (int i = 0; i < 600 && Game->SceneName() != "NewGameScene"; ++i) {
@@ -78,7 +79,8 @@ protected:
 };
 
 TEST_F(SupportFlowTest, ALetterOfCoinsAndStarsIsClaimedFromTheMainScreen) {
-    Server.GameServer().SetLetters("u-flow", nlohmann::json::parse(R"([{"m_id":"gift","m_Title":"Sorry","m_View":0,
+    Server.GameServer().SetLetters("u-flow",
+                                   nlohmann::json::parse(R"([{"m_id":"gift","m_Title":"Sorry","m_View":0,
         "m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["1000"]},{"m_key":"Stars","m_count":["2"]}]}}])"));
     StartGame();
     auto player = Project<SupportSystem::PlayerInfo>();
@@ -105,8 +107,9 @@ TEST_F(SupportFlowTest, ALetterOfCoinsAndStarsIsClaimedFromTheMainScreen) {
 }
 
 TEST_F(SupportFlowTest, AnInvitationReplyOpensTheInviteRewardAtTheNextReturnToTheMainScreen) {
-    Server.GameServer().SetLetters("u-flow", nlohmann::json::parse(
-                                                 R"([{"m_id":"r1","m_Title":"InvitationReply","m_Sender":"friend-1","m_View":0}])"));
+    Server.GameServer().SetLetters(
+        "u-flow", nlohmann::json::parse(
+                      R"([{"m_id":"r1","m_Title":"InvitationReply","m_Sender":"friend-1","m_View":0}])"));
     StartGame();
     TickUntil([&] { return Project<InviteSystem::InvitesManager>()->HasReward(); });
     EXPECT_EQ(Project<InviteSystem::InvitesManager>()->InvitesCount(), 1u);

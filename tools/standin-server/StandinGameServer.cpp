@@ -98,12 +98,9 @@ void StandinGameServer::Install(StandinServer& server) {
 nlohmann::json& StandinGameServer::RecordOf(const std::string& userId) {
     auto found = m_Players.find(userId);
     if (found == m_Players.end()) {
-        nlohmann::json record{{"user_id", userId},
-                              {"user_name", ""},
-                              {"data", ""},
-                              {"player_id", "player-" + std::to_string(m_NextPlayer++)},
-                              {"gmail", ""},
-                              {"fb_id", ""},
+        nlohmann::json record{{"user_id", userId}, {"user_name", ""},
+                              {"data", ""},        {"player_id", "player-" + std::to_string(m_NextPlayer++)},
+                              {"gmail", ""},       {"fb_id", ""},
                               {"apple_id", ""}};
         found = m_Players.emplace(userId, std::move(record)).first;
     }
@@ -218,7 +215,10 @@ Reply StandinGameServer::LogIn(const Request& request, bool logOut) {
     if (logOut) {
         service = service.substr(0, service.find('/'));
     }
-    const char* member = service == "google" ? "gmail" : service == "apple" ? "apple_id" : service == "fb" ? "fb_id" : nullptr;
+    const char* member = service == "google"  ? "gmail"
+                         : service == "apple" ? "apple_id"
+                         : service == "fb"    ? "fb_id"
+                                              : nullptr;
     if (member == nullptr) {
         return BadRequest("unknown service");
     }

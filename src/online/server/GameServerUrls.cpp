@@ -9,8 +9,9 @@ GameServerUrls GameServerUrls::ForHost(std::string_view host) {
     if (base.empty()) {
         return {};
     }
-    return {base + "/api/data/get", base + "/api/data/set", base + "/api/mail",        base + "/api/mail/seen",
-            base + "/api/referral", base + "/api/auth/{0}", base + "/api/auth/{0}/logout"};
+    return {base + "/api/data/get",       base + "/api/data/set", base + "/api/mail",
+            base + "/api/mail/seen",      base + "/api/referral", base + "/api/auth/{0}",
+            base + "/api/auth/{0}/logout"};
 }
 
 }  // namespace SupportSystem

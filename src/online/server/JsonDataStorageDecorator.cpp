@@ -7,7 +7,9 @@ namespace SupportSystem {
 JsonDataStorageDecorator::JsonDataStorageDecorator(std::shared_ptr<SaveSystem::IJsonDataStorage> storage,
                                                    std::shared_ptr<SavedStateInfo> savedStateInfo,
                                                    std::shared_ptr<SaveUploader> uploader)
-    : m_Storage(std::move(storage)), m_SavedStateInfo(std::move(savedStateInfo)), m_Uploader(std::move(uploader)) {
+    : m_Storage(std::move(storage)),
+      m_SavedStateInfo(std::move(savedStateInfo)),
+      m_Uploader(std::move(uploader)) {
     DebugUtils::Assert::IsNotNull(m_Storage);
     DebugUtils::Assert::IsNotNull(m_SavedStateInfo);
     DebugUtils::Assert::IsNotNull(m_Uploader);

@@ -18,7 +18,8 @@ public:
     using Inject = di::Deps<SaveSystem::IJsonDataStorage, SavedStateInfo, SaveUploader>;
 
     JsonDataStorageDecorator(std::shared_ptr<SaveSystem::IJsonDataStorage> storage,
-                             std::shared_ptr<SavedStateInfo> savedStateInfo, std::shared_ptr<SaveUploader> uploader);
+                             std::shared_ptr<SavedStateInfo> savedStateInfo,
+                             std::shared_ptr<SaveUploader> uploader);
 
     platform::ExistingFiles GetSaveFilesPaths() const override { return m_Storage->GetSaveFilesPaths(); }
     SaveSystem::Json Load() override;

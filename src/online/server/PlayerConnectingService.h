@@ -17,7 +17,8 @@ public:
     static constexpr float DefaultCooldown = 15.0f;
     static constexpr const char* RetryTaskName = "PlayerConnectingRetry";
 
-    PlayerConnectingService(std::unique_ptr<RequestSender> requestSender, std::shared_ptr<PlayerInfo> playerInfo,
+    PlayerConnectingService(std::unique_ptr<RequestSender> requestSender,
+                            std::shared_ptr<PlayerInfo> playerInfo,
                             std::shared_ptr<ProjectUtils::Worker> worker, float cooldown = DefaultCooldown);
     ~PlayerConnectingService() override;
     PlayerConnectingService(const PlayerConnectingService&) = delete;

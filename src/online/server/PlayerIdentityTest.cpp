@@ -88,15 +88,15 @@ protected:
     PlayerConnectingServiceTest() {
         m_Engine->GetScenes().Register("A", [](engine::Scene&) {});
         m_Engine->GetScenes().Load("A");
-        m_Worker = ProjectUtils::Worker::Create(*m_Engine);
-        m_Player->Reset(PlayerState{"u-1", "", "", "None"});
+        Worker = ProjectUtils::Worker::Create(*m_Engine);
+        Player->Reset(PlayerState{"u-1", "", "", "None"});
     }
 
     std::unique_ptr<PlayerConnectingService> Make(std::shared_ptr<platform::IWebTransport> transport,
                                                   const std::string& host) {
         return std::make_unique<PlayerConnectingService>(
-            std::make_unique<RequestSender>(std::move(transport), GameServerUrls::ForHost(host)), m_Player,
-            m_Worker);
+            std::make_unique<RequestSender>(std::move(transport), GameServerUrls::ForHost(host)), Player,
+            Worker);
     }
 
     void Seconds(float seconds) {
@@ -106,8 +106,8 @@ protected:
     }
 
     std::shared_ptr<engine::Engine> m_Engine = std::make_shared<engine::Engine>();
-    std::shared_ptr<ProjectUtils::Worker> m_Worker;
-    std::shared_ptr<PlayerInfo> m_Player = std::make_shared<PlayerInfo>();
+    std::shared_ptr<ProjectUtils::Worker> Worker;
+    std::shared_ptr<PlayerInfo> Player = std::make_shared<PlayerInfo>();
 };
 
 TEST_F(PlayerConnectingServiceTest, AFailureIsRetriedEveryFifteenSecondsUntilOneSucceeds) {
@@ -119,7 +119,7 @@ TEST_F(PlayerConnectingServiceTest, AFailureIsRetriedEveryFifteenSecondsUntilOne
     EXPECT_EQ(transport->Sent[0].Url, "https://game.example.com/api/data/get?user_id=u-1");
     transport->TimeOut();
     EXPECT_EQ(completions, 1) << "the start-up goes on after the first attempt";
-    EXPECT_FALSE(m_Player->IsConnected);
+    EXPECT_FALSE(Player->IsConnected);
 
     Seconds(14.0f);
     EXPECT_EQ(transport->Sent.size(), 1u);
@@ -129,8 +129,8 @@ TEST_F(PlayerConnectingServiceTest, AFailureIsRetriedEveryFifteenSecondsUntilOne
     Seconds(15.5f);
     ASSERT_EQ(transport->Sent.size(), 3u);
     transport->Reply(200, R"({"status":0,"data":{"user_id":"u-1","player_id":"p-5"}})");
-    EXPECT_TRUE(m_Player->IsConnected);
-    EXPECT_EQ(m_Player->PlayerID, "p-5");
+    EXPECT_TRUE(Player->IsConnected);
+    EXPECT_EQ(Player->PlayerID, "p-5");
     EXPECT_EQ(completions, 1);
     Seconds(60.0f);
     EXPECT_EQ(transport->Sent.size(), 3u) << "nothing more after a success";
@@ -144,7 +144,7 @@ TEST_F(PlayerConnectingServiceTest, WithoutAServerAddressTheStartUpGoesOnAtOnceA
     EXPECT_EQ(completions, 1);
     Seconds(60.0f);
     EXPECT_TRUE(transport->Sent.empty());
-    EXPECT_FALSE(m_Player->IsConnected);
+    EXPECT_FALSE(Player->IsConnected);
 }
 
 TEST_F(PlayerConnectingServiceTest, AServerThatDoesNotAnswerHoldsTheStartUpOnlyForTheTimeOut) {
@@ -154,13 +154,14 @@ TEST_F(PlayerConnectingServiceTest, AServerThatDoesNotAnswerHoldsTheStartUpOnlyF
     auto service = Make(std::make_shared<platform::CurlWebTransport>(m_Engine), server.Url(""));
     bool started = false;
     service->Init([&](ProjectUtils::IService&) { started = true; });
-    EXPECT_TRUE(platform::testing::TickUntil(*m_Engine, [&] { return started; }, std::chrono::seconds(5)));
-    EXPECT_FALSE(m_Player->IsConnected);
+    EXPECT_TRUE(platform::testing::TickUntil(
+        *m_Engine, [&] { return started; }, std::chrono::seconds(5)));
+    EXPECT_FALSE(Player->IsConnected);
     server.SetFault("/api/data/get", {});
     // The retry comes on real time; the frames here are short, so let it come sooner.
     Seconds(15.5f);
-    EXPECT_TRUE(platform::testing::TickUntil(*m_Engine, [&] { return m_Player->IsConnected; }));
-    EXPECT_EQ(m_Player->UserID, "u-1");
+    EXPECT_TRUE(platform::testing::TickUntil(*m_Engine, [&] { return Player->IsConnected; }));
+    EXPECT_EQ(Player->UserID, "u-1");
     EXPECT_EQ(server.RequestCount("/api/data/get"), 2);
 }
 

@@ -106,7 +106,8 @@ void RequestSender::LogIn(const std::string& userID, const std::string& service,
     Body body = Body::object();
     body["user_id"] = userID;
     body["token"] = token;
-    Send(WithService(m_Urls.LogIn, service), Compact(body), ReplyParser::Payload::UserData, std::move(handler));
+    Send(WithService(m_Urls.LogIn, service), Compact(body), ReplyParser::Payload::UserData,
+         std::move(handler));
 }
 
 void RequestSender::LogOut(const std::string& userID, const std::string& service,
@@ -116,7 +117,8 @@ void RequestSender::LogOut(const std::string& userID, const std::string& service
     Body body = Body::object();
     body["user_id"] = userID;
     body["token"] = TextOrNull(token);
-    Send(WithService(m_Urls.LogOut, service), Compact(body), ReplyParser::Payload::NoData, std::move(handler));
+    Send(WithService(m_Urls.LogOut, service), Compact(body), ReplyParser::Payload::NoData,
+         std::move(handler));
 }
 
 void RequestSender::Send(std::string url, std::optional<std::string> body, ReplyParser::Payload payload,

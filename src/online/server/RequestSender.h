@@ -43,14 +43,15 @@ public:
     void NotifyReferrer(const std::string& referralID, const std::string& referrerID, Handler handler);
     void LogIn(const std::string& userID, const std::string& service, const std::string& token,
                Handler handler);
-    void LogOut(const std::string& userID, const std::string& service, const std::optional<std::string>& token,
-                Handler handler);
+    void LogOut(const std::string& userID, const std::string& service,
+                const std::optional<std::string>& token, Handler handler);
 
     // Percent-encodes all but the unreserved characters.
     static std::string EscapeForUrl(const std::string& text);
 
 private:
-    void Send(std::string url, std::optional<std::string> body, ReplyParser::Payload payload, Handler handler);
+    void Send(std::string url, std::optional<std::string> body, ReplyParser::Payload payload,
+              Handler handler);
     void Finish(const ProjectUtils::WebResponse& reply, ReplyParser::Payload payload);
 
     GameServerUrls m_Urls;

@@ -61,8 +61,12 @@ TEST_F(RequestSenderServerTest, FaultsAndSuccessesOfEveryOperationReachTheCaller
     const Operation save = [](RequestSender& s, RequestSender::Handler h) {
         s.Save("u-1", Json{{"A", 1}}, std::move(h));
     };
-    const Operation mail = [](RequestSender& s, RequestSender::Handler h) { s.CheckMail("u-1", std::move(h)); };
-    const Operation seen = [](RequestSender& s, RequestSender::Handler h) { s.MarkAsRead({"l1"}, std::move(h)); };
+    const Operation mail = [](RequestSender& s, RequestSender::Handler h) {
+        s.CheckMail("u-1", std::move(h));
+    };
+    const Operation seen = [](RequestSender& s, RequestSender::Handler h) {
+        s.MarkAsRead({"l1"}, std::move(h));
+    };
     const Operation referral = [](RequestSender& s, RequestSender::Handler h) {
         s.NotifyReferrer("device-2", "u-1", std::move(h));
     };
@@ -85,33 +89,104 @@ TEST_F(RequestSenderServerTest, FaultsAndSuccessesOfEveryOperationReachTheCaller
     };
     const std::vector<Case> cases = {
         {"load", "/api/data/get", load, {}, 0, std::nullopt, Payload::State, true},
-        {"load, status 200", "/api/data/get", load, {{"mode", "ok200"}}, 0, std::nullopt, Payload::State, true},
-        {"load, HTTP 500 envelope", "/api/data/get", load, {{"mode", "error"}, {"text", "Down"}}, 500, "Down",
-         Payload::None, true},
-        {"load, HTML", "/api/data/get", load, {{"mode", "html"}}, -1003, std::nullopt, Payload::None, true},
-        {"load, empty body", "/api/data/get", load, {{"mode", "empty"}}, -1001, "No bytes downloaded",
-         Payload::None, false},
-        {"load, {}", "/api/data/get", load, {{"mode", "object"}}, -1004, "No data in response", Payload::None,
+        {"load, status 200",
+         "/api/data/get",
+         load,
+         {{"mode", "ok200"}},
+         0,
+         std::nullopt,
+         Payload::State,
          true},
-        {"load, after 3 s", "/api/data/get", load, {{"mode", "slow"}, {"delay", "3000"}}, -1002, std::nullopt,
-         Payload::None, false},
+        {"load, HTTP 500 envelope",
+         "/api/data/get",
+         load,
+         {{"mode", "error"}, {"text", "Down"}},
+         500,
+         "Down",
+         Payload::None,
+         true},
+        {"load, HTML", "/api/data/get", load, {{"mode", "html"}}, -1003, std::nullopt, Payload::None, true},
+        {"load, empty body",
+         "/api/data/get",
+         load,
+         {{"mode", "empty"}},
+         -1001,
+         "No bytes downloaded",
+         Payload::None,
+         false},
+        {"load, {}",
+         "/api/data/get",
+         load,
+         {{"mode", "object"}},
+         -1004,
+         "No data in response",
+         Payload::None,
+         true},
+        {"load, after 3 s",
+         "/api/data/get",
+         load,
+         {{"mode", "slow"}, {"delay", "3000"}},
+         -1002,
+         std::nullopt,
+         Payload::None,
+         false},
         {"save", "/api/data/set", save, {}, 0, std::nullopt, Payload::State, true},
         {"save, HTML", "/api/data/set", save, {{"mode", "html"}}, -1003, std::nullopt, Payload::None, true},
         {"mail", "/api/mail", mail, {}, 0, std::nullopt, Payload::Mail, true},
-        {"mail, {}", "/api/mail", mail, {{"mode", "object"}}, -1004, "No data in response", Payload::None, true},
+        {"mail, {}",
+         "/api/mail",
+         mail,
+         {{"mode", "object"}},
+         -1004,
+         "No data in response",
+         Payload::None,
+         true},
         {"mail, status 200", "/api/mail", mail, {{"mode", "ok200"}}, 0, std::nullopt, Payload::Mail, true},
         {"seen", "/api/mail/seen", seen, {}, 0, std::nullopt, Payload::NoData, true},
         {"seen, {}", "/api/mail/seen", seen, {{"mode", "object"}}, 0, std::nullopt, Payload::NoData, true},
-        {"seen, empty", "/api/mail/seen", seen, {{"mode", "empty"}}, -1001, std::nullopt, Payload::None, false},
+        {"seen, empty",
+         "/api/mail/seen",
+         seen,
+         {{"mode", "empty"}},
+         -1001,
+         std::nullopt,
+         Payload::None,
+         false},
         {"referral", "/api/referral", referral, {}, 0, std::nullopt, Payload::NoData, true},
-        {"referral, {}", "/api/referral", referral, {{"mode", "object"}}, 0, std::nullopt, Payload::NoData, true},
-        {"referral, 500", "/api/referral", referral, {{"mode", "error"}, {"code", "7"}}, 7, std::nullopt,
-         Payload::None, true},
+        {"referral, {}",
+         "/api/referral",
+         referral,
+         {{"mode", "object"}},
+         0,
+         std::nullopt,
+         Payload::NoData,
+         true},
+        {"referral, 500",
+         "/api/referral",
+         referral,
+         {{"mode", "error"}, {"code", "7"}},
+         7,
+         std::nullopt,
+         Payload::None,
+         true},
         {"log-in", "/api/auth/google", logIn, {}, 0, std::nullopt, Payload::State, true},
-        {"log-in, HTML", "/api/auth/google", logIn, {{"mode", "html"}}, -1003, std::nullopt, Payload::None, true},
+        {"log-in, HTML",
+         "/api/auth/google",
+         logIn,
+         {{"mode", "html"}},
+         -1003,
+         std::nullopt,
+         Payload::None,
+         true},
         {"log-out", "/api/auth/google/logout", logOut, {}, 0, std::nullopt, Payload::NoData, true},
-        {"log-out, 500", "/api/auth/google/logout", logOut, {{"mode", "error"}}, 500, std::nullopt,
-         Payload::None, true},
+        {"log-out, 500",
+         "/api/auth/google/logout",
+         logOut,
+         {{"mode", "error"}},
+         500,
+         std::nullopt,
+         Payload::None,
+         true},
     };
     for (const Case& c : cases) {
         Fault(c.Path, c.Fault);
@@ -217,14 +292,20 @@ TEST_F(RequestSenderBodyTest, AddressesAndBodiesAreExactlyTheServersRecords) {
     const std::vector<Case> cases = {
         {"load", [](RequestSender& s) { s.Load("a b&c=d/é", nullptr); },
          base + "/api/data/get?user_id=a%20b%26c%3Dd%2F%C3%A9", std::nullopt},
-        {"save", [](RequestSender& s) { s.Save("u", Json{{"B", 1}, {"A", "x"}}, nullptr); },
+        {"save",
+         [](RequestSender& s) {
+             s.Save("u", Json{{"B", 1}, {"A", "x"}}, nullptr);
+         },
          base + "/api/data/set",
          R"({"user_id":"u","user_name":"","data":")" + DataEncoder::ToBase64(R"({"B":1,"A":"x"})") +
              R"(","data_compressed":0})"},
         {"mail", [](RequestSender& s) { s.CheckMail("p?1", nullptr); }, base + "/api/mail?player_id=p%3F1",
          std::nullopt},
-        {"seen", [](RequestSender& s) { s.MarkAsRead({"b", "a"}, nullptr); }, base + "/api/mail/seen",
-         R"({"m_ids":["b","a"]})"},
+        {"seen",
+         [](RequestSender& s) {
+             s.MarkAsRead({"b", "a"}, nullptr);
+         },
+         base + "/api/mail/seen", R"({"m_ids":["b","a"]})"},
         {"referral", [](RequestSender& s) { s.NotifyReferrer("referral", "referrer", nullptr); },
          base + "/api/referral", R"({"player_id":"referrer","referral_id":"referral"})"},
         {"log-in", [](RequestSender& s) { s.LogIn("u", "fb", "t", nullptr); }, base + "/api/auth/fb",
@@ -254,7 +335,8 @@ TEST_F(RequestSenderBodyTest, TwoSendersAreIndependent) {
 }
 
 TEST(GameServerUrlsTest, TheHostFollowsTheServerHostRule) {
-    EXPECT_EQ(GameServerUrls::ForHost("game.example.com").LogOut, "https://game.example.com/api/auth/{0}/logout");
+    EXPECT_EQ(GameServerUrls::ForHost("game.example.com").LogOut,
+              "https://game.example.com/api/auth/{0}/logout");
     EXPECT_EQ(GameServerUrls::ForHost("http://127.0.0.1:8080").Load, "http://127.0.0.1:8080/api/data/get");
     EXPECT_TRUE(GameServerUrls::ForHost("http://game.example.com").IsEmpty());
     EXPECT_TRUE(GameServerUrls::ForHost("").IsEmpty());

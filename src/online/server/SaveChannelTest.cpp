@@ -35,17 +35,17 @@ public:
 class SaveChannelTest : public ::testing::Test {
 protected:
     SaveChannelTest() {
-        m_Time->SetUnixSeconds(1'800'000'000);
-        m_Time->SetAvailable(true);
-        m_Player->Reset(PlayerState{"u-1", "", "", "None"});
+        Time->SetUnixSeconds(1'800'000'000);
+        Time->SetAvailable(true);
+        Player->Reset(PlayerState{"u-1", "", "", "None"});
         m_Info->SendToServer = false;  // as installed
     }
 
     // A save as the processor makes it: the handlers on the main thread, the write on another.
     void SaveOnce(Json state = Json{{"A", 1}, {"Version", "1.9.3"}}) {
         SaveSystem::DictionaryWriteValueContainer unused;
-        m_Uploader->Save(unused);
-        std::thread writer([&] { m_Decorator.Save(std::move(state)); });
+        Uploader->Save(unused);
+        std::thread writer([&] { Decorator.Save(std::move(state)); });
         writer.join();
         m_Engine->Tick(1.0f / 60);
     }
@@ -56,40 +56,40 @@ protected:
     }
 
     std::shared_ptr<engine::Engine> m_Engine = std::make_shared<engine::Engine>();
-    std::shared_ptr<ProjectUtils::testing::FakeServerTime> m_Time =
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Time =
         std::make_shared<ProjectUtils::testing::FakeServerTime>();
     std::shared_ptr<ProjectUtils::testing::FakeWebTransport> m_Transport =
         std::make_shared<ProjectUtils::testing::FakeWebTransport>();
-    std::shared_ptr<PlayerInfo> m_Player = std::make_shared<PlayerInfo>();
-    std::shared_ptr<SavedStateInfo> m_Info = std::make_shared<SavedStateInfo>(m_Time);
-    std::shared_ptr<SaveUploader> m_Uploader = std::make_shared<SaveUploader>(
+    std::shared_ptr<PlayerInfo> Player = std::make_shared<PlayerInfo>();
+    std::shared_ptr<SavedStateInfo> m_Info = std::make_shared<SavedStateInfo>(Time);
+    std::shared_ptr<SaveUploader> Uploader = std::make_shared<SaveUploader>(
         m_Engine, std::make_unique<RequestSender>(m_Transport, GameServerUrls::ForHost("game.example.com")),
-        m_Player, m_Info);
-    std::shared_ptr<MemoryStorage> m_Storage = std::make_shared<MemoryStorage>();
-    JsonDataStorageDecorator m_Decorator{m_Storage, m_Info, m_Uploader};
+        Player, m_Info);
+    std::shared_ptr<MemoryStorage> Storage = std::make_shared<MemoryStorage>();
+    JsonDataStorageDecorator Decorator{Storage, m_Info, Uploader};
 };
 
 TEST_F(SaveChannelTest, AsInstalledEverySaveIsStampedAndNothingIsSent) {
-    m_Player->Connect(PlayerState{"u-1", "p", "", "Unknown"});
+    Player->Connect(PlayerState{"u-1", "p", "", "Unknown"});
     SaveOnce();
-    ASSERT_EQ(m_Storage->Writes.size(), 1u);
-    const Json& written = m_Storage->Writes[0];
+    ASSERT_EQ(Storage->Writes.size(), 1u);
+    const Json& written = Storage->Writes[0];
     EXPECT_EQ(written.dump(), R"({"A":1,"Version":"1.9.3","SaveTimeStamp":1800000000,"Revision":1})");
     EXPECT_EQ(m_Info->GetLocalSaveTimeStamp(), 1'800'000'000);
     EXPECT_TRUE(m_Transport->Sent.empty());
 
-    m_Time->SetAvailable(false);
+    Time->SetAvailable(false);
     SaveOnce(Json{{"A", 1}, {"SaveTimeStamp", 5}, {"Version", "1.9.3"}});
-    EXPECT_EQ(m_Storage->Writes[1]["SaveTimeStamp"], 0);
-    EXPECT_EQ(m_Storage->Writes[1].begin().key(), "A");
-    EXPECT_EQ(std::next(m_Storage->Writes[1].begin()).key(), "SaveTimeStamp") << "replaced in its place";
+    EXPECT_EQ(Storage->Writes[1]["SaveTimeStamp"], 0);
+    EXPECT_EQ(Storage->Writes[1].begin().key(), "A");
+    EXPECT_EQ(std::next(Storage->Writes[1].begin()).key(), "SaveTimeStamp") << "replaced in its place";
 }
 
 TEST_F(SaveChannelTest, BothSwitchesUploadOncePerSaveWhileTheLastHasFinished) {
     SetMode(3);
     SaveOnce();
     EXPECT_TRUE(m_Transport->Sent.empty()) << "not connected";
-    m_Player->Connect(PlayerState{"u-1", "p", "", "Unknown"});
+    Player->Connect(PlayerState{"u-1", "p", "", "Unknown"});
     SaveOnce();
     ASSERT_EQ(m_Transport->Sent.size(), 1u);
     const Json body = Json::parse(*m_Transport->Sent[0].Body);
@@ -100,10 +100,10 @@ TEST_F(SaveChannelTest, BothSwitchesUploadOncePerSaveWhileTheLastHasFinished) {
         << "encoded before the storage's revision";
     SaveOnce();
     EXPECT_EQ(m_Transport->Sent.size(), 1u) << "the previous upload is still in flight";
-    EXPECT_EQ(m_Storage->Writes.size(), 3u) << "the local copy is written all the same";
+    EXPECT_EQ(Storage->Writes.size(), 3u) << "the local copy is written all the same";
 
-    m_Transport->Reply(200, R"({"status":0,"data":{"user_id":"u-1","data":")" + body["data"].get<std::string>() +
-                                R"("}})");
+    m_Transport->Reply(
+        200, R"({"status":0,"data":{"user_id":"u-1","data":")" + body["data"].get<std::string>() + R"("}})");
     EXPECT_EQ(m_Info->GetServerSaveTimeStamp(), 1'800'000'000);
     SaveOnce();
     EXPECT_EQ(m_Transport->Sent.size(), 2u);
@@ -111,21 +111,21 @@ TEST_F(SaveChannelTest, BothSwitchesUploadOncePerSaveWhileTheLastHasFinished) {
 
 TEST_F(SaveChannelTest, UploadOnlyWritesNothingToTheDevice) {
     SetMode(2);
-    m_Player->Connect(PlayerState{"u-1", "p", "", "Unknown"});
+    Player->Connect(PlayerState{"u-1", "p", "", "Unknown"});
     SaveOnce();
     EXPECT_EQ(m_Transport->Sent.size(), 1u);
-    EXPECT_TRUE(m_Storage->Writes.empty());
+    EXPECT_TRUE(Storage->Writes.empty());
     EXPECT_EQ(m_Info->GetLocalSaveTimeStamp(), 0);
     m_Transport->TimeOut();
     EXPECT_EQ(m_Info->GetServerSaveTimeStamp(), 0) << "a failure changes nothing";
 }
 
 TEST_F(SaveChannelTest, TheLoadedStampIsKeptAndAMissingOneIsZero) {
-    m_Storage->Stored = Json{{"SaveTimeStamp", 1234}};
-    m_Decorator.Load();
+    Storage->Stored = Json{{"SaveTimeStamp", 1234}};
+    Decorator.Load();
     EXPECT_EQ(m_Info->GetLocalSaveTimeStamp(), 1234);
-    m_Storage->Stored = Json::object();
-    m_Decorator.Load();
+    Storage->Stored = Json::object();
+    Decorator.Load();
     EXPECT_EQ(m_Info->GetLocalSaveTimeStamp(), 0);
     EXPECT_EQ(SavedStateInfo::GetTimeStamp(nullptr), 0);
     const Json text{{"SaveTimeStamp", "1234"}};

@@ -5,8 +5,10 @@
 
 namespace SupportSystem {
 
-SaveUploader::SaveUploader(std::shared_ptr<engine::Engine> engine, std::unique_ptr<RequestSender> requestSender,
-                           std::shared_ptr<PlayerInfo> playerInfo, std::shared_ptr<SavedStateInfo> savedStateInfo)
+SaveUploader::SaveUploader(std::shared_ptr<engine::Engine> engine,
+                           std::unique_ptr<RequestSender> requestSender,
+                           std::shared_ptr<PlayerInfo> playerInfo,
+                           std::shared_ptr<SavedStateInfo> savedStateInfo)
     : m_Engine(std::move(engine)),
       m_RequestSender(std::move(requestSender)),
       m_PlayerInfo(std::move(playerInfo)),
@@ -37,11 +39,12 @@ SaveUploader::Note SaveUploader::TakeNote() {
 
 void SaveUploader::Upload(std::string userID, std::string encodedSave) {
     std::weak_ptr<SaveUploader> self = weak_from_this();
-    m_Engine->PostToMainThread([self, userID = std::move(userID), encodedSave = std::move(encodedSave)]() mutable {
-        if (auto uploader = self.lock()) {
-            uploader->Send(userID, std::move(encodedSave));
-        }
-    });
+    m_Engine->PostToMainThread(
+        [self, userID = std::move(userID), encodedSave = std::move(encodedSave)]() mutable {
+            if (auto uploader = self.lock()) {
+                uploader->Send(userID, std::move(encodedSave));
+            }
+        });
 }
 
 void SaveUploader::Send(const std::string& userID, std::string encodedSave) {

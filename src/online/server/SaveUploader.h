@@ -17,7 +17,8 @@ namespace SupportSystem {
 // stamp and whether this save is to be uploaded; the save thread takes that note and hands the
 // encoded upload back here, since the clock, the player and the sender belong to the main thread.
 // It stores nothing in the save.
-class SaveUploader final : public SaveSystem::ISaveHandler, public std::enable_shared_from_this<SaveUploader> {
+class SaveUploader final : public SaveSystem::ISaveHandler,
+                           public std::enable_shared_from_this<SaveUploader> {
 public:
     struct Note {
         std::int64_t TimeStamp = 0;

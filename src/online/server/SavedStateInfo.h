@@ -34,8 +34,12 @@ public:
     // The object's stamp; 0 without an object, a member or a readable one.
     static std::int64_t GetTimeStamp(const SaveSystem::Json* saveObject);
 
-    void OnLocalStateLoaded(const SaveSystem::Json* saveObject) { m_LocalSaveTimeStamp = GetTimeStamp(saveObject); }
-    void OnLocalStateSaved(const SaveSystem::Json* saveObject) { m_LocalSaveTimeStamp = GetTimeStamp(saveObject); }
+    void OnLocalStateLoaded(const SaveSystem::Json* saveObject) {
+        m_LocalSaveTimeStamp = GetTimeStamp(saveObject);
+    }
+    void OnLocalStateSaved(const SaveSystem::Json* saveObject) {
+        m_LocalSaveTimeStamp = GetTimeStamp(saveObject);
+    }
     void OnServerStateSaved(const SaveSystem::Json* saveObject) {
         m_ServerSaveTimeStamp = GetTimeStamp(saveObject);
     }

@@ -57,7 +57,8 @@ std::int64_t Integer(const nlohmann::json& record, const char* name, std::int64_
     Wrong(name, "an integer in range");
 }
 
-std::optional<std::vector<std::optional<std::string>>> Strings(const nlohmann::json& record, const char* name) {
+std::optional<std::vector<std::optional<std::string>>> Strings(const nlohmann::json& record,
+                                                               const char* name) {
     const nlohmann::json* value = Array(record, name);
     if (value == nullptr) {
         return std::nullopt;

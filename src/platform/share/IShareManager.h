@@ -14,7 +14,9 @@ public:
     virtual ~IShareManager() = default;
     virtual void ShareText(const std::string& text, Completion completion) = 0;
     // A link goes as plain text.
-    virtual void ShareURL(const std::string& url, Completion completion) { ShareText(url, std::move(completion)); }
+    virtual void ShareURL(const std::string& url, Completion completion) {
+        ShareText(url, std::move(completion));
+    }
 };
 
 }  // namespace platform

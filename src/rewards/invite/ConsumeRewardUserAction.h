@@ -12,7 +12,8 @@ namespace InviteSystem {
 // Grants the rewards of every friend not yet rewarded, together.
 class ConsumeRewardUserAction {
 public:
-    ConsumeRewardUserAction(std::shared_ptr<InvitesManager> invites, std::shared_ptr<const RewardInfo> rewardInfo,
+    ConsumeRewardUserAction(std::shared_ptr<InvitesManager> invites,
+                            std::shared_ptr<const RewardInfo> rewardInfo,
                             std::shared_ptr<RewardSystem::RewardConsumer> consumer,
                             std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher);
 

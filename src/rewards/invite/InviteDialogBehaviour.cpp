@@ -12,27 +12,28 @@ std::string InviteRewardInfoBehaviour::RangeText(std::uint32_t min, std::uint32_
 }
 
 void InviteRewardInfoBehaviour::SetReward(const RewardSystem::RewardPtr& reward) {
-    if (auto tickets = RewardSystem::RewardAs<RewardSystem::TicketsReward>(reward); tickets && m_RewardLabel) {
-        m_RewardLabel->SetText(std::to_string(tickets->Count()));
+    if (auto tickets = RewardSystem::RewardAs<RewardSystem::TicketsReward>(reward); tickets && RewardLabel) {
+        RewardLabel->SetText(std::to_string(tickets->Count()));
     }
 }
 
 void InviteRewardInfoBehaviour::SetInvitesCountRange(std::uint32_t min, std::uint32_t max, bool open) {
-    if (m_CountLabel != nullptr) {
-        m_CountLabel->SetText(RangeText(min, max, open));
+    if (CountLabel != nullptr) {
+        CountLabel->SetText(RangeText(min, max, open));
     }
 }
 
 void InviteRewardInfoBehaviour::SetCompleted(bool completed) {
-    if (m_RewardLabel != nullptr) {
-        m_RewardLabel->GetGameObject().SetActive(!completed);
+    if (RewardLabel != nullptr) {
+        RewardLabel->GetGameObject().SetActive(!completed);
     }
-    if (m_CheckIcon != nullptr) {
-        m_CheckIcon->SetActive(completed);
+    if (CheckIcon != nullptr) {
+        CheckIcon->SetActive(completed);
     }
 }
 
-void InviteDialogBehaviour::Init(std::shared_ptr<InvitesManager> invites, std::shared_ptr<RewardInfo> rewardInfo,
+void InviteDialogBehaviour::Init(std::shared_ptr<InvitesManager> invites,
+                                 std::shared_ptr<RewardInfo> rewardInfo,
                                  std::shared_ptr<InviteUserAction> action) {
     m_InvitesManager = std::move(invites);
     m_RewardInfo = std::move(rewardInfo);
@@ -44,10 +45,10 @@ void InviteDialogBehaviour::Start() {
         return;
     }
     const std::uint32_t count = m_InvitesManager->InvitesCount();
-    if (m_CountLabel != nullptr) {
-        m_CountLabel->SetText(std::to_string(count));
+    if (CountLabel != nullptr) {
+        CountLabel->SetText(std::to_string(count));
     }
-    engine::GameObject& panel = m_ItemsPanel != nullptr ? *m_ItemsPanel : GetGameObject();
+    engine::GameObject& panel = ItemsPanel != nullptr ? *ItemsPanel : GetGameObject();
     const auto rows = panel.GetComponentsInChildren<InviteRewardInfoBehaviour>(true);
     const int milestones = m_RewardInfo->MilestonesCount();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -70,8 +71,8 @@ void InviteDialogBehaviour::Invite() {
         return;
     }
     m_UserAction->Invite([this](bool invited) {
-        if (invited && m_DialogPresenter != nullptr) {
-            m_DialogPresenter->Close();
+        if (invited && DialogPresenter != nullptr) {
+            DialogPresenter->Close();
         }
     });
 }

@@ -23,9 +23,9 @@ namespace InviteSystem {
 // check once the range is done.
 class InviteRewardInfoBehaviour final : public engine::Behaviour {
 public:
-    engine::widgets::Text* m_CountLabel = nullptr;
-    engine::widgets::Text* m_RewardLabel = nullptr;
-    engine::GameObject* m_CheckIcon = nullptr;
+    engine::widgets::Text* CountLabel = nullptr;
+    engine::widgets::Text* RewardLabel = nullptr;
+    engine::GameObject* CheckIcon = nullptr;
 
     // "5", "1-5" or "31-...".
     static std::string RangeText(std::uint32_t min, std::uint32_t max, bool open);
@@ -36,15 +36,16 @@ public:
 
 // The dialog "Invite": the friends counted so far and the milestones; its button shares an
 // invitation and closes on success. Nothing in the game opens it.
-class InviteDialogBehaviour final : public engine::Behaviour, public ProjectUtils::Injectable<InviteDialogBehaviour> {
+class InviteDialogBehaviour final : public engine::Behaviour,
+                                    public ProjectUtils::Injectable<InviteDialogBehaviour> {
 public:
     using Inject = di::Deps<InvitesManager, RewardInfo, InviteUserAction>;
     void Init(std::shared_ptr<InvitesManager> invites, std::shared_ptr<RewardInfo> rewardInfo,
               std::shared_ptr<InviteUserAction> action);
 
-    engine::GameObject* m_ItemsPanel = nullptr;
-    engine::widgets::Text* m_CountLabel = nullptr;
-    GameView::DialogPresenterBehaviour* m_DialogPresenter = nullptr;
+    engine::GameObject* ItemsPanel = nullptr;
+    engine::widgets::Text* CountLabel = nullptr;
+    GameView::DialogPresenterBehaviour* DialogPresenter = nullptr;
 
     void Start() override;
     void Invite();

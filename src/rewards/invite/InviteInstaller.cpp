@@ -39,7 +39,9 @@ std::string DeviceID(di::Container& context) {
 }  // namespace
 
 std::vector<RewardInfo::Milestone> InviteInstaller::Rewards() {
-    const auto tickets = [](std::uint32_t count) { return std::make_shared<RewardSystem::TicketsReward>(count); };
+    const auto tickets = [](std::uint32_t count) {
+        return std::make_shared<RewardSystem::TicketsReward>(count);
+    };
     return {{1, tickets(5)}, {6, tickets(10)}, {11, tickets(20)}, {21, tickets(30)}, {31, tickets(50)}};
 }
 
@@ -47,13 +49,18 @@ void InviteInstaller::InstallBindings(di::Container& container) {
     container.Bind<platform::IShareManager>()
         .FromMethod([] { return std::make_shared<platform::ClipboardShareManager>(); })
         .AsSingle();
-    container.Bind<IInviteGenerator>().FromMethod([] { return std::make_shared<InviteGeneratorStub>(); }).AsSingle();
+    container.Bind<IInviteGenerator>()
+        .FromMethod([] { return std::make_shared<InviteGeneratorStub>(); })
+        .AsSingle();
     container.Bind<InvitesManager>().FromMethod([] { return std::make_shared<InvitesManager>(); }).AsSingle();
     container.Bind<ReferrerInfo>().FromMethod([] { return std::make_shared<ReferrerInfo>(); }).AsSingle();
-    container.Bind<RewardInfo>().FromMethod([] { return std::make_shared<RewardInfo>(Rewards()); }).AsSingle();
+    container.Bind<RewardInfo>()
+        .FromMethod([] { return std::make_shared<RewardInfo>(Rewards()); })
+        .AsSingle();
     container.Bind<InviteDispatcher>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<InviteDispatcher>([&context] { return context.ResolveAll<IInviteHandler>(); });
+            return std::make_shared<InviteDispatcher>(
+                [&context] { return context.ResolveAll<IInviteHandler>(); });
         })
         .AsSingle();
     container.Bind<InviteUserAction>()
@@ -66,13 +73,14 @@ void InviteInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SupportSystem::ILettersHandler>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<SupportSystem::ILettersHandler> {
-            return std::make_shared<InviteLettersHandler>(context.Resolve<InvitesManager>(),
-                                                          context.Resolve<InviteDispatcher>(), DeviceID(context));
+            return std::make_shared<InviteLettersHandler>(
+                context.Resolve<InvitesManager>(), context.Resolve<InviteDispatcher>(), DeviceID(context));
         })
         .AsSingle();
     container.Bind<SaveSystem::ISaveHandler>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<SaveSystem::ISaveHandler> {
-            return std::make_shared<SaveHandler>(context.Resolve<InvitesManager>(), context.Resolve<ReferrerInfo>());
+            return std::make_shared<SaveHandler>(context.Resolve<InvitesManager>(),
+                                                 context.Resolve<ReferrerInfo>());
         })
         .AsSingle();
     container.Bind<GameTasks::ITask>()
@@ -85,15 +93,17 @@ void InviteInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) {
             return std::make_shared<ConsumeRewardUserAction>(
                 context.Resolve<InvitesManager>(), context.Resolve<RewardInfo>(),
-                context.Resolve<RewardSystem::RewardConsumer>(), context.TryResolve<ProjectUtils::UpdateDispatcher>());
+                context.Resolve<RewardSystem::RewardConsumer>(),
+                context.TryResolve<ProjectUtils::UpdateDispatcher>());
         })
         .AsSingle();
     // The same handler hears of invitations and runs as a session task.
     container.Bind<ReferrerHandler, IInviteHandler, ProjectUtils::ISessionTask>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<ReferrerHandler>(context.Resolve<SupportSystem::PlayerInfo>(), DeviceID(context),
-                                                     context.Resolve<ReferrerInfo>(),
-                                                     SupportSystem::SupportInstaller::CreateRequestSender(context));
+            return std::make_shared<ReferrerHandler>(
+                context.Resolve<SupportSystem::PlayerInfo>(), DeviceID(context),
+                context.Resolve<ReferrerInfo>(),
+                SupportSystem::SupportInstaller::CreateRequestSender(context));
         })
         .AsSingle();
     ProjectUtils::BindTemplates<InviteTemplates>(container);

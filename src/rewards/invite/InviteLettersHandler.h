@@ -16,8 +16,8 @@ class InviteLettersHandler final : public SupportSystem::ILettersHandler {
 public:
     static constexpr std::string_view LetterTitle = "InvitationReply";
 
-    InviteLettersHandler(std::shared_ptr<InvitesManager> invites, std::shared_ptr<InviteDispatcher> dispatcher,
-                         std::string deviceID);
+    InviteLettersHandler(std::shared_ptr<InvitesManager> invites,
+                         std::shared_ptr<InviteDispatcher> dispatcher, std::string deviceID);
 
     void OnLetter(const SupportSystem::Letter& letter) override;
 

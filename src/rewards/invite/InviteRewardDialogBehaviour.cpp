@@ -17,12 +17,12 @@ void InviteRewardDialogBehaviour::Start() {
     if (!m_InvitesManager || !m_UserAction) {
         return;
     }
-    if (m_MessageLabel != nullptr && m_Localization) {
-        m_MessageLabel->SetText(LocalizationUtils::LocalizedFormat(m_Localization, m_MessageFormat)
-                                    .ToString({TextUtils::PluralNoun(m_InvitesManager->InvitesCount())}));
+    if (MessageLabel != nullptr && m_Localization) {
+        MessageLabel->SetText(LocalizationUtils::LocalizedFormat(m_Localization, MessageFormat)
+                                  .ToString({TextUtils::PluralNoun(m_InvitesManager->InvitesCount())}));
     }
-    if (m_TicketsLabel != nullptr) {
-        m_TicketsLabel->SetText(std::to_string(m_UserAction->GetTotalTickets()));
+    if (TicketsLabel != nullptr) {
+        TicketsLabel->SetText(std::to_string(m_UserAction->GetTotalTickets()));
     }
 }
 
@@ -30,8 +30,8 @@ void InviteRewardDialogBehaviour::ConsumeReward() {
     if (m_UserAction && m_InvitesManager->HasReward()) {
         m_UserAction->Consume();
     }
-    if (m_DialogPresenter != nullptr) {
-        m_DialogPresenter->Close();
+    if (DialogPresenter != nullptr) {
+        DialogPresenter->Close();
     }
 }
 

@@ -20,14 +20,15 @@ namespace InviteSystem {
 class InviteRewardDialogBehaviour final : public engine::Behaviour,
                                           public ProjectUtils::Injectable<InviteRewardDialogBehaviour> {
 public:
-    using Inject = di::Deps<InvitesManager, ConsumeRewardUserAction, di::Optional<LocalizationUtils::Localization>>;
+    using Inject =
+        di::Deps<InvitesManager, ConsumeRewardUserAction, di::Optional<LocalizationUtils::Localization>>;
     void Init(std::shared_ptr<InvitesManager> invites, std::shared_ptr<ConsumeRewardUserAction> action,
               di::Optional<LocalizationUtils::Localization> localization);
 
-    engine::widgets::Text* m_MessageLabel = nullptr;
-    std::string m_MessageFormat;
-    engine::widgets::Text* m_TicketsLabel = nullptr;
-    GameView::DialogPresenterBehaviour* m_DialogPresenter = nullptr;
+    engine::widgets::Text* MessageLabel = nullptr;
+    std::string MessageFormat;
+    engine::widgets::Text* TicketsLabel = nullptr;
+    GameView::DialogPresenterBehaviour* DialogPresenter = nullptr;
 
     void Start() override;
     void ConsumeReward();

@@ -26,26 +26,27 @@ void BuildInviteDialog(GameObject& root) {
                                               GameView::PanelParts::PanelText),
                          "Invite/Friends");
     auto* dialog = root.AddComponent<InviteDialogBehaviour>();
-    dialog->m_CountLabel =
+    dialog->CountLabel =
         ScreenKit::AddLabel(root, "Count", {240.0f, 120.0f, 70.0f, 30.0f}, GameView::PanelParts::PanelText);
-    dialog->m_DialogPresenter = presenter;
-    GameObject& items = ScreenKit::AddCentred(root, "Items", 0.0f, -40.0f, 280.0f, RowHeight * InviteTemplates::RowsCount);
-    dialog->m_ItemsPanel = &items;
+    dialog->DialogPresenter = presenter;
+    GameObject& items =
+        ScreenKit::AddCentred(root, "Items", 0.0f, -40.0f, 280.0f, RowHeight * InviteTemplates::RowsCount);
+    dialog->ItemsPanel = &items;
     for (int i = 0; i < InviteTemplates::RowsCount; ++i) {
         GameObject* row = items.CreateChild("Row" + std::to_string(i));
         auto* info = row->AddComponent<InviteRewardInfoBehaviour>();
         const float y = RowHeight * static_cast<float>(i);
-        info->m_CountLabel =
-            ScreenKit::AddLabel(items, "Friends" + std::to_string(i), {0.0f, y, 140.0f, RowHeight},
-                                GameView::PanelParts::PanelText);
-        info->m_RewardLabel =
+        info->CountLabel = ScreenKit::AddLabel(items, "Friends" + std::to_string(i),
+                                               {0.0f, y, 140.0f, RowHeight}, GameView::PanelParts::PanelText);
+        info->RewardLabel =
             ScreenKit::AddLabel(items, "Tickets" + std::to_string(i), {150.0f, y, 130.0f, RowHeight},
                                 GameView::PanelParts::PanelText);
-        info->m_CheckIcon =
-            &ScreenKit::AddIcon(items, "Check" + std::to_string(i), {200.0f, y, RowHeight, RowHeight}, "check")
-                 ->GetGameObject();
+        info->CheckIcon = &ScreenKit::AddIcon(items, "Check" + std::to_string(i),
+                                              {200.0f, y, RowHeight, RowHeight}, "check")
+                               ->GetGameObject();
     }
-    engine::widgets::Button* invite = GameView::PanelParts::AddBottomButton(root, "Invite", 0.0f, 1.0f, "button");
+    engine::widgets::Button* invite =
+        GameView::PanelParts::AddBottomButton(root, "Invite", 0.0f, 1.0f, "button");
     ScreenKit::Translate(*GameView::PanelParts::AddCaption(invite->GetGameObject(), 24), "Invite/Invite");
     invite->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Invite(); });
 }
@@ -55,14 +56,16 @@ void BuildInviteRewardDialog(GameObject& root) {
     GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, Size);
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), "InviteReward/Title");
     auto* dialog = root.AddComponent<InviteRewardDialogBehaviour>();
-    dialog->m_MessageLabel = GameView::PanelParts::AddMessage(root, 220.0f, 70.0f);
-    dialog->m_MessageFormat = "InviteReward/Message";
+    dialog->MessageLabel = GameView::PanelParts::AddMessage(root, 220.0f, 70.0f);
+    dialog->MessageFormat = "InviteReward/Message";
     ScreenKit::AddIcon(root, "TicketsIcon", {110.0f, 130.0f, 50.0f, 50.0f}, "ticket");
-    dialog->m_TicketsLabel =
-        ScreenKit::AddLabel(root, "Tickets", {165.0f, 130.0f, 100.0f, 50.0f}, GameView::PanelParts::PanelText);
-    dialog->m_DialogPresenter = presenter;
-    engine::widgets::Button* collect = GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 1.0f, "button");
-    ScreenKit::Translate(*GameView::PanelParts::AddCaption(collect->GetGameObject(), 24), "InviteReward/Collect");
+    dialog->TicketsLabel = ScreenKit::AddLabel(root, "Tickets", {165.0f, 130.0f, 100.0f, 50.0f},
+                                               GameView::PanelParts::PanelText);
+    dialog->DialogPresenter = presenter;
+    engine::widgets::Button* collect =
+        GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 1.0f, "button");
+    ScreenKit::Translate(*GameView::PanelParts::AddCaption(collect->GetGameObject(), 24),
+                         "InviteReward/Collect");
     collect->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->ConsumeReward(); });
 }
 

@@ -36,8 +36,8 @@ TEST(InviteRewardsTest, EachFriendEarnsTheTicketsOfItsMilestone) {
     EXPECT_EQ(info.MilestonesCount(), 5);
     EXPECT_EQ(info.GetMilestoneIndex(0), -1);
     EXPECT_EQ(info.EvaluateReward(0), nullptr);
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{1, 5},  {5, 5},  {6, 10}, {10, 10}, {11, 20},
-                                                             {20, 20}, {21, 30}, {30, 30}, {31, 50}, {500, 50}};
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {1, 5}, {5, 5}, {6, 10}, {10, 10}, {11, 20}, {20, 20}, {21, 30}, {30, 30}, {31, 50}, {500, 50}};
     for (const auto& [friendNumber, tickets] : cases) {
         EXPECT_EQ(Tickets(info.EvaluateReward(friendNumber)), tickets) << friendNumber;
     }
@@ -48,7 +48,9 @@ TEST(InviteRewardsTest, EachFriendEarnsTheTicketsOfItsMilestone) {
 
 class RecordingTickets final : public RewardSystem::IRewardConsumer {
 public:
-    std::vector<std::string_view> GetRewardTypes() const override { return {RewardSystem::TicketsReward::KindTag}; }
+    std::vector<std::string_view> GetRewardTypes() const override {
+        return {RewardSystem::TicketsReward::KindTag};
+    }
     void Consume(const RewardSystem::IReward& reward) override {
         Granted.push_back(RewardSystem::RewardAs<RewardSystem::TicketsReward>(reward)->Count());
     }
@@ -106,7 +108,8 @@ TEST(InviteRewardsTest, PendingFriendsAreRewardedTogether) {
     EXPECT_EQ(world.Consume.GetTotalTickets(), 25u) << "5 + 10 + 10 after four rewarded";
     world.Consume.Consume();
     world.Reply("h");
-    EXPECT_EQ(RewardSystem::RewardAs<RewardSystem::TicketsReward>(world.Consume.GetTotalReward())->Count(), 10u)
+    EXPECT_EQ(RewardSystem::RewardAs<RewardSystem::TicketsReward>(world.Consume.GetTotalReward())->Count(),
+              10u)
         << "a single friend is one tickets reward";
 }
 
@@ -136,8 +139,9 @@ TEST(InviteSaveTest, FriendsAndTheReferrerSurviveARestartAndANewLife) {
         SaveSystem::JsonWriteValueContainer writer(saved);
         handler.Save(writer);
     }
-    EXPECT_EQ(saved.dump(),
-              R"({"Invitations":{"InvitedUsersIDs":["b","a","c"],"RewardedInvitesCount":2,"ReferrerID":"ref","ReferrerIsNotified":true}})");
+    EXPECT_EQ(
+        saved.dump(),
+        R"({"Invitations":{"InvitedUsersIDs":["b","a","c"],"RewardedInvitesCount":2,"ReferrerID":"ref","ReferrerIsNotified":true}})");
     auto invites2 = std::make_shared<InvitesManager>();
     auto referrer2 = std::make_shared<ReferrerInfo>();
     SaveHandler(invites2, referrer2).Load(SaveSystem::JsonReadValueContainer(saved));
@@ -152,70 +156,72 @@ TEST(InviteSaveTest, FriendsAndTheReferrerSurviveARestartAndANewLife) {
 
 class ReferrerHandlerTest : public ::testing::Test {
 protected:
-    ReferrerHandlerTest() { m_Player->Reset(SupportSystem::PlayerState{"me", "", "", "None"}); }
+    ReferrerHandlerTest() { Player->Reset(SupportSystem::PlayerState{"me", "", "", "None"}); }
 
     void Resume() { m_Engine.StartRoutine(m_Handler.Start()); }
 
     engine::Engine m_Engine;
     std::shared_ptr<ProjectUtils::testing::FakeWebTransport> m_Transport =
         std::make_shared<ProjectUtils::testing::FakeWebTransport>();
-    std::shared_ptr<SupportSystem::PlayerInfo> m_Player = std::make_shared<SupportSystem::PlayerInfo>();
-    std::shared_ptr<ReferrerInfo> m_Referrer = std::make_shared<ReferrerInfo>();
-    ReferrerHandler m_Handler{m_Player, "device-1", m_Referrer,
+    std::shared_ptr<SupportSystem::PlayerInfo> Player = std::make_shared<SupportSystem::PlayerInfo>();
+    std::shared_ptr<ReferrerInfo> Referrer = std::make_shared<ReferrerInfo>();
+    ReferrerHandler m_Handler{Player, "device-1", Referrer,
                               std::make_unique<SupportSystem::RequestSender>(
                                   m_Transport, SupportSystem::GameServerUrls::ForHost("game.example.com"))};
 };
 
 TEST_F(ReferrerHandlerTest, TheReferralIsRetriedAtEachResumeUntilItSucceeds) {
-    m_Referrer->Reset("inviter", false);
+    Referrer->Reset("inviter", false);
     Resume();
     m_Engine.Tick(0.1f);
     EXPECT_TRUE(m_Transport->Sent.empty()) << "waits for the connection";
-    m_Player->Connect(SupportSystem::PlayerState{"me", "p", "", "Unknown"});
+    Player->Connect(SupportSystem::PlayerState{"me", "p", "", "Unknown"});
     m_Engine.Tick(0.1f);
     ASSERT_EQ(m_Transport->Sent.size(), 1u);
     EXPECT_EQ(*m_Transport->Sent[0].Body, R"({"player_id":"inviter","referral_id":"device-1"})");
-    EXPECT_EQ(m_Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotificationInProgress);
+    EXPECT_EQ(Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotificationInProgress);
     m_Transport->Reply(500, R"({"status":500,"error":"busy"})");
-    EXPECT_EQ(m_Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotificationFailed);
-    EXPECT_EQ(m_Referrer->LastError, "busy");
+    EXPECT_EQ(Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotificationFailed);
+    EXPECT_EQ(Referrer->LastError, "busy");
 
     Resume();
     m_Engine.Tick(0.1f);
     ASSERT_EQ(m_Transport->Sent.size(), 2u);
     m_Transport->TimeOut();
-    EXPECT_EQ(m_Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotificationFailed);
+    EXPECT_EQ(Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotificationFailed);
 
     Resume();
     m_Engine.Tick(0.1f);
     ASSERT_EQ(m_Transport->Sent.size(), 3u);
     // The server's 200 reaches the handler as the client's 0.
     m_Transport->Reply(200, R"({"status":200})");
-    EXPECT_EQ(m_Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotified);
-    EXPECT_TRUE(m_Referrer->LastError.empty());
+    EXPECT_EQ(Referrer->GetReferrerStatus(), ReferrerStatus::ReferrerNotified);
+    EXPECT_TRUE(Referrer->LastError.empty());
     Resume();
     m_Engine.Tick(0.1f);
     EXPECT_EQ(m_Transport->Sent.size(), 3u);
 }
 
 TEST_F(ReferrerHandlerTest, ASelfReferrerIsDroppedWithoutARequest) {
-    m_Player->Connect(SupportSystem::PlayerState{"me", "p", "", "Unknown"});
-    m_Referrer->Reset("me", false);
+    Player->Connect(SupportSystem::PlayerState{"me", "p", "", "Unknown"});
+    Referrer->Reset("me", false);
     Resume();
     m_Engine.Tick(0.1f);
     EXPECT_TRUE(m_Transport->Sent.empty());
-    EXPECT_EQ(m_Referrer->GetReferrerStatus(), ReferrerStatus::NoReferrer);
+    EXPECT_EQ(Referrer->GetReferrerStatus(), ReferrerStatus::NoReferrer);
     m_Handler.OnInvited("me");
-    EXPECT_FALSE(m_Referrer->HasReferrer());
+    EXPECT_FALSE(Referrer->HasReferrer());
     m_Handler.OnInvited("friend");
     EXPECT_EQ(m_Transport->Sent.size(), 1u) << "notified at once when ready";
     m_Handler.OnInvited("second");
-    EXPECT_EQ(m_Referrer->ReferrerID, "friend");
+    EXPECT_EQ(Referrer->ReferrerID, "friend");
 }
 
 class FakeShare final : public platform::IShareManager {
 public:
-    void ShareText(const std::string&, Completion completion) override { Pending.push_back(std::move(completion)); }
+    void ShareText(const std::string&, Completion completion) override {
+        Pending.push_back(std::move(completion));
+    }
     std::vector<Completion> Pending;
 };
 
@@ -256,7 +262,8 @@ TEST(InviteUserActionTest, TheShareAnswerDecidesAndEveryEndHidesTheIndicator) {
     EXPECT_EQ(results.back(), true);
     EXPECT_EQ(world.Handler->Events, (std::vector<std::string>{"sent"}));
 
-    InviteUserAction stub(player, std::make_shared<InviteGeneratorStub>(), share, indicator, world.Dispatcher);
+    InviteUserAction stub(player, std::make_shared<InviteGeneratorStub>(), share, indicator,
+                          world.Dispatcher);
     stub.Invite([&](bool r) { results.push_back(r); });
     EXPECT_EQ(results.back(), false) << "no link, no share";
     EXPECT_EQ(share->Pending.size(), 2u);

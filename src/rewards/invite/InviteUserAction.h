@@ -17,8 +17,10 @@ class InviteUserAction {
 public:
     using Completion = std::function<void(bool invited)>;
 
-    InviteUserAction(std::shared_ptr<SupportSystem::PlayerInfo> player, std::shared_ptr<IInviteGenerator> generator,
-                     std::shared_ptr<platform::IShareManager> share, std::shared_ptr<GameView::ILoadIndicator> indicator,
+    InviteUserAction(std::shared_ptr<SupportSystem::PlayerInfo> player,
+                     std::shared_ptr<IInviteGenerator> generator,
+                     std::shared_ptr<platform::IShareManager> share,
+                     std::shared_ptr<GameView::ILoadIndicator> indicator,
                      std::shared_ptr<InviteDispatcher> dispatcher);
 
     void Invite(Completion completion);

@@ -19,7 +19,8 @@ public:
     bool ReportInvite(const std::string& userID);
     bool HasReward() const { return RewardedInvitesCount < InvitesCount(); }
     void OnRewarded() { RewardedInvitesCount = InvitesCount(); }
-    void Reset(const std::optional<std::vector<std::string>>& invitedUsers, std::uint32_t rewardedInvitesCount);
+    void Reset(const std::optional<std::vector<std::string>>& invitedUsers,
+               std::uint32_t rewardedInvitesCount);
     // In the order they came.
     const std::vector<std::string>& GetInvitedUsers() const { return m_Order; }
 

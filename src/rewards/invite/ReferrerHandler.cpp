@@ -34,19 +34,18 @@ void ReferrerHandler::NotifyIfDue() {
     }
     m_ReferrerInfo->OnReferrerNotificationStarted();
     std::weak_ptr<bool> alive = m_Alive;
-    m_RequestSender->NotifyReferrer(m_DeviceID, m_ReferrerInfo->ReferrerID,
-                                    [this, alive](const SupportSystem::Response& response) {
-                                        if (!alive.lock()) {
-                                            return;
-                                        }
-                                        // Only 0 counts here: the server answers a referral so.
-                                        if (response.Status == 0) {
-                                            m_ReferrerInfo->OnReferrerNotified();
-                                        } else {
-                                            m_ReferrerInfo->OnReferrerNotificationFailed(
-                                                response.Error.value_or(""));
-                                        }
-                                    });
+    m_RequestSender->NotifyReferrer(
+        m_DeviceID, m_ReferrerInfo->ReferrerID, [this, alive](const SupportSystem::Response& response) {
+            if (!alive.lock()) {
+                return;
+            }
+            // Only 0 counts here: the server answers a referral so.
+            if (response.Status == 0) {
+                m_ReferrerInfo->OnReferrerNotified();
+            } else {
+                m_ReferrerInfo->OnReferrerNotificationFailed(response.Error.value_or(""));
+            }
+        });
 }
 
 void ReferrerHandler::OnInvited(const std::string& senderID) {

@@ -16,7 +16,8 @@ namespace InviteSystem {
 class ReferrerHandler final : public ProjectUtils::ISessionTask, public IInviteHandler {
 public:
     ReferrerHandler(std::shared_ptr<SupportSystem::PlayerInfo> player, std::string deviceID,
-                    std::shared_ptr<ReferrerInfo> referrer, std::unique_ptr<SupportSystem::RequestSender> sender);
+                    std::shared_ptr<ReferrerInfo> referrer,
+                    std::unique_ptr<SupportSystem::RequestSender> sender);
 
     bool ShouldRestartOnResume() const override { return true; }
     engine::Routine Start() override;

@@ -44,7 +44,8 @@ public:
         if (m_IsNotificationInProgress) {
             return ReferrerStatus::ReferrerNotificationInProgress;
         }
-        return LastError.empty() ? ReferrerStatus::ReferrerNotNotified : ReferrerStatus::ReferrerNotificationFailed;
+        return LastError.empty() ? ReferrerStatus::ReferrerNotNotified
+                                 : ReferrerStatus::ReferrerNotificationFailed;
     }
 
 private:

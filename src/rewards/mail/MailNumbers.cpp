@@ -17,7 +17,8 @@ std::optional<double> MailNumbers::ReadNumber(std::string_view text) {
         const char c = trimmed[i];
         if (c == ',') {
             // Only between digits, and never after the decimal point.
-            const bool between = i > 0 && i + 1 < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[i - 1])) &&
+            const bool between = i > 0 && i + 1 < trimmed.size() &&
+                                 std::isdigit(static_cast<unsigned char>(trimmed[i - 1])) &&
                                  std::isdigit(static_cast<unsigned char>(trimmed[i + 1]));
             if (!between || digits.find_first_of(".eE") != std::string::npos) {
                 return std::nullopt;
@@ -40,6 +41,17 @@ std::optional<std::uint32_t> MailNumbers::ReadCount(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(*value);
+}
+
+std::uint32_t MailNumbers::AddCounts(std::uint32_t total, const std::vector<std::string>& values) {
+    for (const std::string& text : values) {
+        if (std::optional<std::uint32_t> count = ReadCount(text)) {
+            // A letter must not turn a large gift into a small one.
+            const std::uint32_t room = std::numeric_limits<std::uint32_t>::max() - total;
+            total += *count < room ? *count : room;
+        }
+    }
+    return total;
 }
 
 std::int32_t MailNumbers::ReadItemAmount(std::string_view text) {

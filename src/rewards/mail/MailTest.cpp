@@ -9,13 +9,14 @@
 #include "online/server/Letter.h"
 #include "rewards/consumers/RewardConsumer.h"
 #include "rewards/mail/CoinsRewardHolder.h"
-#include "rewards/mail/CountRewardHolder.h"
 #include "rewards/mail/LettersReader.h"
 #include "rewards/mail/MailManager.h"
 #include "rewards/mail/PurchasesRewardHolder.h"
 #include "rewards/mail/RewardHolder.h"
 #include "rewards/mail/SaveHandler.h"
+#include "rewards/mail/StarsRewardHolder.h"
 #include "rewards/mail/SupportRewardDialogBehaviour.h"
+#include "rewards/mail/TicketsRewardHolder.h"
 #include "rewards/model/BundleReward.h"
 #include "rewards/model/CoinsReward.h"
 #include "rewards/model/ItemReward.h"
@@ -41,7 +42,8 @@ public:
 std::shared_ptr<RewardHolder> MakeHolder() {
     return std::make_shared<RewardHolder>(std::vector<std::shared_ptr<IRewardHolder>>{
         std::make_shared<CoinsRewardHolder>(), std::make_shared<StarsRewardHolder>(),
-        std::make_shared<TicketsRewardHolder>(), std::make_shared<PurchasesRewardHolder>(std::make_shared<FakeStore>())});
+        std::make_shared<TicketsRewardHolder>(),
+        std::make_shared<PurchasesRewardHolder>(std::make_shared<FakeStore>())});
 }
 
 Letter ReadLetter(const std::string& json) {
@@ -64,16 +66,36 @@ TEST(MailRewardsTest, AmountsReadAsTheLettersMeanThem) {
         std::vector<std::string> Purchases;
     };
     const std::vector<Case> cases = {
-        {"coins in every style", R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["1e3"," 250 ","-5","1,000.5","x",null]}]}})",
-         2250.5, 0, 0, {}},
-        {"counts are whole", R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Stars","m_count":["1.5","2.0","-1"]},{"m_key":"Tickets","m_count":["4294967296","7"]}]}})",
-         0, 2, 7, {}},
-        {"keys are exact", R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"coins","m_count":["5"]},{"m_key":"Stars"},{"m_count":["3"]}]}})",
-         0, 0, 0, {}},
-        {"store amounts", R"({"m_Items":[{"collection":"InApps","item_id":"A","amount":"0"},{"collection":"InApps","item_id":"B","amount":"-4"},{"collection":"InApps","item_id":"C","amount":"many"},{"collection":"InApps","item_id":"D","amount":" 2 "}]})",
-         0, 0, 0, {"A", "B", "C", "D", "D"}},
-        {"other collections", R"({"m_Items":[{"collection":"Cars","item_id":"A","amount":"1"},{"collection":"InApps","amount":"1"}]})",
-         0, 0, 0, {}},
+        {"coins in every style",
+         R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["1e3"," 250 ","-5","1,000.5","x",null]}]}})",
+         2250.5,
+         0,
+         0,
+         {}},
+        {"counts are whole",
+         R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Stars","m_count":["1.5","2.0","-1"]},{"m_key":"Tickets","m_count":["4294967296","7"]}]}})",
+         0,
+         2,
+         7,
+         {}},
+        {"keys are exact",
+         R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"coins","m_count":["5"]},{"m_key":"Stars"},{"m_count":["3"]}]}})",
+         0,
+         0,
+         0,
+         {}},
+        {"store amounts",
+         R"({"m_Items":[{"collection":"InApps","item_id":"A","amount":"0"},{"collection":"InApps","item_id":"B","amount":"-4"},{"collection":"InApps","item_id":"C","amount":"many"},{"collection":"InApps","item_id":"D","amount":" 2 "}]})",
+         0,
+         0,
+         0,
+         {"A", "B", "C", "D", "D"}},
+        {"other collections",
+         R"({"m_Items":[{"collection":"Cars","item_id":"A","amount":"1"},{"collection":"InApps","amount":"1"}]})",
+         0,
+         0,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         auto holder = MakeHolder();
@@ -92,14 +114,17 @@ TEST(MailRewardsTest, AmountsReadAsTheLettersMeanThem) {
 TEST(MailRewardsTest, LettersAddUpAndTheMergedRewardFollowsTheHolders) {
     auto holder = MakeHolder();
     EXPECT_FALSE(holder->HasReward());
-    holder->OnLetter(ReadLetter(R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["1000","500"]},{"m_key":"Stars","m_count":["2"]}]},
+    holder->OnLetter(ReadLetter(
+        R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["1000","500"]},{"m_key":"Stars","m_count":["2"]}]},
         "m_Items":[{"collection":"InApps","item_id":"Pack","amount":"3"},{"collection":"InApps","item_id":"Missing","amount":"1"}]})"));
-    holder->OnLetter(ReadLetter(R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["100"]}]}})"));
+    holder->OnLetter(
+        ReadLetter(R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["100"]}]}})"));
     ASSERT_TRUE(holder->HasReward());
     auto bundle = RewardSystem::RewardAs<RewardSystem::BundleReward>(holder->GetReward());
     ASSERT_NE(bundle, nullptr);
     ASSERT_EQ(bundle->Count(), 3u) << "coins, stars, and the store item's tickets merged";
-    EXPECT_DOUBLE_EQ(RewardSystem::RewardAs<RewardSystem::CoinsReward>(bundle->GetReward(0))->Value().ToDouble(), 1600);
+    EXPECT_DOUBLE_EQ(
+        RewardSystem::RewardAs<RewardSystem::CoinsReward>(bundle->GetReward(0))->Value().ToDouble(), 1600);
     EXPECT_EQ(RewardSystem::RewardAs<RewardSystem::StarsReward>(bundle->GetReward(1))->Count(), 2u);
     EXPECT_EQ(RewardSystem::RewardAs<RewardSystem::TicketsReward>(bundle->GetReward(2))->Count(), 12u);
     holder->Reset();
@@ -115,7 +140,7 @@ public:
 class MailManagerTest : public ::testing::Test {
 protected:
     MailManagerTest() {
-        m_Player->Reset(PlayerState{"u-1", "", "", "None"});
+        Player->Reset(PlayerState{"u-1", "", "", "None"});
         m_Engine.StartRoutine(m_Manager.Start());
     }
     void Frame(float seconds = 1.0f / 60) { m_Engine.Tick(seconds); }
@@ -124,17 +149,18 @@ protected:
     std::shared_ptr<ProjectUtils::testing::FakeWebTransport> m_Transport =
         std::make_shared<ProjectUtils::testing::FakeWebTransport>();
     std::shared_ptr<RecordingHandler> m_Handler = std::make_shared<RecordingHandler>();
-    std::shared_ptr<LettersReader> m_Reader =
+    std::shared_ptr<LettersReader> Reader =
         std::make_shared<LettersReader>(std::vector<std::shared_ptr<ILettersHandler>>{m_Handler});
-    std::shared_ptr<PlayerInfo> m_Player = std::make_shared<PlayerInfo>();
-    MailManager m_Manager{std::make_unique<RequestSender>(m_Transport, GameServerUrls::ForHost("game.example.com")),
-                          m_Reader, m_Player};
+    std::shared_ptr<PlayerInfo> Player = std::make_shared<PlayerInfo>();
+    MailManager m_Manager{
+        std::make_unique<RequestSender>(m_Transport, GameServerUrls::ForHost("game.example.com")), Reader,
+        Player};
 };
 
 TEST_F(MailManagerTest, UnseenLettersAreHandledOnceAndMarkedSeenEveryTime) {
     Frame();
     EXPECT_TRUE(m_Transport->Sent.empty()) << "waits for the connection";
-    m_Player->Connect(PlayerState{"u-1", "p-1", "", "Unknown"});
+    Player->Connect(PlayerState{"u-1", "p-1", "", "Unknown"});
     Frame();
     ASSERT_EQ(m_Transport->Sent.size(), 1u);
     EXPECT_EQ(m_Transport->Sent[0].Url, "https://game.example.com/api/mail?player_id=u-1");
@@ -158,7 +184,7 @@ TEST_F(MailManagerTest, UnseenLettersAreHandledOnceAndMarkedSeenEveryTime) {
 }
 
 TEST_F(MailManagerTest, AFailedCheckChangesNothingAndWaitsItsTurn) {
-    m_Player->Connect(PlayerState{"u-1", "p-1", "", "Unknown"});
+    Player->Connect(PlayerState{"u-1", "p-1", "", "Unknown"});
     Frame();
     m_Transport->Reply(200, R"({"status":0,"data":{}})");
     EXPECT_EQ(m_Transport->RunningCount(), 0u) << "no seen mark without letters";
@@ -183,7 +209,8 @@ TEST(MailSaveTest, RewardsReadIdsAndIdentitySurviveARestartAndANewLife) {
     const std::string userId = player->UserID;
     EXPECT_EQ(userId.size(), 36u);
     reader->Add(ReadLetter(R"({"m_id":"l1"})"));
-    holder->OnLetter(ReadLetter(R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["100"]},{"m_key":"Stars","m_count":["3"]}]},
+    holder->OnLetter(ReadLetter(
+        R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["100"]},{"m_key":"Stars","m_count":["3"]}]},
         "m_Items":[{"collection":"InApps","item_id":"Pack","amount":"2"}]})"));
     handler.Restart({});
 
@@ -199,9 +226,10 @@ TEST(MailSaveTest, RewardsReadIdsAndIdentitySurviveARestartAndANewLife) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"Before", "MinSupportedVersion", "SupportMail"}));
     EXPECT_EQ(saved["MinSupportedVersion"], "1.7.6");
-    EXPECT_EQ(saved["SupportMail"].dump(),
-              R"({"Coins":{"Value":100.0},"Stars":3,"Tickets":0,"Purchases":["Pack","Pack"],"ReadLettersIDs":["l1"],"UserID":")" +
-                  userId + R"(","PlayerID":"","ServiceID":"","AuthenticationStatus":"None"})");
+    EXPECT_EQ(
+        saved["SupportMail"].dump(),
+        R"({"Coins":{"Value":100.0},"Stars":3,"Tickets":0,"Purchases":["Pack","Pack"],"ReadLettersIDs":["l1"],"UserID":")" +
+            userId + R"(","PlayerID":"","ServiceID":"","AuthenticationStatus":"None"})");
 
     auto reader2 = std::make_shared<LettersReader>(std::vector<std::shared_ptr<ILettersHandler>>{});
     auto holder2 = MakeHolder();
@@ -215,8 +243,8 @@ TEST(MailSaveTest, RewardsReadIdsAndIdentitySurviveARestartAndANewLife) {
 
 TEST(MailSaveTest, AnOlderSaveGivesItsAnalyticsId) {
     auto player = std::make_shared<PlayerInfo>();
-    SaveHandler handler(std::make_shared<LettersReader>(std::vector<std::shared_ptr<ILettersHandler>>{}), MakeHolder(),
-                        player);
+    SaveHandler handler(std::make_shared<LettersReader>(std::vector<std::shared_ptr<ILettersHandler>>{}),
+                        MakeHolder(), player);
     const Json old = Json::parse(R"({"Analytics":{"UniqueUserID":"u1"}})");
     handler.Load(SaveSystem::JsonReadValueContainer(old));
     EXPECT_EQ(player->UserID, "u1");
@@ -248,7 +276,8 @@ public:
 TEST(SupportRewardClaimTest, OneClaimGrantsEverythingWaitingWithTheStarsLabelled) {
     engine::Engine engine;
     auto holder = MakeHolder();
-    holder->OnLetter(ReadLetter(R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["100"]},{"m_key":"Stars","m_count":["3"]}]}})"));
+    holder->OnLetter(ReadLetter(
+        R"({"m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["100"]},{"m_key":"Stars","m_count":["3"]}]}})"));
     auto consumer = std::make_shared<RecordingConsumer>();
     auto rewardConsumer = std::make_shared<RewardSystem::RewardConsumer>(
         std::vector<std::shared_ptr<RewardSystem::IRewardConsumer>>{consumer});

@@ -4,7 +4,8 @@
 
 namespace SupportSystem {
 
-RewardHolder::RewardHolder(std::vector<std::shared_ptr<IRewardHolder>> holders) : m_Holders(std::move(holders)) {}
+RewardHolder::RewardHolder(std::vector<std::shared_ptr<IRewardHolder>> holders)
+    : m_Holders(std::move(holders)) {}
 
 bool RewardHolder::HasReward() const {
     for (const auto& holder : m_Holders) {

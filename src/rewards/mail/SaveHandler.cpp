@@ -7,8 +7,8 @@
 
 namespace SupportSystem {
 
-SaveHandler::SaveHandler(std::shared_ptr<LettersReader> lettersReader, std::shared_ptr<RewardHolder> rewardHolder,
-                         std::shared_ptr<PlayerInfo> playerInfo)
+SaveHandler::SaveHandler(std::shared_ptr<LettersReader> lettersReader,
+                         std::shared_ptr<RewardHolder> rewardHolder, std::shared_ptr<PlayerInfo> playerInfo)
     : m_LettersReader(std::move(lettersReader)),
       m_RewardHolder(std::move(rewardHolder)),
       m_PlayerInfo(std::move(playerInfo)) {
@@ -36,7 +36,8 @@ void SaveHandler::Load(const SaveSystem::IReadValueContainer& container) {
         state.UserID = container.GetValue<OldAnalyticsState>(OldSaveKey).UniqueUserID;
     }
     m_LettersReader->Reset(state.ReadLettersIDs);
-    m_PlayerInfo->Reset(PlayerState{state.UserID, state.PlayerID, state.ServiceID, state.AuthenticationStatus});
+    m_PlayerInfo->Reset(
+        PlayerState{state.UserID, state.PlayerID, state.ServiceID, state.AuthenticationStatus});
     m_RewardHolder->Reset(state);
 }
 

@@ -17,14 +17,15 @@
 #include "platform/Settings.h"
 #include "platform/web/WebTransport.h"
 #include "rewards/mail/CoinsRewardHolder.h"
-#include "rewards/mail/CountRewardHolder.h"
 #include "rewards/mail/LettersReader.h"
 #include "rewards/mail/MailManager.h"
 #include "rewards/mail/PurchasesRewardHolder.h"
 #include "rewards/mail/RewardHolder.h"
 #include "rewards/mail/SaveHandler.h"
+#include "rewards/mail/StarsRewardHolder.h"
 #include "rewards/mail/SupportMailTask.h"
 #include "rewards/mail/SupportRewardDialogTemplate.h"
+#include "rewards/mail/TicketsRewardHolder.h"
 #include "rewards/seams/IStoreItemRewards.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/ITask.h"
@@ -35,7 +36,8 @@ namespace SupportSystem {
 std::unique_ptr<RequestSender> SupportInstaller::CreateRequestSender(di::Container& context) {
     auto settings = context.TryResolve<platform::ISettings>();
     const std::string host = settings ? settings->GetString(GameServerUrls::HostSetting) : std::string();
-    return std::make_unique<RequestSender>(context.Resolve<platform::IWebTransport>(), GameServerUrls::ForHost(host));
+    return std::make_unique<RequestSender>(context.Resolve<platform::IWebTransport>(),
+                                           GameServerUrls::ForHost(host));
 }
 
 void SupportInstaller::InstallBindings(di::Container& container) {
@@ -52,8 +54,9 @@ void SupportInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SaveUploader, SaveSystem::ISaveHandler>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<SaveUploader>(context.Resolve<engine::Engine>(), CreateRequestSender(context),
-                                                  context.Resolve<PlayerInfo>(), context.Resolve<SavedStateInfo>());
+            return std::make_shared<SaveUploader>(context.Resolve<engine::Engine>(),
+                                                  CreateRequestSender(context), context.Resolve<PlayerInfo>(),
+                                                  context.Resolve<SavedStateInfo>());
         })
         .AsSingle();
     container.Decorate<SaveSystem::IJsonDataStorage>().With<JsonDataStorageDecorator>();
@@ -73,13 +76,15 @@ void SupportInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SaveSystem::ISaveHandler>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<SaveSystem::ISaveHandler> {
-            return std::make_shared<SaveHandler>(context.Resolve<LettersReader>(), context.Resolve<RewardHolder>(),
+            return std::make_shared<SaveHandler>(context.Resolve<LettersReader>(),
+                                                 context.Resolve<RewardHolder>(),
                                                  context.Resolve<PlayerInfo>());
         })
         .AsSingle();
     container.Bind<ProjectUtils::ISessionTask>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<ProjectUtils::ISessionTask> {
-            return std::make_shared<MailManager>(CreateRequestSender(context), context.Resolve<LettersReader>(),
+            return std::make_shared<MailManager>(CreateRequestSender(context),
+                                                 context.Resolve<LettersReader>(),
                                                  context.Resolve<PlayerInfo>());
         })
         .AsSingle();

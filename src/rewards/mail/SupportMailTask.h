@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view DialogName = "SupportReward";
     static constexpr std::string_view Location = GameTasks::TasksLocation::Main;
 
-    SupportMailTask(std::shared_ptr<RewardHolder> rewardHolder, std::shared_ptr<GameView::DialogManager> dialogs);
+    SupportMailTask(std::shared_ptr<RewardHolder> rewardHolder,
+                    std::shared_ptr<GameView::DialogManager> dialogs);
 
     int Priority() const override { return 0; }
     bool IsReady(std::string_view location) override {

@@ -23,7 +23,7 @@ void SupportRewardDialogBehaviour::Init(std::shared_ptr<RewardHolder> holder,
 }
 
 void SupportRewardDialogBehaviour::Start() {
-    if (m_RewardsList == nullptr || !m_RewardHolder) {
+    if (RewardsList == nullptr || !m_RewardHolder) {
         return;
     }
     const RewardSystem::RewardPtr reward = m_RewardHolder->GetReward();
@@ -33,12 +33,12 @@ void SupportRewardDialogBehaviour::Start() {
     } else if (m_RewardHolder->HasReward()) {
         rows.push_back(reward);
     }
-    const float width = m_RewardsList->GetRectTransform().GetSizeDelta().X;
+    const float width = RewardsList->GetRectTransform().GetSizeDelta().X;
     float y = 0;
     for (const RewardSystem::RewardPtr& row : rows) {
         const std::string text = m_Formatter ? m_Formatter->Print(row) : std::string();
-        engine::widgets::Text* label = ScreenKit::AddLabel(*m_RewardsList, "Reward", {0.0f, y, width, RowHeight},
-                                                           GameView::PanelParts::PanelText);
+        engine::widgets::Text* label = ScreenKit::AddLabel(
+            *RewardsList, "Reward", {0.0f, y, width, RowHeight}, GameView::PanelParts::PanelText);
         label->SetText(text);
         y += RowHeight;
     }
@@ -69,8 +69,8 @@ void SupportRewardDialogBehaviour::Activate() {
     if (m_Dispatcher) {
         m_Dispatcher->Post();
     }
-    if (m_AnimationLauncher && m_RewardAnimationSource != nullptr &&
-        m_AnimationLauncher->Launch(reward, m_RewardAnimationSource)) {
+    if (m_AnimationLauncher && RewardAnimationSource != nullptr &&
+        m_AnimationLauncher->Launch(reward, RewardAnimationSource)) {
         StartRoutine([](SupportRewardDialogBehaviour& self) -> engine::Routine {
             co_yield engine::WaitWhile{[&self] { return self.m_AnimationLauncher->IsAnimating(); }};
             self.Close();
@@ -81,8 +81,8 @@ void SupportRewardDialogBehaviour::Activate() {
 }
 
 void SupportRewardDialogBehaviour::Close() {
-    if (m_DialogPresenter != nullptr) {
-        m_DialogPresenter->Close();
+    if (DialogPresenter != nullptr) {
+        DialogPresenter->Close();
     }
 }
 

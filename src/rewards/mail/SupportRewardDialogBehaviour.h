@@ -25,17 +25,19 @@ public:
     static constexpr const char* StarsAction = "Support";
     static constexpr float RowHeight = 44.0f;
 
-    using Inject = di::Deps<RewardHolder, RewardSystem::RewardConsumer, di::Optional<RewardSystem::RewardAnimationLauncher>,
-                            di::Optional<ProjectUtils::UpdateDispatcher>, di::Optional<RewardSystem::RewardFormatter>>;
+    using Inject =
+        di::Deps<RewardHolder, RewardSystem::RewardConsumer,
+                 di::Optional<RewardSystem::RewardAnimationLauncher>,
+                 di::Optional<ProjectUtils::UpdateDispatcher>, di::Optional<RewardSystem::RewardFormatter>>;
     void Init(std::shared_ptr<RewardHolder> holder, std::shared_ptr<RewardSystem::RewardConsumer> consumer,
               di::Optional<RewardSystem::RewardAnimationLauncher> launcher,
               di::Optional<ProjectUtils::UpdateDispatcher> dispatcher,
               di::Optional<RewardSystem::RewardFormatter> formatter);
 
     // Set on the template; either may be missing.
-    engine::GameObject* m_RewardsList = nullptr;
-    engine::RectTransform* m_RewardAnimationSource = nullptr;
-    GameView::DialogPresenterBehaviour* m_DialogPresenter = nullptr;
+    engine::GameObject* RewardsList = nullptr;
+    engine::RectTransform* RewardAnimationSource = nullptr;
+    GameView::DialogPresenterBehaviour* DialogPresenter = nullptr;
 
     void Start() override;
     // The claim button.

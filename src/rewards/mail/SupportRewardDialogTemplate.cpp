@@ -26,11 +26,12 @@ void BuildSupportRewardDialog(GameObject& root) {
 
     GameObject& list = ScreenKit::AddCentred(root, "Rewards", 0.0f, -10.0f, ListWidth, ListHeight);
     auto* dialog = root.AddComponent<SupportRewardDialogBehaviour>();
-    dialog->m_RewardsList = &list;
-    dialog->m_RewardAnimationSource = &list.GetRectTransform();
-    dialog->m_DialogPresenter = presenter;
+    dialog->RewardsList = &list;
+    dialog->RewardAnimationSource = &list.GetRectTransform();
+    dialog->DialogPresenter = presenter;
 
-    engine::widgets::Button* claim = GameView::PanelParts::AddBottomButton(root, "Claim", 0.0f, 1.0f, "button");
+    engine::widgets::Button* claim =
+        GameView::PanelParts::AddBottomButton(root, "Claim", 0.0f, 1.0f, "button");
     ScreenKit::Translate(*GameView::PanelParts::AddCaption(claim->GetGameObject(), 24),
                          SupportRewardDialogTemplate::ClaimKey);
     claim->OnClick.AddListener(root.GetLifetime(), [dialog] { dialog->Activate(); });
