@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Injector.h"
 #include "engine/RectTransform.h"
 
@@ -165,7 +166,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : m_Components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = ComponentCast<T>(component.get())) {
             return match;
         }
     }
@@ -176,7 +177,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : m_Components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = ComponentCast<T>(component.get())) {
             result.push_back(match);
         }
     }

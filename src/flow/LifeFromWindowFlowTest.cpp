@@ -76,6 +76,10 @@ std::string CarefulAnswer(const std::string& panel) {
     if (panel == "StandardConfirmDialogPanel") {
         return "Decline";
     }
+    // The rating prompt of the job "AdditionalJob1.3": not now.
+    if (panel == "RateUsController") {
+        return "RateUs1/Later";
+    }
     return "Done";
 }
 

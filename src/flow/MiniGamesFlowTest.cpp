@@ -16,6 +16,7 @@
 #include "core/payments/IncomeComponent.h"
 #include "core/scheduler/GameScheduler.h"
 #include "core/scheduler/SchedulerGameComponent.h"
+#include "economy/install/BusinessInstaller.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
@@ -263,7 +264,8 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
 }
 
 // The pot's monthly feed runs among the day components in its place: after the settlement, the
-// game timers, the calendar's reporter and the welfare cooldowns, before the warnings.
+// game timers, the businesses' day, the calendar's reporter and the welfare cooldowns, before the
+// warnings.
 TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
     std::vector<std::type_index> order;
     for (const auto& component :
@@ -274,6 +276,7 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
         typeid(GameCore::IncomeComponent),
         typeid(GameCore::SchedulerGameComponent),
         typeid(Statistics::StatisticsGameComponent),
+        typeid(ProjectConfig::BusinessInstaller::BusinessGameComponent),
         typeid(GameCore::CalendarReporter),
         typeid(WelfareSystem::CooldownComponent),
         typeid(SlotsIntegration::BigWinGameComponent),

@@ -64,7 +64,7 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
         names.push_back(validator->FileName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Job", "Inventory", "Education", "OverrideJob", "TutorialJob",
-                                               "HardModeJob", "Welfare", "Store", "WelfareDecay",
+                                               "HardModeJob", "Welfare", "Store", "WelfareDecay", "Business",
                                                "CarsCollection"}));
 }
 

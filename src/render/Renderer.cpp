@@ -34,7 +34,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
     : m_Renderer(renderer),
       m_Options(std::move(options)),
       m_CanvasSize(m_Options.CanvasSize),
-      m_Shapes(renderer) {
+      m_Fills(renderer),
+      m_Shapes(renderer, m_Fills) {
     if (m_Renderer == nullptr) {
         throw RenderError("No SDL renderer to draw with");
     }
@@ -122,10 +123,7 @@ void Renderer::ClearCanvasIfPending() const {
     SDL_Rect canvas{static_cast<int>(m_CanvasClip.X), static_cast<int>(m_CanvasClip.Y),
                     static_cast<int>(m_CanvasClip.Width), static_cast<int>(m_CanvasClip.Height)};
     SDL_RenderSetClipRect(m_Renderer, &canvas);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SetDrawColour(m_Renderer, LetterboxColour);
-    SDL_RenderFillRect(m_Renderer, &canvas);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_Fills.Fill(canvas, LetterboxColour);
     ApplyClip();
 }
 
@@ -163,10 +161,7 @@ void Renderer::Clear(Rgba colour) {
     }
     SDL_FRect canvas = ToSdl(m_Letterbox.CanvasRectInOutput());
     m_CanvasClearPending = false;
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SetDrawColour(m_Renderer, colour);
-    SDL_RenderFillRectF(m_Renderer, &canvas);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_Fills.Fill(canvas, colour);
 }
 
 void Renderer::FillRect(const Rect& rect, Rgba colour) {
@@ -181,11 +176,13 @@ void Renderer::FillRect(const Rect& rect, Rgba colour) {
         m_CanvasClearPending = false;  // this paints every pixel of the canvas
     }
     ClearCanvasIfPending();
-    SetDrawColour(m_Renderer, colour);
     // An opaque colour replaces what is there: no blending, the fast fill.
-    SDL_SetRenderDrawBlendMode(m_Renderer, colour.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (colour.A == 255) {
+        m_Fills.Fill(area, colour);
+        return;
+    }
+    SetDrawColour(m_Renderer, colour);
     SDL_RenderFillRectF(m_Renderer, &area);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {

@@ -18,6 +18,7 @@
 #include "render/RenderError.h"
 #include "render/RoundedShapes.h"
 #include "render/ScaledGlyphs.h"
+#include "render/SolidFills.h"
 #include "render/SurfacePtr.h"
 
 struct SDL_Renderer;
@@ -137,6 +138,7 @@ private:
     CacheList m_CacheOrder;  // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
+    mutable SolidFills m_Fills;
     RoundedShapes m_Shapes;
     std::unique_ptr<ScaledGlyphs> m_ScaledGlyphs;
 };

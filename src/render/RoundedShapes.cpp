@@ -15,18 +15,16 @@ RoundedShapes::~RoundedShapes() {
     Clear();
 }
 
-void RoundedShapes::FillRect(SDL_Renderer* renderer, const SDL_Rect& area, Rgba colour) {
+void RoundedShapes::FillRect(const SDL_Rect& area, Rgba colour) {
     if (area.w <= 0 || area.h <= 0 || colour.A == 0) {
         return;
     }
-    SDL_SetRenderDrawColor(renderer, colour.R, colour.G, colour.B, colour.A);
     if (colour.A == 255) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_RenderFillRect(renderer, &area);
+        m_Fills.Fill(area, colour);
+        return;
     }
+    SDL_SetRenderDrawColor(m_Renderer, colour.R, colour.G, colour.B, colour.A);
+    SDL_RenderFillRect(m_Renderer, &area);
 }
 
 void RoundedShapes::Fill(const SDL_Rect& area, int radius, Rgba colour) {
@@ -35,7 +33,7 @@ void RoundedShapes::Fill(const SDL_Rect& area, int radius, Rgba colour) {
     }
     SDL_Texture* disc = radius >= 1 ? Disc(radius) : nullptr;
     if (disc == nullptr) {
-        FillRect(m_Renderer, area, colour);
+        FillRect(area, colour);
         return;
     }
     const int r = radius;
@@ -51,9 +49,9 @@ void RoundedShapes::Fill(const SDL_Rect& area, int radius, Rgba colour) {
         SDL_RenderCopy(m_Renderer, disc, &source, &target);
     }
     // Between the corners: the top and bottom bands, then the middle at full width.
-    FillRect(m_Renderer, {area.x + r, area.y, area.w - 2 * r, r}, colour);
-    FillRect(m_Renderer, {area.x + r, bottom, area.w - 2 * r, r}, colour);
-    FillRect(m_Renderer, {area.x, area.y + r, area.w, area.h - 2 * r}, colour);
+    FillRect({area.x + r, area.y, area.w - 2 * r, r}, colour);
+    FillRect({area.x + r, bottom, area.w - 2 * r, r}, colour);
+    FillRect({area.x, area.y + r, area.w, area.h - 2 * r}, colour);
 }
 
 SDL_Texture* RoundedShapes::Disc(int radius) {

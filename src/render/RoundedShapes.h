@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/resources/Rgba.h"
+#include "render/SolidFills.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,8 +21,8 @@ public:
     // Radii kept at once; past it the cache starts afresh.
     static constexpr std::size_t MaxRadii = 64;
 
-    // Borrows renderer, which must outlive this.
-    explicit RoundedShapes(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+    // Borrows renderer and fills, which must outlive this.
+    RoundedShapes(SDL_Renderer* renderer, SolidFills& fills) : m_Renderer(renderer), m_Fills(fills) {}
     ~RoundedShapes();
     RoundedShapes(const RoundedShapes&) = delete;
     RoundedShapes& operator=(const RoundedShapes&) = delete;
@@ -30,7 +31,7 @@ public:
     void Fill(const SDL_Rect& area, int radius, Rgba colour);
 
     // A plain fill: opaque colours are written without blending, which is the fast path.
-    static void FillRect(SDL_Renderer* renderer, const SDL_Rect& area, Rgba colour);
+    void FillRect(const SDL_Rect& area, Rgba colour);
 
     std::size_t GetCachedRadiusCount() const { return m_Discs.size(); }
 
@@ -40,6 +41,7 @@ private:
     void Clear();
 
     SDL_Renderer* m_Renderer;
+    SolidFills& m_Fills;
     std::map<int, SDL_Texture*> m_Discs;  // null: the texture could not be made
 };
 

@@ -1,4 +1,5 @@
 #include "StandinServer.h"
+#include "PublisherRoutes.h"
 
 #include "StandinGameServer.h"
 
@@ -229,6 +230,8 @@ StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     Handle("POST", std::string(ControlPath),
            [impl = m_Impl.get()](const Request& request) { return impl->Control(request); });
     m_Impl->Game.Install(*this);
+    // The publisher analytics collector.
+    PublisherRoutes::Add(*this);
     // Room for a client that gives up on held requests and asks again.
     m_Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
 }

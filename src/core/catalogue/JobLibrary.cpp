@@ -19,6 +19,7 @@ JobLibrary::JobLibrary(const std::vector<JobItemPtr>& jobs, std::vector<std::str
       }) {}
 
 void JobLibrary::SetItems(const std::vector<JobItemPtr>& jobs) {
+    ++m_Revision;
     m_Items = jobs;
     m_Impl = std::make_unique<ProjectUtils::ItemsLibrary<JobItemPtr, std::string, std::uint32_t>>(
         m_Items, [](const JobItemPtr& job) { return std::pair(job->Name, job->Level); });

@@ -26,6 +26,8 @@ public:
     JobLibrary(const std::vector<JobItemPtr>& jobs, std::vector<std::string> levelNames);
 
     void SetItems(const std::vector<JobItemPtr>& jobs);
+    // Moves on with every SetItems.
+    std::uint64_t GetRevision() const { return m_Revision; }
 
     std::size_t ItemsCount() const { return m_Items.size(); }
     // -1 for an unknown name.
@@ -61,6 +63,7 @@ private:
     std::unordered_map<std::string, int> m_NameToOrderDict;
     std::map<std::string, std::uint32_t, std::less<>> m_NameToLevelDict;
     std::uint32_t m_MaxLevel = 0;
+    std::uint64_t m_Revision = 0;
 };
 
 }  // namespace CoreItems

@@ -68,20 +68,24 @@ void Inventory::AddItem(InventoryItemPtr item) {
     }
     std::string name = item->Name();
     m_Items.Put(std::move(name), std::move(item));
+    ++m_Revision;
 }
 
 void Inventory::RemoveItem(std::string_view name) {
     m_Items.Remove(name);
+    ++m_Revision;
 }
 
 void Inventory::RemoveItemsInCategory(std::string_view category) {
     for (const InventoryItemPtr& item : GetItemsInCategory(category)) {
         m_Items.Remove(item->Name());
     }
+    ++m_Revision;
 }
 
 void Inventory::Clear() {
     m_Items.Clear();
+    ++m_Revision;
 }
 
 bool Inventory::IsFullFilled(const Dependency& dependency) const {

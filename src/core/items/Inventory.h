@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,13 @@ public:
     bool IsFullFilled(const Dependency& dependency) const;
     bool IsFullFilled(const std::vector<Dependency>& dependencies) const;
 
+    // Moves on with every change of what is held, so that an answer worked out from the items
+    // can be kept until it does.
+    std::uint64_t GetRevision() const { return m_Revision; }
+
 private:
     SlotOrderedMap<InventoryItemPtr> m_Items;
+    std::uint64_t m_Revision = 0;
 };
 
 }  // namespace GameCore

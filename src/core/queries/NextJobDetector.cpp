@@ -20,10 +20,16 @@ NextJobDetector::NextJobDetector(std::shared_ptr<const CoreItems::JobLibrary> li
 }
 
 int NextJobDetector::GetCurrentJobOrder() const {
+    const std::uint64_t library = m_Library->GetRevision();
+    const std::uint64_t inventory = m_Inventory->GetRevision();
+    if (m_Current && m_Current->Library == library && m_Current->Inventory == inventory) {
+        return m_Current->Order;
+    }
     int order = NotFound;
     for (const auto& item : m_Inventory->GetItemsInCategory(ItemsCategory::Job)) {
         order = std::max(order, m_Library->GetOrder(item->Name()));
     }
+    m_Current = Known{library, inventory, order};
     return order;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/catalogue/JobItem.h"
@@ -11,8 +13,9 @@
 namespace GameCore {
 
 // The career position of the character: the held job furthest along the job table is the
-// current one, and the next and previous jobs are its neighbouring rows. Reads the live
-// library and inventory at every call.
+// current one, and the next and previous jobs are its neighbouring rows. The current row is
+// worked out again whenever the library or the inventory has changed since it last was (the
+// screens ask many times a day).
 class NextJobDetector {
 public:
     static constexpr int NotFound = -1;
@@ -50,6 +53,12 @@ private:
 
     std::shared_ptr<const CoreItems::JobLibrary> m_Library;
     std::shared_ptr<const Inventory> m_Inventory;
+    struct Known {
+        std::uint64_t Library = 0;
+        std::uint64_t Inventory = 0;
+        int Order = NotFound;
+    };
+    mutable std::optional<Known> m_Current;
 };
 
 }  // namespace GameCore

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/catalogue/JobItem.h"
 #include "core/items/IInventoryItem.h"
 #include "core/items/Inventory.h"
@@ -98,6 +102,46 @@ TEST_F(NextJobDetectorTest, FollowsAJobTableReplacedAsAWhole) {
     jobs[3] = changed;
     m_Catalogue.Jobs->SetItems(jobs);
     EXPECT_EQ(m_Detector.GetNextJobSection(), 6);
+}
+
+// The current job is remembered between questions: every way the inventory or the job table
+// changes after a question is seen by the next one.
+TEST_F(NextJobDetectorTest, AnswersFollowEveryChangeAfterAQuestion) {
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+        const char* Current;
+        const char* Next;
+    } steps[] = {
+        {"nothing held", [] {}, "", "Job1.1"},
+        {"a first job", [this] { Hold("Job1.1"); }, "Job1.1", "AdditionalJob1.1"},
+        {"a later job beside it", [this] { Hold("Job3.1"); }, "Job3.1", "AdditionalJob3.1"},
+        {"an item of another kind", [this] { Hold("Food1"); }, "Job3.1", "AdditionalJob3.1"},
+        {"the later job given up", [this] { m_Inventory->RemoveItem("Job3.1"); }, "Job1.1",
+         "AdditionalJob1.1"},
+        {"the job table replaced, all but the first row dropped",
+         [this] {
+             std::vector<CoreItems::JobItemPtr> rows(m_Catalogue.Jobs->begin(), m_Catalogue.Jobs->end());
+             rows.resize(1);
+             m_Catalogue.Jobs->SetItems(rows);
+         },
+         "Job1.1", ""},
+        {"every job given up", [this] { m_Inventory->RemoveItemsInCategory("Job"); }, "", "Job1.1"},
+        {"a job, then everything cleared",
+         [this] {
+             Hold("Job1.1");
+             EXPECT_EQ(m_Detector.GetCurrentJobName(), "Job1.1");
+             m_Inventory->Clear();
+         },
+         "", "Job1.1"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Change();
+        EXPECT_EQ(m_Detector.GetCurrentJobName(), step.Current);
+        EXPECT_EQ(m_Detector.GetNextJobName(), step.Next);
+        EXPECT_EQ(m_Detector.GetCurrentJobName(), step.Current) << "asked again";
+    }
 }
 
 }  // namespace

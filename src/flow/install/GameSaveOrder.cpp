@@ -34,6 +34,11 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/install/BusinessInstaller.h"
+#include "economy/managers/ManagersStatisticsSaveHandler.h"
+#include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
+#include "economy/offline/OfflineWorkSaveHandler.h"
+#include "economy/statistics/BusinessStatisticsSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
 #include "meta/progress/HardModeSaveHandler.h"
@@ -51,6 +56,8 @@
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "online/region/RegionSaver.h"
+#include "rewards/bonuses/daily/SaveHandler.h"
+#include "rewards/bonuses/special/SaveHandler.h"
 #include "online/time/StateSavers.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/activation/SaveHandler.h"
@@ -91,7 +98,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
             GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
-            MetaSceneIntegration::MetaStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
+            MetaSceneIntegration::MetaStatisticsSaveHandler,
+            ProjectConfig::BusinessInstaller::BusinessSystemDataSaver, BusinessSystem::MegaManagerPurchaseStateSaveHandler,
+            BusinessSystem::OfflineWorkSaveHandler, BusinessSystem::ManagersStatisticsSaveHandler,
+            BusinessSystem::BusinessStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
             GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
@@ -101,8 +111,9 @@ SaveSystem::SaveOrder GameSaveOrder() {
             SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
             Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
-            GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, SupportSystem::SaveUploader,
-            SupportSystem::SaveHandler, InviteSystem::SaveHandler>(),
+            GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
+            SpecialBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
+            InviteSystem::SaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its

@@ -2,6 +2,7 @@
 
 #include "analytics/GameStatisticsInstaller.h"
 #include "analytics/StatisticsInstaller.h"
+#include "analytics/publisher/BrimbleAnalyticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
 #include "collections/CollectionInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
@@ -20,6 +21,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/install/BusinessInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
@@ -44,6 +46,10 @@
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
+#include "rewards/bonuses/daily/DailyBonusInstaller.h"
+#include "rewards/bonuses/rateus/RateUsInstaller.h"
+#include "rewards/bonuses/special/SpecialBonusInstaller.h"
+#include "rewards/bonuses/view/DailyBonusViewInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/invite/InviteInstaller.h"
@@ -155,6 +161,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
+    RootInstaller::Row<DialogPanel::RateUs::RateUsInstaller>(47),
+    RootInstaller::Row<ProjectConfig::BusinessInstaller>(48),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
@@ -185,6 +193,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
+    RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
@@ -214,10 +223,13 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::LifeTimeAlertPerformerInstaller>(126),
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
+    RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
+    RootInstaller::Row<SpecialBonusSystem::SpecialBonusInstaller>(130),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),
+    RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),

@@ -99,6 +99,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpacePortPreview",
                                               "SpacePortBuild",
                                               "SpacePortBuilding",
+                                              "DailyBonus",
+                                              "SpecialBonusReward",
+                                              "SpecialBonus",
+                                              "RateUs",
                                               "SupportReward",
                                               "Invite",
                                               "InviteReward"};

@@ -101,12 +101,8 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<IMetaQuestHandler>().To<UpdatorMetaQuestHandler>().AsSingle();
 
-    // The countdowns read the server clock; the shared one serves every quest.
-    container.Bind<ServerCooldown::IServerTime>()
-        .FromMethod([](di::Container& c) -> std::shared_ptr<ServerCooldown::IServerTime> {
-            return std::make_shared<MetaGame::ServerCooldownTime>(c.Resolve<ProjectUtils::IServerTime>());
-        })
-        .AsSingle();
+    // The countdowns read the server clock the businesses bind for the whole game; the shared one
+    // serves every quest.
     container.Bind<ServerCooldown::RealtimeCooldown>().AsSingle();
     container.Bind<MetaSpeedUpInfo>().AsSingle();
     container.Bind<Ads::ISpeedUpInfo>().To<MetaSpeedUpInfo>().FromResolve();

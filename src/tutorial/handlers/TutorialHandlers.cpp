@@ -22,6 +22,13 @@ void TutorialCompletionHandler::OnStageMarkedFinished(std::string_view stage) {
     if (stage != TutorialProgress::MainPartEnd) {
         return;
     }
+    if (m_SpecialBonus) {
+        m_SpecialBonus->Reset();
+    }
+    if (m_DailyProgress && m_DailyScheduler) {
+        m_DailyProgress->Reset(0);
+        m_DailyScheduler->Reset(std::nullopt);
+    }
     if (m_Dispatcher) {
         m_Dispatcher->Post();
     }

@@ -8,6 +8,9 @@
 #include "di/Optional.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/session/IReporter.h"
+#include "rewards/bonuses/daily/Progress.h"
+#include "rewards/bonuses/daily/Scheduler.h"
+#include "rewards/bonuses/special/SpecialBonus.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "shell/tutorial/ITutorialHandler.h"
 
@@ -50,17 +53,28 @@ private:
     di::Optional<Statistics::IAppsFlyerReporter> m_Reporter;
 };
 
-// What opens with the end of the main tutorial. The special bonus, the store's tutorial guard and
-// the daily bonus take part once they exist; until then the screens are refreshed.
+// What opens with the end of the main tutorial: a fresh special bonus period and a new daily ladder,
+// so a new player's bonuses count from here; the store's tutorial guard takes part once it exists.
 class TutorialCompletionHandler final : public TutorialHandlerBase {
 public:
-    using Inject = di::Deps<di::Optional<ProjectUtils::UpdateDispatcher>>;
-    explicit TutorialCompletionHandler(di::Optional<ProjectUtils::UpdateDispatcher> dispatcher)
-        : m_Dispatcher(std::move(dispatcher)) {}
+    using Inject =
+        di::Deps<di::Optional<SpecialBonusSystem::SpecialBonus>, di::Optional<DailyBonus::Progress>,
+                 di::Optional<DailyBonus::Scheduler>, di::Optional<ProjectUtils::UpdateDispatcher>>;
+    TutorialCompletionHandler(di::Optional<SpecialBonusSystem::SpecialBonus> specialBonus,
+                              di::Optional<DailyBonus::Progress> dailyProgress,
+                              di::Optional<DailyBonus::Scheduler> dailyScheduler,
+                              di::Optional<ProjectUtils::UpdateDispatcher> dispatcher)
+        : m_SpecialBonus(std::move(specialBonus)),
+          m_DailyProgress(std::move(dailyProgress)),
+          m_DailyScheduler(std::move(dailyScheduler)),
+          m_Dispatcher(std::move(dispatcher)) {}
 
     void OnStageMarkedFinished(std::string_view stage) override;
 
 private:
+    di::Optional<SpecialBonusSystem::SpecialBonus> m_SpecialBonus;
+    di::Optional<DailyBonus::Progress> m_DailyProgress;
+    di::Optional<DailyBonus::Scheduler> m_DailyScheduler;
     di::Optional<ProjectUtils::UpdateDispatcher> m_Dispatcher;
 };
 

@@ -44,15 +44,22 @@ void ProgressBarAnimation::Set(float fraction) {
 }
 
 float ProgressBarAnimation::BarDuration(float from, float to) const {
-    const float track = TrackWidth();
+    return BarDuration(from, to, TrackWidth());
+}
+
+float ProgressBarAnimation::BarDuration(float from, float to, float track) const {
     const float a = track > 0.0f ? 1.0f - std::abs(to - from) / track : 1.0f;
     return m_maxDuration * (1.0f - a * a / 2.0f);
 }
 
 void ProgressBarAnimation::Animate(float fraction) {
     Reset();
-    const float target = TargetWidth(fraction);
-    const float mean = (Width(*m_frontBar) + Width(*m_backBar)) / 2.0f;
+    // Each width walks up the tree; the track and both bars are read once.
+    const float track = TrackWidth();
+    const float target = std::nearbyint(track * fraction);
+    const float front = Width(*m_frontBar);
+    const float back = Width(*m_backBar);
+    const float mean = (front + back) / 2.0f;
     if (target > mean) {
         m_leadingBar = m_backBar;
         m_laggingBar = m_frontBar;
@@ -61,18 +68,20 @@ void ProgressBarAnimation::Animate(float fraction) {
         m_laggingBar = m_backBar;
     }
     auto& manager = engine::tween::TweenManager::For(m_frontBar->GetGameObject().GetEngine());
-    auto barTween = [&](engine::RectTransform* bar) {
+    auto barTween = [&](engine::RectTransform* bar, float width) {
         return manager
             .To([bar] { return Width(*bar); }, [bar](float width) { SetWidth(*bar, width); }, target,
-                BarDuration(Width(*bar), target))
+                BarDuration(width, target, track))
             .SetEase(engine::tween::Ease::OutSine)
             .SetLink(bar->GetGameObject());
     };
-    const engine::tween::Tween leading = barTween(m_leadingBar);
-    const float leadingDuration = BarDuration(Width(*m_leadingBar), target);
+    const float leadingWidth = m_leadingBar == m_frontBar ? front : back;
+    const float laggingWidth = m_laggingBar == m_frontBar ? front : back;
+    const engine::tween::Tween leading = barTween(m_leadingBar, leadingWidth);
+    const float leadingDuration = BarDuration(leadingWidth, target, track);
     m_tween = manager.CreateSequence()
                   .Append(leading)
-                  .Insert(leadingDuration / 2.0f, barTween(m_laggingBar))
+                  .Insert(leadingDuration / 2.0f, barTween(m_laggingBar, laggingWidth))
                   .SetLink(m_frontBar->GetGameObject());
 }
 

@@ -27,6 +27,8 @@ public:
     float BarDuration(float from, float to) const;
 
 private:
+    float BarDuration(float from, float to, float track) const;
+
     float m_maxDuration;
     engine::RectTransform* m_frontBar;
     engine::RectTransform* m_backBar;

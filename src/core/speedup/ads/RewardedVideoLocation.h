@@ -5,15 +5,18 @@
 namespace Ads {
 
 // The places that offer a rewarded video. The advertising feature owns the full list; these are
-// the speed-up's, the life time's, the welfare services' and the car upgrade's.
+// the speed-up's, the life time's, the welfare services', the businesses' and the car upgrade's.
 enum class RewardedVideoLocation : std::int32_t {
     None = 0,
     Health = 2,
     Happiness = 3,
     TimeStop = 9,
+    BusinessSpeedUp = 10,
+    BusinessUpgrade = 11,
     LifeTimeAlert = 13,
     LifeTimeStore = 15,
     TimeSpeedUp = 29,
+    BusinessCollectAll = 30,
     CarCooldownSpeedUp = 1250,
 };
 

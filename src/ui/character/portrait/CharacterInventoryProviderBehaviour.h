@@ -44,6 +44,9 @@ protected:
 private:
     std::vector<std::unique_ptr<EventNode>> m_Events;
     std::shared_ptr<GameCore::Inventory> m_Inventory;
+    // The inventory's revision and the nodes at the last pass: until either moves, no answer can.
+    std::optional<std::uint64_t> m_SeenRevision;
+    std::size_t m_SeenNodes = 0;
     std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
 };
 

@@ -63,5 +63,23 @@ TEST_F(CharacterInventoryProviderBehaviourTest, BestHeldItemsAreReportedOnceAndT
                                                  "Transport="}));
 }
 
+// A pass over an unchanged inventory is skipped, but not for a node added since the last one.
+TEST_F(CharacterInventoryProviderBehaviourTest, ANodeAddedLaterIsReportedWithNoInventoryChange) {
+    auto inventory = std::make_shared<GameCore::Inventory>();
+    inventory->AddItem(std::make_shared<HeldItem>("Bike", "Transport", 1));
+    world.Container.Bind<GameCore::Inventory>().FromInstance(inventory);
+    std::vector<std::string> reports;
+    auto* provider = world.CreateProvider<CharacterInventoryProviderBehaviour>();
+    auto report = [&](const std::string& c, const std::string& name) { reports.push_back(c + "=" + name); };
+    provider->AddNode("Clothes").OnItemChanged.AddListener(report);
+    world.TickSeconds(FormattedWorld::Frame);
+    world.Dispatcher->Post();
+    EXPECT_EQ(reports, (std::vector<std::string>{"Clothes="}));
+
+    provider->AddNode("Transport").OnItemChanged.AddListener(report);
+    world.Dispatcher->Post();
+    EXPECT_EQ(reports, (std::vector<std::string>{"Clothes=", "Transport=Bike"}));
+}
+
 }  // namespace
 }  // namespace GameView

@@ -24,15 +24,17 @@ bool LightRequirementsJobMarkersSet::IsMarked(std::string_view name) const {
     if (job == nullptr) {
         return false;
     }
-    const CoreItems::Requirement& experience = job->Experience;
-    const bool experienceHolds =
-        experience.Value == 0 ||
-        (m_Experience != nullptr && m_Experience->GetPeriods(experience.Name) >= experience.Value);
-    if (!experienceHolds) {
+    // The name first: most names asked are not the job's, and the experience is a look-up.
+    if (m_SectionJob != job) {
+        m_SectionJob = job;
+        m_SectionName = ItemsCategory::JobSection(static_cast<int>(job->Level) - 1);
+    }
+    if (name != job->Name && name != ItemsCategory::Job && name != m_SectionName) {
         return false;
     }
-    return name == job->Name || name == ItemsCategory::Job ||
-           name == ItemsCategory::JobSection(static_cast<int>(job->Level) - 1);
+    const CoreItems::Requirement& experience = job->Experience;
+    return experience.Value == 0 ||
+           (m_Experience != nullptr && m_Experience->GetPeriods(experience.Name) >= experience.Value);
 }
 
 }  // namespace Markers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/items/IExperience.h"
@@ -22,6 +23,9 @@ public:
 private:
     std::shared_ptr<const GameCore::NextJobDetector> m_NextJob;
     std::shared_ptr<const GameCore::IExperience> m_Experience;
+    // The section name of the job last asked about, made once per job rather than per question.
+    mutable CoreItems::JobItemPtr m_SectionJob;
+    mutable std::string m_SectionName;
 };
 
 }  // namespace Markers

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "analytics/publisher/IBrimbleSaveDataEncoder.h"
+
+namespace Common::BrimbleAnalytics {
+
+class StubBrimbleSaveDataEncoder final : public IBrimbleSaveDataEncoder {
+public:
+    std::optional<std::string> Encode(std::string_view data) override;
+    std::optional<std::string> Decode(std::string_view data) override;
+};
+
+}  // namespace Common::BrimbleAnalytics

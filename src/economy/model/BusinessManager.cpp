@@ -1,0 +1,161 @@
+#include "economy/model/BusinessManager.h"
+
+#include <utility>
+
+#include "economy/catalogue/BusinessesConfig.h"
+#include "engine/Log.h"
+
+namespace BusinessSystem {
+
+BusinessManager::BusinessManager(BusinessManagerInfo info) : m_Info(std::move(info)) {
+    m_BusinessKeys = BusinessesConfig::GetBusinessKeys(static_cast<int>(m_Info.Economy->CountOfBusinesses()));
+}
+
+BusinessManager::~BusinessManager() {
+    Clear();
+}
+
+void BusinessManager::Clear() {
+    m_Activators.clear();
+    for (const auto& business : m_Businesses) {
+        business->Clean();
+    }
+    m_ByKey.clear();
+    m_Businesses.clear();
+}
+
+void BusinessManager::Load(std::shared_ptr<BusinessSystemData> data) {
+    Clear();
+    m_Data = data ? std::move(data) : std::make_shared<BusinessSystemData>();
+    std::vector<BusinessData>& entries = m_Data->BusinessDatas;
+    // Every entry first: the businesses point into the list.
+    for (const std::string& key : m_BusinessKeys) {
+        const bool present = std::any_of(entries.begin(), entries.end(),
+                                         [&](const BusinessData& entry) { return entry.Key == key; });
+        if (!present) {
+            entries.push_back(BusinessData::Fresh(key));
+        }
+    }
+    for (const std::string& key : m_BusinessKeys) {
+        std::optional<BusinessBalance> balance = m_Info.Economy->GetBalance(key);
+        if (!balance) {
+            engine::Log::Warning("The table Business has no row " + key + "; the chain ends before it");
+            break;
+        }
+        BusinessData* entry =
+            &*std::find_if(entries.begin(), entries.end(),
+                           [&](const BusinessData& candidate) { return candidate.Key == key; });
+        BusinessInfo info{entry,
+                          m_Info.ServerTime,
+                          m_Info.CurrencyController,
+                          m_Info.BusinessBooster,
+                          m_Info.Economy,
+                          m_Info.Dispatcher,
+                          m_Info.Worker};
+        m_Businesses.push_back(std::make_unique<Business>(std::move(info), std::move(*balance)));
+        m_ByKey.emplace(key, m_Businesses.back().get());
+    }
+    for (std::size_t i = 0; i < m_Businesses.size(); ++i) {
+        m_Activators.push_back(std::make_unique<BusinessActivator>(
+            *m_Businesses[i], i == 0 ? nullptr : m_Businesses[i - 1].get()));
+    }
+    for (const auto& activator : m_Activators) {
+        activator->ActivateOrSubscribe();
+    }
+}
+
+void BusinessManager::AddDay() {
+    for (const auto& business : m_Businesses) {
+        business->AddDay();
+    }
+}
+
+Business* BusinessManager::GetBusiness(std::string_view name) const {
+    const auto it = m_ByKey.find(name);
+    return it == m_ByKey.end() ? nullptr : it->second;
+}
+
+const BusinessData* BusinessManager::GetBusinessData(std::string_view key) const {
+    if (!m_Data) {
+        return nullptr;
+    }
+    for (const BusinessData& entry : m_Data->BusinessDatas) {
+        if (entry.Key == key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+int BusinessManager::GetBusinessOrder(std::string_view key) const {
+    if (!m_Data) {
+        return -1;
+    }
+    const auto& entries = m_Data->BusinessDatas;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].Key == key) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+double BusinessManager::GetTotalIncome() const {
+    double total = 0.0;
+    for (const auto& business : m_Businesses) {
+        if (business->IsCompleted()) {
+            total += business->GetBalance().Income();
+        }
+    }
+    return total;
+}
+
+double BusinessManager::GetTotalOfflineIncome() const {
+    double total = 0.0;
+    for (const auto& business : m_Businesses) {
+        if (business->IsCompleted() && business->HasMegaManager()) {
+            total += business->GetBalance().Income();
+        }
+    }
+    return total;
+}
+
+bool BusinessManager::HasManager() const {
+    return std::any_of(m_Businesses.begin(), m_Businesses.end(), [](const auto& business) {
+        return business->HasManager() || business->HasMegaManager();
+    });
+}
+
+int BusinessManager::GetHighestBoughtBusinessIndex() const {
+    int index = -1;
+    for (const auto& business : m_Businesses) {
+        if (!business->IsCompleted()) {
+            break;
+        }
+        ++index;
+    }
+    return index;
+}
+
+bool BusinessManager::AllBusinessesBought() const {
+    return !m_Businesses.empty() && m_Businesses.back()->IsCompleted();
+}
+
+bool BusinessManager::IsAvailableToStartCollecting() const {
+    if (m_Info.BusinessBooster && m_Info.BusinessBooster->HasAutoCollectBooster()) {
+        return false;
+    }
+    return std::any_of(m_Businesses.begin(), m_Businesses.end(),
+                       [](const auto& business) { return business->IsAvailableToStartCollecting(); });
+}
+
+bool BusinessManager::IsCompleted(std::size_t index) const {
+    return index < m_Businesses.size() && m_Businesses[index]->IsCompleted();
+}
+
+ProjectUtils::BigNumber BusinessManager::GetUpgradeCost(std::size_t index) const {
+    return index < m_Businesses.size() ? ProjectUtils::BigNumber(m_Businesses[index]->GetUpgradeCost())
+                                       : ProjectUtils::BigNumber();
+}
+
+}  // namespace BusinessSystem

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/loop/GameLoop.h"
+#include "core/money/Balance.h"
+#include "core/payments/IBusinessManager.h"
+#include "core/speedup/GameSpeed.h"
+#include "core/speedup/GameSpeedSwitcher.h"
+#include "economy/install/BusinessInstaller.h"
+#include "economy/model/BusinessManager.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/NewLifeTest.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "util/time/cooldown/IServerTime.h"
+
+namespace ProjectUtils {
+namespace {
+
+constexpr const char* Coins = "Canvas/MainView/TopBar/TopBar/Coins";
+
+std::string TextAt(const engine::GameObject& root, const std::string& path) {
+    const engine::GameObject* object = root.Find(path);
+    const auto* text = object != nullptr ? object->GetComponent<engine::widgets::Text>() : nullptr;
+    return text != nullptr ? text->GetText() : "?";
+}
+
+// The businesses in a new life of the whole game: the built-in chain, its day component and the
+// business row of the month's budget.
+class BusinessFlowTest : public Testing::NewLifeTest {
+protected:
+    void OnArrival() override {
+        // The days stand still, so no warning of a month start covers the screen meanwhile.
+        Resolve<GameView::GameSpeedSwitcher>()->SetSpeed(GameView::GameSpeed::Zero);
+    }
+};
+
+TEST_F(BusinessFlowTest, ABoughtBusinessShowsInTheBudgetAndPaysOnItsDays) {
+    const auto manager = Resolve<BusinessSystem::BusinessManager>();
+    ASSERT_EQ(manager->Businesses().size(), 30u);
+    EXPECT_EQ(Resolve<PaymentsSystem::IBusinessManager>().get(), manager.get());
+    EXPECT_NE(dynamic_cast<ProjectConfig::BusinessInstaller::ServerTimeAdapter*>(
+                  Resolve<ServerCooldown::IServerTime>().get()),
+              nullptr);
+    BusinessSystem::Business& first = *manager->Businesses().front();
+    EXPECT_EQ(first.Status(), BusinessSystem::BusinessStatus::Unlocked);
+
+    const auto coins = Resolve<GameCore::Balance>();
+    coins->Set(BigNumber(first.GetBuyCost()));
+    first.TryToBuyBusiness();
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_DOUBLE_EQ(coins->Value().ToDouble(), 0);
+
+    Game->Tap(Coins);
+    Game->Tick(20);
+    engine::RectTransform* created =
+        Resolve<GameView::LayersManager>()->GetCreatedLayer(GameView::GameLayer::Balance);
+    ASSERT_NE(created, nullptr);
+    const engine::GameObject& panel = created->GetGameObject();
+    EXPECT_TRUE(panel.Find("Summary/Business")->IsActiveInHierarchy());
+    EXPECT_EQ(TextAt(panel, "Summary/Business/Value"), "Business: 8");
+
+    const auto loop = Resolve<GameCore::GameLoop>();
+    loop->NextDay();
+    EXPECT_DOUBLE_EQ(coins->Value().ToDouble(), 0);
+    loop->NextDay();
+    EXPECT_DOUBLE_EQ(coins->Value().ToDouble(), 8);
+}
+
+}  // namespace
+}  // namespace ProjectUtils

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+
+#include "engine/resources/Rgba.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
+
+namespace engine::render {
+
+// Opaque rectangles. On the software renderer a large one is copied from a cached texture of its
+// colour: SDL's own fill writes with stores that bypass the cache, so a fill of a large area, and
+// everything later drawn over it, costs several times what a plain copy of the same pixels does.
+// The pixels are exactly those SDL's fill would paint. Other renderers fill as usual.
+class SolidFills {
+public:
+    // Smaller areas are filled by SDL directly.
+    static constexpr int MinCopiedPixels = 1024;
+    // Colours kept at once, and their textures' pixels at most, in outputs' worth.
+    static constexpr std::size_t MaxColours = 16;
+    static constexpr int MaxOutputs = 4;
+
+    // Borrows renderer, which must outlive this.
+    explicit SolidFills(SDL_Renderer* renderer);
+    ~SolidFills();
+    SolidFills(const SolidFills&) = delete;
+    SolidFills& operator=(const SolidFills&) = delete;
+
+    // area in output pixels, colour taken as opaque; drawn within the renderer's clip. Leaves the
+    // renderer's blend mode at blending.
+    void Fill(const SDL_Rect& area, Rgba colour);
+    // A fractional area covers the pixels SDL's fill of it covers.
+    void Fill(const SDL_FRect& area, Rgba colour);
+
+    bool IsCopying() const { return m_Software; }
+    std::size_t GetCachedColourCount() const { return m_Textures.size(); }
+
+private:
+    struct Entry {
+        std::uint32_t Colour = 0;  // 0xRRGGBB
+        SDL_Texture* Texture = nullptr;
+        int Width = 0;
+        int Height = 0;
+    };
+
+    // The colour's texture of at least width x height pixels; null when it cannot be made.
+    SDL_Texture* Texture(Rgba colour, int width, int height, int outputPixels);
+    void Trim(int outputPixels);
+
+    SDL_Renderer* m_Renderer;
+    bool m_Software = false;
+    std::uint32_t m_Format = 0;   // the output's pixel format, so a copy needs no conversion
+    std::list<Entry> m_Textures;  // most recent first
+};
+
+}  // namespace engine::render

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "platform/culture/Culture.h"
+#include "util/views/IUpdateComponent.h"
+#include "util/views/TimerBehaviour.h"
+
+namespace SpecialBonusSystem {
+
+// A free bonus's button on the main screen: the countdown while it runs, the collect text with a
+// glow and the bright face while it is due, and nothing at all while it is unavailable. TBonus
+// gives GetState() and GetTimer(), TFormatter Print(), TAction Perform().
+template <class TBonus, class TFormatter, class TAction>
+class BonusButtonBehaviour : public engine::Behaviour, public ProjectUtils::IUpdateComponent {
+public:
+    // Each optional.
+    engine::GameObject* Holder = nullptr;
+    engine::widgets::Text* Label = nullptr;
+    engine::GameObject* Glow = nullptr;
+    engine::widgets::Image* Face = nullptr;
+    std::string NormalSprite;
+    std::string DisabledSprite;
+
+    void UpdateView(bool) override {
+        if (Holder) {
+            Holder->SetActive(GetState() != decltype(GetState())::NotAvailable);
+        }
+        ShowText();
+        SetLook();
+        UpdateTimer();
+    }
+    bool IsActive() const { return GetState() == decltype(GetState())::Collectable; }
+    void Activate() {
+        if (m_Action) {
+            m_Action->Perform();
+        }
+    }
+
+protected:
+    void Initialize(std::shared_ptr<TFormatter> formatter, std::shared_ptr<TAction> action,
+                    std::shared_ptr<TBonus> bonus) {
+        m_Formatter = std::move(formatter);
+        m_Action = std::move(action);
+        m_Bonus = std::move(bonus);
+    }
+
+    void Start() override {
+        m_Timer = GetGameObject().template AddComponent<ProjectUtils::TimerBehaviour>();
+        m_Timer->SetTimer([this] { return m_Bonus ? m_Bonus->GetTimer() : platform::TimeSpan::zero(); },
+                          [this](platform::TimeSpan) { TickTimer(); });
+        UpdateView(false);
+    }
+
+private:
+    auto GetState() const {
+        return m_Bonus ? m_Bonus->GetState() : decltype(m_Bonus->GetState())::NotAvailable;
+    }
+
+    void TickTimer() {
+        ShowText();
+        if (GetState() != decltype(GetState())::InProgress) {
+            SetLook();
+        }
+    }
+    void UpdateTimer() {
+        if (m_Timer) {
+            m_Timer->UpdateTimer(GetState() == decltype(GetState())::InProgress);
+        }
+    }
+    void ShowText() {
+        if (Label && m_Formatter) {
+            Label->SetText(m_Formatter->Print());
+        }
+    }
+    void SetLook() {
+        const bool collectable = IsActive();
+        if (Glow) {
+            Glow->SetActive(collectable);
+        }
+        if (Face) {
+            Face->SetSprite(collectable ? NormalSprite : DisabledSprite);
+        }
+    }
+
+    std::shared_ptr<TFormatter> m_Formatter;
+    std::shared_ptr<TAction> m_Action;
+    std::shared_ptr<TBonus> m_Bonus;
+    ProjectUtils::TimerBehaviour* m_Timer = nullptr;
+};
+
+}  // namespace SpecialBonusSystem

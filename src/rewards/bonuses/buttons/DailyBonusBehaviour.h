@@ -1,0 +1,25 @@
+#pragma once
+
+#include "di/Deps.h"
+#include "di/Optional.h"
+#include "frame/objects/Injectable.h"
+#include "rewards/bonuses/buttons/BonusButtonBehaviour.h"
+#include "rewards/bonuses/special/DailyBonus.h"
+#include "rewards/bonuses/special/DailyBonusTextFormatter.h"
+#include "rewards/bonuses/special/SpecialBonusUserAction.h"
+
+namespace SpecialBonusSystem {
+
+class DailyBonusBehaviour final
+    : public BonusButtonBehaviour<DailyBonus, DailyBonusTextFormatter, DailyBonusUserAction>,
+      public ProjectUtils::Injectable<DailyBonusBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<DailyBonusTextFormatter>, di::Optional<DailyBonusUserAction>,
+                            di::Optional<DailyBonus>>;
+    void Init(di::Optional<DailyBonusTextFormatter> formatter, di::Optional<DailyBonusUserAction> action,
+              di::Optional<DailyBonus> bonus) {
+        Initialize(std::move(formatter), std::move(action), std::move(bonus));
+    }
+};
+
+}  // namespace SpecialBonusSystem

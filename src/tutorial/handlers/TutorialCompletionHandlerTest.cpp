@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "frame/UpdateDispatcher.h"
+#include "online/time/ServerTime.h"
+#include "rewards/bonuses/daily/Progress.h"
+#include "rewards/bonuses/daily/Scheduler.h"
+#include "rewards/bonuses/special/SpecialBonus.h"
+#include "tutorial/handlers/TutorialHandlers.h"
+#include "tutorial/stages/TutorialProgress.h"
+#include "util/time/testing/FakeServerTime.h"
+
+namespace Tutorial {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Bonuses {
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
+        std::make_shared<ProjectUtils::testing::FakeServerTime>(1'800'000'000, true);
+    std::shared_ptr<DailyBonus::Scheduler> Scheduler =
+        std::make_shared<DailyBonus::Scheduler>(Clock, 24h, 24h);
+    std::shared_ptr<DailyBonus::Progress> Progress = std::make_shared<DailyBonus::Progress>(
+        Scheduler, DailyBonus::RewardsRepeatMode::RepeatLast, DailyBonus::DaysMissingMode::Ignore, 14);
+    std::shared_ptr<ProjectUtils::ServerTimer> Timer = std::make_shared<ProjectUtils::ServerTimer>(Clock, 3h);
+    std::shared_ptr<SpecialBonusSystem::SpecialBonus> Special =
+        std::make_shared<SpecialBonusSystem::SpecialBonus>(Timer);
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
+    TutorialCompletionHandler Handler{Special, Progress, Scheduler, Updates};
+};
+
+TEST(TutorialCompletionHandlerTest, TheEndOfTheMainTutorialStartsBothBonusesAnew) {
+    Bonuses bonuses;
+    bonuses.Timer->Start();
+    bonuses.Progress->Reset(5);
+    bonuses.Clock->Advance(30h);
+    ASSERT_TRUE(bonuses.Progress->HasReward());
+
+    bonuses.Handler.OnStageMarkedFinished("Bank");
+    EXPECT_TRUE(bonuses.Progress->HasReward());
+
+    bonuses.Handler.OnStageMarkedFinished(TutorialProgress::MainPartEnd);
+    EXPECT_EQ(bonuses.Progress->GetDaysPassed(), 0u);
+    EXPECT_FALSE(bonuses.Progress->HasReward());
+    EXPECT_EQ(bonuses.Progress->GetTimeToNextDay(), std::chrono::duration_cast<platform::TimeSpan>(24h));
+    EXPECT_EQ(bonuses.Special->GetTimer(), std::chrono::duration_cast<platform::TimeSpan>(3h));
+}
+
+}  // namespace
+}  // namespace Tutorial
