@@ -44,6 +44,10 @@ using Testing::SteppedServerTime;
 const std::filesystem::path Folder = std::filesystem::path(LIFESIM_SOURCE_DIR) / "src/flow/testdata/saves";
 constexpr std::string_view RewriteVariable = "LIFESIM_GOLDEN_SAVES";
 constexpr const char* Unstable[] = {"Revision", "Version", "SaveTimeStamp"};
+// A kept save from before the player's identity was saved gets a fresh random user id on every
+// load; its place in the record is checked, not its value.
+constexpr std::string_view FreshUserIdRecord = "SupportMail";
+constexpr std::string_view FreshUserIdMember = "UserID";
 
 bool Rewrites(std::string_view what) {
     const char* value = std::getenv(std::string(RewriteVariable).c_str());
@@ -246,6 +250,10 @@ TEST_P(GoldenSavesTest, LoadedPlayedAndSavedAgainGivesTheKeptSave) {
     }
     for (const char* member : Unstable) {
         saved.erase(member);
+    }
+    if (auto record = saved.find(FreshUserIdRecord); record != saved.end() && record->is_object() &&
+                                                     !SaveSystem::ParseText(kept).contains(FreshUserIdRecord)) {
+        (*record)[std::string(FreshUserIdMember)] = "fresh";
     }
     if (Rewrites("expected")) {
         WriteText(ExpectedPath(), Pretty(saved));

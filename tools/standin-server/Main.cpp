@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
                 << "Serves the stand-in protocols on 127.0.0.1; port 0 (the default) picks a free one.\n"
                 << "The bound port is printed as the first line.\n"
                 << "Faults are set while it runs, from this computer: POST /control/fault with\n"
-                << "{\"path\": \"/api/time\", \"params\": {\"mode\": \"slow\", \"delay\": 12000}}.\n";
+                << "{\"path\": \"/api/time\", \"params\": {\"mode\": \"slow\", \"delay\": 12000}}.\n"
+                << "Server mail is set with POST /control/mail and {\"player_id\": id, \"letters\": [...]}.\n";
             return 0;
         } else {
             std::cerr << argv[0] << ": unknown argument '" << arg << "'\n";

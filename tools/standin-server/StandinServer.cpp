@@ -1,6 +1,8 @@
 #include "StandinServer.h"
 #include "PublisherRoutes.h"
 
+#include "StandinGameServer.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -170,6 +172,7 @@ struct StandinServer::Impl {
     std::atomic<bool> ListenEnded{false};
     std::map<std::string, StandinServer::Params, std::less<>> Faults;
     std::map<std::string, int, std::less<>> RequestCounts;
+    StandinGameServer Game;
 
     Reply Control(const Request& request);
 
@@ -226,6 +229,7 @@ StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     Handle("GET", std::string(GeoPath), &GeoEndpoint);
     Handle("POST", std::string(ControlPath),
            [impl = m_Impl.get()](const Request& request) { return impl->Control(request); });
+    m_Impl->Game.Install(*this);
     // The publisher analytics collector.
     PublisherRoutes::Add(*this);
     // Room for a client that gives up on held requests and asks again.
@@ -362,6 +366,10 @@ int StandinServer::RequestCount(std::string_view path) const {
     std::lock_guard lock(m_Impl->Mutex);
     auto found = m_Impl->RequestCounts.find(path);
     return found != m_Impl->RequestCounts.end() ? found->second : 0;
+}
+
+StandinGameServer& StandinServer::GameServer() {
+    return m_Impl->Game;
 }
 
 int StandinServer::Port() const {

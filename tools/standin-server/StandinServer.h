@@ -12,6 +12,8 @@
 
 namespace standin {
 
+class StandinGameServer;
+
 // What a route sees of a request.
 struct Request {
     std::string Method;
@@ -68,6 +70,8 @@ using Route = std::function<Reply(const Request&)>;
 // computer only, takes {"path": "/api/time", "params": {"mode": "slow", "delay": 12000}}; no
 // "params", or an empty object, clears the path's fault. Its reply is the envelope with the
 // path's parameters now set as "data".
+//
+// The game server's seven operations under "/api/..." and its mail control: StandinGameServer.h.
 class StandinServer {
 public:
     using Params = std::map<std::string, std::string, std::less<>>;
@@ -110,6 +114,9 @@ public:
     void SetTimeMode(std::string mode);
     // Requests received on the path since Start, answered or not.
     int RequestCount(std::string_view path) const;
+    // The game server's players, mailboxes and referrals.
+    StandinGameServer& GameServer();
+
     // "http://127.0.0.1:<port>" followed by the path.
     std::string Url(std::string_view path) const;
 

@@ -69,6 +69,9 @@
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "util/audio/SaveHandler.h"
 #include "util/localization/LanguageSaveHandler.h"
+#include "online/server/SaveUploader.h"
+#include "rewards/invite/SaveHandler.h"
+#include "rewards/mail/SaveHandler.h"
 #include "util/time/GameTimeSaveHandler.h"
 #include "util/time/RetentionSaveHandler.h"
 #include "util/time/TimeInPauseController.h"
@@ -109,7 +112,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            SpecialBonusSystem::SaveHandler>(),
+            SpecialBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
+            InviteSystem::SaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its

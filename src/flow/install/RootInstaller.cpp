@@ -52,6 +52,8 @@
 #include "rewards/bonuses/view/DailyBonusViewInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
+#include "rewards/invite/InviteInstaller.h"
+#include "rewards/mail/SupportInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
 #include "rewards/stars/StarsTaskInstaller.h"
 #include "rewards/texts/RewardFormatterInstaller.h"
@@ -224,7 +226,9 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
     RootInstaller::Row<SpecialBonusSystem::SpecialBonusInstaller>(130),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
+    RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),

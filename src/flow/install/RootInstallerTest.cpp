@@ -104,7 +104,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpecialBonus",
                                               "RateUs",
                                               "MetaNotCompleted",
-                                              "MetaLaunchGoals"};
+                                              "MetaLaunchGoals",
+                                              "SupportReward",
+                                              "Invite",
+                                              "InviteReward"};
     EXPECT_EQ(names, expected);
 }
 

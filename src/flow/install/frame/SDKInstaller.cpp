@@ -30,6 +30,8 @@
 #include "frame/services/IService.h"
 #include "frame/session/ISessionHandler.h"
 #include "online/region/RegionService.h"
+#include "online/server/PlayerConnectingService.h"
+#include "online/server/PlayerInfo.h"
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "platform/analytics/AttributionStandIn.h"
@@ -40,6 +42,7 @@
 #include "platform/payments/IStore.h"
 #include "platform/payments/StandInStore.h"
 #include "platform/payments/TestPurchaseBox.h"
+#include "rewards/mail/SupportInstaller.h"
 #include "store/catalogue/ProductsConfiguration.h"
 #include "store/purchases/PurchaseDispatcher.h"
 
@@ -260,6 +263,14 @@ void SDKInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     // Group 0: every later service (the product analytics first) waits for the player's region.
     container.Bind<IService>().To<Statistics::RegionService>().AsSingle();
+    // Beside it, the player's connection to the game server: the start-up waits for its first try.
+    container.Bind<IService>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IService> {
+            return std::make_shared<SupportSystem::PlayerConnectingService>(
+                SupportSystem::SupportInstaller::CreateRequestSender(context),
+                context.Resolve<SupportSystem::PlayerInfo>(), context.Resolve<Worker>());
+        })
+        .AsSingle();
     BindClients(container);
     BindServices(container);
     BindReporters(container);

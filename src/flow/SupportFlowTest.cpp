@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/money/Balance.h"
+#include "engine/Log.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/HeadlessGame.h"
+#include "flow/testing/PlayerDriver.h"
+#include "frame/UpdateDispatcher.h"
+#include "online/server/GameServerUrls.h"
+#include "online/server/PlayerInfo.h"
+#include "platform/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "rewards/invite/InvitesManager.h"
+#include "rewards/mail/RewardHolder.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueue.h"
+#include "standin-server/StandinGameServer.h"
+#include "standin-server/StandinServer.h"
+
+namespace ProjectUtils {
+namespace {
+
+using Testing::HeadlessGame;
+using Testing::PlayerDriver;
+
+// The whole game against the stand-in game server: letters reach the main screen's dialogs.
+class SupportFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Server.Start();
+        // A known user id, so that the mailbox can be filled before the first check.
+        std::ofstream(Folder.Path() / "Save") << R"({"SupportMail":{"UserID":"u-flow"}})";
+    }
+    void TearDown() override {
+        Player.reset();
+        Game.reset();
+        Server.Stop();
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    void StartGame() {
+        Game = std::make_unique<HeadlessGame>(
+            Folder.Path(),
+            std::initializer_list<std::pair<const std::string, std::string>>{
+                {platform::Settings::EnvironmentVariableFor(SupportSystem::GameServerUrls::HostSetting),
+                 Server.Url("")}});
+        Player = std::make_unique<PlayerDriver>(*Game);
+        Game->Game->Start();
+        for (int i = 0; i < 600 && Game->SceneName() != "NewGameScene"; ++i) {
+            Game->Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Player->StartNewLife("Kim"));
+    }
+
+    template <class T>
+    std::shared_ptr<T> Project() {
+        return Game->Game->GetContexts().Project().Resolve<T>();
+    }
+
+    void TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            Game->Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    platform::testing::TempFolder Folder;
+    standin::StandinServer Server;
+    std::unique_ptr<HeadlessGame> Game;
+    std::unique_ptr<PlayerDriver> Player;
+};
+
+TEST_F(SupportFlowTest, ALetterOfCoinsAndStarsIsClaimedFromTheMainScreen) {
+    Server.GameServer().SetLetters("u-flow",
+                                   nlohmann::json::parse(R"([{"m_id":"gift","m_Title":"Sorry","m_View":0,
+        "m_RewardsCollection":{"m_Rewards":[{"m_key":"Coins","m_count":["1000"]},{"m_key":"Stars","m_count":["2"]}]}}])"));
+    StartGame();
+    auto player = Project<SupportSystem::PlayerInfo>();
+    EXPECT_TRUE(player->IsConnected);
+    EXPECT_EQ(player->UserID, "u-flow");
+    TickUntil([&] { return Project<SupportSystem::RewardHolder>()->HasReward(); });
+    // The main view offers waiting tasks at its next refresh, as a game day brings.
+    Project<UpdateDispatcher>()->Post();
+    TickUntil([&] { return Player->TopDialog() != nullptr; });
+    Game->Tick(30);
+    engine::GameObject* dialog = Player->TopDialog();
+    ASSERT_TRUE(Project<SupportSystem::RewardHolder>()->HasReward());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->Find("Claim"), nullptr) << dialog->GetName();
+    ASSERT_NE(dialog->Find("Rewards"), nullptr);
+    EXPECT_EQ(dialog->Find("Rewards")->GetChildCount(), 2);
+    EXPECT_EQ(Server.GameServer().SeenIds(), (std::vector<std::string>{"gift"}));
+
+    const double before = Project<GameCore::Balance>()->Value().ToDouble();
+    Player->Tap(*dialog->Find("Claim"));
+    Game->Tick(120);
+    EXPECT_DOUBLE_EQ(Project<GameCore::Balance>()->Value().ToDouble(), before + 1000);
+    EXPECT_FALSE(Project<SupportSystem::RewardHolder>()->HasReward());
+}
+
+TEST_F(SupportFlowTest, AnInvitationReplyOpensTheInviteRewardAtTheNextReturnToTheMainScreen) {
+    Server.GameServer().SetLetters(
+        "u-flow", nlohmann::json::parse(
+                      R"([{"m_id":"r1","m_Title":"InvitationReply","m_Sender":"friend-1","m_View":0}])"));
+    StartGame();
+    TickUntil([&] { return Project<InviteSystem::InvitesManager>()->HasReward(); });
+    EXPECT_EQ(Project<InviteSystem::InvitesManager>()->InvitesCount(), 1u);
+    // Entering the main screen again reports it.
+    Project<GameTasks::TasksQueue>()->StartNextTask(std::string(GameTasks::TasksLocation::MainOnEnter));
+    Game->Tick(30);
+    engine::GameObject* dialog = Player->TopDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->Find("Collect"), nullptr) << dialog->GetName();
+    EXPECT_EQ(dialog->Find("Tickets")->GetComponent<engine::widgets::Text>()->GetText(), "5");
+    Player->Tap(*dialog->Find("Collect"));
+    Game->Tick(30);
+    EXPECT_FALSE(Project<InviteSystem::InvitesManager>()->HasReward());
+}
+
+}  // namespace
+}  // namespace ProjectUtils
