@@ -9,11 +9,14 @@
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "economy/install/BusinessInstaller.h"
+#include "economy/managers/BusinessManagerStoreItemSelector.h"
+#include "economy/managers/MegaManagerPurchaseSettings.h"
 #include "economy/model/BusinessManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/scene/layers/LayersManager.h"
+#include "store/activation/StoreItemsManager.h"
 #include "util/time/cooldown/IServerTime.h"
 
 namespace ProjectUtils {
@@ -67,6 +70,35 @@ TEST_F(BusinessFlowTest, ABoughtBusinessShowsInTheBudgetAndPaysOnItsDays) {
     EXPECT_DOUBLE_EQ(coins->Value().ToDouble(), 0);
     loop->NextDay();
     EXPECT_DOUBLE_EQ(coins->Value().ToDouble(), 8);
+}
+
+// A mega manager bought in the store reaches the business chosen for it, and only that one.
+TEST_F(BusinessFlowTest, AMegaManagerBoughtInTheStoreJoinsTheChosenBusiness) {
+    const auto manager = Resolve<BusinessSystem::BusinessManager>();
+    BusinessSystem::Business& first = *manager->Businesses().front();
+    // The first five businesses share one manager item; the sixth has the next one.
+    BusinessSystem::Business& other = *manager->Businesses()[5];
+    const auto coins = Resolve<GameCore::Balance>();
+    coins->Set(BigNumber(first.GetBuyCost()));
+    first.TryToBuyBusiness();
+    ASSERT_TRUE(first.IsCompleted());
+    const auto store = Resolve<StoreItemsActivation::StoreItemsManager>();
+    const std::string item =
+        Resolve<BusinessSystem::BusinessManagerStoreItemSelector>()->GetStoreItemName(first.Name());
+
+    store->Activate(item);
+    EXPECT_FALSE(first.HasMegaManager()) << "no business was chosen";
+
+    const auto purchase = Resolve<BusinessSystem::MegaManagerPurchaseSettings>();
+    purchase->SelectBusiness(first.Name());
+    store->Activate(
+        Resolve<BusinessSystem::BusinessManagerStoreItemSelector>()->GetStoreItemName(other.Name()));
+    EXPECT_FALSE(first.HasMegaManager()) << "another business's manager";
+    EXPECT_TRUE(purchase->IsBusinessSelected());
+
+    store->Activate(item);
+    EXPECT_TRUE(first.HasMegaManager());
+    EXPECT_FALSE(purchase->IsBusinessSelected());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"
 #include "shell/tasks/ITask.h"
+#include "store/activation/IActivationHandler.h"
 #include "util/bundles/IRemoteBalanceValidator.h"
 #include "util/time/IServerTimeHandler.h"
 
@@ -141,7 +142,7 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
 
     container.Bind<MegaManagerPurchaseSettings>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<MegaManagerPurchaseStateSaveHandler>().AsSingle();
-    // The store hands it every granted item once the store is in the game.
+    // The first of the store's activation handlers: the store hands it every granted item.
     container.Bind<BusinessMegaManagerActivationHandler>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<BusinessMegaManagerActivationHandler>(
@@ -149,6 +150,9 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
                 context.Resolve<MegaManagerPurchaseSettings>(), context.Resolve<BusinessManager>());
         })
         .AsSingle();
+    container.Bind<StoreItemsActivation::IActivationHandler>()
+        .To<BusinessMegaManagerActivationHandler>()
+        .FromResolve();
 
     container.Bind<OfflineWork>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler, ProjectUtils::ISessionHandler>()
