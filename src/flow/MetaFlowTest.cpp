@@ -16,6 +16,10 @@
 #include "frame/game/ISceneTransfer.h"
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
+#include "rewards/bonuses/special/IRewardCounter.h"
+#include "rewards/model/BundleReward.h"
+#include "rewards/model/StarsReward.h"
+#include "rewards/model/TicketsReward.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "ui/items/markers/IMarkersSet.h"
 #include "util/time/IServerTime.h"
@@ -139,6 +143,21 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     EXPECT_EQ(EnterMeta(), "") << "the next visit confirms the spaceport";
     EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Built);
     Back();
+}
+
+// The special bonus pays its tickets, and a star besides once the spaceport stands.
+TEST_F(MetaFlowTest, TheSpecialBonusAddsAStarOnceTheSpaceportStands) {
+    const auto counter = Resolve<SpecialBonusSystem::IRewardCounter>();
+    EXPECT_EQ(counter->GetReward()->Kind(), RewardSystem::TicketsReward::KindTag);
+    Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
+    const RewardSystem::RewardPtr reward = counter->GetReward();
+    ASSERT_EQ(reward->Kind(), RewardSystem::BundleReward::KindTag);
+    std::vector<std::string_view> kinds;
+    for (const auto& part : static_cast<const RewardSystem::BundleReward&>(*reward)) {
+        kinds.push_back(part->Kind());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string_view>{RewardSystem::TicketsReward::KindTag,
+                                                    RewardSystem::StarsReward::KindTag}));
 }
 
 TEST_F(MetaFlowTest, TheGameOverSceneShowsTheRocketsProgress) {

@@ -9,12 +9,15 @@
 #include "di/Required.h"
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
+#include "rewards/bonuses/special/ISpacePortQuery.h"
 #include "shell/navigation/IMetaQuestsInfo.h"
 
 namespace MetaGame {
 
 // How far the rocket is, read from the live record at every call.
-class QuestsProgressInfo final : public IQuestsProgressInfo, public GameView::IMetaQuestsInfo {
+class QuestsProgressInfo final : public IQuestsProgressInfo,
+                                 public GameView::IMetaQuestsInfo,
+                                 public SpecialBonusSystem::ISpacePortQuery {
 public:
     using Inject = di::Deps<Meta::RocketLogic::MetaData, SpacePortDialog::SpacePort>;
 
@@ -22,7 +25,7 @@ public:
                        di::Required<const SpacePortDialog::SpacePort> spacePort)
         : m_Data(std::move(data)), m_SpacePort(std::move(spacePort)) {}
 
-    bool IsSpacePortBuilt() const;
+    bool IsSpacePortBuilt() const override;
     // Quests with a bought grade.
     std::uint32_t GetCompletedQuestsCount() const;
     bool IsCompleted(std::string_view questId) const;
