@@ -16,7 +16,8 @@ AppsFlyerRegionStatisticsBusinessHandler::AppsFlyerRegionStatisticsBusinessHandl
       m_Reporter(std::move(reporter), std::move(region)) {}
 
 void AppsFlyerRegionStatisticsBusinessHandler::OnBusinessBought(const std::string& name) {
-    const int position = m_Manager->GetBusinessOrder(name);
+    const auto manager = m_Manager.lock();
+    const int position = manager ? manager->GetBusinessOrder(name) : -1;
     if (m_Statistics->ReportBusinessBought(name) && position >= 0 &&
         m_Settings->ReportingBusinessRange.Contains(static_cast<std::uint32_t>(position))) {
         m_Reporter.LogEvent(fmt::format("business_bought{0}", position + 1));
@@ -31,7 +32,8 @@ void AppsFlyerRegionStatisticsBusinessHandler::OnBusinessUpgraded(const std::str
 }
 
 void AppsFlyerRegionStatisticsBusinessHandler::OnManagerBought(const std::string& name) {
-    const int position = m_Manager->GetBusinessOrder(name);
+    const auto manager = m_Manager.lock();
+    const int position = manager ? manager->GetBusinessOrder(name) : -1;
     if (m_Statistics->ReportManagerBought(name) && position >= 0) {
         m_Reporter.LogEvent(fmt::format("business_manager{0}", position + 1));
     }

@@ -34,7 +34,8 @@ public:
 
 private:
     std::shared_ptr<const BusinessRegionStatisticsSettings> m_Settings;
-    std::shared_ptr<const BusinessManager> m_Manager;
+    // Weak: the manager's dispatcher holds this handler.
+    std::weak_ptr<const BusinessManager> m_Manager;
     std::shared_ptr<AppsFlyerBusinessStatistics> m_Statistics;
     Statistics::AppsFlyerRegionReporter m_Reporter;
 };

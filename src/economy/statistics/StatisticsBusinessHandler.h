@@ -29,25 +29,28 @@ public:
 
 private:
     void ReportLevel(const std::string& name) {
-        const BusinessData* data = m_Manager->GetBusinessData(name);
+        const auto manager = m_Manager.lock();
+        const BusinessData* data = manager ? manager->GetBusinessData(name) : nullptr;
         if (data == nullptr || !m_Reporter || data->UpgradeNumber % 10 != 0) {
             return;
         }
         m_Reporter->LogEvent(EventName,
-                             {{"Number", static_cast<std::int32_t>(m_Manager->GetBusinessOrder(name) + 1)},
+                             {{"Number", static_cast<std::int32_t>(manager->GetBusinessOrder(name) + 1)},
                               {"Upgrade", static_cast<std::uint32_t>(data->UpgradeNumber / 10)}});
     }
 
     void ReportManager(const std::string& name, const char* type) {
-        if (m_Manager->GetBusinessData(name) == nullptr || !m_Reporter) {
+        const auto manager = m_Manager.lock();
+        if (!manager || manager->GetBusinessData(name) == nullptr || !m_Reporter) {
             return;
         }
         m_Reporter->LogEvent(
-            EventName, {{"Business_number", static_cast<std::int32_t>(m_Manager->GetBusinessOrder(name) + 1)},
+            EventName, {{"Business_number", static_cast<std::int32_t>(manager->GetBusinessOrder(name) + 1)},
                         {"Type", std::string(type)}});
     }
 
-    std::shared_ptr<const BusinessManager> m_Manager;
+    // Weak: the manager's dispatcher holds this handler.
+    std::weak_ptr<const BusinessManager> m_Manager;
     di::Optional<Statistics::IReporter> m_Reporter;
 };
 
