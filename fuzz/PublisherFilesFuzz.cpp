@@ -1,6 +1,7 @@
 // The publisher analytics library reads its four local files at every start and the collector's
 // options reply from the network: any bytes in any of them must load as data or as "absent",
 // and what loads must save and load again, without a crash.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -108,10 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Routine routine = task.Start();
     routine.MoveNext();
     routine.MoveNext();
+    // A full queue drops one message for each new one, so it never grows past its limit, or past
+    // what it already held when the options lowered the limit.
+    const std::size_t held = std::max(again->GetUnsentMessagesCount(),
+                                      static_cast<std::size_t>(again->GetMaxUnsentMessages()));
     for (int i = 0; i < 12; ++i) {
         again->SendEvent("fuzz", {});
     }
-    if (again->GetUnsentMessagesCount() > static_cast<std::size_t>(again->GetMaxUnsentMessages())) {
+    if (again->GetUnsentMessagesCount() > held) {
         __builtin_trap();
     }
 
