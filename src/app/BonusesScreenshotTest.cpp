@@ -80,7 +80,7 @@ TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndIts
     }
     engine::GameObject* content = Game->Find("Canvas/MainView/Content");
     ASSERT_NE(content, nullptr);
-    auto* daily = content->GetComponentInChildren<SpecialBonusSystem::DailyBonusBehaviour>();
+    auto* daily = content->GetComponentInChildren<ExtraBonusSystem::DailyBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_TRUE(daily->Glow->IsActiveInHierarchy());
     EXPECT_EQ(daily->Label->GetText(), "Collect");

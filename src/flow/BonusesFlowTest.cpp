@@ -15,7 +15,7 @@
 #include "platform/testing/TempFolder.h"
 #include "rewards/animation/AnimationLauncher.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusBehaviour.h"
+#include "rewards/bonuses/buttons/ExtraBonusBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
 #include "shell/dialogs/DialogManager.h"
 #include "util/time/IServerTime.h"
@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 constexpr std::int64_t Now = 1767225600;
 constexpr std::int64_t Day = 24 * 3600;
 
-// A saved life whose daily ladder started a day ago and whose special bonus runs since an hour,
+// A saved life whose daily ladder started a day ago and whose extra bonus runs since an hour,
 // played in the window on a server clock the test holds.
 class BonusesFlowTest : public ::testing::Test {
 protected:
@@ -75,8 +75,8 @@ protected:
 
 TEST_F(BonusesFlowTest, TheDueDailyBonusGlowsAndItsDialogCollectsTheFirstStep) {
     Start(true);
-    auto* daily = Button<SpecialBonusSystem::DailyBonusBehaviour>();
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* daily = Button<ExtraBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<ExtraBonusSystem::ExtraBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_NE(special, nullptr);
     EXPECT_TRUE(daily->Holder->IsActiveInHierarchy());
@@ -110,9 +110,9 @@ TEST_F(BonusesFlowTest, TheDueDailyBonusGlowsAndItsDialogCollectsTheFirstStep) {
     EXPECT_EQ(daily->Label->GetText(), "<style=\"Reduced1\">Daily bonus in:</style>\n23:00:00");
 }
 
-TEST_F(BonusesFlowTest, TheSpecialBonusWaitsInItsDialogThenPaysItsTicketsOnce) {
+TEST_F(BonusesFlowTest, TheExtraBonusWaitsInItsDialogThenPaysItsTicketsOnce) {
     Start(true);
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* special = Button<ExtraBonusSystem::ExtraBonusBehaviour>();
     ASSERT_NE(special, nullptr);
     TapOn(*special->Holder->Find("Face"));
     Game.Tick(30);
@@ -151,8 +151,8 @@ TEST_F(BonusesFlowTest, TheRewardDialogOpenedTooLateGrantsAndShowsNothing) {
 
 TEST_F(BonusesFlowTest, WithoutTheTimeServerBothButtonsStayHidden) {
     Start(false);
-    auto* daily = Button<SpecialBonusSystem::DailyBonusBehaviour>();
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* daily = Button<ExtraBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<ExtraBonusSystem::ExtraBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_NE(special, nullptr);
     EXPECT_FALSE(daily->Holder->IsActiveInHierarchy());

@@ -16,7 +16,7 @@
 #include "frame/game/ISceneTransfer.h"
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
-#include "rewards/bonuses/special/IRewardCounter.h"
+#include "rewards/bonuses/extra/IRewardCounter.h"
 #include "rewards/model/BundleReward.h"
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
@@ -145,9 +145,9 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     Back();
 }
 
-// The special bonus pays its tickets, and a star besides once the spaceport stands.
-TEST_F(MetaFlowTest, TheSpecialBonusAddsAStarOnceTheSpaceportStands) {
-    const auto counter = Resolve<SpecialBonusSystem::IRewardCounter>();
+// The extra bonus pays its tickets, and a star besides once the spaceport stands.
+TEST_F(MetaFlowTest, TheExtraBonusAddsAStarOnceTheSpaceportStands) {
+    const auto counter = Resolve<ExtraBonusSystem::IRewardCounter>();
     EXPECT_EQ(counter->GetReward()->Kind(), RewardSystem::TicketsReward::KindTag);
     Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
     const RewardSystem::RewardPtr reward = counter->GetReward();

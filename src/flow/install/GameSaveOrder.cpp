@@ -56,9 +56,12 @@
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 #include "minigames/slots/statistics/SlotsStatisticsStateSaveHandler.h"
 #include "online/region/RegionSaver.h"
-#include "rewards/bonuses/daily/SaveHandler.h"
-#include "rewards/bonuses/special/SaveHandler.h"
+#include "online/server/SaveUploader.h"
 #include "online/time/StateSavers.h"
+#include "rewards/bonuses/daily/SaveHandler.h"
+#include "rewards/bonuses/extra/SaveHandler.h"
+#include "rewards/invite/SaveHandler.h"
+#include "rewards/mail/SaveHandler.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
@@ -69,9 +72,6 @@
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
 #include "util/audio/SaveHandler.h"
 #include "util/localization/LanguageSaveHandler.h"
-#include "online/server/SaveUploader.h"
-#include "rewards/invite/SaveHandler.h"
-#include "rewards/mail/SaveHandler.h"
 #include "util/time/GameTimeSaveHandler.h"
 #include "util/time/RetentionSaveHandler.h"
 #include "util/time/TimeInPauseController.h"
@@ -99,10 +99,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
             GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
             MetaSceneIntegration::MetaStatisticsSaveHandler,
-            ProjectConfig::BusinessInstaller::BusinessSystemDataSaver, BusinessSystem::MegaManagerPurchaseStateSaveHandler,
-            BusinessSystem::OfflineWorkSaveHandler, BusinessSystem::ManagersStatisticsSaveHandler,
-            BusinessSystem::BusinessStatisticsSaveHandler, GameCollection::CarsCollectionSaveHandler,
-            GameCollection::HousesUnlockRestarter,
+            ProjectConfig::BusinessInstaller::BusinessSystemDataSaver,
+            BusinessSystem::MegaManagerPurchaseStateSaveHandler, BusinessSystem::OfflineWorkSaveHandler,
+            BusinessSystem::ManagersStatisticsSaveHandler, BusinessSystem::BusinessStatisticsSaveHandler,
+            GameCollection::CarsCollectionSaveHandler, GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
             WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
@@ -112,7 +112,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            SpecialBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
+            ExtraBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
             InviteSystem::SaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the

@@ -47,13 +47,13 @@
 #include "online/time/ServerTimeInstaller.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
 #include "rewards/bonuses/daily/DailyBonusInstaller.h"
+#include "rewards/bonuses/extra/ExtraBonusInstaller.h"
 #include "rewards/bonuses/rateus/RateUsInstaller.h"
-#include "rewards/bonuses/special/SpecialBonusInstaller.h"
 #include "rewards/bonuses/view/DailyBonusViewInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
-#include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/invite/InviteInstaller.h"
 #include "rewards/mail/SupportInstaller.h"
+#include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
 #include "rewards/stars/StarsTaskInstaller.h"
 #include "rewards/texts/RewardFormatterInstaller.h"
@@ -224,7 +224,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
-    RootInstaller::Row<SpecialBonusSystem::SpecialBonusInstaller>(130),
+    RootInstaller::Row<ExtraBonusSystem::ExtraBonusInstaller>(130),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),

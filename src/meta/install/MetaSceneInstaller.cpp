@@ -27,7 +27,7 @@
 #include "meta/scene/MetaSceneBuilder.h"
 #include "meta/scene/RocketLaunchDispatcher.h"
 #include "meta/scene/RocketLaunchManager.h"
-#include "rewards/bonuses/special/ISpacePortQuery.h"
+#include "rewards/bonuses/extra/ISpacePortQuery.h"
 #include "util/time/IServerTime.h"
 #include "util/time/cooldown/RealtimeCooldown.h"
 
@@ -60,8 +60,8 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<MetaGame::QuestsProgressInfo>().AsSingle();
     container.Bind<MetaGame::IQuestsProgressInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<GameView::IMetaQuestsInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
-    // The special bonus adds its star once the spaceport stands.
-    container.Bind<SpecialBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
+    // The extra bonus adds its star once the spaceport stands.
+    container.Bind<ExtraBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<MetaGame::QuestsAvailabilityInfo>().AsSingle();
     container.Bind<MetaGame::QuestsOrderInfo>().AsSingle();
 

@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusBehaviour.h"
-#include "rewards/bonuses/special/SpecialBonusDialogBehaviour.h"
-#include "rewards/bonuses/special/SpecialBonusWaitingDialogBehaviour.h"
+#include "rewards/bonuses/buttons/ExtraBonusBehaviour.h"
+#include "rewards/bonuses/extra/ExtraBonusDialogBehaviour.h"
+#include "rewards/bonuses/extra/ExtraBonusWaitingDialogBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusTextStyles.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
@@ -15,7 +15,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
-namespace SpecialBonusSystem {
+namespace ExtraBonusSystem {
 
 namespace {
 
@@ -101,12 +101,12 @@ void BuildDailyDialog(GameObject& root) {
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
 }
 
-constexpr engine::Vector2 SpecialPanelSize{320.0f, 300.0f};
+constexpr engine::Vector2 ExtraPanelSize{320.0f, 300.0f};
 
-void BuildSpecialWaiting(GameObject& root) {
-    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, SpecialPanelSize);
-    ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::SpecialTitleKey);
-    auto* dialog = root.AddComponent<SpecialBonusWaitingDialogBehaviour>();
+void BuildExtraWaiting(GameObject& root) {
+    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, ExtraPanelSize);
+    ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::ExtraTitleKey);
+    auto* dialog = root.AddComponent<ExtraBonusWaitingDialogBehaviour>();
     const auto text = GameView::PanelParts::PanelText.WithSize(22);
     ScreenKit::AddIcon(root, "TicketIcon", {100.0f, 70.0f, 40.0f, 40.0f}, "bonus_special")
         ->SetRaycastTarget(false);
@@ -117,9 +117,8 @@ void BuildSpecialWaiting(GameObject& root) {
         ->SetRaycastTarget(false);
     dialog->StarLabel = ScreenKit::AddLabel(*starLine, "Stars", {44.0f, 0.0f, 80.0f, 40.0f}, text);
     dialog->StarLine = starLine;
-    dialog->TimerLabel =
-        ScreenKit::AddLabel(root, "Timer", {20.0f, 170.0f, SpecialPanelSize.X - 40.0f, 30.0f},
-                            GameView::PanelParts::PanelText.WithSize(20));
+    dialog->TimerLabel = ScreenKit::AddLabel(root, "Timer", {20.0f, 170.0f, ExtraPanelSize.X - 40.0f, 30.0f},
+                                             GameView::PanelParts::PanelText.WithSize(20));
     dialog->TimerPanel = &dialog->TimerLabel->GetGameObject();
     engine::widgets::Button* collect =
         GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 0.6f, "button");
@@ -132,18 +131,18 @@ void BuildSpecialWaiting(GameObject& root) {
     close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 
-void BuildSpecialReward(GameObject& root) {
-    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, SpecialPanelSize);
-    ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::SpecialTitleKey);
-    auto* dialog = root.AddComponent<SpecialBonusDialogBehaviour>();
+void BuildExtraReward(GameObject& root) {
+    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, ExtraPanelSize);
+    ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::ExtraTitleKey);
+    auto* dialog = root.AddComponent<ExtraBonusDialogBehaviour>();
     dialog->Presenter = presenter;
     dialog->Icon.Image =
-        ScreenKit::AddIcon(root, "Icon", {(SpecialPanelSize.X - 96.0f) / 2.0f, 70.0f, 96.0f, 96.0f});
+        ScreenKit::AddIcon(root, "Icon", {(ExtraPanelSize.X - 96.0f) / 2.0f, 70.0f, 96.0f, 96.0f});
     dialog->Icon.Image->SetRaycastTarget(false);
     dialog->Icon.Coins = "DailyBonusIcons/Coins1";
     dialog->Icon.Tickets = "bonus_special";
     dialog->Icon.Stars = "DailyBonusIcons/Stars1";
-    dialog->Label = ScreenKit::AddLabel(root, "Label", {20.0f, 176.0f, SpecialPanelSize.X - 40.0f, 40.0f},
+    dialog->Label = ScreenKit::AddLabel(root, "Label", {20.0f, 176.0f, ExtraPanelSize.X - 40.0f, 40.0f},
                                         GameView::PanelParts::PanelText.WithSize(26));
     dialog->RewardAnimationSource = &dialog->Icon.Image->GetRectTransform();
 }
@@ -153,11 +152,11 @@ void BuildSpecialReward(GameObject& root) {
 void BonusesTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(DailyButtonPath),
                        [](GameObject& root) { BuildButton<DailyBonusBehaviour>(root, "bonus_daily"); });
-    templates.Register(std::string(SpecialButtonPath),
-                       [](GameObject& root) { BuildButton<SpecialBonusBehaviour>(root, "bonus_special"); });
+    templates.Register(std::string(ExtraButtonPath),
+                       [](GameObject& root) { BuildButton<ExtraBonusBehaviour>(root, "bonus_special"); });
     templates.Register(std::string(DailyDialogPath), &BuildDailyDialog);
-    templates.Register(std::string(SpecialWaitingPath), &BuildSpecialWaiting);
-    templates.Register(std::string(SpecialRewardPath), &BuildSpecialReward);
+    templates.Register(std::string(ExtraWaitingPath), &BuildExtraWaiting);
+    templates.Register(std::string(ExtraRewardPath), &BuildExtraReward);
 }
 
-}  // namespace SpecialBonusSystem
+}  // namespace ExtraBonusSystem

@@ -5,7 +5,7 @@
 #include "engine/Templates.h"
 #include "frame/objects/DialogTemplate.h"
 
-namespace SpecialBonusSystem {
+namespace ExtraBonusSystem {
 
 // The free bonuses' screens:
 //   "Prefabs/DailyBonusButton", "Prefabs/SpecialBonusButton"  a button each on the main view's
@@ -17,21 +17,21 @@ namespace SpecialBonusSystem {
 //   "Prefabs/SpecialBonusDialog"  the dialog "SpecialBonusReward": "Icon" and "Label"
 struct BonusesTemplates {
     static constexpr std::string_view DailyButtonPath = "Prefabs/DailyBonusButton";
-    static constexpr std::string_view SpecialButtonPath = "Prefabs/SpecialBonusButton";
+    static constexpr std::string_view ExtraButtonPath = "Prefabs/SpecialBonusButton";
     static constexpr std::string_view DailyDialogPath = "Prefabs/DailyBonusDialogPanel";
-    static constexpr std::string_view SpecialWaitingPath = "Prefabs/SpecialBonusDialogPanel";
-    static constexpr std::string_view SpecialRewardPath = "Prefabs/SpecialBonusDialog";
-    static constexpr std::string_view SpecialTitleKey = "GUI/SpecialBonusTitle";
+    static constexpr std::string_view ExtraWaitingPath = "Prefabs/SpecialBonusDialogPanel";
+    static constexpr std::string_view ExtraRewardPath = "Prefabs/SpecialBonusDialog";
+    static constexpr std::string_view ExtraTitleKey = "GUI/SpecialBonusTitle";
     static constexpr std::string_view ContentPath = "Content";
     static constexpr std::string_view TitleKey = "GUI/DailyBonusTitle";
     static constexpr float ButtonWidth = 132.0f;
     static constexpr float ButtonHeight = 60.0f;
     static constexpr int CellsCount = 14;
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {{"DailyBonus", DailyDialogPath},
-                                                               {"SpecialBonusReward", SpecialRewardPath},
-                                                               {"SpecialBonus", SpecialWaitingPath}};
+                                                               {"SpecialBonusReward", ExtraRewardPath},
+                                                               {"SpecialBonus", ExtraWaitingPath}};
 
     static void Register(engine::Templates& templates);
 };
 
-}  // namespace SpecialBonusSystem
+}  // namespace ExtraBonusSystem

@@ -12,7 +12,7 @@
 #include "rewards/texts/ItemRewardFormatter.h"
 #include "rewards/texts/LifeTimeRewardFormatter.h"
 #include "rewards/texts/NoAdsRewardFormatter.h"
-#include "rewards/texts/SpecialItemRewardFormatter.h"
+#include "rewards/texts/OneItemRewardFormatter.h"
 #include "rewards/texts/StarsRewardFormatter.h"
 #include "rewards/texts/Style.h"
 #include "rewards/texts/TicketsRewardFormatter.h"
@@ -138,8 +138,8 @@ std::shared_ptr<RewardFormatter> RewardFormatterInstaller::CreateFormatter(di::C
     for (const std::string_view item :
          {std::string_view("AccommodationPremiumInvestment"), std::string_view("ClothesPremiumInvestment"),
           std::string_view("Meerkat")}) {
-        add(std::make_shared<SpecialItemRewardFormatter>(
-            text(std::string("StoreShorts/") + std::string(item)), std::string(item), styled(Style::Bundle)));
+        add(std::make_shared<OneItemRewardFormatter>(text(std::string("StoreShorts/") + std::string(item)),
+                                                     std::string(item), styled(Style::Bundle)));
     }
     add(std::make_shared<ItemRewardFormatter>(titles));
     // The premium-info text of an item would come next; the title above takes every item reward.

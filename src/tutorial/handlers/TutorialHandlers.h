@@ -10,7 +10,7 @@
 #include "frame/session/IReporter.h"
 #include "rewards/bonuses/daily/Progress.h"
 #include "rewards/bonuses/daily/Scheduler.h"
-#include "rewards/bonuses/special/SpecialBonus.h"
+#include "rewards/bonuses/extra/ExtraBonus.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "shell/tutorial/ITutorialHandler.h"
 
@@ -53,18 +53,18 @@ private:
     di::Optional<Statistics::IAppsFlyerReporter> m_Reporter;
 };
 
-// What opens with the end of the main tutorial: a fresh special bonus period and a new daily ladder,
+// What opens with the end of the main tutorial: a fresh extra bonus period and a new daily ladder,
 // so a new player's bonuses count from here; the store's tutorial guard takes part once it exists.
 class TutorialCompletionHandler final : public TutorialHandlerBase {
 public:
     using Inject =
-        di::Deps<di::Optional<SpecialBonusSystem::SpecialBonus>, di::Optional<DailyBonus::Progress>,
+        di::Deps<di::Optional<ExtraBonusSystem::ExtraBonus>, di::Optional<DailyBonus::Progress>,
                  di::Optional<DailyBonus::Scheduler>, di::Optional<ProjectUtils::UpdateDispatcher>>;
-    TutorialCompletionHandler(di::Optional<SpecialBonusSystem::SpecialBonus> specialBonus,
+    TutorialCompletionHandler(di::Optional<ExtraBonusSystem::ExtraBonus> extraBonus,
                               di::Optional<DailyBonus::Progress> dailyProgress,
                               di::Optional<DailyBonus::Scheduler> dailyScheduler,
                               di::Optional<ProjectUtils::UpdateDispatcher> dispatcher)
-        : m_SpecialBonus(std::move(specialBonus)),
+        : m_ExtraBonus(std::move(extraBonus)),
           m_DailyProgress(std::move(dailyProgress)),
           m_DailyScheduler(std::move(dailyScheduler)),
           m_Dispatcher(std::move(dispatcher)) {}
@@ -72,7 +72,7 @@ public:
     void OnStageMarkedFinished(std::string_view stage) override;
 
 private:
-    di::Optional<SpecialBonusSystem::SpecialBonus> m_SpecialBonus;
+    di::Optional<ExtraBonusSystem::ExtraBonus> m_ExtraBonus;
     di::Optional<DailyBonus::Progress> m_DailyProgress;
     di::Optional<DailyBonus::Scheduler> m_DailyScheduler;
     di::Optional<ProjectUtils::UpdateDispatcher> m_Dispatcher;

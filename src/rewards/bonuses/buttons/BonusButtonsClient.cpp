@@ -2,7 +2,7 @@
 
 #include "rewards/bonuses/BonusesTemplates.h"
 
-namespace SpecialBonusSystem {
+namespace ExtraBonusSystem {
 
 namespace {
 
@@ -31,13 +31,13 @@ void BonusButtonsClient::Attach(engine::GameObject&, const GameView::GameSceneOb
     engine::GameObject* daily = m_Factory->Create(BonusesTemplates::DailyButtonPath, content);
     PlaceLow(daily, 0);
     m_Daily = ProjectUtils::ObjectLink(daily);
-    engine::GameObject* special = m_Factory->Create(BonusesTemplates::SpecialButtonPath, content);
-    PlaceLow(special, 1);
-    m_Special = ProjectUtils::ObjectLink(special);
+    engine::GameObject* extra = m_Factory->Create(BonusesTemplates::ExtraButtonPath, content);
+    PlaceLow(extra, 1);
+    m_Extra = ProjectUtils::ObjectLink(extra);
 }
 
 void BonusButtonsClient::Detach() {
-    for (ProjectUtils::ObjectLink* link : {&m_Daily, &m_Special}) {
+    for (ProjectUtils::ObjectLink* link : {&m_Daily, &m_Extra}) {
         if (engine::GameObject* object = link->Get()) {
             object->Destroy();
         }
@@ -45,4 +45,4 @@ void BonusButtonsClient::Detach() {
     }
 }
 
-}  // namespace SpecialBonusSystem
+}  // namespace ExtraBonusSystem

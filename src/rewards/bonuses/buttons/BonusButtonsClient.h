@@ -10,7 +10,7 @@
 #include "shell/scene/SceneOverlay.h"
 #include "util/ui/ObjectLink.h"
 
-namespace SpecialBonusSystem {
+namespace ExtraBonusSystem {
 
 // Puts the two bonus buttons on the main view's content, one above the other at its bottom right,
 // when the game scene starts, and takes them off when it goes.
@@ -27,7 +27,7 @@ public:
 private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
     ProjectUtils::ObjectLink m_Daily;
-    ProjectUtils::ObjectLink m_Special;
+    ProjectUtils::ObjectLink m_Extra;
 };
 
-}  // namespace SpecialBonusSystem
+}  // namespace ExtraBonusSystem

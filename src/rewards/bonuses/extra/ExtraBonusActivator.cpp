@@ -1,0 +1,31 @@
+#include "rewards/bonuses/extra/ExtraBonusActivator.h"
+
+#include "values/Assert.h"
+
+namespace ExtraBonusSystem {
+
+ExtraBonusActivator::ExtraBonusActivator(std::shared_ptr<ExtraBonus> bonus,
+                                         std::shared_ptr<RewardSystem::RewardConsumer> consumer,
+                                         std::shared_ptr<IRewardCounter> counter,
+                                         std::vector<std::shared_ptr<IActivationHandler>> handlers)
+    : m_Bonus(std::move(bonus)),
+      m_RewardConsumer(std::move(consumer)),
+      m_RewardCounter(std::move(counter)),
+      m_Handlers(std::move(handlers)) {
+    DebugUtils::Assert::IsNotNull(m_Bonus);
+    DebugUtils::Assert::IsNotNull(m_RewardConsumer);
+    DebugUtils::Assert::IsNotNull(m_RewardCounter);
+}
+
+void ExtraBonusActivator::Activate() {
+    if (m_Bonus->GetState() != ExtraBonusState::Collectable) {
+        return;
+    }
+    m_Bonus->Collect();
+    m_RewardConsumer->Consume(m_RewardCounter->GetReward());
+    for (const auto& handler : m_Handlers) {
+        handler->OnActivated();
+    }
+}
+
+}  // namespace ExtraBonusSystem
