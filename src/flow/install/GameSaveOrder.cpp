@@ -34,7 +34,11 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/bank/SaveHandler.h"
+#include "economy/bank/view/BankViewModel.h"
 #include "economy/install/BusinessInstaller.h"
+#include "economy/investments/InvestmentsEffects.h"
+#include "economy/investments/InvestmentsStateSaveHandler.h"
 #include "economy/managers/ManagersStatisticsSaveHandler.h"
 #include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
 #include "economy/offline/OfflineWorkSaveHandler.h"
@@ -112,19 +116,22 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            ExtraBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
-            InviteSystem::SaveHandler>(),
+            ExtraBonusSystem::SaveHandler, BankSystem::SaveHandler, SupportSystem::SaveUploader,
+            SupportSystem::SaveHandler, InviteSystem::SaveHandler,
+            InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
-        // item.
-        SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      Statistics::UserPropsReportingTrigger,
-                      GameCore::ExperienceReportSchedulePostSaveHandler,
-                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
-                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-                      MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
-                      GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
+        // item; the bank's cells follow the loaded deposits and the investments' effects their levels.
+        SaveOrder::Of<
+            RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
+            Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+            Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+            GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+            MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
+            GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator, BankView::ItemsList,
+            InvestmentsSystem::InvestmentsPaymentsController, InvestmentsSystem::InvestmentsWelfareController,
+            InvestmentsSystem::InvestmentsTimersSchedulerController>());
 }
 
 }  // namespace ProjectUtils

@@ -5,7 +5,8 @@
 namespace Ads {
 
 // The places that offer a rewarded video. The advertising feature owns the full list; these are
-// the speed-up's, the life time's, the welfare services', the businesses' and the car upgrade's.
+// the speed-up's, the life time's, the welfare services', the businesses', the bank's and the car
+// upgrade's.
 enum class RewardedVideoLocation : std::int32_t {
     None = 0,
     Health = 2,
@@ -17,6 +18,8 @@ enum class RewardedVideoLocation : std::int32_t {
     LifeTimeStore = 15,
     TimeSpeedUp = 29,
     BusinessCollectAll = 30,
+    BankDepositStart = 1150,
+    BankDepositCollect = 1170,
     CarCooldownSpeedUp = 1250,
 };
 

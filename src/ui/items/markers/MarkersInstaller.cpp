@@ -15,6 +15,7 @@
 #include "core/queries/NextJobDetector.h"
 #include "core/requirements/Library.h"
 #include "ui/items/markers/AggregateMarkersSet.h"
+#include "ui/items/markers/BankMarkersSet.h"
 #include "ui/items/markers/CooldownMarkersSetDecorator.h"
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
 #include "ui/items/markers/LightRequirementsJobMarkersSet.h"
@@ -67,8 +68,10 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         RequirementGuardedNames()));
     aggregate->Add(
         std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
-    // Goals, house collection, pets, bank, businesses and wishes add their sets here, in that
-    // order, once they exist.
+    // Goals, house collection and pets add their sets before the bank's, businesses and wishes
+    // after it, in that order, once they exist.
+    aggregate->Add(
+        std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),
                                                              std::move(aggregate));
 }
