@@ -75,7 +75,8 @@ public:
         Container.Bind<RewardSystem::IRewardConsumer>().FromInstance(Tickets);
         Container.Bind<RewardSystem::RewardConsumer>()
             .FromMethod([](di::Container& c) {
-                return std::make_shared<RewardSystem::RewardConsumer>(c.ResolveAll<RewardSystem::IRewardConsumer>());
+                return std::make_shared<RewardSystem::RewardConsumer>(
+                    c.ResolveAll<RewardSystem::IRewardConsumer>());
             })
             .AsSingle();
         TheTexts.UseGameFormatters();
@@ -93,7 +94,9 @@ public:
         Container.Resolve<RewardSystem::RewardConsumer>()->Consume(ItemReward(name, nonConsumable));
     }
     std::uint32_t Level(const std::string& name) { return Collection()->GetLevel(name); }
-    bool Marked(const std::string& name) { return Collection()->GetInvestment(name).HasNonConsumableUpgrade(); }
+    bool Marked(const std::string& name) {
+        return Collection()->GetInvestment(name).HasNonConsumableUpgrade();
+    }
     std::shared_ptr<InvestmentsCollection> Collection() { return Container.Resolve<InvestmentsCollection>(); }
     void NewLife() {
         Save->Restart({});
@@ -189,14 +192,16 @@ TEST(InvestmentsReaderTest, EmptyCellsTakeTheLastGoodRowsAndARowWithoutPeriodsIs
 
 TEST(InvestmentsReaderTest, AFirstRowWithoutTypeOrPeriodsFails) {
     bool allRead = true;
-    EXPECT_TRUE(ReadTable("Name,Category,Type,Reward,Periods\nA,Job,,5,1\nB,Job,Income,5,\n", &allRead).empty());
+    EXPECT_TRUE(
+        ReadTable("Name,Category,Type,Reward,Periods\nA,Job,,5,1\nB,Job,Income,5,\n", &allRead).empty());
     EXPECT_FALSE(allRead);
     EXPECT_TRUE(ReadTable("Name,Category,Type,Reward,Periods\n", &allRead).empty());
     EXPECT_TRUE(allRead);
 }
 
 TEST(InvestmentsReaderTest, TheBuiltInTableReadsWholeWithEveryEffectAndTheNamedPremiumRows) {
-    const auto library = ProjectConfig::InvestmentsInstaller::CreateLibrary(engine::Resources(LIFESIM_DATA_DIR));
+    const auto library =
+        ProjectConfig::InvestmentsInstaller::CreateLibrary(engine::Resources(LIFESIM_DATA_DIR));
     const auto text = engine::Resources(LIFESIM_DATA_DIR).LoadBuiltInText("Balance/Investments");
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(InvestmentsRemoteBalanceValidator("Investments")
@@ -218,7 +223,8 @@ TEST(InvestmentsReaderTest, TheBuiltInTableReadsWholeWithEveryEffectAndTheNamedP
     EXPECT_TRUE(premium);
     EXPECT_TRUE(library->IsPremium("AccommodationPremiumInvestment"));
     EXPECT_TRUE(library->IsPremium("ClothesPremiumInvestment"));
-    for (const char* category : {"Job", "Education", "Food", "Accommodation", "Marital", "Clothes", "Transport"}) {
+    for (const char* category :
+         {"Job", "Education", "Food", "Accommodation", "Marital", "Clothes", "Transport"}) {
         EXPECT_FALSE(library->GetInvestments(category).empty()) << category;
     }
 }
@@ -275,9 +281,9 @@ TEST(InvestmentsTest, EveryItemRewardIsSavedUnderItsNameInTheOrderFirstSeen) {
               (SaveSystem::Json{{"Investments",
                                  {{{"Name", "Gold"}, {"HasNonConsumableUpgrade", false}, {"Level", 2}},
                                   {{"Name", "Meerkat"}, {"HasNonConsumableUpgrade", true}, {"Level", 1}}}}}));
-    EXPECT_EQ(world.Reporter->Lines, (std::vector<std::string>{"Invest type=Free item=Gold",
-                                                               "Invest type=Free item=Meerkat",
-                                                               "Invest type=Free item=Gold"}));
+    EXPECT_EQ(world.Reporter->Lines,
+              (std::vector<std::string>{"Invest type=Free item=Gold", "Invest type=Free item=Meerkat",
+                                        "Invest type=Free item=Gold"}));
     world.Grant("Vitamins");
     EXPECT_EQ(world.Reporter->Lines.back(), "Invest type=IAP item=Vitamins");
     EXPECT_EQ(world.AppsFlyer->Lines.back(), "investition_buy investition_id=Vitamins");
@@ -330,7 +336,8 @@ TEST(InvestmentsTest, IncomeIsEffectTimesLevelInOnePaymentPerInvestment) {
     ASSERT_EQ(list->GetPayments().size(), 1u);
     EXPECT_EQ(list->Category(), "Investment");
     EXPECT_EQ(list->Type(), PaymentsSystem::PaymentType::MonthlyIncome);
-    const auto* payment = dynamic_cast<const PaymentsSystem::InvestmentsPayment*>(list->GetPayments()[0].get());
+    const auto* payment =
+        dynamic_cast<const PaymentsSystem::InvestmentsPayment*>(list->GetPayments()[0].get());
     ASSERT_NE(payment, nullptr);
     EXPECT_EQ(payment->InvestmentCategory(), "Job");
     EXPECT_EQ(payment->Period(), std::chrono::days(30));
@@ -416,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"Salary", "InvestmentInStore", "Formats/InvestmentInStoreRewardPerMonth"},
                       TextCase{"Yearly", "InvestmentInCore", "Formats/InvestmentInCoreRewardPerYear"},
                       TextCase{"Bonds24", "InvestmentInStore", "Formats/InvestmentInStoreRewardPerPeriod"},
-                      TextCase{"Salary", "Store", "(none)"}, TextCase{"Meerkat", "InvestmentInStore", "(none)"}));
+                      TextCase{"Salary", "Store", "(none)"},
+                      TextCase{"Meerkat", "InvestmentInStore", "(none)"}));
 
 TEST(InvestmentValueTextsTest, EachEffectHasItsOwnSymbol) {
     GameView::Testing::Texts texts;
@@ -434,9 +442,12 @@ TEST(InvestmentValueTextsTest, ThePeriodIsInMonthsUnlessItIsWholeYears) {
     texts.LoadGameTexts();
     texts.UseGameFormatters();
     const InvestmentsRewardFormatter store(texts.Localization, "InStore");
-    EXPECT_EQ(store.Print(InvestmentInfo{"S", "Job", EffectType::Income, 1000, 1, false}), "＄ +1000 every month");
-    EXPECT_EQ(store.Print(InvestmentInfo{"T", "Job", EffectType::Tickets, 5, 24, false}), "⊡ +5 every 2 years");
-    EXPECT_EQ(store.Print(InvestmentInfo{"T", "Job", EffectType::Tickets, 5, 13, false}), "⊡ +5 every 13 months");
+    EXPECT_EQ(store.Print(InvestmentInfo{"S", "Job", EffectType::Income, 1000, 1, false}),
+              "＄ +1000 every month");
+    EXPECT_EQ(store.Print(InvestmentInfo{"T", "Job", EffectType::Tickets, 5, 24, false}),
+              "⊡ +5 every 2 years");
+    EXPECT_EQ(store.Print(InvestmentInfo{"T", "Job", EffectType::Tickets, 5, 13, false}),
+              "⊡ +5 every 13 months");
     const InvestmentsRewardFormatter core(texts.Localization, "InCore");
     EXPECT_EQ(core.Print(InvestmentInfo{"T", "Job", EffectType::Health, 2, 12, false}), "❤ +2% a year");
 }

@@ -73,28 +73,28 @@ void BuildCell(GameObject& cell) {
         AddPanel(cell, "Top", {0.0f, 0.0f, W, 40.0f}, back.m_TopPanel, "bank_top", "bank_top_active");
     view->m_Title = {Templates::Ink, Templates::Gold,
                      ScreenKit::AddLabel(top->GetGameObject(), "Title", {4.0f, 4.0f, W - 8.0f, 32.0f},
-                                         Plain.WithSize(16))};
-    view->m_Icon = ScreenKit::AddIcon(cell, "Icon", {(W - 64.0f) / 2.0f, 46.0f, 64.0f, 64.0f});
+                                         Plain.WithSize(16).ShrinkingTo(10))};
+    view->m_Icon = ScreenKit::AddIcon(cell, "Icon", {(W - 56.0f) / 2.0f, 44.0f, 56.0f, 56.0f});
     view->m_Icon->SetRaycastTarget(false);
-    Image* info = AddPanel(cell, "Info", {8.0f, 116.0f, W - 16.0f, 66.0f}, back.m_InfoPanel, "bank_info",
+    Image* info = AddPanel(cell, "Info", {8.0f, 104.0f, W - 16.0f, 62.0f}, back.m_InfoPanel, "bank_info",
                            "bank_info_active");
-    view->m_InfoLabel = ScreenKit::AddLabel(info->GetGameObject(), "Label", {2.0f, 2.0f, W - 20.0f, 62.0f},
+    view->m_InfoLabel = ScreenKit::AddLabel(info->GetGameObject(), "Label", {2.0f, 2.0f, W - 20.0f, 58.0f},
                                             Plain.WithSize(17));
     view->m_InfoLabel->SetWordWrap(true);
 
     auto* activation = cell.AddComponent<BankActivationBehaviour>();
     activation->m_AnimationSource = &cell.GetRectTransform();
-    view->m_OpenButton = AddStatesButton(cell, "Open", {10.0f, 188.0f, W - 20.0f, 40.0f});
+    view->m_OpenButton = AddStatesButton(cell, "Open", {10.0f, 172.0f, W - 20.0f, 40.0f});
     view->m_OpenButton->AddListener([activation] { activation->Open(); });
 
-    auto* collect = ScreenKit::AddButton(cell, "Collect", {10.0f, 188.0f, W - 20.0f, 40.0f}, "button_video");
+    auto* collect = ScreenKit::AddButton(cell, "Collect", {10.0f, 172.0f, W - 20.0f, 40.0f}, "button_video");
     view->m_CloseButtonLabel = ScreenKit::AddCaption(*collect, OnButton.WithSize(18));
     view->m_CloseButton = &collect->GetGameObject();
     auto* video = collect->GetGameObject().AddComponent<DepositVideoBehaviour>();
     video->m_Location = Ads::RewardedVideoLocation::BankDepositCollect;
     activation->m_VideoLaunchBehaviour = video;
 
-    Image* marker = ScreenKit::AddIcon(cell, "Marker", {W - 26.0f, -8.0f, 30.0f, 30.0f}, "marker");
+    Image* marker = ScreenKit::AddIcon(cell, "Marker", {W - 14.0f, -10.0f, 22.0f, 22.0f}, "marker");
     marker->SetRaycastTarget(false);
     back.m_Marker = &marker->GetGameObject();
     cell.AddComponent<GameView::ScreenUpdaterBehaviour>();

@@ -24,7 +24,7 @@ struct BankTemplates {
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {DepositDialog};
 
     static constexpr float CellWidth = 171.0f;
-    static constexpr float CellHeight = 236.0f;
+    static constexpr float CellHeight = 220.0f;
     static constexpr float RowHeight = CellHeight + 12.0f;
     static constexpr float ButtonSize = 56.0f;
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
