@@ -21,6 +21,7 @@
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "rewards/consumers/IRewardConsumer.h"
+#include "rewards/texts/IRewardFormatter.h"
 #include "shell/testing/Texts.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -365,6 +366,24 @@ TEST(BankTest, TheSecondToFifthDepositEverSendAMilestoneOnlyToUSPlayers) {
             us ? std::vector<std::string>{"bank2", "bank3", "bank4", "bank5"} : std::vector<std::string>{};
         EXPECT_EQ(world.AppsFlyer->Lines, expected);
     }
+}
+
+TEST(BankTest, ADepositRewardPrintsItsRateAndEveryAmount) {
+    BankWorld world;
+    const auto print = [&world](const BankDepositReward& reward) {
+        for (const auto& formatter : world.Container.ResolveAll<RewardSystem::IRewardFormatter>()) {
+            if (formatter->Accept(reward, "Goals")) {
+                return formatter->Print(reward, "Goals");
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(print(BankDepositReward("100%", CurrencySet{Currency::Stars(25)})),
+              "<nobr>25 ★</nobr> deposit at 100%");
+    EXPECT_EQ(print(BankDepositReward("10%", CurrencySet{Currency::Tickets(3), Currency::Coins(500u)})),
+              "<nobr>500 ＄</nobr> <nobr>3 ⊡</nobr> deposit at 10%");
+    EXPECT_EQ(print(BankDepositReward("Gone", CurrencySet{Currency::Tickets(3)})),
+              "<nobr>3 ⊡</nobr> deposit at ");
 }
 
 TEST(BankTest, AMarkerShowsWhileAFinishedDepositWaits) {

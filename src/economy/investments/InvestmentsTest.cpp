@@ -199,6 +199,22 @@ TEST(InvestmentsReaderTest, AFirstRowWithoutTypeOrPeriodsFails) {
     EXPECT_TRUE(allRead);
 }
 
+TEST(InvestmentsReaderTest, TheCatalogueIsTheBuiltInTableWhateverADownloadBrings) {
+    auto builtIn = std::make_shared<engine::testing::MemoryTextSource>();
+    builtIn->Set("Balance/Investments", Table);
+    engine::Resources resources(builtIn);
+    auto bundle = std::make_shared<engine::testing::MemoryTextSource>();
+    bundle->Set("Balance/Investments", "Name,Category,Type,Reward,Periods\nOther,Job,Income,5,1\n");
+    resources.AddOverride(bundle);
+    const auto library = ProjectConfig::InvestmentsInstaller::CreateLibrary(resources);
+    EXPECT_TRUE(library->HasInvestment("Salary"));
+    EXPECT_FALSE(library->HasInvestment("Other"));
+    EXPECT_TRUE(ProjectConfig::InvestmentsInstaller::CreateLibrary(
+                    engine::Resources(std::make_shared<engine::testing::MemoryTextSource>()))
+                    ->GetAll()
+                    .empty());
+}
+
 TEST(InvestmentsReaderTest, TheBuiltInTableReadsWholeWithEveryEffectAndTheNamedPremiumRows) {
     const auto library =
         ProjectConfig::InvestmentsInstaller::CreateLibrary(engine::Resources(LIFESIM_DATA_DIR));

@@ -42,8 +42,8 @@ engine::GameObject* BankPanelBehaviour::ItemsFactory::Create(const ItemsGroup& k
 void BankPanelBehaviour::Init(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory,
                               std::shared_ptr<ItemsList> items) {
     m_Items = items->GetItems();
-    if (m_List != nullptr && !m_RowTemplate.empty()) {
-        m_List->SetFactory(std::make_shared<ItemsFactory>(std::move(factory), m_RowTemplate, m_RowHeight));
+    if (m_List != nullptr && !RowTemplate.empty()) {
+        m_List->SetFactory(std::make_shared<ItemsFactory>(std::move(factory), RowTemplate, RowHeight));
         m_List->SetItems(Group(m_Items), 0);
     }
 }
@@ -98,7 +98,7 @@ void BankItemTitle::SetText(std::string text) {
 
 void BankItemTitle::SetActive(bool active) {
     if (m_Label != nullptr) {
-        m_Label->SetColour(active ? m_ActiveColour : m_NormalColour);
+        m_Label->SetColour(active ? ActiveColour : NormalColour);
     }
 }
 
@@ -130,8 +130,8 @@ void BankItemBehaviour::UpdateView(bool) {
     }
     if (m_CloseButton != nullptr) {
         m_CloseButton->SetActive(state == ItemState::Finished);
-        if (m_CloseButtonLabel != nullptr) {
-            m_CloseButtonLabel->SetText(buttonText);
+        if (CloseButtonLabel != nullptr) {
+            CloseButtonLabel->SetText(buttonText);
         }
     }
     if (m_InfoLabel != nullptr) {
@@ -271,7 +271,7 @@ void BankSliderBehaviour::OnValueChanged(float value) {
 
 Currency BankSliderBehaviour::GetCurrentValue() const {
     if (!m_Range || m_Slider == nullptr) {
-        return Currency::Zero(m_Currency);
+        return Currency::Zero(CurrencyKind);
     }
     return m_Range->GetValue(m_Slider->GetValue());
 }
@@ -310,7 +310,7 @@ void BankDialogBehaviour::SetInfo(std::shared_ptr<DialogInfo> info) {
     }
     for (BankSliderBehaviour* slider : {m_CoinsSlider, m_StarsSlider, m_TicketsSlider}) {
         if (slider != nullptr) {
-            slider->Set(m_Info->GetRange(slider->m_Currency), [this] { UpdateState(); });
+            slider->Set(m_Info->GetRange(slider->CurrencyKind), [this] { UpdateState(); });
         }
     }
     UpdateState();
@@ -337,7 +337,7 @@ void BankDialogBehaviour::UpdateState() {
 }
 
 void BankDialogBehaviour::OnVideoFinished(bool success) {
-    if (!success || !m_Info) {
+    if (!success || !m_Info || GetValues().IsEmpty()) {
         return;
     }
     // The balances may have changed since the sliders were set: no amount above today's maximum.
@@ -346,14 +346,14 @@ void BankDialogBehaviour::OnVideoFinished(bool success) {
         if (slider != nullptr && slider->GetRange()) {
             const double chosen = slider->GetCurrentValue().ToDouble();
             const double max = slider->GetRange()->GetMaxValue().ToDouble();
-            values[static_cast<std::size_t>(slider->m_Currency)] = std::min(chosen, max);
+            values[static_cast<std::size_t>(slider->CurrencyKind)] = std::min(chosen, max);
         }
     }
     const CurrencySet amounts(values);
-    if (amounts.IsEmpty()) {
-        return;
+    if (!amounts.IsEmpty()) {
+        m_BankProcessor->Open(m_Info->Conditions(), amounts);
     }
-    m_BankProcessor->Open(m_Info->Conditions(), amounts);
+    // Closed whether or not a deposit opened, as after every completed video.
     if (m_DialogPresenter != nullptr) {
         m_DialogPresenter->Close();
     }

@@ -48,7 +48,7 @@ class DepositVideoBehaviour final : public engine::Behaviour {
 public:
     using Handler = std::function<void(bool success)>;
 
-    Ads::RewardedVideoLocation m_Location = Ads::RewardedVideoLocation::None;
+    Ads::RewardedVideoLocation Location = Ads::RewardedVideoLocation::None;
 
     void AddCompletionHandler(Handler handler) { m_Handlers.push_back(std::move(handler)); }
     // True when the reward of the location is to be granted.
@@ -85,8 +85,8 @@ public:
     void Init(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory, std::shared_ptr<ItemsList> items);
 
     BankList* m_List = nullptr;
-    std::string m_RowTemplate;
-    float m_RowHeight = 0.0f;
+    std::string RowTemplate;
+    float RowHeight = 0.0f;
 
     const std::vector<ItemPtr>& Items() const { return m_Items; }
     // The list focuses the row of that deposit; an unknown one counts as the first.
@@ -116,8 +116,8 @@ struct BankItemBackground {
 };
 
 struct BankItemTitle {
-    engine::Rgba m_NormalColour{};
-    engine::Rgba m_ActiveColour{};
+    engine::Rgba NormalColour{};
+    engine::Rgba ActiveColour{};
     engine::widgets::Text* m_Label = nullptr;
 
     void SetText(std::string text);
@@ -132,7 +132,7 @@ public:
     BankItemTitle m_Title;
     ProjectUtils::ButtonWithStatesBehaviour* m_OpenButton = nullptr;
     engine::GameObject* m_CloseButton = nullptr;
-    engine::widgets::Text* m_CloseButtonLabel = nullptr;
+    engine::widgets::Text* CloseButtonLabel = nullptr;
     engine::widgets::Text* m_InfoLabel = nullptr;
     engine::widgets::Image* m_Icon = nullptr;
 
@@ -187,7 +187,7 @@ public:
     void Init(std::shared_ptr<LocalizationUtils::Localization> localization,
               di::Optional<GameView::PopUpHintManager> hints, std::shared_ptr<HintsFormatter> hintFormatter);
 
-    CurrencyType m_Currency = CurrencyType::Coins;
+    CurrencyType CurrencyKind = CurrencyType::Coins;
     engine::widgets::Slider* m_Slider = nullptr;
     engine::widgets::Text* m_ValueLabel = nullptr;
     std::string m_ValueFormat = "{0}";

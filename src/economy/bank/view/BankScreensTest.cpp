@@ -235,6 +235,30 @@ TEST_F(BankScreensTest, ACompletedVideoReadsTheMaximaAgain) {
     EXPECT_DOUBLE_EQ(World.Coins->Value().ToDouble(), 30);
 }
 
+// Coins are chosen as a share of what is there now; stars and tickets as counts, which a smaller
+// balance holds within its maximum.
+TEST_F(BankScreensTest, AVideoCompletedAfterTheBalancesFellPutsInNoMoreThanTheyHold) {
+    World.Coins->Set(BigNumber(1000));
+    World.TicketsCount->Set(20);
+    World.Open();
+    BankDialogBehaviour* dialog = OpenDialog(0);
+    ASSERT_NE(dialog, nullptr);
+    Widget(*dialog, "Coins").SetValue(1.0f);
+    World.Coins->Set(BigNumber(0));
+    Video(*dialog);
+    World.Tick(30);
+    ASSERT_NE(World.Dialog(), nullptr) << "nothing chosen any more: nothing happens";
+    EXPECT_EQ(World.TheBank().OpenedDepositsCount(), 0u);
+
+    Widget(*dialog, "Tickets").SetValue(2.0f);
+    World.TicketsCount->Set(0);
+    Video(*dialog);
+    World.Tick(30);
+    EXPECT_EQ(World.Dialog(), nullptr) << "the dialog closes after the video";
+    EXPECT_EQ(World.TheBank().OpenedDepositsCount(), 0u);
+    EXPECT_EQ(World.TicketsCount->Value(), 0u);
+}
+
 TEST_F(BankScreensTest, AnOpenRowOffersNoDialogAndTheNavigatorFocusesTheAskedRow) {
     World.TicketsCount->Set(10);
     World.Processor().Open("20%", CurrencySet{Currency::Tickets(10)});

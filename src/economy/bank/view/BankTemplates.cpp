@@ -88,10 +88,10 @@ void BuildCell(GameObject& cell) {
     view->m_OpenButton->AddListener([activation] { activation->Open(); });
 
     auto* collect = ScreenKit::AddButton(cell, "Collect", {10.0f, 172.0f, W - 20.0f, 40.0f}, "button_video");
-    view->m_CloseButtonLabel = ScreenKit::AddCaption(*collect, OnButton.WithSize(18));
+    view->CloseButtonLabel = ScreenKit::AddCaption(*collect, OnButton.WithSize(18));
     view->m_CloseButton = &collect->GetGameObject();
     auto* video = collect->GetGameObject().AddComponent<DepositVideoBehaviour>();
-    video->m_Location = Ads::RewardedVideoLocation::BankDepositCollect;
+    video->Location = Ads::RewardedVideoLocation::BankDepositCollect;
     activation->m_VideoLaunchBehaviour = video;
 
     Image* marker = ScreenKit::AddIcon(cell, "Marker", {W - 14.0f, -10.0f, 22.0f, 22.0f}, "marker");
@@ -134,8 +134,8 @@ void BuildLayer(GameObject& root) {
     lazy->SetOffsets({12.0f, 12.0f, 12.0f});
     auto* panel = root.AddComponent<BankPanelBehaviour>();
     panel->m_List = lazy;
-    panel->m_RowTemplate = std::string(Templates::RowPath);
-    panel->m_RowHeight = Templates::RowHeight;
+    panel->RowTemplate = std::string(Templates::RowPath);
+    panel->RowHeight = Templates::RowHeight;
 }
 
 void BuildButton(GameObject& root) {
@@ -179,7 +179,7 @@ BankSliderBehaviour* AddSlider(GameObject& panel, const char* name, float top, f
     // Stars and tickets go by whole steps of the row.
     slider->SetWholeNumbers(currency != CurrencyType::Coins);
     auto* behaviour = holder->AddComponent<BankSliderBehaviour>();
-    behaviour->m_Currency = currency;
+    behaviour->CurrencyKind = currency;
     behaviour->m_Slider = slider;
     behaviour->m_ValueLabel =
         ScreenKit::AddLabel(*holder, "Value", {inner - 100.0f, 4.0f, 100.0f, 26.0f}, Plain.WithSize(20));
@@ -223,7 +223,7 @@ void BuildDepositDialog(GameObject& root) {
     auto* video = Parts::AddBottomButton(root, "Video", 0.0f, 0.6f, "button_video");
     ScreenKit::Translate(*Parts::AddCaption(video->GetGameObject(), 22), "GUI/Deposit");
     auto* launch = video->GetGameObject().AddComponent<DepositVideoBehaviour>();
-    launch->m_Location = Ads::RewardedVideoLocation::BankDepositStart;
+    launch->Location = Ads::RewardedVideoLocation::BankDepositStart;
     dialog->m_VideoPanelBehaviour = launch;
     auto* close = Parts::AddBottomButton(root, "Close", 0.6f, 1.0f, "button_secondary");
     ScreenKit::Translate(*Parts::AddCaption(close->GetGameObject(), 22), "GUI/Ok");
