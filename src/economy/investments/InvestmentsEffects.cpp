@@ -74,7 +74,9 @@ void InvestmentsGameTimerHandler::Fire(GameCore::IGameTimer& timer, std::uint32_
     if (investment == nullptr) {
         return;
     }
-    m_Consumer->Consume(m_Counter->GetReward(*investment->Info(), investment->Level(), chargesCount));
+    if (const auto consumer = m_Consumer.lock()) {
+        consumer->Consume(m_Counter->GetReward(*investment->Info(), investment->Level(), chargesCount));
+    }
 }
 
 void InvestmentsTimersScheduler::ScheduleTimers() {

@@ -174,15 +174,16 @@ class InvestmentsGameTimerHandler final : public GameCore::IGameTimerHandler {
 public:
     using Inject = di::Deps<InvestmentsRewardCounter, RewardSystem::RewardConsumer>;
     InvestmentsGameTimerHandler(std::shared_ptr<const InvestmentsRewardCounter> counter,
-                                std::shared_ptr<RewardSystem::RewardConsumer> consumer)
-        : m_Counter(std::move(counter)), m_Consumer(std::move(consumer)) {}
+                                const std::shared_ptr<RewardSystem::RewardConsumer>& consumer)
+        : m_Counter(std::move(counter)), m_Consumer(consumer) {}
 
     std::type_index TimerType() const override { return typeid(InvestmentsGameTimer); }
     void Fire(GameCore::IGameTimer& timer, std::uint32_t chargesCount) override;
 
 private:
     std::shared_ptr<const InvestmentsRewardCounter> m_Counter;
-    std::shared_ptr<RewardSystem::RewardConsumer> m_Consumer;
+    // The consumer reaches the game loop whose scheduler holds this handler: held weakly.
+    std::weak_ptr<RewardSystem::RewardConsumer> m_Consumer;
 };
 
 class InvestmentsTimersScheduler {
