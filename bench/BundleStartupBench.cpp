@@ -20,14 +20,16 @@ namespace {
 // Every built-in balance table in one bundle, stored as a download leaves it.
 void CacheBalanceBundle(const std::filesystem::path& folder) {
     platform::BundleArchive archive("remotebalance");
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LIFESIM_DATA_DIR) / "Balance")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(LIFESIM_DATA_DIR) / "Balance")) {
         std::ifstream file(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << file.rdbuf();
         archive.Add(platform::BundleArchive::Kind::Text, entry.path().stem().string(), std::move(text).str());
     }
     const std::string bytes = archive.Write();
-    const auto path = folder / "Bundles" / "remotebalance" / (platform::BundleHash::Of(bytes).ToString() + ".bundle");
+    const auto path =
+        folder / "Bundles" / "remotebalance" / (platform::BundleHash::Of(bytes).ToString() + ".bundle");
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -48,9 +48,10 @@ void Archive(std::string_view bytes) {
     Require(again.has_value() && again->Write() == written);
     // A file is stored only under its own version.
     std::string error;
-    Require(platform::BundleCache::Check(archive->Name(), platform::BundleHash::Of(written), written, error) != nullptr);
-    Require(platform::BundleCache::Check(archive->Name(), platform::BundleHash::Of(written + "x"), written, error) ==
-            nullptr);
+    Require(platform::BundleCache::Check(archive->Name(), platform::BundleHash::Of(written), written,
+                                         error) != nullptr);
+    Require(platform::BundleCache::Check(archive->Name(), platform::BundleHash::Of(written + "x"), written,
+                                         error) == nullptr);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(NotificationsScreenshotTest, ThePermissionDialogShowsOnTheMainScreenWithI
         const auto corners = panel->Find(button)->GetRectTransform().GetWorldCorners();
         const float x = (corners[0].X + corners[2].X) / 2.0f;
         const float y = ScreenHeight - (corners[0].Y + corners[2].Y) / 2.0f;
-        EXPECT_FALSE(NearColour(PixelAt(*shot, x, y), Rgba{0xFF, 0xF8, 0xEC, 0xFF}, 16)) << button << " is drawn";
+        EXPECT_FALSE(NearColour(PixelAt(*shot, x, y), Rgba{0xFF, 0xF8, 0xEC, 0xFF}, 16))
+            << button << " is drawn";
     }
     const auto bell = panel->Find("Bell")->GetRectTransform().GetWorldCorners();
     EXPECT_GT(bell[0].Y, panel->Find("Accept")->GetRectTransform().GetWorldCorners()[2].Y)

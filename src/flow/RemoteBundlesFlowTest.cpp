@@ -46,7 +46,8 @@ std::string CheaperBusiness() {
     return table;
 }
 
-std::string Bundle(const std::string& name, std::initializer_list<std::pair<std::string, std::string>> tables) {
+std::string Bundle(const std::string& name,
+                   std::initializer_list<std::pair<std::string, std::string>> tables) {
     BundleArchive archive(name);
     for (const auto& [asset, text] : tables) {
         archive.Add(BundleArchive::Kind::Text, asset, text);
@@ -56,8 +57,8 @@ std::string Bundle(const std::string& name, std::initializer_list<std::pair<std:
 
 std::string ManifestPath() {
     const auto application = platform::ApplicationInfo::Current();
-    return RemoteResourcesSystem::AssetBundleServerManifestLoader::MakeManifestURL("x", application.Identifier,
-                                                                                    application.Version)
+    return RemoteResourcesSystem::AssetBundleServerManifestLoader::MakeManifestURL(
+               "x", application.Identifier, application.Version)
         .substr(1);
 }
 
@@ -82,7 +83,8 @@ protected:
     }
     // Frames until every bundle loader has what the manifest names, then those its check takes.
     static bool UntilLatest(Testing::HeadlessGame& game) {
-        auto loaders = game.Game->GetContexts().Root().ResolveAll<RemoteResourcesSystem::IAssetBundleLoader>();
+        auto loaders =
+            game.Game->GetContexts().Root().ResolveAll<RemoteResourcesSystem::IAssetBundleLoader>();
         const bool latest = platform::testing::TickUntil(game.Engine(), [&] {
             for (const auto& loader : loaders) {
                 if (!loader->HasLatestVersion()) {
@@ -103,7 +105,8 @@ protected:
 };
 
 TEST_F(RemoteBundlesFlowTest, ADownloadedBusinessTableSetsThePricesFromTheNextStartOn) {
-    ASSERT_TRUE(standin::BundleRoutes::Publish(Server, Bundle("remotebalance", {{"Business", CheaperBusiness()}})));
+    ASSERT_TRUE(
+        standin::BundleRoutes::Publish(Server, Bundle("remotebalance", {{"Business", CheaperBusiness()}})));
     {
         auto game = Start();
         EXPECT_EQ(game->Game->GetStartupSteps()[4], 35.0f);
@@ -116,12 +119,14 @@ TEST_F(RemoteBundlesFlowTest, ADownloadedBusinessTableSetsThePricesFromTheNextSt
     }
     EXPECT_EQ(Server.RequestCount(ManifestPath()), 1) << "one manifest request for both bundles";
     auto next = Start();
-    EXPECT_TRUE(Resolve<RemoteResourcesSystem::RemoteBalance>(*next)->IsAvailable()) << "loaded from the cache";
+    EXPECT_TRUE(Resolve<RemoteResourcesSystem::RemoteBalance>(*next)->IsAvailable())
+        << "loaded from the cache";
     EXPECT_EQ(FirstPrice(*next), 1234.0);
 }
 
 TEST_F(RemoteBundlesFlowTest, WithoutTheServerTheCachedBundleIsUsedAndTheBarMovesThroughItsStep) {
-    ASSERT_TRUE(standin::BundleRoutes::Publish(Server, Bundle("remotebalance", {{"Business", CheaperBusiness()}})));
+    ASSERT_TRUE(
+        standin::BundleRoutes::Publish(Server, Bundle("remotebalance", {{"Business", CheaperBusiness()}})));
     {
         auto game = Start();
         ASSERT_TRUE(UntilLatest(*game));
@@ -140,7 +145,8 @@ TEST_F(RemoteBundlesFlowTest, BundlesTheGamesTablesRefuseAreNeverUsed) {
     decay = decay.substr(0, decay.find("LifeTime"));
     const std::vector<std::pair<std::string, std::string>> cases{
         {"an empty job table", Bundle("remotebalance", {{"Job", ""}, {"Business", CheaperBusiness()}})},
-        {"no life-energy periods", Bundle("remotebalance", {{"WelfareDecay", decay}, {"Business", CheaperBusiness()}})},
+        {"no life-energy periods",
+         Bundle("remotebalance", {{"WelfareDecay", decay}, {"Business", CheaperBusiness()}})},
     };
     for (const auto& [why, bytes] : cases) {
         SCOPED_TRACE(why);
@@ -208,12 +214,13 @@ TEST_F(RemoteBundlesFlowTest, AFailedLoadShowsTheErrorPanelAndRetryLoads) {
     Server.SetFault(ManifestPath(), {{"mode", "error"}});
     auto game = Start();
     ASSERT_TRUE(game->StartNewLife("Ann"));
-    auto dialog =
-        Resolve<GameView::DialogManager>(*game)->Open<RemoteResourcesLoadDialogBehaviour>(RemoteResourcesGuard::DialogName);
+    auto dialog = Resolve<GameView::DialogManager>(*game)->Open<RemoteResourcesLoadDialogBehaviour>(
+        RemoteResourcesGuard::DialogName);
     ASSERT_NE(dialog, nullptr);
     bool completed = false;
     dialog->Load("remoteresources", [&] { completed = true; });
-    ASSERT_TRUE(platform::testing::TickUntil(game->Engine(), [&] { return dialog->ErrorPanel->IsActiveSelf(); }));
+    ASSERT_TRUE(
+        platform::testing::TickUntil(game->Engine(), [&] { return dialog->ErrorPanel->IsActiveSelf(); }));
     EXPECT_FALSE(dialog->LoadingPanel->IsActiveSelf());
     EXPECT_FALSE(completed);
     Server.SetFault(ManifestPath(), {});

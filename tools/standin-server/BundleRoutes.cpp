@@ -71,7 +71,10 @@ std::chrono::milliseconds Delay(const Request& request) {
 }
 
 nlohmann::json Entry(const std::string& name, const std::string& hash) {
-    return {{"name", name}, {"file", FilePath(name, hash)}, {"manifest", ""}, {"AssetFileHash", hash},
+    return {{"name", name},
+            {"file", FilePath(name, hash)},
+            {"manifest", ""},
+            {"AssetFileHash", hash},
             {"fileInfo", ""}};
 }
 
@@ -169,7 +172,8 @@ void BundleRoutes::Add(StandinServer& server) {
         if (request.RemoteAddress != "127.0.0.1" && request.RemoteAddress != "::1" &&
             request.RemoteAddress != "::ffff:127.0.0.1") {
             reply.Status = 403;
-            reply.Body = StandinServer::Envelope(403, "Bundles are published from this computer only", nullptr);
+            reply.Body =
+                StandinServer::Envelope(403, "Bundles are published from this computer only", nullptr);
             return reply;
         }
         const nlohmann::json body = nlohmann::json::parse(request.Body, nullptr, false);
@@ -181,7 +185,8 @@ void BundleRoutes::Add(StandinServer& server) {
         std::string path;
         if (!bytes || !Publish(server, std::move(*bytes), &path)) {
             reply.Status = 400;
-            reply.Body = StandinServer::Envelope(400, "Expected {\"file\": Base64 of a bundle file}", nullptr);
+            reply.Body =
+                StandinServer::Envelope(400, "Expected {\"file\": Base64 of a bundle file}", nullptr);
             return reply;
         }
         reply.Body = StandinServer::Envelope(200, std::nullopt, {{"file", path}});

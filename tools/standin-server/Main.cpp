@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
                 << "Faults are set while it runs, from this computer: POST /control/fault with\n"
                 << "{\"path\": \"/api/time\", \"params\": {\"mode\": \"slow\", \"delay\": 12000}}.\n"
                 << "--bundles serves every *.bundle file of the folder (made by bundle-packer).\n"
-                << "Server mail is set with POST /control/mail and {\"player_id\": id, \"letters\": [...]}.\n";
+                << "Server mail is set with POST /control/mail and {\"player_id\": id, \"letters\": "
+                   "[...]}.\n";
             return 0;
         } else {
             std::cerr << argv[0] << ": unknown argument '" << arg << "'\n";

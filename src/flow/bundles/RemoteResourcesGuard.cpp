@@ -9,8 +9,9 @@
 
 namespace ProjectUtils {
 
-RemoteResourcesGuard::RemoteResourcesGuard(std::shared_ptr<const RemoteResourcesSystem::RemoteResources> resources,
-                                           std::shared_ptr<GameView::DialogManager> dialogManager)
+RemoteResourcesGuard::RemoteResourcesGuard(
+    std::shared_ptr<const RemoteResourcesSystem::RemoteResources> resources,
+    std::shared_ptr<GameView::DialogManager> dialogManager)
     : m_Resources(std::move(resources)), m_DialogManager(std::move(dialogManager)) {
     if (!m_Resources || !m_DialogManager) {
         throw std::invalid_argument("RemoteResourcesGuard: the holder and the dialog manager are required");
@@ -116,10 +117,10 @@ void Build(GameObject& root) {
     GameObject* loading = root.CreateChild("Loading");
     ScreenKit::Stretch(*loading);
     ScreenKit::Translate(*Parts::AddMessage(*loading, 120.0f, 60.0f), "RemoteResources/Loading");
-    engine::widgets::Image* frame = ScreenKit::AddIcon(*loading, "Bar", {30.0f, 170.0f, PanelSize.X - 60.0f, 24.0f},
-                                                        "button_disabled");
+    engine::widgets::Image* frame =
+        ScreenKit::AddIcon(*loading, "Bar", {30.0f, 170.0f, PanelSize.X - 60.0f, 24.0f}, "button_disabled");
     engine::widgets::Image* fill = ScreenKit::AddIcon(frame->GetGameObject(), "Fill",
-                                                       {0.0f, 0.0f, PanelSize.X - 60.0f, 24.0f}, "button");
+                                                      {0.0f, 0.0f, PanelSize.X - 60.0f, 24.0f}, "button");
     fill->SetType(engine::widgets::Image::ImageType::Filled);
     fill->SetFillAmount(0.0f);
     dialog->ProgressBar = fill;
@@ -129,7 +130,8 @@ void Build(GameObject& root) {
     ScreenKit::Stretch(*error);
     ScreenKit::Translate(*Parts::AddMessage(*error, 80.0f, 60.0f), "RemoteResources/Error");
     dialog->RetryButton = Parts::AddBottomButton(*error, "Retry", 0.0f, 1.0f, "button");
-    ScreenKit::Translate(*Parts::AddCaption(dialog->RetryButton->GetGameObject(), 20), "RemoteResources/Retry");
+    ScreenKit::Translate(*Parts::AddCaption(dialog->RetryButton->GetGameObject(), 20),
+                         "RemoteResources/Retry");
     error->SetActive(false);
     dialog->ErrorPanel = error;
 }

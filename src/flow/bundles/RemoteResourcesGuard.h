@@ -40,7 +40,7 @@ private:
 // The load dialog: the bar follows the download of the bundle it was given; a failure shows the
 // error panel, whose retry starts it again.
 class RemoteResourcesLoadDialogBehaviour final : public engine::Behaviour,
-                                                  public Injectable<RemoteResourcesLoadDialogBehaviour> {
+                                                 public Injectable<RemoteResourcesLoadDialogBehaviour> {
 public:
     using Inject = di::Deps<std::vector<std::shared_ptr<RemoteResourcesSystem::IAssetBundleLoader>>>;
     void Init(std::vector<std::shared_ptr<RemoteResourcesSystem::IAssetBundleLoader>> loaders) {

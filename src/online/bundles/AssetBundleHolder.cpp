@@ -12,13 +12,15 @@ ArchiveAssetBundle::ArchiveAssetBundle(std::shared_ptr<const platform::BundleArc
     }
 }
 
-AssetBundleHolder::AssetBundleHolder(std::string assetBundleName) : m_AssetBundleName(std::move(assetBundleName)) {
+AssetBundleHolder::AssetBundleHolder(std::string assetBundleName)
+    : m_AssetBundleName(std::move(assetBundleName)) {
     if (m_AssetBundleName.empty()) {
         throw std::invalid_argument("AssetBundleHolder: the bundle name is required");
     }
 }
 
-void AssetBundleHolder::Set(std::shared_ptr<const platform::BundleArchive> bundle, platform::BundleHash hash) {
+void AssetBundleHolder::Set(std::shared_ptr<const platform::BundleArchive> bundle,
+                            platform::BundleHash hash) {
     m_Bundle = std::move(bundle);
     m_Hash = m_Bundle ? hash : platform::BundleHash{};
     OnChanged();

@@ -15,8 +15,8 @@ std::string StringMember(const nlohmann::json& entry, const char* name) {
 
 }  // namespace
 
-AssetBundleServerManifest::AssetBundleServerManifest(std::map<std::string, AssetBundleEntry, std::less<>> entries,
-                                                     std::string serverURL)
+AssetBundleServerManifest::AssetBundleServerManifest(
+    std::map<std::string, AssetBundleEntry, std::less<>> entries, std::string serverURL)
     : m_Entries(std::move(entries)), m_ServerURL(std::move(serverURL)) {}
 
 std::optional<AssetBundleServerManifest> AssetBundleServerManifest::Parse(const nlohmann::json& data,
@@ -37,7 +37,8 @@ std::optional<AssetBundleServerManifest> AssetBundleServerManifest::Parse(const 
             read.Name = StringMember(entry, "name");
             read.DownloadURL = StringMember(entry, "file");
             auto hash = platform::BundleHash::Parse(StringMember(entry, "AssetFileHash"));
-            if (!AssetBundleNames::IsKnown(read.Name) || read.DownloadURL.empty() || !hash || !hash->IsValid()) {
+            if (!AssetBundleNames::IsKnown(read.Name) || read.DownloadURL.empty() || !hash ||
+                !hash->IsValid()) {
                 continue;
             }
             read.Hash = *hash;
@@ -51,7 +52,7 @@ std::optional<AssetBundleServerManifest> AssetBundleServerManifest::Parse(const 
 }
 
 std::optional<AssetBundleServerManifest> AssetBundleServerManifest::ParseText(std::string_view text,
-                                                                          std::string serverURL) {
+                                                                              std::string serverURL) {
     nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
     if (data.is_discarded()) {
         return std::nullopt;

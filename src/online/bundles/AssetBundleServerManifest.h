@@ -24,7 +24,8 @@ public:
         std::string DownloadURL;
     };
 
-    AssetBundleServerManifest(std::map<std::string, AssetBundleEntry, std::less<>> entries, std::string serverURL);
+    AssetBundleServerManifest(std::map<std::string, AssetBundleEntry, std::less<>> entries,
+                              std::string serverURL);
 
     // None for a manifest the game cannot use (not an object of objects, a name listed twice).
     static std::optional<AssetBundleServerManifest> Parse(const nlohmann::json& data, std::string serverURL);

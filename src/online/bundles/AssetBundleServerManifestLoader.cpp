@@ -30,7 +30,8 @@ std::string AssetBundleServerManifestLoader::MakeManifestURL(std::string_view se
     }
     const std::size_t first = version.find('.');
     const std::size_t second = first == std::string_view::npos ? first : version.find('.', first + 1);
-    const std::string_view majorMinor = second == std::string_view::npos ? version : version.substr(0, second);
+    const std::string_view majorMinor =
+        second == std::string_view::npos ? version : version.substr(0, second);
     return std::string(serverBase) + "/api/bundles/v3/" + std::string(applicationId) + "/android/" +
            std::string(majorMinor);
 }
@@ -48,12 +49,15 @@ engine::Routine AssetBundleServerManifestLoader::Load(int timeout) {
         m_ManifestURL, timeout, [this](const ProjectUtils::WebResponse& response) {
             const auto* data = response.GetData<SaveSystem::Json>();
             if (!response.IsSuccess() || data == nullptr) {
-                engine::Log::Warning("Bundle manifest not received, status " + std::to_string(response.Status));
+                engine::Log::Warning("Bundle manifest not received, status " +
+                                     std::to_string(response.Status));
                 return;
             }
-            auto manifest = AssetBundleServerManifest::Parse(nlohmann::json::parse(data->dump()), m_ServerURL);
+            auto manifest =
+                AssetBundleServerManifest::Parse(nlohmann::json::parse(data->dump()), m_ServerURL);
             if (!manifest) {
-                engine::Log::Warning("Bundle manifest refused: not an object of groups, or a bundle named twice");
+                engine::Log::Warning(
+                    "Bundle manifest refused: not an object of groups, or a bundle named twice");
                 return;
             }
             m_Manifest = std::move(manifest);

@@ -50,7 +50,8 @@ private:
 class NoTexts final : public engine::ITextSource {
 public:
     std::optional<std::string> LoadText(std::string_view path) const override {
-        return path == "Balance/Business" ? std::optional<std::string>("Name,Price\nBuiltIn,1\n") : std::nullopt;
+        return path == "Balance/Business" ? std::optional<std::string>("Name,Price\nBuiltIn,1\n")
+                                          : std::nullopt;
     }
     std::vector<std::string> List(std::string_view) const override { return {}; }
 };
@@ -93,7 +94,8 @@ protected:
         std::vector<std::shared_ptr<IAssetBundleValidator>> bundles{std::make_shared<RemoteBalanceValidator>(
             tables, std::string(RemoteBalanceValidator::RemoteBalanceBundleName))};
         Validator = std::make_shared<AssetBundleValidator>(Worker, bundles);
-        BalanceLoader = std::make_shared<ServerAssetBundleLoader>(Manifest, Validator, BalanceHolder, Worker, Cache);
+        BalanceLoader =
+            std::make_shared<ServerAssetBundleLoader>(Manifest, Validator, BalanceHolder, Worker, Cache);
         ArtLoader = std::make_shared<ServerAssetBundleLoader>(Manifest, Validator, ArtHolder, Worker, Cache);
     }
     void Make() { Make(Server.Url("")); }
@@ -105,8 +107,8 @@ protected:
         const auto path = Folder.Path() / archive->Name() / (hash.ToString() + ".bundle");
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
-        std::filesystem::last_write_time(path,
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
         return hash;
     }
     BundleHash Publish(const std::string& bytes) {
@@ -122,7 +124,8 @@ protected:
     standin::StandinServer Server;
     std::shared_ptr<engine::Engine> Engine = std::make_shared<engine::Engine>();
     std::shared_ptr<ProjectUtils::Worker> Worker;
-    std::shared_ptr<engine::Resources> Resources = std::make_shared<engine::Resources>(std::make_shared<NoTexts>());
+    std::shared_ptr<engine::Resources> Resources =
+        std::make_shared<engine::Resources>(std::make_shared<NoTexts>());
     std::shared_ptr<RemoteBalance> BalanceHolder = std::make_shared<RemoteBalance>(Resources, "Balance/");
     std::shared_ptr<RemoteResources> ArtHolder = std::make_shared<RemoteResources>();
     std::shared_ptr<platform::CurlWebTransport> Transport;
@@ -135,14 +138,19 @@ protected:
 };
 
 TEST(BundleManifestTest, TheManifestAddressUsesTheMajorAndMinorVersion) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"1.7.6", "/android/1.7"}, {"2.0", "/android/2.0"}, {"2.0.13.1", "/android/2.0"}, {"3", "/android/3"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"1.7.6", "/android/1.7"},
+                                                                 {"2.0", "/android/2.0"},
+                                                                 {"2.0.13.1", "/android/2.0"},
+                                                                 {"3", "/android/3"}};
     for (const auto& [version, ending] : cases) {
-        const std::string url = AssetBundleServerManifestLoader::MakeManifestURL("https://b.example", AppId, version);
+        const std::string url =
+            AssetBundleServerManifestLoader::MakeManifestURL("https://b.example", AppId, version);
         EXPECT_EQ(url, "https://b.example/api/bundles/v3/com.kelvashor.lifesim" + ending) << version;
     }
-    EXPECT_EQ(AssetBundleServerManifestLoader::MakeManifestURL("", AppId, "1.7"), "") << "no host, no requests";
-    EXPECT_EQ(AssetBundleServerManifestLoader::GetServerURL("https://b.example:8443/api/x"), "https://b.example:8443");
+    EXPECT_EQ(AssetBundleServerManifestLoader::MakeManifestURL("", AppId, "1.7"), "")
+        << "no host, no requests";
+    EXPECT_EQ(AssetBundleServerManifestLoader::GetServerURL("https://b.example:8443/api/x"),
+              "https://b.example:8443");
     EXPECT_EQ(AssetBundleServerManifestLoader::GetServerURL("b.example"), "b.example");
 }
 
@@ -150,9 +158,12 @@ TEST(BundleManifestTest, EntriesAreCollectedFromEveryGroupAndCheckedOneByOne) {
     const std::string hash(32, 'a');
     auto manifest = AssetBundleServerManifest::ParseText(
         R"({"g1": {"x": {"name": "remotebalance", "file": "b/x.bundle", "AssetFileHash": ")" + hash + R"("}},
-            "g2": {"y": {"name": "remoteresources", "file": "/r/y.bundle", "AssetFileHash": ")" + hash + R"("},
-                   "z": {"name": "other", "file": "o", "AssetFileHash": ")" + hash + R"("},
-                   "w": {"name": "remotebalance2", "file": "", "AssetFileHash": ")" + hash + R"("}}})",
+            "g2": {"y": {"name": "remoteresources", "file": "/r/y.bundle", "AssetFileHash": ")" +
+            hash + R"("},
+                   "z": {"name": "other", "file": "o", "AssetFileHash": ")" +
+            hash + R"("},
+                   "w": {"name": "remotebalance2", "file": "", "AssetFileHash": ")" +
+            hash + R"("}}})",
         "https://b.example");
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->Count(), 2u) << "another bundle name and an empty path are dropped";
@@ -164,15 +175,19 @@ TEST(BundleManifestTest, EntriesAreCollectedFromEveryGroupAndCheckedOneByOne) {
 }
 
 TEST(BundleManifestTest, ANameListedTwiceOrABadShapeIsRefused) {
-    const std::string entry = R"({"name": "remotebalance", "file": "f", "AssetFileHash": ")" + std::string(32, 'b') + R"("})";
-    EXPECT_FALSE(AssetBundleServerManifest::ParseText(R"({"a": {"x": )" + entry + R"(}, "b": {"y": )" + entry + "}}", ""));
+    const std::string entry =
+        R"({"name": "remotebalance", "file": "f", "AssetFileHash": ")" + std::string(32, 'b') + R"("})";
+    EXPECT_FALSE(AssetBundleServerManifest::ParseText(
+        R"({"a": {"x": )" + entry + R"(}, "b": {"y": )" + entry + "}}", ""));
     EXPECT_FALSE(AssetBundleServerManifest::ParseText(R"([1, 2])", ""));
     EXPECT_FALSE(AssetBundleServerManifest::ParseText(R"({"a": 3})", ""));
     EXPECT_FALSE(AssetBundleServerManifest::ParseText("not json", ""));
     // A bad hash only drops its entry.
     auto dropped = AssetBundleServerManifest::ParseText(
         R"({"a": {"x": {"name": "remotebalance", "file": "f", "AssetFileHash": "xyz"},
-                  "y": {"name": "remotebalance", "file": "f", "AssetFileHash": ")" + std::string(32, '0') + R"("}}})", "");
+                  "y": {"name": "remotebalance", "file": "f", "AssetFileHash": ")" +
+            std::string(32, '0') + R"("}}})",
+        "");
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->Count(), 0u);
 }
@@ -221,7 +236,8 @@ TEST_F(RemoteBundlesTest, WithoutAManifestTheOldestCachedVersionIsLoaded) {
 TEST_F(RemoteBundlesTest, AHeldVersionStaysInUseWhileTheNewOneDownloadsAndIsReplacedWhenValid) {
     const BundleHash a = Cached(Balance("1"), 1);
     const BundleHash b = Publish(Balance("2"));
-    Server.SetFault("/bundles/remotebalance/" + b.ToString() + ".bundle", {{"mode", "slow"}, {"delay", "300"}});
+    Server.SetFault("/bundles/remotebalance/" + b.ToString() + ".bundle",
+                    {{"mode", "slow"}, {"delay", "300"}});
     Make();
     ASSERT_TRUE(Wait(BalanceLoader->LoadFromCache()));
     ASSERT_EQ(BalanceHolder->Hash(), a);
@@ -275,8 +291,9 @@ TEST_F(RemoteBundlesTest, EveryServerFaultLeavesTheHeldVersion) {
         const BundleHash b = Publish(Balance("2"));
         Server.SetFault(ManifestPath, {});
         Server.SetFault("/bundles/remotebalance/" + b.ToString() + ".bundle", {});
-        Server.SetFault(where == "manifest" ? ManifestPath : "/bundles/remotebalance/" + b.ToString() + ".bundle",
-                        params);
+        Server.SetFault(
+            where == "manifest" ? ManifestPath : "/bundles/remotebalance/" + b.ToString() + ".bundle",
+            params);
         Make();
         ASSERT_TRUE(Wait(BalanceLoader->LoadFromCache()));
         ASSERT_TRUE(Wait(BalanceLoader->LoadFromServerIfNeeded()));
@@ -311,7 +328,8 @@ TEST_F(RemoteBundlesTest, BothLoadersInOneFrameSendOneManifestRequest) {
     EXPECT_EQ(Server.RequestCount(ManifestPath), 1);
     EXPECT_TRUE(BalanceLoader->IsLoaded());
     EXPECT_TRUE(ArtLoader->IsLoaded());
-    EXPECT_EQ(ArtHolder->Load(BundleArchive::Kind::Data, "AnimatedWoman"), "template Characters/AnimatedWoman");
+    EXPECT_EQ(ArtHolder->Load(BundleArchive::Kind::Data, "AnimatedWoman"),
+              "template Characters/AnimatedWoman");
 }
 
 TEST_F(RemoteBundlesTest, TheSessionTaskRetriesEveryMinuteUntilTheLatestIsCached) {
@@ -320,7 +338,8 @@ TEST_F(RemoteBundlesTest, TheSessionTaskRetriesEveryMinuteUntilTheLatestIsCached
     auto dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
     AssetBundleLoadTask task(dispatcher, BalanceLoader, 60.0f);
     auto handle = Worker->Start(task.Start());
-    ASSERT_TRUE(platform::testing::TickUntil(*Engine, [&] { return Server.RequestCount(ManifestPath) == 1; }));
+    ASSERT_TRUE(
+        platform::testing::TickUntil(*Engine, [&] { return Server.RequestCount(ManifestPath) == 1; }));
     for (int i = 0; i < 58 * 4; ++i) {
         Engine->Tick(0.25f);
     }

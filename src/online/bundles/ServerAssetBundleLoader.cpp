@@ -16,11 +16,10 @@ float ServerAssetBundleLoader::LoadRequest::GetProgress() const {
     return m_IsFinished ? 1.0f : 0.0f;
 }
 
-ServerAssetBundleLoader::ServerAssetBundleLoader(std::shared_ptr<AssetBundleServerManifestLoader> manifestLoader,
-                                                 std::shared_ptr<AssetBundleValidator> validator,
-                                                 std::shared_ptr<AssetBundleHolder> holder,
-                                                 std::shared_ptr<ProjectUtils::Worker> worker,
-                                                 std::shared_ptr<platform::BundleCache> cache)
+ServerAssetBundleLoader::ServerAssetBundleLoader(
+    std::shared_ptr<AssetBundleServerManifestLoader> manifestLoader,
+    std::shared_ptr<AssetBundleValidator> validator, std::shared_ptr<AssetBundleHolder> holder,
+    std::shared_ptr<ProjectUtils::Worker> worker, std::shared_ptr<platform::BundleCache> cache)
     : m_ManifestLoader(std::move(manifestLoader)),
       m_Validator(std::move(validator)),
       m_Holder(std::move(holder)),
@@ -112,7 +111,8 @@ engine::Routine ServerAssetBundleLoader::CacheSteps(std::shared_ptr<LoadRequest>
 
 engine::Routine ServerAssetBundleLoader::ServerSequence(std::shared_ptr<LoadRequest> request) {
     co_yield ManifestStep(ServerManifestTimeout);
-    const platform::BundleHash latest = m_Manifest ? m_Manifest->GetHash(AssetBundleName()) : platform::BundleHash{};
+    const platform::BundleHash latest =
+        m_Manifest ? m_Manifest->GetHash(AssetBundleName()) : platform::BundleHash{};
     if (latest.IsValid() && latest == m_Holder->Hash()) {
         RemoveOtherVersions(latest);
     }

@@ -39,7 +39,8 @@ public:
 
     ServerAssetBundleLoader(std::shared_ptr<AssetBundleServerManifestLoader> manifestLoader,
                             std::shared_ptr<AssetBundleValidator> validator,
-                            std::shared_ptr<AssetBundleHolder> holder, std::shared_ptr<ProjectUtils::Worker> worker,
+                            std::shared_ptr<AssetBundleHolder> holder,
+                            std::shared_ptr<ProjectUtils::Worker> worker,
                             std::shared_ptr<platform::BundleCache> cache);
     ~ServerAssetBundleLoader() override;
 

@@ -25,7 +25,9 @@ bool BundleArchive::IsValidName(std::string_view name) {
     if (name.empty() || name.size() > MaxNameLength) {
         return false;
     }
-    auto alnum = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    auto alnum = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
     if (!alnum(name.front())) {
         return false;
     }
@@ -126,7 +128,8 @@ std::string BundleArchive::Write() const {
     std::string bytes(Magic);
     bytes += "\nname " + m_Name + "\n";
     for (const auto& [name, asset] : m_Assets) {
-        bytes += std::string(KindName(asset.Type)) + " " + name + " " + std::to_string(asset.Bytes.size()) + "\n";
+        bytes +=
+            std::string(KindName(asset.Type)) + " " + name + " " + std::to_string(asset.Bytes.size()) + "\n";
         bytes += asset.Bytes;
         bytes += "\n";
     }

@@ -37,8 +37,8 @@ TEST(BundleHashTest, ParsesThirtyTwoHexDigitsOnly) {
     ASSERT_TRUE(hash);
     EXPECT_EQ(hash->ToString(), "00112233445566778899aabbccddeeff");
     EXPECT_TRUE(hash->IsValid());
-    for (const char* bad : {"", "0011", "00112233445566778899aabbccddeeff0", "00112233445566778899aabbccddeefg",
-                            "../../etc/passwd/aabbccddeeff0011"}) {
+    for (const char* bad : {"", "0011", "00112233445566778899aabbccddeeff0",
+                            "00112233445566778899aabbccddeefg", "../../etc/passwd/aabbccddeeff0011"}) {
         EXPECT_FALSE(BundleHash::Parse(bad)) << bad;
     }
     EXPECT_FALSE(BundleHash::Parse(std::string(32, '0'))->IsValid());

@@ -101,7 +101,8 @@ std::shared_ptr<const BundleArchive> BundleCache::Load(std::string_view name, co
         archive = Check(name, hash, *bytes, error);
     }
     if (!archive) {
-        engine::Log::Warning("Bundle cache: " + std::string(name) + " " + hash.ToString() + " removed: " + error);
+        engine::Log::Warning("Bundle cache: " + std::string(name) + " " + hash.ToString() +
+                             " removed: " + error);
         Remove(name, hash);
     }
     return archive;
@@ -166,7 +167,8 @@ std::shared_ptr<BundleRequest> BundleCache::Get(std::string name, BundleHash has
             }
             if (!checked->Archive) {
                 request->m_Error = checked->Error;
-                engine::Log::Warning("Bundle cache: " + name + " " + hash.ToString() + " refused: " + checked->Error);
+                engine::Log::Warning("Bundle cache: " + name + " " + hash.ToString() +
+                                     " refused: " + checked->Error);
                 return;
             }
             std::error_code error;

@@ -95,12 +95,14 @@ TEST_F(BundleCacheTest, ADownloadIsCheckedStoredAndLoaded) {
     EXPECT_TRUE(Cache.Has("remotebalance", BundleHash::Of(bytes)));
 
     // Cached now: no second download.
-    const int before = Server.RequestCount("/bundles/remotebalance/" + BundleHash::Of(bytes).ToString() + ".bundle");
+    const int before =
+        Server.RequestCount("/bundles/remotebalance/" + BundleHash::Of(bytes).ToString() + ".bundle");
     auto again = Cache.Get("remotebalance", BundleHash::Of(bytes), "http://127.0.0.1:1/none", false);
     EXPECT_TRUE(again->IsDone());
     EXPECT_TRUE(again->Succeeded());
     EXPECT_FALSE(again->Archive()) << "only caching was asked for";
-    EXPECT_EQ(Server.RequestCount("/bundles/remotebalance/" + BundleHash::Of(bytes).ToString() + ".bundle"), before);
+    EXPECT_EQ(Server.RequestCount("/bundles/remotebalance/" + BundleHash::Of(bytes).ToString() + ".bundle"),
+              before);
 }
 
 TEST_F(BundleCacheTest, AFileThatDoesNotMatchItsVersionIsRefused) {
@@ -112,7 +114,8 @@ TEST_F(BundleCacheTest, AFileThatDoesNotMatchItsVersionIsRefused) {
 }
 
 TEST_F(BundleCacheTest, AMissingFileOrABadNameFails) {
-    auto missing = Cache.Get("remotebalance", BundleHash::Of("x"), Server.Url("/bundles/remotebalance/00.bundle"), true);
+    auto missing =
+        Cache.Get("remotebalance", BundleHash::Of("x"), Server.Url("/bundles/remotebalance/00.bundle"), true);
     ASSERT_TRUE(testing::TickUntil(*Engine, [&] { return missing->IsDone(); }));
     EXPECT_FALSE(missing->Succeeded());
     auto badName = Cache.Get("../etc", BundleHash::Of("x"), Server.Url("/x"), true);

@@ -66,14 +66,17 @@ GameFacade GameFacade::Load(const ServerState& state, const std::function<int(st
     game.GameID = info.GameID;
     game.GamesCount = info.GamesCount;
     const auto best = Record<GameCore::BestJobState>(*state.SavedGame, "BestJob");
-    game.BestJobOrder = best.BestJobInCurrentGame.empty() || !jobOrder ? -1 : jobOrder(best.BestJobInCurrentGame);
+    game.BestJobOrder =
+        best.BestJobInCurrentGame.empty() || !jobOrder ? -1 : jobOrder(best.BestJobInCurrentGame);
     game.TimeInGame = Record<ProjectUtils::GameTimeState>(*state.SavedGame, "TimeInGame").TotalTimeInSeconds;
     return game;
 }
 
 ServerStateScanner::ServerStateScanner(std::function<GameFacade()> localGame,
                                        std::function<int(std::string_view)> jobOrder, std::string appVersion)
-    : m_LocalGame(std::move(localGame)), m_JobOrder(std::move(jobOrder)), m_AppVersion(std::move(appVersion)) {}
+    : m_LocalGame(std::move(localGame)),
+      m_JobOrder(std::move(jobOrder)),
+      m_AppVersion(std::move(appVersion)) {}
 
 void ServerStateScanner::Load(const ServerState& state) {
     Clear();
@@ -83,7 +86,8 @@ void ServerStateScanner::Load(const ServerState& state) {
             m_MinSupportedVersion = version->get<std::string>();
         }
         const auto removed = state.SavedGame->find(std::string(AccountRemovedKey));
-        m_IsAccountRemoved = removed != state.SavedGame->end() && removed->is_boolean() && removed->get<bool>();
+        m_IsAccountRemoved =
+            removed != state.SavedGame->end() && removed->is_boolean() && removed->get<bool>();
     }
     m_ServerGame = GameFacade::Load(state, m_JobOrder);
 }
@@ -175,9 +179,11 @@ void IssuesResolver::Resolve(Handler handler) {
         Finish(ConnectPlayerResolveResult{true});
         return;
     }
-    const std::string_view dialog = m_Scanner->HasUnsupportedVersion() ? VersionMismatchDialog : StateMismatchDialog;
-    const bool opened = m_AskPlayer && m_AskPlayer(dialog, m_ServiceConnection.has_value(),
-                                                   [this](ConflictResolveResult answer) { Finish(Answer(answer)); });
+    const std::string_view dialog =
+        m_Scanner->HasUnsupportedVersion() ? VersionMismatchDialog : StateMismatchDialog;
+    const bool opened =
+        m_AskPlayer && m_AskPlayer(dialog, m_ServiceConnection.has_value(),
+                                   [this](ConflictResolveResult answer) { Finish(Answer(answer)); });
     if (!opened) {
         Finish(DoNothingResolveResult{});
     }

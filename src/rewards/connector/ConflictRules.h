@@ -27,7 +27,8 @@ struct GameFacade {
 
     // The server record's game, read with the game's own records; the job order from the
     // catalogue. Without a saved game: a fresh game of the record's user.
-    static GameFacade Load(const ServerState& state, const std::function<int(std::string_view job)>& jobOrder);
+    static GameFacade Load(const ServerState& state,
+                           const std::function<int(std::string_view job)>& jobOrder);
 };
 
 // What a server record says against the game on the device.
@@ -74,8 +75,8 @@ struct ReconnectServiceResolveResult {
     std::string AccessToken;
 };
 struct ReconnectPlayerResolveResult {};
-using ResolveResult = std::variant<DoNothingResolveResult, ConnectPlayerResolveResult, ReconnectServiceResolveResult,
-                                   ReconnectPlayerResolveResult>;
+using ResolveResult = std::variant<DoNothingResolveResult, ConnectPlayerResolveResult,
+                                   ReconnectServiceResolveResult, ReconnectPlayerResolveResult>;
 
 struct IssuesInfo {
     bool AccountRemoved = false;

@@ -35,7 +35,8 @@ protected:
     ConflictRulesTest() {
         Scanner = std::make_shared<ServerStateScanner>([this] { return Local; }, &JobOrder, "1.9.3");
         Resolver = std::make_shared<IssuesResolver>(
-            Scanner, [this](std::string_view dialog, bool cancel, std::function<void(ConflictResolveResult)> answer) {
+            Scanner,
+            [this](std::string_view dialog, bool cancel, std::function<void(ConflictResolveResult)> answer) {
                 Asked = std::string(dialog);
                 CancelShown = cancel;
                 Answer = std::move(answer);
@@ -129,7 +130,8 @@ TEST_F(ConflictRulesTest, KeepingTheLocalGameOtherwiseConnectsWithIt) {
     EXPECT_FALSE(Resolve(Server("other", Save("game-b", 2, "Job1.1", 10))));
     Answer(ConflictResolveResult::UseLocalState);
     ASSERT_TRUE(Result);
-    EXPECT_FALSE(std::get<ConnectPlayerResolveResult>(*Result).LoadServerGame) << "the server record is linked to none";
+    EXPECT_FALSE(std::get<ConnectPlayerResolveResult>(*Result).LoadServerGame)
+        << "the server record is linked to none";
 }
 
 TEST_F(ConflictRulesTest, AQuestionThatCannotOpenCountsAsACancel) {

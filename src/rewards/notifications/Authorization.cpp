@@ -35,10 +35,12 @@ bool RepeatedAuthorizationRequestStatus::CouldSendRequest() const {
     return m_LocalClock->UnixSeconds() - m_State->LastRequestTimeStamp > m_RepeatInterval.count();
 }
 
-AuthorizationRequestPresenter::AuthorizationRequestPresenter(std::shared_ptr<GameView::DialogManager> dialogManager,
-                                                             std::shared_ptr<State> state,
-                                                             std::shared_ptr<const platform::ILocalClock> localClock)
-    : m_DialogManager(std::move(dialogManager)), m_State(std::move(state)), m_LocalClock(std::move(localClock)) {
+AuthorizationRequestPresenter::AuthorizationRequestPresenter(
+    std::shared_ptr<GameView::DialogManager> dialogManager, std::shared_ptr<State> state,
+    std::shared_ptr<const platform::ILocalClock> localClock)
+    : m_DialogManager(std::move(dialogManager)),
+      m_State(std::move(state)),
+      m_LocalClock(std::move(localClock)) {
     if (!m_DialogManager || !m_State || !m_LocalClock) {
         throw std::invalid_argument("AuthorizationRequestPresenter: every collaborator is required");
     }
@@ -61,7 +63,8 @@ bool PushNotificationsTask::IsReady(std::string_view location) {
     return location == GameTasks::TasksLocation::MainOnEnter && m_Status->CouldSendRequest();
 }
 
-PushNotificationsSingleTask::PushNotificationsSingleTask(std::shared_ptr<IAuthorizationRequestPresenter> presenter)
+PushNotificationsSingleTask::PushNotificationsSingleTask(
+    std::shared_ptr<IAuthorizationRequestPresenter> presenter)
     : m_Presenter(std::move(presenter)) {
     if (!m_Presenter) {
         throw std::invalid_argument("PushNotificationsSingleTask: the presenter is required");

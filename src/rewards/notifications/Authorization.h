@@ -22,7 +22,8 @@ public:
     static constexpr std::string_view EventName = "push_notification";
 
     using Inject = di::Deps<di::Optional<Statistics::IReporter>>;
-    explicit AuthorizeReporter(di::Optional<Statistics::IReporter> reporter) : m_Reporter(std::move(reporter)) {}
+    explicit AuthorizeReporter(di::Optional<Statistics::IReporter> reporter)
+        : m_Reporter(std::move(reporter)) {}
 
     void Report(AuthorizeRequestResult result);
 

@@ -74,16 +74,19 @@ void Build(GameObject& root, std::string_view messageKey) {
     auto* dialog = root.AddComponent<PushNotificationsAuthorizeDialogBehaviour>();
     dialog->Presenter = presenter;
     dialog->AcceptButton = Parts::AddBottomButton(root, "Accept", 0.0f, 0.55f, "button");
-    ScreenKit::Translate(*Parts::AddCaption(dialog->AcceptButton->GetGameObject(), 20), "PushNotifications/Accept");
+    ScreenKit::Translate(*Parts::AddCaption(dialog->AcceptButton->GetGameObject(), 20),
+                         "PushNotifications/Accept");
     dialog->DeclineButton = Parts::AddBottomButton(root, "Decline", 0.55f, 1.0f, "button_secondary");
-    ScreenKit::Translate(*Parts::AddCaption(dialog->DeclineButton->GetGameObject(), 20), "PushNotifications/Decline");
+    ScreenKit::Translate(*Parts::AddCaption(dialog->DeclineButton->GetGameObject(), 20),
+                         "PushNotifications/Decline");
 }
 
 }  // namespace
 
 void NotificationsTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(Path), [](GameObject& root) { Build(root, "PushNotifications/Dialog"); });
-    templates.Register(std::string(BankPath), [](GameObject& root) { Build(root, "PushNotifications/BankDialog"); });
+    templates.Register(std::string(BankPath),
+                       [](GameObject& root) { Build(root, "PushNotifications/BankDialog"); });
 }
 
 }  // namespace PushNotifications

@@ -19,9 +19,12 @@ platform::LocalDateTime FromLocalSeconds(std::int64_t seconds) {
     const sys_days day = floor<days>(moment);
     const year_month_day date{day};
     const hh_mm_ss clock{moment - day};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(clock.hours().count()),
-            static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count())};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(clock.hours().count()),
+            static_cast<int>(clock.minutes().count()),
+            static_cast<int>(clock.seconds().count())};
 }
 
 NotificationsText::NotificationsText(std::shared_ptr<const LocalizationUtils::Localization> localization,
@@ -50,7 +53,8 @@ AndroidNotifications::AndroidNotifications(std::shared_ptr<platform::INotificati
                                            std::shared_ptr<const platform::ILocalClock> localClock)
     : m_Service(std::move(service)), m_Texts(std::move(texts)), m_LocalClock(std::move(localClock)) {
     if (!m_Service || !m_Texts || !m_LocalClock) {
-        throw std::invalid_argument("AndroidNotifications: the service, the texts and the clock are required");
+        throw std::invalid_argument(
+            "AndroidNotifications: the service, the texts and the clock are required");
     }
     m_Service->RegisterChannel({std::string(NotificationsNames::ChannelId), m_Texts->GetAndroidChannelName(),
                                 m_Texts->GetAndroidChannelDescription(), 3});

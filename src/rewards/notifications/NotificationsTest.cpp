@@ -62,7 +62,8 @@ platform::LocalDateTime At(int day, int hour, int minute) {
 class NotificationsTest : public ::testing::Test {
 protected:
     NotificationsTest() {
-        Container.Bind<platform::DataFolder>().FromInstance(std::make_shared<platform::DataFolder>(Folder.Path()));
+        Container.Bind<platform::DataFolder>().FromInstance(
+            std::make_shared<platform::DataFolder>(Folder.Path()));
         Container.Bind<platform::ISettings>().FromInstance(Settings);
         Container.Bind<platform::ILocalClock>().FromInstance(Clock);
         Container.Bind<IMetaQuestsCount>().FromInstance(Quests);
@@ -72,7 +73,8 @@ protected:
 
     void Pause() { Container.Resolve<ProjectUtils::ISessionHandler>()->OnPauseSession(); }
     void Resume() {
-        Container.Resolve<ProjectUtils::ISessionHandler>()->OnResumeSession(ProjectUtils::SessionStatus::SessionResumed);
+        Container.Resolve<ProjectUtils::ISessionHandler>()->OnResumeSession(
+            ProjectUtils::SessionStatus::SessionResumed);
     }
     std::vector<std::pair<std::string, platform::LocalDateTime>> Plan() {
         std::vector<std::pair<std::string, platform::LocalDateTime>> plan;
@@ -88,7 +90,8 @@ protected:
 
     platform::testing::TempFolder Folder;
     std::shared_ptr<FakeSettings> Settings = std::make_shared<FakeSettings>();
-    std::shared_ptr<platform::testing::FakeLocalClock> Clock = std::make_shared<platform::testing::FakeLocalClock>();
+    std::shared_ptr<platform::testing::FakeLocalClock> Clock =
+        std::make_shared<platform::testing::FakeLocalClock>();
     std::shared_ptr<FakeQuests> Quests = std::make_shared<FakeQuests>();
     std::shared_ptr<FakeReporter> Reporter = std::make_shared<FakeReporter>();
     di::Container Container;
@@ -97,9 +100,12 @@ protected:
 TEST_F(NotificationsTest, APauseBeforeNoonPlansFromNoonTheSameDay) {
     Clock->SetLocal(At(10, 11, 59));
     using Plan_ = std::vector<std::pair<std::string, platform::LocalDateTime>>;
-    const Plan_ expected{{"DailyNotification", At(10, 12, 0)},    {"DailyNotification", At(11, 12, 0)},
-                         {"DailyNotification", At(12, 12, 0)},    {"LongAwayNotification", At(13, 12, 0)},
-                         {"LongAwayNotification", At(24, 12, 0)}, {"LongAwayNotification", {2026, 2, 9, 12, 0, 0}},
+    const Plan_ expected{{"DailyNotification", At(10, 12, 0)},
+                         {"DailyNotification", At(11, 12, 0)},
+                         {"DailyNotification", At(12, 12, 0)},
+                         {"LongAwayNotification", At(13, 12, 0)},
+                         {"LongAwayNotification", At(24, 12, 0)},
+                         {"LongAwayNotification", {2026, 2, 9, 12, 0, 0}},
                          {"LongAwayNotification", {2026, 7, 9, 12, 0, 0}}};
     EXPECT_EQ(Plan(), expected);
 }
@@ -206,7 +212,8 @@ TEST_F(NotificationsTest, TheRequestReturnsOnlyMoreThanThreeDaysAfterADecline) {
     Clock->SetUnixSeconds(1'000'000);
     EXPECT_FALSE(task.IsReady("MainOnEnter")) << "the first request is the tutorial's";
     state->ReportRequest(Clock->UnixSeconds());
-    const std::vector<std::pair<std::int64_t, bool>> cases{{0, false}, {72 * 3600, false}, {72 * 3600 + 1, true}};
+    const std::vector<std::pair<std::int64_t, bool>> cases{
+        {0, false}, {72 * 3600, false}, {72 * 3600 + 1, true}};
     for (const auto& [after, ready] : cases) {
         Clock->SetUnixSeconds(1'000'000 + after);
         EXPECT_EQ(task.IsReady("MainOnEnter"), ready) << after;
@@ -254,7 +261,8 @@ TEST(LocalTimeTest, DaysAreAddedAcrossMonthsAndYears) {
     const platform::LocalDateTime end{2026, 12, 31, 23, 59, 59};
     EXPECT_EQ(FromLocalSeconds(ToLocalSeconds(end) + 1), (platform::LocalDateTime{2027, 1, 1, 0, 0, 0}));
     const platform::LocalDateTime leap{2028, 2, 28, 12, 0, 0};
-    EXPECT_EQ(FromLocalSeconds(ToLocalSeconds(leap) + 24 * 3600), (platform::LocalDateTime{2028, 2, 29, 12, 0, 0}));
+    EXPECT_EQ(FromLocalSeconds(ToLocalSeconds(leap) + 24 * 3600),
+              (platform::LocalDateTime{2028, 2, 29, 12, 0, 0}));
 }
 
 }  // namespace

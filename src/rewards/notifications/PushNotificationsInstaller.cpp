@@ -46,14 +46,15 @@ void PushNotificationsInstaller::InstallBindings(di::Container& container) {
             auto application = context.TryResolve<platform::ApplicationInfo>();
             return std::make_shared<NotificationsText>(
                 context.TryResolve<LocalizationUtils::Localization>(),
-                application ? application->ProductName : std::string(platform::ApplicationInfo::DefaultProductName));
+                application ? application->ProductName
+                            : std::string(platform::ApplicationInfo::DefaultProductName));
         })
         .AsSingle();
     container.Bind<AuthorizeReporter>().AsSingle();
     container.Bind<platform::INotificationService>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<platform::DesktopNotifications>(context.Resolve<platform::DataFolder>()->Path(),
-                                                                    context.Resolve<platform::ISettings>());
+            return std::make_shared<platform::DesktopNotifications>(
+                context.Resolve<platform::DataFolder>()->Path(), context.Resolve<platform::ISettings>());
         })
         .AsSingle();
     container.Bind<INotifications>()
@@ -69,7 +70,8 @@ void PushNotificationsInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<SchedulerHelper>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<SchedulerHelper>(context.Resolve<platform::ILocalClock>(), NotificationDayTime);
+            return std::make_shared<SchedulerHelper>(context.Resolve<platform::ILocalClock>(),
+                                                     NotificationDayTime);
         })
         .AsSingle();
     container.Bind<IScheduler>()
@@ -99,7 +101,8 @@ void PushNotificationsInstaller::InstallBindings(di::Container& container) {
         .AsCached();
     container.Bind<Scheduler>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<Scheduler>(context.Resolve<INotifications>(), context.ResolveAll<IScheduler>());
+            return std::make_shared<Scheduler>(context.Resolve<INotifications>(),
+                                               context.ResolveAll<IScheduler>());
         })
         .AsSingle();
     container.Bind<ProjectUtils::ISessionHandler>().To<SchedulerTask>().AsSingle();
@@ -117,8 +120,8 @@ void NotificationAuthorizationInstaller::InstallBindings(di::Container& containe
     container.Bind<IAuthorizationRequestStatus>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<RepeatedAuthorizationRequestStatus>(
-                context.Resolve<INotifications>(), context.Resolve<State>(), context.Resolve<platform::ILocalClock>(),
-                RepeatInterval);
+                context.Resolve<INotifications>(), context.Resolve<State>(),
+                context.Resolve<platform::ILocalClock>(), RepeatInterval);
         })
         .AsSingle();
     container.Bind<GameTasks::ITask>().To<PushNotificationsTask>().AsSingle();

@@ -27,7 +27,8 @@ platform::LocalDateTime SchedulerHelper::GetNotificationsStartTime() const {
     return FromLocalSeconds(start);
 }
 
-OffsetsScheduler::OffsetsScheduler(std::string pushID, int priority, std::shared_ptr<const SchedulerHelper> helper,
+OffsetsScheduler::OffsetsScheduler(std::string pushID, int priority,
+                                   std::shared_ptr<const SchedulerHelper> helper,
                                    std::vector<std::chrono::seconds> offsets, Condition condition)
     : m_PushID(std::move(pushID)),
       m_Priority(priority),
@@ -59,7 +60,8 @@ std::vector<platform::LocalDateTime> OffsetsScheduler::GetNotificationsTimes() c
     return times;
 }
 
-Scheduler::Scheduler(std::shared_ptr<INotifications> notifications, std::vector<std::shared_ptr<IScheduler>> schedulers)
+Scheduler::Scheduler(std::shared_ptr<INotifications> notifications,
+                     std::vector<std::shared_ptr<IScheduler>> schedulers)
     : m_Notifications(std::move(notifications)), m_Schedulers(std::move(schedulers)) {
     if (!m_Notifications) {
         throw std::invalid_argument("Scheduler: the notifications are required");
@@ -83,7 +85,8 @@ std::vector<Scheduler::Notification> Scheduler::GetNotifications() const {
     std::vector<std::pair<std::int64_t, Notification>> all;
     for (const auto& scheduler : m_Schedulers) {
         for (const platform::LocalDateTime& time : scheduler->GetNotificationsTimes()) {
-            all.push_back({ToLocalSeconds(time), Notification{scheduler->PushID(), scheduler->Priority(), time}});
+            all.push_back(
+                {ToLocalSeconds(time), Notification{scheduler->PushID(), scheduler->Priority(), time}});
         }
     }
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {

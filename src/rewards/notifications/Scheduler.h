@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
-#include <functional>
 #include <vector>
 
 #include "di/Optional.h"
@@ -27,7 +27,8 @@ public:
 // Where daily-aligned reminders start: the next notification time of day, local time.
 class SchedulerHelper {
 public:
-    SchedulerHelper(std::shared_ptr<const platform::ILocalClock> localClock, std::chrono::seconds notificationDayTime);
+    SchedulerHelper(std::shared_ptr<const platform::ILocalClock> localClock,
+                    std::chrono::seconds notificationDayTime);
 
     // Today at the time of day, or tomorrow when now is later than that (exactly then: now).
     platform::LocalDateTime GetNotificationsStartTime() const;
@@ -70,7 +71,8 @@ public:
         platform::LocalDateTime Time;
     };
 
-    Scheduler(std::shared_ptr<INotifications> notifications, std::vector<std::shared_ptr<IScheduler>> schedulers);
+    Scheduler(std::shared_ptr<INotifications> notifications,
+              std::vector<std::shared_ptr<IScheduler>> schedulers);
 
     bool IsEnabled() const { return m_Notifications->IsEnabled(); }
     void ScheduleNotifications();

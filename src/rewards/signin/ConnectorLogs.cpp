@@ -86,10 +86,11 @@ void ConsoleLogger::LogResponse(const Response& response) {
 }
 
 void ConsoleLogger::LogIssues(const IssuesInfo& issues) {
-    Write(fmt::format("Account Removed: {}, User Conflict: {}, State Conflict: {}, Version Conflict: {}, "
-                      "Newest State: {}",
-                      issues.AccountRemoved, issues.UserConflict, issues.StateConflict, issues.VersionConflict,
-                      issues.NewestState));
+    Write(
+        fmt::format("Account Removed: {}, User Conflict: {}, State Conflict: {}, Version Conflict: {}, "
+                    "Newest State: {}",
+                    issues.AccountRemoved, issues.UserConflict, issues.StateConflict, issues.VersionConflict,
+                    issues.NewestState));
 }
 
 void ConsoleLogger::LogResolve(const std::optional<ResolveResult>& result) {
@@ -102,8 +103,8 @@ void ConsoleLogger::LogResolve(const std::optional<ResolveResult>& result) {
 }
 
 void ConsoleLogger::LogConnection(const PlayerState& state) {
-    Write("Connected UserID: " + std::string(LogMasking::Mask) + ", Authentication Service: " +
-          state.AuthenticationStatus);
+    Write("Connected UserID: " + std::string(LogMasking::Mask) +
+          ", Authentication Service: " + state.AuthenticationStatus);
 }
 
 PrintingLogger::PrintingLogger(std::shared_ptr<const ProjectUtils::GameState> gameState,
@@ -164,7 +165,8 @@ void PrintingLogger::LogConnection(const PlayerState& state) {
 std::string PrintingLogger::GetLogsPreview(int entriesCount, std::string_view prefix) const {
     std::string text;
     int shown = 0;
-    for (auto entry = m_Entries.rbegin(); entry != m_Entries.rend() && shown < entriesCount; ++entry, ++shown) {
+    for (auto entry = m_Entries.rbegin(); entry != m_Entries.rend() && shown < entriesCount;
+         ++entry, ++shown) {
         std::string line;
         if (const auto* task = std::get_if<Task>(&*entry)) {
             line = fmt::format("{}{}...", prefix, task->Name);

@@ -55,7 +55,8 @@ private:
 // development panel.
 class PrintingLogger final : public ILogger {
 public:
-    PrintingLogger(std::shared_ptr<const ProjectUtils::GameState> gameState, std::shared_ptr<ILogger> consoleLogger);
+    PrintingLogger(std::shared_ptr<const ProjectUtils::GameState> gameState,
+                   std::shared_ptr<ILogger> consoleLogger);
 
     void LogTask(const std::string& task) override;
     void LogResponse(const Response& response) override;

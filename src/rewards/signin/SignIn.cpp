@@ -37,13 +37,14 @@ void Authenticator::LogIn(std::string_view serviceName, TokenHandler completion)
         completion(service ? service->GetAccessToken() : std::nullopt);
         return;
     }
-    m_Worker->Start([](std::shared_ptr<IAuthenticatorService> signingIn, TokenHandler done) -> engine::Routine {
-        signingIn->LogIn();
-        while (signingIn->IsLoggingIn()) {
-            co_yield engine::NextFrame{};
-        }
-        done(signingIn->GetAccessToken());
-    }(service, std::move(completion)));
+    m_Worker->Start(
+        [](std::shared_ptr<IAuthenticatorService> signingIn, TokenHandler done) -> engine::Routine {
+            signingIn->LogIn();
+            while (signingIn->IsLoggingIn()) {
+                co_yield engine::NextFrame{};
+            }
+            done(signingIn->GetAccessToken());
+        }(service, std::move(completion)));
 }
 
 void Authenticator::LogOut(std::string_view serviceName) {
@@ -61,7 +62,8 @@ AuthenticationManager::AuthenticationManager(std::shared_ptr<GameView::ILoadIndi
       m_Connector(std::move(connector)),
       m_PlayerInfo(std::move(playerInfo)) {
     if (!m_Authenticator || !m_Connector || !m_PlayerInfo) {
-        throw std::invalid_argument("AuthenticationManager: the authenticator, connector and player are required");
+        throw std::invalid_argument(
+            "AuthenticationManager: the authenticator, connector and player are required");
     }
 }
 

@@ -44,7 +44,8 @@ public:
 // The desktop stand-in of the Google sign-in: a sign-in ends at once and never gives a token.
 class DesktopGoogleAuthenticator final : public IGoogleAuthenticator {
 public:
-    explicit DesktopGoogleAuthenticator(std::string serverClientID) : m_ServerClientID(std::move(serverClientID)) {}
+    explicit DesktopGoogleAuthenticator(std::string serverClientID)
+        : m_ServerClientID(std::move(serverClientID)) {}
     bool IsLoggedIn() const override { return false; }
     std::optional<std::string> GetAccessToken() const override { return std::nullopt; }
     void LogIn() override {}
@@ -116,7 +117,8 @@ public:
     virtual void Connect(const std::string& serviceName, const std::string& accessToken, Handler handler) = 0;
     virtual void Resolve(Handler handler) = 0;
     virtual void Disconnect(Handler handler) = 0;
-    virtual void RemoveAccount(const std::string& serviceName, const std::string& accessToken, Handler handler) = 0;
+    virtual void RemoveAccount(const std::string& serviceName, const std::string& accessToken,
+                               Handler handler) = 0;
 };
 
 // Links the player record to a platform account, unlinks it, or removes the account; one
@@ -126,7 +128,8 @@ public:
     using Completion = std::function<void()>;
 
     AuthenticationManager(std::shared_ptr<GameView::ILoadIndicator> loadIndicator,
-                          std::shared_ptr<Authenticator> authenticator, std::shared_ptr<IServerConnector> connector,
+                          std::shared_ptr<Authenticator> authenticator,
+                          std::shared_ptr<IServerConnector> connector,
                           std::shared_ptr<PlayerInfo> playerInfo);
 
     bool IsAuthenticated() const { return m_PlayerInfo->IsAuthenticated(); }

@@ -11,9 +11,10 @@ namespace SupportSystem {
 void SignInInstaller::InstallBindings(di::Container& container) {
     container.Bind<IAuthenticatorService>()
         .FromMethod([](di::Container& context) {
-            const std::string clientID =
-                context.Resolve<platform::ISettings>()->GetString(GoogleAuthenticatorService::ServerClientIDSetting);
-            return std::make_shared<GoogleAuthenticatorService>(std::make_shared<DesktopGoogleAuthenticator>(clientID));
+            const std::string clientID = context.Resolve<platform::ISettings>()->GetString(
+                GoogleAuthenticatorService::ServerClientIDSetting);
+            return std::make_shared<GoogleAuthenticatorService>(
+                std::make_shared<DesktopGoogleAuthenticator>(clientID));
         })
         .AsCached();
     container.Bind<IAuthenticatorService>()

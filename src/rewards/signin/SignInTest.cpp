@@ -19,7 +19,9 @@ namespace {
 class FakeSettings final : public platform::ISettings {
 public:
     bool Has(std::string_view) const override { return false; }
-    std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
+    std::string GetString(std::string_view, std::string_view fallback) const override {
+        return std::string(fallback);
+    }
     bool GetBool(std::string_view, bool fallback) const override { return fallback; }
     int GetInt(std::string_view, int fallback) const override { return fallback; }
 };

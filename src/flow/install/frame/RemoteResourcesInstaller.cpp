@@ -6,9 +6,9 @@
 #include "engine/resources/Resources.h"
 #include "flow/bundles/RemoteArt.h"
 #include "flow/bundles/RemoteResourcesGuard.h"
-#include "frame/objects/TemplateSource.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/session/ISessionTask.h"
 #include "online/bundles/AssetBundleLoadTask.h"
 #include "online/bundles/AssetBundleServerManifestLoader.h"
@@ -33,7 +33,8 @@ namespace {
 
 using namespace RemoteResourcesSystem;
 
-std::shared_ptr<IAssetBundleLoader> MakeLoader(di::Container& context, std::shared_ptr<AssetBundleHolder> holder) {
+std::shared_ptr<IAssetBundleLoader> MakeLoader(di::Container& context,
+                                               std::shared_ptr<AssetBundleHolder> holder) {
     return std::make_shared<ServerAssetBundleLoader>(
         context.Resolve<AssetBundleServerManifestLoader>(), context.Resolve<AssetBundleValidator>(),
         std::move(holder), context.Resolve<Worker>(), context.Resolve<platform::BundleCache>());
@@ -44,18 +45,17 @@ std::shared_ptr<IAssetBundleLoader> MakeLoader(di::Container& context, std::shar
 void RemoteResourcesInstaller::InstallBindings(di::Container& container) {
     container.Bind<platform::BundleCache>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<platform::BundleCache>(
-                context.Resolve<platform::DataFolder>()->Path() / std::string(platform::BundleCache::FolderName),
-                context.Resolve<platform::IWebTransport>());
+            return std::make_shared<platform::BundleCache>(context.Resolve<platform::DataFolder>()->Path() /
+                                                               std::string(platform::BundleCache::FolderName),
+                                                           context.Resolve<platform::IWebTransport>());
         })
         .AsSingle();
     container.Bind<RemoteBalance>()
         .FromMethod([](di::Container& context) {
             // The investments catalogue reads only its built-in table.
-            return std::make_shared<RemoteBalance>(context.Resolve<engine::Resources>(),
-                                                   std::string(BalanceConfigurator::ResourcesPath) + "/",
-                                                   std::set<std::string, std::less<>>{
-                                                       std::string(BalanceConfigurator::Investments)});
+            return std::make_shared<RemoteBalance>(
+                context.Resolve<engine::Resources>(), std::string(BalanceConfigurator::ResourcesPath) + "/",
+                std::set<std::string, std::less<>>{std::string(BalanceConfigurator::Investments)});
         })
         .AsSingle();
     container.Bind<RemoteResources>().AsSingle();
@@ -77,8 +77,9 @@ void RemoteResourcesInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<Loaders>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<Loaders>(Loaders{MakeLoader(context, context.Resolve<RemoteBalance>()),
-                                                     MakeLoader(context, context.Resolve<RemoteResources>())});
+            return std::make_shared<Loaders>(
+                Loaders{MakeLoader(context, context.Resolve<RemoteBalance>()),
+                        MakeLoader(context, context.Resolve<RemoteResources>())});
         })
         .AsSingle();
     container.Bind<IAssetBundleLoader>()

@@ -38,7 +38,8 @@ RewardedNotificationScheduler::RewardedNotificationScheduler(
       m_Helper(std::move(helper)),
       m_Duration(duration) {
     if (!m_Time || !m_Helper || m_Duration.count() <= 0) {
-        throw std::invalid_argument("RewardedNotificationScheduler: a clock, a helper and a positive duration");
+        throw std::invalid_argument(
+            "RewardedNotificationScheduler: a clock, a helper and a positive duration");
     }
 }
 
@@ -48,8 +49,8 @@ platform::LocalDateTime RewardedNotificationScheduler::GetNotificationTime() con
 }
 
 ProjectUtils::ServerDateTime RewardedNotificationScheduler::GetNotificationServerTime() const {
-    const std::int64_t ahead =
-        PushNotifications::ToLocalSeconds(GetNotificationTime()) - PushNotifications::ToLocalSeconds(m_Helper->Now());
+    const std::int64_t ahead = PushNotifications::ToLocalSeconds(GetNotificationTime()) -
+                               PushNotifications::ToLocalSeconds(m_Helper->Now());
     return m_Time->GetCurrentTime() + std::chrono::seconds(ahead);
 }
 
@@ -97,13 +98,15 @@ State SaveHandler::GetState() const {
     if (!m_Scheduler->WillSchedule()) {
         return {};
     }
-    return {std::chrono::floor<std::chrono::seconds>(m_Scheduler->GetNotificationServerTime().time_since_epoch())
-                .count()};
+    return {
+        std::chrono::floor<std::chrono::seconds>(m_Scheduler->GetNotificationServerTime().time_since_epoch())
+            .count()};
 }
 
 void SaveHandler::SetState(const std::optional<State>& state) {
     if (state && state->NotificationTimeStamp > 0) {
-        m_Notification->SetFireTime(ProjectUtils::ServerDateTime(std::chrono::seconds(state->NotificationTimeStamp)));
+        m_Notification->SetFireTime(
+            ProjectUtils::ServerDateTime(std::chrono::seconds(state->NotificationTimeStamp)));
         m_Notification->Resume();
     }
 }
@@ -118,7 +121,8 @@ void SessionHandler::OnPauseSession() {
     }
 }
 
-Task::Task(std::shared_ptr<const RewardedNotification> notification, std::shared_ptr<GameView::DialogManager> dialogs)
+Task::Task(std::shared_ptr<const RewardedNotification> notification,
+           std::shared_ptr<GameView::DialogManager> dialogs)
     : m_Notification(std::move(notification)), m_DialogManager(std::move(dialogs)) {}
 
 bool Task::IsReady(std::string_view location) {

@@ -171,7 +171,8 @@ class Task final : public GameTasks::ITask {
 public:
     static constexpr std::string_view DialogName = "RewardedNotification";
 
-    Task(std::shared_ptr<const RewardedNotification> notification, std::shared_ptr<GameView::DialogManager> dialogs);
+    Task(std::shared_ptr<const RewardedNotification> notification,
+         std::shared_ptr<GameView::DialogManager> dialogs);
 
     int Priority() const override { return 0; }
     bool IsReady(std::string_view location) override;

@@ -27,8 +27,9 @@ class RewardedNotificationDialogBehaviour final
     : public engine::Behaviour,
       public ProjectUtils::Injectable<RewardedNotificationDialogBehaviour> {
 public:
-    using Inject = di::Deps<di::Optional<Activator>, di::Optional<RewardSystem::RewardFormatter>,
-                            di::Optional<RewardSystem::AnimationLauncher>, di::Optional<ProjectUtils::UpdateDispatcher>>;
+    using Inject =
+        di::Deps<di::Optional<Activator>, di::Optional<RewardSystem::RewardFormatter>,
+                 di::Optional<RewardSystem::AnimationLauncher>, di::Optional<ProjectUtils::UpdateDispatcher>>;
     void Init(di::Optional<Activator> activator, di::Optional<RewardSystem::RewardFormatter> formatter,
               di::Optional<RewardSystem::AnimationLauncher> launcher,
               di::Optional<ProjectUtils::UpdateDispatcher> dispatcher) {

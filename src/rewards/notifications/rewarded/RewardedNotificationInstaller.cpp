@@ -22,7 +22,8 @@ void RewardedNotificationInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<RewardCounter>()
         .FromMethod([](di::Container& context) {
-            std::weak_ptr<PaymentsSystem::PaymentsList> payments = context.TryResolve<PaymentsSystem::PaymentsList>();
+            std::weak_ptr<PaymentsSystem::PaymentsList> payments =
+                context.TryResolve<PaymentsSystem::PaymentsList>();
             return std::make_shared<RewardCounter>([payments](std::string_view category) {
                 auto list = payments.lock();
                 return list ? list->GetMonthlyIncome(category, false) : ProjectUtils::BigNumber(0);
@@ -31,17 +32,16 @@ void RewardedNotificationInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<Activator>()
         .FromMethod([](di::Container& context) {
-            return std::make_shared<Activator>(context.Resolve<RewardedNotification>(),
-                                               context.Resolve<RewardSystem::RewardConsumer>(),
-                                               context.Resolve<RewardCounter>(),
-                                               context.ResolveAll<IActivatorHandler>());
+            return std::make_shared<Activator>(
+                context.Resolve<RewardedNotification>(), context.Resolve<RewardSystem::RewardConsumer>(),
+                context.Resolve<RewardCounter>(), context.ResolveAll<IActivatorHandler>());
         })
         .AsSingle();
     container.Bind<RewardedNotificationScheduler>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<RewardedNotificationScheduler>(
-                context.Resolve<ProjectUtils::IServerTime>(), context.Resolve<PushNotifications::SchedulerHelper>(),
-                Duration);
+                context.Resolve<ProjectUtils::IServerTime>(),
+                context.Resolve<PushNotifications::SchedulerHelper>(), Duration);
         })
         .AsSingle();
     container.Bind<PushNotifications::IScheduler>().To<RewardedNotificationScheduler>().FromResolve();

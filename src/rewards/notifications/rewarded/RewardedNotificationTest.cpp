@@ -35,7 +35,9 @@ public:
     std::vector<double> Granted;
 
 protected:
-    void Consume(const RewardSystem::CoinsReward& reward) override { Granted.push_back(reward.Value().ToDouble()); }
+    void Consume(const RewardSystem::CoinsReward& reward) override {
+        Granted.push_back(reward.Value().ToDouble());
+    }
 };
 
 // The return bonus in a container of its own, as its installer wires it.
@@ -46,15 +48,17 @@ protected:
         Container.Bind<ProjectUtils::IServerTime>().FromInstance(Time);
         Container.Bind<PushNotifications::SchedulerHelper>().FromInstance(
             std::make_shared<PushNotifications::SchedulerHelper>(Clock, std::chrono::hours(12)));
-        Container.Bind<RewardSystem::RewardConsumer>().FromInstance(std::make_shared<RewardSystem::RewardConsumer>(
-            std::vector<std::shared_ptr<RewardSystem::IRewardConsumer>>{Coins}));
+        Container.Bind<RewardSystem::RewardConsumer>().FromInstance(
+            std::make_shared<RewardSystem::RewardConsumer>(
+                std::vector<std::shared_ptr<RewardSystem::IRewardConsumer>>{Coins}));
         Container.Install<RewardedNotificationInstaller>();
     }
     void Pause() { Container.Resolve<ProjectUtils::ISessionHandler>()->OnPauseSession(); }
     void ResumeAfter(std::int64_t seconds) {
         Time->Now += seconds;
         Clock->Advance(seconds);
-        Container.Resolve<ProjectUtils::ISessionHandler>()->OnResumeSession(ProjectUtils::SessionStatus::SessionResumed);
+        Container.Resolve<ProjectUtils::ISessionHandler>()->OnResumeSession(
+            ProjectUtils::SessionStatus::SessionResumed);
     }
     bool Fired() { return Container.Resolve<RewardedNotification>()->IsFired(); }
     std::shared_ptr<SaveHandler> Saver() {
@@ -62,7 +66,8 @@ protected:
     }
 
     std::shared_ptr<FakeServerTime> Time = std::make_shared<FakeServerTime>();
-    std::shared_ptr<platform::testing::FakeLocalClock> Clock = std::make_shared<platform::testing::FakeLocalClock>();
+    std::shared_ptr<platform::testing::FakeLocalClock> Clock =
+        std::make_shared<platform::testing::FakeLocalClock>();
     std::shared_ptr<CoinsConsumer> Coins = std::make_shared<CoinsConsumer>();
     di::Container Container;
 };
