@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "frame/Worker.h"
+#include "rewards/connector/PlayerConnector.h"
 #include "rewards/connector/ServerConnector.h"
 
 namespace SupportSystem {
@@ -192,6 +195,37 @@ TEST_F(ServerConnectorTest, RefusedOperationsCallTheirHandlerAtOnce) {
     Connector->RemoveAccount("google", "token", [&] { ++calls; });
     EXPECT_EQ(calls, 3) << "not connected";
     EXPECT_TRUE(Requests->Sent.empty());
+}
+
+TEST_F(ServerConnectorTest, TheStartUpServiceLoadsUntilARecordArrivesAndSettlesIssuesOnEntering) {
+    engine::Engine engine;
+    engine.GetScenes().Register("Game", [](engine::Scene&) {});
+    engine.GetScenes().Load("Game");
+    int reopened = 0;
+    ServerConnectingManager manager(
+        Connector, [&] { ++reopened; }, ProjectUtils::Worker::Create(engine), 30.0f);
+    Requests->Fail = true;
+    int started = 0;
+    manager.Init([&](ProjectUtils::IService&) { ++started; });
+    EXPECT_EQ(started, 1) << "start-up goes on without the record";
+    for (int i = 0; i < 29 * 4; ++i) {
+        engine.Tick(0.25f);
+    }
+    EXPECT_EQ(Requests->Sent.size(), 1u);
+    Requests->Fail = false;
+    LocalGames = 0;
+    Requests->Records["me"].SavedGame = Save("server-game", 2, 10);
+    for (int i = 0; i < 2 * 4; ++i) {
+        engine.Tick(0.25f);
+    }
+    EXPECT_EQ(Requests->Sent.size(), 2u) << "tried again after the cooldown";
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(manager.IsReady("MainOnEnter")) << "a newer server game waits";
+    EXPECT_FALSE(manager.IsReady("Main"));
+    manager.Start("MainOnEnter");
+    EXPECT_TRUE(manager.IsCompleted());
+    EXPECT_EQ(reopened, 1) << "the adopted game is shown";
+    EXPECT_EQ(Players->Connected.back(), std::make_pair(std::string("me"), true));
 }
 
 }  // namespace
