@@ -2,9 +2,11 @@
 
 #include "frame/Worker.h"
 #include "frame/game/GameState.h"
+#include "frame/objects/TemplateSource.h"
 #include "platform/Settings.h"
 #include "rewards/signin/ConnectorLogs.h"
 #include "rewards/signin/SignIn.h"
+#include "rewards/signin/SignInScreens.h"
 
 namespace SupportSystem {
 
@@ -41,6 +43,7 @@ void SignInInstaller::InstallBindings(di::Container& container) {
                                                     std::make_shared<ConsoleLogger>(false));
         })
         .AsSingle();
+    ProjectUtils::BindTemplates<SignInTemplates>(container);
 }
 
 }  // namespace SupportSystem
