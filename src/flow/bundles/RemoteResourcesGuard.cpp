@@ -57,18 +57,33 @@ void RemoteResourcesLoadDialogBehaviour::StartLoading() {
     m_Request = m_Loader->LoadFromServerIfNeeded();
     m_Finished = m_Request->OnFinished().Subscribe([this] { OnFinished(); });
     ShowError(false);
-    if (ProgressBar) {
-        ProgressBar->SetFillAmount(m_Request->GetProgress());
-    }
+    SetProgress(m_Request->GetProgress());
     if (m_Request->IsFinished()) {
         OnFinished();
     }
 }
 
 void RemoteResourcesLoadDialogBehaviour::Update(float) {
-    if (m_Request && ProgressBar) {
-        ProgressBar->SetFillAmount(m_Request->GetProgress());
+    if (m_Request) {
+        SetProgress(m_Request->GetProgress());
     }
+}
+
+void RemoteResourcesLoadDialogBehaviour::SetProgress(float progress) {
+    if (!ProgressBar) {
+        return;
+    }
+    if (ProgressBar->GetType() == engine::widgets::Image::ImageType::Filled) {
+        ProgressBar->SetFillAmount(progress);
+        return;
+    }
+    // Any other bar grows from its own width to its parent's.
+    engine::RectTransform& bar = ProgressBar->GetGameObject().GetRectTransform();
+    if (!m_PreferredWidth) {
+        m_PreferredWidth = bar.GetSizeDelta().X;
+    }
+    const float parent = bar.GetParentRect().Width;
+    bar.SetSizeDelta({progress * parent + (1.0f - progress) * *m_PreferredWidth, bar.GetSizeDelta().Y});
 }
 
 void RemoteResourcesLoadDialogBehaviour::OnFinished() {

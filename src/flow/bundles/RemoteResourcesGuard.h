@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -65,12 +66,14 @@ private:
     void StartLoading();
     void OnFinished();
     void ShowError(bool error);
+    void SetProgress(float progress);
 
     std::vector<std::shared_ptr<RemoteResourcesSystem::IAssetBundleLoader>> m_Loaders;
     std::function<void()> m_CompletionHandler;
     std::shared_ptr<RemoteResourcesSystem::IAssetBundleLoader> m_Loader;
     std::shared_ptr<RemoteResourcesSystem::ILoadRequest> m_Request;
     engine::Subscription m_Finished;
+    std::optional<float> m_PreferredWidth;
 };
 
 // "Prefabs/RemoteResourcesLoadDialogPanel": "Title", "Loading" (its "Message" and the bar
