@@ -22,6 +22,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "standin-server/BundleRoutes.h"
 #include "standin-server/StandinServer.h"
+#include "ui/character/CharacterFactory.h"
 #include "ui/character/ICharacterViewInfo.h"
 #include "ui/character/IRemoteResources.h"
 #include "ui/inventory/SpriteAtlas.h"
@@ -178,6 +179,14 @@ TEST_F(RemoteBundlesFlowTest, ADownloadedArtBundleGivesTheRiggedCharacterAndItem
     EXPECT_EQ(art_->LoadTemplate("AnimatedWoman"), "Characters/AnimatedWoman");
     EXPECT_EQ(art_->LoadTemplate("AnimatedMan"), "") << "only the game's character builders";
     EXPECT_EQ(art_->LoadTemplate("Missing"), "");
+    CharacterView::CharacterFactory characters(art_, Resolve<IGameObjectFactory>(*game));
+    CharacterView::Portrait woman;
+    woman.Model = "Woman";
+    EXPECT_NE(characters.Create(CharacterView::CharacterType::Animated, woman), nullptr)
+        << "the rigged character";
+    CharacterView::Portrait man;
+    man.Model = "Man";
+    EXPECT_EQ(characters.Create(CharacterView::CharacterType::Animated, man), nullptr);
     InventoryView::SpriteAtlas atlas(nullptr, art_);
     EXPECT_EQ(atlas.GetSprite("Transport", "Yacht7"), "Bundle/Yacht7");
     EXPECT_EQ(atlas.GetSprite("Transport", "Yacht8"), std::nullopt);
