@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "platform/notifications/NotificationService.h"
 #include "platform/testing/FakeClocks.h"
+#include "platform/testing/FakeEnvironment.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/notifications/Authorization.h"
@@ -25,18 +26,6 @@
 
 namespace PushNotifications {
 namespace {
-
-class FakeSettings final : public platform::ISettings {
-public:
-    std::map<std::string, std::string, std::less<>> Values;
-    bool Has(std::string_view key) const override { return Values.find(key) != Values.end(); }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        auto found = Values.find(key);
-        return found != Values.end() ? found->second : std::string(fallback);
-    }
-    bool GetBool(std::string_view, bool fallback) const override { return fallback; }
-    int GetInt(std::string_view, int fallback) const override { return fallback; }
-};
 
 class FakeQuests final : public IMetaQuestsCount {
 public:
@@ -54,6 +43,10 @@ public:
     void SetUserProps(const Statistics::UserProps&) override {}
 };
 
+std::string Variable(std::string_view setting) {
+    return platform::Settings::EnvironmentVariableFor(setting);
+}
+
 platform::LocalDateTime At(int day, int hour, int minute) {
     return {2026, 1, day, hour, minute, 0};
 }
@@ -64,7 +57,8 @@ protected:
     NotificationsTest() {
         Container.Bind<platform::DataFolder>().FromInstance(
             std::make_shared<platform::DataFolder>(Folder.Path()));
-        Container.Bind<platform::ISettings>().FromInstance(Settings);
+        Container.Bind<platform::ISettings>().FromInstance(
+            std::make_shared<platform::Settings>(Folder.Path() / "settings.json", Environment));
         Container.Bind<platform::ILocalClock>().FromInstance(Clock);
         Container.Bind<IMetaQuestsCount>().FromInstance(Quests);
         Container.Bind<Statistics::IReporter>().FromInstance(Reporter);
@@ -89,7 +83,9 @@ protected:
     }
 
     platform::testing::TempFolder Folder;
-    std::shared_ptr<FakeSettings> Settings = std::make_shared<FakeSettings>();
+    // Settings read at their first use, so a test may still set them.
+    std::shared_ptr<platform::testing::FakeEnvironment> Environment =
+        std::make_shared<platform::testing::FakeEnvironment>();
     std::shared_ptr<platform::testing::FakeLocalClock> Clock =
         std::make_shared<platform::testing::FakeLocalClock>();
     std::shared_ptr<FakeQuests> Quests = std::make_shared<FakeQuests>();
@@ -150,7 +146,7 @@ TEST_F(NotificationsTest, APauseWritesThePlanOnceAllowedAndEveryResumeEmptiesIt)
 }
 
 TEST_F(NotificationsTest, ARefusedPermissionPlansNothing) {
-    Settings->Values["NotificationsPermission"] = "denied";
+    Environment->Set(Variable(platform::DesktopNotifications::PermissionSetting), "denied");
     auto notifications = Container.Resolve<INotifications>();
     notifications->Authorize();
     EXPECT_TRUE(notifications->IsAuthorized());
@@ -161,7 +157,7 @@ TEST_F(NotificationsTest, ARefusedPermissionPlansNothing) {
 }
 
 TEST_F(NotificationsTest, BelowLevelThirtyThreeTheGamesDialogIsTheConsent) {
-    Settings->Values["NotificationsApiLevel"] = "32";
+    Environment->Set(Variable(platform::DesktopNotifications::ApiLevelSetting), "32");
     auto notifications = Container.Resolve<INotifications>();
     EXPECT_FALSE(notifications->IsAuthorized());
     notifications->Authorize();
@@ -171,7 +167,7 @@ TEST_F(NotificationsTest, BelowLevelThirtyThreeTheGamesDialogIsTheConsent) {
 }
 
 TEST_F(NotificationsTest, AnUnreadableLevelIsLoggedAndTakenAsOneWithRuntimePermission) {
-    Settings->Values["NotificationsApiLevel"] = "unknown";
+    Environment->Set(Variable(platform::DesktopNotifications::ApiLevelSetting), "unknown");
     platform::testing::LogCapture log;
     auto notifications = Container.Resolve<INotifications>();
     EXPECT_TRUE(log.Contains("API level"));

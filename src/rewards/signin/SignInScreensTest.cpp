@@ -5,6 +5,7 @@
 
 #include "frame/Worker.h"
 #include "platform/Settings.h"
+#include "platform/testing/FakeEnvironment.h"
 #include "rewards/signin/SignIn.h"
 #include "rewards/signin/SignInInstaller.h"
 #include "rewards/signin/SignInScreens.h"
@@ -15,16 +16,6 @@ namespace SupportSystem {
 namespace {
 
 constexpr const char* Panel = "Screen/DialogLayer/LogInDialogPanel";
-
-class NoSettings final : public platform::ISettings {
-public:
-    bool Has(std::string_view) const override { return false; }
-    std::string GetString(std::string_view, std::string_view fallback) const override {
-        return std::string(fallback);
-    }
-    bool GetBool(std::string_view, bool fallback) const override { return fallback; }
-    int GetInt(std::string_view, int fallback) const override { return fallback; }
-};
 
 class LinkingConnector final : public IServerConnector {
 public:
@@ -61,7 +52,8 @@ public:
         Table->Set("SignIn/LoggedOut", "Not linked");
         Player->IsConnected = true;
         Connector->Player = Player;
-        Container.Bind<platform::ISettings>().FromInstance(std::make_shared<NoSettings>());
+        Container.Bind<platform::ISettings>().FromInstance(std::make_shared<platform::Settings>(
+            "missing-settings.json", std::make_shared<platform::testing::FakeEnvironment>()));
         Container.Bind<ProjectUtils::Worker>().FromInstance(ProjectUtils::Worker::Create(*Engine));
         Container.Bind<IServerConnector>().FromInstance(Connector);
         Container.Bind<PlayerInfo>().FromInstance(Player);

@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "frame/Worker.h"
 #include "frame/game/GameState.h"
+#include "platform/Settings.h"
+#include "platform/testing/FakeEnvironment.h"
 #include "platform/testing/LogCapture.h"
 #include "rewards/signin/ConnectorLogs.h"
 #include "rewards/signin/SignIn.h"
@@ -15,16 +17,6 @@
 
 namespace SupportSystem {
 namespace {
-
-class FakeSettings final : public platform::ISettings {
-public:
-    bool Has(std::string_view) const override { return false; }
-    std::string GetString(std::string_view, std::string_view fallback) const override {
-        return std::string(fallback);
-    }
-    bool GetBool(std::string_view, bool fallback) const override { return fallback; }
-    int GetInt(std::string_view, int fallback) const override { return fallback; }
-};
 
 class CountingIndicator final : public GameView::ILoadIndicator {
 public:
@@ -102,7 +94,8 @@ protected:
         Engine.GetScenes().Load("Game");
         Player->IsConnected = true;
         Connector->Player = Player;
-        Container.Bind<platform::ISettings>().FromInstance(std::make_shared<FakeSettings>());
+        Container.Bind<platform::ISettings>().FromInstance(std::make_shared<platform::Settings>(
+            "missing-settings.json", std::make_shared<platform::testing::FakeEnvironment>()));
         Container.Bind<ProjectUtils::Worker>().FromInstance(ProjectUtils::Worker::Create(Engine));
         Container.Bind<GameView::ILoadIndicator>().FromInstance(Indicator);
         Container.Bind<IServerConnector>().FromInstance(Connector);

@@ -13,21 +13,12 @@
 #include "rewards/notifications/rewarded/RewardedNotificationInstaller.h"
 #include "shell/dialogs/DialogFactory.h"
 #include "shell/tasks/testing/TaskDialogGame.h"
+#include "util/time/testing/FakeServerTime.h"
 
 namespace RewardedNotificationSystem {
 namespace {
 
 constexpr const char* Panel = "Screen/DialogLayer/RewardedNotificationDialogPanel";
-
-class FixedServerTime final : public ProjectUtils::IServerTime {
-public:
-    std::int64_t Now = 1'800'000'000;
-    bool IsAvailable() const override { return true; }
-    ProjectUtils::ServerDateTime GetCurrentTime() const override {
-        return ProjectUtils::ServerDateTime(std::chrono::seconds(Now));
-    }
-    std::int64_t GetCurrentTimeStamp() const override { return Now; }
-};
 
 class CoinsConsumer final : public RewardSystem::RewardConsumerOf<RewardSystem::CoinsReward> {
 public:
@@ -58,7 +49,8 @@ public:
         Queue->AddTask(Container.Resolve<GameTasks::ITask>());
     }
 
-    std::shared_ptr<FixedServerTime> Time = std::make_shared<FixedServerTime>();
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Time =
+        std::make_shared<ProjectUtils::testing::FakeServerTime>(1'800'000'000);
     std::shared_ptr<CoinsConsumer> Coins = std::make_shared<CoinsConsumer>();
 };
 

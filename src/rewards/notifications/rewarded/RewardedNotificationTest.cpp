@@ -13,22 +13,12 @@
 #include "rewards/notifications/Scheduler.h"
 #include "rewards/notifications/rewarded/RewardedNotification.h"
 #include "rewards/notifications/rewarded/RewardedNotificationInstaller.h"
+#include "util/time/testing/FakeServerTime.h"
 
 namespace RewardedNotificationSystem {
 namespace {
 
 constexpr std::int64_t Hour = 3600;
-
-class FakeServerTime final : public ProjectUtils::IServerTime {
-public:
-    bool Available = true;
-    std::int64_t Now = 1'800'000'000;
-    bool IsAvailable() const override { return Available; }
-    ProjectUtils::ServerDateTime GetCurrentTime() const override {
-        return ProjectUtils::ServerDateTime(std::chrono::seconds(Now));
-    }
-    std::int64_t GetCurrentTimeStamp() const override { return Now; }
-};
 
 class CoinsConsumer final : public RewardSystem::RewardConsumerOf<RewardSystem::CoinsReward> {
 public:
@@ -55,7 +45,7 @@ protected:
     }
     void Pause() { Container.Resolve<ProjectUtils::ISessionHandler>()->OnPauseSession(); }
     void ResumeAfter(std::int64_t seconds) {
-        Time->Now += seconds;
+        Time->Advance(std::chrono::seconds(seconds));
         Clock->Advance(seconds);
         Container.Resolve<ProjectUtils::ISessionHandler>()->OnResumeSession(
             ProjectUtils::SessionStatus::SessionResumed);
@@ -65,7 +55,8 @@ protected:
         return std::dynamic_pointer_cast<SaveHandler>(Container.Resolve<SaveSystem::ISaveHandler>());
     }
 
-    std::shared_ptr<FakeServerTime> Time = std::make_shared<FakeServerTime>();
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Time =
+        std::make_shared<ProjectUtils::testing::FakeServerTime>(1'800'000'000);
     std::shared_ptr<platform::testing::FakeLocalClock> Clock =
         std::make_shared<platform::testing::FakeLocalClock>();
     std::shared_ptr<CoinsConsumer> Coins = std::make_shared<CoinsConsumer>();
@@ -111,26 +102,26 @@ TEST_F(RewardedNotificationTest, TheReminderIsPlannedTwoDaysAfterThePauseAboveEv
     EXPECT_EQ(scheduler->Priority(), 2);
     const std::vector<platform::LocalDateTime> expected{{2026, 3, 3, 18, 30, 0}};
     EXPECT_EQ(scheduler->GetNotificationsTimes(), expected) << "not aligned to noon";
-    Time->Available = false;
+    Time->SetAvailable(false);
     EXPECT_TRUE(scheduler->GetNotificationsTimes().empty());
 }
 
 TEST_F(RewardedNotificationTest, AGameClosedForThreeDaysFindsTheBonusAtTheFirstSynchronisation) {
     const std::int64_t stamp = Saver()->GetState().NotificationTimeStamp;
-    EXPECT_EQ(stamp, Time->Now + 48 * Hour) << "two days after the save";
-    Time->Now += 72 * Hour;
-    Time->Available = false;
+    EXPECT_EQ(stamp, Time->GetCurrentTimeStamp() + 48 * Hour) << "two days after the save";
+    Time->Advance(std::chrono::hours(72));
+    Time->SetAvailable(false);
     Saver()->SetState(State{stamp});
     EXPECT_FALSE(Fired()) << "no server time yet";
-    Time->Available = true;
-    Container.Resolve<TimeUtils::IServerTimeHandler>()->OnSynced(Time->Now);
+    Time->SetAvailable(true);
+    Container.Resolve<TimeUtils::IServerTimeHandler>()->OnSynced(Time->GetCurrentTimeStamp());
     EXPECT_TRUE(Fired());
     Saver()->Restart({});
     EXPECT_FALSE(Fired()) << "a new life clears a due bonus";
 }
 
 TEST_F(RewardedNotificationTest, WithoutServerTimeNothingIsStoredOrAwaited) {
-    Time->Available = false;
+    Time->SetAvailable(false);
     EXPECT_EQ(Saver()->GetState().NotificationTimeStamp, 0);
     Pause();
     EXPECT_FALSE(Container.Resolve<RewardedNotification>()->GetFireTime());
