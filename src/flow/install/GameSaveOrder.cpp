@@ -62,6 +62,7 @@
 #include "rewards/bonuses/extra/SaveHandler.h"
 #include "rewards/invite/SaveHandler.h"
 #include "rewards/mail/SaveHandler.h"
+#include "rewards/notifications/Notifications.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
@@ -105,7 +106,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCollection::CarsCollectionSaveHandler, GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
-            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
+            PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
             GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
             SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,

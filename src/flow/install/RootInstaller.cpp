@@ -53,6 +53,7 @@
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/invite/InviteInstaller.h"
 #include "rewards/mail/SupportInstaller.h"
+#include "rewards/notifications/PushNotificationsInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
 #include "rewards/stars/StarsTaskInstaller.h"
@@ -167,6 +168,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
+    RootInstaller::Row<PushNotifications::PushNotificationsInstaller>(54),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
     RootInstaller::Row<GameCore::PaymentsListProviderInstaller>(57),
@@ -217,6 +219,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
     RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
     RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),
+    RootInstaller::Row<PushNotifications::NotificationAuthorizationInstaller>(122),
     RootInstaller::Row<GameView::BalanceAlertPerformerInstaller>(123),
     RootInstaller::Row<GameView::ItemsAlertPerformerInstaller>(124),
     RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),

@@ -107,7 +107,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "MetaLaunchGoals",
                                               "SupportReward",
                                               "Invite",
-                                              "InviteReward"};
+                                              "InviteReward",
+                                              "PushNotifications",
+                                              "BankPushNotifications",
+                                              "RemoteResourcesGuard"};
     EXPECT_EQ(names, expected);
 }
 
