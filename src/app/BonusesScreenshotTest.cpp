@@ -15,6 +15,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
+#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 #include "values/BigNumber.h"
@@ -72,6 +73,11 @@ protected:
 // Set LIFESIM_DAILY_BONUS_SCREENSHOT=<file.png> to keep the picture.
 TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndItsDialogPaysTheFirstStep) {
     Clock->Advance(24h + 1s);
+    // The daily face of the buttons' flip, held on top.
+    auto* flip = Game->Find("Canvas/MainView/Content")
+                     ->GetComponentInChildren<ExtraBonusSystem::ExtraBonusButtonChangeAnimationBehaviour>();
+    ASSERT_NE(flip, nullptr);
+    flip->SetState(0, true);
     Resolve<ProjectUtils::UpdateDispatcher>()->Post();
     Game->Tick(10);
     auto shot = m_Renderer->ReadPixels();
