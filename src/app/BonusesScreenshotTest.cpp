@@ -103,9 +103,20 @@ TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndIts
     Game->Tick(30);
     engine::GameObject* dialog = Game->Find("Canvas/DialogLayer/PopUpLayer/DailyBonusDialogPanel");
     ASSERT_NE(dialog, nullptr);
+    auto dialogShot = m_Renderer->ReadPixels();
     if (const char* out = std::getenv("LIFESIM_DAILY_BONUS_DIALOG_SCREENSHOT")) {
-        engine::render::SavePng(*m_Renderer->ReadPixels(), out);
+        engine::render::SavePng(*dialogShot, out);
     }
+    // The third day's booster carries its information button; the fifth day's coins none, on the
+    // same cell colour.
+    const auto infoSpot = [&](const char* cell) {
+        const auto info = dialog->Find(std::string(cell) + "/Info")->GetRectTransform().GetWorldCorners();
+        return PixelAt(*dialogShot, (info[0].X + info[2].X) / 2.0f,
+                       ScreenHeight - (info[0].Y + info[2].Y) / 2.0f);
+    };
+    ASSERT_TRUE(dialog->Find("Day3/Info")->IsActiveInHierarchy());
+    ASSERT_FALSE(dialog->Find("Day5/Info")->IsActiveInHierarchy());
+    EXPECT_FALSE(NearColour(infoSpot("Day3"), infoSpot("Day5"), 30)) << "the button is drawn on its cell";
     TapOn(*dialog->Find("Collect"));
     EXPECT_EQ(balance->Value(), before + ProjectUtils::BigNumber(5000));
     engine::GameObject* layer = Game->Find(Layer);
