@@ -28,6 +28,7 @@
 #include "economy/offline/OfflineIncomeConsumer.h"
 #include "economy/offline/OfflineIncomeSilentConsumer.h"
 #include "economy/offline/OfflineWorkSaveHandler.h"
+#include "economy/slots/BigWinBusinessHandler.h"
 #include "economy/statistics/AppsFlyerRegionStatisticsBusinessHandler.h"
 #include "economy/statistics/AppsFlyerStatisticsBusinessHandler.h"
 #include "economy/statistics/BusinessStatisticsSaveHandler.h"
@@ -211,6 +212,8 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
     container.Bind<AppsFlyerBusinessStatistics>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<BusinessStatisticsSaveHandler>().AsSingle();
     container.Bind<IBusinessHandler>().To<AppsFlyerRegionStatisticsBusinessHandler>().AsSingle();
+    // The slots' big-win pot, fed by what the businesses cost.
+    container.Bind<IBusinessHandler>().To<BigWinBusinessHandler>().AsSingle();
     container.Bind<BusinessRegionStatisticsSettings>().AsSingle();
 
     container.Bind<BusinessRequirementsResolver>().AsSingle();

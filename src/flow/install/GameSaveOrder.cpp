@@ -66,6 +66,8 @@
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
+#include "store/offers/MainTutorialGuardSaveHandler.h"
+#include "store/offers/OffersOnLoadActivator.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -113,8 +115,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            ExtraBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
-            InviteSystem::SaveHandler>(),
+            StoreView::MainTutorialGuardSaveHandler, ExtraBonusSystem::SaveHandler,
+            SupportSystem::SaveUploader, SupportSystem::SaveHandler, InviteSystem::SaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
@@ -125,7 +127,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
                       Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
                       GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
                       MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
-                      GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
+                      GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
+                      OffersSystem::OffersOnLoadActivator>());
 }
 
 }  // namespace ProjectUtils

@@ -67,6 +67,7 @@
 #include "store/install/StoreItemsActivatorInstaller.h"
 #include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
+#include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -197,6 +198,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
+    RootInstaller::Row<OffersSystem::OffersInstaller>(93),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
     RootInstaller::Row<GameView::ToggleGroupInstaller>(99),
