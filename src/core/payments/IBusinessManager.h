@@ -16,6 +16,8 @@ public:
     virtual bool IsCompleted(std::size_t index) const = 0;
     // The cost of its next level.
     virtual ProjectUtils::BigNumber GetUpgradeCost(std::size_t index) const = 0;
+    // Some bought business waits for a tap to start its run, and no booster starts it.
+    virtual bool IsAvailableToStartCollecting() const { return false; }
 };
 
 }  // namespace PaymentsSystem

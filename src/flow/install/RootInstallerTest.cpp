@@ -107,7 +107,15 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "MetaLaunchGoals",
                                               "SupportReward",
                                               "Invite",
-                                              "InviteReward"};
+                                              "InviteReward",
+                                              "Bankrupt",
+                                              "ConfirmBankrupt",
+                                              "SellCars",
+                                              "SellCollection",
+                                              "BusinessUpgrade",
+                                              "BusinessManager",
+                                              "BusinessAutocollect",
+                                              "MegaManagerOffline"};
     EXPECT_EQ(names, expected);
 }
 
