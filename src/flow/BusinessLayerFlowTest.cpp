@@ -11,11 +11,14 @@
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "economy/layer/BusinessLayer.h"
+#include "economy/layer/BusinessManagerAnimationController.h"
+#include "economy/layer/BusinessOfflineIncomeDialogBehaviour.h"
 #include "economy/layer/ManagerDialogs.h"
 #include "economy/layer/UIBusiness.h"
 #include "economy/layer/UpgradePanel.h"
 #include "economy/model/BusinessManager.h"
 #include "engine/GameObject.h"
+#include "engine/animator/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -24,6 +27,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
+#include "shell/tasks/TasksQueue.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils {
@@ -237,6 +241,74 @@ TEST_F(BusinessLayerFlowTest, AFocusOnABusinessByItsLocationAndAnUnknownNameDoes
     Resolve<GameView::LayersManager>()->OpenLocation(BusinessSystem::UI::BusinessGameLocation(""));
     Game->Tick(5);
     EXPECT_FLOAT_EQ(list->GetScrollOffset(), offset);
+}
+
+TEST_F(BusinessLayerFlowTest, AFreeUpgradeOpensItsDialogAtTheEndOfTheFrameAndTheWorkerFollowsTheGame) {
+    OpenGuard();
+    Resolve<GameCore::Balance>()->Set(BigNumber(1'000'000));
+    auto* list = OpenLayer();
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* cell = list->GetItem(std::string("business_1"));
+    Player->Tap(*cell->Find("ForSale/Buy"));
+    ASSERT_TRUE(Shows(*cell, "Owned"));
+
+    // At work through a run of two days: 30 frames a day of the clip, still while the game stands.
+    auto* worker = cell->Find("Owned")->GetComponent<BusinessSystem::UI::BusinessManagerAnimationController>();
+    auto* animator = cell->Find("Owned/Worker")->GetComponent<engine::Animator>();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_EQ(worker->GetState(), BusinessSystem::UI::BusinessManagerAnimationController::State::Working);
+    EXPECT_FLOAT_EQ(worker->GetTimeScale(), 15.0f);
+    Game->Tick();
+    EXPECT_FALSE(animator->IsEnabled()) << "the game is paused";
+    Resolve<GameView::GameSpeedSwitcher>()->SetSpeed(GameView::GameSpeed::First);
+    Game->Tick();
+    EXPECT_TRUE(animator->IsEnabled());
+    EXPECT_FLOAT_EQ(animator->GetSpeed(), 150.0f) << "ten times faster sped up";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Worker_FullAnimation"));
+    Resolve<GameView::GameSpeedSwitcher>()->SetSpeed(GameView::GameSpeed::Zero);
+
+    // The free-upgrade video of this business: the dialog comes one frame later.
+    ASSERT_FALSE(Resolve<GameView::DialogManager>()->IsOpened());
+    At(0).TryToFreeUpgrade();
+    EXPECT_FALSE(Resolve<GameView::DialogManager>()->IsOpened());
+    Game->Tick();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    auto* upgrade = OpenDialog<BusinessSystem::UI::UpgradePanel>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(Text(upgrade->GetGameObject(), "Level"), "Level 3");
+    // Another business's free upgrade leaves it as it is.
+    At(1).TryToFreeUpgrade();
+    Game->Tick(2);
+    EXPECT_EQ(Text(upgrade->GetGameObject(), "Level"), "Level 3");
+    At(0).TryToFreeUpgrade();
+    Game->Tick(2);
+    EXPECT_EQ(OpenDialog<BusinessSystem::UI::UpgradePanel>(), upgrade) << "refilled, not opened again";
+    EXPECT_EQ(Text(upgrade->GetGameObject(), "Level"), "Level 4");
+}
+
+TEST_F(BusinessLayerFlowTest, ComingBackAfterALongAbsenceHandsOverWhatTheMegaManagersEarned) {
+    OpenGuard();
+    auto coins = Resolve<GameCore::Balance>();
+    coins->Set(BigNumber(1'000'000));
+    At(0).TryToBuyBusiness();
+    At(0).TryToHireMegaManager();
+    ASSERT_TRUE(At(0).HasMegaManager());
+    Game->Engine().SetApplicationPause(true);
+    Clock->Now += 600.0;
+    Game->Engine().SetApplicationPause(false);
+    Game->Tick(5);
+    Resolve<GameTasks::TasksQueue>()->StartNextTask("Main");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    auto* dialog = OpenDialog<BusinessSystem::UI::BusinessManagerOfflineIncomeDialogBehaviour>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(Text(dialog->GetGameObject(), "Reward"), "");
+    const BigNumber before = coins->Value();
+    Player->Tap(*dialog->GetGameObject().Find("Take"));
+    EXPECT_GT(coins->Value(), before);
+    const BigNumber paid = coins->Value();
+    Game->Tick(200);
+    EXPECT_FALSE(Resolve<GameView::DialogManager>()->IsOpened()) << "it closes after the flight";
+    EXPECT_EQ(coins->Value(), paid);
 }
 
 }  // namespace
