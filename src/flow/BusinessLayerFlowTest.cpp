@@ -243,6 +243,28 @@ TEST_F(BusinessLayerFlowTest, AFocusOnABusinessByItsLocationAndAnUnknownNameDoes
     EXPECT_FLOAT_EQ(list->GetScrollOffset(), offset);
 }
 
+TEST_F(BusinessLayerFlowTest, TheManagerDialogOpensOnlyForABusinessOfTheChainAndTooFewCoinsHireNobody) {
+    OpenGuard();
+    auto coins = Resolve<GameCore::Balance>();
+    coins->Set(BigNumber(At(0).GetBuyCost()));
+    At(0).TryToBuyBusiness();
+    auto action = Resolve<BusinessSystem::OpenManagerDialogUserAction>();
+    action->Activate("business_99");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Resolve<GameView::DialogManager>()->IsOpened()) << "no such business";
+
+    action->Activate("business_1");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    auto* managers = OpenDialog<BusinessSystem::UI::BusinessManagerDialogBehaviour>();
+    ASSERT_NE(managers, nullptr);
+    EXPECT_FALSE(managers->Purchase->IsAvailable());
+    Player->Tap(*managers->GetGameObject().Find("Manager/Purchase/Buy"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_FALSE(At(0).HasManager());
+    EXPECT_EQ(OpenDialog<BusinessSystem::UI::BusinessManagerDialogBehaviour>(), nullptr)
+        << "it closed for the store";
+}
+
 TEST_F(BusinessLayerFlowTest, AFreeUpgradeOpensItsDialogAtTheEndOfTheFrameAndTheWorkerFollowsTheGame) {
     OpenGuard();
     Resolve<GameCore::Balance>()->Set(BigNumber(1'000'000));
@@ -253,7 +275,8 @@ TEST_F(BusinessLayerFlowTest, AFreeUpgradeOpensItsDialogAtTheEndOfTheFrameAndThe
     ASSERT_TRUE(Shows(*cell, "Owned"));
 
     // At work through a run of two days: 30 frames a day of the clip, still while the game stands.
-    auto* worker = cell->Find("Owned")->GetComponent<BusinessSystem::UI::BusinessManagerAnimationController>();
+    auto* worker =
+        cell->Find("Owned")->GetComponent<BusinessSystem::UI::BusinessManagerAnimationController>();
     auto* animator = cell->Find("Owned/Worker")->GetComponent<engine::Animator>();
     ASSERT_NE(worker, nullptr);
     EXPECT_EQ(worker->GetState(), BusinessSystem::UI::BusinessManagerAnimationController::State::Working);

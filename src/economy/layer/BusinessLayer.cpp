@@ -58,6 +58,8 @@ engine::GameObject* BusinessCellsFactory::Create(const std::string& key, float w
     if (!cell) {
         return nullptr;
     }
+    // Named after its business, so the tutorial and tests find it.
+    cell->SetName(key);
     cell->GetRectTransform().SetSizeDelta({width, CellHeight});
     if (auto* view = cell->GetComponent<UIBusiness>()) {
         view->Bind(std::make_shared<UIBusinessInfo>(*business, m_Services), m_Dialogs);
