@@ -136,9 +136,7 @@ void BuildForSaleFace(GameObject& cell, UIBusiness& view) {
     field->Title = FaceTitle(*face);
     field->Income =
         ScreenKit::AddLabel(*face, "Income", {TextLeft, 42.0f, TextWidth, 22.0f}, Plain.WithSize(16));
-    field->Level = ScreenKit::AddLabel(*face, "Level", {16.0f, 92.0f, IconSize, 20.0f}, Centred.WithSize(13));
-    field->Tickets =
-        ScreenKit::AddLabel(*face, "Tickets", {16.0f, 112.0f, IconSize, 20.0f}, Centred.WithSize(13));
+    // No level nor tickets label: a business for sale has no level yet, and a purchase brings no tickets.
     field->MegaManagerBadge =
         Badge(*face, "MegaManager", {CellWidth - 44.0f, 10.0f, 32.0f, 32.0f}, "business_mega_manager");
     GameObject* requirements = face->CreateChild("Requirements");
@@ -300,8 +298,9 @@ void BuildLayer(GameObject& root) {
     GameObject* locked = collectAll->CreateChild("Locked");
     Stretch(*locked);
     ScreenKit::Icon(*locked, "button_grey")->SetRaycastTarget(false);
-    ScreenKit::Translate(*ScreenKit::Label(*locked, Caption.WithSize(18).ShrinkingTo(12)),
-                         "GUI/BusinessCollectAllLocked");
+    // The same offer, greyed while no run waits for it.
+    ScreenKit::Translate(*ScreenKit::Label(*locked, Caption.WithSize(20).ShrinkingTo(14)),
+                         "GUI/BusinessCollectAll");
     all->ActivePanel = active;
     all->LockedPanel = locked;
 
