@@ -191,6 +191,12 @@ TEST_F(BusinessLayerFlowTest, BuyingStartsARunThatPaysAtItsEndThenTapsCollectUpg
     auto* managers = OpenDialog<BusinessSystem::UI::BusinessManagerDialogBehaviour>();
     ASSERT_NE(managers, nullptr);
     EXPECT_EQ(managers->ManagerState->GetState(), BusinessSystem::BusinessManagerState::Idle);
+    auto* store =
+        managers->GetGameObject()
+            .GetComponentInChildren<BusinessSystem::UI::BusinessManagerStoreItemProviderBehaviour>();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->GetItem(), nullptr) << "the store's item of the first businesses' mega manager";
+    EXPECT_EQ(store->GetItem()->Name(), "MegaManager1");
     Player->Tap(*managers->GetGameObject().Find("Manager/Purchase/Buy"));
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     EXPECT_TRUE(At(0).HasManager());

@@ -252,7 +252,7 @@ TEST(ManagerDialogStoreItemTest, TheSixthBusinessSellsTheSecondMegaManagerAndThe
         engine::GameObject* root = screens.Engine->GetScenes().GetActiveScene().CreateObject("Store");
         auto* provider = root->AddComponent<UI::BusinessManagerStoreItemProviderBehaviour>();
         provider->Init(di::Optional<MegaManagerPurchaseSettings>(purchase),
-                       di::Optional<BusinessManagerStoreItemSelector>(selector));
+                       di::Optional<BusinessManagerStoreItemSelector>(selector), nullptr);
         screens.Tick();
         EXPECT_EQ(provider->GetItemName(), item) << business;
         root->Destroy();

@@ -155,6 +155,7 @@ void BusinessManagerDialogBehaviour::OpenAutoCollectStore() {
 void BusinessManagerStoreItemProviderBehaviour::Start() {
     if (m_Purchase && m_Selector && m_Purchase->IsBusinessSelected()) {
         m_ItemName = m_Selector->GetStoreItemName(m_Purchase->GetSelectedBusiness());
+        m_Item = m_Items ? m_Items->CreateItem(m_ItemName) : nullptr;
     }
 }
 

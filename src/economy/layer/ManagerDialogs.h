@@ -22,6 +22,8 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "shell/navigation/GameNavigator.h"
+#include "store/items/IStoreItem.h"
+#include "store/items/ItemsFactory.h"
 #include "util/localization/Localization.h"
 #include "util/views/IUpdateComponent.h"
 
@@ -199,15 +201,20 @@ class BusinessManagerStoreItemProviderBehaviour final
       public ProjectUtils::Injectable<BusinessManagerStoreItemProviderBehaviour> {
 public:
     using Inject =
-        di::Deps<di::Optional<MegaManagerPurchaseSettings>, di::Optional<BusinessManagerStoreItemSelector>>;
+        di::Deps<di::Optional<MegaManagerPurchaseSettings>, di::Optional<BusinessManagerStoreItemSelector>,
+                 di::Optional<StoreItemsIntegration::ItemsFactory>>;
     void Init(di::Optional<MegaManagerPurchaseSettings> purchase,
-              di::Optional<BusinessManagerStoreItemSelector> selector) {
+              di::Optional<BusinessManagerStoreItemSelector> selector,
+              di::Optional<StoreItemsIntegration::ItemsFactory> items) {
         m_Purchase = std::move(purchase);
         m_Selector = std::move(selector);
+        m_Items = std::move(items);
     }
 
     // Empty until the dialog shows.
     const std::string& GetItemName() const { return m_ItemName; }
+    // The store's item for the cell's views; none without the store.
+    const std::shared_ptr<StoreItemsIntegration::IStoreItem>& GetItem() const { return m_Item; }
 
 protected:
     void Start() override;
@@ -215,7 +222,9 @@ protected:
 private:
     std::shared_ptr<const MegaManagerPurchaseSettings> m_Purchase;
     std::shared_ptr<const BusinessManagerStoreItemSelector> m_Selector;
+    std::shared_ptr<const StoreItemsIntegration::ItemsFactory> m_Items;
     std::string m_ItemName;
+    std::shared_ptr<StoreItemsIntegration::IStoreItem> m_Item;
 };
 
 }  // namespace UI
