@@ -18,6 +18,8 @@ public:
     virtual ProjectUtils::BigNumber GetUpgradeCost(std::size_t index) const = 0;
     // Its present income spread over the game days of one run; 0 for a run shorter than a day.
     virtual ProjectUtils::BigNumber GetIncomePerGameDay(std::size_t index) const = 0;
+    // Some bought business waits for a tap to start its run, and no booster starts it.
+    virtual bool IsAvailableToStartCollecting() const { return false; }
 };
 
 }  // namespace PaymentsSystem

@@ -19,6 +19,7 @@
 #include "economy/catalogue/BusinessReader.h"
 #include "economy/catalogue/BusinessRemoteBalanceValidator.h"
 #include "economy/income/BusinessFullIncomeList.h"
+#include "economy/layer/BusinessLayerInstaller.h"
 #include "economy/managers/BusinessManagerStoreItemSelector.h"
 #include "economy/managers/BusinessMegaManagerActivationHandler.h"
 #include "economy/managers/ManagersStatisticsBusinessHandler.h"
@@ -218,6 +219,7 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
 
     container.Bind<BusinessRequirementsResolver>().AsSingle();
     container.Bind<BusinessBuyActivator>().AsSingle();
+    BusinessSystem::UI::BusinessLayerInstaller::InstallBindings(container);
 
     container.Bind<Balance>().FromMethod(&CreateBalance).AsSingle();
 

@@ -35,7 +35,7 @@ public:
     bool HasManager() const;
     int GetHighestBoughtBusinessIndex() const;
     bool AllBusinessesBought() const;
-    bool IsAvailableToStartCollecting() const;
+    bool IsAvailableToStartCollecting() const override;
 
     const std::shared_ptr<const Balance>& GetEconomy() const { return m_Info.Economy; }
     const std::shared_ptr<IBusinessBooster>& BusinessBooster() const { return m_Info.BusinessBooster; }

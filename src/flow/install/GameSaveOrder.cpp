@@ -34,6 +34,7 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/bankrupt/BankruptWays.h"
 #include "economy/install/BusinessInstaller.h"
 #include "economy/managers/ManagersStatisticsSaveHandler.h"
 #include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
@@ -100,7 +101,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
             GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
             GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            GameCore::ActivationTimeSaveHandler, BankruptSystem::SaveHandler, MiniGames::StateSaver,
             MetaSceneIntegration::MetaStatisticsSaveHandler,
             ProjectConfig::BusinessInstaller::BusinessSystemDataSaver,
             BusinessSystem::MegaManagerPurchaseStateSaveHandler, BusinessSystem::OfflineWorkSaveHandler,

@@ -21,6 +21,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/bankrupt/BankruptInstaller.h"
 #include "economy/install/BusinessInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
@@ -160,6 +161,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<ProjectConfig::BankruptInstaller>(43),
     RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),

@@ -110,7 +110,15 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "InviteReward",
                                               "PushNotifications",
                                               "BankPushNotifications",
-                                              "RemoteResourcesGuard"};
+                                              "RemoteResourcesGuard",
+                                              "Bankrupt",
+                                              "ConfirmBankrupt",
+                                              "SellCars",
+                                              "SellCollection",
+                                              "BusinessUpgrade",
+                                              "BusinessManager",
+                                              "BusinessAutocollect",
+                                              "MegaManagerOffline"};
     EXPECT_EQ(names, expected);
 }
 
