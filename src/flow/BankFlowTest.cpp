@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SiblingOverlap.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "rewards/animation/AnimationLauncher.h"
 #include "rewards/animation/IAnimationHandler.h"
@@ -76,6 +77,14 @@ protected:
     std::unique_ptr<Testing::PlayerDriver> Player;
     FlightsCounter Flights;
 };
+
+TEST_F(BankFlowTest, TheButtonCoversNothingElseOnTheMainView) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const auto overlap = Testing::SiblingOverlap::Of(*button);
+    EXPECT_EQ(overlap.Covered, std::vector<std::string>{});
+    EXPECT_GE(overlap.Others, 3);
+}
 
 TEST_F(BankFlowTest, TheButtonOpensSixCellsInThreeRows) {
     engine::GameObject* layer = OpenBank();

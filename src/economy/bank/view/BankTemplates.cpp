@@ -139,13 +139,14 @@ void BuildLayer(GameObject& root) {
 }
 
 void BuildButton(GameObject& root) {
-    // In the lower left column, above the mini-games' and the money machine's buttons.
+    // In the main view's upper left corner, above the character's details: the lower left column
+    // and the boosters' panel fill the rest of that side.
     using Column = GameView::MainViewButtonColumn;
     engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin, Column::AboveMiniGames + Templates::ButtonSize + Column::Gap});
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({0.0f, 1.0f});
+    rt.SetPivot({0.0f, 1.0f});
+    rt.SetAnchoredPosition({Column::Margin, -Column::Margin});
     rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
     auto* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;

@@ -13,7 +13,7 @@ namespace BankView {
 //   "Prefabs/BankRow": "Cell0" and "Cell1", each with "Glow", "Top" ("Title"), "Main" ("Icon"),
 //          "Info" ("Label"), "Open" (its "Label" counts down while open), "Collect" (a video button),
 //          "Marker"
-//   "Prefabs/BankButton": the main view's button, in the lower left column
+//   "Prefabs/BankButton": the main view's button, in its upper left corner
 //   "Prefabs/BankDepositDialogPanel": "Title", "Icon", "Details", "Coins", "Stars", "Tickets" (each
 //          "Slider", "Value", "Max"), "Idle", "Video", "Message", "Close"
 struct BankTemplates {
