@@ -1,0 +1,94 @@
+#include "ads/gate/StoreVersionLoaders.h"
+
+#include <utility>
+
+#include "util/web/URLManager.h"
+
+namespace Ads {
+
+namespace {
+
+template <class T>
+bool Finished(const std::unique_ptr<ProjectUtils::HttpRequest<T>>& request) {
+    return request && request->IsDone() && request->IsSuccessful();
+}
+
+}  // namespace
+
+// Members that are missing read as empty; a member of the wrong kind spoils the reply.
+void from_json(const nlohmann::json& json, LookupResult& result) {
+    result.version = json.value("version", std::string());
+}
+
+void from_json(const nlohmann::json& json, LookupResponse& response) {
+    response.resultCount = json.value("resultCount", 0);
+    response.results = json.value("results", std::vector<LookupResult>());
+}
+
+void from_json(const nlohmann::json& json, StoreVersionData& data) {
+    data.ip = json.value("ip", std::string());
+    data.country_code = json.value("country_code", std::string());
+    data.app_version = json.value("app_version", std::string());
+}
+
+void from_json(const nlohmann::json& json, StoreVersionResponse& response) {
+    response.status = json.value("status", 0);
+    const auto data = json.find("data");
+    if (data != json.end() && !data->is_null()) {
+        response.data = data->get<StoreVersionData>();
+    }
+}
+
+IOSStoreVersionLoader::IOSStoreVersionLoader(std::shared_ptr<platform::IWebTransport> transport,
+                                             std::string baseUrl, std::string bundleId)
+    : m_Transport(std::move(transport)), m_BaseUrl(std::move(baseUrl)), m_BundleId(std::move(bundleId)) {}
+
+bool IOSStoreVersionLoader::IsLoaded() const {
+    return Finished(m_Request);
+}
+
+engine::Routine IOSStoreVersionLoader::Load() {
+    m_Request = std::make_unique<ProjectUtils::HttpRequest<LookupResponse>>(
+        m_Transport, m_BaseUrl + Path + "?bundleId=" + ProjectUtils::EscapeUrlText(m_BundleId));
+    return m_Request->Send();
+}
+
+std::string IOSStoreVersionLoader::GetVersion() const {
+    if (!IsLoaded()) {
+        return {};
+    }
+    const LookupResponse& reply = m_Request->GetResult();
+    return reply.resultCount == 1 && reply.results.size() == 1 ? reply.results.front().version
+                                                               : std::string();
+}
+
+CustomStoreVersionLoader::CustomStoreVersionLoader(std::shared_ptr<platform::IWebTransport> transport,
+                                                   std::string url, std::string bundleId)
+    : m_Transport(std::move(transport)), m_URL(std::move(url)), m_BundleId(std::move(bundleId)) {}
+
+bool CustomStoreVersionLoader::IsLoaded() const {
+    return Finished(m_Request);
+}
+
+engine::Routine CustomStoreVersionLoader::Load() {
+    m_Request = std::make_unique<ProjectUtils::HttpRequest<StoreVersionResponse>>(
+        m_Transport, m_URL + "?bundle_id=" + ProjectUtils::EscapeUrlText(m_BundleId));
+    return m_Request->Send();
+}
+
+std::string CustomStoreVersionLoader::GetVersion() const {
+    if (!IsLoaded()) {
+        return {};
+    }
+    const StoreVersionResponse& reply = m_Request->GetResult();
+    return reply.status == 0 || reply.status == 200 ? reply.data.app_version : std::string();
+}
+
+engine::Routine CombinedStoreVersionLoader::Load() {
+    co_yield m_MainLoader->Load();
+    if (!m_MainLoader->IsLoaded()) {
+        co_yield m_ReserveLoader->Load();
+    }
+}
+
+}  // namespace Ads

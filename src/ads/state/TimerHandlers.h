@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/state/IAdHandlers.h"
+#include "ads/state/Timer.h"
+#include "di/Deps.h"
+#include "di/Required.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/session/ISessionHandler.h"
+
+namespace Ads {
+
+// Stamps the end of every interstitial on the ad clock.
+class TimerInterstitialHandler final : public IInterstitialHandler {
+public:
+    using Inject = di::Deps<Timer>;
+    explicit TimerInterstitialHandler(di::Required<Timer> timer) : m_Timer(std::move(timer)) {}
+    void OnStartInterstitial() override {}
+    void OnFinishInterstitial() override { m_Timer->ReportInterstitial(); }
+
+private:
+    std::shared_ptr<Timer> m_Timer;
+};
+
+// Stamps the end of every rewarded video, rewarded or not.
+class TimerRewardedVideoHandler final : public IRewardedVideoHandler {
+public:
+    using Inject = di::Deps<Timer>;
+    explicit TimerRewardedVideoHandler(di::Required<Timer> timer) : m_Timer(std::move(timer)) {}
+    void OnStartRewardedVideo(RewardedVideoLocation) override {}
+    void OnFinishRewardedVideo(RewardedVideoLocation, bool) override { m_Timer->ReportRewardedVideo(); }
+
+private:
+    std::shared_ptr<Timer> m_Timer;
+};
+
+// A new session starts the ad clock's launch again; a short pause does not.
+class TimerSessionHandler final : public ProjectUtils::ISessionHandler {
+public:
+    using Inject = di::Deps<Timer>;
+    explicit TimerSessionHandler(di::Required<Timer> timer) : m_Timer(std::move(timer)) {}
+    void OnResumeSession(ProjectUtils::SessionStatus status) override {
+        if (ProjectUtils::IsNewSession(status)) {
+            m_Timer->ReportLaunch();
+        }
+    }
+    void OnPauseSession() override {}
+
+private:
+    std::shared_ptr<Timer> m_Timer;
+};
+
+// A new life starts the ad clock's launch again; a load does not.
+class TimerRestartHandler final : public SaveSystem::IPostSaveHandler {
+public:
+    using Inject = di::Deps<Timer>;
+    explicit TimerRestartHandler(di::Required<Timer> timer) : m_Timer(std::move(timer)) {}
+    void OnLoaded() override {}
+    void OnRestarted() override { m_Timer->ReportLaunch(); }
+
+private:
+    std::shared_ptr<Timer> m_Timer;
+};
+
+}  // namespace Ads
