@@ -21,9 +21,10 @@ namespace Ads {
 // Attempt number to seconds of back-off.
 using BackOff = std::function<float(std::uint32_t attempt)>;
 
-// Keeps one ad of one ad unit loaded: a load starts whenever the loader is enabled, idle, the
-// service is initialised and the back-off is over; a failed load waits 2, 4, 8 ... 64 s, and a
-// success resets the count. A disabled loader keeps the ad it has and loads no new one.
+// Keeps one ad loaded: a load starts whenever the loader is enabled, idle, the service is
+// initialised and the back-off is over; a failed load waits 2, 4, 8 ... 64 s, and a success resets
+// the count. A disabled loader keeps the ad it has and loads no new one. Over a cascade of ad
+// units, each load starts from the first, and "no fill" on one but the last tries the next at once.
 class AppLovinAdsLoader : public virtual IAdsLoader, public ProjectUtils::ITicker {
 public:
     std::string AdUnitID() const override { return m_AdUnitID; }
@@ -33,7 +34,7 @@ public:
     void Tick(float dt) override;
 
 protected:
-    AppLovinAdsLoader(std::shared_ptr<platform::IAdMediation> service, std::string adUnitId,
+    AppLovinAdsLoader(std::shared_ptr<platform::IAdMediation> service, std::vector<std::string> adUnitIds,
                       std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher, BackOff backOff,
                       platform::AdFormatEvents& events);
 
@@ -46,8 +47,11 @@ private:
     void OnLoadFailed(const std::string& id, const platform::AdError& error);
     void OnEnded(const std::string& id);
     void PostUpdate();
+    bool IsOwn(const std::string& id) const;
 
     std::shared_ptr<platform::IAdMediation> m_Service;
+    std::vector<std::string> m_AdUnitIDs;
+    // The one tried now.
     std::string m_AdUnitID;
     std::weak_ptr<ProjectUtils::UpdateDispatcher> m_Dispatcher;
     BackOff m_BackOff;
@@ -57,6 +61,11 @@ private:
     std::optional<Error> m_Error;
     std::vector<engine::Subscription> m_Subscriptions;
 };
+
+// The loaders' rules: interstitials while they are allowed and the store-version gate is open;
+// rewarded videos while they are on and no pass is active.
+bool InterstitialsMayLoad(const State& state, const VersionManager& versionManager);
+bool RewardedVideosMayLoad(const State& state, const RewardedVideoPass& pass);
 
 // The interstitial's loader: enabled while interstitials are allowed and the store-version gate is
 // open.

@@ -32,7 +32,8 @@ struct StandInAdsSettings {
     // Every load fails with "no fill" (204).
     static constexpr std::string_view NoFillSetting = "AdsStandInNoFill";
 
-    float InitDelay = 1.0f;
+    // None by default, so the start-up does not wait on it.
+    float InitDelay = 0.0f;
     float LoadTime = 2.0f;
     float ShowTime = 5.0f;
     bool NoFill = false;
@@ -40,8 +41,8 @@ struct StandInAdsSettings {
     static StandInAdsSettings Read(const ISettings& settings);
 };
 
-// A mediation service that shows its own "Test ad" and earns nothing real: it starts after a short
-// delay, an ad unit loads after the load time (or finds no fill), and a show lasts the show time,
+// A mediation service that shows its own "Test ad" and earns nothing real: it starts after its
+// delay (a frame by default), an ad unit loads after the load time (or finds no fill), and a show lasts the show time,
 // then rewards (rewarded ads), hides and pays 0.1 USD. Closing the ad early hides it without a
 // reward. The banner is a placeholder 90 pixels high. Every callback comes through the scheduler,
 // on the main thread.

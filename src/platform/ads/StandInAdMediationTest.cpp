@@ -215,6 +215,7 @@ TEST(StandInAdsSettingsTest, TheTimingsAreSettingsInMilliseconds) {
     EXPECT_FLOAT_EQ(read.InitDelay, 0.25f);
     EXPECT_FLOAT_EQ(read.LoadTime, 0.0f) << "no negative wait";
     EXPECT_FLOAT_EQ(read.ShowTime, 5.0f);
+    EXPECT_FLOAT_EQ(StandInAdsSettings{}.InitDelay, 0.0f) << "the start-up does not wait by default";
     EXPECT_TRUE(read.NoFill);
 }
 
