@@ -31,8 +31,8 @@ void BannerSceneBuilder::Build(engine::Scene& scene) {
             AddInjected<BannerSafeAreaBehaviour>(*place);
         }
     }
-    if (engine::GameObject* mainView = scene.Find(MainViewPath)) {
-        AddInjected<BannerEnableInSceneBehaviour>(*mainView);
+    if (engine::GameObject* canvas = scene.Find(CanvasPath)) {
+        AddInjected<BannerEnableInSceneBehaviour>(*canvas);
     }
 }
 

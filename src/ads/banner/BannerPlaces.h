@@ -10,10 +10,12 @@
 
 namespace Ads {
 
-// The game scene allows the banner, and its main view and layers keep clear of it.
+// The game scene allows the banner (its canvas carries the marker, whatever layer shows), and its
+// main view and layers keep clear of it.
 class BannerSceneBuilder final : public ProjectUtils::ISceneBuilder {
 public:
     static constexpr std::string_view GameScene = "Core";
+    static constexpr std::string_view CanvasPath = "Canvas";
     static constexpr std::string_view MainViewPath = "Canvas/MainView";
     static constexpr std::string_view LayersPath = "Canvas/Layers";
 
