@@ -27,17 +27,16 @@ void CascadeAppLovinAd::ShowFirstReady() {
 CascadeAppLovinInterstitial::CascadeAppLovinInterstitial(std::shared_ptr<platform::IAdMediation> service,
                                                          std::vector<std::string> adUnitIds)
     : CascadeAppLovinAd(std::move(service), std::move(adUnitIds)) {
-    auto& events = m_Service->Interstitial();
+    auto& events = Service().Interstitial();
     auto finish = [this](const std::string& id) {
         if (IsOwn(id)) {
             Finish();
         }
     };
-    m_Subscriptions.push_back(events.Hidden.Subscribe(
+    Keep(events.Hidden.Subscribe(
         [finish](const std::string& id, const platform::AdImpression&) { finish(id); }));
-    m_Subscriptions.push_back(
-        events.DisplayFailed.Subscribe([finish](const std::string& id, const platform::AdError&,
-                                                const platform::AdImpression&) { finish(id); }));
+    Keep(events.DisplayFailed.Subscribe([finish](const std::string& id, const platform::AdError&,
+                                                 const platform::AdImpression&) { finish(id); }));
 }
 
 void CascadeAppLovinInterstitial::Show(std::function<void()> completionHandler) {
@@ -54,23 +53,21 @@ void CascadeAppLovinInterstitial::Finish() {
 CascadeAppLovinRewardedVideo::CascadeAppLovinRewardedVideo(std::shared_ptr<platform::IAdMediation> service,
                                                            std::vector<std::string> adUnitIds)
     : CascadeAppLovinAd(std::move(service), std::move(adUnitIds)) {
-    auto& events = m_Service->Rewarded();
+    auto& events = Service().Rewarded();
     auto finish = [this](const std::string& id) {
         if (IsOwn(id)) {
             Finish();
         }
     };
-    m_Subscriptions.push_back(events.Hidden.Subscribe(
+    Keep(events.Hidden.Subscribe(
         [finish](const std::string& id, const platform::AdImpression&) { finish(id); }));
-    m_Subscriptions.push_back(
-        events.DisplayFailed.Subscribe([finish](const std::string& id, const platform::AdError&,
-                                                const platform::AdImpression&) { finish(id); }));
-    m_Subscriptions.push_back(
-        m_Service->RewardReceived().Subscribe([this](const std::string& id, const platform::AdImpression&) {
-            if (IsOwn(id)) {
-                m_IsRewardReceived = true;
-            }
-        }));
+    Keep(events.DisplayFailed.Subscribe([finish](const std::string& id, const platform::AdError&,
+                                                 const platform::AdImpression&) { finish(id); }));
+    Keep(Service().RewardReceived().Subscribe([this](const std::string& id, const platform::AdImpression&) {
+        if (IsOwn(id)) {
+            m_IsRewardReceived = true;
+        }
+    }));
 }
 
 void CascadeAppLovinRewardedVideo::Show(RewardedVideoLocation, std::function<void(bool)> completionHandler) {
@@ -88,7 +85,7 @@ void CascadeAppLovinRewardedVideo::Show(RewardedVideoLocation, std::function<voi
 void CascadeAppLovinRewardedVideo::Show(const std::string& adUnitId) {
     m_IsAvailable = false;
     m_IsShowing = true;
-    m_Service->ShowRewardedAd(adUnitId);
+    Service().ShowRewardedAd(adUnitId);
 }
 
 void CascadeAppLovinRewardedVideo::Finish() {

@@ -73,7 +73,10 @@ protected:
     virtual bool IsReady(const std::string& adUnitId) const = 0;
     virtual void Show(const std::string& adUnitId) = 0;
     virtual void Finish() = 0;
+    platform::IAdMediation& Service() const { return *m_Service; }
+    void Keep(engine::Subscription subscription) { m_Subscriptions.push_back(std::move(subscription)); }
 
+private:
     std::shared_ptr<platform::IAdMediation> m_Service;
     std::vector<std::string> m_AdUnitIDs;
     std::vector<engine::Subscription> m_Subscriptions;
@@ -88,9 +91,9 @@ public:
 
 private:
     bool IsReady(const std::string& adUnitId) const override {
-        return m_Service->IsInterstitialReady(adUnitId);
+        return Service().IsInterstitialReady(adUnitId);
     }
-    void Show(const std::string& adUnitId) override { m_Service->ShowInterstitial(adUnitId); }
+    void Show(const std::string& adUnitId) override { Service().ShowInterstitial(adUnitId); }
     void Finish() override;
 
     std::function<void()> m_CompletionHandler;
@@ -107,7 +110,7 @@ public:
 
 private:
     bool IsReady(const std::string& adUnitId) const override {
-        return m_IsAvailable && m_Service->IsRewardedAdReady(adUnitId);
+        return m_IsAvailable && Service().IsRewardedAdReady(adUnitId);
     }
     void Show(const std::string& adUnitId) override;
     void Finish() override;

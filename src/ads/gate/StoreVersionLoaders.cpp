@@ -17,25 +17,25 @@ bool Finished(const std::unique_ptr<ProjectUtils::HttpRequest<T>>& request) {
 
 // Members that are missing read as empty; a member of the wrong kind spoils the reply.
 void from_json(const nlohmann::json& json, LookupResult& result) {
-    result.version = json.value("version", std::string());
+    result.Version = json.value("version", std::string());
 }
 
 void from_json(const nlohmann::json& json, LookupResponse& response) {
-    response.resultCount = json.value("resultCount", 0);
-    response.results = json.value("results", std::vector<LookupResult>());
+    response.ResultCount = json.value("resultCount", 0);
+    response.Results = json.value("results", std::vector<LookupResult>());
 }
 
 void from_json(const nlohmann::json& json, StoreVersionData& data) {
-    data.ip = json.value("ip", std::string());
-    data.country_code = json.value("country_code", std::string());
-    data.app_version = json.value("app_version", std::string());
+    data.Ip = json.value("ip", std::string());
+    data.CountryCode = json.value("country_code", std::string());
+    data.AppVersion = json.value("app_version", std::string());
 }
 
 void from_json(const nlohmann::json& json, StoreVersionResponse& response) {
-    response.status = json.value("status", 0);
+    response.Status = json.value("status", 0);
     const auto data = json.find("data");
     if (data != json.end() && !data->is_null()) {
-        response.data = data->get<StoreVersionData>();
+        response.Data = data->get<StoreVersionData>();
     }
 }
 
@@ -58,7 +58,7 @@ std::string IOSStoreVersionLoader::GetVersion() const {
         return {};
     }
     const LookupResponse& reply = m_Request->GetResult();
-    return reply.resultCount == 1 && reply.results.size() == 1 ? reply.results.front().version
+    return reply.ResultCount == 1 && reply.Results.size() == 1 ? reply.Results.front().Version
                                                                : std::string();
 }
 
@@ -81,7 +81,7 @@ std::string CustomStoreVersionLoader::GetVersion() const {
         return {};
     }
     const StoreVersionResponse& reply = m_Request->GetResult();
-    return reply.status == 0 || reply.status == 200 ? reply.data.app_version : std::string();
+    return reply.Status == 0 || reply.Status == 200 ? reply.Data.AppVersion : std::string();
 }
 
 engine::Routine CombinedStoreVersionLoader::Load() {

@@ -25,26 +25,26 @@ public:
     virtual std::string GetVersion() const = 0;
 };
 
-// The app store's lookup reply.
+// The app store's lookup reply: {"resultCount", "results": [{"version"}]}.
 struct LookupResult {
-    std::string version;
+    std::string Version;
 };
 struct LookupResponse {
-    std::int32_t resultCount = 0;
-    std::vector<LookupResult> results;
+    std::int32_t ResultCount = 0;
+    std::vector<LookupResult> Results;
 };
 void from_json(const nlohmann::json& json, LookupResult& result);
 void from_json(const nlohmann::json& json, LookupResponse& response);
 
-// Our own store-version endpoint's reply.
+// Our own store-version endpoint's reply: {"status", "data": {"ip", "country_code", "app_version"}}.
 struct StoreVersionData {
-    std::string ip;
-    std::string country_code;
-    std::string app_version;
+    std::string Ip;
+    std::string CountryCode;
+    std::string AppVersion;
 };
 struct StoreVersionResponse {
-    std::int32_t status = 0;
-    StoreVersionData data;
+    std::int32_t Status = 0;
+    StoreVersionData Data;
 };
 void from_json(const nlohmann::json& json, StoreVersionData& data);
 void from_json(const nlohmann::json& json, StoreVersionResponse& response);

@@ -28,7 +28,7 @@ void BuildTestAd(GameObject& root) {
     auto* ad = root.AddComponent<TestAdBehaviour>();
     ScreenKit::Translate(*ScreenKit::AddLabel(root, "Title", {20.0f, 300.0f, 350.0f, 60.0f}, Title),
                          StandInAdsTemplates::TestAdKey);
-    ad->m_Countdown = ScreenKit::AddLabel(root, "Countdown", {20.0f, 380.0f, 350.0f, 90.0f}, Count);
+    ad->CountdownLabel = ScreenKit::AddLabel(root, "Countdown", {20.0f, 380.0f, 350.0f, 90.0f}, Count);
     engine::widgets::Button* close =
         ScreenKit::AddButton(root, "Close", {326.0f, 24.0f, 44.0f, 44.0f}, "button");
     ScreenKit::AddCaption(*close, Title.WithSize(24))->SetText("\xE2\x9C\x95");
@@ -66,8 +66,8 @@ void TestAdBehaviour::Update(float) {
 }
 
 void TestAdBehaviour::ShowCount() {
-    if (m_Countdown != nullptr) {
-        m_Countdown->SetText(std::to_string(static_cast<int>(std::ceil(m_SecondsLeft))));
+    if (CountdownLabel != nullptr) {
+        CountdownLabel->SetText(std::to_string(static_cast<int>(std::ceil(m_SecondsLeft))));
     }
 }
 

@@ -22,7 +22,7 @@ public:
     float GetSecondsLeft() const { return m_SecondsLeft; }
 
     // Set with the template.
-    engine::widgets::Text* m_Countdown = nullptr;
+    engine::widgets::Text* CountdownLabel = nullptr;
 
 protected:
     void Update(float) override;

@@ -79,18 +79,18 @@ public:
 
     virtual void ShowMediationDebugger() = 0;
 
-    engine::EventListeners<>& Initialized() { return m_InitializedEvent; }
-    AdFormatEvents& Interstitial() { return m_InterstitialEvents; }
-    AdFormatEvents& Rewarded() { return m_RewardedEvents; }
-    engine::EventListeners<std::string, AdImpression>& RewardReceived() { return m_RewardReceivedEvent; }
-    AdFormatEvents& Banner() { return m_BannerEvents; }
+    engine::EventListeners<>& Initialized() { return InitializedEvent; }
+    AdFormatEvents& Interstitial() { return InterstitialEvents; }
+    AdFormatEvents& Rewarded() { return RewardedEvents; }
+    engine::EventListeners<std::string, AdImpression>& RewardReceived() { return RewardReceivedEvent; }
+    AdFormatEvents& Banner() { return BannerEvents; }
 
 protected:
-    engine::Event<> m_InitializedEvent;
-    AdFormatEvents m_InterstitialEvents;
-    AdFormatEvents m_RewardedEvents;
-    engine::Event<std::string, AdImpression> m_RewardReceivedEvent;
-    AdFormatEvents m_BannerEvents;
+    engine::Event<> InitializedEvent;
+    AdFormatEvents InterstitialEvents;
+    AdFormatEvents RewardedEvents;
+    engine::Event<std::string, AdImpression> RewardReceivedEvent;
+    AdFormatEvents BannerEvents;
 };
 
 }  // namespace platform

@@ -43,7 +43,7 @@ void StandInAdMediation::Initialize(const std::optional<std::vector<std::string>
     Later(m_Settings.InitDelay, [](StandInAdMediation& self) {
         self.m_Initializing = false;
         self.m_Initialized = true;
-        self.m_InitializedEvent.Invoke();
+        self.InitializedEvent.Invoke();
     });
 }
 
@@ -53,7 +53,7 @@ AdImpression StandInAdMediation::Impression(std::string adUnitId, std::string fo
 
 void StandInAdMediation::Load(bool rewarded, const std::string& adUnitId) {
     Later(m_Settings.LoadTime, [rewarded, adUnitId](StandInAdMediation& self) {
-        AdFormatEvents& events = rewarded ? self.m_RewardedEvents : self.m_InterstitialEvents;
+        AdFormatEvents& events = rewarded ? self.RewardedEvents : self.InterstitialEvents;
         if (!self.m_Initialized) {
             events.LoadFailed.Invoke(adUnitId, {-1, "The service is not initialised"});
             return;
@@ -69,7 +69,7 @@ void StandInAdMediation::Load(bool rewarded, const std::string& adUnitId) {
 
 void StandInAdMediation::Show(bool rewarded, const std::string& adUnitId) {
     auto& ready = rewarded ? m_ReadyRewarded : m_ReadyInterstitials;
-    AdFormatEvents& events = rewarded ? m_RewardedEvents : m_InterstitialEvents;
+    AdFormatEvents& events = rewarded ? RewardedEvents : InterstitialEvents;
     const std::string format = rewarded ? "REWARDED" : "INTER";
     if (m_Show || ready.erase(adUnitId) == 0) {
         events.DisplayFailed.Invoke(adUnitId, {NotReadyErrorCode, "The ad is not ready"},
@@ -98,10 +98,10 @@ void StandInAdMediation::Finish(int showId, bool toTheEnd) {
     if (m_View) {
         m_View->HideTestAd();
     }
-    AdFormatEvents& events = show.Rewarded ? m_RewardedEvents : m_InterstitialEvents;
+    AdFormatEvents& events = show.Rewarded ? RewardedEvents : InterstitialEvents;
     const std::string format = show.Rewarded ? "REWARDED" : "INTER";
     if (toTheEnd && show.Rewarded) {
-        m_RewardReceivedEvent.Invoke(show.AdUnitId, Impression(show.AdUnitId, format, 0.0));
+        RewardReceivedEvent.Invoke(show.AdUnitId, Impression(show.AdUnitId, format, 0.0));
     }
     events.Hidden.Invoke(show.AdUnitId, Impression(show.AdUnitId, format, 0.0));
     if (toTheEnd) {
@@ -128,12 +128,12 @@ void StandInAdMediation::LoadBannerAfterDelay() {
         }
         const std::string id = self.m_Banner->AdUnitId;
         if (self.m_Settings.NoFill) {
-            self.m_BannerEvents.LoadFailed.Invoke(id, {NoFillErrorCode, "No fill"});
+            self.BannerEvents.LoadFailed.Invoke(id, {NoFillErrorCode, "No fill"});
             return;
         }
         self.m_Banner->Loaded = true;
         self.UpdateBannerView();
-        self.m_BannerEvents.Loaded.Invoke(id, self.Impression(id, "BANNER", 0.0));
+        self.BannerEvents.Loaded.Invoke(id, self.Impression(id, "BANNER", 0.0));
     });
 }
 

@@ -42,8 +42,8 @@ struct StandInAdsSettings {
 };
 
 // A mediation service that shows its own "Test ad" and earns nothing real: it starts after its
-// delay (a frame by default), an ad unit loads after the load time (or finds no fill), and a show lasts the show time,
-// then rewards (rewarded ads), hides and pays 0.1 USD. Closing the ad early hides it without a
+// delay (a frame by default), an ad unit loads after the load time (or finds no fill), and a show lasts the
+// show time, then rewards (rewarded ads), hides and pays 0.1 USD. Closing the ad early hides it without a
 // reward. The banner is a placeholder 90 pixels high. Every callback comes through the scheduler,
 // on the main thread.
 class StandInAdMediation final : public IAdMediation {

@@ -71,45 +71,45 @@ public:
     // The callbacks, as the service would send them.
     void CompleteInitialization() {
         InitializedFlag = true;
-        m_InitializedEvent.Invoke();
+        InitializedEvent.Invoke();
     }
     void InterstitialLoaded(const std::string& id) {
         ReadyInterstitials.insert(id);
-        m_InterstitialEvents.Loaded.Invoke(id, Impression(id, 0.0));
+        InterstitialEvents.Loaded.Invoke(id, Impression(id, 0.0));
     }
     void InterstitialLoadFailed(const std::string& id, int code) {
-        m_InterstitialEvents.LoadFailed.Invoke(id, {code, "failed"});
+        InterstitialEvents.LoadFailed.Invoke(id, {code, "failed"});
     }
     void InterstitialDisplayFailed(const std::string& id) {
-        m_InterstitialEvents.DisplayFailed.Invoke(id, {-1, "display failed"}, Impression(id, 0.0));
+        InterstitialEvents.DisplayFailed.Invoke(id, {-1, "display failed"}, Impression(id, 0.0));
     }
     void InterstitialHidden(const std::string& id) {
-        m_InterstitialEvents.Hidden.Invoke(id, Impression(id, 0.0));
+        InterstitialEvents.Hidden.Invoke(id, Impression(id, 0.0));
     }
     void InterstitialRevenue(const std::string& id, double revenue) {
-        m_InterstitialEvents.RevenuePaid.Invoke(id, Impression(id, revenue));
+        InterstitialEvents.RevenuePaid.Invoke(id, Impression(id, revenue));
     }
     void RewardedLoaded(const std::string& id) {
         ReadyRewarded.insert(id);
-        m_RewardedEvents.Loaded.Invoke(id, Impression(id, 0.0));
+        RewardedEvents.Loaded.Invoke(id, Impression(id, 0.0));
     }
     void RewardedLoadFailed(const std::string& id, int code) {
-        m_RewardedEvents.LoadFailed.Invoke(id, {code, "failed"});
+        RewardedEvents.LoadFailed.Invoke(id, {code, "failed"});
     }
     void RewardedDisplayFailed(const std::string& id) {
-        m_RewardedEvents.DisplayFailed.Invoke(id, {-1, "display failed"}, Impression(id, 0.0));
+        RewardedEvents.DisplayFailed.Invoke(id, {-1, "display failed"}, Impression(id, 0.0));
     }
-    void RewardedHidden(const std::string& id) { m_RewardedEvents.Hidden.Invoke(id, Impression(id, 0.0)); }
-    void RewardReceivedFor(const std::string& id) { m_RewardReceivedEvent.Invoke(id, Impression(id, 0.0)); }
+    void RewardedHidden(const std::string& id) { RewardedEvents.Hidden.Invoke(id, Impression(id, 0.0)); }
+    void RewardReceivedFor(const std::string& id) { RewardReceivedEvent.Invoke(id, Impression(id, 0.0)); }
     void RewardedRevenue(const std::string& id, double revenue) {
-        m_RewardedEvents.RevenuePaid.Invoke(id, Impression(id, revenue));
+        RewardedEvents.RevenuePaid.Invoke(id, Impression(id, revenue));
     }
-    void BannerLoaded(const std::string& id) { m_BannerEvents.Loaded.Invoke(id, Impression(id, 0.0)); }
+    void BannerLoaded(const std::string& id) { BannerEvents.Loaded.Invoke(id, Impression(id, 0.0)); }
     void BannerLoadFailed(const std::string& id, int code) {
-        m_BannerEvents.LoadFailed.Invoke(id, {code, "failed"});
+        BannerEvents.LoadFailed.Invoke(id, {code, "failed"});
     }
     void BannerRevenue(const std::string& id, double revenue) {
-        m_BannerEvents.RevenuePaid.Invoke(id, Impression(id, revenue));
+        BannerEvents.RevenuePaid.Invoke(id, Impression(id, revenue));
     }
 
     struct UnitParameter {
