@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "ads/gate/StoreVersionLoaders.h"
 #include "ads/gate/StoreVersionStateSaver.h"
 #include "ads/gate/VersionManager.h"
+#include "ads/mediation/AdsSettings.h"
 #include "engine/Engine.h"
 #include "frame/save/ValueContainers.h"
 #include "platform/web/CurlWebTransport.h"
@@ -193,6 +195,37 @@ TEST_F(StoreVersionLoadersTest, TheTaskClosesTheGateAndReloadsUntilTheStoreHasTh
         *m_Engine, [] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(m_Server.RequestCount(standin::StoreVersionRoutes::StoreVersionPath), requests)
         << "it has ended";
+}
+
+TEST_F(StoreVersionLoadersTest, TheSettingsNameTheHostsUnderTheOneHostRule) {
+    struct Settings final : platform::ISettings {
+        bool Has(std::string_view key) const override { return Values.contains(std::string(key)); }
+        std::string GetString(std::string_view key, std::string_view fallback) const override {
+            const auto found = Values.find(std::string(key));
+            return found == Values.end() ? std::string(fallback) : found->second;
+        }
+        bool GetBool(std::string_view, bool fallback) const override { return fallback; }
+        int GetInt(std::string_view, int fallback) const override { return fallback; }
+        std::map<std::string, std::string> Values;
+    } settings;
+    EXPECT_EQ(CreateStoreVersionLoader(settings, m_Transport, "id"), nullptr) << "no host: nothing to ask";
+    settings.Values[std::string(AdsSettings::StoreLookupHostSetting)] = "http://store.example.com";
+    EXPECT_EQ(CreateStoreVersionLoader(settings, m_Transport, "id"), nullptr)
+        << "plain http to another computer";
+
+    const std::string local = "127.0.0.1:" + std::to_string(m_Server.Port());
+    settings.Values[std::string(AdsSettings::StoreVersionHostSetting)] = "http://" + local;
+    m_Server.SetFault(standin::StoreVersionRoutes::StoreVersionPath, {{"version", "5.1"}});
+    auto reserveOnly = CreateStoreVersionLoader(settings, m_Transport, "id");
+    ASSERT_NE(reserveOnly, nullptr);
+    Load(*reserveOnly);
+    EXPECT_EQ(reserveOnly->GetVersion(), "5.1");
+
+    settings.Values[std::string(AdsSettings::StoreLookupHostSetting)] = "http://" + local;
+    m_Server.SetFault(standin::StoreVersionRoutes::LookupPath, {{"version", "5.2"}});
+    auto both = CreateStoreVersionLoader(settings, m_Transport, "id");
+    Load(*both);
+    EXPECT_EQ(both->GetVersion(), "5.2") << "the lookup first";
 }
 
 }  // namespace

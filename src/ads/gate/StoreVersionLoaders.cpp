@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/mediation/AdsSettings.h"
+#include "platform/web/ServerHost.h"
 #include "util/web/URLManager.h"
 
 namespace Ads {
@@ -89,6 +91,25 @@ engine::Routine CombinedStoreVersionLoader::Load() {
     if (!m_MainLoader->IsLoaded()) {
         co_yield m_ReserveLoader->Load();
     }
+}
+
+std::shared_ptr<IStoreVersionLoader> CreateStoreVersionLoader(
+    const platform::ISettings& settings, std::shared_ptr<platform::IWebTransport> transport,
+    const std::string& bundleId) {
+    const std::string lookup = platform::ServerBaseUrl(
+        AdsSettings::StoreLookupHostSetting, settings.GetString(AdsSettings::StoreLookupHostSetting));
+    const std::string custom = platform::ServerBaseUrl(
+        AdsSettings::StoreVersionHostSetting, settings.GetString(AdsSettings::StoreVersionHostSetting));
+    std::shared_ptr<IStoreVersionLoader> main =
+        lookup.empty() ? nullptr : std::make_shared<IOSStoreVersionLoader>(transport, lookup, bundleId);
+    std::shared_ptr<IStoreVersionLoader> reserve =
+        custom.empty() ? nullptr
+                       : std::make_shared<CustomStoreVersionLoader>(
+                             transport, custom + CustomStoreVersionLoader::Path, bundleId);
+    if (main && reserve) {
+        return std::make_shared<CombinedStoreVersionLoader>(main, reserve);
+    }
+    return main ? main : reserve;
 }
 
 }  // namespace Ads

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/routine/Routine.h"
+#include "platform/Settings.h"
 #include "platform/web/WebTransport.h"
 #include "util/web/HttpRequest.h"
 
@@ -71,6 +72,9 @@ private:
 // Our endpoint: "<url>?bundle_id=<identifier>"; a version only with the status 0 or 200.
 class CustomStoreVersionLoader final : public IStoreVersionLoader {
 public:
+    // Where our endpoint answers on its host.
+    static constexpr const char* Path = "/store-version";
+
     CustomStoreVersionLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,
                              std::string bundleId);
     bool IsLoaded() const override;
@@ -100,5 +104,12 @@ private:
     std::shared_ptr<IStoreVersionLoader> m_MainLoader;
     std::shared_ptr<IStoreVersionLoader> m_ReserveLoader;
 };
+
+// The loader the settings name, for a composition that closes the gate: the app store's lookup
+// first and our endpoint as its reserve, each only when its host is set and passes the one rule for
+// server hosts; null when neither does.
+std::shared_ptr<IStoreVersionLoader> CreateStoreVersionLoader(
+    const platform::ISettings& settings, std::shared_ptr<platform::IWebTransport> transport,
+    const std::string& bundleId);
 
 }  // namespace Ads

@@ -9,6 +9,9 @@
 #include "ads/state/Timer.h"
 #include "ads/state/TimerHandlers.h"
 #include "ads/testing/ManualClock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "frame/save/ValueContainers.h"
 
 namespace Ads {
@@ -170,6 +173,25 @@ TEST(AdsTimerTest, TheHandlersStampTheClockAtTheirMoments) {
     EXPECT_EQ(timer->GetTimeSinceLaunch(), Seconds(30));
     restart.OnRestarted();
     EXPECT_EQ(timer->GetTimeSinceLaunch(), Seconds(0));
+}
+
+TEST(AdsTimerTest, TheInspectionComponentShowsTheWholeSecondsEveryFrame) {
+    ManualClock clock;
+    auto timer = std::make_shared<Timer>(clock.AsClock());
+    engine::Engine engine;
+    auto* info =
+        engine.GetScenes().GetActiveScene().CreateObject("Info")->AddComponent<AdsTimerInfoBehaviour>();
+    info->Init(timer);
+    timer->ReportRewardedVideo();
+    clock.Advance(12.9);
+    engine.Tick(0.016f);
+    EXPECT_EQ(info->TimeSinceLastAd, 12) << "fractions cut off";
+    EXPECT_EQ(info->TimeSinceLaunch, 12);
+    timer->ReportLaunch();
+    clock.Advance(1.5);
+    engine.Tick(0.016f);
+    EXPECT_EQ(info->TimeSinceLaunch, 1);
+    EXPECT_EQ(info->TimeSinceLastAd, 14);
 }
 
 TEST(AdsTimerTest, TheLocalClockReadsTheDevicesDateAndTime) {

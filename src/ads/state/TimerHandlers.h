@@ -1,11 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <limits>
 #include <memory>
 
 #include "ads/state/IAdHandlers.h"
 #include "ads/state/Timer.h"
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "di/Required.h"
+#include "engine/Behaviour.h"
+#include "frame/objects/Injectable.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/ISessionHandler.h"
 
@@ -61,6 +66,38 @@ public:
 
 private:
     std::shared_ptr<Timer> m_Timer;
+};
+
+}  // namespace Ads
+
+namespace Ads {
+
+// For inspection: the whole seconds since the last ad and since the launch, every frame.
+class AdsTimerInfoBehaviour final : public engine::Behaviour,
+                                    public ProjectUtils::Injectable<AdsTimerInfoBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<Timer>>;
+    void Init(di::Optional<Timer> timer) { m_Timer = timer; }
+
+    int TimeSinceLastAd = 0;
+    int TimeSinceLaunch = 0;
+
+protected:
+    void Update(float) override {
+        if (auto timer = m_Timer.lock()) {
+            TimeSinceLastAd = WholeSeconds(timer->GetTimeSinceLastAd());
+            TimeSinceLaunch = WholeSeconds(timer->GetTimeSinceLaunch());
+        }
+    }
+
+private:
+    static int WholeSeconds(platform::TimeSpan span) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
+        return seconds > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                         : static_cast<int>(seconds);
+    }
+
+    std::weak_ptr<Timer> m_Timer;
 };
 
 }  // namespace Ads

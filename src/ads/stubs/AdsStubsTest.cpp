@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ads/testing/AdsWorld.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "platform/testing/LogCapture.h"
 
 namespace Ads {
@@ -106,6 +108,50 @@ TEST_F(AdsStubsTest, ThePlaceholderBannerIsVisibleWhenAvailableAndEnabledAtTheBo
     EXPECT_TRUE(banner.IsVisible());
     banner.SetEnabled(false);
     EXPECT_FALSE(banner.IsVisible());
+}
+
+// Builds the stand-in's templates straight from the engine.
+struct TemplateFactory final : ProjectUtils::IGameObjectFactory {
+    explicit TemplateFactory(engine::Engine& engine) : Engine(engine) {
+        StandInAdsTemplates::Register(Engine.GetTemplates());
+    }
+    engine::GameObject* Create(std::string_view path, engine::GameObject* parent) override {
+        ++Created;
+        return Engine.GetTemplates().Instantiate(path, parent);
+    }
+    using IGameObjectFactory::Create;
+    engine::Engine& Engine;
+    int Created = 0;
+};
+
+TEST_F(AdsStubsTest, TheBannersLoaderMakesOnePlaceholderAndAsksTheControllerAgain) {
+    engine::Engine engine;
+    auto factory = std::make_shared<TemplateFactory>(engine);
+    auto banner = std::make_shared<BannerStub>(std::make_shared<Area>());
+    auto controller = std::make_shared<BannerController>(banner, std::make_shared<BannerHandlersDispatcher>(),
+                                                         std::vector<std::shared_ptr<IBannerCondition>>{});
+    BannerLoaderStub loader(factory, controller, banner, AdState, 1.0);
+    loader.Tick(1.0f);
+    EXPECT_EQ(loader.GetStatus(), LoadingStatus::Loaded);
+    EXPECT_TRUE(banner->IsEnabled()) << "the controller was asked";
+    EXPECT_TRUE(banner->IsVisible());
+    ASSERT_NE(loader.GetPlaceholder(), nullptr);
+    EXPECT_TRUE(loader.GetPlaceholder()->IsPersistent());
+    banner->SetAvailable(false);
+    loader.Tick(0.5f);
+    loader.Tick(1.0f);
+    EXPECT_EQ(factory->Created, 1) << "one placeholder for good";
+    AdState->InterstitialEnabled = false;
+    EXPECT_FALSE(loader.IsEnabled());
+
+    auto* height = loader.GetPlaceholder()->AddComponent<BannerStubBehaviour>();
+    height->Init(banner);
+    loader.GetPlaceholder()->SetActive(false);
+    loader.GetPlaceholder()->SetActive(true);
+    EXPECT_EQ(height->m_Height, 90);
+    height->m_Height = 120;
+    engine.Tick(0.016f);
+    EXPECT_EQ(banner->Height, 120.0f) << "the placeholder's height follows the field";
 }
 
 TEST(AdsStubsInfoTest, TheFixedImpressionsAndTheInertStubs) {
