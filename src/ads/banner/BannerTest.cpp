@@ -244,7 +244,7 @@ struct Presenter final : GameView::IDialogPresenter {
     bool Opened = false;
 };
 
-TEST(BannerConditionsTest, TheUninstalledDialogPiecesFollowTheOpenDialogs) {
+TEST(BannerConditionsTest, TheUninstalledDialogConditionAndHandlerFollowTheOpenDialogs) {
     auto presenter = std::make_shared<Presenter>();
     DialogBannerCondition dialogs(presenter);
     EXPECT_TRUE(dialogs.CouldShowBanner());

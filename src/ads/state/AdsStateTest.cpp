@@ -175,7 +175,7 @@ TEST(AdsTimerTest, TheHandlersStampTheClockAtTheirMoments) {
     EXPECT_EQ(timer->GetTimeSinceLaunch(), Seconds(0));
 }
 
-TEST(AdsTimerTest, TheInspectionComponentShowsTheWholeSecondsEveryFrame) {
+TEST(AdsTimerTest, TheTimerInfoComponentShowsTheWholeSecondsEveryFrame) {
     ManualClock clock;
     auto timer = std::make_shared<Timer>(clock.AsClock());
     engine::Engine engine;

@@ -72,7 +72,8 @@ private:
 
 namespace Ads {
 
-// For inspection: the whole seconds since the last ad and since the launch, every frame.
+// For a look at the ad clock while the game runs: the whole seconds since the last ad and since
+// the launch, every frame.
 class AdsTimerInfoBehaviour final : public engine::Behaviour,
                                     public ProjectUtils::Injectable<AdsTimerInfoBehaviour> {
 public:
