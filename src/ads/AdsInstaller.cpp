@@ -159,7 +159,9 @@ void AdsSdkBindings::Install(di::Container& container) {
             return std::make_shared<platform::StandInAdMediation>(
                 settings ? platform::StandInAdsSettings::Read(*settings) : platform::StandInAdsSettings{},
                 WorkerDelay(context, true),
-                std::make_shared<StandInAdsView>(context.TryResolve<ProjectUtils::IGameObjectFactory>()));
+                std::make_shared<StandInAdsView>(
+                    context.TryResolve<ProjectUtils::IGameObjectFactory>(),
+                    std::make_shared<GraphicUtils::SafeArea>(context.TryResolve<GraphicUtils::IScreen>())));
         })
         .AsSingle();
 

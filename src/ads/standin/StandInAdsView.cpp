@@ -76,8 +76,9 @@ void StandInAdsTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(BannerPath), &BuildBannerStub);
 }
 
-StandInAdsView::StandInAdsView(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory)
-    : m_Factory(std::move(factory)) {}
+StandInAdsView::StandInAdsView(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory,
+                               std::shared_ptr<const GraphicUtils::ISafeArea> deviceSafeArea)
+    : m_Factory(std::move(factory)), m_SafeArea(std::move(deviceSafeArea)) {}
 
 StandInAdsView::~StandInAdsView() = default;
 
@@ -125,13 +126,22 @@ void StandInAdsView::SetBannerVisible(bool visible, float heightInPixels) {
         return;
     }
     m_Banner->SetActive(visible);
-    // The screen is the canvas here: one pixel, one canvas unit.
+    const engine::Rect area = m_SafeArea ? m_SafeArea->GetSafeAreaInPixels() : engine::Rect{};
     engine::RectTransform& rect = m_Banner->GetRectTransform();
+    if (area.Width <= 0.0f) {
+        // No safe area known: across the whole bottom.
+        rect.SetAnchorMin({0.0f, 0.0f});
+        rect.SetAnchorMax({1.0f, 0.0f});
+        rect.SetPivot({0.5f, 0.0f});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        rect.SetSizeDelta({0.0f, heightInPixels});
+        return;
+    }
     rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 0.0f});
-    rect.SetPivot({0.5f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    rect.SetSizeDelta({0.0f, heightInPixels});
+    rect.SetAnchorMax({0.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetAnchoredPosition({area.X, area.Y});
+    rect.SetSizeDelta({area.Width, heightInPixels});
 }
 
 }  // namespace Ads

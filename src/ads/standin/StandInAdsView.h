@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "platform/ads/StandInAdMediation.h"
+#include "util/layout/ISafeArea.h"
 
 namespace Ads {
 
@@ -44,10 +45,12 @@ struct StandInAdsTemplates {
 };
 
 // What the window shows of the stand-in service: both objects are kept across scene loads and
-// drawn over the scenes, the banner at the bottom of the screen, its height in pixels.
+// drawn over the scenes, the banner at the bottom of the device's safe area, its height in pixels
+// (the screen is the canvas here: one pixel, one canvas unit).
 class StandInAdsView final : public platform::IAdsStandInView {
 public:
-    explicit StandInAdsView(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory);
+    StandInAdsView(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory,
+                   std::shared_ptr<const GraphicUtils::ISafeArea> deviceSafeArea);
     ~StandInAdsView() override;
 
     void ShowTestAd(bool rewarded, float seconds, std::function<void()> closedEarly) override;
@@ -58,6 +61,7 @@ private:
     engine::GameObject* Make(std::string_view path, std::weak_ptr<void>& lifetime);
 
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
+    std::shared_ptr<const GraphicUtils::ISafeArea> m_SafeArea;
     engine::GameObject* m_TestAd = nullptr;
     std::weak_ptr<void> m_TestAdLifetime;
     engine::GameObject* m_Banner = nullptr;
