@@ -33,6 +33,7 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
+#include "meta/install/FinaleSceneInstaller.h"
 #include "meta/install/MetaGuardInstaller.h"
 #include "meta/install/MetaSceneInstaller.h"
 #include "meta/install/MetaStateInstaller.h"
@@ -225,6 +226,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
     RootInstaller::Row<ExtraBonusSystem::ExtraBonusInstaller>(130),
+    RootInstaller::Row<FinaleScene::FinaleSceneInstaller>(132),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
