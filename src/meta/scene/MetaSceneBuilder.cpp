@@ -293,6 +293,17 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     button->OnClick.AddListener([behaviour] { behaviour->Back(); });
     ui->m_TopMenu = {canvas->Find("Title"), back};
 
+#if LIFESIM_DEVELOPMENT_TOOLS
+    // Shown only where the scene's controller makes the cheats' controller.
+    engine::GameObject* cheat = canvas->CreateChild("CheatButton");
+    ScreenKit::PlaceTopLeft(*cheat, 318.0f, 24.0f, 56.0f, 56.0f);
+    ScreenKit::Button(*cheat, "nav_back_button");
+    ScreenKit::AddIcon(*cheat, "Icon", {10.0f, 10.0f, 36.0f, 36.0f}, SpriteLoader::GetSprite("hammer"))
+        ->SetRaycastTarget(false);
+    cheat->SetActive(false);
+    ui->m_CheatButton = cheat;
+#endif
+
     engine::GameObject* bottom = canvas->CreateChild("BottomMenu");
     ScreenKit::PlaceTopLeft(*bottom, 0.0f, 770.0f, 390.0f, 74.0f);
     auto* design = AddMenuButton<DesignButton>(*bottom, "DesignButton", {12.0f, 6.0f, 176.0f, 56.0f},
