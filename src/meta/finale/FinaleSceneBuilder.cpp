@@ -75,8 +75,6 @@ engine::GameObject* AddCharacters(engine::GameObject& canvas) {
         ->SetRaycastTarget(false);
     ScreenKit::AddIcon(*characters, "Friend", {240.0f, 520.0f, 110.0f, 110.0f}, "Finale/Friend")
         ->SetRaycastTarget(false);
-    ScreenKit::AddIcon(*characters, "Flag", {165.0f, 470.0f, 60.0f, 60.0f}, "Finale/Flag")
-        ->SetRaycastTarget(false);
 
     // The maker's other game: shown with the characters, opened from its button.
     engine::GameObject* promo = characters->CreateChild("CrossPromo");

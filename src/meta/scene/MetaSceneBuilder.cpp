@@ -19,6 +19,7 @@
 #include "meta/scene/DesignButton.h"
 #include "meta/scene/FollowingCamera.h"
 #include "meta/scene/GradeButton.h"
+#include "meta/scene/HammerButton.h"
 #include "meta/scene/MetaAnimator.h"
 #include "meta/scene/MetaBackBehaviour.h"
 #include "meta/scene/MetaLogic.h"
@@ -83,8 +84,10 @@ engine::widgets::Button* MakeHammer(engine::GameObject& container) {
     engine::GameObject* hammer = container.CreateChild("Hammer");
     ScreenKit::PlaceTopLeft(*hammer, 0.0f, 0.0f, 48.0f, 48.0f);
     auto* button = ScreenKit::Button(*hammer, "meta_hammer_button");
-    ScreenKit::AddIcon(*hammer, "Icon", {6.0f, 6.0f, 36.0f, 36.0f}, SpriteLoader::GetSprite("hammer"))
-        ->SetRaycastTarget(false);
+    engine::widgets::Image* icon =
+        ScreenKit::AddIcon(*hammer, "Icon", {6.0f, 6.0f, 36.0f, 36.0f}, SpriteLoader::GetSprite("hammer"));
+    icon->SetRaycastTarget(false);
+    hammer->AddComponent<HammerButton>()->m_Swing = &icon->GetRectTransform();
     return button;
 }
 
