@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/FixedStep.h"
 #include "engine/GameObject.h"
+#include "engine/SortingLayers.h"
 #include "engine/ViewCamera.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
@@ -33,6 +35,7 @@
 #include "meta/scene/SelectPanel.h"
 #include "meta/scene/SelectPanelButton.h"
 #include "meta/scene/SpriteLoader.h"
+#include "meta/scene/ZoomAnimation.h"
 #include "shell/hints/PopUpHintAnimationBehaviour.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/tasks/TasksLocation.h"
@@ -181,6 +184,9 @@ T* AddMenuButton(engine::GameObject& menu, std::string name, Rect at, std::strin
 
 void MetaSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
+    // A part looked at closely comes over the mast and the other parts.
+    canvas->GetEngine().GetModule<engine::SortingLayers>().SetLayers(
+        {std::string(engine::SortingLayers::DefaultLayer), std::string(ZoomAnimation::ZoomedLayer)});
     Quenby::Audio::SoundLibrary::AddTo(*canvas);
     ScreenKit::Stretch(*canvas);
     engine::widgets::Image* background = ScreenKit::Icon(*canvas);
