@@ -161,7 +161,7 @@ TEST_F(FinaleFlowTest, TheRocketBuiltFromEarnedStarsWinsTheGameAndTheFinaleStays
     const SaveSystem::Json save = SaveSystem::TwoFilesJsonDataStorage(Folder.Path()).Load();
     EXPECT_EQ(save["GameInfo"]["Status"], static_cast<int>(GameStatus::Won));
     EXPECT_EQ(save["FinaleScene"], SaveSystem::Json::parse(R"({"FinalAnimationCompleted":true})"));
-    const engine::Vector2 landed = film->m_Frames.back().EndPosition;
+    const engine::Vector2 landed = film->Frames.back().EndPosition;
 
     Game = std::make_unique<Testing::HeadlessGame>(Folder.Path());
     Game->Game->Start();

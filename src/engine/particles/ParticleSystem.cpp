@@ -9,7 +9,7 @@
 namespace engine {
 
 void ParticleSystem::OnEnable() {
-    if (m_Settings.PlayOnAwake && !m_IsPlaying) {
+    if (Main.PlayOnAwake && !m_IsPlaying) {
         Play();
     }
 }
@@ -32,7 +32,7 @@ void ParticleSystem::Play() {
     m_IsEmitting = true;
     m_Elapsed = 0.0f;
     m_Pending = 0.0f;
-    for (int i = 0; i < m_Settings.Burst; ++i) {
+    for (int i = 0; i < Main.Burst; ++i) {
         Emit();
     }
 }
@@ -76,9 +76,9 @@ void ParticleSystem::Emit() {
     }
     free->Alive = true;
     free->Age = 0.0f;
-    free->Velocity = {m_Settings.Velocity.X + NextRandom() * m_Settings.Spread.X,
-                      m_Settings.Velocity.Y + NextRandom() * m_Settings.Spread.Y};
-    free->Image->SetSprite(m_Settings.Sprite);
+    free->Velocity = {Main.Velocity.X + NextRandom() * Main.Spread.X,
+                      Main.Velocity.Y + NextRandom() * Main.Spread.Y};
+    free->Image->SetSprite(Main.Sprite);
     RectTransform& transform = free->Object->GetRectTransform();
     transform.SetAnchorMin({0.5f, 0.5f});
     transform.SetAnchorMax({0.5f, 0.5f});
@@ -88,12 +88,11 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Place(Particle& particle) const {
-    const float life =
-        m_Settings.Lifetime > 0.0f ? std::clamp(particle.Age / m_Settings.Lifetime, 0.0f, 1.0f) : 1.0f;
-    const float size = m_Settings.StartSize + (m_Settings.EndSize - m_Settings.StartSize) * life;
+    const float life = Main.Lifetime > 0.0f ? std::clamp(particle.Age / Main.Lifetime, 0.0f, 1.0f) : 1.0f;
+    const float size = Main.StartSize + (Main.EndSize - Main.StartSize) * life;
     particle.Object->GetRectTransform().SetSizeDelta({size, size});
-    Rgba colour = m_Settings.Colour;
-    if (m_Settings.FadeOut) {
+    Rgba colour = Main.Colour;
+    if (Main.FadeOut) {
         colour.A = static_cast<std::uint8_t>(static_cast<float>(colour.A) * (1.0f - life));
     }
     particle.Image->SetColour(colour);
@@ -105,7 +104,7 @@ void ParticleSystem::Update(float deltaTime) {
             continue;
         }
         particle.Age += deltaTime;
-        if (particle.Age >= m_Settings.Lifetime) {
+        if (particle.Age >= Main.Lifetime) {
             particle.Alive = false;
             particle.Object->SetActive(false);
             continue;
@@ -116,15 +115,15 @@ void ParticleSystem::Update(float deltaTime) {
     }
     if (m_IsEmitting) {
         m_Elapsed += deltaTime;
-        m_Pending += m_Settings.Rate * deltaTime;
+        m_Pending += Main.Rate * deltaTime;
         while (m_Pending >= 1.0f) {
             m_Pending -= 1.0f;
             Emit();
         }
-        if (m_Elapsed >= m_Settings.Duration) {
-            if (m_Settings.Looping) {
+        if (m_Elapsed >= Main.Duration) {
+            if (Main.Looping) {
                 m_Elapsed = 0.0f;
-                for (int i = 0; i < m_Settings.Burst; ++i) {
+                for (int i = 0; i < Main.Burst; ++i) {
                     Emit();
                 }
             } else {

@@ -41,7 +41,7 @@ public:
         bool PlayOnAwake = false;
     };
 
-    Settings m_Settings;
+    Settings Main;
 
     void Play();
     // Ends the emission; the particles in the air finish their lives.

@@ -7,14 +7,14 @@
 namespace Meta::Cheat {
 
 void CheatPanel::Awake() {
-    if (m_SaveButton) {
-        m_SaveButton->OnClick.AddListener([this] { Save(); });
+    if (SaveButton) {
+        SaveButton->OnClick.AddListener([this] { Save(); });
     }
-    if (m_CancelButton) {
-        m_CancelButton->OnClick.AddListener([this] { Cancel(); });
+    if (CancelButton) {
+        CancelButton->OnClick.AddListener([this] { Cancel(); });
     }
-    if (m_CloseButton) {
-        m_CloseButton->OnClick.AddListener([this] { Cancel(); });
+    if (CloseButton) {
+        CloseButton->OnClick.AddListener([this] { Cancel(); });
     }
 }
 
@@ -37,7 +37,7 @@ void CheatPanel::UpdateData(std::shared_ptr<Meta::RocketLogic::MetaData> metaDat
 
 CheatPanelField* CheatPanel::TakeField() {
     if (m_FreeFields.empty()) {
-        m_FreeFields.push_back(m_FieldTemplate(m_Pool ? *m_Pool : GetGameObject()));
+        m_FreeFields.push_back(FieldTemplate(Pool ? *Pool : GetGameObject()));
     }
     CheatPanelField* field = m_FreeFields.back();
     m_FreeFields.pop_back();
@@ -46,7 +46,7 @@ CheatPanelField* CheatPanel::TakeField() {
 
 GradeField* CheatPanel::TakeGrade() {
     if (m_FreeGrades.empty()) {
-        m_FreeGrades.push_back(m_GradeTemplate(m_Pool ? *m_Pool : GetGameObject()));
+        m_FreeGrades.push_back(GradeTemplate(Pool ? *Pool : GetGameObject()));
     }
     GradeField* grade = m_FreeGrades.back();
     m_FreeGrades.pop_back();
@@ -55,12 +55,12 @@ GradeField* CheatPanel::TakeGrade() {
 
 void CheatPanel::Initialise() {
     m_IsInitialised = true;
-    engine::GameObject& pool = m_Pool ? *m_Pool : GetGameObject();
+    engine::GameObject& pool = Pool ? *Pool : GetGameObject();
     for (std::size_t i = 0; i < m_MetaData->GradableItems.size(); ++i) {
-        m_FreeFields.push_back(m_FieldTemplate(pool));
+        m_FreeFields.push_back(FieldTemplate(pool));
     }
     for (int i = 0; i < GradeLinesInAdvance; ++i) {
-        m_FreeGrades.push_back(m_GradeTemplate(pool));
+        m_FreeGrades.push_back(GradeTemplate(pool));
     }
     for (const Meta::RocketLogic::GradableItemData& item : m_MetaData->GradableItems) {
         CheatPanelField* field = TakeField();
@@ -68,8 +68,8 @@ void CheatPanel::Initialise() {
         for (std::size_t i = 0; i < item.Grades.size(); ++i) {
             grades.push_back(TakeGrade());
         }
-        if (m_Container) {
-            field->GetGameObject().SetParent(m_Container, false);
+        if (Container) {
+            field->GetGameObject().SetParent(Container, false);
         }
         field->GetGameObject().SetActive(true);
         field->Init(item.Key, std::move(grades));

@@ -27,14 +27,14 @@ public:
     using FieldFactory = std::function<CheatPanelField*(engine::GameObject& pool)>;
     using GradeFactory = std::function<GradeField*(engine::GameObject& pool)>;
 
-    engine::widgets::Button* m_SaveButton = nullptr;
-    engine::widgets::Button* m_CancelButton = nullptr;
-    engine::widgets::Button* m_CloseButton = nullptr;
-    FieldFactory m_FieldTemplate;
-    GradeFactory m_GradeTemplate;
-    engine::GameObject* m_Container = nullptr;
+    engine::widgets::Button* SaveButton = nullptr;
+    engine::widgets::Button* CancelButton = nullptr;
+    engine::widgets::Button* CloseButton = nullptr;
+    FieldFactory FieldTemplate;
+    GradeFactory GradeTemplate;
+    engine::GameObject* Container = nullptr;
     // Where unused lines wait, hidden.
-    engine::GameObject* m_Pool = nullptr;
+    engine::GameObject* Pool = nullptr;
 
     ServerCooldown::Notice<>& OnSave() { return m_OnSave; }
     ServerCooldown::Notice<>& OnCancel() { return m_OnCancel; }

@@ -5,20 +5,20 @@
 namespace Meta::Cheat {
 
 void CheatPanelField::Init(const std::string& questKey, std::vector<GradeField*> gradeFields) {
-    if (m_Key) {
-        m_Key->SetText(questKey);
+    if (KeyLabel) {
+        KeyLabel->SetText(questKey);
     }
     OnDisable();
     m_GradeFields = std::move(gradeFields);
     for (GradeField* field : m_GradeFields) {
-        if (m_GradesContainer) {
-            field->GetGameObject().SetParent(m_GradesContainer, false);
+        if (GradesContainer) {
+            field->GetGameObject().SetParent(GradesContainer, false);
         }
         field->GetGameObject().SetActive(true);
     }
     engine::RectTransform& transform = GetRectTransform();
-    transform.SetSizeDelta({transform.GetSizeDelta().X,
-                            m_HeaderHeight + m_GradeHeight * static_cast<float>(m_GradeFields.size())});
+    transform.SetSizeDelta(
+        {transform.GetSizeDelta().X, HeaderHeight + GradeHeight * static_cast<float>(m_GradeFields.size())});
     if (IsActiveAndEnabled()) {
         Listen();
     }

@@ -18,13 +18,13 @@ namespace Meta::Cheat {
 // One quest of the cheat panel with its grade lines; at most one of them is selected.
 class CheatPanelField final : public engine::Behaviour {
 public:
-    engine::widgets::Text* m_Key = nullptr;
-    engine::GameObject* m_GradesContainer = nullptr;
+    engine::widgets::Text* KeyLabel = nullptr;
+    engine::GameObject* GradesContainer = nullptr;
     // The line grows with its grades.
-    float m_HeaderHeight = 20.0f;
-    float m_GradeHeight = 22.0f;
+    float HeaderHeight = 20.0f;
+    float GradeHeight = 22.0f;
 
-    std::string Key() const { return m_Key ? m_Key->GetText() : std::string(); }
+    std::string Key() const { return KeyLabel ? KeyLabel->GetText() : std::string(); }
     const std::vector<GradeField*>& GradeFields() const { return m_GradeFields; }
     GradeField* FindGrade(const std::string& gradeKey) const;
 

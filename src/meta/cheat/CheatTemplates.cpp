@@ -43,7 +43,7 @@ GradeField* MakeGrade(GameObject& pool) {
     GameObject* line = pool.CreateChild("Grade");
     ScreenKit::PlaceTopLeft(*line, 0.0f, 0.0f, LineWidth, 22.0f);
     auto* field = line->AddComponent<GradeField>();
-    field->m_Key = ScreenKit::AddLabel(*line, "Key", {20.0f, 0.0f, 150.0f, 22.0f}, LeftText);
+    field->KeyLabel = ScreenKit::AddLabel(*line, "Key", {20.0f, 0.0f, 150.0f, 22.0f}, LeftText);
     field->m_Buy = AddToggle(*line, "Bought", 190.0f);
     field->m_FinishCooldown = AddToggle(*line, "Set", 240.0f);
     field->m_SelectGrade = AddToggle(*line, "Selected", 290.0f);
@@ -55,13 +55,13 @@ CheatPanelField* MakeField(GameObject& pool) {
     GameObject* line = pool.CreateChild("Line");
     ScreenKit::PlaceTopLeft(*line, 0.0f, 0.0f, LineWidth, 20.0f);
     auto* field = line->AddComponent<CheatPanelField>();
-    field->m_Key = ScreenKit::AddLabel(*line, "Key", {0.0f, 0.0f, 200.0f, 20.0f}, LeftText.WithSize(15));
+    field->KeyLabel = ScreenKit::AddLabel(*line, "Key", {0.0f, 0.0f, 200.0f, 20.0f}, LeftText.WithSize(15));
     GameObject* grades = line->CreateChild("Grades");
     ScreenKit::PlaceTopLeft(*grades, 0.0f, 20.0f, LineWidth, 0.0f);
     grades->GetRectTransform().SetAnchorMin({0.0f, 0.0f});
     grades->GetRectTransform().SetOffsetMin({0.0f, 0.0f});
     grades->AddComponent<engine::widgets::VerticalLayoutGroup>()->SetChildControlSize(false, false);
-    field->m_GradesContainer = grades;
+    field->GradesContainer = grades;
     line->SetActive(false);
     return field;
 }
@@ -84,15 +84,15 @@ void Build(GameObject& root) {
     pool->SetActive(false);
 
     auto* panel = root.AddComponent<CheatPanel>();
-    panel->m_Container = lines;
-    panel->m_Pool = pool;
-    panel->m_FieldTemplate = MakeField;
-    panel->m_GradeTemplate = MakeGrade;
-    panel->m_SaveButton = Parts::AddBottomButton(root, "Save", 0.52f, 0.95f, "button");
-    Parts::AddCaption(panel->m_SaveButton->GetGameObject(), 20)->SetText("Save");
-    panel->m_CancelButton = Parts::AddBottomButton(root, "Cancel", 0.05f, 0.48f, "button_disabled");
-    Parts::AddCaption(panel->m_CancelButton->GetGameObject(), 20)->SetText("Cancel");
-    panel->m_CloseButton =
+    panel->Container = lines;
+    panel->Pool = pool;
+    panel->FieldTemplate = MakeField;
+    panel->GradeTemplate = MakeGrade;
+    panel->SaveButton = Parts::AddBottomButton(root, "Save", 0.52f, 0.95f, "button");
+    Parts::AddCaption(panel->SaveButton->GetGameObject(), 20)->SetText("Save");
+    panel->CancelButton = Parts::AddBottomButton(root, "Cancel", 0.05f, 0.48f, "button_disabled");
+    Parts::AddCaption(panel->CancelButton->GetGameObject(), 20)->SetText("Cancel");
+    panel->CloseButton =
         ScreenKit::AddButton(root, "Close", {PanelWidth - 44.0f, 8.0f, 36.0f, 36.0f}, "clear_button");
 }
 

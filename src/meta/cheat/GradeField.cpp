@@ -5,8 +5,8 @@
 namespace Meta::Cheat {
 
 void GradeField::SetInfo(const std::string& gradeKey, bool isBought, bool isSet, bool isSelect) {
-    if (m_Key) {
-        m_Key->SetText(gradeKey);
+    if (KeyLabel) {
+        KeyLabel->SetText(gradeKey);
     }
     if (m_Buy) {
         m_Buy->SetIsOnWithoutNotify(isBought);

@@ -19,7 +19,7 @@ namespace Meta::Cheat {
 // grade is always bought, and so is a selected one.
 class GradeField final : public engine::Behaviour {
 public:
-    engine::widgets::Text* m_Key = nullptr;
+    engine::widgets::Text* KeyLabel = nullptr;
     engine::widgets::Toggle* m_Buy = nullptr;
     engine::widgets::Toggle* m_SelectGrade = nullptr;
     engine::widgets::Toggle* m_FinishCooldown = nullptr;
@@ -27,7 +27,7 @@ public:
     // The tester turned the selected toggle on.
     ServerCooldown::Notice<GradeField*>& OnSelectGrade() { return m_OnSelectGrade; }
 
-    std::string Key() const { return m_Key ? m_Key->GetText() : std::string(); }
+    std::string Key() const { return KeyLabel ? KeyLabel->GetText() : std::string(); }
     bool IsBought() const { return m_Buy && m_Buy->IsOn(); }
     bool IsSelect() const { return m_SelectGrade && m_SelectGrade->IsOn(); }
     bool IsSet() const { return m_FinishCooldown && m_FinishCooldown->IsOn(); }

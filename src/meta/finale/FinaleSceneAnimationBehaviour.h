@@ -29,10 +29,10 @@ public:
     void Init(di::Optional<IAnimationInfo> info) { m_AnimationInfo = std::move(info); }
 
     // In playing order; at least one.
-    std::vector<Frame> m_Frames;
-    engine::widgets::Image* m_Background = nullptr;
-    FinaleSceneRocketBehaviour* m_Rocket = nullptr;
-    engine::GameObject* m_Characters = nullptr;
+    std::vector<Frame> Frames;
+    engine::widgets::Image* Background = nullptr;
+    FinaleSceneRocketBehaviour* Rocket = nullptr;
+    engine::GameObject* Characters = nullptr;
 
     bool IsPlaying() const { return m_IsPlaying; }
     void ShowFinalState();

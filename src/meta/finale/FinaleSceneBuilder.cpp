@@ -47,7 +47,7 @@ engine::ParticleSystem* AddLandingFlame(engine::GameObject& rocket) {
     engine::GameObject* object = rocket.CreateChild("LandingFlame");
     ScreenKit::PlaceTopLeft(*object, 25.0f, 430.0f, 100.0f, 40.0f);
     auto* particles = object->AddComponent<engine::ParticleSystem>();
-    engine::ParticleSystem::Settings& settings = particles->m_Settings;
+    engine::ParticleSystem::Settings& settings = particles->Main;
     settings.Sprite = "Finale/landing_flame";
     settings.Looping = true;
     settings.Rate = 40.0f;
@@ -125,18 +125,18 @@ void FinaleSceneBuilder::Build(engine::Scene& scene) {
     ScreenKit::Icon(*flame, SpriteLoader::GetSprite("flame"))->SetRaycastTarget(false);
     flame->SetActive(false);
     std::vector<Meta::UI::HighlightedSpriteInfo> lamps;
-    RocketLayout::Build(*rocketObject, rocket->m_RocketPartInfos, lamps);
-    rocket->m_EngineOnInfo.Key = "EngineOn";
-    rocket->m_EngineOnInfo.HighlightedSprites = std::move(lamps);
-    rocket->m_FlightFlame = flame;
-    rocket->m_LandingFlame = AddLandingFlame(*rocketObject);
-    rocket->m_Shake = camera;
+    RocketLayout::Build(*rocketObject, rocket->RocketPartInfos, lamps);
+    rocket->EngineOnInfo.Key = "EngineOn";
+    rocket->EngineOnInfo.HighlightedSprites = std::move(lamps);
+    rocket->FlightFlame = flame;
+    rocket->LandingFlame = AddLandingFlame(*rocketObject);
+    rocket->Shake = camera;
 
     auto* film = canvas->AddComponent<FinaleSceneAnimationBehaviour>();
-    film->m_Frames.assign(std::begin(Frames), std::end(Frames));
-    film->m_Background = background;
-    film->m_Rocket = rocket;
-    film->m_Characters = AddCharacters(*canvas);
+    film->Frames.assign(std::begin(Frames), std::end(Frames));
+    film->Background = background;
+    film->Rocket = rocket;
+    film->Characters = AddCharacters(*canvas);
 }
 
 }  // namespace FinaleScene

@@ -12,7 +12,7 @@ using Meta::UI::RocketDesign;
 
 void FinaleSceneRocketBehaviour::CreateVisualisators() {
     std::vector<std::shared_ptr<Meta::UI::DisplayedRocketPart>> displayed;
-    for (const Meta::UI::RocketPartVisualisatorInfo& info : m_RocketPartInfos) {
+    for (const Meta::UI::RocketPartVisualisatorInfo& info : RocketPartInfos) {
         auto part =
             std::make_shared<Meta::UI::RocketPartVisualisator>(info, nullptr, engine::Vector2{}, nullptr);
         part->SetRocketDesign(RocketDesign::Exterior);
@@ -20,7 +20,7 @@ void FinaleSceneRocketBehaviour::CreateVisualisators() {
         m_Parts.push_back(std::move(part));
     }
     m_EngineOn =
-        std::make_shared<Meta::UI::EngineOnVisualisator>(m_EngineOnInfo, std::move(displayed), nullptr);
+        std::make_shared<Meta::UI::EngineOnVisualisator>(EngineOnInfo, std::move(displayed), nullptr);
     m_EngineOn->SetRocketDesign(RocketDesign::Exterior);
 }
 
@@ -51,34 +51,34 @@ void FinaleSceneRocketBehaviour::OnDestroy() {
 }
 
 void FinaleSceneRocketBehaviour::ResetFlightFlame() {
-    if (m_FlightFlame) {
-        m_FlightFlame->SetActive(false);
-        m_FlightFlame->SetActive(true);
+    if (FlightFlame) {
+        FlightFlame->SetActive(false);
+        FlightFlame->SetActive(true);
     }
 }
 
 void FinaleSceneRocketBehaviour::AnimateLanding(float duration) {
-    if (m_FlightFlame) {
-        m_FlightFlame->SetActive(false);
+    if (FlightFlame) {
+        FlightFlame->SetActive(false);
     }
-    if (m_LandingFlame) {
-        m_LandingFlame->GetGameObject().SetActive(true);
-        m_LandingFlame->Play();
+    if (LandingFlame) {
+        LandingFlame->GetGameObject().SetActive(true);
+        LandingFlame->Play();
         StopRoutine(m_LandingTimer);
         m_LandingTimer = StartRoutine(LandingFlameTimer(duration));
     }
-    if (m_Shake) {
-        m_Shake->Shake(LandingShake, duration);
+    if (Shake) {
+        Shake->Shake(LandingShake, duration);
     }
 }
 
 engine::Routine FinaleSceneRocketBehaviour::LandingFlameTimer(float duration) {
     // A landing shorter than a second stops its flame at once.
     co_yield engine::WaitForSeconds{std::max(0.0f, duration - 1.0f)};
-    m_LandingFlame->Stop();
+    LandingFlame->Stop();
     co_yield engine::WaitForSeconds{SettleSeconds};
-    if (m_Shake) {
-        m_Shake->Shake(SettleShake, SettleSeconds);
+    if (Shake) {
+        Shake->Shake(SettleShake, SettleSeconds);
     }
 }
 

@@ -36,11 +36,11 @@ public:
     void AnimateLanding(float duration);
     void ResetFlightFlame();
 
-    std::vector<Meta::UI::RocketPartVisualisatorInfo> m_RocketPartInfos;
-    Meta::UI::EngineOnVisualisatorInfo m_EngineOnInfo;
-    engine::GameObject* m_FlightFlame = nullptr;
-    engine::ParticleSystem* m_LandingFlame = nullptr;
-    engine::ViewCamera* m_Shake = nullptr;
+    std::vector<Meta::UI::RocketPartVisualisatorInfo> RocketPartInfos;
+    Meta::UI::EngineOnVisualisatorInfo EngineOnInfo;
+    engine::GameObject* FlightFlame = nullptr;
+    engine::ParticleSystem* LandingFlame = nullptr;
+    engine::ViewCamera* Shake = nullptr;
 
 protected:
     void Start() override;

@@ -91,7 +91,7 @@ protected:
     float FilmSeconds() const {
         float seconds = FinaleSceneAnimationBehaviour::PauseBeforeCharacters +
                         FinaleSceneAnimationBehaviour::CharactersSeconds;
-        for (const Frame& frame : Film->m_Frames) {
+        for (const Frame& frame : Film->Frames) {
             seconds += frame.Duration;
         }
         return seconds;
@@ -108,16 +108,16 @@ protected:
 
 TEST_F(FinaleSceneTest, TheFirstVisitPlaysTheFilmThroughEveryFrameAndThenBringsTheCharacters) {
     Open();
-    ASSERT_GE(Film->m_Frames.size(), 4u);
-    ASSERT_LE(Film->m_Frames.size(), 6u);
+    ASSERT_GE(Film->Frames.size(), 4u);
+    ASSERT_LE(Film->Frames.size(), 6u);
     EXPECT_TRUE(Film->IsPlaying());
-    EXPECT_EQ(Background(), Film->m_Frames.front().Background);
+    EXPECT_EQ(Background(), Film->Frames.front().Background);
     EXPECT_TRUE(Shows("Canvas/World/Rocket/FlightFlame"));
     EXPECT_FALSE(Shows("Canvas/Characters"));
 
     // Halfway through the second frame the rocket is on that frame's way.
-    const Frame& first = Film->m_Frames[0];
-    const Frame& second = Film->m_Frames[1];
+    const Frame& first = Film->Frames[0];
+    const Frame& second = Film->Frames[1];
     World.TickSeconds(first.Duration + second.Duration / 2.0f);
     EXPECT_EQ(Background(), second.Background);
     EXPECT_NEAR(Rocket().GetAnchoredPosition().X, (second.StartPosition.X + second.EndPosition.X) / 2.0f,
@@ -127,7 +127,7 @@ TEST_F(FinaleSceneTest, TheFirstVisitPlaysTheFilmThroughEveryFrameAndThenBringsT
     EXPECT_TRUE(Info->ShouldPlayAnimation());
 
     World.TickSeconds(FilmSeconds() - first.Duration - second.Duration / 2.0f - 1.0f);
-    const Frame& last = Film->m_Frames.back();
+    const Frame& last = Film->Frames.back();
     EXPECT_EQ(Background(), last.Background);
     EXPECT_FALSE(Shows("Canvas/World/Rocket/FlightFlame")) << "the landing hides the flight flame";
     EXPECT_TRUE(Shows("Canvas/World/Rocket/LandingFlame"));
@@ -147,7 +147,7 @@ TEST_F(FinaleSceneTest, TheFirstVisitPlaysTheFilmThroughEveryFrameAndThenBringsT
 TEST_F(FinaleSceneTest, AVisitAfterTheFilmShowsTheLastPictureWithoutMovement) {
     Info->OnAnimationCompleted();
     Open();
-    const Frame& last = Film->m_Frames.back();
+    const Frame& last = Film->Frames.back();
     EXPECT_FALSE(Film->IsPlaying());
     EXPECT_EQ(Background(), last.Background);
     EXPECT_EQ(Rocket().GetAnchoredPosition(), last.EndPosition);

@@ -28,21 +28,21 @@ protected:
         engine.GetScenes().Register("Meta", [](engine::Scene&) {});
         engine.GetScenes().Load("Meta");
         root = engine.GetScenes().GetActiveScene().CreateObject("Canvas");
-        steps = root->AddComponent<engine::FixedStep>();
+        Steps = root->AddComponent<engine::FixedStep>();
         engine::GameObject* world = root->CreateChild("World");
-        camera = world->AddComponent<engine::ViewCamera>();
-        rocket = world->CreateChild("Rocket");
-        flame = rocket->CreateChild("Flame");
-        startFlame = rocket->CreateChild("StartFlame");
-        space = root->CreateChild("Space");
-        for (engine::GameObject* hidden : {flame, startFlame, space}) {
+        Camera = world->AddComponent<engine::ViewCamera>();
+        RocketObject = world->CreateChild("Rocket");
+        Flame = RocketObject->CreateChild("Flame");
+        StartFlame = RocketObject->CreateChild("StartFlame");
+        Space = root->CreateChild("Space");
+        for (engine::GameObject* hidden : {Flame, StartFlame, Space}) {
             hidden->SetActive(false);
         }
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->AddState(std::string(MetaAnimator::TakeOffMastAnimation), 0.5f);
         controller->AddState(std::string(MetaAnimator::BuildAnimationName), 1.0f);
-        mast = root->CreateChild("Mast")->AddComponent<engine::Animator>();
-        mast->SetController(controller);
+        Mast = root->CreateChild("Mast")->AddComponent<engine::Animator>();
+        Mast->SetController(controller);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -51,48 +51,48 @@ protected:
     }
     FollowingCamera* MakeCamera() {
         auto* following = root->AddComponent<FollowingCamera>();
-        following->m_Target = &rocket->GetRectTransform();
-        following->m_Camera = camera;
-        following->m_Steps = steps;
+        following->m_Target = &RocketObject->GetRectTransform();
+        following->m_Camera = Camera;
+        following->m_Steps = Steps;
         return following;
     }
     Animation::RocketAnimator* MakeFlight() {
         auto* flight = root->AddComponent<Animation::RocketAnimator>();
-        flight->m_Rocket = &rocket->GetRectTransform();
-        flight->m_MastAnimator = mast;
+        flight->m_Rocket = &RocketObject->GetRectTransform();
+        flight->m_MastAnimator = Mast;
         flight->m_StartPosition = {0.0f, 0.0f};
         flight->m_FirstTarget = {0.0f, 10.0f};
         flight->m_SecondTarget = {0.0f, 30.0f};
-        flight->m_Flame = flame;
-        flight->m_StartFlame = startFlame;
-        flight->m_SpaceBackground = space;
-        flight->m_Shake = camera;
-        flight->m_Steps = steps;
+        flight->m_Flame = Flame;
+        flight->m_StartFlame = StartFlame;
+        flight->m_SpaceBackground = Space;
+        flight->m_Shake = Camera;
+        flight->m_Steps = Steps;
         flight->m_Speed = 50.0f;
         return flight;
     }
 
     engine::Engine engine;
     engine::GameObject* root = nullptr;
-    engine::FixedStep* steps = nullptr;
-    engine::ViewCamera* camera = nullptr;
-    engine::GameObject* rocket = nullptr;
-    engine::GameObject* flame = nullptr;
-    engine::GameObject* startFlame = nullptr;
-    engine::GameObject* space = nullptr;
-    engine::Animator* mast = nullptr;
+    engine::FixedStep* Steps = nullptr;
+    engine::ViewCamera* Camera = nullptr;
+    engine::GameObject* RocketObject = nullptr;
+    engine::GameObject* Flame = nullptr;
+    engine::GameObject* StartFlame = nullptr;
+    engine::GameObject* Space = nullptr;
+    engine::Animator* Mast = nullptr;
 };
 
 TEST_F(FlightTest, ASecondStartOfTheCameraChangesNothingInItsRunningMove) {
-    rocket->GetRectTransform().SetAnchoredPosition({0.0f, 300.0f});
+    RocketObject->GetRectTransform().SetAnchoredPosition({0.0f, 300.0f});
     FollowingCamera* once = MakeCamera();
     once->StartCamera();
     Frames(20);
-    const engine::Vector2 single = camera->GetPosition();
+    const engine::Vector2 single = Camera->GetPosition();
     const float elapsed = once->ElapsedTime();
     EXPECT_GT(single.Y, 0.0f);
 
-    camera->SetPosition({});
+    Camera->SetPosition({});
     once->StopCamera();
     EXPECT_FLOAT_EQ(once->ElapsedTime(), elapsed) << "stopping keeps the time";
     FollowingCamera* twice = MakeCamera();
@@ -102,43 +102,43 @@ TEST_F(FlightTest, ASecondStartOfTheCameraChangesNothingInItsRunningMove) {
     Frames(10);
     EXPECT_TRUE(twice->IsRunning());
     EXPECT_FLOAT_EQ(twice->ElapsedTime(), elapsed);
-    EXPECT_EQ(camera->GetPosition(), single) << "one move, not two";
+    EXPECT_EQ(Camera->GetPosition(), single) << "one move, not two";
 }
 
 TEST_F(FlightTest, TheRocketWaitsForTheMastThenClimbsWithFlamesAndAShakingView) {
     Animation::RocketAnimator* flight = MakeFlight();
     Frames(1);
-    mast->Play(MetaAnimator::TakeOffMastAnimation);
+    Mast->Play(MetaAnimator::TakeOffMastAnimation);
     flight->StartFlyAnimation();
     Frames(20);  // 0.4 s of the mast's half second
-    EXPECT_EQ(rocket->GetRectTransform().GetAnchoredPosition(), (engine::Vector2{0.0f, 0.0f}));
-    EXPECT_FALSE(flame->IsActiveSelf());
+    EXPECT_EQ(RocketObject->GetRectTransform().GetAnchoredPosition(), (engine::Vector2{0.0f, 0.0f}));
+    EXPECT_FALSE(Flame->IsActiveSelf());
 
     Frames(6);
-    EXPECT_GT(rocket->GetRectTransform().GetAnchoredPosition().Y, 0.0f);
-    EXPECT_TRUE(flame->IsActiveSelf());
-    EXPECT_TRUE(space->IsActiveSelf());
-    EXPECT_TRUE(camera->IsShaking());
+    EXPECT_GT(RocketObject->GetRectTransform().GetAnchoredPosition().Y, 0.0f);
+    EXPECT_TRUE(Flame->IsActiveSelf());
+    EXPECT_TRUE(Space->IsActiveSelf());
+    EXPECT_TRUE(Camera->IsShaking());
     Frames(20);
-    EXPECT_FALSE(startFlame->IsActiveSelf()) << "the start flame stays below";
+    EXPECT_FALSE(StartFlame->IsActiveSelf()) << "the start flame stays below";
 
     flight->StopFlyAnimation();
-    EXPECT_EQ(rocket->GetRectTransform().GetAnchoredPosition(), (engine::Vector2{0.0f, 0.0f}));
-    EXPECT_FALSE(flame->IsActiveSelf());
-    EXPECT_FALSE(camera->IsShaking());
+    EXPECT_EQ(RocketObject->GetRectTransform().GetAnchoredPosition(), (engine::Vector2{0.0f, 0.0f}));
+    EXPECT_FALSE(Flame->IsActiveSelf());
+    EXPECT_FALSE(Camera->IsShaking());
     flight->StartFlyAnimation();
     Frames(1);
-    EXPECT_TRUE(flame->IsActiveSelf()) << "back at the start, it lights up again";
-    EXPECT_TRUE(startFlame->IsActiveSelf());
-    EXPECT_TRUE(camera->IsShaking());
+    EXPECT_TRUE(Flame->IsActiveSelf()) << "back at the start, it lights up again";
+    EXPECT_TRUE(StartFlame->IsActiveSelf());
+    EXPECT_TRUE(Camera->IsShaking());
 }
 
 TEST_F(FlightTest, TheMastWatcherWaitsATenthAndThenChecksEveryThreeTenths) {
     auto* animator = root->AddComponent<MetaAnimator>();
-    animator->m_MastAnimator = mast;
+    animator->m_MastAnimator = Mast;
     int completed = 0;
     animator->OnMastAnimationComplete().Add([&completed] { ++completed; });
-    mast->SetController([] {
+    Mast->SetController([] {
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->AddState("Short", 0.04f);
         controller->AddState(std::string(MetaAnimator::BuildAnimationName), 0.5f);
@@ -167,7 +167,7 @@ TEST_F(FlightTest, AHammerHoldsStillForItsOwnDelayThenSwingsUntilItGoes) {
     hammer->SetActive(false);
     engine::GameObject* icon = hammer->CreateChild("Icon");
     auto* button = hammer->AddComponent<HammerButton>();
-    button->m_Swing = &icon->GetRectTransform();
+    button->Swing = &icon->GetRectTransform();
 
     hammer->SetActive(true);
     const float delay = button->StartDelay();

@@ -35,18 +35,18 @@ void HammerButton::OnDestroy() {
 
 void HammerButton::StopSwing() {
     m_Tween.Kill();
-    if (m_Swing) {
-        m_Swing->SetLocalRotation(0.0f);
+    if (Swing) {
+        Swing->SetLocalRotation(0.0f);
     }
 }
 
 engine::Routine HammerButton::SwingAfterDelay() {
     co_yield engine::WaitForSeconds{m_StartDelay};
-    if (!m_Swing) {
+    if (!Swing) {
         co_return;
     }
-    m_Swing->SetLocalRotation(-SwingDegrees);
-    m_Tween = engine::tween::RotateTo(*m_Swing, SwingDegrees, SwingSeconds)
+    Swing->SetLocalRotation(-SwingDegrees);
+    m_Tween = engine::tween::RotateTo(*Swing, SwingDegrees, SwingSeconds)
                   .SetEase(engine::tween::Ease::InOutSine)
                   .SetLoops(-1, engine::tween::LoopType::Yoyo);
 }

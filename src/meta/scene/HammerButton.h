@@ -17,7 +17,7 @@ public:
     static constexpr float SwingSeconds = 0.35f;
 
     // What swings: the hammer's picture.
-    engine::RectTransform* m_Swing = nullptr;
+    engine::RectTransform* Swing = nullptr;
 
     bool IsSwinging() const { return m_Tween.IsActive(); }
     float StartDelay() const { return m_StartDelay; }

@@ -90,7 +90,7 @@ engine::widgets::Button* MakeHammer(engine::GameObject& container) {
     engine::widgets::Image* icon =
         ScreenKit::AddIcon(*hammer, "Icon", {6.0f, 6.0f, 36.0f, 36.0f}, SpriteLoader::GetSprite("hammer"));
     icon->SetRaycastTarget(false);
-    hammer->AddComponent<HammerButton>()->m_Swing = &icon->GetRectTransform();
+    hammer->AddComponent<HammerButton>()->Swing = &icon->GetRectTransform();
     return button;
 }
 

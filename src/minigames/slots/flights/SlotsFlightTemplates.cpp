@@ -31,7 +31,7 @@ engine::ParticleSystem* Sparkles(GameObject& parent, const char* name, const cha
     GameObject* object = parent.CreateChild(name);
     object->GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     auto* particles = object->AddComponent<engine::ParticleSystem>();
-    engine::ParticleSystem::Settings& settings = particles->m_Settings;
+    engine::ParticleSystem::Settings& settings = particles->Main;
     settings.Sprite = sprite;
     settings.Duration = 0.1f;
     settings.Burst = burst;
@@ -54,7 +54,7 @@ void BuildCoins(GameObject& root) {
     burst->GetRectTransform().SetAnchorMax({0.0f, 0.0f});
     burst->GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     auto* particles = burst->AddComponent<engine::ParticleSystem>();
-    engine::ParticleSystem::Settings& settings = particles->m_Settings;
+    engine::ParticleSystem::Settings& settings = particles->Main;
     settings.Sprite = "coin";
     settings.Duration = 0.1f;
     settings.Burst = 16;
@@ -85,10 +85,10 @@ SlotRevardForAnimate* AddItem(GameObject& root, const char* name, const char* sp
     auto* item = object->AddComponent<SlotRevardForAnimate>();
     item->m_Glow = glowImage;
     item->m_Trail = Sparkles(*object, "Trail", "sky_star", 0);
-    item->m_Trail->m_Settings.Looping = true;
-    item->m_Trail->m_Settings.Rate = 30.0f;
-    item->m_Trail->m_Settings.Velocity = {0.0f, -20.0f};
-    item->m_Trail->m_Settings.Spread = {20.0f, 20.0f};
+    item->m_Trail->Main.Looping = true;
+    item->m_Trail->Main.Rate = 30.0f;
+    item->m_Trail->Main.Velocity = {0.0f, -20.0f};
+    item->m_Trail->Main.Spread = {20.0f, 20.0f};
     object->SetActive(false);
     return item;
 }

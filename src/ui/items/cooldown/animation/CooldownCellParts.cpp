@@ -25,7 +25,7 @@ engine::ParticleSystem* AddSmoke(engine::GameObject& tools, engine::Vector2 size
     // Rising from the tools' lower half, drawn over them.
     object->GetRectTransform().SetAnchoredPosition({0.0f, -size.Y * 0.15f});
     auto* smoke = object->AddComponent<engine::ParticleSystem>();
-    engine::ParticleSystem::Settings& settings = smoke->m_Settings;
+    engine::ParticleSystem::Settings& settings = smoke->Main;
     settings.Sprite = std::string(CooldownCellParts::SmokeSprite);
     settings.Looping = true;
     settings.Duration = 0.75f;

@@ -117,7 +117,7 @@ TEST(CooldownToolsTest, SmokeRisesWhileTheToolsWorkAndStopsWithThem) {
     CooldownAnimationBehaviour& animation = *cell->m_Animation;
     ASSERT_NE(animation.m_SmokeEffect, nullptr);
     engine::ParticleSystem& smoke = *animation.m_SmokeEffect;
-    EXPECT_EQ(smoke.m_Settings.Sprite, CooldownCellParts::SmokeSprite);
+    EXPECT_EQ(smoke.Main.Sprite, CooldownCellParts::SmokeSprite);
     EXPECT_FALSE(smoke.IsPlaying());
 
     animation.PlayAnim();
