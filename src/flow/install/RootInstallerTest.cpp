@@ -108,7 +108,18 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "MetaLaunchGoals",
                                               "SupportReward",
                                               "Invite",
-                                              "InviteReward"};
+                                              "InviteReward",
+                                              "PushNotifications",
+                                              "BankPushNotifications",
+                                              "RemoteResourcesGuard",
+                                              "Bankrupt",
+                                              "ConfirmBankrupt",
+                                              "SellCars",
+                                              "SellCollection",
+                                              "BusinessUpgrade",
+                                              "BusinessManager",
+                                              "BusinessAutocollect",
+                                              "MegaManagerOffline"};
     // The rocket's cheats come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {
