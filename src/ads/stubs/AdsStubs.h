@@ -20,6 +20,7 @@
 #include "frame/ITicker.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
+#include "frame/session/ICrossPromo.h"
 #include "frame/session/IRevenueHandler.h"
 #include "platform/UrlOpener.h"
 #include "util/layout/ISafeArea.h"
@@ -227,16 +228,6 @@ private:
 class MediationDebuggerStub final : public IMediationDebugger {
 public:
     void Show() override {}
-};
-
-// The game the cross-promotion promotes.
-enum class CrossPromoApp : std::int32_t { Pellwick = 0 };
-
-class ICrossPromo {
-public:
-    virtual ~ICrossPromo() = default;
-    virtual void ReportImpression(CrossPromoApp app) = 0;
-    virtual void OpenStore(CrossPromoApp app) = 0;
 };
 
 // Opens the app store's games page (a setting; empty opens nothing).

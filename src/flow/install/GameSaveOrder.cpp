@@ -50,6 +50,7 @@
 #include "economy/statistics/BusinessStatisticsSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "meta/finale/AnimationInfo.h"
 #include "meta/progress/HardModeSaveHandler.h"
 #include "meta/progress/MetaQuestDispatcher.h"
 #include "meta/progress/MetaStatisticsSaveHandler.h"
@@ -127,8 +128,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
             StoreView::MainTutorialGuardSaveHandler, ExtraBonusSystem::SaveHandler, BankSystem::SaveHandler,
-            SupportSystem::SaveUploader, SupportSystem::SaveHandler, InviteSystem::SaveHandler,
-            InvestmentsSystem::InvestmentsStateSaveHandler>(),
+            FinaleScene::AnimationInfo, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
+            InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its

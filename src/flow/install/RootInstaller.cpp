@@ -39,6 +39,7 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
+#include "meta/install/FinaleSceneInstaller.h"
 #include "meta/install/MetaGuardInstaller.h"
 #include "meta/install/MetaSceneInstaller.h"
 #include "meta/install/MetaStateInstaller.h"
@@ -241,6 +242,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
     RootInstaller::Row<ExtraBonusSystem::ExtraBonusInstaller>(130),
     RootInstaller::Row<ProjectConfig::BankInstaller>(131),
+    RootInstaller::Row<FinaleScene::FinaleSceneInstaller>(132),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "flow/install/frame/SaveGameInstaller.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/objects/DialogTemplate.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/testing/TempFolder.h"
@@ -120,7 +121,12 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "BusinessManager",
                                               "BusinessAutocollect",
                                               "MegaManagerOffline"};
-    EXPECT_EQ(names, expected);
+    // The rocket's cheats come with the development tools only.
+    std::set<std::string_view> built = expected;
+    if (DevelopmentToolsBuilt) {
+        built.insert("MetaCheatPanel");
+    }
+    EXPECT_EQ(names, built);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "currencies/stars/StarsBalance.h"
 #include "frame/UpdateDispatcher.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/IReporter.h"
 #include "frame/session/IUserPropsSource.h"
+#include "meta/cheat/CheatTemplates.h"
 #include "meta/install/InstantSpeedUpBindings.h"
 #include "meta/model/MetaConfigLoader.h"
 #include "meta/progress/BalanceUserPropsSource.h"
@@ -70,6 +72,9 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     // No handler of the launch exists; the goals it waits for come with the goals' list.
     container.Bind<Meta::UI::RocketLaunchDispatcher>().AsSingle();
     ProjectUtils::BindTemplates<Meta::UI::MetaDialogTemplates>(container);
+#if LIFESIM_DEVELOPMENT_TOOLS
+    ProjectUtils::BindTemplates<Meta::Cheat::CheatTemplates>(container);
+#endif
     container.Bind<Meta::UI::RocketLaunchManager>()
         .FromMethod([](di::Container& c) {
             return std::make_shared<Meta::UI::RocketLaunchManager>(

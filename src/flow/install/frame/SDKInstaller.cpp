@@ -133,6 +133,7 @@ void BindServices(di::Container& container) {
                                                       keys->CrossPromoStoreHost);
         })
         .AsSingle();
+    container.Bind<Ads::ICrossPromo>().To<AdjustCrossPromo>().FromResolve();
     container.Bind<FirebaseService>()
         .FromMethod([](di::Container& c) {
             return std::make_shared<FirebaseService>(c.Resolve<platform::IMobileAnalytics>(),

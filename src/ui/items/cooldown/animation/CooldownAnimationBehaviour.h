@@ -9,6 +9,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
@@ -36,6 +38,8 @@ public:
     std::array<engine::RectTransform*, 2> m_ToolsPositions{};
     engine::widgets::Image* m_First = nullptr;
     engine::widgets::Image* m_Second = nullptr;
+    // Puffs while the tools work.
+    engine::ParticleSystem* m_SmokeEffect = nullptr;
     // The moves below are made for a large icon; a smaller one scales them down by this, so the
     // tools stay over their own icon.
     float m_Reach = 1.0f;
@@ -48,10 +52,14 @@ public:
     void SetCategory(std::string_view itemCategory);
 
 protected:
+    void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void Kill();
+    void StartSmoke();
+    engine::Routine StartSmokeNextFrame();
 
     std::shared_ptr<const SpriteAtlas> m_SpriteAtlas;
     engine::tween::Sequence m_MainSeq;

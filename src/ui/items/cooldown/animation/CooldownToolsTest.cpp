@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
@@ -101,6 +102,44 @@ TEST(CooldownToolsTest, ToolsStayInsideTheIconsSquareThroughTheLoop) {
         EXPECT_GT(farthest, side * 0.35f);
         EXPECT_TRUE(animation.IsPlaying());
         icon->Destroy();
+        engine.Tick(1.0f / 60.0f);
+    }
+}
+
+// The tools puff smoke while they work; the smoke stops with them and goes with the cell.
+TEST(CooldownToolsTest, SmokeRisesWhileTheToolsWorkAndStopsWithThem) {
+    engine::Engine engine;
+    engine.GetScenes().Register("Main", [](engine::Scene&) {});
+    engine.GetScenes().Load("Main");
+    engine::GameObject* icon = engine.GetScenes().GetActiveScene().CreateObject("Icon");
+    icon->GetRectTransform().SetSizeDelta({64, 64});
+    CoreItemCooldownAnimationBehaviour* cell = CooldownCellParts::Add(*icon, nullptr);
+    CooldownAnimationBehaviour& animation = *cell->m_Animation;
+    ASSERT_NE(animation.m_SmokeEffect, nullptr);
+    engine::ParticleSystem& smoke = *animation.m_SmokeEffect;
+    EXPECT_EQ(smoke.Main.Sprite, CooldownCellParts::SmokeSprite);
+    EXPECT_FALSE(smoke.IsPlaying());
+
+    animation.PlayAnim();
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(smoke.IsPlaying());
+    EXPECT_GT(smoke.ParticleCount(), 0);
+
+    animation.StopAnim();
+    EXPECT_FALSE(smoke.IsEmitting());
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(smoke.ParticleCount(), 0) << "the tools are gone and their smoke with them";
+
+    animation.PlayAnim();
+    engine.Tick(1.0f / 60.0f);
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(smoke.IsEmitting()) << "a new start puffs again";
+    icon->DestroyImmediate();
+    for (int i = 0; i < 5; ++i) {
         engine.Tick(1.0f / 60.0f);
     }
 }
