@@ -59,6 +59,10 @@ void ProgressBarAnimation::Animate(float fraction) {
     const float target = std::nearbyint(track * fraction);
     const float front = Width(*m_frontBar);
     const float back = Width(*m_backBar);
+    if (front == target && back == target) {
+        // Both bars already stand there: the month's small change moves no pixel.
+        return;
+    }
     const float mean = (front + back) / 2.0f;
     if (target > mean) {
         m_leadingBar = m_backBar;

@@ -11,6 +11,7 @@
 #include "core/welfare/WelfareGroup.h"
 #include "currencies/stars/IStarsBalance.h"
 #include "engine/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/widgets/Text.h"
 #include "ui/dates/testing/FormattedWorld.h"
 #include "ui/topbar/AnimatedBalanceLabelComponent.h"
@@ -272,6 +273,26 @@ TEST_F(TopBarTest, AGainGrowsTheBackFirst) {
     World.TickSeconds(0.2f);
     EXPECT_GT(Width("Health/Bar/Back"), std::nearbyint(track * 0.3f) + 5.0f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.3f));
+    World.TickSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.8f));
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
+    EXPECT_EQ(Text("Health/Bar/Label").GetText(), "80%");
+}
+
+TEST_F(TopBarTest, AChangeThatMovesNoPixelStartsNoTweenAndStopsARunningOne) {
+    Open();
+    const float track = Width("Health/Bar");
+    auto& tweens = engine::tween::TweenManager::For(*World.Engine);
+    const int idle = tweens.GetActiveCount();
+    HealthBar().Set(0.8f + 0.2f / track, true);
+    EXPECT_EQ(tweens.GetActiveCount(), idle);
+    EXPECT_FLOAT_EQ(HealthBar().GetValue(), 0.8f + 0.2f / track);
+
+    // Going back to where both bars stand ends the run that had started: nothing moves on.
+    HealthBar().Set(0.3f, true);
+    EXPECT_GT(tweens.GetActiveCount(), idle);
+    HealthBar().Set(0.8f, true);
+    EXPECT_EQ(tweens.GetActiveCount(), idle);
     World.TickSeconds(1.5f);
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.8f));
     EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
