@@ -299,6 +299,28 @@ TEST_F(TopBarTest, AChangeThatMovesNoPixelStartsNoTweenAndStopsARunningOne) {
     EXPECT_EQ(Text("Health/Bar/Label").GetText(), "80%");
 }
 
+TEST_F(TopBarTest, AChangeWithinTheSamePixelLetsTheRunningAnimationGoOn) {
+    Open();
+    const float track = Width("Health/Bar");
+    HealthBar().Set(0.3f, true);
+    World.TickSeconds(0.2f);
+    const float front = Width("Health/Bar/Front");
+    EXPECT_LT(front, std::nearbyint(track * 0.8f));
+    // Restarted, the run would begin again from where the bars stand, with a shorter time.
+    const float samePixel = std::nearbyint(track * 0.3f) / track;
+    ASSERT_NE(samePixel, 0.3f);
+    HealthBar().Set(samePixel, true);
+    World.TickSeconds(GameView::Testing::FormattedWorld::Frame);
+    EXPECT_LT(Width("Health/Bar/Front"), front);
+    // The back trails from half the front's 0.875 s, as first planned (a restart would hold it
+    // until about 0.6 s).
+    World.TickSeconds(0.5f - 0.2f - GameView::Testing::FormattedWorld::Frame);
+    EXPECT_LT(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
+    World.TickSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.3f));
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.3f));
+}
+
 TEST_F(TopBarTest, BarValuesAreClampedAndRepeatsDoNothingUnlessUnanimated) {
     Open();
     const float track = Width("Health/Bar");
