@@ -69,13 +69,14 @@ EmojiGlyphs::~EmojiGlyphs() {
 }
 
 SDL_Surface* EmojiGlyphs::Render(std::string_view glyph) const {
-    if (SDL_Surface* direct = RenderDirect(glyph)) {
-        return direct;
+    if (!m_Last || m_LastGlyph != glyph) {
+        m_Last.reset(RenderDirect(glyph));
+        if (!m_Last && m_Font != nullptr) {
+            m_Last.reset(TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
+        }
+        m_LastGlyph = glyph;
     }
-    if (m_Font == nullptr) {
-        return nullptr;
-    }
-    return TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255});
+    return m_Last ? SDL_DuplicateSurface(m_Last.get()) : nullptr;
 }
 
 SDL_Surface* EmojiGlyphs::RenderDirect(std::string_view glyph) const {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-struct SDL_Surface;
+#include "render/SurfacePtr.h"
+
 struct _TTF_Font;
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -25,7 +26,8 @@ public:
     EmojiGlyphs& operator=(const EmojiGlyphs&) = delete;
 
     // The glyph (UTF-8) in white, as TTF_RenderUTF8_Blended draws it; the caller frees it. Null
-    // when neither way can draw it.
+    // when neither way can draw it. The last one drawn is kept: the renderer asks for a glyph's
+    // size and then for its scaled copy.
     SDL_Surface* Render(std::string_view glyph) const;
     // Only the single decode; null where Render would ask SDL_ttf.
     SDL_Surface* RenderDirect(std::string_view glyph) const;
@@ -34,6 +36,8 @@ private:
     _TTF_Font* m_Font;
     FT_LibraryRec_* m_Library = nullptr;
     FT_FaceRec_* m_Face = nullptr;
+    mutable std::string m_LastGlyph;
+    mutable SurfacePtr m_Last;
 };
 
 }  // namespace engine::render

@@ -88,6 +88,23 @@ TEST_F(EmojiGlyphsTest, EveryGameEmojiReadOnceLooksAsSdlTtfDrawsIt) {
     EXPECT_GT(direct, 100) << "most of the game's emoji are one codepoint";
 }
 
+// The last glyph is kept for the scaled copy that follows: each caller still gets its own
+// surface of the glyph it asked for.
+TEST_F(EmojiGlyphsTest, EachRenderIsItsOwnSurfaceOfTheGlyphAskedFor) {
+    const EmojiGlyphs glyphs(std::string(Renderer::DefaultEmojiFontPath), m_Font);
+    const char* star = "\xE2\xAD\x90";
+    const char* family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    for (const char* glyph : {star, star, family, family, star}) {
+        SurfacePtr first(glyphs.Render(glyph));
+        SurfacePtr second(glyphs.Render(glyph));
+        SurfacePtr theirs(TTF_RenderUTF8_Blended(m_Font, glyph, SDL_Color{255, 255, 255, 255}));
+        ASSERT_TRUE(first && second && theirs);
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_TRUE(SamePixels(*first, *theirs));
+        EXPECT_TRUE(SamePixels(*second, *theirs));
+    }
+}
+
 struct DeclinedCase {
     const char* Label;
     const char* Text;
