@@ -16,6 +16,11 @@ Worker::Worker(WorkerBehaviour* target) : m_Target(target) {
     if (m_Target == nullptr) {
         throw std::invalid_argument("Worker: the host component is required");
     }
+    m_TargetLifetime = m_Target->GetGameObject().GetLifetime();
+}
+
+WorkerBehaviour* Worker::Target() const {
+    return m_TargetLifetime.expired() ? nullptr : m_Target;
 }
 
 std::shared_ptr<Worker> Worker::Create(engine::Engine& engine) {
@@ -25,16 +30,25 @@ std::shared_ptr<Worker> Worker::Create(engine::Engine& engine) {
 }
 
 engine::GameObject& Worker::GetTargetGameObject() const {
-    return m_Target->GetGameObject();
+    WorkerBehaviour* target = Target();
+    if (target == nullptr) {
+        throw std::logic_error("Worker: the host object is gone");
+    }
+    return target->GetGameObject();
 }
 
 engine::RoutineHandle Worker::Start(engine::Routine task) {
-    return m_Target->StartRoutine(std::move(task));
+    WorkerBehaviour* target = Target();
+    return target != nullptr ? target->StartRoutine(std::move(task)) : engine::RoutineHandle{};
 }
 
 engine::RoutineHandle Worker::Start(const std::string& name, engine::Routine task) {
     Stop(name);
-    auto handle = m_Target->StartRoutine(std::move(task));
+    WorkerBehaviour* target = Target();
+    if (target == nullptr) {
+        return {};
+    }
+    auto handle = target->StartRoutine(std::move(task));
     m_Tasks[name] = handle;
     return handle;
 }
@@ -46,11 +60,13 @@ void Worker::Stop(const std::string& name) {
     }
     auto handle = it->second;
     m_Tasks.erase(it);
-    m_Target->StopRoutine(handle);
+    Stop(handle);
 }
 
 void Worker::Stop(const engine::RoutineHandle& routine) {
-    m_Target->StopRoutine(routine);
+    if (WorkerBehaviour* target = Target()) {
+        target->StopRoutine(routine);
+    }
 }
 
 }  // namespace ProjectUtils

@@ -28,14 +28,19 @@ public:
 
     engine::GameObject& GetTargetGameObject() const;
 
-    // The first step runs before Start returns.
+    // The first step runs before Start returns. Starting or stopping once the host is gone does
+    // nothing.
     engine::RoutineHandle Start(engine::Routine task);
     engine::RoutineHandle Start(const std::string& name, engine::Routine task);
     void Stop(const std::string& name);
     void Stop(const engine::RoutineHandle& routine);
 
 private:
+    // Null once the host's object is gone: the engine goes before the containers that hold this.
+    WorkerBehaviour* Target() const;
+
     WorkerBehaviour* m_Target;
+    std::weak_ptr<void> m_TargetLifetime;
     std::map<std::string, engine::RoutineHandle, std::less<>> m_Tasks;
 };
 

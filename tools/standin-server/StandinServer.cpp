@@ -1,4 +1,5 @@
 #include "StandinServer.h"
+#include "BundleRoutes.h"
 #include "PublisherRoutes.h"
 
 #include "StandinGameServer.h"
@@ -232,6 +233,8 @@ StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     m_Impl->Game.Install(*this);
     // The publisher analytics collector.
     PublisherRoutes::Add(*this);
+    // The bundle server.
+    BundleRoutes::Add(*this);
     // Room for a client that gives up on held requests and asks again.
     m_Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
 }

@@ -8,7 +8,7 @@ BrimbleRequest::BrimbleRequest(BrimbleMessageDto message, IBrimbleSender::OnSent
     : m_Message(std::move(message)), m_OnSent(std::move(onSent)) {}
 
 void BrimbleRequest::Send(BrimbleWebRequest& web) {
-    // The waiter keeps this request's state alive until the reply.
+    // The transport's pending reply holds the waiter, which keeps this request's state alive.
     auto self = std::make_shared<BrimbleRequest>(std::move(*this));
     self->m_Waiter =
         web.EchoPost([self](const RequestResult& result) { self->OnReceived(result); }, self->m_Message);

@@ -18,7 +18,9 @@ public:
 private:
     BrimbleMessageDto m_Message;
     IBrimbleSender::OnSent m_OnSent;
-    std::shared_ptr<RequestWaiter> m_Waiter;
+    // Weak: the waiter's callback holds this request, and a transport that goes without answering
+    // must free both.
+    std::weak_ptr<RequestWaiter> m_Waiter;
 };
 
 }  // namespace Common::BrimbleAnalytics

@@ -34,6 +34,7 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/bankrupt/BankruptWays.h"
 #include "economy/install/BusinessInstaller.h"
 #include "economy/managers/ManagersStatisticsSaveHandler.h"
 #include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
@@ -62,9 +63,12 @@
 #include "rewards/bonuses/extra/SaveHandler.h"
 #include "rewards/invite/SaveHandler.h"
 #include "rewards/mail/SaveHandler.h"
+#include "rewards/notifications/Notifications.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
+#include "store/offers/MainTutorialGuardSaveHandler.h"
+#include "store/offers/OffersOnLoadActivator.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -97,7 +101,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
             GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
             GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            GameCore::ActivationTimeSaveHandler, BankruptSystem::SaveHandler, MiniGames::StateSaver,
             MetaSceneIntegration::MetaStatisticsSaveHandler,
             ProjectConfig::BusinessInstaller::BusinessSystemDataSaver,
             BusinessSystem::MegaManagerPurchaseStateSaveHandler, BusinessSystem::OfflineWorkSaveHandler,
@@ -105,15 +109,15 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCollection::CarsCollectionSaveHandler, GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
-            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
+            PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
             GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
             SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
             SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
             Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            ExtraBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
-            InviteSystem::SaveHandler>(),
+            StoreView::MainTutorialGuardSaveHandler, ExtraBonusSystem::SaveHandler,
+            SupportSystem::SaveUploader, SupportSystem::SaveHandler, InviteSystem::SaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
@@ -124,7 +128,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
                       Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
                       GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
                       MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
-                      GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
+                      GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
+                      OffersSystem::OffersOnLoadActivator>());
 }
 
 }  // namespace ProjectUtils

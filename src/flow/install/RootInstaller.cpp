@@ -21,6 +21,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/bankrupt/BankruptInstaller.h"
 #include "economy/install/BusinessInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
@@ -53,6 +54,7 @@
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/invite/InviteInstaller.h"
 #include "rewards/mail/SupportInstaller.h"
+#include "rewards/notifications/PushNotificationsInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
 #include "rewards/stars/StarsTaskInstaller.h"
@@ -66,6 +68,7 @@
 #include "store/install/StoreItemsActivatorInstaller.h"
 #include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
+#include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -158,6 +161,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<ProjectConfig::BankruptInstaller>(43),
     RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
@@ -167,6 +171,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
+    RootInstaller::Row<PushNotifications::PushNotificationsInstaller>(54),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
     RootInstaller::Row<GameCore::PaymentsListProviderInstaller>(57),
@@ -195,6 +200,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
+    RootInstaller::Row<OffersSystem::OffersInstaller>(93),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
     RootInstaller::Row<GameView::ToggleGroupInstaller>(99),
@@ -217,6 +223,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
     RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
     RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),
+    RootInstaller::Row<PushNotifications::NotificationAuthorizationInstaller>(122),
     RootInstaller::Row<GameView::BalanceAlertPerformerInstaller>(123),
     RootInstaller::Row<GameView::ItemsAlertPerformerInstaller>(124),
     RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),

@@ -107,7 +107,18 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "MetaLaunchGoals",
                                               "SupportReward",
                                               "Invite",
-                                              "InviteReward"};
+                                              "InviteReward",
+                                              "PushNotifications",
+                                              "BankPushNotifications",
+                                              "RemoteResourcesGuard",
+                                              "Bankrupt",
+                                              "ConfirmBankrupt",
+                                              "SellCars",
+                                              "SellCollection",
+                                              "BusinessUpgrade",
+                                              "BusinessManager",
+                                              "BusinessAutocollect",
+                                              "MegaManagerOffline"};
     EXPECT_EQ(names, expected);
 }
 

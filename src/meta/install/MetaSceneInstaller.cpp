@@ -28,6 +28,7 @@
 #include "meta/scene/RocketLaunchDispatcher.h"
 #include "meta/scene/RocketLaunchManager.h"
 #include "rewards/bonuses/extra/ISpacePortQuery.h"
+#include "rewards/notifications/IMetaQuestsCount.h"
 #include "util/time/IServerTime.h"
 #include "util/time/cooldown/RealtimeCooldown.h"
 
@@ -62,6 +63,7 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameView::IMetaQuestsInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     // The extra bonus adds its star once the spaceport stands.
     container.Bind<ExtraBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
+    container.Bind<PushNotifications::IMetaQuestsCount>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<MetaGame::QuestsAvailabilityInfo>().AsSingle();
     container.Bind<MetaGame::QuestsOrderInfo>().AsSingle();
 

@@ -8,7 +8,9 @@
 
 namespace TimeMachineSystem {
 
-// Back in time: a hard-mode life, then the game scene.
+// Back in time: a hard-mode life, then the game scene. The starter and the transfer are held
+// weakly: the starter's save processor holds the time machine's save handler, whose machine holds
+// this handler through its dispatcher.
 class TimeMachineGameStartHandler final : public ITimeMachineHandler {
 public:
     TimeMachineGameStartHandler(std::shared_ptr<ProjectUtils::IHardModeStarter> starter,
@@ -17,18 +19,18 @@ public:
 
     void OnPerformed() override {}
     void OnActivated() override {
-        if (m_Starter) {
-            m_Starter->StartInHardMode();
+        if (const auto starter = m_Starter.lock()) {
+            starter->StartInHardMode();
         }
-        if (m_SceneTransfer) {
-            m_SceneTransfer->OpenGameScene(true);
+        if (const auto sceneTransfer = m_SceneTransfer.lock()) {
+            sceneTransfer->OpenGameScene(true);
         }
     }
     void OnFinished() override {}
 
 private:
-    std::shared_ptr<ProjectUtils::IHardModeStarter> m_Starter;
-    std::shared_ptr<ProjectUtils::ISceneTransfer> m_SceneTransfer;
+    std::weak_ptr<ProjectUtils::IHardModeStarter> m_Starter;
+    std::weak_ptr<ProjectUtils::ISceneTransfer> m_SceneTransfer;
 };
 
 }  // namespace TimeMachineSystem

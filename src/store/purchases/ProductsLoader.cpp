@@ -1,5 +1,7 @@
 #include "store/purchases/ProductsLoader.h"
 
+#include <memory>
+
 namespace StoreItemsIntegration {
 
 engine::Routine ProductsLoader::Start() {
@@ -25,8 +27,10 @@ void ProductsLoader::Load() {
         return;
     }
     *m_Running = true;
-    m_Store->Load([store = m_Store, dispatcher = m_Dispatcher, running = m_Running] {
-        if (store->IsLoaded() && dispatcher) {
+    // The store keeps its callback until the load ends: a strong capture of it would be a cycle.
+    m_Store->Load([store = std::weak_ptr<IStore>(m_Store), dispatcher = m_Dispatcher, running = m_Running] {
+        const auto loaded = store.lock();
+        if (loaded && loaded->IsLoaded() && dispatcher) {
             dispatcher->Post();
         }
         *running = false;

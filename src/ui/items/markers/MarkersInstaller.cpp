@@ -11,10 +11,12 @@
 #include "core/guards/Guard.h"
 #include "core/items/IExperience.h"
 #include "core/items/ItemsCategory.h"
+#include "core/payments/IBusinessManager.h"
 #include "core/queries/ItemsStateResolver.h"
 #include "core/queries/NextJobDetector.h"
 #include "core/requirements/Library.h"
 #include "ui/items/markers/AggregateMarkersSet.h"
+#include "ui/items/markers/BusinessMarkersSet.h"
 #include "ui/items/markers/CooldownMarkersSetDecorator.h"
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
 #include "ui/items/markers/LightRequirementsJobMarkersSet.h"
@@ -67,8 +69,10 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         RequirementGuardedNames()));
     aggregate->Add(
         std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
-    // Goals, house collection, pets, bank, businesses and wishes add their sets here, in that
-    // order, once they exist.
+    // Goals, house collection, pets and bank add their sets before the businesses', and the wishes
+    // after them, once they exist.
+    aggregate->Add(std::make_shared<BusinessMarkersSet>(
+        context.TryResolve<PaymentsSystem::IBusinessManager>(), std::string(ItemsCategory::Business)));
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),
                                                              std::move(aggregate));
 }
