@@ -19,8 +19,8 @@
 #include "platform/DataFolderLock.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "render/WidgetRenderer.h"
-#include "util/localization/ILanguageHandler.h"
 #include "ui/main/GameSceneBuilder.h"
+#include "util/localization/ILanguageHandler.h"
 
 namespace app {
 
@@ -109,11 +109,13 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         }
         Host host(engine, options);
         host.Open();
-        engine::Sprites sprites;
-        if (!sprites.Load(*game.GetContexts().Root().Resolve<engine::Resources>())) {
+        auto sprites = std::make_shared<engine::Sprites>();
+        if (!sprites->Load(*game.GetContexts().Root().Resolve<engine::Resources>())) {
             engine::Log::Warning("The sprite table did not load; images draw as plain shapes");
         }
-        engine::render::WidgetRenderer widgets(host.GetRenderer(), sprites);
+        // A downloaded art bundle adds its pictures to the table.
+        game.GetContexts().Root().Bind<engine::Sprites>().FromInstance(sprites);
+        engine::render::WidgetRenderer widgets(host.GetRenderer(), *sprites);
         engine::widgets::EventSystem events(engine, &widgets);
         host.SetDrawer([&widgets, &engine](engine::render::Renderer&) { widgets.Draw(engine.GetScenes()); });
         game.GetContexts().Root().Bind<LocalizationUtils::ILanguageHandler>().FromInstance(

@@ -76,6 +76,10 @@ std::string CarefulAnswer(const std::string& panel) {
     if (panel == "StandardConfirmDialogPanel") {
         return "Decline";
     }
+    // The notification permission, asked once the player is married: not now.
+    if (panel == "NotificationsDialogPanel" || panel == "BankNotificationsDialogPanel") {
+        return "Decline";
+    }
     // The rating prompt of the job "AdditionalJob1.3": not now.
     if (panel == "RateUsController") {
         return "RateUs1/Later";

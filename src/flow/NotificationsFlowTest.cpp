@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/items/IItemsNameProcessor.h"
 #include "engine/GameObject.h"
 #include "flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/notifications/Notifications.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/TasksQueue.h"
+#include "tutorial/stages/TutorialProgress.h"
 
 namespace ProjectUtils {
 namespace {
@@ -79,6 +81,36 @@ TEST_F(NotificationsFlowTest, ThePermissionDialogReturnsOnEnteringMoreThanThreeD
     Game.LocalClock->Advance(30 * Day);
     EnterMain();
     EXPECT_FALSE(dialogs->IsOpened()) << "an answer of the system ends the requests";
+}
+
+// From a fresh game: the tutorial asks once the player is married, and the repeated request
+// follows more than three days after a decline.
+TEST_F(NotificationsFlowTest, TheFirstRequestComesWithMarriageAndTheRepeatedOneAfterADecline) {
+    auto state = Resolve<PushNotifications::State>();
+    auto dialogs = Resolve<GameView::DialogManager>();
+    EnterMain();
+    EXPECT_FALSE(dialogs->IsOpened()) << "not married yet";
+    EXPECT_EQ(state->RequestsCount, 0u);
+
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Marital1");
+    EnterMain();
+    ASSERT_TRUE(dialogs->IsOpened());
+    ASSERT_NE(Game.Find(Panel), nullptr);
+    EXPECT_EQ(state->RequestsCount, 1u);
+    EXPECT_EQ(state->LastRequestTimeStamp, Game.LocalClock->UnixSeconds());
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Notifications"));
+    Game.Tap(std::string(Panel) + "/Decline");
+    Game.Tick(30);
+    EXPECT_FALSE(dialogs->IsOpened());
+
+    Game.LocalClock->Advance(Day);
+    EnterMain();
+    EXPECT_FALSE(dialogs->IsOpened()) << "the tutorial asks only once";
+    Game.LocalClock->Advance(2 * Day + 1);
+    EnterMain();
+    ASSERT_TRUE(dialogs->IsOpened());
+    EXPECT_NE(Game.Find(Panel), nullptr);
+    EXPECT_EQ(state->RequestsCount, 2u);
 }
 
 TEST_F(NotificationsFlowTest, PausingWritesThePlanAndResumingEmptiesIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "economy/model/Balance.h"
+#include "engine/resources/Sprites.h"
 #include "flow/bundles/RemoteResourcesGuard.h"
 #include "flow/install/frame/RemoteResourcesInstaller.h"
 #include "flow/testing/HeadlessGame.h"
@@ -68,12 +70,16 @@ class RemoteBundlesFlowTest : public ::testing::Test {
 protected:
     RemoteBundlesFlowTest() { Server.Start(); }
 
-    std::unique_ptr<Testing::HeadlessGame> Start() {
+    // With a sprite table, as the window binds its own.
+    std::unique_ptr<Testing::HeadlessGame> Start(std::shared_ptr<engine::Sprites> sprites = nullptr) {
         auto game = std::make_unique<Testing::HeadlessGame>(
             Folder.Path(), std::initializer_list<std::pair<const std::string, std::string>>{
                                {platform::Settings::EnvironmentVariableFor(
                                     std::string(RemoteResourcesInstaller::ServerURLSetting)),
                                 Server.Url("")}});
+        if (sprites) {
+            game->Game->GetContexts().Root().Bind<engine::Sprites>().FromInstance(sprites);
+        }
         game->Game->Start();
         EXPECT_TRUE(game->TickUntilScene("NewGameScene"));
         return game;
@@ -192,6 +198,33 @@ TEST_F(RemoteBundlesFlowTest, ADownloadedArtBundleGivesTheRiggedCharacterAndItem
     EXPECT_EQ(atlas.GetSprite("Transport", "Yacht8"), std::nullopt);
 }
 
+TEST_F(RemoteBundlesFlowTest, TheArtBundlesPicturesJoinTheWindowsSpriteTable) {
+    BundleArchive art("remoteresources");
+    art.Add(BundleArchive::Kind::Image, "Yacht7", "\xF0\x9F\x9B\xA5,rounded,#FF0000\nBundle/Other,x,rect,");
+    art.Add(BundleArchive::Kind::Data, "AnimatedWoman", "template Characters/AnimatedWoman");
+    ASSERT_TRUE(standin::BundleRoutes::Publish(Server, art.Write()));
+    {
+        auto sprites = std::make_shared<engine::Sprites>();
+        ASSERT_TRUE(sprites->LoadFromText("Name,Glyph\npanel,\n"));
+        auto game = Start(sprites);
+        EXPECT_EQ(sprites->Find("Bundle/Yacht7"), nullptr) << "nothing cached on the first start";
+        ASSERT_TRUE(UntilLatest(*game));
+        InventoryView::SpriteAtlas atlas(nullptr, Resolve<CharacterView::IRemoteResources>(*game));
+        const auto picture = atlas.GetSprite("Transport", "Yacht7");
+        ASSERT_TRUE(picture.has_value());
+        const engine::SpriteInfo* drawn = sprites->Find(*picture);
+        ASSERT_NE(drawn, nullptr) << "the inventory's fallback picture draws";
+        EXPECT_EQ(drawn->Glyph, "\xF0\x9F\x9B\xA5");
+        EXPECT_EQ(drawn->Colour, (engine::Rgba{0xFF, 0, 0, 0xFF}));
+        EXPECT_EQ(sprites->Find("Bundle/Other"), nullptr) << "one row per picture";
+        EXPECT_NE(sprites->Find("panel"), nullptr);
+        game->Quit();
+    }
+    auto sprites = std::make_shared<engine::Sprites>();
+    auto next = Start(sprites);
+    EXPECT_NE(sprites->Find("Bundle/Yacht7"), nullptr) << "from the cache at start-up";
+}
+
 std::string ArtBundle() {
     BundleArchive art("remoteresources");
     art.Add(BundleArchive::Kind::Data, "AnimatedWoman", "template Characters/AnimatedWoman");
@@ -216,6 +249,43 @@ TEST_F(RemoteBundlesFlowTest, TheLoadDialogJoinsARunningDownloadAndClosesWhenThe
     EXPECT_EQ(Server.RequestCount(file), 1) << "the dialog joined the session task's download";
     game->Tick(30);
     EXPECT_FALSE(dialogs->IsOpened());
+}
+
+TEST_F(RemoteBundlesFlowTest, TheLoadDialogsBarGrowsWithTheDownload) {
+    BundleArchive art("remoteresources");
+    art.Add(BundleArchive::Kind::Data, "AnimatedWoman", "template Characters/AnimatedWoman");
+    art.Add(BundleArchive::Kind::Data, "Garage", std::string(60000, 'g'));
+    std::string file;
+    ASSERT_TRUE(standin::BundleRoutes::Publish(Server, art.Write(), &file));
+    // The session task's first try fails; the dialog's own load then downloads slowly.
+    Server.SetFault(ManifestPath(), {{"mode", "error"}});
+    auto game = Start();
+    ASSERT_TRUE(game->StartNewLife("Ann"));
+    game->Tick(30);
+    Server.SetFault(ManifestPath(), {});
+    Server.SetFault(file, {{"mode", "trickle"}, {"chunk", "2000"}, {"delay", "15"}});
+    auto dialog = Resolve<GameView::DialogManager>(*game)->Open<RemoteResourcesLoadDialogBehaviour>(
+        RemoteResourcesGuard::DialogName);
+    ASSERT_NE(dialog, nullptr);
+    bool completed = false;
+    dialog->Load("remoteresources", [&] { completed = true; });
+    engine::widgets::Image* bar = dialog->ProgressBar;
+    ASSERT_EQ(bar->GetType(), engine::widgets::Image::ImageType::Filled);
+    std::vector<float> fills;
+    ASSERT_TRUE(platform::testing::TickUntil(game->Engine(), [&] {
+        if (!completed) {
+            fills.push_back(bar->GetFillAmount());
+        }
+        return completed;
+    }));
+    std::vector<float> between;
+    for (float fill : fills) {
+        if (fill > 0.0f && fill < 1.0f && (between.empty() || fill != between.back())) {
+            between.push_back(fill);
+        }
+    }
+    ASSERT_GE(between.size(), 2u) << "the bar moved on its way, not only from empty to full";
+    EXPECT_TRUE(std::is_sorted(between.begin(), between.end())) << "it grows while the file comes in";
 }
 
 TEST_F(RemoteBundlesFlowTest, AFailedLoadShowsTheErrorPanelAndRetryLoads) {

@@ -1,5 +1,6 @@
 #include "BundleRoutes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -62,12 +63,17 @@ std::optional<Reply> Failure(const std::string& mode) {
     return reply;
 }
 
-std::chrono::milliseconds Delay(const Request& request) {
+int IntParam(const Request& request, std::string_view name, int fallback) {
     try {
-        return std::chrono::milliseconds(std::stoi(request.Param("delay", "1500")));
+        return std::stoi(request.Param(name, std::to_string(fallback)));
     } catch (const std::exception&) {
-        return StandinServer::DefaultSlowDelay;
+        return fallback;
     }
+}
+
+std::chrono::milliseconds Delay(const Request& request,
+                                int fallback = static_cast<int>(StandinServer::DefaultSlowDelay.count())) {
+    return std::chrono::milliseconds(IntParam(request, "delay", fallback));
 }
 
 nlohmann::json Entry(const std::string& name, const std::string& hash) {
@@ -132,6 +138,9 @@ Reply File(BundleState& state, const Request& request) {
     }
     if (mode == "slow") {
         reply.Delay = Delay(request);
+    } else if (mode == "trickle") {
+        reply.ChunkSize = static_cast<std::size_t>(std::max(1, IntParam(request, "chunk", 1024)));
+        reply.ChunkDelay = Delay(request, 20);
     }
     std::lock_guard lock(state.Mutex);
     auto served = state.Files.find(request.Path);

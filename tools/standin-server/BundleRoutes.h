@@ -17,7 +17,8 @@ class StandinServer;
 //        is the bundle with its "Job" table emptied, which the game must refuse), "error",
 //        "html", "empty", "slow" ("delay" ms) and "hang" as elsewhere.
 //   GET  "/bundles/<name>/<hash>.bundle"  a published version's file; "mode" "mismatch" serves
-//        other bytes than the version names, "slow" and "hang" as elsewhere; 404 when unknown.
+//        other bytes than the version names, "trickle" writes the file "chunk" bytes (1024) at a
+//        time every "delay" ms (20), "slow" and "hang" as elsewhere; 404 when unknown.
 //   POST "/control/bundles" (from this computer) publishes a bundle: {"file": Base64 of a bundle
 //        file}; a file that is not a bundle is refused with 400.
 // Faults are set for a path through the control request "/control/fault" as for every route.

@@ -44,4 +44,41 @@ std::optional<std::string> RemoteArt::LoadSprite(std::string_view assetName) con
     return std::string(SpritesFolder) + std::string(assetName);
 }
 
+std::string RemoteArt::SpriteRows(const platform::BundleArchive* bundle) {
+    if (!bundle) {
+        return {};
+    }
+    std::string rows;
+    for (const auto& [name, asset] : bundle->Assets()) {
+        if (asset.Type != platform::BundleArchive::Kind::Image) {
+            continue;
+        }
+        // One row per picture: nothing past its first line may name another sprite.
+        const std::string_view row =
+            std::string_view(asset.Bytes).substr(0, asset.Bytes.find_first_of("\r\n"));
+        rows += std::string(SpritesFolder) + name + "," + std::string(row) + "\n";
+    }
+    return rows.empty() ? rows : "Name,Glyph,Shape,Colour\n" + rows;
+}
+
+RemoteArtSprites::RemoteArtSprites(std::shared_ptr<RemoteResourcesSystem::RemoteResources> holder,
+                                   std::shared_ptr<engine::Sprites> sprites)
+    : m_Holder(std::move(holder)), m_Sprites(std::move(sprites)) {
+    if (!m_Holder) {
+        throw std::invalid_argument("RemoteArtSprites: the holder is required");
+    }
+    // A game without a window draws nothing.
+    if (!m_Sprites) {
+        return;
+    }
+    m_Changed = m_Holder->OnBundleChanged().Subscribe([this] { Update(); });
+    Update();
+}
+
+void RemoteArtSprites::Update() {
+    if (!m_Sprites->SetAdded(RemoteArt::SpriteRows(m_Holder->Bundle().get()))) {
+        engine::Log::Warning("Art bundle: its pictures could not be read");
+    }
+}
+
 }  // namespace ProjectUtils

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/Event.h"
+#include "engine/resources/Sprites.h"
 #include "online/bundles/RemoteHolders.h"
 #include "ui/character/ICharacterViewInfo.h"
 #include "ui/character/IRemoteResources.h"
@@ -29,9 +31,28 @@ public:
     std::string LoadTemplate(std::string_view assetName) const override;
     std::optional<std::string> LoadSprite(std::string_view assetName) const override;
 
+    // The bundle's pictures as rows of the sprite table, named as LoadSprite serves them; empty
+    // without a bundle or pictures.
+    static std::string SpriteRows(const platform::BundleArchive* bundle);
+
 private:
     std::shared_ptr<const RemoteResourcesSystem::RemoteResources> m_Holder;
     std::shared_ptr<engine::Engine> m_Engine;
+};
+
+// Keeps the window's sprite table in step with the held art bundle, so that its pictures draw.
+// Without a table (no window) it does nothing.
+class RemoteArtSprites {
+public:
+    RemoteArtSprites(std::shared_ptr<RemoteResourcesSystem::RemoteResources> holder,
+                     std::shared_ptr<engine::Sprites> sprites);
+
+private:
+    void Update();
+
+    std::shared_ptr<RemoteResourcesSystem::RemoteResources> m_Holder;
+    std::shared_ptr<engine::Sprites> m_Sprites;
+    engine::Subscription m_Changed;
 };
 
 }  // namespace ProjectUtils

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/resources/ITextSource.h"
 #include "engine/resources/Resources.h"
 #include "online/bundles/AssetBundleHolder.h"
@@ -50,6 +51,16 @@ private:
 class RemoteResources final : public AssetBundleHolder {
 public:
     RemoteResources() : AssetBundleHolder(std::string(AssetBundleNames::RemoteResourcesAssetBundleName)) {}
+
+    // Raised whenever a version is held or let go, for what copies the art out (the window's
+    // pictures).
+    engine::EventListeners<>& OnBundleChanged() { return m_BundleChanged; }
+
+protected:
+    void OnChanged() override { m_BundleChanged.Invoke(); }
+
+private:
+    engine::Event<> m_BundleChanged;
 };
 
 }  // namespace RemoteResourcesSystem

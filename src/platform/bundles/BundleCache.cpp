@@ -138,6 +138,13 @@ std::shared_ptr<BundleRequest> BundleCache::Get(std::string name, BundleHash has
     WebTransfer transfer;
     transfer.Url = std::move(url);
     transfer.Timeout = timeout;
+    // The share of the announced size; a reply that announces none moves the bar only at its end.
+    transfer.OnProgress = [request](std::uint64_t received, std::uint64_t total) {
+        if (total > 0 && !request->m_Done) {
+            request->m_Progress = std::min(
+                1.0f, static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
+        }
+    };
     transfer.ReadReply = [name, hash](const WebTransferResult& reply) {
         Checked checked;
         if (reply.HttpStatus != 200) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,30 @@ TEST_F(BundleCacheTest, ADownloadIsCheckedStoredAndLoaded) {
     EXPECT_FALSE(again->Archive()) << "only caching was asked for";
     EXPECT_EQ(Server.RequestCount("/bundles/remotebalance/" + BundleHash::Of(bytes).ToString() + ".bundle"),
               before);
+}
+
+TEST_F(BundleCacheTest, ASlowDownloadReportsItsProgressOnTheWay) {
+    BundleArchive archive("remoteresources");
+    archive.Add(BundleArchive::Kind::Data, "Model", std::string(40000, 'm'));
+    const std::string bytes = archive.Write();
+    std::string path;
+    ASSERT_TRUE(standin::BundleRoutes::Publish(Server, bytes, &path));
+    Server.SetFault(path, {{"mode", "trickle"}, {"chunk", "2000"}, {"delay", "10"}});
+    auto request = Cache.Get("remoteresources", BundleHash::Of(bytes), Server.Url(path), false);
+    std::vector<float> seen;
+    ASSERT_TRUE(testing::TickUntil(*Engine, [&] {
+        if (seen.empty() || seen.back() != request->GetProgress()) {
+            seen.push_back(request->GetProgress());
+        }
+        return request->IsDone();
+    }));
+    ASSERT_TRUE(request->Succeeded()) << request->Error();
+    ASSERT_GE(seen.size(), 4u) << "0, some steps on the way, 1";
+    EXPECT_EQ(seen.front(), 0.0f);
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(seen[1], 0.0f);
+    EXPECT_LT(seen[seen.size() - 3], 1.0f);
 }
 
 TEST_F(BundleCacheTest, AFileThatDoesNotMatchItsVersionIsRefused) {

@@ -1,8 +1,10 @@
 #include "platform/web/CurlWebTransport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -43,6 +45,10 @@ struct Running {
     const CurlLibrary* Curl = nullptr;
     CURL* Easy = nullptr;
     curl_slist* Headers = nullptr;
+    // Hands progress to the main thread; empty when the transfer asked for none.
+    std::function<void(std::uint64_t, std::uint64_t)> PostProgress;
+    curl_off_t LastReceived = 0;
+    std::chrono::steady_clock::time_point LastPosted{};
 
     ~Running() {
         if (Easy != nullptr) {
@@ -62,6 +68,24 @@ std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* u
     }
     running.Received.append(data, bytes);
     return bytes;
+}
+
+// On the worker thread, as curl reads; a nonzero return would abort the transfer.
+int ReportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    auto& running = *static_cast<Running*>(user);
+    if (received <= running.LastReceived) {
+        return 0;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const bool last = total > 0 && received >= total;
+    if (!last && now - running.LastPosted < CurlWebTransport::ProgressInterval) {
+        return 0;
+    }
+    running.LastReceived = received;
+    running.LastPosted = now;
+    running.PostProgress(static_cast<std::uint64_t>(received),
+                         static_cast<std::uint64_t>(std::max<curl_off_t>(total, 0)));
+    return 0;
 }
 
 // Sets up the easy handle; the first option curl refused, if any, fails the transfer.
@@ -86,6 +110,11 @@ CURLcode Configure(Running& running) {
     set(curl.EasySetopt(easy, CURLOPT_WRITEFUNCTION, &CollectBody));
     set(curl.EasySetopt(easy, CURLOPT_WRITEDATA, &running));
     set(curl.EasySetopt(easy, CURLOPT_PRIVATE, &running));
+    if (running.PostProgress) {
+        set(curl.EasySetopt(easy, CURLOPT_XFERINFOFUNCTION, &ReportProgress));
+        set(curl.EasySetopt(easy, CURLOPT_XFERINFODATA, &running));
+        set(curl.EasySetopt(easy, CURLOPT_NOPROGRESS, 0L));
+    }
 
     // No "Expect: 100-continue" round trip before a body.
     running.Headers = curl.SlistAppend(running.Headers, "Expect:");
@@ -149,6 +178,7 @@ struct CurlWebTransport::Worker {
     std::mutex Mutex;
     std::vector<std::pair<WebTransferId, WebTransfer>> Queued;
     std::vector<WebTransferId> Cancelled;
+    std::set<WebTransferId> WantsProgress;
     bool Stopping = false;
     // Set by the worker thread once it has opened libcurl, or found that it cannot.
     const CurlLibrary* Curl = nullptr;
@@ -206,8 +236,12 @@ WebTransferId CurlWebTransport::Send(WebTransfer transfer, Completion completion
     const WebTransferId id = m_NextId++;
     const std::chrono::duration<double> timeout =
         transfer.Timeout.count() > 0 ? std::chrono::duration<double>(transfer.Timeout) : DefaultTimeout;
-    m_Pending->Transfers.emplace(
-        id, Waiting{std::move(completion), m_Engine->GetTime().GetRealtimeSinceStartup() + timeout.count()});
+    const bool wantsProgress = static_cast<bool>(transfer.OnProgress);
+    m_Pending->Transfers.emplace(id,
+                                 Waiting{std::move(completion), std::move(transfer.OnProgress),
+                                         m_Engine->GetTime().GetRealtimeSinceStartup() + timeout.count()});
+    // The worker only learns that progress is asked for: the handler stays on this thread.
+    transfer.OnProgress = nullptr;
     if (!m_Thread.joinable()) {
         m_Thread = std::thread([this] { Run(); });
     }
@@ -215,6 +249,9 @@ WebTransferId CurlWebTransport::Send(WebTransfer transfer, Completion completion
     if (m_Worker->Unavailable) {
         Deliver(*m_Engine, m_Pending, id, Unavailable());
         return id;
+    }
+    if (wantsProgress) {
+        m_Worker->WantsProgress.insert(id);
     }
     m_Worker->Queued.emplace_back(id, std::move(transfer));
     m_Worker->Wake();
@@ -312,6 +349,22 @@ void CurlWebTransport::Run() {
     auto post = [this](WebTransferId id, WebTransferResult result) {
         Deliver(*m_Engine, m_Pending, id, std::move(result));
     };
+    auto progress = [&](WebTransferId id) {
+        // The transport keeps the engine while its worker runs.
+        return [engine = m_Engine.get(), pending = std::weak_ptr<Pending>(m_Pending), id](
+                   std::uint64_t received, std::uint64_t total) {
+            engine->PostToMainThread([pending, id, received, total] {
+                auto alive = pending.lock();
+                if (!alive) {
+                    return;
+                }
+                auto found = alive->Transfers.find(id);
+                if (found != alive->Transfers.end() && found->second.Progress) {
+                    found->second.Progress(received, total);
+                }
+            });
+        };
+    };
     auto remove = [&](std::size_t index) {
         curl->MultiRemoveHandle(multi, running[index]->Easy);
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
@@ -320,6 +373,7 @@ void CurlWebTransport::Run() {
     while (true) {
         std::vector<std::pair<WebTransferId, WebTransfer>> queued;
         std::vector<WebTransferId> cancelled;
+        std::set<WebTransferId> wantsProgress;
         {
             std::lock_guard lock(m_Worker->Mutex);
             if (m_Worker->Stopping) {
@@ -327,6 +381,7 @@ void CurlWebTransport::Run() {
             }
             queued.swap(m_Worker->Queued);
             cancelled.swap(m_Worker->Cancelled);
+            wantsProgress.swap(m_Worker->WantsProgress);
         }
         for (WebTransferId id : cancelled) {
             for (std::size_t i = 0; i < running.size(); ++i) {
@@ -342,6 +397,9 @@ void CurlWebTransport::Run() {
             entry->Id = id;
             entry->Transfer = std::move(transfer);
             entry->MaxBytes = m_MaxReplyBytes;
+            if (wantsProgress.contains(id)) {
+                entry->PostProgress = progress(id);
+            }
             entry->Curl = curl;
             entry->Easy = curl->EasyInit();
             CURLcode code = entry->Easy != nullptr ? Configure(*entry) : CURLE_FAILED_INIT;

@@ -24,6 +24,8 @@ public:
     // A reply is cut off beyond this many bytes unless the transport is given another cap.
     static constexpr std::size_t DefaultMaxReplyBytes = 1 << 20;
     static constexpr std::string_view ReplyTooLargeError = "The reply is larger than the game accepts";
+    // Progress is told at most this often per transfer, and once more when the last byte came.
+    static constexpr std::chrono::milliseconds ProgressInterval{50};
 
     // A cap of 0 takes the default.
     explicit CurlWebTransport(std::shared_ptr<engine::Engine> engine,
@@ -42,6 +44,7 @@ private:
     struct Worker;
     struct Waiting {
         Completion Done;
+        std::function<void(std::uint64_t, std::uint64_t)> Progress;
         // Engine real time.
         double Deadline = 0;
     };

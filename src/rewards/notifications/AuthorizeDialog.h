@@ -54,8 +54,10 @@ private:
 struct NotificationsTemplates {
     static constexpr std::string_view Path = "Prefabs/NotificationsDialogPanel";
     static constexpr std::string_view BankPath = "Prefabs/BankNotificationsDialogPanel";
-    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {{"PushNotifications", Path},
-                                                               {"BankPushNotifications", BankPath}};
+    // Opened by the tutorial's first request once the bank's stage is passed.
+    static constexpr std::string_view BankDialogName = "BankPushNotifications";
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
+        {AuthorizationRequestPresenter::DialogName, Path}, {BankDialogName, BankPath}};
 
     static void Register(engine::Templates& templates);
 };

@@ -4,6 +4,7 @@
 #include "core/catalogue/BalanceLoader.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
 #include "flow/bundles/RemoteArt.h"
 #include "flow/bundles/RemoteResourcesGuard.h"
 #include "frame/UpdateDispatcher.h"
@@ -104,6 +105,14 @@ void RemoteResourcesInstaller::InstallBindings(di::Container& container) {
                                                context.Resolve<engine::Engine>());
         })
         .AsSingle();
+    // The window binds its sprite table before the game starts.
+    container.Bind<RemoteArtSprites>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<RemoteArtSprites>(context.Resolve<RemoteResources>(),
+                                                      context.TryResolve<engine::Sprites>());
+        })
+        .AsSingle()
+        .NonLazy();
 
     container.Bind<RemoteResourcesGuard>()
         .FromMethod([](di::Container& context) {
