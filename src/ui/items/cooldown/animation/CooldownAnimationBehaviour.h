@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "frame/objects/Injectable.h"
+#include "shell/views/SharedViewParts.h"
 #include "ui/items/cooldown/SpriteAtlas.h"
 
 namespace ItemsCooldownView {
@@ -20,6 +21,7 @@ namespace ItemsCooldownView {
 // Two tools at work over a cell: one slides, one turns, while their holders jump about. The
 // loop is built anew at each start; stopping shrinks the tools away.
 class CooldownAnimationBehaviour final : public engine::Behaviour,
+                                         public GameView::IWorkAnimation,
                                          public ProjectUtils::Injectable<CooldownAnimationBehaviour> {
 public:
     static constexpr float ScaleDuration = 0.15f;
@@ -41,11 +43,11 @@ public:
     float m_Reach = 1.0f;
 
     bool IsPlaying() const { return m_MainSeq.IsActive(); }
-    void PlayAnim();
+    void PlayAnim() override;
     void StopAnim();
-    void StopAnimImmediately();
+    void StopAnimImmediately() override;
     // A category without a pair keeps the images.
-    void SetCategory(std::string_view itemCategory);
+    void SetCategory(std::string_view itemCategory) override;
 
 protected:
     void OnDestroy() override;

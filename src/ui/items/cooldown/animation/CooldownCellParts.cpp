@@ -20,10 +20,8 @@ constexpr float ToolShare = 0.4f;
 
 }  // namespace
 
-CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& icon,
-                                                           ItemsView::HiddenIconBehaviour* hidden) {
-    const engine::Vector2 size = icon.GetRectTransform().GetSizeDelta();
-    engine::GameObject* tools = icon.CreateChild("CooldownTools");
+CooldownAnimationBehaviour* CooldownCellParts::BuildTools(engine::GameObject& holder, engine::Vector2 size) {
+    engine::GameObject* tools = &holder;
     tools->GetRectTransform().SetSizeDelta(size);
     auto* animation = tools->AddComponent<CooldownAnimationBehaviour>();
     animation->m_ToolsTransform = &tools->GetRectTransform();
@@ -48,11 +46,27 @@ CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& i
         animation->m_ToolsPositions[i] = &position->GetRectTransform();
     }
     tools->SetActive(false);
+    return animation;
+}
+
+CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& icon,
+                                                           ItemsView::HiddenIconBehaviour* hidden) {
+    CooldownAnimationBehaviour* animation =
+        BuildTools(*icon.CreateChild("CooldownTools"), icon.GetRectTransform().GetSizeDelta());
     // The component sits on the icon, which stays active, so it hears every refresh.
     auto* cell = icon.AddComponent<CoreItemCooldownAnimationBehaviour>();
     cell->m_Animation = animation;
     cell->m_Icon = hidden;
     return cell;
+}
+
+void WorkAnimationTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(GameView::SharedViewParts::WorkAnimationPath),
+                       [](engine::GameObject& root) {
+                           const engine::GameObject* icon = root.GetParent();
+                           CooldownCellParts::BuildTools(
+                               root, icon ? icon->GetRectTransform().GetSizeDelta() : engine::Vector2{});
+                       });
 }
 
 }  // namespace ItemsCooldownView
