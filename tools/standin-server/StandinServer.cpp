@@ -1,6 +1,7 @@
 #include "StandinServer.h"
 #include "BundleRoutes.h"
 #include "PublisherRoutes.h"
+#include "StoreVersionRoutes.h"
 
 #include "StandinGameServer.h"
 
@@ -235,6 +236,8 @@ StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     PublisherRoutes::Add(*this);
     // The bundle server.
     BundleRoutes::Add(*this);
+    // The app store's and our store-version endpoints.
+    StoreVersionRoutes::Add(*this);
     // Room for a client that gives up on held requests and asks again.
     m_Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
 }

@@ -1,5 +1,9 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "ads/cascade/AppLovinExperiment.h"
+#include "ads/gate/StoreVersionStateSaver.h"
+#include "ads/state/SaveHandler.h"
+#include "ads/state/TimerHandlers.h"
 #include "analytics/game/AppsFlyerBestBalanceReporter.h"
 #include "analytics/purchases/PurchasesStateSaveHandler.h"
 #include "analytics/purchases/ReportedPurchasesSaveHandler.h"
@@ -91,9 +95,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
     return SaveOrder(
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
-            TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
+            TimeInPauseController, Ads::SaveHandler, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
             TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
-            GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
+            GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, Ads::StoreVersionStateSaver,
+            Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
@@ -127,7 +132,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
                       GameCore::ExperienceReportSchedulePostSaveHandler,
                       Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
                       GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-                      MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
+                      MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+                      ItemsCooldown::CooldownController,
                       GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
                       OffersSystem::OffersOnLoadActivator>());
 }

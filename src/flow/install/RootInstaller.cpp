@@ -1,5 +1,8 @@
 #include "flow/install/RootInstaller.h"
 
+#include "ads/AdsInstaller.h"
+#include "ads/pass/VideoPassInstaller.h"
+#include "ads/state/AdsStateInstaller.h"
 #include "analytics/GameStatisticsInstaller.h"
 #include "analytics/StatisticsInstaller.h"
 #include "analytics/publisher/BrimbleAnalyticsInstaller.h"
@@ -138,6 +141,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::StarsDialogInstaller>(12),
     RootInstaller::Row<RewardSystem::RewardAnimationInstaller>(13),
     RootInstaller::Row<GameView::DialogPresenterInstaller>(14),
+    RootInstaller::Row<Ads::AdsStateInstaller>(15),
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
@@ -145,6 +149,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
     RootInstaller::Row<ProjectConfig::GameBoostersInstaller>(21),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
+    RootInstaller::Row<Ads::VideoPassInstaller>(23),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
@@ -198,6 +203,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
+    RootInstaller::Row<Ads::AdsInstaller>(86),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<OffersSystem::OffersInstaller>(93),
