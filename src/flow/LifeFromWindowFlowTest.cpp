@@ -371,6 +371,8 @@ TEST_F(LifeFromWindowFlowTest, ACellOutOfViewIsDraggedIntoViewAndBack) {
     const int last = list->GetItemsCount() - 1;
     ASSERT_GT(last, 4);
     const std::string far = list->GetItems()[last].Key->Name();
+    // The food investments lead the list.
+    const std::string first = list->GetItems()[0].Key->Name();
     ASSERT_FALSE(list->IsVisible(last)) << far;
     engine::GameObject* cell = Player->ShowCell(far);
     ASSERT_NE(cell, nullptr) << far;
@@ -382,7 +384,7 @@ TEST_F(LifeFromWindowFlowTest, ACellOutOfViewIsDraggedIntoViewAndBack) {
     EXPECT_GE(corners[0].Y, view[0].Y - 0.5f);
     EXPECT_LE(corners[1].Y, view[1].Y + 0.5f);
 
-    ASSERT_NE(Player->ShowCell("Food1"), nullptr);
+    ASSERT_NE(Player->ShowCell(first), nullptr) << first;
     EXPECT_TRUE(list->IsVisible(0));
     EXPECT_FALSE(list->IsVisible(last));
     // Dragging took nothing and opened nothing.

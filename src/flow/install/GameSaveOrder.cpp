@@ -38,8 +38,12 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/bank/SaveHandler.h"
+#include "economy/bank/view/BankViewModel.h"
 #include "economy/bankrupt/BankruptWays.h"
 #include "economy/install/BusinessInstaller.h"
+#include "economy/investments/InvestmentsEffects.h"
+#include "economy/investments/InvestmentsStateSaveHandler.h"
 #include "economy/managers/ManagersStatisticsSaveHandler.h"
 #include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
 #include "economy/offline/OfflineWorkSaveHandler.h"
@@ -95,10 +99,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
     return SaveOrder(
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
-            TimeInPauseController, Ads::SaveHandler, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
-            TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
-            GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, Ads::StoreVersionStateSaver,
-            Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
+            TimeInPauseController, Ads::SaveHandler, GameStateSaveHandler,
+            GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver,
+            RetentionSaveHandler, RegionSaver, GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler,
+            Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
@@ -114,28 +118,31 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCollection::CarsCollectionSaveHandler, GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
-            PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
-            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
-            SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
-            SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
-            Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
+            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
+            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
+            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
+            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            StoreView::MainTutorialGuardSaveHandler, ExtraBonusSystem::SaveHandler,
-            SupportSystem::SaveUploader, SupportSystem::SaveHandler, InviteSystem::SaveHandler>(),
+            StoreView::MainTutorialGuardSaveHandler, ExtraBonusSystem::SaveHandler, BankSystem::SaveHandler,
+            SupportSystem::SaveUploader, SupportSystem::SaveHandler, InviteSystem::SaveHandler,
+            InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
-        // item.
-        SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      Statistics::UserPropsReportingTrigger,
-                      GameCore::ExperienceReportSchedulePostSaveHandler,
-                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
-                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-                      MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
-                      ItemsCooldown::CooldownController,
-                      GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
-                      OffersSystem::OffersOnLoadActivator>());
+        // item; the bank's cells follow the loaded deposits and the investments' effects their levels.
+        SaveOrder::Of<
+            RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
+            Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+            Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+            GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+            MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+            ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
+            OffersSystem::OffersOnLoadActivator, BankView::ItemsList,
+            InvestmentsSystem::InvestmentsPaymentsController, InvestmentsSystem::InvestmentsWelfareController,
+            InvestmentsSystem::InvestmentsTimersSchedulerController>());
 }
 
 }  // namespace ProjectUtils

@@ -24,8 +24,10 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/bank/BankInstaller.h"
 #include "economy/bankrupt/BankruptInstaller.h"
 #include "economy/install/BusinessInstaller.h"
+#include "economy/investments/InvestmentsInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
@@ -238,12 +240,14 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
     RootInstaller::Row<ExtraBonusSystem::ExtraBonusInstaller>(130),
+    RootInstaller::Row<ProjectConfig::BankInstaller>(131),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
+    RootInstaller::Row<ProjectConfig::InvestmentsInstaller>(143),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),
 };

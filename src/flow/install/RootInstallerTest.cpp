@@ -102,6 +102,7 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "DailyBonus",
                                               "SpecialBonusReward",
                                               "SpecialBonus",
+                                              "BankDeposit",
                                               "RateUs",
                                               "MetaNotCompleted",
                                               "MetaLaunchGoals",

@@ -17,6 +17,7 @@
 #include "core/requirements/Library.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/items/markers/AggregateMarkersSet.h"
+#include "ui/items/markers/BankMarkersSet.h"
 #include "ui/items/markers/BusinessMarkersSet.h"
 #include "ui/items/markers/CooldownMarkersSetDecorator.h"
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
@@ -71,8 +72,10 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         RequirementGuardedNames()));
     aggregate->Add(
         std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
-    // Goals, house collection, pets and bank add their sets before the businesses', and the wishes
-    // after them, once they exist.
+    // Goals, house collection and pets add their sets before the bank's, and the wishes after the
+    // businesses', once they exist.
+    aggregate->Add(
+        std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
     aggregate->Add(std::make_shared<BusinessMarkersSet>(
         context.TryResolve<PaymentsSystem::IBusinessManager>(), std::string(ItemsCategory::Business)));
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),
