@@ -129,6 +129,20 @@ TEST_F(BusinessLayerScreenshotTest, TheCellsShowTheirFourFacesOnTheScreen) {
     EXPECT_TRUE(NearColour(LeftOf(*shot, *first->Find("Owned/Upgrade")), Green, 12)) << "the upgrade button";
     EXPECT_TRUE(NearColour(LeftOf(*shot, *second->Find("Cooldown/Video")), Blue, 12))
         << "the speed-up button";
+    // The tools at work stay over the counting business's picture, clear of its title and time.
+    engine::GameObject* tools = second->Find("Cooldown/Icon/WorkAnimation");
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(tools->IsActiveInHierarchy());
+    const engine::Rect icon = ScreenRect(*second->Find("Cooldown/Icon"));
+    for (const char* path : {"Position0/Tool", "Position1/Tool"}) {
+        // Turned tools: every corner.
+        for (const engine::Vector2& corner : tools->Find(path)->GetRectTransform().GetWorldCorners()) {
+            EXPECT_GE(corner.X, icon.X - 1.0f) << path;
+            EXPECT_LE(corner.X, icon.X + icon.Width + 1.0f) << path;
+            EXPECT_GE(ScreenHeight - corner.Y, icon.Y - 1.0f) << path;
+            EXPECT_LE(ScreenHeight - corner.Y, icon.Y + icon.Height + 1.0f) << path;
+        }
+    }
     for (engine::GameObject* cell : {first, second, third}) {
         const engine::Rect r = ScreenRect(*cell);
         EXPECT_GE(r.X, 0.0f) << cell->GetName();

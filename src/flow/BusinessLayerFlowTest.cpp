@@ -28,6 +28,7 @@
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
+#include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils {
@@ -220,6 +221,14 @@ TEST_F(BusinessLayerFlowTest, TheNextBusinessCountsDownOnServerTimeAndWaitsWhile
     ASSERT_TRUE(Shows(*cell, "Cooldown/CooldownFrame"));
     EXPECT_FALSE(Shows(*cell, "Cooldown/NoInternetFrame"));
     EXPECT_NE(Text(*cell, "Cooldown/CooldownFrame/Time"), "");
+    // The business tools at work over its picture.
+    engine::GameObject* tools = cell->Find("Cooldown/Icon/WorkAnimation");
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(tools->IsActiveInHierarchy());
+    EXPECT_TRUE(tools->GetComponent<ItemsCooldownView::CooldownAnimationBehaviour>()->IsPlaying());
+    auto* tool = tools->Find("Position0/Tool")->GetComponent<engine::widgets::Image>();
+    EXPECT_TRUE(tool->IsEnabled());
+    EXPECT_NE(tool->GetSprite(), "");
 
     Clock->Available = false;
     Game->Tick(130);
@@ -231,6 +240,33 @@ TEST_F(BusinessLayerFlowTest, TheNextBusinessCountsDownOnServerTimeAndWaitsWhile
     Game->Tick(200);
     EXPECT_EQ(At(1).Status(), BusinessStatus::Unlocked);
     EXPECT_TRUE(Shows(*cell, "ForSale"));
+    EXPECT_FALSE(tools->IsActiveInHierarchy());
+    EXPECT_FALSE(tools->GetComponent<ItemsCooldownView::CooldownAnimationBehaviour>()->IsPlaying())
+        << "at rest with its face hidden";
+}
+
+TEST_F(BusinessLayerFlowTest, TheButtonsBadgeLightsWhileABoughtBusinessWaitsForItsNextRun) {
+    OpenGuard();
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const std::string badge = "Business/Marker/Badge";
+    ASSERT_NE(button->Find(badge), nullptr);
+    EXPECT_FALSE(Shows(*button, badge)) << "nothing bought";
+
+    Resolve<GameCore::Balance>()->Set(BigNumber(1'000'000));
+    At(0).TryToBuyBusiness();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Shows(*button, badge)) << "its first run is under way";
+    const auto loop = Resolve<GameCore::GameLoop>();
+    loop->NextDay();
+    loop->NextDay();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_TRUE(At(0).IsAvailableToStartCollecting()) << "paid, and idle";
+    EXPECT_TRUE(Shows(*button, badge));
+
+    At(0).StartCollecting();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Shows(*button, badge)) << "the next run under way";
 }
 
 TEST_F(BusinessLayerFlowTest, AFocusOnABusinessByItsLocationAndAnUnknownNameDoesNothing) {

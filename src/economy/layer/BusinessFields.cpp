@@ -1,5 +1,6 @@
 #include "economy/layer/BusinessFields.h"
 
+#include "core/items/ItemsCategory.h"
 #include "economy/layer/BusinessManagerAnimationController.h"
 #include "economy/layer/UpgradePanel.h"
 #include "engine/routine/Routine.h"
@@ -57,6 +58,40 @@ void CooldownBusinessField::ShowCooldownFrame() {
 void CooldownBusinessField::ShowNoInternetFrame() {
     ShowIf(CooldownFrame, false);
     ShowIf(NoInternetFrame, true);
+}
+
+void CooldownBusinessField::SetWorkAnimation(GameView::IWorkAnimation* animation) {
+    m_WorkAnimation = animation;
+    auto* component = dynamic_cast<engine::Component*>(animation);
+    m_WorkAnimationLifetime = component ? component->GetGameObject().GetLifetime() : std::weak_ptr<void>{};
+}
+
+GameView::IWorkAnimation* CooldownBusinessField::WorkAnimation() const {
+    return m_WorkAnimationLifetime.expired() ? nullptr : m_WorkAnimation;
+}
+
+void CooldownBusinessField::Awake() {
+    if (GameView::IWorkAnimation* animation = WorkAnimation()) {
+        animation->SetCategory(ItemsDefinition::ItemsCategory::Business);
+    }
+}
+
+void CooldownBusinessField::OnEnable() {
+    if (GameView::IWorkAnimation* animation = WorkAnimation()) {
+        animation->PlayAnim();
+    }
+}
+
+void CooldownBusinessField::OnDisable() {
+    if (GameView::IWorkAnimation* animation = WorkAnimation()) {
+        animation->StopAnimImmediately();
+    }
+}
+
+void CooldownBusinessField::OnDestroy() {
+    if (GameView::IWorkAnimation* animation = WorkAnimation()) {
+        animation->StopAnimImmediately();
+    }
 }
 
 void UnlockedBusinessField::Init(di::Optional<LocalizationUtils::Localization> localization,

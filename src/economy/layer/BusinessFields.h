@@ -21,6 +21,7 @@
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/navigation/GameNavigator.h"
+#include "shell/views/SharedViewParts.h"
 #include "util/localization/Localization.h"
 
 namespace BusinessSystem::UI {
@@ -41,7 +42,8 @@ public:
     void SetInfo(const LockedFieldInfo& info);
 };
 
-// A business counting down to its sale: the time left, or the frame that says the clock is away.
+// A business counting down to its sale: the time left, or the frame that says the clock is away,
+// with the tools at work over its picture while shown.
 class CooldownBusinessField final : public engine::Behaviour {
 public:
     engine::widgets::Image* Icon = nullptr;
@@ -55,6 +57,22 @@ public:
     void SetCooldown(const std::string& text);
     void ShowCooldownFrame();
     void ShowNoInternetFrame();
+    // The tools over the picture (none where the item screens give none), a part of this face.
+    void SetWorkAnimation(GameView::IWorkAnimation* animation);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    // The tools rest while the face is hidden.
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    // Null once the tools are gone.
+    GameView::IWorkAnimation* WorkAnimation() const;
+
+    GameView::IWorkAnimation* m_WorkAnimation = nullptr;
+    std::weak_ptr<void> m_WorkAnimationLifetime;
 };
 
 // A business for sale: its price, what its first level pays, and what else the purchase needs.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/items/ItemsCategory.h"
 #include "economy/layer/BusinessFields.h"
 #include "economy/layer/BusinessLayer.h"
 #include "economy/layer/BusinessManagerAnimationController.h"
@@ -27,6 +28,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/views/SharedViewParts.h"
 #include "util/ui/LazyListBase.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -126,6 +128,7 @@ void BuildCooldownFace(GameObject& cell, UIBusiness& view) {
                     &field->VideoButtonText);
     field->CooldownFrame = frame;
     field->NoInternetFrame = offline;
+    field->SetWorkAnimation(GameView::SharedViewParts::AddWorkAnimation(field->Icon->GetGameObject()));
     view.CooldownField = field;
 }
 
@@ -457,6 +460,8 @@ void BuildButton(GameObject& root) {
     auto* lockBadge =
         ScreenKit::AddIcon(root, "Lock", {Templates::ButtonSize - 22.0f, 2.0f, 20.0f, 20.0f}, "item_locked");
     lockBadge->SetRaycastTarget(false);
+    // Lit while a bought business waits for its run to be started.
+    GameView::SharedViewParts::AddMarkerBadge(root, ItemsDefinition::ItemsCategory::Business);
     auto* state = root.AddComponent<GameView::GuardStateBehaviour>();
     state->m_Tag = std::string(Templates::GuardTag);
     state->m_LockedState = &lockBadge->GetGameObject();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "economy/layer/BusinessLayer.h"
+#include "economy/layer/BusinessLayerTemplates.h"
 #include "economy/layer/ManagerDialogs.h"
+#include "economy/layer/UIBusiness.h"
 #include "economy/layer/UIBusinessInfo.h"
 #include "economy/layer/UpgradePanel.h"
 #include "economy/managers/BusinessManagerStoreItemSelector.h"
@@ -14,6 +16,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shell/testing/ScreenWorld.h"
+#include "shell/views/SharedViewParts.h"
 
 namespace BusinessSystem {
 namespace {
@@ -257,6 +260,89 @@ TEST(ManagerDialogStoreItemTest, TheSixthBusinessSellsTheSecondMegaManagerAndThe
         EXPECT_EQ(provider->GetItemName(), item) << business;
         root->Destroy();
     }
+}
+
+// What the face asked of the tools, kept past the cell.
+struct WorkRecord {
+    std::string Category;
+    bool Playing = false;
+    int Plays = 0;
+    int Stops = 0;
+};
+
+// Stands for the item screens' tools.
+class RecordedWorkAnimation final : public engine::Behaviour, public GameView::IWorkAnimation {
+public:
+    std::shared_ptr<WorkRecord> Record;
+
+    void SetCategory(std::string_view category) override { Record->Category = category; }
+    void PlayAnim() override {
+        Record->Playing = true;
+        ++Record->Plays;
+    }
+    void StopAnimImmediately() override {
+        Record->Playing = false;
+        ++Record->Stops;
+    }
+};
+
+TEST(CooldownFaceTest, TheToolsWorkForTheBusinessesWhileTheFaceIsShownAndStopWithIt) {
+    GameView::Testing::ScreenWorld screens;
+    UI::BusinessLayerTemplates::Register(screens.Engine->GetTemplates());
+    auto record = std::make_shared<WorkRecord>();
+    screens.Engine->GetTemplates().Register(
+        std::string(GameView::SharedViewParts::WorkAnimationPath),
+        [record](engine::GameObject& root) { root.AddComponent<RecordedWorkAnimation>()->Record = record; });
+    engine::GameObject* cell = screens.Create(UI::BusinessCellsFactory::CellPath);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->Find("Cooldown/Icon/WorkAnimation"), nullptr) << "over the business's picture";
+    EXPECT_FALSE(record->Playing) << "the cell starts on its locked face";
+
+    auto* view = cell->GetComponent<UI::UIBusiness>();
+    view->ChangeField(BusinessStatus::InColdown);
+    EXPECT_EQ(record->Category, "Business");
+    EXPECT_TRUE(record->Playing);
+    view->ChangeField(BusinessStatus::NoInternet);
+    EXPECT_TRUE(record->Playing) << "the same face, the other frame";
+    EXPECT_EQ(record->Plays, 1);
+
+    view->ChangeField(BusinessStatus::Unlocked);
+    EXPECT_FALSE(record->Playing) << "at rest while hidden";
+    view->ChangeField(BusinessStatus::InColdown);
+    EXPECT_TRUE(record->Playing) << "shown again, at work again";
+    EXPECT_EQ(record->Plays, 2);
+
+    const int stops = record->Stops;
+    cell->DestroyImmediate();
+    EXPECT_FALSE(record->Playing);
+    EXPECT_GT(record->Stops, stops) << "stopped with the face";
+}
+
+TEST(CooldownFaceTest, WithoutTheItemScreensTheFaceHasNoToolsAndStillSwitches) {
+    GameView::Testing::ScreenWorld screens;
+    UI::BusinessLayerTemplates::Register(screens.Engine->GetTemplates());
+    engine::GameObject* cell = screens.Create(UI::BusinessCellsFactory::CellPath);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Find("Cooldown/Icon/WorkAnimation"), nullptr);
+    auto* view = cell->GetComponent<UI::UIBusiness>();
+    view->ChangeField(BusinessStatus::InColdown);
+    EXPECT_TRUE(cell->Find("Cooldown")->IsActiveSelf());
+    view->ChangeField(BusinessStatus::Unlocked);
+    cell->DestroyImmediate();
+}
+
+TEST(BusinessButtonTest, TheButtonCarriesTheBusinessMarkersBadgeWhereTheScreensGiveOne) {
+    GameView::Testing::ScreenWorld screens;
+    UI::BusinessLayerTemplates::Register(screens.Engine->GetTemplates());
+    engine::GameObject* plain = screens.Create(UI::BusinessLayerTemplates::ButtonPath);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Find("Business"), nullptr) << "no badge registered: none";
+
+    screens.Engine->GetTemplates().Register(GameView::SharedViewParts::MarkerBadgePath("Business"),
+                                            [](engine::GameObject& root) { root.CreateChild("Dot"); });
+    engine::GameObject* button = screens.Create(UI::BusinessLayerTemplates::ButtonPath);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->Find("Business/Dot"), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/queries/ItemsStateResolver.h"
 #include "core/queries/NextJobDetector.h"
 #include "core/requirements/Library.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/items/markers/AggregateMarkersSet.h"
 #include "ui/items/markers/BankMarkersSet.h"
 #include "ui/items/markers/BusinessMarkersSet.h"
@@ -25,6 +26,7 @@
 #include "ui/items/markers/MarkersHardModeBlockerDecorator.h"
 #include "ui/items/markers/MetaMarkersSet.h"
 #include "ui/items/markers/RequirementMarkersSet.h"
+#include "ui/items/markers/views/MarkerTemplates.h"
 #include "values/Assert.h"
 
 namespace Markers {
@@ -85,6 +87,7 @@ void MarkersInstaller::InstallBindings(di::Container& container) {
     container.Bind<MarkersBlocker>().AsSingle();
     container.Bind<IMarkersSet>().FromMethod(&CreateMarkersSet).AsSingle();
     container.Bind<CoreItems::IJobBalanceHandler>().To<NextJobInfoCashCleaner>().AsSingle();
+    ProjectUtils::BindTemplates<MarkerBadgeTemplates>(container);
 }
 
 }  // namespace Markers

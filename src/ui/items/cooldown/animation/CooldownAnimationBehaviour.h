@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "frame/objects/Injectable.h"
+#include "shell/views/SharedViewParts.h"
 #include "ui/items/cooldown/SpriteAtlas.h"
 
 namespace ItemsCooldownView {
@@ -22,6 +23,7 @@ namespace ItemsCooldownView {
 // Two tools at work over a cell: one slides, one turns, while their holders jump about. The
 // loop is built anew at each start; stopping shrinks the tools away.
 class CooldownAnimationBehaviour final : public engine::Behaviour,
+                                         public GameView::IWorkAnimation,
                                          public ProjectUtils::Injectable<CooldownAnimationBehaviour> {
 public:
     static constexpr float ScaleDuration = 0.15f;
@@ -45,11 +47,11 @@ public:
     float m_Reach = 1.0f;
 
     bool IsPlaying() const { return m_MainSeq.IsActive(); }
-    void PlayAnim();
+    void PlayAnim() override;
     void StopAnim();
-    void StopAnimImmediately();
+    void StopAnimImmediately() override;
     // A category without a pair keeps the images.
-    void SetCategory(std::string_view itemCategory);
+    void SetCategory(std::string_view itemCategory) override;
 
 protected:
     void OnEnable() override;

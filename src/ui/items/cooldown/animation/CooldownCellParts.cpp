@@ -42,10 +42,8 @@ engine::ParticleSystem* AddSmoke(engine::GameObject& tools, engine::Vector2 size
 
 }  // namespace
 
-CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& icon,
-                                                           ItemsView::HiddenIconBehaviour* hidden) {
-    const engine::Vector2 size = icon.GetRectTransform().GetSizeDelta();
-    engine::GameObject* tools = icon.CreateChild("CooldownTools");
+CooldownAnimationBehaviour* CooldownCellParts::BuildTools(engine::GameObject& holder, engine::Vector2 size) {
+    engine::GameObject* tools = &holder;
     tools->GetRectTransform().SetSizeDelta(size);
     auto* animation = tools->AddComponent<CooldownAnimationBehaviour>();
     animation->m_ToolsTransform = &tools->GetRectTransform();
@@ -71,11 +69,27 @@ CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& i
     }
     animation->m_SmokeEffect = AddSmoke(*tools, size);
     tools->SetActive(false);
+    return animation;
+}
+
+CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& icon,
+                                                           ItemsView::HiddenIconBehaviour* hidden) {
+    CooldownAnimationBehaviour* animation =
+        BuildTools(*icon.CreateChild("CooldownTools"), icon.GetRectTransform().GetSizeDelta());
     // The component sits on the icon, which stays active, so it hears every refresh.
     auto* cell = icon.AddComponent<CoreItemCooldownAnimationBehaviour>();
     cell->m_Animation = animation;
     cell->m_Icon = hidden;
     return cell;
+}
+
+void WorkAnimationTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(GameView::SharedViewParts::WorkAnimationPath),
+                       [](engine::GameObject& root) {
+                           const engine::GameObject* icon = root.GetParent();
+                           CooldownCellParts::BuildTools(
+                               root, icon ? icon->GetRectTransform().GetSizeDelta() : engine::Vector2{});
+                       });
 }
 
 }  // namespace ItemsCooldownView

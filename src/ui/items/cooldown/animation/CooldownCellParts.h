@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Vector2.h"
 #include "ui/items/cells/icons/HiddenIconBehaviour.h"
 #include "ui/items/cooldown/animation/CoreItemCooldownAnimationBehaviour.h"
 
@@ -14,6 +16,14 @@ struct CooldownCellParts {
 
     static CoreItemCooldownAnimationBehaviour* Add(engine::GameObject& icon,
                                                    ItemsView::HiddenIconBehaviour* hidden);
+    // The holder's tools for an icon of the size; the holder starts hidden.
+    static CooldownAnimationBehaviour* BuildTools(engine::GameObject& tools, engine::Vector2 size);
+};
+
+// The tools as a template of their own, for screens below the item screens: sized to the icon
+// they are built under.
+struct WorkAnimationTemplate {
+    static void Register(engine::Templates& templates);
 };
 
 }  // namespace ItemsCooldownView
