@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
+#include "platform/DataFolder.h"
+#include "platform/DeviceInfo.h"
 #include "platform/testing/TempFolder.h"
 
 namespace bench {
@@ -88,10 +90,14 @@ inline void PlayLife(const std::filesystem::path& folder, int years, const std::
     game.Quit();
 }
 
-// Played once per run and copied for every caller.
+// Played once per run and copied for every caller. The headless game has no device of its own:
+// the id the game keeps beside the save from its first run is made the game's way, as a folder
+// sixty years into a life has it.
 inline const std::filesystem::path& LateGameSaveFolder() {
     static platform::testing::TempFolder folder;
-    static const bool played = (PlayLife(folder.Path(), LateGameYears, {}), true);
+    static const bool played =
+        (PlayLife(folder.Path(), LateGameYears, {}),
+         platform::LoadOrCreateDeviceId(platform::DataFolder(folder.Path()), platform::SystemRandomSource()), true);
     (void)played;
     return folder.Path();
 }

@@ -19,8 +19,8 @@
 #include "platform/DataFolderLock.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "render/WidgetRenderer.h"
-#include "util/localization/ILanguageHandler.h"
 #include "ui/main/GameSceneBuilder.h"
+#include "util/localization/ILanguageHandler.h"
 
 namespace app {
 
@@ -39,7 +39,8 @@ bool WantsOffscreen(const CommandLine& command, const platform::IEnvironment& en
 
 // The device's services on the desktop. The environment outlives the game.
 ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& environment,
-                                               std::shared_ptr<platform::DataFolder> dataFolder) {
+                                               std::shared_ptr<platform::DataFolder> dataFolder,
+                                               std::shared_ptr<platform::SdlAudioOutput> audio) {
     std::shared_ptr<const platform::IEnvironment> shared(&environment, [](const platform::IEnvironment*) {});
     ProjectUtils::PlatformServices services;
     services.Resources =
@@ -49,7 +50,7 @@ ProjectUtils::PlatformServices DesktopPlatform(const platform::IEnvironment& env
     services.LocalClock = std::make_shared<platform::SystemLocalClock>();
     services.RealClock = std::make_shared<platform::SystemRealClock>();
     services.Languages = std::make_shared<platform::EnvironmentLanguagePreference>(shared);
-    services.Audio = std::make_shared<platform::SdlAudioOutput>();
+    services.Audio = std::move(audio);
     services.UrlOpener = std::make_shared<platform::XdgUrlOpener>();
     services.Device =
         platform::ReadDeviceInfo(*services.DataFolder, environment, platform::SystemRandomSource());
@@ -91,7 +92,11 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
 
     int code = 1;
     try {
-        ProjectUtils::GameApplication game(DesktopPlatform(environment, dataFolder));
+        // Opening the sound card (trying the sound servers and ALSA's configuration) waits for the
+        // first frame of the first scene after start-up: nothing plays before it.
+        auto audio = std::make_shared<platform::SdlAudioOutput>(std::string(),
+                                                                platform::SdlAudioOutput::Opening::Later);
+        ProjectUtils::GameApplication game(DesktopPlatform(environment, dataFolder, audio));
         engine::Engine& engine = game.GetEngine();
         HostOptions options;
         options.Title = platform::ApplicationInfo::Current().ProductName;
@@ -104,15 +109,29 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         }
         Host host(engine, options);
         host.Open();
-        engine::Sprites sprites;
-        if (!sprites.Load(*game.GetContexts().Root().Resolve<engine::Resources>())) {
+        auto sprites = std::make_shared<engine::Sprites>();
+        if (!sprites->Load(*game.GetContexts().Root().Resolve<engine::Resources>())) {
             engine::Log::Warning("The sprite table did not load; images draw as plain shapes");
         }
-        engine::render::WidgetRenderer widgets(host.GetRenderer(), sprites);
+        // A downloaded art bundle adds its pictures to the table.
+        game.GetContexts().Root().Bind<engine::Sprites>().FromInstance(sprites);
+        engine::render::WidgetRenderer widgets(host.GetRenderer(), *sprites);
         engine::widgets::EventSystem events(engine, &widgets);
         host.SetDrawer([&widgets, &engine](engine::render::Renderer&) { widgets.Draw(engine.GetScenes()); });
         game.GetContexts().Root().Bind<LocalizationUtils::ILanguageHandler>().FromInstance(
             std::make_shared<RendererLanguageHandler>(host.GetRenderer()));
+        int sceneFrames = 0;
+        int audioOpener = 0;
+        audioOpener = engine.AddFrameTicker([&](const engine::Time&) {
+            if (engine.GetScenes().GetActiveSceneName() == ProjectUtils::GameApplication::StartupScene) {
+                return;
+            }
+            // The frame after the scene's first, which is shown by now.
+            if (++sceneFrames == 2) {
+                audio->Open();
+                engine.RemoveFrameTicker(audioOpener);
+            }
+        });
         game.Start();
         code = host.Run();
         host.SetDrawer({});

@@ -15,6 +15,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
+#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 #include "values/BigNumber.h"
@@ -72,6 +73,11 @@ protected:
 // Set LIFESIM_DAILY_BONUS_SCREENSHOT=<file.png> to keep the picture.
 TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndItsDialogPaysTheFirstStep) {
     Clock->Advance(24h + 1s);
+    // The daily face of the buttons' flip, held on top.
+    auto* flip = Game->Find("Canvas/MainView/Content")
+                     ->GetComponentInChildren<ExtraBonusSystem::ExtraBonusButtonChangeAnimationBehaviour>();
+    ASSERT_NE(flip, nullptr);
+    flip->SetState(0, true);
     Resolve<ProjectUtils::UpdateDispatcher>()->Post();
     Game->Tick(10);
     auto shot = m_Renderer->ReadPixels();
@@ -97,9 +103,20 @@ TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndIts
     Game->Tick(30);
     engine::GameObject* dialog = Game->Find("Canvas/DialogLayer/PopUpLayer/DailyBonusDialogPanel");
     ASSERT_NE(dialog, nullptr);
+    auto dialogShot = m_Renderer->ReadPixels();
     if (const char* out = std::getenv("LIFESIM_DAILY_BONUS_DIALOG_SCREENSHOT")) {
-        engine::render::SavePng(*m_Renderer->ReadPixels(), out);
+        engine::render::SavePng(*dialogShot, out);
     }
+    // The third day's booster carries its information button; the fifth day's coins none, on the
+    // same cell colour.
+    const auto infoSpot = [&](const char* cell) {
+        const auto info = dialog->Find(std::string(cell) + "/Info")->GetRectTransform().GetWorldCorners();
+        return PixelAt(*dialogShot, (info[0].X + info[2].X) / 2.0f,
+                       ScreenHeight - (info[0].Y + info[2].Y) / 2.0f);
+    };
+    ASSERT_TRUE(dialog->Find("Day3/Info")->IsActiveInHierarchy());
+    ASSERT_FALSE(dialog->Find("Day5/Info")->IsActiveInHierarchy());
+    EXPECT_FALSE(NearColour(infoSpot("Day3"), infoSpot("Day5"), 30)) << "the button is drawn on its cell";
     TapOn(*dialog->Find("Collect"));
     EXPECT_EQ(balance->Value(), before + ProjectUtils::BigNumber(5000));
     engine::GameObject* layer = Game->Find(Layer);

@@ -11,6 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/game/ISceneTransfer.h"
+#include "meta/finale/IAnimationInfo.h"
+#include "meta/model/MetaData.h"
+#include "meta/model/QuestList.h"
+#include "meta/spaceport/SpacePort.h"
 #include "platform/testing/TempFolder.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
@@ -59,8 +64,9 @@ protected:
         }
         return shot;
     }
-    engine::Rect ScreenRect(const std::string& path) {
-        const auto corners = m_Game->Find(path)->GetRectTransform().GetWorldCorners();
+    engine::Rect ScreenRect(const std::string& path) { return ScreenRect(*m_Game->Find(path)); }
+    static engine::Rect ScreenRect(engine::GameObject& object) {
+        const auto corners = object.GetRectTransform().GetWorldCorners();
         return {corners[0].X, ScreenHeight - corners[2].Y, corners[2].X - corners[0].X,
                 corners[2].Y - corners[0].Y};
     }
@@ -125,6 +131,84 @@ TEST_F(MetaScreenshotTest, TheSpaceportsBuildOfferShowsItsPriceAndButtonsInsideT
                                    ScreenRect(std::string(BuildPanel) + "/Build").Y + 20.0f),
                            Rgba{0x3A, 0x86, 0xFF, 0xFF}))
         << "the build button's blue";
+}
+
+TEST_F(MetaScreenshotTest, TheGradePanelShowsEveryGradeWithItsPriceOverTheRocket) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
+    Resolve<MetaIntegration::StarsBalance>()->Set(14);
+    m_Game->Tick(3);
+    m_Game->Tap(Button);
+    ASSERT_TRUE(m_Game->TickUntilScene("Meta"));
+    m_Game->Tick(30);
+    engine::GameObject* hammers = m_Game->Find("Canvas/World/Hammers");
+    ASSERT_GT(hammers->GetChildCount(), 0);
+    m_Game->Tap(hammers->GetChild(0)->GetPath());
+    m_Game->Tick(60);
+    auto shot = Shot("LIFESIM_META_GRADES_SCREENSHOT");
+    const engine::Rect screen{0.0f, 0.0f, 390.0f, ScreenHeight};
+    engine::GameObject* grades = m_Game->Find("Canvas/SelectPanel/Grades");
+    ASSERT_TRUE(grades->IsActiveInHierarchy());
+    int shown = 0;
+    for (int i = 0; i < grades->GetChildCount(); ++i) {
+        engine::GameObject& grade = *grades->GetChild(i);
+        if (!grade.IsActiveSelf()) {
+            continue;
+        }
+        ++shown;
+        SCOPED_TRACE(i);
+        const engine::Rect r = ScreenRect(grade);
+        EXPECT_TRUE(Inside(r, screen));
+        for (const char* part : {"Icon", "Cost"}) {
+            const engine::Rect inner = ScreenRect(*grade.Find(part));
+            EXPECT_TRUE(Inside(inner, r)) << part;
+            EXPECT_GT(Differing(*shot, inner, Cream), 10) << part << " drawn";
+        }
+    }
+    EXPECT_EQ(shown, 3) << "the nozzles' three grades";
+    for (const char* part :
+         {"Canvas/SelectPanel/Apply", "Canvas/SelectPanel/Cancel", "Canvas/SelectPanel/Bubble"}) {
+        SCOPED_TRACE(part);
+        EXPECT_TRUE(Inside(ScreenRect(part), screen));
+    }
+    EXPECT_FALSE(m_Game->Find("Canvas/BottomMenu")->IsActiveInHierarchy())
+        << "the panel takes the menu's place";
+    // The mast still stands above the panel.
+    EXPECT_TRUE(NearColour(PixelAt(*shot, 80.0f, 300.0f), Rgba{0x8D, 0x6E, 0x63, 0xFF}));
+}
+
+TEST_F(MetaScreenshotTest, TheFinalesLastFrameShowsTheLandedRocketTheCharactersAndTheWayOn) {
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    meta->FillIfEmpty(*Resolve<Meta::RocketLogic::QuestList>());
+    for (auto& item : meta->GradableItems) {
+        item.Grades.front().IsBought = true;
+        item.Grades.front().IsSetted = true;
+        item.SelectedGrade = item.Grades.front().Key;
+    }
+    Resolve<FinaleScene::IAnimationInfo>()->OnAnimationCompleted();
+    Resolve<ProjectUtils::ISceneTransfer>()->OpenFinaleScene(true);
+    ASSERT_TRUE(m_Game->TickUntilScene("Finale"));
+    m_Game->Tick(30);
+    auto shot = Shot("LIFESIM_FINALE_SCREENSHOT");
+    const engine::Rect screen{0.0f, 0.0f, 390.0f, ScreenHeight};
+    constexpr Rgba Landing{0xFF, 0x8A, 0x65, 0xFF};
+    EXPECT_TRUE(NearColour(PixelAt(*shot, 4.0f, ScreenHeight / 2.0f), Landing)) << "the last frame's ground";
+    const engine::Rect body = ScreenRect("Canvas/World/Rocket/Body");
+    EXPECT_TRUE(Inside(body, screen));
+    EXPECT_GT(Differing(*shot, body, Landing), static_cast<int>(body.Width * body.Height) / 2)
+        << "the body drawn";
+    for (const char* part :
+         {"Canvas/Characters/Title", "Canvas/Characters/Astronaut", "Canvas/Characters/Friend",
+          "Canvas/Characters/CrossPromo", "Canvas/Characters/NewLifeButton"}) {
+        SCOPED_TRACE(part);
+        const engine::Rect r = ScreenRect(part);
+        EXPECT_TRUE(Inside(r, screen));
+        EXPECT_GT(Differing(*shot, r, Landing), 20) << "drawn";
+    }
+    EXPECT_TRUE(NearColour(PixelAt(*shot, ScreenRect("Canvas/Characters/NewLifeButton").X + 6.0f,
+                                   ScreenRect("Canvas/Characters/NewLifeButton").Y + 20.0f),
+                           Rgba{0x3A, 0x86, 0xFF, 0xFF}))
+        << "the new life's blue button";
 }
 
 }  // namespace

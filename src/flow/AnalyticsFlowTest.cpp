@@ -19,10 +19,13 @@
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "online/region/RegionLoader.h"
+#include "online/server/PlayerInfo.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Settings.h"
 #include "platform/analytics/AnalyticsRecord.h"
 #include "platform/testing/TempFolder.h"
+#include "rewards/invite/InviteDispatcher.h"
+#include "rewards/invite/InvitesManager.h"
 #include "standin-server/StandinServer.h"
 #include "ui/gameover/lastchance/GameOverTrigger.h"
 
@@ -55,6 +58,7 @@ const std::map<std::string, std::vector<std::string>> Catalogue{
     {"WinGame", {}},
     {"spaceport", {}},
     {"purchase", {"value", "currency", "product_id"}},
+    {"Friendshiptree", {"time"}},
     {"collectible_cars",
      {"\xD0\xA1"
       "ar",
@@ -264,6 +268,37 @@ TEST_F(AnalyticsFlowTest, ACarCollectedInTheGameReachesTheServicesWithItsName) {
               "{\"\xD0\xA1"
               "ar\":\"CarsCollection1\",\"Type\":\"default\"}");
     EXPECT_LT(IndexOf(lines, "MobileAnalytics", "LogEvent", "collectible_cars"), lines.size());
+}
+
+// A friend counted sets the property "friends" before its event; "user_id" is the player's id.
+TEST_F(AnalyticsFlowTest, AnAcceptedInvitationReportsTheFriendsCountAndThePlayersId) {
+    StartNewLife("US");
+    auto invites = Resolve<InviteSystem::InvitesManager>();
+    ASSERT_TRUE(invites->ReportInvite("friend-1"));
+    Resolve<InviteSystem::InviteDispatcher>()->OnInvitationAccepted("friend-1");
+    const auto lines = Lines();
+    const std::size_t event = IndexOf(lines, "ProductAnalytics", "LogEvent", "Friendshiptree");
+    ASSERT_LT(event, lines.size());
+    EXPECT_EQ(lines[event]["properties"], (Json{{"time", 1}}));
+    std::size_t friends = lines.size();
+    std::string userId;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i]["service"] != "ProductAnalytics" || lines[i]["call"] != "SetUserProperties") {
+            continue;
+        }
+        const Json& props = lines[i]["properties"];
+        if (props.contains("friends") && friends == lines.size()) {
+            friends = i;
+            EXPECT_EQ(props["friends"], 1);
+        }
+        if (props.contains("user_id")) {
+            userId = props["user_id"].get<std::string>();
+        }
+    }
+    EXPECT_LT(friends, event);
+    const std::string expected = Resolve<SupportSystem::PlayerInfo>()->UserID;
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(userId, expected);
 }
 
 // The statistics' game-over report comes after the core's handler and before the dialog's trigger.

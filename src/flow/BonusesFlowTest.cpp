@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/items/IBalance.h"
 #include "currencies/tickets/ITicketsProcessor.h"
@@ -16,8 +17,16 @@
 #include "rewards/animation/AnimationLauncher.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
 #include "rewards/bonuses/buttons/ExtraBonusBehaviour.h"
+#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
+#include "rewards/seams/IMainTutorialGuard.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/hints/PopUpHintManager.h"
+#include "tutorial/stages/IScript.h"
+#include "tutorial/stages/Stage.h"
+#include "tutorial/stages/TutorialEventsDispatcher.h"
+#include "tutorial/stages/TutorialProgress.h"
+#include "tutorial/stages/TutorialStarter.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -66,6 +75,14 @@ protected:
         Game.Tick();
     }
     double Coins() { return Player->Resolve<GameCore::IBalance>()->Value().ToDouble(); }
+    // The two buttons flip in one place: this face on top, held there.
+    ExtraBonusSystem::ExtraBonusButtonChangeAnimationBehaviour* Flip() {
+        return Button<ExtraBonusSystem::ExtraBonusButtonChangeAnimationBehaviour>();
+    }
+    void ShowFace(int face) {
+        ASSERT_NE(Flip(), nullptr);
+        Flip()->SetState(face, true);
+    }
 
     platform::testing::TempFolder Folder;
     std::shared_ptr<testing::FakeServerTime> Clock = std::make_shared<testing::FakeServerTime>(Now, true);
@@ -87,6 +104,7 @@ TEST_F(BonusesFlowTest, TheDueDailyBonusGlowsAndItsDialogCollectsTheFirstStep) {
     EXPECT_EQ(special->Label->GetText(), "<style=\"Reduced1\">Bonus in:</style>\n02:00:00");
 
     const double before = Coins();
+    ShowFace(0);
     TapOn(*daily->Holder->Find("Face"));
     Game.Tick(30);
     engine::GameObject* dialog = Player->TopDialog();
@@ -114,6 +132,7 @@ TEST_F(BonusesFlowTest, TheExtraBonusWaitsInItsDialogThenPaysItsTicketsOnce) {
     Start(true);
     auto* special = Button<ExtraBonusSystem::ExtraBonusBehaviour>();
     ASSERT_NE(special, nullptr);
+    ShowFace(1);
     TapOn(*special->Holder->Find("Face"));
     Game.Tick(30);
     engine::GameObject* waiting = Player->TopDialog();
@@ -157,6 +176,95 @@ TEST_F(BonusesFlowTest, WithoutTheTimeServerBothButtonsStayHidden) {
     ASSERT_NE(special, nullptr);
     EXPECT_FALSE(daily->Holder->IsActiveInHierarchy());
     EXPECT_FALSE(special->Holder->IsActiveInHierarchy());
+}
+
+// The two buttons take turns in one place; the turns wait while a dialog is open.
+TEST_F(BonusesFlowTest, TheButtonsFlipInOnePlaceAndHoldStillUnderADialog) {
+    Start(true);
+    auto* flip = Flip();
+    ASSERT_NE(flip, nullptr);
+    auto* daily = Button<ExtraBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<ExtraBonusSystem::ExtraBonusBehaviour>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(special, nullptr);
+    flip->SetState(0, false);
+    EXPECT_EQ(daily->GetGameObject().GetParent(), &flip->StateTop->GetGameObject());
+    EXPECT_EQ(special->GetGameObject().GetParent(), &flip->StateBottom->GetGameObject());
+    Game.Tick(110);
+    EXPECT_EQ(flip->GetStateStatus(), 1);
+    EXPECT_EQ(special->GetGameObject().GetParent(), &flip->StateTop->GetGameObject());
+
+    Player->Resolve<GameView::DialogManager>()->Open("DailyBonus");
+    Game.Tick(2);
+    EXPECT_TRUE(flip->IsPaused());
+    Game.Tick(300);
+    EXPECT_EQ(flip->GetStateStatus(), 1);
+}
+
+// The booster days carry an information button that tells what the booster does; the others none.
+TEST_F(BonusesFlowTest, TheBoosterCellsInformationButtonTellsWhatTheBoosterDoes) {
+    Start(true);
+    Player->Resolve<GameView::DialogManager>()->Open("DailyBonus");
+    Game.Tick(30);
+    engine::GameObject* dialog = Player->TopDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* cells = dialog->GetComponent<DailyBonusView::DailyBonusDialogBehaviour>();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->Cells.size(), 14u);
+    std::vector<std::size_t> withInfo;
+    for (std::size_t i = 0; i < cells->Cells.size(); ++i) {
+        ASSERT_NE(cells->Cells[i].Info, nullptr);
+        if (cells->Cells[i].Info->IsActiveInHierarchy()) {
+            withInfo.push_back(i);
+        }
+    }
+    EXPECT_EQ(withInfo, (std::vector<std::size_t>{2, 3, 7, 11})) << "Business, Welfare100, Income, Business";
+
+    const auto hints = Player->Resolve<GameView::PopUpHintManager>();
+    EXPECT_FALSE(hints->IsVisible());
+    TapOn(*cells->Cells[2].Info);
+    Game.Tick(10);
+    ASSERT_TRUE(hints->IsVisible());
+    EXPECT_EQ(Game.Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText(),
+              "Your businesses collect their income by themselves for 30 minutes");
+}
+
+// While the main tutorial runs neither button shows, however due the bonuses are; its end brings
+// both. The game has no tutorial stage to play yet, so the test lists one that never starts.
+TEST_F(BonusesFlowTest, BothButtonsWaitForTheEndOfTheMainTutorial) {
+    Start(true);
+    auto* daily = Button<ExtraBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<ExtraBonusSystem::ExtraBonusBehaviour>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(special, nullptr);
+    EXPECT_TRUE(daily->Holder->IsActiveInHierarchy()) << "an unplayable tutorial holds nothing back";
+
+    class Waiting final : public Tutorial::IScript {
+    public:
+        bool IsReady() override { return false; }
+        engine::Routine GetSteps(Tutorial::TutorialLayer&) override { co_return; }
+    };
+    const auto progress = Player->Resolve<Tutorial::TutorialProgress>();
+    Player->Resolve<Tutorial::TutorialStarter>()->AddStage(std::make_shared<Tutorial::Stage>(
+        std::string(Tutorial::TutorialProgress::MainPartEnd), std::make_shared<Waiting>(), progress));
+    const auto gate = Player->Resolve<RewardSystem::IMainTutorialGuard>();
+    gate->Reset(false);
+    Player->Resolve<UpdateDispatcher>()->Post();
+    EXPECT_FALSE(gate->IsCompleted());
+    EXPECT_FALSE(daily->Holder->IsActiveInHierarchy());
+    EXPECT_FALSE(special->Holder->IsActiveInHierarchy());
+
+    progress->MarkStageAsPassed(Tutorial::TutorialProgress::MainPartEnd);
+    Player->Resolve<Tutorial::TutorialEventsDispatcher>()->OnStageMarkedFinished(
+        Tutorial::TutorialProgress::MainPartEnd);
+    Game.Tick(2);
+    EXPECT_TRUE(daily->Holder->IsActiveInHierarchy());
+    EXPECT_TRUE(special->Holder->IsActiveInHierarchy());
+    EXPECT_FALSE(daily->Glow->IsActiveInHierarchy()) << "a new ladder starts with the tutorial's end";
+    progress->Reset();
+    EXPECT_TRUE(gate->IsCompleted()) << "the latch holds the gate open";
 }
 
 }  // namespace

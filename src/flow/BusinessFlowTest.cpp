@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "core/loop/GameLoop.h"
 #include "core/money/Balance.h"
 #include "core/payments/IBusinessManager.h"
+#include "core/payments/PaymentsList.h"
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "economy/install/BusinessInstaller.h"
@@ -15,6 +17,8 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
+#include "meta/vizorado/VizoradoValues.h"
+#include "minigames/slots/jackpot/BigWin.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "store/activation/StoreItemsManager.h"
 #include "util/time/cooldown/IServerTime.h"
@@ -70,6 +74,32 @@ TEST_F(BusinessFlowTest, ABoughtBusinessShowsInTheBudgetAndPaysOnItsDays) {
     EXPECT_DOUBLE_EQ(coins->Value().ToDouble(), 0);
     loop->NextDay();
     EXPECT_DOUBLE_EQ(coins->Value().ToDouble(), 8);
+}
+
+// What the businesses cost feeds the slots' big-win pot, a hundredth of it, and the money machine's
+// next upgrade reads the income of the furthest business bought.
+TEST_F(BusinessFlowTest, BusinessCostsFeedTheSlotsPotAndTheMoneyMachineReadsTheChain) {
+    const auto manager = Resolve<BusinessSystem::BusinessManager>();
+    const auto pot = Resolve<SlotsIntegration::BigWin>();
+    const auto machine = Resolve<Vizorado::VizoradoValues>();
+    BusinessSystem::Business& first = *manager->Businesses().front();
+    EXPECT_DOUBLE_EQ(machine->GetUpgradeAmount().ToDouble(), 0.25) << "the least rise";
+    const BigNumber before = pot->GetCurrentValue();
+    const auto coins = Resolve<GameCore::Balance>();
+    coins->Set(BigNumber(1'000'000'000));
+    first.TryToBuyBusiness();
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_DOUBLE_EQ((pot->GetCurrentValue() - before).ToDouble(), 25) << "2500 coins";
+    for (int i = 0; i < 60; ++i) {
+        first.TryToUpgrade();
+    }
+    EXPECT_GT(pot->GetCurrentValue().ToDouble(), before.ToDouble() + 25);
+    const double jobShare =
+        Resolve<PaymentsSystem::PaymentsList>()->GetMonthlyIncome("Job", false).ToDouble() / 3000;
+    EXPECT_NEAR(machine->GetUpgradeAmount().ToDouble(),
+                std::max(0.25, jobShare + first.GetBalance().Income() / first.GetIncomePeriods() * 0.05),
+                1e-6);
+    EXPECT_GT(machine->GetUpgradeAmount().ToDouble(), 0.25);
 }
 
 // A mega manager bought in the store reaches the business chosen for it, and only that one.

@@ -22,6 +22,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/dates/DateFormatterBehaviour.h"
 #include "ui/gameover/scene/RestartGameBehaviour.h"
+#include "util/audio/SoundLibrary.h"
 #include "util/ui/kit/ScreenKit.h"
 #include "util/web/WebRequestsInstaller.h"
 
@@ -205,6 +206,8 @@ bool GameApplication::BuildFeatureScene(const std::string& name, engine::Scene& 
 }
 
 void GameApplication::Start() {
+    // Ready long before the first scene that plays them.
+    Quenby::Audio::SoundLibrary::Prepare();
     m_Engine->GetScenes().Load(StartupScene);
 }
 

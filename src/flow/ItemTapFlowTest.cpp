@@ -6,6 +6,7 @@
 
 #include "core/cooldown/Cooldown.h"
 #include "core/items/Inventory.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
@@ -114,6 +115,25 @@ TEST_F(ItemTapFlowTest, FoodCoolsDownFirstAndIsHeldOnceTheWaitIsOver) {
     EXPECT_FALSE(cooldown->IsActive());
     // The speed-up dialog closes itself once nothing cools down.
     EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(ItemTapFlowTest, ACoolingItemsToolsPuffSmokeUntilTheWaitIsOver) {
+    engine::GameObject* cell = OpenCell("Food", GameView::GameLayer::Inventory, "Food1");
+    ASSERT_NE(cell, nullptr);
+    TapTake(*cell);
+    Game->Tick(30);
+    engine::GameObject* smokeObject = cell->Find("Icon/CooldownTools/Smoke");
+    ASSERT_NE(smokeObject, nullptr);
+    auto* smoke = smokeObject->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(smokeObject->IsActiveInHierarchy());
+    EXPECT_TRUE(smoke->IsEmitting());
+    EXPECT_GT(smoke->ParticleCount(), 0);
+
+    ServerTime->Advance(std::chrono::seconds(5));
+    Game->Tick(30);
+    ASSERT_TRUE(Holds("Food1"));
+    EXPECT_FALSE(smoke->IsEmitting());
+    EXPECT_EQ(smoke->ParticleCount(), 0) << "the smoke goes with the tools";
 }
 
 TEST_F(ItemTapFlowTest, AnUnmetLineLeadsFromThePanelToTheMissingItem) {

@@ -76,6 +76,10 @@ std::string CarefulAnswer(const std::string& panel) {
     if (panel == "StandardConfirmDialogPanel") {
         return "Decline";
     }
+    // The notification permission, asked once the player is married: not now.
+    if (panel == "NotificationsDialogPanel" || panel == "BankNotificationsDialogPanel") {
+        return "Decline";
+    }
     // The rating prompt of the job "AdditionalJob1.3": not now.
     if (panel == "RateUsController") {
         return "RateUs1/Later";
@@ -371,6 +375,8 @@ TEST_F(LifeFromWindowFlowTest, ACellOutOfViewIsDraggedIntoViewAndBack) {
     const int last = list->GetItemsCount() - 1;
     ASSERT_GT(last, 4);
     const std::string far = list->GetItems()[last].Key->Name();
+    // The food investments lead the list.
+    const std::string first = list->GetItems()[0].Key->Name();
     ASSERT_FALSE(list->IsVisible(last)) << far;
     engine::GameObject* cell = Player->ShowCell(far);
     ASSERT_NE(cell, nullptr) << far;
@@ -382,7 +388,7 @@ TEST_F(LifeFromWindowFlowTest, ACellOutOfViewIsDraggedIntoViewAndBack) {
     EXPECT_GE(corners[0].Y, view[0].Y - 0.5f);
     EXPECT_LE(corners[1].Y, view[1].Y + 0.5f);
 
-    ASSERT_NE(Player->ShowCell("Food1"), nullptr);
+    ASSERT_NE(Player->ShowCell(first), nullptr) << first;
     EXPECT_TRUE(list->IsVisible(0));
     EXPECT_FALSE(list->IsVisible(last));
     // Dragging took nothing and opened nothing.
@@ -459,17 +465,27 @@ TEST_F(LifeFromWindowFlowTest, AWholeLifeIsPlayedFromTheWindowToItsEnd) {
 // A careless player takes the next better food, home, clothes, transport and course every month
 // whatever they cost: a tap that would run the coins low asks first and is confirmed, and the
 // month starts warn of the balance, first softly, then strongly. The coins never go below 0:
-// a month they cannot pay is not charged (the bank and its bankruptcy do not exist yet).
+// a month they cannot pay is a bankruptcy, which this player gives in to, starting the bankrupt
+// life with what the new life gives.
 TEST_F(LifeFromWindowFlowTest, ACarelessPlayerConfirmsTheDearItemsAndIsWarnedOfTheBalance) {
     TakeFirstItems();
     ASSERT_FALSE(HasFatalFailure());
 
     std::vector<std::string> seen;
     std::vector<std::string> confirmed;
+    std::size_t newLifeFrom = 0;
     std::string tapped;
     const auto answer = [&](const std::string& name) -> std::string {
         if (name == "ConfirmItemDialogPanel") {
             confirmed.push_back(tapped);
+            return "Confirm";
+        }
+        if (name == "BankruptDialogPanel") {
+            return "GoBankrupt";
+        }
+        // The new life holds none of what was taken before it.
+        if (name == "ConfirmBankruptDialogPanel") {
+            newLifeFrom = confirmed.size();
             return "Confirm";
         }
         return CarefulAnswer(name);
@@ -510,8 +526,9 @@ TEST_F(LifeFromWindowFlowTest, ACarelessPlayerConfirmsTheDearItemsAndIsWarnedOfT
     EXPECT_LT(first("BalanceAlertDialogPanel"), first("BalanceAlert2DialogPanel")) << order;
     EXPECT_LT(first("BalanceAlert2DialogPanel"), none) << order;
     ASSERT_FALSE(confirmed.empty()) << order;
-    // What was confirmed went ahead: taken at once or after its cooldown.
-    for (const std::string& name : confirmed) {
+    // What was confirmed in this life went ahead: taken at once or after its cooldown.
+    for (const std::string& name :
+         std::vector<std::string>(confirmed.begin() + newLifeFrom, confirmed.end())) {
         const std::string category = Category(name);
         const auto level = static_cast<std::uint32_t>(std::stoi(name.substr(category.size())));
         EXPECT_GE(Inventory->GetLevelInCategory(category), level) << name;

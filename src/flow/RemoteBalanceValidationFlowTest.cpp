@@ -65,7 +65,7 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Job", "Inventory", "Education", "OverrideJob", "TutorialJob",
                                                "HardModeJob", "Welfare", "Store", "WelfareDecay", "Business",
-                                               "CarsCollection"}));
+                                               "CarsCollection", "Investments"}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
@@ -77,6 +77,13 @@ TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
     std::vector<std::string> read;
     EXPECT_TRUE(Validate("remotebalance", assets, &read));
     EXPECT_EQ(read.size(), 9u);
+}
+
+TEST_F(RemoteBalanceValidationFlowTest, ADownloadedInvestmentsTableIsCheckedRowByRow) {
+    EXPECT_TRUE(Validate("remotebalance", {{"Investments", BuiltIn("Investments")}}));
+    EXPECT_FALSE(Validate(
+        "remotebalance",
+        {{"Investments", "Name,Category,Type,Reward,Periods\nGold,Job,Income,5,1\nBad,,Luck,5,1\n"}}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, AStoreOnlyBundlePasses) {
@@ -115,7 +122,8 @@ TEST_F(RemoteBalanceValidationFlowTest, AWelfareTableWithARowTheReaderDropsFails
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, ACarsTableWithABadTicketsCellFails) {
-    const std::string cars = BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
+    const std::string cars =
+        BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
     EXPECT_FALSE(Validate("remotebalance", {{"CarsCollection", cars}}));
     EXPECT_TRUE(Validate("remotebalance", {{"CarsCollection", BuiltIn("CarsCollection")}}));
 }

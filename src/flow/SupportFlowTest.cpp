@@ -106,6 +106,26 @@ TEST_F(SupportFlowTest, ALetterOfCoinsAndStarsIsClaimedFromTheMainScreen) {
     EXPECT_FALSE(Project<SupportSystem::RewardHolder>()->HasReward());
 }
 
+// A store item in a letter grants what buying it grants: two copies of the 50000 coins pack.
+TEST_F(SupportFlowTest, AStoreItemInALetterGrantsWhatItsPurchaseGrants) {
+    Server.GameServer().SetLetters("u-flow",
+                                   nlohmann::json::parse(R"([{"m_id":"pack","m_Title":"Sorry","m_View":0,
+        "m_Items":[{"collection":"InApps","item_id":"Coins1","amount":"2"}]}])"));
+    StartGame();
+    TickUntil([&] { return Project<SupportSystem::RewardHolder>()->HasReward(); });
+    Project<UpdateDispatcher>()->Post();
+    TickUntil([&] { return Player->TopDialog() != nullptr; });
+    Game->Tick(30);
+    engine::GameObject* dialog = Player->TopDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->Find("Claim"), nullptr) << dialog->GetName();
+    const double before = Project<GameCore::Balance>()->Value().ToDouble();
+    Player->Tap(*dialog->Find("Claim"));
+    Game->Tick(120);
+    EXPECT_DOUBLE_EQ(Project<GameCore::Balance>()->Value().ToDouble(), before + 100000);
+    EXPECT_FALSE(Project<SupportSystem::RewardHolder>()->HasReward());
+}
+
 TEST_F(SupportFlowTest, AnInvitationReplyOpensTheInviteRewardAtTheNextReturnToTheMainScreen) {
     Server.GameServer().SetLetters(
         "u-flow", nlohmann::json::parse(

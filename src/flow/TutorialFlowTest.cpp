@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "ads/banner/BannerPolicy.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
@@ -112,7 +113,8 @@ TEST_F(TutorialFlowTest, TheTutorialsHandlersAreCalledInBindingOrder) {
     EXPECT_EQ(kinds, (std::vector<std::type_index>{typeid(MiniGames::UpdateVideoButtonTutorialHandler),
                                                    typeid(Tutorial::DialogTutorialHandler),
                                                    typeid(Tutorial::AppsFlyerTutorialReporter),
-                                                   typeid(Tutorial::TutorialCompletionHandler)}));
+                                                   typeid(Tutorial::TutorialCompletionHandler),
+                                                   typeid(Ads::BannerTutorialHandler)}));
 }
 
 }  // namespace

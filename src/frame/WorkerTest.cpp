@@ -119,5 +119,25 @@ TEST_F(WorkerTest, TickerForwardsScaledFrameTimeInBindingOrder) {
     EXPECT_NEAR(a->Total, 3 * 2.0f / 60.0f, 1e-5);
 }
 
+TEST(WorkerLifetimeTest, AWorkerThatOutlivesItsEngineStartsAndStopsNothing) {
+    std::shared_ptr<Worker> worker;
+    engine::RoutineHandle running;
+    std::vector<std::string> log;
+    {
+        engine::Engine engine;
+        engine.GetScenes().Register("A", [](engine::Scene&) {});
+        engine.GetScenes().Load("A");
+        worker = Worker::Create(engine);
+        running = worker->Start("timer", Task(log, "t", 100));
+    }
+    // The containers holding the worker go after the engine: their owners still stop their tasks.
+    worker->Stop(running);
+    worker->Stop("timer");
+    EXPECT_FALSE(worker->Start(Task(log, "late", 1)).IsRunning());
+    EXPECT_FALSE(worker->Start("late", Task(log, "late", 1)).IsRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"t:0"}));
+    EXPECT_THROW(worker->GetTargetGameObject(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace ProjectUtils

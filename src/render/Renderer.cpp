@@ -1,7 +1,6 @@
 #include "render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -59,13 +58,18 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
         Log::Warning(fmt::format("Cannot open the emoji font '{}': {}; emoji are not drawn",
                                  m_Options.EmojiFontPath, TTF_GetError()));
     }
-    m_ScaledGlyphs = std::make_unique<ScaledGlyphs>(m_Renderer, m_EmojiFont);
+    if (m_EmojiFont != nullptr) {
+        m_EmojiGlyphs = std::make_unique<EmojiGlyphs>(m_Options.EmojiFontPath, m_EmojiFont);
+    }
+    m_ScaledGlyphs = std::make_unique<ScaledGlyphs>(m_Renderer, m_EmojiFont, ScaledGlyphs::DefaultCapacity,
+                                                    m_EmojiGlyphs.get());
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     ClearCache();
     m_ScaledGlyphs.reset();
+    m_EmojiGlyphs.reset();
     m_Text.reset();
     if (m_EmojiFont != nullptr) {
         TTF_CloseFont(m_EmojiFont);
@@ -342,8 +346,7 @@ const Renderer::CachedTexture& Renderer::GlyphTexture(std::string_view glyph) {
     if (const CachedTexture* cached = FindCached(key)) {
         return *cached;
     }
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(m_EmojiFont, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = m_EmojiGlyphs->Render(glyph);
     if (surface == nullptr && m_WarnedGlyphs.insert(std::string(glyph)).second) {
         Log::Warning(fmt::format("Cannot draw the emoji '{}': {}", glyph, TTF_GetError()));
     }

@@ -12,6 +12,7 @@
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/resources/Rgba.h"
+#include "render/EmojiGlyphs.h"
 #include "render/FontChain.h"
 #include "render/FontFace.h"
 #include "render/Letterbox.h"
@@ -131,6 +132,7 @@ private:
     Vector2 m_CanvasSize;
     Letterbox m_Letterbox;
     _TTF_Font* m_EmojiFont = nullptr;
+    std::unique_ptr<EmojiGlyphs> m_EmojiGlyphs;  // while there is an emoji font
     std::unique_ptr<FontChain> m_Text;
     Rect m_CanvasClip;          // output pixels
     std::vector<Rect> m_Clips;  // output pixels, innermost last

@@ -7,12 +7,14 @@
 
 #include <fmt/format.h>
 
+#include "render/EmojiGlyphs.h"
 #include "render/SurfacePtr.h"
 
 namespace engine::render {
 
-ScaledGlyphs::ScaledGlyphs(SDL_Renderer* renderer, _TTF_Font* font, std::size_t capacity)
-    : m_Renderer(renderer), m_Font(font), m_Capacity(std::max<std::size_t>(capacity, 1)) {}
+ScaledGlyphs::ScaledGlyphs(SDL_Renderer* renderer, _TTF_Font* font, std::size_t capacity,
+                           const EmojiGlyphs* glyphs)
+    : m_Renderer(renderer), m_Font(font), m_Capacity(std::max<std::size_t>(capacity, 1)), m_Glyphs(glyphs) {}
 
 ScaledGlyphs::~ScaledGlyphs() {
     for (Entry& entry : m_Order) {
@@ -45,8 +47,9 @@ SDL_Texture* ScaledGlyphs::Get(std::string_view glyph, int width, int height) {
 }
 
 SDL_Texture* ScaledGlyphs::Make(std::string_view glyph, int width, int height) const {
-    SurfacePtr native(
-        TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr native(m_Glyphs != nullptr ? m_Glyphs->Render(glyph)
+                                          : TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(),
+                                                                   SDL_Color{255, 255, 255, 255}));
     if (!native) {
         return nullptr;
     }

@@ -12,6 +12,8 @@ struct _TTF_Font;
 
 namespace engine::render {
 
+class EmojiGlyphs;
+
 // Colour emoji already scaled to the pixel size they are drawn at: the emoji font holds bitmaps
 // of one size only, and scaling one in every frame costs more than copying it. Scaled with the
 // same linear filter a scaled copy uses, so they look the same. The least recently drawn go first.
@@ -19,8 +21,10 @@ class ScaledGlyphs {
 public:
     static constexpr std::size_t DefaultCapacity = 256;
 
-    // Borrows renderer and font, which must outlive this.
-    ScaledGlyphs(SDL_Renderer* renderer, _TTF_Font* font, std::size_t capacity = DefaultCapacity);
+    // Borrows renderer, font and glyphs (which draw the font's emoji faster), which must outlive
+    // this.
+    ScaledGlyphs(SDL_Renderer* renderer, _TTF_Font* font, std::size_t capacity = DefaultCapacity,
+                 const EmojiGlyphs* glyphs = nullptr);
     ~ScaledGlyphs();
     ScaledGlyphs(const ScaledGlyphs&) = delete;
     ScaledGlyphs& operator=(const ScaledGlyphs&) = delete;
@@ -43,6 +47,7 @@ private:
     SDL_Renderer* m_Renderer;
     _TTF_Font* m_Font;
     std::size_t m_Capacity;
+    const EmojiGlyphs* m_Glyphs;
     Order m_Order;  // most recent first
     std::unordered_map<std::string, Order::iterator> m_Index;
 };

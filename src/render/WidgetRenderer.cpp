@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/SortingGroup.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/IMeshModifier.h"
@@ -156,8 +157,14 @@ void WidgetRenderer::DrawObject(GameObject& object, float alpha) {
         m_Renderer.PushClip(rect);
         m_Clips.push_back(m_Clips.empty() ? rect : Intersect(rect, m_Clips.back()));
     }
-    for (int i = 0; i < object.GetChildCount(); ++i) {
-        DrawObject(*object.GetChild(i), alpha);
+    if (SortingGroup::HasSortedChildren(object)) {
+        for (GameObject* child : SortingGroup::DrawOrder(object)) {
+            DrawObject(*child, alpha);
+        }
+    } else {
+        for (int i = 0; i < object.GetChildCount(); ++i) {
+            DrawObject(*object.GetChild(i), alpha);
+        }
     }
     if (mask != nullptr) {
         m_Renderer.PopClip();

@@ -1,5 +1,7 @@
 #include "StandinServer.h"
+#include "BundleRoutes.h"
 #include "PublisherRoutes.h"
+#include "StoreVersionRoutes.h"
 
 #include "StandinGameServer.h"
 
@@ -216,7 +218,20 @@ struct StandinServer::Impl {
             Wake.wait_for(lock, reply.Delay, [this] { return Stopping; });
         }
         out.status = reply.Status;
-        if (!reply.Body.empty()) {
+        if (!reply.Body.empty() && reply.ChunkSize > 0) {
+            auto body = std::make_shared<std::string>(std::move(reply.Body));
+            out.set_content_provider(body->size(), reply.ContentType,
+                                     [this, body, chunk = reply.ChunkSize, delay = reply.ChunkDelay](
+                                         std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         if (offset > 0) {
+                                             std::unique_lock lock(Mutex);
+                                             if (Wake.wait_for(lock, delay, [this] { return Stopping; })) {
+                                                 return false;
+                                             }
+                                         }
+                                         return sink.write(body->data() + offset, std::min(chunk, length));
+                                     });
+        } else if (!reply.Body.empty()) {
             out.set_content(reply.Body, reply.ContentType.c_str());
         }
     }
@@ -232,6 +247,10 @@ StandinServer::StandinServer() : m_Impl(std::make_unique<Impl>()) {
     m_Impl->Game.Install(*this);
     // The publisher analytics collector.
     PublisherRoutes::Add(*this);
+    // The bundle server.
+    BundleRoutes::Add(*this);
+    // The app store's and our store-version endpoints.
+    StoreVersionRoutes::Add(*this);
     // Room for a client that gives up on held requests and asks again.
     m_Impl->Server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
 }

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "analytics/services/AdjustService.h"
+#include "frame/session/ICrossPromo.h"
 
 namespace Statistics {
 
 // The cross-promotion of the maker's other game through the attribution service.
-class AdjustCrossPromo {
+class AdjustCrossPromo final : public Ads::ICrossPromo {
 public:
-    enum class CrossPromoApp { Pellwick = 0 };
+    using CrossPromoApp = Ads::CrossPromoApp;
 
     static constexpr std::string_view PellwickAppId = "com.vosk.lumq";
     static constexpr std::string_view Campaign = "Pellwick Cross Promo Campaign";
@@ -20,8 +21,8 @@ public:
     AdjustCrossPromo(std::shared_ptr<AdjustService> service, std::string crossPromoToken,
                      std::string storeHost);
 
-    void ReportImpression(CrossPromoApp app) {}
-    void OpenStore(CrossPromoApp app);
+    void ReportImpression(CrossPromoApp app) override {}
+    void OpenStore(CrossPromoApp app) override;
 
 private:
     std::shared_ptr<AdjustService> m_AdjustService;

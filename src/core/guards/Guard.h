@@ -1,11 +1,13 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/guards/IGuard.h"
+#include "values/OrderedMap.h"
 
 namespace GameCore {
 
@@ -18,7 +20,10 @@ public:
     bool IsAvailable(std::string_view tag) const;
 
 private:
-    std::map<std::string, std::shared_ptr<const IGuard>, std::less<>> m_Guards;
+    // Asked by every marker on every update post: found by hash.
+    std::unordered_map<std::string, std::shared_ptr<const IGuard>, ProjectUtils::LibraryDetail::KeyHash<std::string>,
+                       std::equal_to<>>
+        m_Guards;
 };
 
 }  // namespace GameCore

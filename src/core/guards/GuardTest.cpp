@@ -40,6 +40,7 @@ public:
     ProjectUtils::BigNumber GetUpgradeCost(std::size_t) const override {
         return ProjectUtils::BigNumber(0.0);
     }
+    ProjectUtils::BigNumber GetIncomePerGameDay(std::size_t) const override { return {}; }
     bool FirstBought = false;
 };
 

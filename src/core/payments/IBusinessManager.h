@@ -6,8 +6,8 @@
 
 namespace PaymentsSystem {
 
-// What the payments analysis reads of the businesses, in the business manager's list order. The
-// businesses feature binds it; while it is not bound there is no business to buy.
+// What the payments analysis and the money machine read of the businesses, in the business manager's list
+// order. The businesses feature binds it; while it is not bound there is no business to buy.
 class IBusinessManager {
 public:
     virtual ~IBusinessManager() = default;
@@ -16,6 +16,10 @@ public:
     virtual bool IsCompleted(std::size_t index) const = 0;
     // The cost of its next level.
     virtual ProjectUtils::BigNumber GetUpgradeCost(std::size_t index) const = 0;
+    // Its present income spread over the game days of one run; 0 for a run shorter than a day.
+    virtual ProjectUtils::BigNumber GetIncomePerGameDay(std::size_t index) const = 0;
+    // Some bought business waits for a tap to start its run, and no booster starts it.
+    virtual bool IsAvailableToStartCollecting() const { return false; }
 };
 
 }  // namespace PaymentsSystem

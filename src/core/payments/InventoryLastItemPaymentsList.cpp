@@ -13,14 +13,13 @@ using GameCore::IMonthlyPaidItem;
 using ProjectUtils::BigNumber;
 
 std::shared_ptr<const IMonthlyPaidItem> InventoryLastItemPaymentsList::PayingItem() const {
-    GameCore::InventoryItemPtr best;
-    for (const auto& item : m_Inventory->GetItemsInCategory(m_Category)) {
-        const auto* paid = dynamic_cast<const IMonthlyPaidItem*>(item.get());
-        if (paid != nullptr && paid->PaymentPerMonth() > 0.0 && (!best || item->Level() >= best->Level())) {
-            best = item;
+    const PaidItem* best = nullptr;
+    for (const PaidItem& item : PaidItems()) {
+        if (item.Paid->PaymentPerMonth() > 0.0 && (best == nullptr || item.Item->Level() >= best->Item->Level())) {
+            best = &item;
         }
     }
-    return std::dynamic_pointer_cast<const IMonthlyPaidItem>(best);
+    return best != nullptr ? best->Share() : nullptr;
 }
 
 BigNumber InventoryLastItemPaymentsList::GetTotalValue() const {

@@ -28,23 +28,34 @@ InventoryPaymentsList::InventoryPaymentsList(std::shared_ptr<const GameCore::Act
     DebugUtils::Assert::IsNotEmpty(m_Category);
 }
 
+const std::vector<InventoryPaymentsList::PaidItem>& InventoryPaymentsList::PaidItems() const {
+    const std::uint64_t revision = m_Inventory->GetRevision();
+    if (m_PaidRevision != revision) {
+        m_Paid.clear();
+        for (auto& item : m_Inventory->GetItemsInCategory(m_Category)) {
+            if (const auto* paid = dynamic_cast<const IMonthlyPaidItem*>(item.get())) {
+                m_Paid.push_back({std::move(item), paid});
+            }
+        }
+        m_PaidRevision = revision;
+    }
+    return m_Paid;
+}
+
 BigNumber InventoryPaymentsList::GetTotalValue() const {
     BigNumber sum;
-    for (const auto& item : m_Inventory->GetItemsInCategory(m_Category)) {
-        if (const auto* paid = dynamic_cast<const IMonthlyPaidItem*>(item.get())) {
-            sum += paid->PaymentPerMonth();
-        }
+    for (const PaidItem& item : PaidItems()) {
+        sum += item.Paid->PaymentPerMonth();
     }
     return sum;
 }
 
 std::vector<PaymentPtr> InventoryPaymentsList::GetPayments() const {
     std::vector<PaymentPtr> payments;
-    for (const auto& item : m_Inventory->GetItemsInCategory(m_Category)) {
-        auto paid = std::dynamic_pointer_cast<const IMonthlyPaidItem>(item);
-        if (paid && paid->PaymentPerMonth() > 0.0) {
-            const auto since = m_ActivationTime->GetActivationTime(paid->Name());
-            payments.push_back(std::make_shared<InventoryPayment>(std::move(paid), since));
+    for (const PaidItem& item : PaidItems()) {
+        if (item.Paid->PaymentPerMonth() > 0.0) {
+            const auto since = m_ActivationTime->GetActivationTime(item.Paid->Name());
+            payments.push_back(std::make_shared<InventoryPayment>(item.Share(), since));
         }
     }
     return payments;

@@ -21,6 +21,7 @@ public:
     std::size_t GetBusinessesCount() const override { return List.size(); }
     bool IsCompleted(std::size_t index) const override { return List.at(index).Completed; }
     BigNumber GetUpgradeCost(std::size_t index) const override { return BigNumber(List.at(index).Cost); }
+    BigNumber GetIncomePerGameDay(std::size_t) const override { return BigNumber(); }
     std::vector<Business> List;
 };
 

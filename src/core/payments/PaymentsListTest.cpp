@@ -353,5 +353,33 @@ TEST_F(InventoryPaymentsListTest, OfTwoTransportsOnlyOnePays) {
     EXPECT_EQ(payments[0]->SinceDate(), GameCore::MinGameDate);
 }
 
+// The sources keep what they worked out from the held items until those change: every change
+// must show in the next sum, through the same source.
+TEST_F(InventoryPaymentsListTest, SumsFollowEveryChangeOfTheHeldItems) {
+    const InventoryPaymentsList food(times, inventory, PaymentType::Expenses, "Food");
+    const InventoryLastItemPaymentsList transport(times, inventory, PaymentType::Expenses, "Transport");
+    EXPECT_EQ(food.GetTotalValue(), BigNumber(0));
+    EXPECT_EQ(transport.GetTotalValue(), BigNumber(0));
+    Hold("Food2");
+    Hold("Transport1");
+    EXPECT_EQ(food.GetTotalValue(), BigNumber(20));
+    EXPECT_EQ(transport.GetTotalValue(), BigNumber(5));
+    Hold("PremiumFood1");
+    Hold("Transport2");
+    EXPECT_EQ(food.GetTotalValue(), BigNumber(20));
+    ASSERT_EQ(transport.GetPayments().size(), 1u);
+    EXPECT_EQ(transport.GetPayments()[0]->Name(), "Transport2");
+    inventory->RemoveItem("Transport2");
+    EXPECT_EQ(transport.GetTotalValue(), BigNumber(5));
+    inventory->RemoveItemsInCategory("Food");
+    EXPECT_EQ(food.GetTotalValue(), BigNumber(0));
+    EXPECT_TRUE(food.GetPayments().empty());
+    Hold("Food3");
+    EXPECT_EQ(food.GetTotalValue(), BigNumber(30));
+    inventory->Clear();
+    EXPECT_EQ(food.GetTotalValue(), BigNumber(0));
+    EXPECT_TRUE(transport.GetPayments().empty());
+}
+
 }  // namespace
 }  // namespace PaymentsSystem

@@ -193,6 +193,9 @@ class FakeInvestments final : public InvestmentsSystem::IInvestmentsLibrary {
 public:
     bool HasInvestment(std::string_view name) const override { return name == "Gold" || name == "Shares"; }
     bool IsPremium(std::string_view name) const override { return name == "Gold"; }
+    std::vector<InvestmentsSystem::InvestmentListing> GetInvestments(std::string_view) const override {
+        return {};
+    }
 };
 
 TEST(ItemsInfoResolverTest, BestSimilarAndPremiumFromTheCatalogue) {

@@ -19,6 +19,7 @@
 #include "economy/catalogue/BusinessReader.h"
 #include "economy/catalogue/BusinessRemoteBalanceValidator.h"
 #include "economy/income/BusinessFullIncomeList.h"
+#include "economy/layer/BusinessLayerInstaller.h"
 #include "economy/managers/BusinessManagerStoreItemSelector.h"
 #include "economy/managers/BusinessMegaManagerActivationHandler.h"
 #include "economy/managers/ManagersStatisticsBusinessHandler.h"
@@ -28,6 +29,7 @@
 #include "economy/offline/OfflineIncomeConsumer.h"
 #include "economy/offline/OfflineIncomeSilentConsumer.h"
 #include "economy/offline/OfflineWorkSaveHandler.h"
+#include "economy/slots/BigWinBusinessHandler.h"
 #include "economy/statistics/AppsFlyerRegionStatisticsBusinessHandler.h"
 #include "economy/statistics/AppsFlyerStatisticsBusinessHandler.h"
 #include "economy/statistics/BusinessStatisticsSaveHandler.h"
@@ -211,10 +213,13 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
     container.Bind<AppsFlyerBusinessStatistics>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<BusinessStatisticsSaveHandler>().AsSingle();
     container.Bind<IBusinessHandler>().To<AppsFlyerRegionStatisticsBusinessHandler>().AsSingle();
+    // The slots' big-win pot, fed by what the businesses cost.
+    container.Bind<IBusinessHandler>().To<BigWinBusinessHandler>().AsSingle();
     container.Bind<BusinessRegionStatisticsSettings>().AsSingle();
 
     container.Bind<BusinessRequirementsResolver>().AsSingle();
     container.Bind<BusinessBuyActivator>().AsSingle();
+    BusinessSystem::UI::BusinessLayerInstaller::InstallBindings(container);
 
     container.Bind<Balance>().FromMethod(&CreateBalance).AsSingle();
 

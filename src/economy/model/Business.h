@@ -38,6 +38,8 @@ public:
     double GetManagerCost() const { return m_Balance.ManagerCost(); }
     std::uint32_t GetIncomePeriods() const { return m_Balance.IncomeCooldownInGameDays(); }
     const BusinessBalance& GetBalance() const { return m_Balance; }
+    // Expires when the business is gone, so a screen that links to it can tell.
+    std::weak_ptr<const void> GetLifetime() const { return m_Lifetime; }
 
     // Activation and the countdown.
     void Activate(bool isActive);
@@ -93,6 +95,7 @@ private:
     engine::RoutineHandle m_Wait;
     // Shared with the wait, which ends without effect once the business is gone or has moved on.
     std::shared_ptr<std::uint64_t> m_WaitRun = std::make_shared<std::uint64_t>(0);
+    std::shared_ptr<const int> m_Lifetime = std::make_shared<const int>(0);
 
     ServerCooldown::Notice<> m_OnComplete;
     ServerCooldown::Notice<> m_OnUpdateData;

@@ -98,6 +98,7 @@ TEST(BusinessRunTest, ARunOfNoDaysPaysOnItsFirstDayStep) {
     Game.Load();
     Game.At(0).TryToBuyBusiness();
     EXPECT_EQ(Game.At(0).GetIncomePeriods(), 0u);
+    EXPECT_EQ(Game.Manager->GetIncomePerGameDay(0).ToDouble(), 0.0) << "no division by no days";
     Game.Days(1);
     EXPECT_EQ(Game.Currency->Added, (std::vector<double>{4}));
     Game.Days(1);
@@ -129,6 +130,9 @@ TEST_F(Bought, TotalsCountBoughtBusinessesAndTheMegaManagedOnesOffline) {
     EXPECT_TRUE(Game.Manager->IsCompleted(1));
     EXPECT_FALSE(Game.Manager->IsCompleted(7));
     EXPECT_DOUBLE_EQ(Game.Manager->GetUpgradeCost(0).ToDouble(), 1500);
+    EXPECT_DOUBLE_EQ(Game.Manager->GetIncomePerGameDay(0).ToDouble(), 2);
+    EXPECT_DOUBLE_EQ(Game.Manager->GetIncomePerGameDay(1).ToDouble(), 10);
+    EXPECT_DOUBLE_EQ(Game.Manager->GetIncomePerGameDay(7).ToDouble(), 0);
 }
 
 TEST_F(Bought, BuyingAndUpgradingTakeTheCoinsAndReportTheLevelBefore) {

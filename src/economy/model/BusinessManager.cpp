@@ -158,4 +158,15 @@ ProjectUtils::BigNumber BusinessManager::GetUpgradeCost(std::size_t index) const
                                        : ProjectUtils::BigNumber();
 }
 
+ProjectUtils::BigNumber BusinessManager::GetIncomePerGameDay(std::size_t index) const {
+    if (index >= m_Businesses.size()) {
+        return {};
+    }
+    const Business& business = *m_Businesses[index];
+    const std::uint32_t days = business.GetIncomePeriods();
+    // A run shorter than a game day (the table refuses one) has no days to share its income.
+    return days == 0 ? ProjectUtils::BigNumber()
+                     : ProjectUtils::BigNumber(business.GetBalance().Income() / days);
+}
+
 }  // namespace BusinessSystem

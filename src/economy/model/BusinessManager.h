@@ -35,15 +35,16 @@ public:
     bool HasManager() const;
     int GetHighestBoughtBusinessIndex() const;
     bool AllBusinessesBought() const;
-    bool IsAvailableToStartCollecting() const;
+    bool IsAvailableToStartCollecting() const override;
 
     const std::shared_ptr<const Balance>& GetEconomy() const { return m_Info.Economy; }
     const std::shared_ptr<IBusinessBooster>& BusinessBooster() const { return m_Info.BusinessBooster; }
 
-    // What the payments analysis reads.
+    // What the payments analysis and the money machine read.
     std::size_t GetBusinessesCount() const override { return m_Businesses.size(); }
     bool IsCompleted(std::size_t index) const override;
     ProjectUtils::BigNumber GetUpgradeCost(std::size_t index) const override;
+    ProjectUtils::BigNumber GetIncomePerGameDay(std::size_t index) const override;
 
 private:
     void Clear();

@@ -55,11 +55,13 @@ class FakeBooster final : public IBusinessBooster {
 public:
     double GetBoosterMultiplier() const override { return Multiplier; }
     bool HasAutoCollectBooster() const override { return AutoCollect; }
-    bool HasUnlimitedAutoCollectBooster() const override { return false; }
+    bool HasUnlimitedAutoCollectBooster() const override { return Unlimited; }
     std::uint32_t GetTicketsReward() const override { return 0; }
 
     double Multiplier = 1.0;
     bool AutoCollect = false;
+    // Unlimited is also active: set both.
+    bool Unlimited = false;
 };
 
 // Writes every event as a line.

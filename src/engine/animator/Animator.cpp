@@ -94,7 +94,7 @@ void Animator::SetBool(std::string_view name, bool value) {
 void Animator::Update(float deltaTime) {
     for (Layer& layer : m_Layers) {
         if (layer.State) {
-            layer.Time += deltaTime;
+            layer.Time += deltaTime * m_Speed;
         }
     }
 }

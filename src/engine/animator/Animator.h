@@ -35,6 +35,10 @@ public:
     void SetLayerCount(int count);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
+    // How fast every layer's clip runs: 1 is its own pace.
+    float GetSpeed() const { return m_Speed; }
+    void SetSpeed(float speed) { m_Speed = speed; }
+
     bool GetBool(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
 
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<Layer> m_Layers = std::vector<Layer>(1);
     std::map<std::string, bool, std::less<>> m_Bools;
+    float m_Speed = 1.0f;
 };
 
 }  // namespace engine

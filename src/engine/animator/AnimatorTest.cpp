@@ -73,6 +73,16 @@ TEST_F(AnimatorTest, PlaysByNameOrHashAndCountsNormalizedTime) {
     EXPECT_FLOAT_EQ(wave.NormalizedTime, 1.0f) << "a clip that does not loop holds at its end";
 }
 
+TEST_F(AnimatorTest, TheSpeedScalesTheClockAndADisabledAnimatorStands) {
+    m_Animator->Play("Idle");
+    m_Animator->SetSpeed(3.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(m_Animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.375f);
+    m_Animator->SetEnabled(false);
+    Frames(2);
+    EXPECT_FLOAT_EQ(m_Animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.375f);
+}
+
 TEST_F(AnimatorTest, PlayingAgainRestartsFromTheGivenTime) {
     m_Animator->Play("Idle");
     Frames(4);

@@ -31,6 +31,14 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     return m_BuiltIn ? m_BuiltIn->LoadText(path) : std::nullopt;
 }
 
+std::optional<std::string> Resources::LoadBuiltInText(std::string_view path) const {
+    if (!IsSafeRelativePath(path)) {
+        Log::Warning("[Resources] Refused unsafe resource path \"" + Printable(path) + "\"");
+        return std::nullopt;
+    }
+    return m_BuiltIn ? m_BuiltIn->LoadText(path) : std::nullopt;
+}
+
 std::vector<std::string> Resources::ListTexts(std::string_view folder) const {
     if (!folder.empty() && !IsSafeRelativePath(folder)) {
         Log::Warning("[Resources] Refused unsafe resource folder \"" + Printable(folder) + "\"");

@@ -21,6 +21,8 @@ public:
     explicit Resources(const std::filesystem::path& root);
 
     std::optional<std::string> LoadText(std::string_view path) const;
+    // The built-in copy alone, whatever the overrides hold.
+    std::optional<std::string> LoadBuiltInText(std::string_view path) const;
     // The union of every source's resources under the folder, sorted, without duplicates.
     std::vector<std::string> ListTexts(std::string_view folder) const;
 

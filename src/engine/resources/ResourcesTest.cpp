@@ -140,6 +140,20 @@ TEST_F(ResourcesTest, OverridesAreSearchedFirstNewestFirst) {
     EXPECT_EQ(resources.LoadText("Balance/Business"), std::nullopt);
 }
 
+TEST_F(ResourcesTest, TheBuiltInCopyIsReadPastTheOverrides) {
+    Write("Balance/Investments.csv", "built-in investments");
+    Resources resources(m_Root);
+    auto bundle = std::make_shared<testing::MemoryTextSource>();
+    bundle->Set("Balance/Investments", "downloaded investments");
+    bundle->Set("Balance/Business", "downloaded business");
+    resources.AddOverride(bundle);
+
+    EXPECT_EQ(resources.LoadBuiltInText("Balance/Investments"), "built-in investments");
+    EXPECT_EQ(resources.LoadBuiltInText("Balance/Business"), std::nullopt);
+    EXPECT_EQ(resources.LoadBuiltInText("../Balance/Investments"), std::nullopt);
+    EXPECT_EQ(m_Warnings.size(), 1u);
+}
+
 TEST_F(ResourcesTest, OverrideNeverSeesUnsafePaths) {
     struct SpySource : ITextSource {
         mutable std::vector<std::string> Asked;

@@ -98,6 +98,16 @@ bool Sprites::Load(const Resources& resources) {
 bool Sprites::LoadFromText(std::string_view text) {
     m_Sprites.clear();
     m_WarnedNames.clear();
+    return Parse(text, m_Sprites);
+}
+
+bool Sprites::SetAdded(std::string_view text) {
+    m_Added.clear();
+    m_WarnedNames.clear();
+    return text.empty() || Parse(text, m_Added);
+}
+
+bool Sprites::Parse(std::string_view text, Rows& rows) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
@@ -162,18 +172,21 @@ bool Sprites::LoadFromText(std::string_view text) {
             }
             sprite.Colour = *parsed;
         }
-        if (m_Sprites.contains(sprite.Name)) {
+        if (rows.contains(sprite.Name)) {
             Log::Warning(RowLabel(row) + ": sprite " + sprite.Name + " defined again, the later row wins");
         }
         std::string name = sprite.Name;
-        m_Sprites.insert_or_assign(std::move(name), std::move(sprite));
+        rows.insert_or_assign(std::move(name), std::move(sprite));
     }
     return true;
 }
 
 const SpriteInfo* Sprites::Find(std::string_view name) const {
-    auto it = m_Sprites.find(name);
-    return it == m_Sprites.end() ? nullptr : &it->second;
+    if (auto it = m_Sprites.find(name); it != m_Sprites.end()) {
+        return &it->second;
+    }
+    auto added = m_Added.find(name);
+    return added == m_Added.end() ? nullptr : &added->second;
 }
 
 const SpriteInfo& Sprites::Get(std::string_view name) const {

@@ -25,6 +25,10 @@ public:
     bool Load(const Resources& resources);
     // Replaces the registry with the rows of the text; false when it has no usable header.
     bool LoadFromText(std::string_view text);
+    // The sprites learnt while the game runs (a downloaded art bundle's pictures), in rows as the
+    // table's: they replace every row added before, and never a row of the table itself. An
+    // empty text removes them; false when a non-empty text has no usable header.
+    bool SetAdded(std::string_view text);
 
     // The sprite, or nullptr for an unknown name.
     const SpriteInfo* Find(std::string_view name) const;
@@ -32,10 +36,15 @@ public:
     const SpriteInfo& Get(std::string_view name) const;
     const SpriteInfo& Fallback() const { return m_Fallback; }
 
+    // The table's rows, without the added ones.
     std::size_t Count() const { return m_Sprites.size(); }
 
 private:
-    std::map<std::string, SpriteInfo, std::less<>> m_Sprites;
+    using Rows = std::map<std::string, SpriteInfo, std::less<>>;
+    static bool Parse(std::string_view text, Rows& rows);
+
+    Rows m_Sprites;
+    Rows m_Added;
     SpriteInfo m_Fallback;
     mutable std::set<std::string, std::less<>> m_WarnedNames;
 };

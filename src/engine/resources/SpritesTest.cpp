@@ -136,6 +136,29 @@ TEST_F(SpritesTest, UnknownNameGivesFallbackAndOneWarning) {
     EXPECT_EQ(m_Warnings.size(), 2u);
 }
 
+TEST_F(SpritesTest, AddedRowsServeBesideTheTableAndAreReplacedWhole) {
+    Sprites sprites;
+    sprites.LoadFromText("Name,Glyph\nstar,*\n");
+    ASSERT_TRUE(sprites.SetAdded("Name,Glyph,Shape,Colour\nBundle/Yacht,Y,rounded,#FFFFFF\nstar,!,,\n"));
+    ASSERT_NE(sprites.Find("Bundle/Yacht"), nullptr);
+    EXPECT_EQ(sprites.Find("Bundle/Yacht")->Glyph, "Y");
+    EXPECT_EQ(sprites.Find("star")->Glyph, "*") << "the table's own row stays";
+    EXPECT_EQ(sprites.Count(), 1u);
+
+    ASSERT_TRUE(sprites.SetAdded("Name,Glyph\nBundle/Boat,B\n"));
+    EXPECT_EQ(sprites.Find("Bundle/Yacht"), nullptr) << "a new set replaces the old one";
+    EXPECT_EQ(sprites.Find("Bundle/Boat")->Glyph, "B");
+    sprites.LoadFromText("Name,Glyph\nmoon,)\n");
+    EXPECT_NE(sprites.Find("Bundle/Boat"), nullptr) << "reloading the table keeps what was learnt";
+
+    EXPECT_FALSE(sprites.SetAdded("Glyph\nB\n"));
+    EXPECT_EQ(sprites.Find("Bundle/Boat"), nullptr);
+    ASSERT_TRUE(sprites.SetAdded("Name,Glyph\nBundle/Boat,B\n"));
+    ASSERT_TRUE(sprites.SetAdded(""));
+    EXPECT_EQ(sprites.Find("Bundle/Boat"), nullptr);
+    EXPECT_EQ(&sprites.Get("Bundle/Boat"), &sprites.Fallback());
+}
+
 TEST_F(SpritesTest, LoadsFromResourcesWithOverrides) {
     Resources resources(std::make_shared<testing::MemoryTextSource>());
     Sprites sprites;

@@ -1,5 +1,9 @@
 #include "flow/install/GameSaveOrder.h"
 
+#include "ads/cascade/AppLovinExperiment.h"
+#include "ads/gate/StoreVersionStateSaver.h"
+#include "ads/state/SaveHandler.h"
+#include "ads/state/TimerHandlers.h"
 #include "analytics/game/AppsFlyerBestBalanceReporter.h"
 #include "analytics/purchases/PurchasesStateSaveHandler.h"
 #include "analytics/purchases/ReportedPurchasesSaveHandler.h"
@@ -34,13 +38,19 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "economy/bank/SaveHandler.h"
+#include "economy/bank/view/BankViewModel.h"
+#include "economy/bankrupt/BankruptWays.h"
 #include "economy/install/BusinessInstaller.h"
+#include "economy/investments/InvestmentsEffects.h"
+#include "economy/investments/InvestmentsStateSaveHandler.h"
 #include "economy/managers/ManagersStatisticsSaveHandler.h"
 #include "economy/managers/MegaManagerPurchaseStateSaveHandler.h"
 #include "economy/offline/OfflineWorkSaveHandler.h"
 #include "economy/statistics/BusinessStatisticsSaveHandler.h"
 #include "frame/game/GameStateSaveHandler.h"
 #include "frame/session/SessionsStatisticsController.h"
+#include "meta/finale/AnimationInfo.h"
 #include "meta/progress/HardModeSaveHandler.h"
 #include "meta/progress/MetaQuestDispatcher.h"
 #include "meta/progress/MetaStatisticsSaveHandler.h"
@@ -62,9 +72,12 @@
 #include "rewards/bonuses/extra/SaveHandler.h"
 #include "rewards/invite/SaveHandler.h"
 #include "rewards/mail/SaveHandler.h"
+#include "rewards/notifications/Notifications.h"
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
+#include "store/offers/MainTutorialGuardSaveHandler.h"
+#include "store/offers/OffersOnLoadActivator.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -87,9 +100,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
     return SaveOrder(
         SaveOrder::Of<
             LocalizationUtils::LanguageSaveHandler, SessionsStatisticsController, GameTimeSaveHandler,
-            TimeInPauseController, GameStateSaveHandler, GameView::CharacterStateSaveHandler,
-            TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver, RetentionSaveHandler, RegionSaver,
-            GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler, GameCore::BestJobSaveHandler,
+            TimeInPauseController, Ads::SaveHandler, GameStateSaveHandler,
+            GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver,
+            RetentionSaveHandler, RegionSaver, GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler,
+            Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
@@ -97,7 +111,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
             GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
             GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, MiniGames::StateSaver,
+            GameCore::ActivationTimeSaveHandler, BankruptSystem::SaveHandler, MiniGames::StateSaver,
             MetaSceneIntegration::MetaStatisticsSaveHandler,
             ProjectConfig::BusinessInstaller::BusinessSystemDataSaver,
             BusinessSystem::MegaManagerPurchaseStateSaveHandler, BusinessSystem::OfflineWorkSaveHandler,
@@ -105,26 +119,31 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCollection::CarsCollectionSaveHandler, GameCollection::HousesUnlockRestarter,
             GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
-            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, GameCore::ResurrectionReporter,
-            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
-            SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
-            SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
-            Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
+            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
+            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
+            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Vizorado::SaveHandler,
+            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            ExtraBonusSystem::SaveHandler, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
-            InviteSystem::SaveHandler>(),
+            StoreView::MainTutorialGuardSaveHandler, ExtraBonusSystem::SaveHandler, BankSystem::SaveHandler,
+            FinaleScene::AnimationInfo, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
+            InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
-        // item.
-        SaveOrder::Of<RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-                      Statistics::UserPropsReportingTrigger,
-                      GameCore::ExperienceReportSchedulePostSaveHandler,
-                      Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
-                      GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-                      MetaSceneIntegration::MetaQuestDispatcher, ItemsCooldown::CooldownController,
-                      GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator>());
+        // item; the bank's cells follow the loaded deposits and the investments' effects their levels.
+        SaveOrder::Of<
+            RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
+            Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+            Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+            GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+            MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+            ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
+            OffersSystem::OffersOnLoadActivator, BankView::ItemsList,
+            InvestmentsSystem::InvestmentsPaymentsController, InvestmentsSystem::InvestmentsWelfareController,
+            InvestmentsSystem::InvestmentsTimersSchedulerController>());
 }
 
 }  // namespace ProjectUtils

@@ -1,5 +1,8 @@
 #include "flow/install/RootInstaller.h"
 
+#include "ads/AdsInstaller.h"
+#include "ads/pass/VideoPassInstaller.h"
+#include "ads/state/AdsStateInstaller.h"
 #include "analytics/GameStatisticsInstaller.h"
 #include "analytics/StatisticsInstaller.h"
 #include "analytics/publisher/BrimbleAnalyticsInstaller.h"
@@ -21,7 +24,10 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "economy/bank/BankInstaller.h"
+#include "economy/bankrupt/BankruptInstaller.h"
 #include "economy/install/BusinessInstaller.h"
+#include "economy/investments/InvestmentsInstaller.h"
 #include "flow/install/frame/FormatContextInstaller.h"
 #include "flow/install/frame/GameManagementInstaller.h"
 #include "flow/install/frame/GameObjectFactoryInstaller.h"
@@ -33,6 +39,7 @@
 #include "flow/newgame/NewGameControllerInstaller.h"
 #include "flow/newgame/names/NameFieldInstaller.h"
 #include "frame/save/SaveProcessor.h"
+#include "meta/install/FinaleSceneInstaller.h"
 #include "meta/install/MetaGuardInstaller.h"
 #include "meta/install/MetaSceneInstaller.h"
 #include "meta/install/MetaStateInstaller.h"
@@ -53,6 +60,7 @@
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/invite/InviteInstaller.h"
 #include "rewards/mail/SupportInstaller.h"
+#include "rewards/notifications/PushNotificationsInstaller.h"
 #include "rewards/resolvers/RewardStateResolverInstaller.h"
 #include "rewards/stars/StarsDialogInstaller.h"
 #include "rewards/stars/StarsTaskInstaller.h"
@@ -66,6 +74,7 @@
 #include "store/install/StoreItemsActivatorInstaller.h"
 #include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
+#include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -135,6 +144,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::StarsDialogInstaller>(12),
     RootInstaller::Row<RewardSystem::RewardAnimationInstaller>(13),
     RootInstaller::Row<GameView::DialogPresenterInstaller>(14),
+    RootInstaller::Row<Ads::AdsStateInstaller>(15),
     RootInstaller::Row<GameStateInstaller>(16),
     RootInstaller::Row<ServerTimeInstaller>(17),
     RootInstaller::Row<ItemsTexts::GlossaryInstaller>(18),
@@ -142,6 +152,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::HintsSettingsInstaller>(20),
     RootInstaller::Row<ProjectConfig::GameBoostersInstaller>(21),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
+    RootInstaller::Row<Ads::VideoPassInstaller>(23),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
@@ -158,6 +169,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Tickets::TicketInstaller>(40),
     RootInstaller::Row<GameView::GameOverDialogPresenterInstaller>(41),
     RootInstaller::Row<GameCore::GameInstaller>(42),
+    RootInstaller::Row<ProjectConfig::BankruptInstaller>(43),
     RootInstaller::Row<Statistics::GameStatisticsInstaller>(44),
     RootInstaller::Row<ProjectConfig::MiniGamesInstaller>(45),
     RootInstaller::Row<MetaSceneIntegration::MetaSceneInstaller>(46),
@@ -167,6 +179,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
     RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
+    RootInstaller::Row<PushNotifications::PushNotificationsInstaller>(54),
     RootInstaller::Row<WelfareIntegration::WelfareActivatorInstaller>(55),
     RootInstaller::Row<GameCore::ItemsInfoInstaller>(56),
     RootInstaller::Row<GameCore::PaymentsListProviderInstaller>(57),
@@ -193,8 +206,10 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsListBehaviourInstaller>(83),
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
+    RootInstaller::Row<Ads::AdsInstaller>(86),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
+    RootInstaller::Row<OffersSystem::OffersInstaller>(93),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
     RootInstaller::Row<GameView::ToggleGroupInstaller>(99),
@@ -217,6 +232,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),
     RootInstaller::Row<ItemsView::PremiumInfoFormatterInstaller>(120),
     RootInstaller::Row<ItemsView::TextProviderBehaviourInstaller>(121),
+    RootInstaller::Row<PushNotifications::NotificationAuthorizationInstaller>(122),
     RootInstaller::Row<GameView::BalanceAlertPerformerInstaller>(123),
     RootInstaller::Row<GameView::ItemsAlertPerformerInstaller>(124),
     RootInstaller::Row<ItemsCooldown::ItemsCooldownConfigurator>(125),
@@ -225,12 +241,15 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
     RootInstaller::Row<ExtraBonusSystem::ExtraBonusInstaller>(130),
+    RootInstaller::Row<ProjectConfig::BankInstaller>(131),
+    RootInstaller::Row<FinaleScene::FinaleSceneInstaller>(132),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
+    RootInstaller::Row<ProjectConfig::InvestmentsInstaller>(143),
     RootInstaller::Row<ItemsView::WelfareInfoItemInstaller>(144),
     RootInstaller::Row<RemoteResourcesInstaller>(145),
 };

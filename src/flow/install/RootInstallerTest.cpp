@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "flow/install/frame/SaveGameInstaller.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/objects/DialogTemplate.h"
 #include "frame/objects/TemplateSource.h"
 #include "platform/testing/TempFolder.h"
@@ -102,13 +103,30 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "DailyBonus",
                                               "SpecialBonusReward",
                                               "SpecialBonus",
+                                              "BankDeposit",
                                               "RateUs",
                                               "MetaNotCompleted",
                                               "MetaLaunchGoals",
                                               "SupportReward",
                                               "Invite",
-                                              "InviteReward"};
-    EXPECT_EQ(names, expected);
+                                              "InviteReward",
+                                              "PushNotifications",
+                                              "BankPushNotifications",
+                                              "RemoteResourcesGuard",
+                                              "Bankrupt",
+                                              "ConfirmBankrupt",
+                                              "SellCars",
+                                              "SellCollection",
+                                              "BusinessUpgrade",
+                                              "BusinessManager",
+                                              "BusinessAutocollect",
+                                              "MegaManagerOffline"};
+    // The rocket's cheats come with the development tools only.
+    std::set<std::string_view> built = expected;
+    if (DevelopmentToolsBuilt) {
+        built.insert("MetaCheatPanel");
+    }
+    EXPECT_EQ(names, built);
 }
 
 }  // namespace

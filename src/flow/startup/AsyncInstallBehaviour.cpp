@@ -14,6 +14,7 @@
 #include "frame/save/SaveProcessor.h"
 #include "frame/services/ServiceManager.h"
 #include "frame/session/ApplicationPauseBehaviour.h"
+#include "online/bundles/IAssetBundleLoader.h"
 #include "util/ui/GameObjectsCacheInitializer.h"
 
 namespace ProjectUtils {
@@ -90,8 +91,24 @@ engine::Routine AsyncInstallBehaviour::Run() {
     auto installer = root.Instantiate<RootInstaller>();
     co_yield Run("InstallBindings", installer->InstallBindingsAsync(), 30.0f);
 
-    // 4: cached downloaded bundles; there are no bundle loaders yet.
+    // 4: the cached versions of the downloaded bundles, before anything reads a balance table.
     engine::Log::Info(StartLine("LoadRemoteResourcesFromCache", 35.0f));
+    {
+        const float start = m_ProgressBar ? m_ProgressBar->GetValue() : 0.0f;
+        const auto loaders = root.ResolveAll<RemoteResourcesSystem::IAssetBundleLoader>();
+        for (std::size_t i = 0; i < loaders.size(); ++i) {
+            if (!loaders[i]->HasCachedVersion()) {
+                continue;
+            }
+            auto request = loaders[i]->LoadFromCache();
+            const auto count = static_cast<float>(loaders.size());
+            while (!request->IsFinished()) {
+                SetBar(start + (35.0f - start) * (static_cast<float>(i) + request->GetProgress()) / count);
+                co_yield engine::NextFrame{};
+            }
+            SetBar(start + (35.0f - start) * static_cast<float>(i + 1) / count);
+        }
+    }
     SetBar(35.0f);
     engine::Log::Info(EndLine("LoadRemoteResourcesFromCache", 35.0f));
     EndStep();

@@ -4,11 +4,13 @@
 
 #include "currencies/stars/StarsBalance.h"
 #include "frame/UpdateDispatcher.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/session/IReporter.h"
 #include "frame/session/IUserPropsSource.h"
+#include "meta/cheat/CheatTemplates.h"
 #include "meta/install/InstantSpeedUpBindings.h"
 #include "meta/model/MetaConfigLoader.h"
 #include "meta/progress/BalanceUserPropsSource.h"
@@ -28,6 +30,7 @@
 #include "meta/scene/RocketLaunchDispatcher.h"
 #include "meta/scene/RocketLaunchManager.h"
 #include "rewards/bonuses/extra/ISpacePortQuery.h"
+#include "rewards/notifications/IMetaQuestsCount.h"
 #include "util/time/IServerTime.h"
 #include "util/time/cooldown/RealtimeCooldown.h"
 
@@ -62,12 +65,16 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameView::IMetaQuestsInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     // The extra bonus adds its star once the spaceport stands.
     container.Bind<ExtraBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
+    container.Bind<PushNotifications::IMetaQuestsCount>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<MetaGame::QuestsAvailabilityInfo>().AsSingle();
     container.Bind<MetaGame::QuestsOrderInfo>().AsSingle();
 
     // No handler of the launch exists; the goals it waits for come with the goals' list.
     container.Bind<Meta::UI::RocketLaunchDispatcher>().AsSingle();
     ProjectUtils::BindTemplates<Meta::UI::MetaDialogTemplates>(container);
+#if LIFESIM_DEVELOPMENT_TOOLS
+    ProjectUtils::BindTemplates<Meta::Cheat::CheatTemplates>(container);
+#endif
     container.Bind<Meta::UI::RocketLaunchManager>()
         .FromMethod([](di::Container& c) {
             return std::make_shared<Meta::UI::RocketLaunchManager>(

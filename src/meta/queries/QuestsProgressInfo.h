@@ -10,6 +10,7 @@
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
 #include "rewards/bonuses/extra/ISpacePortQuery.h"
+#include "rewards/notifications/IMetaQuestsCount.h"
 #include "shell/navigation/IMetaQuestsInfo.h"
 
 namespace MetaGame {
@@ -17,7 +18,8 @@ namespace MetaGame {
 // How far the rocket is, read from the live record at every call.
 class QuestsProgressInfo final : public IQuestsProgressInfo,
                                  public GameView::IMetaQuestsInfo,
-                                 public ExtraBonusSystem::ISpacePortQuery {
+                                 public ExtraBonusSystem::ISpacePortQuery,
+                                 public PushNotifications::IMetaQuestsCount {
 public:
     using Inject = di::Deps<Meta::RocketLogic::MetaData, SpacePortDialog::SpacePort>;
 
@@ -27,7 +29,7 @@ public:
 
     bool IsSpacePortBuilt() const override;
     // Quests with a bought grade.
-    std::uint32_t GetCompletedQuestsCount() const;
+    std::uint32_t GetCompletedQuestsCount() const override;
     bool IsCompleted(std::string_view questId) const;
     bool IsAllQuestsCompleted() const;
     double GetCompletionProgress01() const override { return m_Data->MetaProgressPercent / 100.0; }

@@ -58,6 +58,9 @@ void MetaLogic::Start() {
 void MetaLogic::OnDestroy() {
     // Before the scene's components go: the quests and targets hold on to them.
     m_Activators.reset();
+#if LIFESIM_DEVELOPMENT_TOOLS
+    m_CheatPanel.reset();
+#endif
     m_Quests.clear();
     m_Rocket.reset();
     m_PartVisualisators.clear();
@@ -117,7 +120,27 @@ void MetaLogic::StartMeta() {
     if (!IsSpacePortBuilt() && m_MetaAnimator) {
         m_MetaAnimator->HideMast();
     }
+    CreateCheatPanel();
     CreateActivators();
+}
+
+bool MetaLogic::HasCheatPanel() const {
+#if LIFESIM_DEVELOPMENT_TOOLS
+    return m_CheatPanel != nullptr;
+#else
+    return false;
+#endif
+}
+
+void MetaLogic::CreateCheatPanel() {
+#if LIFESIM_DEVELOPMENT_TOOLS
+    if (!m_MetaUI || !m_GameState || !m_GameState->DevelopmentMode) {
+        return;
+    }
+    m_CheatPanel = m_MetaUI->CreateCheatPanelController(m_Dialogs);
+    m_CheatPanel->SetMetaData(m_Meta);
+    m_CheatPanel->OnMetaDataChange().Add([this] { SetSelectedGrades(); });
+#endif
 }
 
 void MetaLogic::SetSelectedGrades() {
@@ -267,6 +290,11 @@ void MetaLogic::CreateActivators() {
     if (m_MetaAnimator) {
         m_Activators->AddBlocker(Borrow<IActivatorsBlocker>(m_MetaAnimator));
     }
+#if LIFESIM_DEVELOPMENT_TOOLS
+    if (m_CheatPanel) {
+        m_Activators->AddBlocker(Borrow<IActivatorsBlocker>(m_CheatPanel.get()));
+    }
+#endif
     m_Activators->Start();
 }
 

@@ -89,6 +89,8 @@ public:
     bool IsAnimationInProgress() const;
     void ShowSpacePortAnimation();
     bool IsAllowedActivators() const { return m_Activators && m_Activators->IsActivatorsEnabled(); }
+    // Made in development mode only, and only where the build has the development tools.
+    bool HasCheatPanel() const;
 
     const std::vector<std::shared_ptr<Meta::RocketLogic::Quest>>& Quests() const { return m_Quests; }
     Meta::RocketLogic::Quest* FindQuest(std::string_view key) const;
@@ -104,6 +106,7 @@ private:
     void StartMeta();
     void CreateQuests();
     void CreateActivators();
+    void CreateCheatPanel();
     void SetSelectedGrades();
     void SwitchDesignOnce(std::string_view key, RocketDesign design);
     void WhenFinished(std::string_view key, std::function<void()> action);
@@ -135,6 +138,9 @@ private:
     std::vector<std::shared_ptr<Meta::RocketLogic::Quest>> m_Quests;
     std::unique_ptr<Rocket> m_Rocket;
     std::unique_ptr<Meta::RocketLogic::ActivatorsController> m_Activators;
+#if LIFESIM_DEVELOPMENT_TOOLS
+    std::unique_ptr<CheatPanelController> m_CheatPanel;
+#endif
 };
 
 }  // namespace Meta::UI

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/FixedStep.h"
 #include "engine/GameObject.h"
+#include "engine/SortingLayers.h"
 #include "engine/ViewCamera.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
@@ -19,6 +21,7 @@
 #include "meta/scene/DesignButton.h"
 #include "meta/scene/FollowingCamera.h"
 #include "meta/scene/GradeButton.h"
+#include "meta/scene/HammerButton.h"
 #include "meta/scene/MetaAnimator.h"
 #include "meta/scene/MetaBackBehaviour.h"
 #include "meta/scene/MetaLogic.h"
@@ -28,9 +31,11 @@
 #include "meta/scene/ReplacementButtonUpdateBehaviour.h"
 #include "meta/scene/ReplacementWindow.h"
 #include "meta/scene/RocketAnimator.h"
+#include "meta/scene/RocketLayout.h"
 #include "meta/scene/SelectPanel.h"
 #include "meta/scene/SelectPanelButton.h"
 #include "meta/scene/SpriteLoader.h"
+#include "meta/scene/ZoomAnimation.h"
 #include "shell/hints/PopUpHintAnimationBehaviour.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/tasks/TasksLocation.h"
@@ -57,33 +62,7 @@ constexpr ScreenKit::TextStyle PanelText =
     ScreenKit::TextStyle{.Colour = Ink, .RaycastTarget = false}.Centred();
 
 // Where the rocket stands, in the canvas's points from its top-left corner.
-constexpr Rect RocketArea{120.0f, 230.0f, 150.0f, 440.0f};
-
-struct PartLayout {
-    const char* Key;
-    PartDesign Design;
-    MastBuildAnimation Mast;
-    bool IsSwitchable;
-    bool HasZoom;
-    Rect At;  // inside the rocket's area
-};
-
-// In the quests' order; the body is drawn first so windows and cabin sit on it.
-constexpr PartLayout Parts[] = {
-    {"Nozzles", PartDesign::Both, MastBuildAnimation::Part_1, false, false, {40.0f, 385.0f, 70.0f, 55.0f}},
-    {"Body", PartDesign::Both, MastBuildAnimation::Part_2, true, false, {35.0f, 110.0f, 80.0f, 275.0f}},
-    {"Fins", PartDesign::Exterior, MastBuildAnimation::Part_3, false, false, {0.0f, 290.0f, 150.0f, 100.0f}},
-    {"Windows", PartDesign::Both, MastBuildAnimation::Part_4, true, true, {50.0f, 140.0f, 50.0f, 50.0f}},
-    {"Nose", PartDesign::Exterior, MastBuildAnimation::Part_5, false, false, {35.0f, 40.0f, 80.0f, 75.0f}},
-    {"AstronomyCabin",
-     PartDesign::Interior,
-     MastBuildAnimation::Part_6,
-     false,
-     true,
-     {40.0f, 210.0f, 70.0f, 60.0f}},
-    {"Antenna", PartDesign::Exterior, MastBuildAnimation::Part_7, false, false, {65.0f, 0.0f, 20.0f, 45.0f}},
-};
-constexpr int DrawOrder[] = {1, 0, 2, 4, 6, 3, 5};
+constexpr Rect RocketArea{120.0f, 230.0f, RocketLayout::RocketWidth, RocketLayout::RocketHeight};
 
 constexpr Rect FuelTankArea{300.0f, 470.0f, 56.0f, 150.0f};
 constexpr engine::Vector2 EngineOnHammer{195.0f, 700.0f};
@@ -104,34 +83,14 @@ std::shared_ptr<engine::AnimatorController> MastController() {
     return controller;
 }
 
-std::vector<std::string> SpritesOf(const PartLayout& part, const std::vector<std::string>& grades) {
-    std::vector<std::string> sprites;
-    for (const std::string& grade : grades) {
-        if (part.IsSwitchable) {
-            sprites.push_back(SpriteLoader::GetSprite(grade + "_ext"));
-            sprites.push_back(SpriteLoader::GetSprite(grade + "_int"));
-        } else {
-            sprites.push_back(SpriteLoader::GetSprite(grade));
-        }
-    }
-    return sprites;
-}
-
-std::vector<std::string> GradesOf(const char* key) {
-    // Enough for any configuration: the lamps match by picture name.
-    std::vector<std::string> grades;
-    for (int grade = 1; grade <= 3; ++grade) {
-        grades.push_back(std::string(key) + std::to_string(grade));
-    }
-    return grades;
-}
-
 engine::widgets::Button* MakeHammer(engine::GameObject& container) {
     engine::GameObject* hammer = container.CreateChild("Hammer");
     ScreenKit::PlaceTopLeft(*hammer, 0.0f, 0.0f, 48.0f, 48.0f);
     auto* button = ScreenKit::Button(*hammer, "meta_hammer_button");
-    ScreenKit::AddIcon(*hammer, "Icon", {6.0f, 6.0f, 36.0f, 36.0f}, SpriteLoader::GetSprite("hammer"))
-        ->SetRaycastTarget(false);
+    engine::widgets::Image* icon =
+        ScreenKit::AddIcon(*hammer, "Icon", {6.0f, 6.0f, 36.0f, 36.0f}, SpriteLoader::GetSprite("hammer"));
+    icon->SetRaycastTarget(false);
+    hammer->AddComponent<HammerButton>()->Swing = &icon->GetRectTransform();
     return button;
 }
 
@@ -225,6 +184,9 @@ T* AddMenuButton(engine::GameObject& menu, std::string name, Rect at, std::strin
 
 void MetaSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
+    // A part looked at closely comes over the mast and the other parts.
+    canvas->GetEngine().GetModule<engine::SortingLayers>().SetLayers(
+        {std::string(engine::SortingLayers::DefaultLayer), std::string(ZoomAnimation::ZoomedLayer)});
     Quenby::Audio::SoundLibrary::AddTo(*canvas);
     ScreenKit::Stretch(*canvas);
     engine::widgets::Image* background = ScreenKit::Icon(*canvas);
@@ -266,35 +228,10 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     flame->SetActive(false);
 
     auto* logic = canvas->AddComponent<MetaLogic>();
-    logic->m_RocketPartInfos.resize(std::size(Parts));
     std::vector<HighlightedSpriteInfo> lamps;
-    for (const int index : DrawOrder) {
-        const PartLayout& layout = Parts[index];
-        RocketPartVisualisatorInfo& info = logic->m_RocketPartInfos[static_cast<std::size_t>(index)];
-        info.Key = layout.Key;
-        info.Design = layout.Design;
-        info.MastAnimation = layout.Mast;
-        info.IsSwitchable = layout.IsSwitchable;
-        info.HasZoomAnimation = layout.HasZoom;
-        const engine::Vector2 centre = Centre(layout.At);
-        info.HammerPosition = {RocketArea.X + centre.X, RocketArea.Y + centre.Y};
-
-        auto* silhouette = ScreenKit::AddIcon(*rocket, std::string(layout.Key) + "Silhouette", layout.At,
-                                              SpriteLoader::GetSprite("silhouette"));
-        silhouette->SetRaycastTarget(false);
-        silhouette->GetGameObject().SetActive(false);
-        auto* picture = ScreenKit::AddIcon(*rocket, layout.Key, layout.At);
-        picture->SetRaycastTarget(false);
-        picture->GetGameObject().SetActive(false);
-        info.RocketPartInfo.push_back({picture, silhouette});
-
-        engine::GameObject* lamp = rocket->CreateChild(std::string(layout.Key) + "Lamp");
-        ScreenKit::PlaceTopLeft(*lamp, layout.At.X + layout.At.Width - 14.0f, layout.At.Y, 14.0f, 14.0f);
-        ScreenKit::Icon(*lamp, SpriteLoader::GetSprite("lamp"))->SetRaycastTarget(false);
-        lamp->SetActive(false);
-        for (std::string& sprite : SpritesOf(layout, GradesOf(layout.Key))) {
-            lamps.push_back({std::move(sprite), lamp});
-        }
+    RocketLayout::Build(*rocket, logic->m_RocketPartInfos, lamps);
+    for (RocketPartVisualisatorInfo& info : logic->m_RocketPartInfos) {
+        info.HammerPosition = info.HammerPosition + engine::Vector2{RocketArea.X, RocketArea.Y};
     }
     logic->m_ZoomPoint = {20.0f, -150.0f};
 
@@ -364,6 +301,17 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     auto* behaviour = back->AddComponent<MetaBackBehaviour>();
     button->OnClick.AddListener([behaviour] { behaviour->Back(); });
     ui->m_TopMenu = {canvas->Find("Title"), back};
+
+#if LIFESIM_DEVELOPMENT_TOOLS
+    // Shown only where the scene's controller makes the cheats' controller.
+    engine::GameObject* cheat = canvas->CreateChild("CheatButton");
+    ScreenKit::PlaceTopLeft(*cheat, 318.0f, 24.0f, 56.0f, 56.0f);
+    ScreenKit::Button(*cheat, "nav_back_button");
+    ScreenKit::AddIcon(*cheat, "Icon", {10.0f, 10.0f, 36.0f, 36.0f}, SpriteLoader::GetSprite("hammer"))
+        ->SetRaycastTarget(false);
+    cheat->SetActive(false);
+    ui->m_CheatButton = cheat;
+#endif
 
     engine::GameObject* bottom = canvas->CreateChild("BottomMenu");
     ScreenKit::PlaceTopLeft(*bottom, 0.0f, 770.0f, 390.0f, 74.0f);

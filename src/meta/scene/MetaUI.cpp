@@ -52,3 +52,12 @@ void MetaUI::SetStartButtonActive(bool active) {
         m_StartButton->GetGameObject().SetActive(active);
     }
 }
+
+#if LIFESIM_DEVELOPMENT_TOOLS
+std::unique_ptr<Meta::UI::CheatPanelController> MetaUI::CreateCheatPanelController(
+    std::shared_ptr<GameView::DialogManager> dialogs) {
+    engine::widgets::Button* button =
+        m_CheatButton ? m_CheatButton->GetComponent<engine::widgets::Button>() : nullptr;
+    return std::make_unique<Meta::UI::CheatPanelController>(button, std::move(dialogs));
+}
+#endif

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/widgets/Button.h"
+#include "frame/game/DevelopmentTools.h"
 #include "meta/activators/BaseActivatorsBlocker.h"
 #include "meta/scene/CooldownsPool.h"
 #include "meta/scene/DesignButton.h"
@@ -12,6 +13,11 @@
 #include "meta/scene/ReplacementButton.h"
 #include "meta/scene/ReplacementWindow.h"
 #include "meta/scene/SelectPanel.h"
+#include "shell/dialogs/DialogManager.h"
+
+#if LIFESIM_DEVELOPMENT_TOOLS
+#include "meta/cheat/CheatPanelController.h"
+#endif
 
 // The meta scene's interface over the rocket. While the grade panel or the replacement window is
 // open, the rocket's tap targets wait.
@@ -43,6 +49,12 @@ public:
     void SetBottomMenuActive(bool active);
     void SetTopMenuActive(bool active);
     void SetStartButtonActive(bool active);
+
+#if LIFESIM_DEVELOPMENT_TOOLS
+    // The cheat button's controller; the scene's controller asks for it in development mode only.
+    std::unique_ptr<Meta::UI::CheatPanelController> CreateCheatPanelController(
+        std::shared_ptr<GameView::DialogManager> dialogs);
+#endif
 
 protected:
     void OnDestroy() override;

@@ -5,12 +5,14 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SortingGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/scene/DisplayedRocketPart.h"
 #include "meta/scene/FuelTankVisualisator.h"
 #include "meta/scene/GradeButton.h"
 #include "meta/scene/RocketPartVisualisator.h"
+#include "meta/scene/ZoomAnimation.h"
 
 namespace Meta::UI {
 namespace {
@@ -81,6 +83,39 @@ TEST_F(RocketPartVisualisationTest, APreviewShowsTheOtherGradeAndCancellingResto
     EXPECT_EQ(part->GradeKey(), "Body1");
     part->ReturnSelectedGrade();
     EXPECT_EQ(Shown(), "Rocket/Body1");
+}
+
+TEST_F(RocketPartVisualisationTest, AZoomablePreviewComesOverTheMastOnceAndGoesBackToItsLayer) {
+    RocketPartVisualisatorInfo info;
+    info.Key = "Windows";
+    info.HasZoomAnimation = true;
+    info.RocketPartInfo.push_back({Main, Silhouette});
+    RocketPartVisualisator part(info, nullptr, engine::Vector2{20.0f, -150.0f}, nullptr);
+    part.SetRocketDesign(RocketDesign::Exterior);
+    part.SetGrade("Windows1", false);
+    auto* sorting = Main->GetGameObject().GetComponent<engine::SortingGroup>();
+    ASSERT_NE(sorting, nullptr);
+    EXPECT_EQ(sorting->GetSortingLayerName(), engine::SortingLayers::DefaultLayer);
+
+    part.SetTemporaryGrade("Windows2", 1h);
+    EXPECT_TRUE(part.IsZoomed());
+    EXPECT_EQ(sorting->GetSortingLayerName(), ZoomAnimation::ZoomedLayer);
+    part.SetTemporaryGrade("Windows3", 1h);
+    for (int i = 0; i < 70; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(Main->GetRectTransform().GetAnchoredPosition(), (engine::Vector2{20.0f, -150.0f}));
+    EXPECT_FLOAT_EQ(Main->GetRectTransform().GetLocalScale().X, 1.0f + ZoomAnimation::ZoomSize)
+        << "zoomed in once, not twice";
+
+    part.ReturnSelectedGrade();
+    EXPECT_FALSE(part.IsZoomed());
+    EXPECT_EQ(sorting->GetSortingLayerName(), engine::SortingLayers::DefaultLayer);
+    for (int i = 0; i < 70; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(Main->GetRectTransform().GetAnchoredPosition(), (engine::Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(Shown(), "Rocket/Windows1");
 }
 
 TEST_F(RocketPartVisualisationTest, TheSilhouetteShowsOnlyWhereNothingIsBuiltAndTheDesignAllowsIt) {

@@ -9,7 +9,10 @@ ZoomAnimation::ZoomAnimation(engine::widgets::Image& renderer, engine::Vector2 z
     : m_Renderer(&renderer),
       m_RestingPosition(renderer.GetRectTransform().GetAnchoredPosition()),
       m_RestingScale(renderer.GetRectTransform().GetLocalScale()),
-      m_RestingOrder(renderer.GetGameObject().GetSiblingIndex()),
+      m_Sorting(renderer.GetGameObject().GetComponent<engine::SortingGroup>()
+                    ? renderer.GetGameObject().GetComponent<engine::SortingGroup>()
+                    : renderer.GetGameObject().AddComponent<engine::SortingGroup>()),
+      m_RestingLayer(m_Sorting->GetSortingLayerName()),
       m_ZoomPoint(zoomPoint),
       m_ZoomedScale(m_RestingScale + engine::Vector2{ZoomSize, ZoomSize}) {}
 
@@ -20,15 +23,15 @@ void ZoomAnimation::Kill() {
 
 void ZoomAnimation::Zoom() {
     Kill();
-    // Over the mast while it is looked at.
-    m_Renderer->GetGameObject().SetAsLastSibling();
+    // Over the mast and the other parts while it is looked at.
+    m_Sorting->SetSortingLayerName(std::string(ZoomedLayer));
     m_Scale = engine::tween::ScaleTo(m_Renderer->GetRectTransform(), m_ZoomedScale, Duration);
     m_Move = engine::tween::MoveAnchored(m_Renderer->GetRectTransform(), m_ZoomPoint, Duration);
 }
 
 void ZoomAnimation::Unzoom() {
     Kill();
-    m_Renderer->GetGameObject().SetSiblingIndex(m_RestingOrder);
+    m_Sorting->SetSortingLayerName(m_RestingLayer);
     m_Scale = engine::tween::ScaleTo(m_Renderer->GetRectTransform(), m_RestingScale, Duration);
     m_Move = engine::tween::MoveAnchored(m_Renderer->GetRectTransform(), m_RestingPosition, Duration);
 }

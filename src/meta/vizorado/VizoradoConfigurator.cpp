@@ -81,7 +81,10 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
             return std::make_shared<UpgradeValuesCounter>(
                 std::vector<std::shared_ptr<const IUpgradeValuesCounterComponent>>{
                     std::make_shared<JobIncomeUpgradeValuesCounterComponent>(
-                        context.Resolve<PaymentsSystem::PaymentsList>(), JobIncomeMultiplier)},
+                        context.Resolve<PaymentsSystem::PaymentsList>(), JobIncomeMultiplier),
+                    std::make_shared<LastBusinessIncomeUpgradeValuesCounterComponent>(
+                        context.TryResolve<PaymentsSystem::IBusinessManager>(),
+                        LastBusinessIncomeMultiplier)},
                 DefaultIncomePerClick, MinIncomeGrowth);
         })
         .AsSingle();

@@ -17,6 +17,7 @@ public:
     static constexpr int MaxEnergy = 300;
     static constexpr int AutoClicksCountPerSecond = 3;
     static constexpr double JobIncomeMultiplier = 0.0003333333333333333;
+    static constexpr double LastBusinessIncomeMultiplier = 0.05;
     static constexpr double BusinessIncomeMultiplier = 0.05;
     static constexpr std::chrono::minutes Cooldown{2};
     // The job that opens the machine's button.

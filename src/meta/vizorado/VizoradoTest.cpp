@@ -32,13 +32,30 @@ namespace {
 using ProjectUtils::BigNumber;
 using namespace std::chrono_literals;
 
-// The machine as the game binds it, over a coins balance, a job income, and boosters on a server
-// clock the test moves.
+// The chain as the money machine reads it: which businesses are bought and their daily income.
+class Chain final : public PaymentsSystem::IBusinessManager {
+public:
+    struct Entry {
+        bool Bought;
+        double PerDay;
+    };
+    std::size_t GetBusinessesCount() const override { return Entries.size(); }
+    bool IsCompleted(std::size_t index) const override { return Entries.at(index).Bought; }
+    BigNumber GetUpgradeCost(std::size_t) const override { return BigNumber(); }
+    BigNumber GetIncomePerGameDay(std::size_t index) const override {
+        return BigNumber(Entries.at(index).PerDay);
+    }
+    std::vector<Entry> Entries;
+};
+
+// The machine as the game binds it, over a coins balance, a job income, a business chain, and boosters on a
+// server clock the test moves.
 class VizoradoTest : public testing::Test {
 protected:
     VizoradoTest() {
         Container.Bind<GameCore::Balance, GameCore::IBalance>().FromInstance(Coins);
         Container.Bind<PaymentsSystem::PaymentsList>().FromInstance(Payments.List);
+        Container.Bind<PaymentsSystem::IBusinessManager>().FromInstance(Businesses);
         Container.Bind<ProjectUtils::IServerTime>().FromInstance(Clock);
         Container.Bind<ProjectUtils::UpdateDispatcher>().FromInstance(Dispatcher);
         Container.Bind<GameView::IBoosterTimeManager>().FromInstance(Boosters);
@@ -84,6 +101,7 @@ protected:
     di::Container Container;
     std::shared_ptr<GameCore::Balance> Coins = std::make_shared<GameCore::Balance>();
     PaymentsSystem::Testing::NetIncomePayments Payments;
+    std::shared_ptr<Chain> Businesses = std::make_shared<Chain>();
     std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
         std::make_shared<ProjectUtils::testing::FakeServerTime>(1'767'225'600, true);
     std::shared_ptr<ProjectUtils::UpdateDispatcher> Dispatcher =
@@ -125,6 +143,36 @@ TEST_F(VizoradoTest, AnUpgradeAddsAShareOfTheJobIncomeAndNeverLessThanAQuarter) 
     Payments.SetNet(300);
     Get<VizoradoValues>()->Upgrade();
     EXPECT_EQ(Pays(4), (std::vector<double>{1, 0, 1, 1})) << "0.75 a tap";
+}
+
+// The last bought business adds a twentieth of its daily income, the job's share beside it; a gap
+// in the chain does not matter, only the furthest bought one.
+TEST_F(VizoradoTest, AnUpgradeAlsoAddsAShareOfTheLastBoughtBusinessesDailyIncome) {
+    const std::shared_ptr<Chain>& chain = Businesses;
+    struct Case {
+        std::vector<Chain::Entry> Entries;
+        double JobIncome;
+        double Growth;
+    };
+    const Case cases[] = {
+        {{}, 0, 0.25},
+        {{{false, 100}, {false, 200}}, 0, 0.25},
+        {{{true, 100}, {false, 4000}}, 0, 5},
+        {{{true, 100}, {false, 300}, {true, 200}}, 0, 10},
+        {{{true, 2}}, 0, 0.25},
+        {{{true, 100}}, 30000, 15},
+    };
+    for (const Case& c : cases) {
+        chain->Entries = c.Entries;
+        Payments.SetNet(c.JobIncome);
+        EXPECT_NEAR(Get<VizoradoValues>()->GetUpgradeAmount().ToDouble(), c.Growth, 1e-9)
+            << c.Entries.size() << " " << c.JobIncome;
+    }
+    Get<SaveSystem::ISaveHandler>()->Restart({});
+    chain->Entries = {{true, 100}};
+    Payments.SetNet(0);
+    Get<VizoradoValues>()->Upgrade();
+    EXPECT_NEAR(Get<VizoradoValues>()->GetIncomePerClick().ToDouble(), 5.5, 1e-9);
 }
 
 // The machine's videos as the tickets road reaches them: by location, among every binding.

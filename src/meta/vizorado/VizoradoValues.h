@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/payments/IBusinessManager.h"
 #include "core/payments/PaymentsList.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
@@ -33,6 +34,31 @@ public:
 
 private:
     std::shared_ptr<const PaymentsSystem::PaymentsList> m_Payments;
+    double m_Multiplier;
+};
+
+// A share of the daily income of the last business of the chain that is bought; none before the
+// first one, or while the businesses are not installed.
+class LastBusinessIncomeUpgradeValuesCounterComponent final : public IUpgradeValuesCounterComponent {
+public:
+    LastBusinessIncomeUpgradeValuesCounterComponent(
+        std::shared_ptr<const PaymentsSystem::IBusinessManager> businesses, double multiplier)
+        : m_Businesses(std::move(businesses)), m_Multiplier(multiplier) {}
+
+    ProjectUtils::BigNumber GetNextIncomeGrowth() const override {
+        if (!m_Businesses) {
+            return {};
+        }
+        for (std::size_t index = m_Businesses->GetBusinessesCount(); index > 0; --index) {
+            if (m_Businesses->IsCompleted(index - 1)) {
+                return m_Businesses->GetIncomePerGameDay(index - 1) * m_Multiplier;
+            }
+        }
+        return {};
+    }
+
+private:
+    std::shared_ptr<const PaymentsSystem::IBusinessManager> m_Businesses;
     double m_Multiplier;
 };
 

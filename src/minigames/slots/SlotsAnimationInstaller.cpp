@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "frame/objects/TemplateSource.h"
 #include "minigames/slots/SlotsInstaller.h"
+#include "minigames/slots/flights/SlotsFlightTemplates.h"
 
 namespace ProjectConfig {
 
@@ -15,11 +17,13 @@ bool SlotsAnimationInstaller::SpecialCombination::Accept(const SpinSymbols& symb
     const std::uint32_t first = symbols[0];
     const bool special = first == SlotsInstaller::WildSymbol || first == SlotsInstaller::JackPotSymbol ||
                          first == SlotsInstaller::BigWinSymbol || first == SlotsInstaller::TicketsSymbol;
-    return special && std::all_of(symbols.begin(), symbols.end(), [first](std::uint32_t s) { return s == first; });
+    return special &&
+           std::all_of(symbols.begin(), symbols.end(), [first](std::uint32_t s) { return s == first; });
 }
 
 TapeAnimationSequence SlotsAnimationInstaller::CreateDefaultAnimationSequence(int tapeIndex) {
-    float duration = DefaultAnimationDuration + static_cast<float>(tapeIndex) * DefaultAnimationDurationIncrease -
+    float duration = DefaultAnimationDuration +
+                     static_cast<float>(tapeIndex) * DefaultAnimationDurationIncrease -
                      (DefaultReverseMovement.Duration + AccelerationDuration + DecelerationDuration);
     if (duration <= 0.0f) {
         duration = 0.1f;
@@ -42,13 +46,16 @@ std::shared_ptr<AnimationSettings> SlotsAnimationInstaller::CreateAnimationSetti
         defaults.emplace_back(0.0f, CreateDefaultAnimationSequence(i), DefaultReverseMovement);
     }
     return std::make_shared<AnimationSettings>(
-        std::move(defaults), TapeAnimationConfig(0.0f, CreateSpecialAnimationSequence(), SpecialReverseMovement),
+        std::move(defaults),
+        TapeAnimationConfig(0.0f, CreateSpecialAnimationSequence(), SpecialReverseMovement),
         std::make_shared<SpecialCombination>(), SpeedRange(10.0f, 20.0f), ForceStopDuration,
         SlotsInstaller::SymbolsCount, AnimationDirection);
 }
 
 void SlotsAnimationInstaller::InstallBindings(di::Container& container) {
     container.Bind<AnimationSettings>().FromMethod([] { return CreateAnimationSettings(); }).AsSingle();
+    // Installed after the rewards' flights, so the machine's own replace them.
+    ProjectUtils::BindTemplates<SlotsFlightTemplates>(container);
 }
 
 }  // namespace ProjectConfig

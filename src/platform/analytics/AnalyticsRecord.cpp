@@ -1,6 +1,10 @@
 #include "platform/analytics/AnalyticsRecord.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 
@@ -10,6 +14,48 @@ AnalyticsRecord::AnalyticsRecord(const DataFolder& folder)
     : AnalyticsRecord(folder.Path() / FolderName / FileName) {}
 
 AnalyticsRecord::AnalyticsRecord(std::filesystem::path file) : m_File(std::move(file)) {}
+
+AnalyticsRecord::~AnalyticsRecord() { Close(); }
+
+void AnalyticsRecord::Close() {
+    if (m_Descriptor >= 0) {
+        ::close(m_Descriptor);
+        m_Descriptor = -1;
+    }
+}
+
+bool AnalyticsRecord::Append(const std::string& line) {
+    struct stat named {};
+    if (m_Descriptor >= 0 && (::stat(m_File.c_str(), &named) != 0 || named.st_dev != m_Device ||
+                              named.st_ino != m_Inode)) {
+        Close();
+    }
+    if (m_Descriptor < 0) {
+        std::error_code error;
+        std::filesystem::create_directories(m_File.parent_path(), error);
+        m_Descriptor = ::open(m_File.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        struct stat opened {};
+        if (m_Descriptor < 0 || ::fstat(m_Descriptor, &opened) != 0) {
+            Close();
+            return false;
+        }
+        m_Device = opened.st_dev;
+        m_Inode = opened.st_ino;
+    }
+    // One write a line, so that lines of two records on one file never interleave.
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t written = ::write(m_Descriptor, line.data() + done, line.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 void AnalyticsRecord::Write(std::string_view service, std::string_view call,
                             const nlohmann::ordered_json& fields) {
@@ -21,15 +67,9 @@ void AnalyticsRecord::Write(std::string_view service, std::string_view call,
             line[key] = value;
         }
     }
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     std::lock_guard lock(m_Mutex);
-    std::error_code error;
-    std::filesystem::create_directories(m_File.parent_path(), error);
-    std::ofstream out(m_File, std::ios::app | std::ios::binary);
-    if (out) {
-        out << text << '\n';
-    }
-    if ((!out || error) && !m_WarnedOnce) {
+    if (!Append(text) && !m_WarnedOnce) {
         m_WarnedOnce = true;
         std::cerr << "The analytics stand-ins cannot write " << m_File.string() << "\n";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,9 @@ public:
 
     explicit AnalyticsRecord(const DataFolder& folder);
     explicit AnalyticsRecord(std::filesystem::path file);
+    ~AnalyticsRecord();
+    AnalyticsRecord(const AnalyticsRecord&) = delete;
+    AnalyticsRecord& operator=(const AnalyticsRecord&) = delete;
 
     // {"service": service, "call": call, ...fields}
     void Write(std::string_view service, std::string_view call, const nlohmann::ordered_json& fields);
@@ -30,8 +34,16 @@ public:
     static std::string Mask(std::string_view secret);
 
 private:
+    // The file stays open from line to line (an open and a close cost more than the line); it is
+    // opened again once the name no longer leads to it, removed or replaced.
+    bool Append(const std::string& line);
+    void Close();
+
     std::filesystem::path m_File;
     std::mutex m_Mutex;
+    int m_Descriptor = -1;
+    std::uint64_t m_Device = 0;
+    std::uint64_t m_Inode = 0;
     bool m_WarnedOnce = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -58,6 +59,33 @@ TEST_F(AnalyticsStandInsTest, WritesOneLinePerCallUnderTheDataFolder) {
     EXPECT_EQ(
         lines[3].dump(),
         R"({"service":"ProductAnalytics","call":"LogRevenue","productId":"coins_3","quantity":1,"price":4.99,"currency":"USD","revenueType":"InApp"})");
+}
+
+// The record keeps its file open between lines: a file removed or replaced meanwhile gets the
+// next lines all the same, and two records on one file keep every line whole.
+TEST_F(AnalyticsStandInsTest, LinesGoOnAfterTheFileIsRemovedOrReplacedAndTwoRecordsShareOne) {
+    ProductAnalyticsStandIn product(Record);
+    product.LogEvent("first", Json());
+    std::filesystem::remove_all(Folder.Path() / "StandIns");
+    product.LogEvent("second", Json());
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["event"], "second");
+
+    const auto replacement = Folder.Path() / "replacement.jsonl";
+    std::ofstream(replacement) << R"({"service":"Old","call":"Kept"})" << '\n';
+    std::filesystem::rename(replacement, Record->File());
+    product.LogEvent("third", Json());
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0]["service"], "Old");
+    EXPECT_EQ(Lines()[1]["event"], "third");
+
+    auto other = std::make_shared<AnalyticsRecord>(Record->File());
+    ProductAnalyticsStandIn second(other);
+    for (int i = 0; i < 50; ++i) {
+        product.LogEvent("mine", Json{{"i", i}});
+        second.LogEvent("theirs", Json{{"i", i}});
+    }
+    EXPECT_EQ(Lines().size(), 102u);
 }
 
 struct MaskCase {

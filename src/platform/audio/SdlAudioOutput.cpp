@@ -8,9 +8,19 @@
 
 namespace platform {
 
-SdlAudioOutput::SdlAudioOutput(const std::string& driver) {
-    if (!driver.empty()) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+SdlAudioOutput::SdlAudioOutput(const std::string& driver, Opening opening) : m_Driver(driver) {
+    if (opening == Opening::Now) {
+        Open();
+    }
+}
+
+void SdlAudioOutput::Open() {
+    if (m_Opened) {
+        return;
+    }
+    m_Opened = true;
+    if (!m_Driver.empty()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, m_Driver.c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Warning(std::string("No audio, the game plays silently: ") + SDL_GetError());

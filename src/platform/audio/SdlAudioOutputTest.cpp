@@ -29,5 +29,20 @@ TEST(SdlAudioOutputTest, AnUnknownDriverLeavesTheGameSilentButWorking) {
     EXPECT_TRUE(player->IsPlaying());
 }
 
+// Start-up opens the device after the first scene shows: what was played before then is
+// still playing once it is open, and opening twice opens one device.
+TEST(SdlAudioOutputTest, OpenedLaterThePlayersMadeBeforeGoOn) {
+    SdlAudioOutput output("dummy", SdlAudioOutput::Opening::Later);
+    EXPECT_FALSE(output.IsOpen());
+    auto player = output.CreatePlayer();
+    player->SetClip(MakeTone("Click", 880, 5.0f));
+    player->Play();
+    output.Open();
+    EXPECT_TRUE(output.IsOpen());
+    output.Open();
+    EXPECT_TRUE(output.IsOpen());
+    EXPECT_TRUE(player->IsPlaying());
+}
+
 }  // namespace
 }  // namespace platform

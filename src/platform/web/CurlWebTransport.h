@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// libcurl on one worker thread of its own, started with the first transfer. Only http and https
+// libcurl on one worker thread of its own, started with the first transfer, which also opens
+// the library (a transfer fails when it cannot). Only http and https
 // addresses are fetched (redirects included), with the system's certificate checks. Replies are
 // read on the worker thread and handed back through the engine's main-thread queue. Time-outs
 // follow the engine's real time, checked once a frame.
@@ -23,6 +24,8 @@ public:
     // A reply is cut off beyond this many bytes unless the transport is given another cap.
     static constexpr std::size_t DefaultMaxReplyBytes = 1 << 20;
     static constexpr std::string_view ReplyTooLargeError = "The reply is larger than the game accepts";
+    // Progress is told at most this often per transfer, and once more when the last byte came.
+    static constexpr std::chrono::milliseconds ProgressInterval{50};
 
     // A cap of 0 takes the default.
     explicit CurlWebTransport(std::shared_ptr<engine::Engine> engine,
@@ -41,6 +44,7 @@ private:
     struct Worker;
     struct Waiting {
         Completion Done;
+        std::function<void(std::uint64_t, std::uint64_t)> Progress;
         // Engine real time.
         double Deadline = 0;
     };
@@ -49,6 +53,12 @@ private:
         std::unordered_map<WebTransferId, Waiting> Transfers;
     };
 
+    // The failure of a transfer when libcurl cannot be opened.
+    static WebTransferResult Unavailable();
+    // Hands the result to the transfer's completion on the main thread, unless it was cancelled,
+    // timed out or the transport is gone by then.
+    static void Deliver(engine::Engine& engine, std::weak_ptr<Pending> pending, WebTransferId id,
+                        WebTransferResult result);
     void Run();
     // Ends the transfers whose time-out has passed; once a frame.
     void EndTimedOut(double now);

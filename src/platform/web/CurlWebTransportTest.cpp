@@ -8,8 +8,11 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "platform/bundles/BundleArchive.h"
 #include "platform/web/testing/TickUntil.h"
+#include "standin-server/BundleRoutes.h"
 #include "standin-server/StandinServer.h"
 
 namespace platform {
@@ -194,6 +197,68 @@ TEST_F(CurlWebTransportTest, TheReplyIsReadOnTheTransferThreadAndOnlyWhenOneCame
     EXPECT_EQ(result.Outcome, WebTransferOutcome::Completed);
     EXPECT_FALSE(result.Reply.has_value());
     EXPECT_FALSE(result.Body.empty());
+}
+
+// Progress comes on this thread, grows to the whole announced size, and ends before the completion.
+TEST_F(CurlWebTransportTest, ASlowReplyReportsItsProgressBeforeItsCompletion) {
+    BundleArchive archive("remoteresources");
+    archive.Add(BundleArchive::Kind::Data, "Model", std::string(30000, 'm'));
+    const std::string bytes = archive.Write();
+    std::string path;
+    ASSERT_TRUE(standin::BundleRoutes::Publish(m_Server, bytes, &path));
+    m_Server.SetFault(path, {{"mode", "trickle"}, {"chunk", "1500"}, {"delay", "10"}});
+    WebTransfer transfer;
+    transfer.Url = m_Server.Url(path);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> steps;
+    bool completed = false;
+    const auto mainThread = std::this_thread::get_id();
+    transfer.OnProgress = [&](std::uint64_t received, std::uint64_t total) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        EXPECT_FALSE(completed);
+        steps.emplace_back(received, total);
+    };
+    WebTransferResult result;
+    m_Transport.Send(std::move(transfer), [&](WebTransferResult r) {
+        completed = true;
+        result = std::move(r);
+    });
+    ASSERT_TRUE(testing::TickUntil(*m_Engine, [&] { return completed; }));
+    ASSERT_EQ(result.Outcome, WebTransferOutcome::Completed);
+    EXPECT_EQ(result.Body.size(), bytes.size());
+    ASSERT_GE(steps.size(), 3u);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].second, bytes.size()) << i;
+        if (i > 0) {
+            EXPECT_GT(steps[i].first, steps[i - 1].first) << i;
+        }
+    }
+    EXPECT_LT(steps.front().first, bytes.size());
+    EXPECT_EQ(steps.back().first, bytes.size());
+}
+
+TEST_F(CurlWebTransportTest, ACancelledTransferReportsNoMoreProgress) {
+    BundleArchive archive("remoteresources");
+    archive.Add(BundleArchive::Kind::Data, "Model", std::string(30000, 'm'));
+    std::string path;
+    ASSERT_TRUE(standin::BundleRoutes::Publish(m_Server, archive.Write(), &path));
+    m_Server.SetFault(path, {{"mode", "trickle"}, {"chunk", "1000"}, {"delay", "20"}});
+    WebTransfer transfer;
+    transfer.Url = m_Server.Url(path);
+    int steps = 0;
+    transfer.OnProgress = [&](std::uint64_t, std::uint64_t) { ++steps; };
+    bool completed = false;
+    const WebTransferId id =
+        m_Transport.Send(std::move(transfer), [&](WebTransferResult) { completed = true; });
+    ASSERT_TRUE(testing::TickUntil(*m_Engine, [&] { return steps > 0; }));
+    m_Transport.Cancel(id);
+    const int atCancel = steps;
+    const auto until = std::chrono::steady_clock::now() + 300ms;
+    while (std::chrono::steady_clock::now() < until) {
+        m_Engine->Tick(0.016f);
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(steps, atCancel);
+    EXPECT_FALSE(completed);
 }
 
 TEST_F(CurlWebTransportTest, ARefusedConnectionIsAConnectionErrorThatNamesNoAddress) {

@@ -27,6 +27,10 @@ struct WebTransfer {
     // Run once a reply was read (outcome Completed), before the completion; what it gives reaches
     // the completion as WebTransferResult::Reply.
     ReplyReader ReadReply;
+    // Told on the main thread, at the start of a frame, as the reply comes in: the bytes received
+    // so far and the size the reply announced (0 when it announced none). Never after the
+    // completion, nor once the transfer was cancelled.
+    std::function<void(std::uint64_t received, std::uint64_t total)> OnProgress;
 };
 
 enum class WebTransferOutcome {

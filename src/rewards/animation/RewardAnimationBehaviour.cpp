@@ -50,11 +50,18 @@ void RewardAnimationBehaviour::PlacePoints() {
 }
 
 void RewardAnimationBehaviour::OnStep(bool isLast) {
-    Completion completion = m_CompletionHandler;
-    if (completion) {
-        completion(false, GetGameObject());
+    Report(false);
+    if (isLast) {
+        Report(true);
     }
-    if (!isLast) {
+}
+
+void RewardAnimationBehaviour::Report(bool isFullyCompleted) {
+    Completion completion = m_CompletionHandler;
+    if (!isFullyCompleted) {
+        if (completion) {
+            completion(false, GetGameObject());
+        }
         return;
     }
     m_CompletionHandler = nullptr;

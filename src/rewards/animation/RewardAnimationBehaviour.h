@@ -30,6 +30,9 @@ protected:
                       std::function<void(bool isLast)> step) = 0;
 
     void Update(float) override;
+    // For kinds that tell the landing and the end apart: false when the item reaches its target,
+    // true when the flight is over (nothing more is told after it).
+    void Report(bool isFullyCompleted);
 
 private:
     void PlacePoints();

@@ -4,8 +4,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Mask.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
 #include "rewards/bonuses/buttons/ExtraBonusBehaviour.h"
+#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/ExtraBonusButtonChangeCompanions.h"
 #include "rewards/bonuses/extra/ExtraBonusDialogBehaviour.h"
 #include "rewards/bonuses/extra/ExtraBonusWaitingDialogBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
@@ -50,6 +53,31 @@ void BuildButton(GameObject& root, const char* picture) {
     button->OnClick.AddListener(root.GetLifetime(), [view] { view->Activate(); });
 }
 
+// The two buttons' flip: "Button" hops, its masked "Window" holds the "StateTop" slot in view and
+// the "StateBottom" slot below it, at "BottomTarget"; the client puts a button in each slot.
+void BuildFlip(GameObject& root) {
+    root.GetRectTransform().SetSizeDelta({Templates::ButtonWidth, Templates::ButtonHeight});
+    auto* flip = root.AddComponent<ExtraBonusButtonChangeAnimationBehaviour>();
+    GameObject* button = root.CreateChild("Button");
+    ScreenKit::Stretch(*button);
+    // Room for the faces' glow round them.
+    GameObject* window = button->CreateChild("Window");
+    ScreenKit::Place(*window, {0.0f, 0.0f}, {1.0f, 1.0f}, {-8.0f, -8.0f}, {8.0f, 8.0f});
+    window->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
+    GameObject* top = window->CreateChild("StateTop");
+    top->GetRectTransform().SetSizeDelta({Templates::ButtonWidth, Templates::ButtonHeight});
+    GameObject* bottom = window->CreateChild("StateBottom");
+    bottom->GetRectTransform().SetSizeDelta({Templates::ButtonWidth, Templates::ButtonHeight});
+    GameObject* target = root.CreateChild("BottomTarget");
+    target->GetRectTransform().SetAnchoredPosition(
+        {0.0f, -ExtraBonusButtonChangeAnimationBehaviour::RiseHeight});
+    flip->Button = &button->GetRectTransform();
+    flip->StateTop = &top->GetRectTransform();
+    flip->StateBottom = &bottom->GetRectTransform();
+    flip->BottomTarget = &target->GetRectTransform();
+    root.AddComponent<ExtraBonusButtonChangePauseBehaviour>()->Animation = flip;
+}
+
 constexpr engine::Vector2 PanelSize{360.0f, 580.0f};
 constexpr int Columns = 4;
 constexpr float CellWidth = 78.0f;
@@ -83,6 +111,12 @@ void BuildDailyDialog(GameObject& root) {
         parts.Icon = ScreenKit::AddIcon(*cell, "Icon", {(CellWidth - 32.0f) / 2.0f, 26.0f, 32.0f, 32.0f});
         parts.Icon->SetRaycastTarget(false);
         parts.Reward = ScreenKit::AddLabel(*cell, "Reward", {2.0f, 62.0f, CellWidth - 4.0f, 32.0f}, CellText);
+        engine::widgets::Button* info =
+            ScreenKit::AddButton(*cell, "Info", {CellWidth - 22.0f, 24.0f, 20.0f, 20.0f}, "button_secondary");
+        ScreenKit::AddCaption(*info, CellText.WithSize(12))->SetText("i");
+        parts.Info = &info->GetGameObject();
+        const auto index = static_cast<std::size_t>(i);
+        info->OnClick.AddListener(root.GetLifetime(), [dialog, index] { dialog->ShowInfo(index); });
         dialog->Cells.push_back(parts);
     }
     dialog->TimerLabel =
@@ -154,6 +188,7 @@ void BonusesTemplates::Register(engine::Templates& templates) {
                        [](GameObject& root) { BuildButton<DailyBonusBehaviour>(root, "bonus_daily"); });
     templates.Register(std::string(ExtraButtonPath),
                        [](GameObject& root) { BuildButton<ExtraBonusBehaviour>(root, "bonus_special"); });
+    templates.Register(std::string(FlipPath), &BuildFlip);
     templates.Register(std::string(DailyDialogPath), &BuildDailyDialog);
     templates.Register(std::string(ExtraWaitingPath), &BuildExtraWaiting);
     templates.Register(std::string(ExtraRewardPath), &BuildExtraReward);

@@ -10,6 +10,8 @@ namespace ExtraBonusSystem {
 // The free bonuses' screens:
 //   "Prefabs/DailyBonusButton", "Prefabs/SpecialBonusButton"  a button each on the main view's
 //       content: "Holder" with the face, "Glow" and "Label"
+//   "Prefabs/BonusButtonsChange"  the two buttons' flip in one place: "Button", "Window" (masked)
+//       with the "StateTop" and "StateBottom" slots, and "BottomTarget"
 //   "Prefabs/DailyBonusDialogPanel"  the dialog "DailyBonus": fourteen cells "Day1" to "Day14"
 //       (each "Day", "Icon", "Reward"), "Timer" and the "Collect" button
 //   "Prefabs/SpecialBonusDialogPanel"  the dialog "SpecialBonus": "Timer", "Tickets", "StarLine"
@@ -18,6 +20,7 @@ namespace ExtraBonusSystem {
 struct BonusesTemplates {
     static constexpr std::string_view DailyButtonPath = "Prefabs/DailyBonusButton";
     static constexpr std::string_view ExtraButtonPath = "Prefabs/SpecialBonusButton";
+    static constexpr std::string_view FlipPath = "Prefabs/BonusButtonsChange";
     static constexpr std::string_view DailyDialogPath = "Prefabs/DailyBonusDialogPanel";
     static constexpr std::string_view ExtraWaitingPath = "Prefabs/SpecialBonusDialogPanel";
     static constexpr std::string_view ExtraRewardPath = "Prefabs/SpecialBonusDialog";

@@ -21,6 +21,7 @@
 #include "rewards/invite/ReferrerHandler.h"
 #include "rewards/invite/ReferrerInfo.h"
 #include "rewards/invite/SaveHandler.h"
+#include "rewards/invite/StatisticsInviteHandlers.h"
 #include "rewards/mail/SupportInstaller.h"
 #include "rewards/model/TicketsReward.h"
 #include "shell/dialogs/DialogManager.h"
@@ -95,6 +96,19 @@ void InviteInstaller::InstallBindings(di::Container& container) {
                 context.Resolve<InvitesManager>(), context.Resolve<RewardInfo>(),
                 context.Resolve<RewardSystem::RewardConsumer>(),
                 context.TryResolve<ProjectUtils::UpdateDispatcher>());
+        })
+        .AsSingle();
+    // The invite handlers in this order: the two reports, then the referral.
+    container.Bind<IInviteHandler>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IInviteHandler> {
+            return std::make_shared<StatisticsInviteHandler>(context.Resolve<InvitesManager>(),
+                                                             context.TryResolve<Statistics::IReporter>());
+        })
+        .AsSingle();
+    container.Bind<IInviteHandler>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IInviteHandler> {
+            return std::make_shared<AppsFlyerStatisticsInviteHandler>(
+                context.Resolve<InvitesManager>(), context.TryResolve<Statistics::IAppsFlyerReporter>());
         })
         .AsSingle();
     // The same handler hears of invitations and runs as a session task.

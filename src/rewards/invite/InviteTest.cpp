@@ -15,6 +15,7 @@
 #include "rewards/invite/InviteUserAction.h"
 #include "rewards/invite/ReferrerHandler.h"
 #include "rewards/invite/SaveHandler.h"
+#include "rewards/invite/StatisticsInviteHandlers.h"
 #include "rewards/model/BundleReward.h"
 #include "rewards/model/TicketsReward.h"
 #include "util/web/testing/FakeWebTransport.h"
@@ -122,6 +123,67 @@ TEST(InviteLettersTest, OnlyNewSendersOfInvitationRepliesCount) {
     world.Reply("other", "Hello");
     EXPECT_EQ(world.Invites->InvitesCount(), 1u);
     EXPECT_EQ(world.Handler->Events, (std::vector<std::string>{"accepted friend"}));
+}
+
+// Both reports in one journal: the property, then the event, then the attribution event.
+class Journal final : public Statistics::IReporter, public Statistics::IAppsFlyerReporter {
+public:
+    void LogEvent(std::string_view eventName, const Statistics::IReporter::Parameters& parameters) override {
+        Lines.push_back("event " + std::string(eventName) + Print(parameters));
+    }
+    void SetUserProps(const Statistics::UserProps& properties) override {
+        Lines.push_back("props" + Print(properties));
+    }
+    void LogEvent(std::string_view eventName,
+                  const Statistics::IAppsFlyerReporter::Parameters& parameters) override {
+        std::string line = "attribution " + std::string(eventName);
+        for (const auto& [key, value] : parameters) {
+            line += " " + key + "=\"" + value + "\"";
+        }
+        Lines.push_back(line);
+    }
+    std::vector<std::string> Lines;
+
+private:
+    // Only unsigned counts are expected.
+    static std::string Print(const Statistics::UserProps& values) {
+        std::string line;
+        for (const auto& [key, value] : values) {
+            const auto* count = std::get_if<std::uint32_t>(&value);
+            line += " " + key + "=" + (count ? std::to_string(*count) : std::string("?"));
+        }
+        return line;
+    }
+};
+
+TEST(InviteStatisticsTest, EachNewFriendReportsTheCountSoFar) {
+    auto invites = std::make_shared<InvitesManager>();
+    auto journal = std::make_shared<Journal>();
+    const std::shared_ptr<Statistics::IReporter> reporter = journal;
+    const std::shared_ptr<Statistics::IAppsFlyerReporter> attributionReporter = journal;
+    auto statistics = std::make_shared<StatisticsInviteHandler>(invites, reporter);
+    auto attribution = std::make_shared<AppsFlyerStatisticsInviteHandler>(invites, attributionReporter);
+    auto dispatcher = std::make_shared<InviteDispatcher>([&] {
+        return std::vector<std::shared_ptr<IInviteHandler>>{statistics, attribution};
+    });
+    InviteLettersHandler letters{invites, dispatcher, "device-1"};
+    for (const char* sender : {"a", "a", "device-1", "b"}) {
+        SupportSystem::Letter letter;
+        letter.Title = "InvitationReply";
+        letter.Sender = sender;
+        letters.OnLetter(letter);
+    }
+    dispatcher->OnInvitationSent();
+    dispatcher->OnInvited("c");
+    EXPECT_EQ(journal->Lines, (std::vector<std::string>{"props friends=1", "event Friendshiptree time=1",
+                                                        "attribution invite_friend number=\"1\"",
+                                                        "props friends=2", "event Friendshiptree time=2",
+                                                        "attribution invite_friend number=\"2\""}));
+
+    StatisticsInviteHandler silent(invites, nullptr);
+    AppsFlyerStatisticsInviteHandler silentAttribution(invites, nullptr);
+    silent.OnInvitationAccepted("d");
+    silentAttribution.OnInvitationAccepted("d");
 }
 
 TEST(InviteSaveTest, FriendsAndTheReferrerSurviveARestartAndANewLife) {

@@ -12,6 +12,8 @@ public:
 
     virtual ~ITutorialProgress() = default;
     virtual bool IsPassed(std::string_view stage) const = 0;
+    // A stage is playing now.
+    virtual bool IsRunning() const { return false; }
 };
 
 }  // namespace Tutorial

@@ -6,6 +6,8 @@
 
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/ValueContainers.h"
+#include "rewards/model/CoinsReward.h"
+#include "rewards/seams/IStoreItemRewards.h"
 #include "store/activation/ActivatedItemsSet.h"
 #include "store/activation/StatisticsState.h"
 #include "store/activation/StoreItemsManager.h"
@@ -144,6 +146,24 @@ TEST(StoreItemsActivationTest, TheCoreSeesTheGrantedNamesThroughItsOwnInterface)
     world.Manager()->Activate("NoAds");
     EXPECT_TRUE(world.Container.Resolve<StoreItems::IActivatedItemsSet>()->IsActivated("NoAds"));
     EXPECT_EQ(world.Container.Resolve<StoreItems::IActivatedItemsSet>().get(), world.Marked().get());
+}
+
+// A store item in a server letter grants what its purchase grants, merged across a bundle, but it
+// is no purchase: nothing is marked bought and no activation handler hears of it.
+TEST(StoreItemsActivationTest, ALetterSeesTheRewardABoughtItemGrantsWithoutBuyingIt) {
+    World world;
+    const auto rewards = world.Container.Resolve<RewardSystem::IStoreItemRewards>();
+    const RewardSystem::RewardPtr pack = rewards->BuildItemReward("Pack");
+    ASSERT_NE(pack, nullptr);
+    const auto* coins = RewardSystem::RewardAs<RewardSystem::CoinsReward>(*pack);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Value().ToDouble(), 350.0);
+    ASSERT_NE(rewards->BuildItemReward("NoAds"), nullptr);
+    EXPECT_EQ(rewards->BuildItemReward("NoAds")->Kind(), "NoAdsReward");
+    EXPECT_EQ(rewards->BuildItemReward("Nobody"), nullptr);
+    EXPECT_TRUE(world.Log->empty());
+    EXPECT_FALSE(world.Marked()->IsActivated("Pack"));
+    EXPECT_FALSE(world.Manager()->IsBought("NoAds"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "store/activation/StatisticsActivationHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
 #include "store/activation/StatisticsState.h"
+#include "store/activation/StoreItemRewards.h"
 #include "store/activation/StoreItemsActivator.h"
 #include "store/activation/StoreItemsManager.h"
 #include "store/activation/StoreItemsStateResolver.h"
@@ -32,6 +33,7 @@ void StoreItemsActivatorInstaller::InstallBindings(di::Container& container) {
     container.Bind<SaveSystem::ISaveHandler>().To<StatisticsSaveHandler>().AsSingle();
     container.Bind<ActivationHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<RewardBuilder>().AsSingle();
+    container.Bind<RewardSystem::IStoreItemRewards>().To<StoreItemRewards>().AsSingle();
     container.Bind<IActivationHandler>().To<ItemsMarkerActivationHandler>().AsSingle();
     container.Bind<IActivationHandler>().To<StatisticsActivationHandler>().AsSingle();
     // The game-over dialog's handler: nothing binds one between here and the dialog, so the

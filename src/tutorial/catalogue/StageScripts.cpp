@@ -3,13 +3,30 @@
 #include <map>
 #include <string>
 
+#include "platform/Clocks.h"
+#include "rewards/notifications/Notifications.h"
+#include "shell/dialogs/DialogManager.h"
+#include "tutorial/items/CoreItemsInfo.h"
+#include "tutorial/scripts/NotificationsStageScript.h"
+#include "tutorial/stages/TutorialProgress.h"
+
 namespace Tutorial {
 
 namespace {
 
+std::shared_ptr<IScript> Notifications(di::Container& context) {
+    return std::make_shared<NotificationsStageScript>(
+        context.Resolve<PushNotifications::INotifications>(), context.Resolve<GameView::DialogManager>(),
+        context.Resolve<PushNotifications::State>(), context.Resolve<TutorialProgress>(),
+        context.Resolve<CoreItemsInfo>(), std::string(NotificationsStageScript::TriggerItemName),
+        context.Resolve<platform::ILocalClock>());
+}
+
 const std::map<std::string, StageScripts::Factory, std::less<>>& Scripts() {
     // Each stage's script comes with its own feature and takes its place here.
-    static const std::map<std::string, StageScripts::Factory, std::less<>> scripts{};
+    static const std::map<std::string, StageScripts::Factory, std::less<>> scripts{
+        {"Notifications", &Notifications},
+    };
     return scripts;
 }
 

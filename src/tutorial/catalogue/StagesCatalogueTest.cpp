@@ -8,6 +8,7 @@
 
 #include "tutorial/catalogue/StageScripts.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/testing/ScriptServices.h"
 #include "tutorial/testing/TutorialWorld.h"
 
 namespace Tutorial {
@@ -165,9 +166,11 @@ TEST(StagesCatalogueTest, TheNewItemGroupsGiveTheirStagesItemsAndGaps) {
     EXPECT_EQ(groups[7].RequiredJobName, std::optional<std::string>("AdditionalJob1.2"));
 }
 
-// No stage has its script yet: the game binds none and plays as before.
+// A stage without its script is not bound, and the game plays as if it were passed.
 TEST(StagesCatalogueTest, AStageIsListedOnceItsScriptExists) {
     Testing::TutorialWorld world;
+    Testing::ScriptServices services;
+    services.Bind(world.Container);
     world.Container.Install<BankTutorialInstaller>();
     world.Start();
     std::size_t scripted = 0;

@@ -16,6 +16,7 @@
 #include "tutorial/dialogs/TutorialDialogFactory.h"
 #include "tutorial/dialogs/TutorialDialogTemplates.h"
 #include "tutorial/handlers/TutorialHandlers.h"
+#include "tutorial/items/CoreItemsInfo.h"
 #include "tutorial/overlay/TargetsPool.h"
 #include "tutorial/overlay/TutorialLayer.h"
 #include "tutorial/overlay/TutorialLayerClient.h"
@@ -39,6 +40,7 @@ void TutorialInstaller::InstallBindings(di::Container& container) {
     ProjectUtils::BindTemplates<TutorialDialogTemplates>(container);
     container.Bind<TargetsPool>().AsSingle();
     container.Bind<MessageContext>().AsSingle();
+    container.Bind<CoreItemsInfo>().AsSingle();
     container.Bind<TutorialDialogPathResolver>()
         .FromMethod([](di::Container&) { return TutorialDialogTemplates::CreatePathResolver(); })
         .AsSingle();

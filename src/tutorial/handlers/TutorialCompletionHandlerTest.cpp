@@ -8,6 +8,7 @@
 #include "rewards/bonuses/daily/Progress.h"
 #include "rewards/bonuses/daily/Scheduler.h"
 #include "rewards/bonuses/extra/ExtraBonus.h"
+#include "rewards/seams/IMainTutorialGuard.h"
 #include "tutorial/handlers/TutorialHandlers.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "util/time/testing/FakeServerTime.h"
@@ -16,6 +17,13 @@ namespace Tutorial {
 namespace {
 
 using namespace std::chrono_literals;
+
+class Gate final : public RewardSystem::IMainTutorialGuard {
+public:
+    bool IsCompleted() const override { return Available; }
+    void Reset(bool available) override { Available = available; }
+    bool Available = false;
+};
 
 struct Bonuses {
     std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
@@ -29,7 +37,9 @@ struct Bonuses {
         std::make_shared<ExtraBonusSystem::ExtraBonus>(Timer);
     std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
         std::make_shared<ProjectUtils::UpdateDispatcher>();
-    TutorialCompletionHandler Handler{Special, Progress, Scheduler, Updates};
+    std::shared_ptr<Gate> Guard = std::make_shared<Gate>();
+    TutorialCompletionHandler Handler{Special, std::shared_ptr<RewardSystem::IMainTutorialGuard>(Guard),
+                                      Progress, Scheduler, Updates};
 };
 
 TEST(TutorialCompletionHandlerTest, TheEndOfTheMainTutorialStartsBothBonusesAnew) {
@@ -41,12 +51,14 @@ TEST(TutorialCompletionHandlerTest, TheEndOfTheMainTutorialStartsBothBonusesAnew
 
     bonuses.Handler.OnStageMarkedFinished("Bank");
     EXPECT_TRUE(bonuses.Progress->HasReward());
+    EXPECT_FALSE(bonuses.Guard->Available);
 
     bonuses.Handler.OnStageMarkedFinished(TutorialProgress::MainPartEnd);
     EXPECT_EQ(bonuses.Progress->GetDaysPassed(), 0u);
     EXPECT_FALSE(bonuses.Progress->HasReward());
     EXPECT_EQ(bonuses.Progress->GetTimeToNextDay(), std::chrono::duration_cast<platform::TimeSpan>(24h));
     EXPECT_EQ(bonuses.Special->GetTimer(), std::chrono::duration_cast<platform::TimeSpan>(3h));
+    EXPECT_TRUE(bonuses.Guard->Available) << "the bonus buttons may show";
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ void TutorialCompletionHandler::OnStageMarkedFinished(std::string_view stage) {
     if (m_ExtraBonus) {
         m_ExtraBonus->Reset();
     }
+    if (m_Guard) {
+        m_Guard->Reset(true);
+    }
     if (m_DailyProgress && m_DailyScheduler) {
         m_DailyProgress->Reset(0);
         m_DailyScheduler->Reset(std::nullopt);

@@ -11,6 +11,7 @@
 #include "rewards/bonuses/daily/Progress.h"
 #include "rewards/bonuses/daily/Scheduler.h"
 #include "rewards/bonuses/extra/ExtraBonus.h"
+#include "rewards/seams/IMainTutorialGuard.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "shell/tutorial/ITutorialHandler.h"
 
@@ -53,18 +54,21 @@ private:
     di::Optional<Statistics::IAppsFlyerReporter> m_Reporter;
 };
 
-// What opens with the end of the main tutorial: a fresh extra bonus period and a new daily ladder,
-// so a new player's bonuses count from here; the store's tutorial guard takes part once it exists.
+// What opens with the end of the main tutorial: a fresh extra bonus period, the main tutorial's
+// gate and a new daily ladder, so a new player's bonuses count from here.
 class TutorialCompletionHandler final : public TutorialHandlerBase {
 public:
     using Inject =
-        di::Deps<di::Optional<ExtraBonusSystem::ExtraBonus>, di::Optional<DailyBonus::Progress>,
-                 di::Optional<DailyBonus::Scheduler>, di::Optional<ProjectUtils::UpdateDispatcher>>;
+        di::Deps<di::Optional<ExtraBonusSystem::ExtraBonus>, di::Optional<RewardSystem::IMainTutorialGuard>,
+                 di::Optional<DailyBonus::Progress>, di::Optional<DailyBonus::Scheduler>,
+                 di::Optional<ProjectUtils::UpdateDispatcher>>;
     TutorialCompletionHandler(di::Optional<ExtraBonusSystem::ExtraBonus> extraBonus,
+                              di::Optional<RewardSystem::IMainTutorialGuard> guard,
                               di::Optional<DailyBonus::Progress> dailyProgress,
                               di::Optional<DailyBonus::Scheduler> dailyScheduler,
                               di::Optional<ProjectUtils::UpdateDispatcher> dispatcher)
         : m_ExtraBonus(std::move(extraBonus)),
+          m_Guard(std::move(guard)),
           m_DailyProgress(std::move(dailyProgress)),
           m_DailyScheduler(std::move(dailyScheduler)),
           m_Dispatcher(std::move(dispatcher)) {}
@@ -73,6 +77,7 @@ public:
 
 private:
     di::Optional<ExtraBonusSystem::ExtraBonus> m_ExtraBonus;
+    di::Optional<RewardSystem::IMainTutorialGuard> m_Guard;
     di::Optional<DailyBonus::Progress> m_DailyProgress;
     di::Optional<DailyBonus::Scheduler> m_DailyScheduler;
     di::Optional<ProjectUtils::UpdateDispatcher> m_Dispatcher;

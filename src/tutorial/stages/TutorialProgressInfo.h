@@ -20,6 +20,7 @@ public:
                          std::shared_ptr<const TutorialStarter> starter);
 
     bool IsPassed(std::string_view stage) const override;
+    bool IsRunning() const override { return m_Progress->IsRunning(); }
 
 private:
     std::shared_ptr<const TutorialProgress> m_Progress;

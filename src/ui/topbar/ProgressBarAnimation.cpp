@@ -53,12 +53,20 @@ float ProgressBarAnimation::BarDuration(float from, float to, float track) const
 }
 
 void ProgressBarAnimation::Animate(float fraction) {
-    Reset();
     // Each width walks up the tree; the track and both bars are read once.
     const float track = TrackWidth();
     const float target = std::nearbyint(track * fraction);
+    if (m_tween.IsActive() && m_tweenTarget == target) {
+        // A month's small change moves no pixel: the run toward that width goes on as it is.
+        return;
+    }
+    Reset();
     const float front = Width(*m_frontBar);
     const float back = Width(*m_backBar);
+    if (front == target && back == target) {
+        // Both bars already stand there.
+        return;
+    }
     const float mean = (front + back) / 2.0f;
     if (target > mean) {
         m_leadingBar = m_backBar;
@@ -83,6 +91,7 @@ void ProgressBarAnimation::Animate(float fraction) {
                   .Append(leading)
                   .Insert(leadingDuration / 2.0f, barTween(m_laggingBar, laggingWidth))
                   .SetLink(m_frontBar->GetGameObject());
+    m_tweenTarget = target;
 }
 
 float ProgressBarAnimation::Get() const {

@@ -35,6 +35,8 @@ private:
     engine::RectTransform* m_leadingBar;
     engine::RectTransform* m_laggingBar;
     engine::tween::Sequence m_tween;
+    // The width m_tween runs both bars to.
+    float m_tweenTarget = 0.0f;
 };
 
 }  // namespace GameTopBar

@@ -11,6 +11,7 @@
 #include "core/welfare/WelfareGroup.h"
 #include "currencies/stars/IStarsBalance.h"
 #include "engine/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/widgets/Text.h"
 #include "ui/dates/testing/FormattedWorld.h"
 #include "ui/topbar/AnimatedBalanceLabelComponent.h"
@@ -276,6 +277,48 @@ TEST_F(TopBarTest, AGainGrowsTheBackFirst) {
     EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.8f));
     EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
     EXPECT_EQ(Text("Health/Bar/Label").GetText(), "80%");
+}
+
+TEST_F(TopBarTest, AChangeThatMovesNoPixelStartsNoTweenAndStopsARunningOne) {
+    Open();
+    const float track = Width("Health/Bar");
+    auto& tweens = engine::tween::TweenManager::For(*World.Engine);
+    const int idle = tweens.GetActiveCount();
+    HealthBar().Set(0.8f + 0.2f / track, true);
+    EXPECT_EQ(tweens.GetActiveCount(), idle);
+    EXPECT_FLOAT_EQ(HealthBar().GetValue(), 0.8f + 0.2f / track);
+
+    // Going back to where both bars stand ends the run that had started: nothing moves on.
+    HealthBar().Set(0.3f, true);
+    EXPECT_GT(tweens.GetActiveCount(), idle);
+    HealthBar().Set(0.8f, true);
+    EXPECT_EQ(tweens.GetActiveCount(), idle);
+    World.TickSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.8f));
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
+    EXPECT_EQ(Text("Health/Bar/Label").GetText(), "80%");
+}
+
+TEST_F(TopBarTest, AChangeWithinTheSamePixelLetsTheRunningAnimationGoOn) {
+    Open();
+    const float track = Width("Health/Bar");
+    HealthBar().Set(0.3f, true);
+    World.TickSeconds(0.2f);
+    const float front = Width("Health/Bar/Front");
+    EXPECT_LT(front, std::nearbyint(track * 0.8f));
+    // Restarted, the run would begin again from where the bars stand, with a shorter time.
+    const float samePixel = std::nearbyint(track * 0.3f) / track;
+    ASSERT_NE(samePixel, 0.3f);
+    HealthBar().Set(samePixel, true);
+    World.TickSeconds(GameView::Testing::FormattedWorld::Frame);
+    EXPECT_LT(Width("Health/Bar/Front"), front);
+    // The back trails from half the front's 0.875 s, as first planned (a restart would hold it
+    // until about 0.6 s).
+    World.TickSeconds(0.5f - 0.2f - GameView::Testing::FormattedWorld::Frame);
+    EXPECT_LT(Width("Health/Bar/Back"), std::nearbyint(track * 0.8f));
+    World.TickSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.3f));
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.3f));
 }
 
 TEST_F(TopBarTest, BarValuesAreClampedAndRepeatsDoNothingUnlessUnanimated) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -332,6 +333,19 @@ TEST_F(AudioComponentsTest, TheDefaultFlashDarkensToGreyAndRestsOnWhite) {
     EXPECT_NEAR(darkest, 164, 12);
     EXPECT_FALSE(animation->IsAnimating());
     EXPECT_EQ(image->GetColour(), (engine::Rgba{255, 255, 255, 255}));
+}
+
+// Start-up asks for the clips early on a thread of their own; whoever asks first, and from
+// whichever thread, every caller gets the one set.
+TEST(SoundLibraryTest, PreparedOnceWhoeverAsksFirst) {
+    SoundLibrary::Prepare();
+    SoundLibrary::Prepare();
+    const std::vector<Sound>* seen = nullptr;
+    std::thread other([&seen] { seen = &SoundLibrary::Sounds(); });
+    const std::vector<Sound>& here = SoundLibrary::Sounds();
+    other.join();
+    EXPECT_EQ(seen, &here);
+    EXPECT_FALSE(here.empty());
 }
 
 // The game's clips: one for every sound name, each its own, short and within full scale.

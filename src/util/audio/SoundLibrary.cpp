@@ -1,6 +1,8 @@
 #include "util/audio/SoundLibrary.h"
 
+#include <future>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 
 #include "platform/audio/AudioOutput.h"
@@ -57,11 +59,23 @@ std::vector<Sound> MakeSounds() {
     };
 }
 
+// Made on a thread of their own from the first call of Prepare: the clips take a few
+// milliseconds of sine waves, which start-up need not wait for.
+std::shared_future<std::vector<Sound>>& Pending() {
+    static std::shared_future<std::vector<Sound>> pending;
+    return pending;
+}
+
 }  // namespace
 
+void SoundLibrary::Prepare() {
+    static std::once_flag once;
+    std::call_once(once, [] { Pending() = std::async(std::launch::async | std::launch::deferred, &MakeSounds).share(); });
+}
+
 const std::vector<Sound>& SoundLibrary::Sounds() {
-    static const std::vector<Sound> sounds = MakeSounds();
-    return sounds;
+    Prepare();
+    return Pending().get();
 }
 
 SoundInitializator* SoundLibrary::AddTo(engine::GameObject& sceneRoot) {

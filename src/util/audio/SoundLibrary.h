@@ -14,7 +14,9 @@ class SoundLibrary {
 public:
     static constexpr std::string_view EffectsGroup = "Effects";
 
-    // Made on the first call, then shared.
+    // Starts making the clips in the background; the first call of Sounds otherwise does.
+    static void Prepare();
+    // Made once, then shared; waits for them if Prepare's are not ready yet.
     static const std::vector<Sound>& Sounds();
     // The scene's hand-over of the effects to the sound controller.
     static SoundInitializator* AddTo(engine::GameObject& sceneRoot);

@@ -99,6 +99,24 @@ TEST_F(LocalizationTest, TranslatePattern) {
     EXPECT_EQ(m_Localization->TranslatePattern("(GUI/Yes)!\\n(GUI/No)"), "Yes!\n(GUI/No)");
 }
 
+// Texts made from the table are kept until its revision moves: every change must move it.
+TEST_F(LocalizationTest, EveryChangeOfTheTableMovesItsRevision) {
+    auto revision = m_Table->GetRevision();
+    const auto moved = [&] {
+        const bool result = m_Table->GetRevision() != revision;
+        revision = m_Table->GetRevision();
+        return result;
+    };
+    m_Table->Set("GUI/Pair", "{1} {0}");
+    EXPECT_TRUE(moved());
+    m_Table->Add("GUI", "New", "new");
+    EXPECT_TRUE(moved());
+    m_Table->Clear();
+    EXPECT_TRUE(moved());
+    EXPECT_FALSE(m_Table->Contains("GUI/Pair"));
+    EXPECT_FALSE(moved());
+}
+
 TEST_F(LocalizationTest, LocalizedHandles) {
     auto localization = std::const_pointer_cast<const Localization>(m_Localization);
     LocalizedString days(localization, "GUI/DurationDays");

@@ -18,6 +18,7 @@ void TranslationTable::Add(std::string_view tableName, std::string_view rowKey, 
 
 void TranslationTable::Set(std::string key, std::string text) {
     m_Entries.insert_or_assign(std::move(key), std::move(text));
+    ++m_Revision;
 }
 
 const std::string* TranslationTable::Find(std::string_view key) const {

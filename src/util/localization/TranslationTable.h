@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,14 +34,21 @@ public:
     // The text of a key, or null when the table has none.
     const std::string* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
-    void Clear() { m_Entries.clear(); }
+    void Clear() {
+        m_Entries.clear();
+        ++m_Revision;
+    }
     std::size_t Size() const { return m_Entries.size(); }
+    // Moves on with every change of the texts, so that a text made from them can be kept until it
+    // does.
+    std::uint64_t GetRevision() const { return m_Revision; }
 
     Map::const_iterator begin() const { return m_Entries.begin(); }
     Map::const_iterator end() const { return m_Entries.end(); }
 
 private:
     Map m_Entries;
+    std::uint64_t m_Revision = 0;
 };
 
 }  // namespace LocalizationUtils

@@ -3,21 +3,100 @@
 namespace Ads {
 
 std::string LocationParam::ToString(RewardedVideoLocation location) {
+    using L = RewardedVideoLocation;
     switch (location) {
-        case RewardedVideoLocation::None:
-            return "None";
-        case RewardedVideoLocation::Health:
-            return "Health";
-        case RewardedVideoLocation::Happiness:
-            return "Happiness";
-        case RewardedVideoLocation::TimeStop:
-            return "TimeStop";
-        case RewardedVideoLocation::LifeTimeAlert:
-            return "LifeTimeAlert";
-        case RewardedVideoLocation::LifeTimeStore:
+        // The names analytics has always had for these.
+        case L::JobSpeedUp:
+            return "Job";
+        case L::EducationSpeedUp:
+            return "Education";
+        case L::GuessCardCoins:
+            return "X2Money";
+        case L::TwoCardsStars:
+            return "CardsStars";
+        case L::TwoCardsTickets:
+            return "CardsTickets";
+        case L::BusinessSpeedUp:
+            return "BusinessCooldown";
+        case L::MetaSpeedUp:
+            return "RocketCooldown";
+        case L::LifeTimeStore:
             return "Age";
-        case RewardedVideoLocation::TimeSpeedUp:
+        case L::SlotsGuaranteeWinning:
+            return "Slots";
+        case L::SlotsRewardX2:
+            return "SlotsX2";
+        case L::CoinsAlert:
+            return "ItemLostAlert";
+        case L::CoinsStore:
+            return "Store";
+        case L::CoinsSlots:
+            return "SlotsCoins";
+        case L::GuessCardStars:
+            return "X2Stars";
+        case L::CoinsMain:
+            return "MainUpgrade";
+        case L::CoinsBankrupt:
+            return "Bankrupt";
+        case L::GuessCardTickets:
+            return "X2Tickets";
+        // The others by their own names.
+        case L::None:
+            return "None";
+        case L::Health:
+            return "Health";
+        case L::Happiness:
+            return "Happiness";
+        case L::TimeStop:
+            return "TimeStop";
+        case L::BusinessUpgrade:
+            return "BusinessUpgrade";
+        case L::LifeTimeAlert:
+            return "LifeTimeAlert";
+        case L::GameOver:
+            return "GameOver";
+        case L::SlotsCashBack:
+            return "SlotsCashBack";
+        case L::Pet:
+            return "Pet";
+        case L::PetSkin:
+            return "PetSkin";
+        case L::TimeSpeedUp:
             return "TimeSpeedUp";
+        case L::BusinessCollectAll:
+            return "BusinessCollectAll";
+        case L::JobQuit:
+            return "JobQuit";
+        case L::EducationQuit:
+            return "EducationQuit";
+        case L::TicketsMain:
+            return "TicketsMain";
+        case L::TicketsDialog:
+            return "TicketsDialog";
+        case L::TwoCardsCoins:
+            return "TwoCardsCoins";
+        case L::VizoradoUpgrade:
+            return "VizoradoUpgrade";
+        case L::HouseCollectionSpeedUp:
+            return "HouseCollectionSpeedUp";
+        case L::VizoradoIncomeX2:
+            return "VizoradoIncomeX2";
+        case L::VizoradoSpeedUp:
+            return "VizoradoSpeedUp";
+        case L::InventorySpeedUp:
+            return "InventorySpeedUp";
+        case L::BankDepositStart:
+            return "BankDepositStart";
+        case L::BankDepositCollect:
+            return "BankDepositCollect";
+        case L::TwoCardsCar:
+            return "TwoCardsCar";
+        case L::CarCooldownSpeedUp:
+            return "CarCooldownSpeedUp";
+        case L::SpacePortSpeedUp:
+            return "SpacePortSpeedUp";
+        case L::End:
+            return "End";
     }
     return std::to_string(static_cast<std::int32_t>(location));
 }

@@ -1,5 +1,14 @@
 #include "flow/install/frame/GameManagementInstaller.h"
 
+#include "collections/cars/model/CarsCollection.h"
+#include "collections/cars/model/CarsCollectionActivator.h"
+#include "collections/cars/model/ICollectionHandler.h"
+#include "collections/cars/status/SellStatusManager.h"
+#include "core/money/Balance.h"
+#include "economy/bankrupt/BankruptModel.h"
+#include "economy/bankrupt/BankruptWays.h"
+#include "economy/bankrupt/SellingLists.h"
+#include "economy/layer/IMarkersPermission.h"
 #include "flow/GameStarter.h"
 #include "flow/scenes/MetaSceneOpener.h"
 #include "flow/scenes/SceneLoader.h"
@@ -7,9 +16,95 @@
 #include "flow/scenes/SceneTransferGameInfo.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/game/IHardModeStarter.h"
+#include "ui/items/markers/MarkersBlocker.h"
 #include "util/localization/LanguageManager.h"
 
 namespace ProjectUtils {
+
+namespace {
+
+// The businesses' marks follow the markers' own rule.
+class BusinessMarkersPermission final : public BusinessSystem::IMarkersPermission {
+public:
+    using Inject = di::Deps<Markers::MarkersBlocker>;
+    explicit BusinessMarkersPermission(std::shared_ptr<const Markers::MarkersBlocker> blocker)
+        : m_Blocker(std::move(blocker)) {}
+    bool IsMarkersAllowed() const override { return m_Blocker->IsMarkersAllowed(); }
+
+private:
+    std::shared_ptr<const Markers::MarkersBlocker> m_Blocker;
+};
+
+// A bankruptcy given in starts its new life and builds the scene again at once.
+class BankruptRestart final : public BankruptSystem::IBankruptRestart {
+public:
+    using Inject = di::Deps<GameStarter, SceneTransfer>;
+    BankruptRestart(std::shared_ptr<GameStarter> starter, std::shared_ptr<SceneTransfer> transfer)
+        : m_Starter(std::move(starter)), m_Transfer(std::move(transfer)) {}
+    void GoBankrupt() override { m_Starter->GoBankrupt(); }
+    void ReopenCurrentScene() override { m_Transfer->ReopenCurrentScene(false); }
+
+private:
+    std::shared_ptr<GameStarter> m_Starter;
+    std::shared_ptr<SceneTransfer> m_Transfer;
+};
+
+// A car sold from the collection is a way out of a bankruptcy.
+class BankruptCollectionHandler final : public GameCollection::ICollectionHandler {
+public:
+    using Inject = di::Deps<BankruptSystem::CollectionHandler>;
+    explicit BankruptCollectionHandler(std::shared_ptr<BankruptSystem::CollectionHandler> handler)
+        : m_Handler(std::move(handler)) {}
+    void OnCollected(const GameCollection::ItemPtr&, GameCollection::Source) override {
+        m_Handler->OnCollected();
+    }
+    void OnSold(const GameCollection::ItemPtr&) override { m_Handler->OnSold(); }
+
+private:
+    std::shared_ptr<BankruptSystem::CollectionHandler> m_Handler;
+};
+
+// The collected cars the collection lets go, paid at their sell price before the sale.
+class SellableCollectionCars final : public BankruptSystem::ISellableCars {
+public:
+    using Inject = di::Deps<GameCollection::CarsCollection, GameCollection::SellStatusManager,
+                            GameCollection::CarsCollectionActivator, GameCore::Balance>;
+    SellableCollectionCars(std::shared_ptr<const GameCollection::CarsCollection> cars,
+                           std::shared_ptr<const GameCollection::SellStatusManager> status,
+                           std::shared_ptr<GameCollection::CarsCollectionActivator> activator,
+                           std::shared_ptr<GameCore::Balance> balance)
+        : m_Cars(std::move(cars)),
+          m_Status(std::move(status)),
+          m_Activator(std::move(activator)),
+          m_Balance(std::move(balance)) {}
+
+    std::vector<BankruptSystem::SellingItem> GetSellableCars() const override {
+        std::vector<BankruptSystem::SellingItem> items;
+        for (std::size_t i = 0; i < m_Cars->TotalItemsCount(); ++i) {
+            const auto item = m_Cars->GetItem(i);
+            if (item && item->IsCollected() && m_Status->CouldBeSold(item->Name())) {
+                items.push_back({item->Name(), "Cars", item->GetSellCost(), {}});
+            }
+        }
+        return items;
+    }
+    void Sell(const std::string& name) override {
+        const auto item = m_Cars->GetItem(name);
+        if (!item || !item->IsCollected() || !m_Status->CouldBeSold(name)) {
+            return;
+        }
+        m_Balance->Add(item->GetSellCost());
+        m_Activator->Sell(item);
+    }
+
+private:
+    std::shared_ptr<const GameCollection::CarsCollection> m_Cars;
+    std::shared_ptr<const GameCollection::SellStatusManager> m_Status;
+    std::shared_ptr<GameCollection::CarsCollectionActivator> m_Activator;
+    std::shared_ptr<GameCore::Balance> m_Balance;
+};
+
+}  // namespace
 
 void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameStarter>().AsSingle();
@@ -24,6 +119,10 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     // Features below the flow open scenes through its interface.
     container.Bind<ISceneTransfer>().To<SceneTransfer>().FromResolve();
     container.Bind<MetaGame::IMetaSceneOpener>().To<MetaSceneOpener>().AsSingle();
+    container.Bind<BusinessSystem::IMarkersPermission>().To<BusinessMarkersPermission>().AsSingle();
+    container.Bind<BankruptSystem::IBankruptRestart>().To<BankruptRestart>().AsSingle();
+    container.Bind<GameCollection::ICollectionHandler>().To<BankruptCollectionHandler>().AsSingle();
+    container.Bind<BankruptSystem::ISellableCars>().To<SellableCollectionCars>().AsSingle();
     container.Bind<BequestSettings>()
         .FromMethod([] { return std::make_shared<BequestSettings>(); })
         .AsSingle();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsInstaller.h"
+#include "ads/banner/BannerPolicy.h"
 #include "analytics/game/AdjustReporterJobHandler.h"
 #include "analytics/purchases/AdjustAccumulatedRevenueReporter.h"
 #include "analytics/purchases/AdjustPurchaseReporter.h"
@@ -45,6 +47,7 @@
 #include "rewards/mail/SupportInstaller.h"
 #include "store/catalogue/ProductsConfiguration.h"
 #include "store/purchases/PurchaseDispatcher.h"
+#include "tutorial/stages/TutorialProgress.h"
 
 namespace ProjectUtils {
 
@@ -130,6 +133,7 @@ void BindServices(di::Container& container) {
                                                       keys->CrossPromoStoreHost);
         })
         .AsSingle();
+    container.Bind<Ads::ICrossPromo>().To<AdjustCrossPromo>().FromResolve();
     container.Bind<FirebaseService>()
         .FromMethod([](di::Container& c) {
             return std::make_shared<FirebaseService>(c.Resolve<platform::IMobileAnalytics>(),
@@ -253,6 +257,18 @@ std::shared_ptr<StoreItemsIntegration::StandInStore> CreatePayments(di::Containe
     return store;
 }
 
+// The banner's view of the tutorial.
+class TutorialRunning final : public Ads::ITutorialRunning {
+public:
+    using Inject = di::Deps<Tutorial::TutorialProgress>;
+    explicit TutorialRunning(std::shared_ptr<const Tutorial::TutorialProgress> progress)
+        : m_Progress(std::move(progress)) {}
+    bool IsStageRunning() const override { return m_Progress->IsRunning(); }
+
+private:
+    std::shared_ptr<const Tutorial::TutorialProgress> m_Progress;
+};
+
 }  // namespace
 
 void SDKInstaller::InstallBindings(di::Container& container) {
@@ -278,6 +294,9 @@ void SDKInstaller::InstallBindings(di::Container& container) {
                    StoreItemsIntegration::IPurchaseProcessor>()
         .FromMethod(&CreatePayments)
         .AsCached();
+    // The ad-mediation service (its desktop stand-in) and the ads over it.
+    Ads::AdsSdkBindings::Install(container);
+    container.Bind<Ads::ITutorialRunning>().To<TutorialRunning>().AsSingle();
 }
 
 }  // namespace ProjectUtils

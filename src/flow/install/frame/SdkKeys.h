@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/mediation/AdsSettings.h"
 #include "platform/Settings.h"
 
 namespace ProjectUtils {
@@ -10,10 +11,10 @@ namespace ProjectUtils {
 // The keys of the outside services, read from the settings (empty by default). They are handed to
 // the services when those exist and are never logged or shown.
 struct SdkKeys {
-    static constexpr std::string_view BannerAdUnitIdSetting = "AppLovinBannerAdUnitId";
+    static constexpr std::string_view BannerAdUnitIdSetting = Ads::AdsSettings::BannerAdUnitIdSetting;
     static constexpr std::string_view AmplitudeApiKeySetting = "AmplitudeApiKey";
     static constexpr std::string_view AdjustAppTokenSetting = "AdjustAppToken";
-    static constexpr std::string_view AppLovinSdkKeySetting = "AppLovinSdkKey";
+    static constexpr std::string_view AppLovinSdkKeySetting = Ads::AdsSettings::SdkKeySetting;
     // The attribution service's event tokens: purchases, the cross-promotion and one per listed
     // job ("AdjustJobToken" + the job's name with "_" for ".", as "AdjustJobTokenJob1_3").
     static constexpr std::string_view AdjustPurchaseTokenSetting = "AdjustPurchaseToken";

@@ -12,6 +12,7 @@
 #include "minigames/slots/bet/SlotsCashBackFormatterBehaviour.h"
 #include "minigames/slots/bet/SlotsCashBackGuardBehaviour.h"
 #include "minigames/slots/bet/SlotsCashBackIndicatorBehaviour.h"
+#include "minigames/slots/flights/SlotsPlayRewardAnimationBehaviour.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSlotsBehaviour.h"
 #include "minigames/slots/guarantee/GuaranteeWinningStepsCounterBehaviour.h"
 #include "minigames/slots/jackpot/SlotsBigWinFormatterBehaviour.h"
@@ -320,6 +321,10 @@ void BuildLayer(GameObject& root) {
     hide->BetPanel = betPanel;
     hide->WinPanel = winPanel;
     hide->ActionButton = action;
+
+    // The win flies from the machine to its counter.
+    machine->AddComponent<SlotsPlayRewardAnimationBehaviour>()->m_AnimationSource =
+        &machine->GetRectTransform();
 
     BuildOffers(root);
     BuildWayOut(root);

@@ -8,16 +8,21 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "platform/culture/Culture.h"
+#include "rewards/bonuses/buttons/IActivatedComponent.h"
+#include "rewards/seams/IMainTutorialGuard.h"
 #include "util/views/IUpdateComponent.h"
 #include "util/views/TimerBehaviour.h"
 
 namespace ExtraBonusSystem {
 
 // A free bonus's button on the main screen: the countdown while it runs, the collect text with a
-// glow and the bright face while it is due, and nothing at all while it is unavailable. TBonus
+// glow and the bright face while it is due, and nothing at all while it is unavailable or the main
+// tutorial is still running (without a bound gate nothing waits for it). TBonus
 // gives GetState() and GetTimer(), TFormatter Print(), TAction Perform().
 template <class TBonus, class TFormatter, class TAction>
-class BonusButtonBehaviour : public engine::Behaviour, public ProjectUtils::IUpdateComponent {
+class BonusButtonBehaviour : public engine::Behaviour,
+                             public ProjectUtils::IUpdateComponent,
+                             public IActivatedComponent {
 public:
     // Each optional.
     engine::GameObject* Holder = nullptr;
@@ -35,7 +40,7 @@ public:
         SetLook();
         UpdateTimer();
     }
-    bool IsActive() const { return GetState() == decltype(GetState())::Collectable; }
+    bool IsActive() const override { return GetState() == decltype(GetState())::Collectable; }
     void Activate() {
         if (m_Action) {
             m_Action->Perform();
@@ -44,10 +49,12 @@ public:
 
 protected:
     void Initialize(std::shared_ptr<TFormatter> formatter, std::shared_ptr<TAction> action,
-                    std::shared_ptr<TBonus> bonus) {
+                    std::shared_ptr<TBonus> bonus,
+                    std::shared_ptr<const RewardSystem::IMainTutorialGuard> guard) {
         m_Formatter = std::move(formatter);
         m_Action = std::move(action);
         m_Bonus = std::move(bonus);
+        m_Guard = std::move(guard);
     }
 
     void Start() override {
@@ -59,7 +66,11 @@ protected:
 
 private:
     auto GetState() const {
-        return m_Bonus ? m_Bonus->GetState() : decltype(m_Bonus->GetState())::NotAvailable;
+        using State = decltype(m_Bonus->GetState());
+        if (!m_Bonus || (m_Guard && !m_Guard->IsCompleted())) {
+            return State::NotAvailable;
+        }
+        return m_Bonus->GetState();
     }
 
     void TickTimer() {
@@ -91,6 +102,7 @@ private:
     std::shared_ptr<TFormatter> m_Formatter;
     std::shared_ptr<TAction> m_Action;
     std::shared_ptr<TBonus> m_Bonus;
+    std::shared_ptr<const RewardSystem::IMainTutorialGuard> m_Guard;
     ProjectUtils::TimerBehaviour* m_Timer = nullptr;
 };
 

@@ -1,12 +1,13 @@
 #include "rewards/bonuses/buttons/BonusButtonsClient.h"
 
 #include "rewards/bonuses/BonusesTemplates.h"
+#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
 
 namespace ExtraBonusSystem {
 
 namespace {
 
-// Stacked in the content's bottom-right corner; the mini-games button holds the other one.
+// In the content's bottom-right corner; the mini-games button holds the other one.
 void PlaceLow(engine::GameObject* button, int row) {
     if (!button) {
         return;
@@ -28,21 +29,30 @@ void BonusButtonsClient::Attach(engine::GameObject&, const GameView::GameSceneOb
     if (!content) {
         return;
     }
-    engine::GameObject* daily = m_Factory->Create(BonusesTemplates::DailyButtonPath, content);
-    PlaceLow(daily, 0);
-    m_Daily = ProjectUtils::ObjectLink(daily);
-    engine::GameObject* extra = m_Factory->Create(BonusesTemplates::ExtraButtonPath, content);
-    PlaceLow(extra, 1);
-    m_Extra = ProjectUtils::ObjectLink(extra);
+    engine::GameObject* flip = m_Factory->Create(BonusesTemplates::FlipPath, content);
+    if (!flip) {
+        return;
+    }
+    PlaceLow(flip, 0);
+    m_Flip = ProjectUtils::ObjectLink(flip);
+    auto* animation = flip->GetComponent<ExtraBonusButtonChangeAnimationBehaviour>();
+    if (!animation || !animation->StateTop || !animation->StateBottom) {
+        return;
+    }
+    engine::GameObject* daily =
+        m_Factory->Create(BonusesTemplates::DailyButtonPath, &animation->StateTop->GetGameObject());
+    engine::GameObject* extra =
+        m_Factory->Create(BonusesTemplates::ExtraButtonPath, &animation->StateBottom->GetGameObject());
+    animation->StateTopContent = daily ? &daily->GetRectTransform() : nullptr;
+    animation->StateBottomContent = extra ? &extra->GetRectTransform() : nullptr;
+    animation->SetState(0, false);
 }
 
 void BonusButtonsClient::Detach() {
-    for (ProjectUtils::ObjectLink* link : {&m_Daily, &m_Extra}) {
-        if (engine::GameObject* object = link->Get()) {
-            object->Destroy();
-        }
-        link->Reset();
+    if (engine::GameObject* object = m_Flip.Get()) {
+        object->Destroy();
     }
+    m_Flip.Reset();
 }
 
 }  // namespace ExtraBonusSystem

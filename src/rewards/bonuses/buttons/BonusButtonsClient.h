@@ -12,8 +12,8 @@
 
 namespace ExtraBonusSystem {
 
-// Puts the two bonus buttons on the main view's content, one above the other at its bottom right,
-// when the game scene starts, and takes them off when it goes.
+// Puts the two bonus buttons on the main view's content at its bottom right, flipping in one
+// place, when the game scene starts, and takes them off when it goes.
 class BonusButtonsClient final : public GameView::ISceneOverlayClient {
 public:
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
@@ -26,8 +26,7 @@ public:
 
 private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
-    ProjectUtils::ObjectLink m_Daily;
-    ProjectUtils::ObjectLink m_Extra;
+    ProjectUtils::ObjectLink m_Flip;
 };
 
 }  // namespace ExtraBonusSystem

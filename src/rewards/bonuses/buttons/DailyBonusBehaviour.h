@@ -15,10 +15,10 @@ class DailyBonusBehaviour final
       public ProjectUtils::Injectable<DailyBonusBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<DailyBonusTextFormatter>, di::Optional<DailyBonusUserAction>,
-                            di::Optional<DailyBonus>>;
+                            di::Optional<DailyBonus>, di::Optional<RewardSystem::IMainTutorialGuard>>;
     void Init(di::Optional<DailyBonusTextFormatter> formatter, di::Optional<DailyBonusUserAction> action,
-              di::Optional<DailyBonus> bonus) {
-        Initialize(std::move(formatter), std::move(action), std::move(bonus));
+              di::Optional<DailyBonus> bonus, di::Optional<RewardSystem::IMainTutorialGuard> guard) {
+        Initialize(std::move(formatter), std::move(action), std::move(bonus), std::move(guard));
     }
 };
 

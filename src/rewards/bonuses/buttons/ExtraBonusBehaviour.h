@@ -15,10 +15,10 @@ class ExtraBonusBehaviour final
       public ProjectUtils::Injectable<ExtraBonusBehaviour> {
 public:
     using Inject = di::Deps<di::Optional<ExtraBonusTextFormatter>, di::Optional<ExtraBonusUserAction>,
-                            di::Optional<ExtraBonus>>;
+                            di::Optional<ExtraBonus>, di::Optional<RewardSystem::IMainTutorialGuard>>;
     void Init(di::Optional<ExtraBonusTextFormatter> formatter, di::Optional<ExtraBonusUserAction> action,
-              di::Optional<ExtraBonus> bonus) {
-        Initialize(std::move(formatter), std::move(action), std::move(bonus));
+              di::Optional<ExtraBonus> bonus, di::Optional<RewardSystem::IMainTutorialGuard> guard) {
+        Initialize(std::move(formatter), std::move(action), std::move(bonus), std::move(guard));
     }
 };
 

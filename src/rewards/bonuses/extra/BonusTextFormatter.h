@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/culture/Culture.h"
@@ -37,17 +39,30 @@ public:
     }
 
 private:
+    // Every update post prints the button again, mostly with the countdown it already shows.
     std::string FormatTime() const {
-        return TextUtils::CompositeFormat::Format(&m_Localization->GetFormatProvider(),
-                                                  m_Localization->TranslatePattern(m_TimerPattern),
-                                                  {m_Remaining});
+        const std::uint64_t texts = m_Localization->GetTable()->GetRevision();
+        if (!m_Printed || m_Printed->Remaining != m_Remaining || m_Printed->Texts != texts) {
+            m_Printed = Printed{m_Remaining, texts,
+                                TextUtils::CompositeFormat::Format(&m_Localization->GetFormatProvider(),
+                                                                   m_Localization->TranslatePattern(m_TimerPattern),
+                                                                   {m_Remaining})};
+        }
+        return m_Printed->Text;
     }
+
+    struct Printed {
+        platform::TimeSpan Remaining;
+        std::uint64_t Texts = 0;
+        std::string Text;
+    };
 
     std::shared_ptr<TBonus> m_Bonus;
     std::shared_ptr<LocalizationUtils::Localization> m_Localization;
     std::string m_TimerPattern;
     std::string m_CollectKey;
     platform::TimeSpan m_Remaining;
+    mutable std::optional<Printed> m_Printed;
 };
 
 }  // namespace ExtraBonusSystem

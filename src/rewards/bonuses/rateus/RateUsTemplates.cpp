@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "rewards/bonuses/rateus/RateUsAnimationBehaviour.h"
 #include "rewards/bonuses/rateus/RateUsController.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
@@ -65,6 +66,27 @@ void BuildRateUs(GameObject& root) {
         star->StarText->GetGameObject().SetActive(false);
         stars->Stars.push_back(star);
     }
+    // The invitation over the stars, gone at the first touch of one.
+    GameObject* invitation = row->CreateChild("Animation");
+    ScreenKit::Stretch(*invitation);
+    auto* animation = invitation->AddComponent<RateUsAnimationBehaviour>();
+    for (int i = 0; i < RateUsTemplates::StarsCount; ++i) {
+        engine::widgets::Image* star =
+            ScreenKit::AddIcon(*invitation, "Star" + std::to_string(i + 1),
+                               {static_cast<float>(i) * StarSize, 0.0f, StarSize, StarSize}, "rate_star");
+        star->SetRaycastTarget(false);
+        animation->Stars.push_back(star);
+    }
+    engine::widgets::Text* hint = ScreenKit::AddLabel(
+        *invitation, "Text", {0.0f, StarSize + 4.0f, RateUsTemplates::StarsCount * StarSize, 24.0f},
+        Parts::PanelText.WithSize(16));
+    ScreenKit::Translate(*hint, "RateUs/TapStar");
+    hint->SetRaycastTarget(false);
+    animation->Text = hint;
+    animation->StarsAnimationDuration = 1.0f;
+    animation->PointerAnimationDuration = 2.0f;
+    stars->Animation = invitation;
+
     GameObject* gray = second->CreateChild("RateGray");
     Parts::PlaceInBottomRow(*gray, 0.0f, 0.6f);
     ScreenKit::Icon(*gray, "button_disabled");

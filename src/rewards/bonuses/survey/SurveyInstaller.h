@@ -18,4 +18,10 @@ public:
     void InstallBindings(di::Container& container) override;
 };
 
+// The survey's dialogs through the game's dialog manager, for a container with the survey.
+class SurveyDialogsInstaller final : public di::IInstaller {
+public:
+    void InstallBindings(di::Container& container) override;
+};
+
 }  // namespace SurveySystem

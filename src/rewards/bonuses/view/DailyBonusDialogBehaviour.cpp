@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "rewards/model/BoosterReward.h"
+#include "rewards/model/ItemReward.h"
 #include "rewards/texts/Style.h"
 
 namespace DailyBonusView {
@@ -23,7 +25,8 @@ void DailyBonusDialogBehaviour::Init(std::shared_ptr<DailyBonusItemsSet> items,
                                      std::shared_ptr<DailyBonus::Activator> activator,
                                      std::shared_ptr<DailyBonus::Progress> progress,
                                      std::shared_ptr<DailyBonus::DailyBonusDispatcher> dispatcher,
-                                     di::Optional<RewardSystem::RewardAnimationLauncher> launcher) {
+                                     di::Optional<RewardSystem::RewardAnimationLauncher> launcher,
+                                     di::Optional<GameView::IPopUpHintManager> hints) {
     m_ItemsSet = std::move(items);
     m_Days = std::move(days);
     m_Rewards = std::move(rewards);
@@ -32,6 +35,7 @@ void DailyBonusDialogBehaviour::Init(std::shared_ptr<DailyBonusItemsSet> items,
     m_Progress = std::move(progress);
     m_Dispatcher = std::move(dispatcher);
     m_Launcher = std::move(launcher);
+    m_Hints = std::move(hints);
 }
 
 void DailyBonusDialogBehaviour::Start() {
@@ -77,8 +81,25 @@ void DailyBonusDialogBehaviour::Fill() {
             cell.Icon->SetSprite(sprite.value_or(std::string()));
             cell.Icon->SetEnabled(sprite.has_value());
         }
+        if (cell.Info) {
+            cell.Info->SetActive(item && HasInfo(*item->GetReward()));
+        }
         m_Items.push_back(std::move(item));
     }
+}
+
+bool DailyBonusDialogBehaviour::HasInfo(const RewardSystem::IReward& reward) {
+    return reward.Kind() == RewardSystem::BoosterReward::KindTag ||
+           reward.Kind() == RewardSystem::ItemReward::KindTag;
+}
+
+void DailyBonusDialogBehaviour::ShowInfo(std::size_t cell) {
+    if (!m_Hints || !m_Rewards || cell >= m_Items.size() || cell >= Cells.size() || !m_Items[cell] ||
+        !Cells[cell].Info || !HasInfo(*m_Items[cell]->GetReward())) {
+        return;
+    }
+    m_Hints->Show(m_Rewards->Print(m_Items[cell]->GetReward(), RewardSystem::Style::LongDescription),
+                  &Cells[cell].Info->GetRectTransform(), GameView::PopUpHintLocation::Up, true);
 }
 
 void DailyBonusDialogBehaviour::UpdateView(bool) {

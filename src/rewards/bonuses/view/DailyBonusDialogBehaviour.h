@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/speedup/IPopUpHintManager.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Behaviour.h"
@@ -27,7 +28,8 @@ namespace DailyBonusView {
 
 // The "DailyBonus" dialog: fourteen day cells with their caption, icon, reward text and status
 // colour, the collect button and the countdown to the next bonus day. A collection flies the
-// reward from the cell of the collected step.
+// reward from the cell of the collected step. A booster or item cell carries an information
+// button that tells at the cell what the reward does.
 class DailyBonusDialogBehaviour final : public engine::Behaviour,
                                         public ProjectUtils::IUpdateComponent,
                                         public ProjectUtils::Injectable<DailyBonusDialogBehaviour> {
@@ -38,6 +40,8 @@ public:
         engine::widgets::Text* Day = nullptr;
         engine::widgets::Image* Icon = nullptr;
         engine::widgets::Text* Reward = nullptr;
+        // Shown for booster and item rewards only.
+        engine::GameObject* Info = nullptr;
     };
     // The background colour per status, in the order of Status.
     struct Colours {
@@ -50,14 +54,16 @@ public:
     using Inject =
         di::Deps<DailyBonusItemsSet, DailyBonusDayFormatter, RewardSystem::RewardFormatter,
                  DailyBonusIconSpriteAtlas, DailyBonus::Activator, DailyBonus::Progress,
-                 DailyBonus::DailyBonusDispatcher, di::Optional<RewardSystem::RewardAnimationLauncher>>;
+                 DailyBonus::DailyBonusDispatcher, di::Optional<RewardSystem::RewardAnimationLauncher>,
+                 di::Optional<GameView::IPopUpHintManager>>;
     void Init(std::shared_ptr<DailyBonusItemsSet> items, std::shared_ptr<DailyBonusDayFormatter> days,
               std::shared_ptr<RewardSystem::RewardFormatter> rewards,
               std::shared_ptr<DailyBonusIconSpriteAtlas> icons,
               std::shared_ptr<DailyBonus::Activator> activator,
               std::shared_ptr<DailyBonus::Progress> progress,
               std::shared_ptr<DailyBonus::DailyBonusDispatcher> dispatcher,
-              di::Optional<RewardSystem::RewardAnimationLauncher> launcher);
+              di::Optional<RewardSystem::RewardAnimationLauncher> launcher,
+              di::Optional<GameView::IPopUpHintManager> hints);
 
     std::vector<Cell> Cells;
     Colours StatusColours{};
@@ -68,6 +74,10 @@ public:
     void UpdateView(bool animated) override;
     // The collect button.
     void Activate();
+    // A cell's information button: the reward's long description beside the cell.
+    void ShowInfo(std::size_t cell);
+    // Whether a reward of this kind has an information button.
+    static bool HasInfo(const RewardSystem::IReward& reward);
     // The cells' models, in step order (none past the ladder).
     const std::vector<DailyBonusItemPtr>& Items() const { return m_Items; }
 
@@ -91,6 +101,7 @@ private:
     std::shared_ptr<DailyBonus::Progress> m_Progress;
     std::shared_ptr<DailyBonus::DailyBonusDispatcher> m_Dispatcher;
     std::shared_ptr<RewardSystem::RewardAnimationLauncher> m_Launcher;
+    std::shared_ptr<GameView::IPopUpHintManager> m_Hints;
     std::shared_ptr<DailyBonus::IDailyBonusHandler> m_Flight;
     std::vector<DailyBonusItemPtr> m_Items;
     ProjectUtils::TimerBehaviour* m_Timer = nullptr;

@@ -151,5 +151,19 @@ TEST(DailyBonusButtonTextTest, CountsDownThenCollectsAndKeepsTheLastTimeOffline)
     EXPECT_EQ(text.Print(), "Collect");
 }
 
+// The button is printed again on every update post; a change of language must still show.
+TEST(DailyBonusButtonTextTest, TheSameCountdownFollowsAChangeOfTexts) {
+    Ladder ladder;
+    auto bonus = std::make_shared<ExtraBonusSystem::DailyBonus>(ladder.Progress);
+    ExtraBonusSystem::DailyBonusTextFormatter text(bonus, ladder.Texts.Localization,
+                                                   "(GUI/DailyBonusIn):\n{0:hh\\:mm\\:ss}", "GUI/Collect");
+    ladder.Clock->Advance(90min);
+    EXPECT_EQ(text.Print(), "Daily bonus in:\n22:30:00");
+    ladder.Clock->SetAvailable(false);
+    EXPECT_EQ(text.Print(), "Daily bonus in:\n22:30:00");
+    ladder.Texts.Localization->GetTable()->Set("GUI/DailyBonusIn", "Bonus diario en");
+    EXPECT_EQ(text.Print(), "Bonus diario en:\n22:30:00");
+}
+
 }  // namespace
 }  // namespace DailyBonusView

@@ -2,7 +2,7 @@
 
 #include "core/items/ItemsCategory.h"
 #include "core/items/ItemsNames.h"
-#include "ui/alerts/welfare/WelfareVideoLocations.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
 
 namespace GameView {
 
@@ -33,8 +33,8 @@ void WelfareAlertButtonsBehaviour::OnEnable() {
         });
     }
     if (m_VideoComponent) {
-        m_VideoComponent->SetLocation(health ? Ads::WelfareVideoLocations::Health
-                                             : Ads::WelfareVideoLocations::Happiness);
+        m_VideoComponent->SetLocation(health ? Ads::RewardedVideoLocation::Health
+                                             : Ads::RewardedVideoLocation::Happiness);
         m_VideoComponent->SetItemName(ItemsDefinition::ItemsNames::Video(
             health ? ItemsDefinition::ItemsCategory::Health : ItemsDefinition::ItemsCategory::Happiness));
     }

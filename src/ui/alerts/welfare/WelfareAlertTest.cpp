@@ -35,7 +35,6 @@
 #include "ui/alerts/welfare/WelfareAlertInstaller.h"
 #include "ui/alerts/welfare/WelfareAlertNavigatorBehaviour.h"
 #include "ui/alerts/welfare/WelfareAlertUpdator.h"
-#include "ui/alerts/welfare/WelfareVideoLocations.h"
 #include "ui/character/animation/AnimationController.h"
 #include "ui/character/animation/AnimationName.h"
 #include "ui/character/animation/AnimationTask.h"
@@ -546,10 +545,10 @@ TEST_F(WelfareAlertDialogTest, TheOffersTargetTheWeakerSideAndTiesGoToHappiness)
         const char* Infinite;
     };
     const Case cases[] = {
-        {30.0, 60.0, Ads::WelfareVideoLocations::Health, "VideoHealth", "Restore health", "Endless health"},
-        {60.0, 30.0, Ads::WelfareVideoLocations::Happiness, "VideoHappiness", "Restore happiness",
+        {30.0, 60.0, Ads::RewardedVideoLocation::Health, "VideoHealth", "Restore health", "Endless health"},
+        {60.0, 30.0, Ads::RewardedVideoLocation::Happiness, "VideoHappiness", "Restore happiness",
          "Endless happiness"},
-        {30.0, 30.0, Ads::WelfareVideoLocations::Happiness, "VideoHappiness", "Restore happiness",
+        {30.0, 30.0, Ads::RewardedVideoLocation::Happiness, "VideoHappiness", "Restore happiness",
          "Endless happiness"},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/dialogs/layer/DialogLayerClient.h"
-#include "ui/items/actions/RewardedVideoLocation.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
 #include "ui/items/actions/quit/CoreItemQuitDialogBehaviour.h"
 #include "ui/items/actions/quit/CoreItemQuitEducationBehaviour.h"
@@ -217,7 +217,7 @@ TEST_F(ItemActionsTest, QuittingACourseDropsItsMonthsAndLeavesAFinishedOneAlone)
     WaitTween();
     EXPECT_EQ(PanelText("Message"), Core.Localization->Translate("GUI/QuitEducationAlert").value());
     auto* dialog = Panel()->GetComponent<CoreItemQuitDialogBehaviour>();
-    EXPECT_EQ(dialog->Request().Location, RewardedVideoLocation::EducationQuit);
+    EXPECT_EQ(dialog->Request().Location, Ads::RewardedVideoLocation::EducationQuit);
     EXPECT_EQ(dialog->Request().Item, "Education2");
     Tap("Screen/DialogLayer/ItemQuitDialogPanel/Confirm");
     WaitTween();
@@ -233,7 +233,7 @@ TEST_F(ItemActionsTest, AQuitPanelForAnotherCategoryIsNotGrantedAndStaysOpen) {
     WaitTween();
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetComponent<CoreItemQuitDialogBehaviour>()->Request().Location,
-              RewardedVideoLocation::None);
+              Ads::RewardedVideoLocation::None);
     Tap("Screen/DialogLayer/ItemQuitDialogPanel/Confirm");
     WaitTween();
     EXPECT_NE(Panel(), nullptr);

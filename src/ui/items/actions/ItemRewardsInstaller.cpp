@@ -20,6 +20,12 @@ void ItemRewardsInstaller::InstallBindings(di::Container& container) {
     container.Bind<EducationSpeedUpInfo>().AsSingle();
     container.Bind<RewardedVideoQuitJobRewardActivator>().AsSingle();
     container.Bind<RewardedVideoQuitEducationRewardActivator>().AsSingle();
+    container.Bind<Ads::IRewardedVideoRewardActivator>()
+        .To<RewardedVideoQuitJobRewardActivator>()
+        .FromResolve();
+    container.Bind<Ads::IRewardedVideoRewardActivator>()
+        .To<RewardedVideoQuitEducationRewardActivator>()
+        .FromResolve();
     container.Bind<QuitRewards>().AsSingle();
     ProjectUtils::BindTemplates<ItemQuitDialogTemplate>(container);
 }

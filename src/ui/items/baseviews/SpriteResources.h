@@ -26,14 +26,26 @@ public:
         return std::string(path);
     }
 
-    // The built-in sprite table of the container's resources, when there are resources.
+    // The built-in sprite table of the container's resources, when there are resources. The
+    // screens' installers each ask: the table is read once for as long as one of them holds it.
     static std::shared_ptr<const SpriteResources> FromResources(
         const std::shared_ptr<const engine::Resources>& resources) {
-        std::shared_ptr<engine::Sprites> sprites;
+        struct Read {
+            std::weak_ptr<const engine::Resources> From;
+            std::weak_ptr<const engine::Sprites> Table;
+        };
+        static Read last;
+        std::shared_ptr<const engine::Sprites> sprites;
         if (resources != nullptr) {
-            sprites = std::make_shared<engine::Sprites>();
-            if (!sprites->Load(*resources)) {
-                sprites.reset();
+            if (last.From.lock() == resources) {
+                sprites = last.Table.lock();
+            }
+            if (sprites == nullptr) {
+                auto loaded = std::make_shared<engine::Sprites>();
+                if (loaded->Load(*resources)) {
+                    sprites = std::move(loaded);
+                    last = Read{resources, sprites};
+                }
             }
         }
         return std::make_shared<SpriteResources>(std::move(sprites));

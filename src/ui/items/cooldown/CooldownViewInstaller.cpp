@@ -3,6 +3,7 @@
 #include "frame/objects/TemplateSource.h"
 #include "ui/items/cooldown/InventoryItemProvider.h"
 #include "ui/items/cooldown/SpriteAtlas.h"
+#include "ui/items/cooldown/animation/CooldownCellParts.h"
 #include "ui/items/cooldown/dialogs/CooldownDialogTemplates.h"
 
 namespace ItemsCooldownView {
@@ -13,6 +14,7 @@ void CooldownViewInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<InventoryItemProvider>().AsSingle();
     ProjectUtils::BindTemplates<CooldownDialogTemplates>(container);
+    ProjectUtils::BindTemplates<WorkAnimationTemplate>(container);
 }
 
 }  // namespace ItemsCooldownView

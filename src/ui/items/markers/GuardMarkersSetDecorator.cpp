@@ -8,9 +8,12 @@ namespace Markers {
 
 GuardMarkersSetDecorator::GuardMarkersSetDecorator(std::shared_ptr<const GameCore::Guard> guard,
                                                    MarkersSetPtr markers, std::optional<Names> filter)
-    : m_Guard(std::move(guard)), m_MarkersSet(std::move(markers)), m_Filter(std::move(filter)) {
+    : m_Guard(std::move(guard)), m_MarkersSet(std::move(markers)) {
     DebugUtils::Assert::IsNotNull(m_Guard);
     DebugUtils::Assert::IsNotNull(m_MarkersSet);
+    if (filter) {
+        m_Filter.emplace(filter->begin(), filter->end());
+    }
 }
 
 bool GuardMarkersSetDecorator::IsMarked(std::string_view name) const {

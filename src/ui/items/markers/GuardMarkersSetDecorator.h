@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/guards/Guard.h"
 #include "ui/items/markers/IMarkersSet.h"
+#include "values/OrderedMap.h"
 
 namespace Markers {
 
@@ -20,7 +24,9 @@ public:
 private:
     std::shared_ptr<const GameCore::Guard> m_Guard;
     MarkersSetPtr m_MarkersSet;
-    std::optional<Names> m_Filter;
+    // Asked for every marker on every update post: found by hash.
+    using HashedNames = std::unordered_set<std::string, ProjectUtils::LibraryDetail::KeyHash<std::string>, std::equal_to<>>;
+    std::optional<HashedNames> m_Filter;
 };
 
 }  // namespace Markers

@@ -11,10 +11,14 @@
 #include "core/guards/Guard.h"
 #include "core/items/IExperience.h"
 #include "core/items/ItemsCategory.h"
+#include "core/payments/IBusinessManager.h"
 #include "core/queries/ItemsStateResolver.h"
 #include "core/queries/NextJobDetector.h"
 #include "core/requirements/Library.h"
+#include "frame/objects/TemplateSource.h"
 #include "ui/items/markers/AggregateMarkersSet.h"
+#include "ui/items/markers/BankMarkersSet.h"
+#include "ui/items/markers/BusinessMarkersSet.h"
 #include "ui/items/markers/CooldownMarkersSetDecorator.h"
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
 #include "ui/items/markers/LightRequirementsJobMarkersSet.h"
@@ -22,6 +26,7 @@
 #include "ui/items/markers/MarkersHardModeBlockerDecorator.h"
 #include "ui/items/markers/MetaMarkersSet.h"
 #include "ui/items/markers/RequirementMarkersSet.h"
+#include "ui/items/markers/views/MarkerTemplates.h"
 #include "values/Assert.h"
 
 namespace Markers {
@@ -67,8 +72,12 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         RequirementGuardedNames()));
     aggregate->Add(
         std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
-    // Goals, house collection, pets, bank, businesses and wishes add their sets here, in that
-    // order, once they exist.
+    // Goals, house collection and pets add their sets before the bank's, and the wishes after the
+    // businesses', once they exist.
+    aggregate->Add(
+        std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
+    aggregate->Add(std::make_shared<BusinessMarkersSet>(
+        context.TryResolve<PaymentsSystem::IBusinessManager>(), std::string(ItemsCategory::Business)));
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),
                                                              std::move(aggregate));
 }
@@ -78,6 +87,7 @@ void MarkersInstaller::InstallBindings(di::Container& container) {
     container.Bind<MarkersBlocker>().AsSingle();
     container.Bind<IMarkersSet>().FromMethod(&CreateMarkersSet).AsSingle();
     container.Bind<CoreItems::IJobBalanceHandler>().To<NextJobInfoCashCleaner>().AsSingle();
+    ProjectUtils::BindTemplates<MarkerBadgeTemplates>(container);
 }
 
 }  // namespace Markers

@@ -282,6 +282,7 @@ TEST_F(PaymentsPanelTest, TheBusinessRowShowsOnlyOnceTheBusinessesAreInTheGame) 
         std::size_t GetBusinessesCount() const override { return 1; }
         bool IsCompleted(std::size_t) const override { return false; }
         BigNumber GetUpgradeCost(std::size_t) const override { return BigNumber(100); }
+        BigNumber GetIncomePerGameDay(std::size_t) const override { return BigNumber(); }
     };
     Container.Bind<PaymentsSystem::IBusinessManager>().FromInstance(std::make_shared<Businesses>());
     engine::GameObject* with = OpenPanel();

@@ -14,14 +14,14 @@ void CoreItemQuitDialogBehaviour::Init(di::Optional<GameView::IDialogPresenter> 
     m_Rewards = std::move(rewards);
 }
 
-RewardedVideoLocation CoreItemQuitDialogBehaviour::LocationOf(std::string_view category) {
+Ads::RewardedVideoLocation CoreItemQuitDialogBehaviour::LocationOf(std::string_view category) {
     if (category == ItemsDefinition::ItemsCategory::Job) {
-        return RewardedVideoLocation::JobQuit;
+        return Ads::RewardedVideoLocation::JobQuit;
     }
     if (category == ItemsDefinition::ItemsCategory::Education) {
-        return RewardedVideoLocation::EducationQuit;
+        return Ads::RewardedVideoLocation::EducationQuit;
     }
-    return RewardedVideoLocation::None;
+    return Ads::RewardedVideoLocation::None;
 }
 
 void CoreItemQuitDialogBehaviour::SetItem(const ItemPtr& item) {

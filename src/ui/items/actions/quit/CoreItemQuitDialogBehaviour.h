@@ -3,14 +3,14 @@
 #include <memory>
 #include <string_view>
 
+#include "core/speedup/ads/RewardedVideoLocation.h"
+#include "core/speedup/ads/RewardedVideoRequest.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/IDialogPresenter.h"
-#include "ui/items/actions/RewardedVideoLocation.h"
-#include "ui/items/actions/RewardedVideoRequest.h"
 #include "ui/items/actions/quit/QuitRewards.h"
 #include "ui/items/model/Item.h"
 #include "util/localization/Localization.h"
@@ -35,9 +35,9 @@ public:
     void SetItem(const ItemPtr& item);
     // Wired to the confirm button.
     void Confirm();
-    const RewardedVideoRequest& Request() const { return m_Request; }
+    const Ads::RewardedVideoRequest& Request() const { return m_Request; }
 
-    static RewardedVideoLocation LocationOf(std::string_view category);
+    static Ads::RewardedVideoLocation LocationOf(std::string_view category);
 
 private:
     void OnCompleted(bool success);
@@ -45,7 +45,7 @@ private:
     std::shared_ptr<GameView::IDialogPresenter> m_Presenter;
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
     std::shared_ptr<QuitRewards> m_Rewards;
-    RewardedVideoRequest m_Request;
+    Ads::RewardedVideoRequest m_Request;
 };
 
 }  // namespace ItemsView

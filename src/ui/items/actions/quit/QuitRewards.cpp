@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/items/actions/RewardedVideoLocation.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "values/Assert.h"
 
 namespace ItemsView {
@@ -14,12 +14,12 @@ QuitRewards::QuitRewards(std::shared_ptr<RewardedVideoQuitJobRewardActivator> jo
     DebugUtils::Assert::IsTrue(m_Education != nullptr);
 }
 
-bool QuitRewards::Grant(const RewardedVideoRequest& request) {
+bool QuitRewards::Grant(const Ads::RewardedVideoRequest& request) {
     switch (request.Location) {
-        case RewardedVideoLocation::JobQuit:
+        case Ads::RewardedVideoLocation::JobQuit:
             m_Job->Activate(request.Location, request.Item, false);
             return true;
-        case RewardedVideoLocation::EducationQuit:
+        case Ads::RewardedVideoLocation::EducationQuit:
             m_Education->Activate(request.Location, request.Item, false);
             return true;
         default:

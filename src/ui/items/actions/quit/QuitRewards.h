@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/speedup/ads/RewardedVideoRequest.h"
 #include "di/Deps.h"
-#include "ui/items/actions/RewardedVideoRequest.h"
 #include "ui/items/actions/quit/RewardedVideoQuitEducationRewardActivator.h"
 #include "ui/items/actions/quit/RewardedVideoQuitJobRewardActivator.h"
 
@@ -19,7 +19,7 @@ public:
                 std::shared_ptr<RewardedVideoQuitEducationRewardActivator> education);
 
     // True when the request was granted.
-    bool Grant(const RewardedVideoRequest& request);
+    bool Grant(const Ads::RewardedVideoRequest& request);
 
 private:
     std::shared_ptr<RewardedVideoQuitJobRewardActivator> m_Job;

@@ -12,7 +12,8 @@ RewardedVideoQuitEducationRewardActivator::RewardedVideoQuitEducationRewardActiv
     DebugUtils::Assert::IsTrue(m_QuitProcessor != nullptr);
 }
 
-void RewardedVideoQuitEducationRewardActivator::Activate(RewardedVideoLocation, std::string_view item, bool) {
+void RewardedVideoQuitEducationRewardActivator::Activate(Ads::RewardedVideoLocation, const std::string& item,
+                                                         bool) {
     m_QuitProcessor->Quit(item);
 }
 

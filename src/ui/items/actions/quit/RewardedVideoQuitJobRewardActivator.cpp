@@ -12,7 +12,7 @@ RewardedVideoQuitJobRewardActivator::RewardedVideoQuitJobRewardActivator(
     DebugUtils::Assert::IsTrue(m_QuitProcessor != nullptr);
 }
 
-void RewardedVideoQuitJobRewardActivator::Activate(RewardedVideoLocation, std::string_view, bool) {
+void RewardedVideoQuitJobRewardActivator::Activate(Ads::RewardedVideoLocation, const std::string&, bool) {
     m_QuitProcessor->Quit();
 }
 

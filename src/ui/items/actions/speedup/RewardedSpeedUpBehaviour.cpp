@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/items/ItemsCategory.h"
-#include "ui/items/actions/speedup/ItemVideoLocations.h"
 
 namespace ItemsView {
 
@@ -34,12 +33,12 @@ Ads::RewardedVideoLocation RewardedSpeedUpBehaviour::LocationOf(const Item& item
     using ItemsDefinition::ItemsCategory;
     const auto& jobs = ItemsCategory::GetJobCategories();
     if (std::find(jobs.begin(), jobs.end(), item.Category()) != jobs.end()) {
-        return Ads::ItemVideoLocations::JobSpeedUp;
+        return Ads::RewardedVideoLocation::JobSpeedUp;
     }
     if (item.Category() == ItemsCategory::Education) {
-        return Ads::ItemVideoLocations::EducationSpeedUp;
+        return Ads::RewardedVideoLocation::EducationSpeedUp;
     }
-    return Ads::ItemVideoLocations::InventorySpeedUp;
+    return Ads::RewardedVideoLocation::InventorySpeedUp;
 }
 
 void RewardedSpeedUpBehaviour::Launch() {

@@ -20,7 +20,6 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "ui/items/actions/speedup/IRewardedVideoLauncher.h"
-#include "ui/items/actions/speedup/ItemVideoLocations.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/IItemsFactory.h"
@@ -157,8 +156,8 @@ TEST_F(WithAdvertisingTest, OnlyAGrantedRewardSpeedsUpAndEachItemAsksAtItsPlace)
         std::string Name;
         Ads::RewardedVideoLocation Location;
     };
-    const std::vector<Case> cases{{"Job1.1", Ads::ItemVideoLocations::JobSpeedUp},
-                                  {"Education1", Ads::ItemVideoLocations::EducationSpeedUp}};
+    const std::vector<Case> cases{{"Job1.1", Ads::RewardedVideoLocation::JobSpeedUp},
+                                  {"Education1", Ads::RewardedVideoLocation::EducationSpeedUp}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         engine::GameObject* cell = Show(c.Name);
@@ -189,7 +188,7 @@ TEST_F(WithAdvertisingTest, AGrantedRewardEndsTheCooldownOfTheCoolingItem) {
     ASSERT_TRUE(IsShown(*cell, "Actions/SpeedUp/SpeedUpButton"));
     TapSpeedUp(*cell);
     ASSERT_EQ(Launcher->Requests.size(), 1u);
-    EXPECT_EQ(Launcher->Requests[0].Location, Ads::ItemVideoLocations::InventorySpeedUp);
+    EXPECT_EQ(Launcher->Requests[0].Location, Ads::RewardedVideoLocation::InventorySpeedUp);
     Launcher->Answer(false);
     EXPECT_TRUE(Cooling("Food3"));
     TapSpeedUp(*cell);

@@ -1,5 +1,6 @@
 #include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/Vector2.h"
@@ -44,12 +45,26 @@ void CooldownAnimationBehaviour::PlayAnim() {
     auto tools = m_Tools;
     auto positions = m_ToolsPositions;
     const float reach = m_Reach;
-    m_MainSeq.OnStart([tools] {
+    // The loop may outlive the smoke's object when both go at once.
+    const auto smoke = [effect = m_SmokeEffect,
+                        alive = m_SmokeEffect ? m_SmokeEffect->GetGameObject().GetLifetime()
+                                              : std::weak_ptr<void>()]() -> engine::ParticleSystem* {
+        return effect && !alive.expired() && !effect->GetGameObject().IsDestroyed() ? effect : nullptr;
+    };
+    m_MainSeq.OnStart([tools, smoke] {
         for (engine::RectTransform* tool : tools) {
             if (tool) {
                 tool->SetAnchoredPosition({0.0f, 0.0f});
                 tool->SetLocalRotation(0.0f);
             }
+        }
+        if (engine::ParticleSystem* effect = smoke()) {
+            effect->Play();
+        }
+    });
+    m_MainSeq.OnKill([smoke] {
+        if (engine::ParticleSystem* effect = smoke()) {
+            effect->Stop();
         }
     });
     // The legs go there and back within one loop.
@@ -109,6 +124,26 @@ void CooldownAnimationBehaviour::StopAnimImmediately() {
         m_ToolsTransform->SetLocalScale({0.0f, 0.0f});
         m_ToolsTransform->GetGameObject().SetActive(false);
     }
+}
+
+void CooldownAnimationBehaviour::StartSmoke() {
+    if (m_SmokeEffect && IsPlaying()) {
+        m_SmokeEffect->Play();
+    }
+}
+
+void CooldownAnimationBehaviour::OnEnable() {
+    StartSmoke();
+}
+
+void CooldownAnimationBehaviour::Start() {
+    // A cell built with its tools already at work starts its smoke once it is on screen.
+    StartRoutine(StartSmokeNextFrame());
+}
+
+engine::Routine CooldownAnimationBehaviour::StartSmokeNextFrame() {
+    co_yield engine::NextFrame{};
+    StartSmoke();
 }
 
 void CooldownAnimationBehaviour::OnDestroy() {

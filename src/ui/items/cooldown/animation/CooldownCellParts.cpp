@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Vector2.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Image.h"
 #include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -18,12 +19,31 @@ constexpr engine::Vector2 MovesSpan{65.0f, 150.0f};
 constexpr engine::Vector2 MovesMiddle{27.5f, -25.0f};
 constexpr float ToolShare = 0.4f;
 
+engine::ParticleSystem* AddSmoke(engine::GameObject& tools, engine::Vector2 size) {
+    engine::GameObject* object = tools.CreateChild("Smoke");
+    object->GetRectTransform().SetSizeDelta(size * 0.5f);
+    // Rising from the tools' lower half, drawn over them.
+    object->GetRectTransform().SetAnchoredPosition({0.0f, -size.Y * 0.15f});
+    auto* smoke = object->AddComponent<engine::ParticleSystem>();
+    engine::ParticleSystem::Settings& settings = smoke->Main;
+    settings.Sprite = std::string(CooldownCellParts::SmokeSprite);
+    settings.Looping = true;
+    settings.Duration = 0.75f;
+    settings.Rate = 6.0f;
+    settings.Burst = 1;
+    settings.Lifetime = 0.9f;
+    settings.Velocity = {0.0f, size.Y * 0.6f};
+    settings.Spread = {size.X * 0.25f, size.Y * 0.1f};
+    settings.StartSize = size.X * 0.15f;
+    settings.EndSize = size.X * 0.4f;
+    settings.Colour = {0xFF, 0xFF, 0xFF, 0xC0};
+    return smoke;
+}
+
 }  // namespace
 
-CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& icon,
-                                                           ItemsView::HiddenIconBehaviour* hidden) {
-    const engine::Vector2 size = icon.GetRectTransform().GetSizeDelta();
-    engine::GameObject* tools = icon.CreateChild("CooldownTools");
+CooldownAnimationBehaviour* CooldownCellParts::BuildTools(engine::GameObject& holder, engine::Vector2 size) {
+    engine::GameObject* tools = &holder;
     tools->GetRectTransform().SetSizeDelta(size);
     auto* animation = tools->AddComponent<CooldownAnimationBehaviour>();
     animation->m_ToolsTransform = &tools->GetRectTransform();
@@ -47,12 +67,29 @@ CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& i
         animation->m_Tools[i] = &tool->GetRectTransform();
         animation->m_ToolsPositions[i] = &position->GetRectTransform();
     }
+    animation->m_SmokeEffect = AddSmoke(*tools, size);
     tools->SetActive(false);
+    return animation;
+}
+
+CoreItemCooldownAnimationBehaviour* CooldownCellParts::Add(engine::GameObject& icon,
+                                                           ItemsView::HiddenIconBehaviour* hidden) {
+    CooldownAnimationBehaviour* animation =
+        BuildTools(*icon.CreateChild("CooldownTools"), icon.GetRectTransform().GetSizeDelta());
     // The component sits on the icon, which stays active, so it hears every refresh.
     auto* cell = icon.AddComponent<CoreItemCooldownAnimationBehaviour>();
     cell->m_Animation = animation;
     cell->m_Icon = hidden;
     return cell;
+}
+
+void WorkAnimationTemplate::Register(engine::Templates& templates) {
+    templates.Register(std::string(GameView::SharedViewParts::WorkAnimationPath),
+                       [](engine::GameObject& root) {
+                           const engine::GameObject* icon = root.GetParent();
+                           CooldownCellParts::BuildTools(
+                               root, icon ? icon->GetRectTransform().GetSizeDelta() : engine::Vector2{});
+                       });
 }
 
 }  // namespace ItemsCooldownView

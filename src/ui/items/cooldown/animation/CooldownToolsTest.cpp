@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "di/Container.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
+#include "shell/views/SharedViewParts.h"
+#include "ui/items/cooldown/CooldownViewInstaller.h"
 #include "ui/items/cooldown/SpriteAtlas.h"
 #include "ui/items/cooldown/animation/CooldownAnimationBehaviour.h"
 #include "ui/items/cooldown/animation/CooldownCellParts.h"
@@ -103,6 +107,99 @@ TEST(CooldownToolsTest, ToolsStayInsideTheIconsSquareThroughTheLoop) {
         icon->Destroy();
         engine.Tick(1.0f / 60.0f);
     }
+}
+
+// The tools puff smoke while they work; the smoke stops with them and goes with the cell.
+TEST(CooldownToolsTest, SmokeRisesWhileTheToolsWorkAndStopsWithThem) {
+    engine::Engine engine;
+    engine.GetScenes().Register("Main", [](engine::Scene&) {});
+    engine.GetScenes().Load("Main");
+    engine::GameObject* icon = engine.GetScenes().GetActiveScene().CreateObject("Icon");
+    icon->GetRectTransform().SetSizeDelta({64, 64});
+    CoreItemCooldownAnimationBehaviour* cell = CooldownCellParts::Add(*icon, nullptr);
+    CooldownAnimationBehaviour& animation = *cell->m_Animation;
+    ASSERT_NE(animation.m_SmokeEffect, nullptr);
+    engine::ParticleSystem& smoke = *animation.m_SmokeEffect;
+    EXPECT_EQ(smoke.Main.Sprite, CooldownCellParts::SmokeSprite);
+    EXPECT_FALSE(smoke.IsPlaying());
+
+    animation.PlayAnim();
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(smoke.IsPlaying());
+    EXPECT_GT(smoke.ParticleCount(), 0);
+
+    animation.StopAnim();
+    EXPECT_FALSE(smoke.IsEmitting());
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(smoke.ParticleCount(), 0) << "the tools are gone and their smoke with them";
+
+    animation.PlayAnim();
+    engine.Tick(1.0f / 60.0f);
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(smoke.IsEmitting()) << "a new start puffs again";
+    icon->DestroyImmediate();
+    for (int i = 0; i < 5; ++i) {
+        engine.Tick(1.0f / 60.0f);
+    }
+}
+
+// A screen below the item screens nests the tools into its template over its own icon and drives
+// them through their interface: the same tools, sized to that icon, with the atlas's sprites.
+TEST(CooldownToolsTest, TheToolsTemplateFitsTheIconItIsBuiltUnderAndWorksThroughItsInterface) {
+    engine::Engine engine;
+    engine.GetScenes().Register("Main", [](engine::Scene&) {});
+    engine.GetScenes().Load("Main");
+    di::Container container;
+    CooldownViewInstaller().InstallBindings(container);
+    WorkAnimationTemplate::Register(engine.GetTemplates());
+    const auto atlas = container.Resolve<SpriteAtlas>();
+    GameView::IWorkAnimation* tools = nullptr;
+    engine.GetTemplates().Register("Test/Face", [&tools](engine::GameObject& root) {
+        engine::GameObject* icon = root.CreateChild("Icon");
+        icon->GetRectTransform().SetSizeDelta({72.0f, 72.0f});
+        tools = GameView::SharedViewParts::AddWorkAnimation(*icon);
+    });
+    engine::GameObject* face =
+        engine.GetTemplates().Instantiate("Test/Face", nullptr, [atlas](engine::Component& component) {
+            if (auto* animation = dynamic_cast<CooldownAnimationBehaviour*>(&component)) {
+                animation->Init(atlas);
+            }
+        });
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(tools, nullptr);
+    engine::GameObject* holder = face->Find("Icon/WorkAnimation");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetRectTransform().GetSizeDelta().X, 72.0f);
+    auto* animation = holder->GetComponent<CooldownAnimationBehaviour>();
+    ASSERT_EQ(static_cast<GameView::IWorkAnimation*>(animation), tools);
+    EXPECT_FALSE(holder->IsActiveSelf()) << "hidden until played";
+
+    tools->SetCategory("Business");
+    const auto pair = atlas->TryGetSprites("Business");
+    ASSERT_TRUE(pair.has_value());
+    EXPECT_EQ(holder->Find("Position0/Tool")->GetComponent<engine::widgets::Image>()->GetSprite(),
+              pair->FirstSprite);
+    tools->PlayAnim();
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(animation->IsPlaying());
+    EXPECT_TRUE(holder->IsActiveSelf());
+    tools->StopAnimImmediately();
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_FALSE(holder->IsActiveSelf());
+}
+
+// Where the item screens registered no tools, the screen goes without.
+TEST(CooldownToolsTest, WithoutTheTemplateThereAreNoTools) {
+    engine::Engine engine;
+    engine.GetScenes().Register("Main", [](engine::Scene&) {});
+    engine.GetScenes().Load("Main");
+    engine::GameObject* icon = engine.GetScenes().GetActiveScene().CreateObject("Icon");
+    EXPECT_EQ(GameView::SharedViewParts::AddWorkAnimation(*icon), nullptr);
+    EXPECT_EQ(icon->GetChildCount(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/items/lists/builders/EducationItemsRange.h"
 #include "ui/items/lists/builders/InventoryItemsListBuilder.h"
 #include "ui/items/lists/builders/InventoryItemsRange.h"
+#include "ui/items/lists/builders/InvestmentItemsRange.h"
 #include "ui/items/lists/builders/ItemsListBuilderRowComposerDecorator.h"
 #include "ui/items/lists/builders/JobItemsRange.h"
 #include "ui/items/lists/builders/WelfareInfoItemsListBuilder.h"
@@ -32,19 +33,33 @@ ItemsListBuilderFactory::ItemsListBuilderFactory(
     std::shared_ptr<const LocalizationUtils::Localization> localization,
     std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory,
     std::shared_ptr<const WelfareSystem::IServiceLibrary> welfareLibrary,
-    std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory)
+    std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory,
+    std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investmentsLibrary)
     : m_InventoryLibrary(std::move(inventoryLibrary)),
       m_EducationLibrary(std::move(educationLibrary)),
       m_JobLibrary(std::move(jobLibrary)),
       m_Localization(std::move(localization)),
       m_InventoryItemsFactory(std::move(factory)),
       m_WelfareLibrary(std::move(welfareLibrary)),
-      m_WelfareItemsFactory(std::move(welfareFactory)) {}
+      m_WelfareItemsFactory(std::move(welfareFactory)),
+      m_InvestmentsLibrary(std::move(investmentsLibrary)) {}
 
-// Investments would come first, premium ones leading; the delimiter stays even without them.
+void ItemsListBuilderFactory::AddInvestments(InventoryItemsListBuilder& builder,
+                                             std::optional<std::string> category) const {
+    if (!m_InvestmentsLibrary) {
+        return;
+    }
+    for (const bool premium : {true, false}) {
+        builder.AddRange(std::make_shared<InvestmentItemsRange>(
+            m_InvestmentsLibrary, std::string(ItemsCategory::Investment), category, premium));
+    }
+}
+
+// The investments come first, premium ones leading; the delimiter stays even without them.
 std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateInventoryList(
-    std::optional<std::string> category) const {
+    std::optional<std::string> category, std::optional<std::string> investmentsCategory) const {
     auto builder = std::make_shared<InventoryItemsListBuilder>(m_InventoryItemsFactory);
+    AddInvestments(*builder, std::move(investmentsCategory));
     builder->AddDelimiter(std::nullopt);
     builder->AddRange(std::make_shared<InventoryItemsRange>(m_InventoryLibrary, std::move(category),
                                                             std::string(ItemsSections::Main)));
@@ -53,6 +68,7 @@ std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateInventoryList(
 
 std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateJobList() const {
     auto builder = std::make_shared<InventoryItemsListBuilder>(m_InventoryItemsFactory);
+    AddInvestments(*builder, std::string(ItemsCategory::Job));
     builder->AddDelimiter(std::nullopt);
     builder->AddRange(std::make_shared<JobItemsRange>(m_JobLibrary, std::string(ItemsCategory::Job),
                                                       std::string(ItemsSections::Main)));
@@ -67,6 +83,7 @@ std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateJobList() cons
 
 std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateEducationList() const {
     auto builder = std::make_shared<InventoryItemsListBuilder>(m_InventoryItemsFactory);
+    AddInvestments(*builder, std::nullopt);
     builder->AddDelimiter(std::nullopt);
     builder->AddRange(
         std::make_shared<EducationItemsRange>(m_EducationLibrary, std::string(ItemsSections::Main)));
@@ -94,7 +111,7 @@ std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateWelfareList() 
 std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsListBuilder() const {
     auto aggregate = std::make_shared<AggregateItemsListBuilder>();
     for (const std::string& category : m_InventoryLibrary->GetCategories()) {
-        aggregate->SetBuilder(category, CreateInventoryList(std::nullopt));
+        aggregate->SetBuilder(category, CreateInventoryList(std::nullopt, std::nullopt));
     }
     // A layer of a tab per category: "Marital1" lists partners, "Marital2" lovers.
     for (const ItemsDefinition::CategoryInfo& info : ItemsDefinition::CategoryTable) {
@@ -102,7 +119,7 @@ std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsL
             const std::vector<std::string> tabs = ItemsCategory::GetGroup(info.Name);
             for (std::size_t i = 0; i < tabs.size(); ++i) {
                 aggregate->SetBuilder(ItemsDefinition::ItemsNames::GetName(info.Name, static_cast<int>(i)),
-                                      CreateInventoryList(tabs[i]));
+                                      CreateInventoryList(tabs[i], std::string(info.Name)));
             }
         }
     }

@@ -7,11 +7,13 @@
 #include "core/catalogue/EducationLibrary.h"
 #include "core/catalogue/InventoryLibrary.h"
 #include "core/catalogue/JobLibrary.h"
+#include "core/queries/IInvestmentsLibrary.h"
 #include "core/welfare/services/IServiceLibrary.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "ui/items/lists/builders/AggregateItemsListBuilder.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
+#include "ui/items/lists/builders/InventoryItemsListBuilder.h"
 #include "ui/items/model/InventoryItemsFactory.h"
 #include "ui/items/model/WelfareItemsFactory.h"
 #include "util/localization/Localization.h"
@@ -24,8 +26,10 @@ public:
     using Inject = di::Deps<CoreItems::InventoryLibrary, CoreItems::EducationLibrary, CoreItems::JobLibrary,
                             LocalizationUtils::Localization, ItemsViewIntegration::InventoryItemsFactory,
                             di::Optional<WelfareSystem::IServiceLibrary>,
-                            di::Optional<ItemsViewIntegration::WelfareItemsFactory>>;
-    // Without the welfare services a welfare list is its information cell.
+                            di::Optional<ItemsViewIntegration::WelfareItemsFactory>,
+                            di::Optional<InvestmentsSystem::IInvestmentsLibrary>>;
+    // Without the welfare services a welfare list is its information cell; without the investments
+    // no list leads with them.
     ItemsListBuilderFactory(
         std::shared_ptr<const CoreItems::InventoryLibrary> inventoryLibrary,
         std::shared_ptr<const CoreItems::EducationLibrary> educationLibrary,
@@ -33,15 +37,19 @@ public:
         std::shared_ptr<const LocalizationUtils::Localization> localization,
         std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory,
         std::shared_ptr<const WelfareSystem::IServiceLibrary> welfareLibrary = nullptr,
-        std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory = nullptr);
+        std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory = nullptr,
+        std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investmentsLibrary = nullptr);
 
     std::shared_ptr<AggregateItemsListBuilder> CreateItemsListBuilder() const;
 
 private:
-    std::shared_ptr<IItemsListBuilder> CreateInventoryList(std::optional<std::string> category) const;
+    std::shared_ptr<IItemsListBuilder> CreateInventoryList(
+        std::optional<std::string> category, std::optional<std::string> investmentsCategory) const;
     std::shared_ptr<IItemsListBuilder> CreateJobList() const;
     std::shared_ptr<IItemsListBuilder> CreateEducationList() const;
     std::shared_ptr<IItemsListBuilder> CreateWelfareList() const;
+    // Premium investments of the category (the key when none), then the others.
+    void AddInvestments(InventoryItemsListBuilder& builder, std::optional<std::string> category) const;
 
     std::shared_ptr<const CoreItems::InventoryLibrary> m_InventoryLibrary;
     std::shared_ptr<const CoreItems::EducationLibrary> m_EducationLibrary;
@@ -50,6 +58,7 @@ private:
     std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> m_InventoryItemsFactory;
     std::shared_ptr<const WelfareSystem::IServiceLibrary> m_WelfareLibrary;
     std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> m_WelfareItemsFactory;
+    std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> m_InvestmentsLibrary;
 };
 
 }  // namespace ItemsListView

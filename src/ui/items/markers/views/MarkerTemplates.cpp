@@ -4,6 +4,7 @@
 
 #include "core/items/CategoryInfo.h"
 #include "core/items/ItemsCategory.h"
+#include "shell/views/SharedViewParts.h"
 #include "ui/items/markers/MarkersInstaller.h"
 #include "ui/items/markers/views/MarkerAnimationBehaviour.h"
 #include "ui/items/markers/views/NewBadgeBehaviour.h"
@@ -109,6 +110,22 @@ MarkerBehaviour* MarkerTemplates::AddItemMarker(engine::GameObject& cell, float 
     MarkerBehaviour* marker = AddMarker(cell, std::string(), x, y, size);
     marker->GetGameObject().AddComponent<NewBadgeBehaviour>()->m_Marker = marker;
     return marker;
+}
+
+const std::vector<std::string>& MarkerBadgeTemplates::Names() {
+    static const std::vector<std::string> names{std::string(ItemsDefinition::ItemsCategory::Business)};
+    return names;
+}
+
+void MarkerBadgeTemplates::Register(engine::Templates& templates) {
+    for (const std::string& name : Names()) {
+        templates.Register(GameView::SharedViewParts::MarkerBadgePath(name),
+                           [name](engine::GameObject& root) {
+                               // Over the whole button, so the dot sits in the button's own corner.
+                               ScreenKit::Stretch(root);
+                               MarkerTemplates::AddCornerMarker(root, {name}, Size);
+                           });
+    }
 }
 
 }  // namespace Markers

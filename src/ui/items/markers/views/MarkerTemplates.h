@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "ui/items/markers/views/MarkerBehaviour.h"
 #include "ui/items/markers/views/MarkerGroupBehaviour.h"
 
@@ -41,6 +42,14 @@ struct MarkerTemplates {
     // A top-right badge on for any of the names.
     static MarkerGroupBehaviour* AddCornerMarker(engine::GameObject& parent, std::vector<std::string> names,
                                                  float size = DefaultSize);
+};
+
+// The badges that features below the item screens nest into their buttons, one a marker name:
+// "Business" on the main view's business button.
+struct MarkerBadgeTemplates {
+    static constexpr float Size = 22.0f;
+    static const std::vector<std::string>& Names();
+    static void Register(engine::Templates& templates);
 };
 
 }  // namespace Markers

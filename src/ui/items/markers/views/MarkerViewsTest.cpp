@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
+#include "core/payments/IBusinessManager.h"
 #include "core/queries/NextJobDetector.h"
 #include "engine/GameObject.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/views/SharedViewParts.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/IItemsFactory.h"
@@ -174,6 +177,45 @@ TEST_F(MarkerViewsTest, MarkersRefreshAfterTheOrdinaryViewsOfTheSamePost) {
     Core.Life->Dispatcher->RemoveObserver(&view);
     EXPECT_FALSE(view.MarkerWasOn) << "the marker had not refreshed yet";
     EXPECT_TRUE(marker->IsOn());
+}
+
+// A button of a feature below the item screens nests the badge of its marker: the business
+// button's lights while a bought business waits for its run to be started.
+TEST_F(MarkerViewsTest, AButtonFromBelowGetsTheBadgeOfItsMarkerByTemplate) {
+    class Businesses final : public PaymentsSystem::IBusinessManager {
+    public:
+        std::size_t GetBusinessesCount() const override { return 1; }
+        bool IsCompleted(std::size_t) const override { return true; }
+        ProjectUtils::BigNumber GetUpgradeCost(std::size_t) const override { return {}; }
+        ProjectUtils::BigNumber GetIncomePerGameDay(std::size_t) const override { return {}; }
+        bool IsAvailableToStartCollecting() const override { return Idle; }
+        bool Idle = false;
+    };
+    auto businesses = std::make_shared<Businesses>();
+    Container.Bind<PaymentsSystem::IBusinessManager>().FromInstance(businesses);
+    MarkerBadgeTemplates::Register(Core.Engine.GetTemplates());
+    Core.Engine.GetTemplates().Register("Test/BusinessButton", [](engine::GameObject& root) {
+        root.GetRectTransform().SetSizeDelta({56.0f, 56.0f});
+        GameView::SharedViewParts::AddMarkerBadge(root, "Business");
+        // A name no screen gave a badge: nothing.
+        GameView::SharedViewParts::AddMarkerBadge(root, "Nothing");
+    });
+    engine::GameObject* button = Make("Test/BusinessButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetChildCount(), 1);
+    ASSERT_NE(button->Find("Business/Marker/Badge"), nullptr);
+    EXPECT_FALSE(IsShown(*button, "Business/Marker/Badge")) << "every run under way";
+    businesses->Idle = true;
+    Core.Post();
+    EXPECT_TRUE(IsShown(*button, "Business/Marker/Badge"));
+    // In the button's top right corner.
+    const auto corners = button->GetRectTransform().GetWorldCorners();
+    const auto dot = button->Find("Business/Marker/Badge")->GetRectTransform().GetWorldCorners();
+    EXPECT_NEAR(std::max(dot[0].X, dot[2].X), std::max(corners[0].X, corners[2].X) - 2.0f, 0.5f);
+    EXPECT_NEAR(std::max(dot[0].Y, dot[2].Y), std::max(corners[0].Y, corners[2].Y) - 2.0f, 0.5f);
+    businesses->Idle = false;
+    Core.Post();
+    EXPECT_FALSE(IsShown(*button, "Business/Marker/Badge"));
 }
 
 TEST_F(MarkerViewsTest, ItemCellsCarryTheBadgeOfTheirItem) {

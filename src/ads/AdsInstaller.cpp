@@ -1,0 +1,308 @@
+#include "ads/AdsInstaller.h"
+
+#include <memory>
+#include <vector>
+
+#include "ads/banner/AppLovinBanner.h"
+#include "ads/banner/BannerBehaviours.h"
+#include "ads/banner/BannerPlaces.h"
+#include "ads/banner/BannerPolicy.h"
+#include "ads/cascade/AppLovinExperiment.h"
+#include "ads/cascade/CascadeAds.h"
+#include "ads/gate/StoreVersionStateSaver.h"
+#include "ads/gate/VersionManager.h"
+#include "ads/mediation/AdsSettings.h"
+#include "ads/mediation/AppLovinAds.h"
+#include "ads/mediation/AppLovinAdsLoader.h"
+#include "ads/mediation/AppLovinService.h"
+#include "ads/mediation/RevenueDispatcher.h"
+#include "ads/pass/RewardedVideoPass.h"
+#include "ads/standin/StandInAdsView.h"
+#include "ads/state/IAdHandlers.h"
+#include "ads/state/State.h"
+#include "ads/state/Timer.h"
+#include "ads/state/TimerHandlers.h"
+#include "core/items/Inventory.h"
+#include "engine/Engine.h"
+#include "engine/routine/Instruction.h"
+#include "frame/ITicker.h"
+#include "frame/IUpdateDispatcher.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/Worker.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/services/IService.h"
+#include "frame/session/ISessionHandler.h"
+#include "online/server/PlayerInfo.h"
+#include "platform/ApplicationInfo.h"
+#include "platform/Clocks.h"
+#include "platform/Settings.h"
+#include "platform/ads/StandInAdMediation.h"
+#include "util/layout/ISafeArea.h"
+#include "util/layout/IScreen.h"
+#include "util/layout/SafeArea.h"
+
+namespace Ads {
+
+namespace {
+
+// Adds every bound revenue handler to the dispatcher, in binding order.
+class RevenueHandlersInstaller {
+public:
+    using Inject = di::Deps<RevenueDispatcher, std::vector<std::shared_ptr<IRevenueHandler>>>;
+    RevenueHandlersInstaller(std::shared_ptr<RevenueDispatcher> dispatcher,
+                             const std::vector<std::shared_ptr<IRevenueHandler>>& handlers) {
+        for (const auto& handler : handlers) {
+            dispatcher->AddHandler(handler);
+        }
+    }
+};
+
+// A call after some seconds, on the main thread, through the worker; at once without one.
+using Delay = std::function<void(float, std::function<void()>)>;
+Delay WorkerDelay(di::Container& context, bool realTime) {
+    std::weak_ptr<ProjectUtils::Worker> worker = context.TryResolve<ProjectUtils::Worker>();
+    return [worker, realTime](float seconds, std::function<void()> call) {
+        auto alive = worker.lock();
+        if (!alive) {
+            call();
+            return;
+        }
+        alive->Start([](float wait, bool real, std::function<void()> then) -> engine::Routine {
+            if (real) {
+                co_yield engine::WaitForSecondsRealtime{wait};
+            } else {
+                co_yield engine::WaitForSeconds{wait};
+            }
+            then();
+        }(seconds, realTime, std::move(call)));
+    };
+}
+
+// The safe area decorated to keep clear of the banner.
+class BoundSafeAreaBannerDecorator final : public GraphicUtils::ISafeArea {
+public:
+    using Inject = di::Deps<GraphicUtils::ISafeArea, IBanner, di::Optional<engine::Engine>,
+                            di::Optional<GraphicUtils::IScreen>>;
+    BoundSafeAreaBannerDecorator(std::shared_ptr<GraphicUtils::ISafeArea> inner,
+                                 std::shared_ptr<IBanner> banner, di::Optional<engine::Engine> engine,
+                                 di::Optional<GraphicUtils::IScreen> screen)
+        : m_Decorator(std::move(inner), std::move(banner),
+                      [engine = std::weak_ptr<engine::Engine>(engine),
+                       screen = std::weak_ptr<GraphicUtils::IScreen>(screen)] {
+                          auto e = engine.lock();
+                          auto s = screen.lock();
+                          return e && s ? CanvasUnitsPerPixel(*e, *s) : 1.0f;
+                      }) {}
+    engine::Rect GetSafeAreaInPixels() const override { return m_Decorator.GetSafeAreaInPixels(); }
+
+private:
+    SafeAreaBannerDecorator m_Decorator;
+};
+
+}  // namespace
+
+void AdsInstaller::InstallBindings(di::Container& container) {
+    container.Bind<Timer>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<Timer>(LocalClock(context.Resolve<platform::ILocalClock>()));
+        })
+        .AsSingle();
+    container.Bind<IInterstitialHandler>().To<TimerInterstitialHandler>().AsSingle();
+    container.Bind<IRewardedVideoHandler>().To<TimerRewardedVideoHandler>().AsSingle();
+
+    container.Bind<RevenueDispatcher>().AsSingle();
+    container.Bind<RevenueHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<ProjectUtils::ISessionHandler>().To<TimerSessionHandler>().AsSingle();
+    container.Bind<SaveSystem::IPostSaveHandler>().To<TimerRestartHandler>().AsSingle();
+
+    container.Decorate<GraphicUtils::ISafeArea>().With<BoundSafeAreaBannerDecorator>();
+    container.Bind<BannerController>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<BannerController>(context.Resolve<IBanner>(),
+                                                      context.Resolve<BannerHandlersDispatcher>(),
+                                                      context.ResolveAll<IBannerCondition>());
+        })
+        .AsSingle();
+    container.Bind<ProjectUtils::IUpdateDispatcher::IObserver>().To<BannerController>().FromResolve();
+    container.Bind<LocationBannerCondition>().AsSingle();
+    container.Bind<IBannerCondition>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IBannerCondition> {
+            return std::make_shared<JobBannerCondition>(context.TryResolve<GameCore::Inventory>(),
+                                                        context.TryResolve<IJobSectionsState>(),
+                                                        JobCategoryIndex);
+        })
+        .AsCached();
+    container.Bind<IBannerCondition>().To<LocationBannerCondition>().FromResolve();
+    container.Bind<IBannerCondition>().To<TutorialBannerCondition>().AsSingle();
+    container.Bind<IBannerCondition>().To<StateBannerCondition>().AsSingle();
+    container.Bind<Tutorial::ITutorialHandler>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<Tutorial::ITutorialHandler> {
+            return std::make_shared<BannerTutorialHandler>(context.Resolve<BannerController>());
+        })
+        .AsCached();
+    container.Decorate<ProjectUtils::ISceneBuilder>().With<BannerSceneBuilder>();
+    container.Decorate<GameView::IGameLayerFactory>().With<BannerFreeLayerFactory>();
+}
+
+void AdsSdkBindings::Install(di::Container& container) {
+    container.Bind<AdsSettings>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<AdsSettings>(AdsSettings::Read(*context.Resolve<platform::ISettings>()));
+        })
+        .AsSingle();
+    ProjectUtils::BindTemplates<StandInAdsTemplates>(container);
+    container.Bind<platform::IAdMediation>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<platform::IAdMediation> {
+            const auto settings = context.TryResolve<platform::ISettings>();
+            return std::make_shared<platform::StandInAdMediation>(
+                settings ? platform::StandInAdsSettings::Read(*settings) : platform::StandInAdsSettings{},
+                WorkerDelay(context, true),
+                std::make_shared<StandInAdsView>(
+                    context.TryResolve<ProjectUtils::IGameObjectFactory>(),
+                    std::make_shared<GraphicUtils::SafeArea>(context.TryResolve<GraphicUtils::IScreen>())));
+        })
+        .AsSingle();
+
+    container.Bind<VersionManager>()
+        .FromMethod([](di::Container& context) {
+            const auto application = context.TryResolve<platform::ApplicationInfo>();
+            return std::make_shared<VersionManager>(application ? application->Version : std::string());
+        })
+        .AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<StoreVersionStateSaver>().AsSingle();
+
+    container.Bind<BannerHandlersDispatcher>().AsSingle();
+    container.Bind<AppLovinBanner>()
+        .FromMethod([](di::Container& context) {
+            // The device's own safe area: the bound one keeps clear of this banner.
+            return std::make_shared<AppLovinBanner>(
+                context.Resolve<platform::IAdMediation>(), context.Resolve<AdsSettings>()->BannerAdUnitId,
+                std::make_shared<GraphicUtils::SafeArea>(context.TryResolve<GraphicUtils::IScreen>()));
+        })
+        .AsSingle();
+    container.Bind<IBanner>().To<AppLovinBanner>().FromResolve();
+    container.Bind<AppLovinBannerLoader>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<AppLovinBannerLoader>(
+                context.Resolve<platform::IAdMediation>(), context.Resolve<AppLovinBanner>(),
+                context.TryResolve<ProjectUtils::UpdateDispatcher>(), context.Resolve<State>(),
+                &GetReloadAdCooldown);
+        })
+        .AsSingle();
+    container.Bind<IBannerLoader>().To<AppLovinBannerLoader>().FromResolve();
+    container.Bind<ProjectUtils::ITicker>().To<AppLovinBannerLoader>().FromResolve();
+
+    container.Bind<AppLovinExperimentInfo>().FromInstance(
+        std::make_shared<AppLovinExperimentInfo>(false, false));
+    container.Bind<SaveSystem::ISaveHandler>().To<AppLovinExperimentSaveHandler>().AsSingle();
+    container.Bind<AppLovinAdUnitCollection>()
+        .FromMethod([](di::Container& context) {
+            const auto ids = context.Resolve<AdsSettings>();
+            auto units = std::make_shared<AppLovinAdUnitCollection>();
+            units->AddAdUnit(AppLovinAdUnitType::Banner, ids->BannerAdUnitId);
+            units->AddAdUnit(AppLovinAdUnitType::DefaultInterstitial, ids->InterstitialAdUnitId);
+            units->AddAdUnits(AppLovinAdUnitType::CascadeInterstitial, ids->CascadeInterstitialAdUnitIds);
+            units->AddAdUnit(AppLovinAdUnitType::DefaultRewardedVideo, ids->RewardedVideoAdUnitId);
+            units->AddAdUnits(AppLovinAdUnitType::CascadeRewardedVideo, ids->CascadeRewardedVideoAdUnitIds);
+            return units;
+        })
+        .AsSingle();
+    container.Bind<AppLovinCascadeLoadSetup>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<AppLovinCascadeLoadSetup>(context.Resolve<AppLovinExperimentInfo>(),
+                                                              context.Resolve<AppLovinAdUnitCollection>());
+        })
+        .AsSingle();
+    container.Bind<AppLovinExperimentStopHandler>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<AppLovinExperimentStopHandler>(
+                context.Resolve<platform::IAdMediation>(), context.Resolve<AppLovinExperimentInfo>(),
+                *context.Resolve<AppLovinAdUnitCollection>());
+        })
+        .AsSingle()
+        .NonLazy();
+
+    container.Bind<IInterstitial>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IInterstitial> {
+            const auto ids = context.Resolve<AdsSettings>();
+            const auto service = context.Resolve<platform::IAdMediation>();
+            if (context.Resolve<AppLovinExperimentInfo>()->IsCascadeInterstitial()) {
+                return std::make_shared<CascadeAppLovinInterstitial>(service,
+                                                                     ids->CascadeInterstitialAdUnitIds);
+            }
+            return std::make_shared<AppLovinInterstitial>(service, ids->InterstitialAdUnitId);
+        })
+        .AsSingle();
+    container.Bind<IInterstitialLoader>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IInterstitialLoader> {
+            const auto ids = context.Resolve<AdsSettings>();
+            const auto service = context.Resolve<platform::IAdMediation>();
+            const auto updates = context.TryResolve<ProjectUtils::UpdateDispatcher>();
+            if (context.Resolve<AppLovinExperimentInfo>()->IsCascadeInterstitial()) {
+                return std::make_shared<CascadeAppLovinInterstitialLoader>(
+                    service, ids->CascadeInterstitialAdUnitIds, updates, &GetReloadAdCooldown,
+                    context.Resolve<VersionManager>(), context.Resolve<State>());
+            }
+            return std::make_shared<AppLovinInterstitialLoader>(
+                service, ids->InterstitialAdUnitId, updates, &GetReloadAdCooldown,
+                context.Resolve<VersionManager>(), context.Resolve<State>());
+        })
+        .AsSingle();
+    container.Bind<ProjectUtils::ITicker>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<ProjectUtils::ITicker> {
+            return std::dynamic_pointer_cast<ProjectUtils::ITicker>(context.Resolve<IInterstitialLoader>());
+        })
+        .AsCached();
+    container.Bind<IRewardedVideo>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IRewardedVideo> {
+            const auto ids = context.Resolve<AdsSettings>();
+            const auto service = context.Resolve<platform::IAdMediation>();
+            if (context.Resolve<AppLovinExperimentInfo>()->IsCascadeRewardedVideo()) {
+                return std::make_shared<CascadeAppLovinRewardedVideo>(service,
+                                                                      ids->CascadeRewardedVideoAdUnitIds);
+            }
+            return std::make_shared<AppLovinRewardedVideo>(service, ids->RewardedVideoAdUnitId);
+        })
+        .AsSingle();
+    container.Bind<IRewardedVideoLoader>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IRewardedVideoLoader> {
+            const auto ids = context.Resolve<AdsSettings>();
+            const auto service = context.Resolve<platform::IAdMediation>();
+            const auto updates = context.TryResolve<ProjectUtils::UpdateDispatcher>();
+            if (context.Resolve<AppLovinExperimentInfo>()->IsCascadeRewardedVideo()) {
+                return std::make_shared<CascadeAppLovinRewardedVideoLoader>(
+                    service, ids->CascadeRewardedVideoAdUnitIds, updates, &GetReloadAdCooldown,
+                    context.Resolve<RewardedVideoPass>(), context.Resolve<State>());
+            }
+            return std::make_shared<AppLovinRewardedVideoLoader>(
+                service, ids->RewardedVideoAdUnitId, updates, &GetReloadAdCooldown,
+                context.Resolve<RewardedVideoPass>(), context.Resolve<State>());
+        })
+        .AsSingle();
+    container.Bind<ProjectUtils::ITicker>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<ProjectUtils::ITicker> {
+            return std::dynamic_pointer_cast<ProjectUtils::ITicker>(context.Resolve<IRewardedVideoLoader>());
+        })
+        .AsCached();
+    container.Bind<IMediationDebugger>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IMediationDebugger> {
+            return std::make_shared<AppLovinMediationDebugger>(context.Resolve<platform::IAdMediation>());
+        })
+        .AsSingle();
+
+    container.Bind<AppLovinService>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<AppLovinService>(
+                context.Resolve<platform::IAdMediation>(), context.Resolve<AdsSettings>()->SdkKey,
+                AppLovinService::DefaultInitTimeout, context.Resolve<RevenueDispatcher>(),
+                context.TryResolve<SupportSystem::PlayerInfo>(), context.Resolve<AppLovinCascadeLoadSetup>(),
+                WorkerDelay(context, false));
+        })
+        .AsSingle();
+    container.Bind<ProjectUtils::IService>().To<AppLovinService>().FromResolve();
+    container.Bind<IConsentService>().To<AppLovinService>().FromResolve();
+}
+
+}  // namespace Ads

@@ -1,0 +1,41 @@
+#include "economy/bank/SaveHandler.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace BankSystem {
+
+BankState SaveHandler::GetState() const {
+    BankState state;
+    state.CountOfDepositsOpenedInAllGames = m_Statistics->CountOfDepositsOpenedInAllGames;
+    for (const DepositPtr& deposit : m_Bank->GetAllOpenedDeposits()) {
+        const CurrencySet& values = deposit->GetValues();
+        state.Deposits.push_back(DepositState{
+            deposit->Conditions(),
+            std::chrono::duration_cast<std::chrono::seconds>(deposit->StartTime().time_since_epoch()).count(),
+            values.Get(CurrencyType::Coins).ToBigNumber(), values.Get(CurrencyType::Stars).ToUnsigned(),
+            values.Get(CurrencyType::Tickets).ToUnsigned()});
+    }
+    return state;
+}
+
+void SaveHandler::SetState(const std::optional<BankState>& state) {
+    m_Bank->Clear();
+    const BankState loaded = state.value_or(BankState());
+    for (const DepositState& deposit : loaded.Deposits) {
+        const CurrencySet values{Currency::Coins(deposit.Coins), Currency::Stars(deposit.Stars),
+                                 Currency::Tickets(deposit.Tickets)};
+        // A damaged stamp is held within the clock's range rather than overflowing it.
+        const std::int64_t stamp = std::clamp<std::int64_t>(deposit.StartTimeStamp, 0, MaxTimeStamp);
+        m_Bank->Resume(deposit.Conditions, values, ProjectUtils::ServerDateTime(std::chrono::seconds(stamp)));
+    }
+    m_Statistics->CountOfDepositsOpenedInAllGames = loaded.CountOfDepositsOpenedInAllGames;
+}
+
+void SaveHandler::Restart(const SaveSystem::RestartSettings& settings) {
+    if (!settings.HardMode) {
+        m_Bank->Clear();
+    }
+}
+
+}  // namespace BankSystem

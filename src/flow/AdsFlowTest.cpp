@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "ads/banner/Banner.h"
+#include "ads/banner/BannerPolicy.h"
+#include "ads/gate/StoreVersionLoadTask.h"
+#include "ads/gate/VersionManager.h"
+#include "ads/mediation/Ads.h"
+#include "ads/mediation/AppLovinService.h"
+#include "ads/pass/RewardedVideoPass.h"
+#include "ads/standin/StandInAdsView.h"
+#include "ads/state/State.h"
+#include "ads/state/Timer.h"
+#include "core/items/IItemsNameProcessor.h"
+#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
+#include "core/speedup/ads/ITicketsCostComponent.h"
+#include "core/speedup/ads/RewardedVideoRewardActivator.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/HeadlessGame.h"
+#include "frame/session/ISessionTask.h"
+#include "platform/Settings.h"
+#include "platform/ads/StandInAdMediation.h"
+#include "platform/testing/TempFolder.h"
+#include "rewards/seams/IInterstitialState.h"
+#include "shell/scene/layers/LayersManager.h"
+
+namespace ProjectUtils {
+namespace {
+
+using platform::StandInAdsSettings;
+
+// The whole game with the ads' desktop stand-in, which loads in a tenth of a second and shows an
+// ad for one.
+class AdsFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Game = std::make_unique<Testing::HeadlessGame>(
+            Folder.Path(),
+            std::initializer_list<std::pair<const std::string, std::string>>{
+                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::LoadTimeSetting), "100"},
+                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::ShowTimeSetting), "1000"}});
+        Game->Game->Start();
+        ASSERT_TRUE(Game->StartNewLife("Kim"));
+    }
+    void TearDown() override {
+        Game.reset();
+        engine::Log::SetConsoleEnabled(true);
+    }
+    template <class T>
+    std::shared_ptr<T> Resolve() {
+        return Game->Game->GetContexts().Project().Resolve<T>();
+    }
+    engine::GameObject* Persistent(std::string_view name) {
+        return Game->Engine().GetScenes().GetPersistentScene().Find(name);
+    }
+    bool BannerShown() {
+        engine::GameObject* banner = Persistent("BannerStub");
+        return banner != nullptr && banner->IsActiveInHierarchy();
+    }
+    // A press and release on the middle of a persistent object, then a frame.
+    void TapPersistent(std::string_view path) {
+        engine::GameObject* object = Persistent(path);
+        ASSERT_NE(object, nullptr) << path;
+        const auto corners = object->GetRectTransform().GetWorldCorners();
+        const float x = (corners[0].X + corners[2].X) / 2.0f;
+        const float y = (corners[0].Y + corners[2].Y) / 2.0f;
+        Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
+        Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
+        Game->Tick();
+    }
+    // The bottom edge of the object, in canvas units from the bottom of the screen.
+    float Bottom(std::string_view path) {
+        return Game->Find(path)->GetRectTransform().GetWorldCorners()[0].Y;
+    }
+
+    platform::testing::TempFolder Folder;
+    std::unique_ptr<Testing::HeadlessGame> Game;
+};
+
+TEST_F(AdsFlowTest, WithALevelTwoJobTheBannerShowsAtTheBottomAndTheInterfaceMovesAboveIt) {
+    Game->Tick(30);
+    EXPECT_FALSE(BannerShown()) << "no job above level 1 yet";
+    EXPECT_FLOAT_EQ(Bottom("Canvas/MainView"), 0.0f);
+
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
+    Game->Tick(30);
+    ASSERT_TRUE(BannerShown());
+    EXPECT_TRUE(Resolve<Ads::IBanner>()->IsVisible());
+    engine::GameObject* banner = Persistent("BannerStub");
+    const auto corners = banner->GetRectTransform().GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[0].Y, 0.0f) << "at the bottom of the screen";
+    EXPECT_FLOAT_EQ(corners[2].Y - corners[0].Y, 90.0f);
+    EXPECT_EQ(banner->Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), "Test banner");
+    EXPECT_FLOAT_EQ(Bottom("Canvas/MainView"), 110.0f) << "above the banner with a 20-unit gap";
+    EXPECT_FLOAT_EQ(Bottom("Canvas/Layers"), 110.0f);
+}
+
+TEST_F(AdsFlowTest, ABannerFreeLayerHidesTheBannerUntilItCloses) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
+    Game->Tick(30);
+    ASSERT_TRUE(BannerShown());
+
+    auto layers = Resolve<GameView::LayersManager>();
+    layers->OpenLocation(GameView::GameLayer::Slots);
+    Game->Tick(30);
+    ASSERT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Slots);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_FLOAT_EQ(Bottom("Canvas/MainView"), 0.0f) << "nothing to keep clear of";
+
+    layers->OpenMainLocation();
+    Game->Tick(30);
+    EXPECT_TRUE(BannerShown()) << "an ordinary layer keeps it";
+}
+
+TEST_F(AdsFlowTest, NoAdsTakesTheBannerAway) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
+    Game->Tick(30);
+    ASSERT_TRUE(BannerShown());
+    Resolve<RewardSystem::IInterstitialState>()->DisableInterstitial();
+    Game->Tick(5);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_FALSE(Resolve<Ads::IBanner>()->IsVisible());
+}
+
+TEST_F(AdsFlowTest, ARewardedVideoCoversTheWindowWithTheTestAdThenRewards) {
+    auto video = Resolve<Ads::IRewardedVideo>();
+    Game->Tick(30);
+    ASSERT_TRUE(video->IsAvailable()) << "loaded by the stand-in";
+    std::optional<bool> result;
+    video->Show(Ads::RewardedVideoLocation::CoinsStore, [&](bool rewarded) { result = rewarded; });
+    Game->Tick(2);
+    engine::GameObject* ad = Persistent("TestAd");
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(ad->IsActiveInHierarchy());
+    EXPECT_EQ(ad->Find("Title")->GetComponent<engine::widgets::Text>()->GetText(), "Test ad");
+    EXPECT_EQ(ad->Find("Countdown")->GetComponent<engine::widgets::Text>()->GetText(), "1");
+    Game->Tick(70);
+    ASSERT_EQ(result, true);
+    EXPECT_FALSE(ad->IsActiveInHierarchy());
+
+    Game->Tick(30);
+    ASSERT_TRUE(video->IsAvailable()) << "the next one loaded";
+    result.reset();
+    video->Show(Ads::RewardedVideoLocation::CoinsStore, [&](bool rewarded) { result = rewarded; });
+    Game->Tick(2);
+    TapPersistent("TestAd/Close");
+    Game->Tick(2);
+    EXPECT_EQ(result, false) << "closed early: no reward";
+}
+
+TEST_F(AdsFlowTest, TheAdsStartWithTheirStateTheClockFarFromAnyAdAndTheGateOpen) {
+    auto state = Resolve<Ads::State>();
+    EXPECT_TRUE(state->InterstitialEnabled);
+    EXPECT_TRUE(state->RewardedVideoEnabled);
+    EXPECT_GT(Resolve<Ads::Timer>()->GetTimeSinceLastAd(), std::chrono::seconds(90));
+    EXPECT_TRUE(Resolve<Ads::VersionManager>()->CouldShowInterstitials()) << "no load task closes the gate";
+    for (const auto& task : Game->Game->GetContexts().Project().ResolveAll<ISessionTask>()) {
+        EXPECT_EQ(dynamic_cast<Ads::StoreVersionLoadTask*>(task.get()), nullptr);
+    }
+    EXPECT_TRUE(Resolve<Ads::IConsentService>()->AppTrackingStatus()) << "the stand-in has started";
+    EXPECT_FALSE(Resolve<Ads::RewardedVideoPass>()->IsActive());
+}
+
+TEST_F(AdsFlowTest, TheLandedRewardsAndPricesAnswerToTheOneLocationList) {
+    const Ads::RewardedVideoRewardActivator activators(
+        Game->Game->GetContexts().Project().ResolveAll<Ads::IRewardedVideoRewardActivator>());
+    for (const Ads::RewardedVideoLocation location :
+         {Ads::RewardedVideoLocation::JobQuit, Ads::RewardedVideoLocation::EducationQuit,
+          Ads::RewardedVideoLocation::LifeTimeAlert, Ads::RewardedVideoLocation::TimeStop,
+          Ads::RewardedVideoLocation::BusinessUpgrade, Ads::RewardedVideoLocation::BusinessCollectAll,
+          Ads::RewardedVideoLocation::VizoradoUpgrade}) {
+        EXPECT_NE(activators.GetActivator(location), nullptr) << static_cast<int>(location);
+    }
+    EXPECT_EQ(activators.GetActivator(Ads::RewardedVideoLocation::GameOver), nullptr)
+        << "the game-over dialog acts on completion";
+}
+
+}  // namespace
+}  // namespace ProjectUtils

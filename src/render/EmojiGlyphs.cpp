@@ -1,0 +1,120 @@
+#include "render/EmojiGlyphs.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstring>
+#include <optional>
+
+namespace engine::render {
+
+namespace {
+
+constexpr char32_t EmojiPresentation = 0xFE0F;
+
+// The one codepoint of a glyph, also when the emoji presentation selector follows it.
+std::optional<char32_t> LoneCodepoint(std::string_view text) {
+    char32_t codepoints[2] = {0, 0};
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size() || count == 2) {
+            return std::nullopt;
+        }
+        char32_t codepoint = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            codepoint = (codepoint << 6) | (next & 0x3F);
+        }
+        codepoints[count++] = codepoint;
+        i += length;
+    }
+    if (count == 1 || (count == 2 && codepoints[1] == EmojiPresentation)) {
+        return codepoints[0];
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+EmojiGlyphs::EmojiGlyphs(const std::string& fontPath, _TTF_Font* font) : m_Font(font) {
+    if (m_Font == nullptr || FT_Init_FreeType(&m_Library) != 0) {
+        m_Library = nullptr;
+        return;
+    }
+    // Only a font of one bitmap size is read here: which size SDL_ttf took is then certain.
+    if (FT_New_Face(m_Library, fontPath.c_str(), 0, &m_Face) != 0 || FT_IS_SCALABLE(m_Face) ||
+        m_Face->num_fixed_sizes != 1 || FT_Select_Size(m_Face, 0) != 0) {
+        if (m_Face != nullptr) {
+            FT_Done_Face(m_Face);
+            m_Face = nullptr;
+        }
+    }
+}
+
+EmojiGlyphs::~EmojiGlyphs() {
+    if (m_Face != nullptr) {
+        FT_Done_Face(m_Face);
+    }
+    if (m_Library != nullptr) {
+        FT_Done_FreeType(m_Library);
+    }
+}
+
+SDL_Surface* EmojiGlyphs::Render(std::string_view glyph) const {
+    if (!m_Last || m_LastGlyph != glyph) {
+        m_Last.reset(RenderDirect(glyph));
+        if (!m_Last && m_Font != nullptr) {
+            m_Last.reset(TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
+        }
+        m_LastGlyph = glyph;
+    }
+    return m_Last ? SDL_DuplicateSurface(m_Last.get()) : nullptr;
+}
+
+SDL_Surface* EmojiGlyphs::RenderDirect(std::string_view glyph) const {
+    const std::optional<char32_t> codepoint = LoneCodepoint(glyph);
+    if (m_Face == nullptr || !codepoint || SDL_BYTEORDER != SDL_LIL_ENDIAN) {
+        return nullptr;
+    }
+    const FT_UInt index = FT_Get_Char_Index(m_Face, *codepoint);
+    if (index == 0 || FT_Load_Glyph(m_Face, index, FT_LOAD_COLOR) != 0) {
+        return nullptr;
+    }
+    const FT_GlyphSlot slot = m_Face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int ascent = TTF_FontAscent(m_Font);
+    const int height = TTF_FontHeight(m_Font);
+    const auto advance = static_cast<int>(slot->advance.x >> 6);
+    const auto width = static_cast<int>(bitmap.width);
+    const auto rows = static_cast<int>(bitmap.rows);
+    const int top = ascent - slot->bitmap_top;
+    // A picture that reaches out of its advance and line is left to SDL_ttf's own layout.
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP || bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || width <= 0 ||
+        rows <= 0 || slot->bitmap_left < 0 || slot->bitmap_left + width > advance || top < 0 ||
+        top + rows > height) {
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, advance, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    // FreeType's BGRA lies in memory as ARGB8888 does on a little-endian machine; SDL_ttf
+    // copies it as it is.
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    std::memset(pixels, 0, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(height));
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(pixels + static_cast<std::ptrdiff_t>(top + y) * surface->pitch + slot->bitmap_left * 4,
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, static_cast<std::size_t>(width) * 4);
+    }
+    return surface;
+}
+
+}  // namespace engine::render

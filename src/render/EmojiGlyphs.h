@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "render/SurfacePtr.h"
+
+struct _TTF_Font;
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace engine::render {
+
+// Colour emoji at the emoji font's one bitmap size. SDL_ttf shapes every text with HarfBuzz,
+// which asks FreeType for the glyph's advance, and for a bitmap font that decodes the glyph's
+// picture; SDL_ttf decodes it twice more for its metrics and its pixels. A lone codepoint needs
+// no shaping: its picture is decoded once here, into the surface SDL_ttf makes of it (a test
+// compares the two over every emoji the game draws). Sequences and anything unusual go to
+// SDL_ttf.
+class EmojiGlyphs {
+public:
+    // font is SDL_ttf's face of the same file at its native size; it must outlive this.
+    EmojiGlyphs(const std::string& fontPath, _TTF_Font* font);
+    ~EmojiGlyphs();
+    EmojiGlyphs(const EmojiGlyphs&) = delete;
+    EmojiGlyphs& operator=(const EmojiGlyphs&) = delete;
+
+    // The glyph (UTF-8) in white, as TTF_RenderUTF8_Blended draws it; the caller frees it. Null
+    // when neither way can draw it. The last one drawn is kept: the renderer asks for a glyph's
+    // size and then for its scaled copy.
+    SDL_Surface* Render(std::string_view glyph) const;
+    // Only the single decode; null where Render would ask SDL_ttf.
+    SDL_Surface* RenderDirect(std::string_view glyph) const;
+
+private:
+    _TTF_Font* m_Font;
+    FT_LibraryRec_* m_Library = nullptr;
+    FT_FaceRec_* m_Face = nullptr;
+    mutable std::string m_LastGlyph;
+    mutable SurfacePtr m_Last;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,137 @@
+#include "render/EmojiGlyphs.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "render/Renderer.h"
+#include "render/SurfacePtr.h"
+
+namespace engine::render {
+namespace {
+
+class EmojiGlyphsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+    void SetUp() override {
+        m_Font = TTF_OpenFont(std::string(Renderer::DefaultEmojiFontPath).c_str(), Renderer::EmojiNativeSize);
+        if (m_Font == nullptr) {
+            GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+        }
+    }
+    void TearDown() override {
+        if (m_Font != nullptr) {
+            TTF_CloseFont(m_Font);
+        }
+    }
+
+    // The glyph column of the game's sprite table.
+    static std::set<std::string> GameGlyphs() {
+        std::ifstream file(std::string(LIFESIM_DATA_DIR) + "/Art/Sprites.csv");
+        std::set<std::string> glyphs;
+        std::string line;
+        std::getline(file, line);
+        while (std::getline(file, line)) {
+            std::stringstream cells(line);
+            std::string name;
+            std::string glyph;
+            std::getline(cells, name, ',');
+            std::getline(cells, glyph, ',');
+            if (!glyph.empty()) {
+                glyphs.insert(glyph);
+            }
+        }
+        return glyphs;
+    }
+
+    // Same size and the same bytes in every pixel.
+    static bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+        if (a.w != b.w || a.h != b.h || a.format->format != b.format->format) {
+            return false;
+        }
+        for (int y = 0; y < a.h; ++y) {
+            if (std::memcmp(static_cast<const char*>(a.pixels) + static_cast<std::ptrdiff_t>(y) * a.pitch,
+                            static_cast<const char*>(b.pixels) + static_cast<std::ptrdiff_t>(y) * b.pitch,
+                            static_cast<std::size_t>(a.w) * 4) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    TTF_Font* m_Font = nullptr;
+};
+
+// The single decode must give what SDL_ttf gives, for every emoji the game draws; the sequences
+// it declines are SDL_ttf's anyway.
+TEST_F(EmojiGlyphsTest, EveryGameEmojiReadOnceLooksAsSdlTtfDrawsIt) {
+    const EmojiGlyphs glyphs(std::string(Renderer::DefaultEmojiFontPath), m_Font);
+    int direct = 0;
+    for (const std::string& glyph : GameGlyphs()) {
+        SurfacePtr ours(glyphs.RenderDirect(glyph));
+        if (!ours) {
+            continue;
+        }
+        ++direct;
+        SurfacePtr theirs(TTF_RenderUTF8_Blended(m_Font, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
+        ASSERT_TRUE(theirs) << glyph;
+        EXPECT_TRUE(SamePixels(*ours, *theirs))
+            << glyph << ": " << ours->w << "x" << ours->h << " against " << theirs->w << "x" << theirs->h;
+    }
+    EXPECT_GT(direct, 100) << "most of the game's emoji are one codepoint";
+}
+
+// The last glyph is kept for the scaled copy that follows: each caller still gets its own
+// surface of the glyph it asked for.
+TEST_F(EmojiGlyphsTest, EachRenderIsItsOwnSurfaceOfTheGlyphAskedFor) {
+    const EmojiGlyphs glyphs(std::string(Renderer::DefaultEmojiFontPath), m_Font);
+    const char* star = "\xE2\xAD\x90";
+    const char* family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    for (const char* glyph : {star, star, family, family, star}) {
+        SurfacePtr first(glyphs.Render(glyph));
+        SurfacePtr second(glyphs.Render(glyph));
+        SurfacePtr theirs(TTF_RenderUTF8_Blended(m_Font, glyph, SDL_Color{255, 255, 255, 255}));
+        ASSERT_TRUE(first && second && theirs);
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_TRUE(SamePixels(*first, *theirs));
+        EXPECT_TRUE(SamePixels(*second, *theirs));
+    }
+}
+
+struct DeclinedCase {
+    const char* Label;
+    const char* Text;
+};
+
+class EmojiGlyphsDeclineTest : public EmojiGlyphsTest, public ::testing::WithParamInterface<DeclinedCase> {};
+
+// What needs shaping, or cannot be read as one codepoint, is left to SDL_ttf.
+TEST_P(EmojiGlyphsDeclineTest, LeavesItToSdlTtf) {
+    const EmojiGlyphs glyphs(std::string(Renderer::DefaultEmojiFontPath), m_Font);
+    EXPECT_EQ(SurfacePtr(glyphs.RenderDirect(GetParam().Text)), nullptr);
+    SurfacePtr drawn(glyphs.Render(GetParam().Text));
+    SurfacePtr theirs(TTF_RenderUTF8_Blended(m_Font, GetParam().Text, SDL_Color{255, 255, 255, 255}));
+    EXPECT_EQ(drawn == nullptr, theirs == nullptr);
+    if (drawn && theirs) {
+        EXPECT_TRUE(SamePixels(*drawn, *theirs));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmojiGlyphsDeclineTest,
+    ::testing::Values(DeclinedCase{"Family", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7"},
+                      DeclinedCase{"TwoEmoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+                      DeclinedCase{"Flag", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"},
+                      DeclinedCase{"CutShort", "\xF0\x9F\x98"}, DeclinedCase{"BadContinuation", "\xF0\x41\x41\x41"},
+                      DeclinedCase{"Empty", ""}, DeclinedCase{"NotInTheFont", "A"}),
+    [](const auto& info) { return std::string(info.param.Label); });
+
+}  // namespace
+}  // namespace engine::render

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ExtraBonusSystem {
+
+// A face of the bonus buttons' flip that may ask for the glow: a bonus that can be collected.
+class IActivatedComponent {
+public:
+    virtual ~IActivatedComponent() = default;
+    virtual bool IsActive() const = 0;
+};
+
+}  // namespace ExtraBonusSystem

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+
+namespace GameView {
+
+// The tools at work over an icon while its item counts down.
+class IWorkAnimation {
+public:
+    virtual ~IWorkAnimation() = default;
+    // The tools of the category; one without a pair keeps the tools it has.
+    virtual void SetCategory(std::string_view category) = 0;
+    virtual void PlayAnim() = 0;
+    virtual void StopAnimImmediately() = 0;
+};
+
+// Views the item screens make and features below them put into their own templates: the feature
+// nests the part's template and goes without the part where no screen registered it.
+struct SharedViewParts {
+    static constexpr std::string_view MarkerBadgeFolder = "Prefabs/MarkerBadges/";
+    static constexpr std::string_view WorkAnimationPath = "Prefabs/WorkAnimation";
+
+    static std::string MarkerBadgePath(std::string_view markerName);
+    // The badge over parent's top right corner, lit while the marker of that name is on; null
+    // where none is registered.
+    static engine::GameObject* AddMarkerBadge(engine::GameObject& parent, std::string_view markerName);
+    // The tools, the size of parent (an icon); null where none are registered.
+    static IWorkAnimation* AddWorkAnimation(engine::GameObject& parent);
+};
+
+}  // namespace GameView

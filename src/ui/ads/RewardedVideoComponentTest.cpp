@@ -1,0 +1,80 @@
+#include "ui/ads/RewardedVideoComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace Ads {
+namespace {
+
+struct NamedItem final : BaseItemsView::IItem {
+    std::string Name() const override { return "Grade3"; }
+};
+
+class RewardedVideoComponentTest : public ::testing::Test {
+protected:
+    RewardedVideoComponent& Make(RewardedVideoLocation preset) {
+        auto* component = m_Engine.GetScenes()
+                              .GetActiveScene()
+                              .CreateObject("Button")
+                              ->AddComponent<RewardedVideoComponent>();
+        component->m_Location = preset;
+        return *component;
+    }
+    static void ExpectRequest(const RewardedVideoComponent& component, RewardedVideoLocation location,
+                              const std::string& item) {
+        EXPECT_EQ(component.GetLocation(), location);
+        EXPECT_EQ(component.GetRewardedVideoRequest().Location, location);
+        EXPECT_EQ(component.GetRewardedVideoRequest().Item, item);
+    }
+
+    engine::Engine m_Engine;
+};
+
+TEST_F(RewardedVideoComponentTest, TheScreensLocationGivesWayToARequestAndSetLocationDropsTheItem) {
+    RewardedVideoComponent& component = Make(RewardedVideoLocation::CoinsStore);
+    ExpectRequest(component, RewardedVideoLocation::CoinsStore, "");
+    component.SetItemName("Coins1");
+    ExpectRequest(component, RewardedVideoLocation::CoinsStore, "Coins1");
+    component.SetLocation(RewardedVideoLocation::Pet);
+    ExpectRequest(component, RewardedVideoLocation::Pet, "");
+    component.SetRequest({RewardedVideoLocation::MetaSpeedUp, "Engine"});
+    ExpectRequest(component, RewardedVideoLocation::MetaSpeedUp, "Engine");
+}
+
+TEST_F(RewardedVideoComponentTest, AnItemCellsRequestTakesTheSetLocationOrElseTheOneOfItsCategory) {
+    struct Case {
+        RewardedVideoLocation Preset;
+        const char* Category;
+        RewardedVideoLocation Expected;
+    };
+    const Case cases[] = {
+        {RewardedVideoLocation::None, "Health", RewardedVideoLocation::Health},
+        {RewardedVideoLocation::None, "Happiness", RewardedVideoLocation::Happiness},
+        {RewardedVideoLocation::None, "Job", RewardedVideoLocation::None},
+        {RewardedVideoLocation::InventorySpeedUp, "Health", RewardedVideoLocation::InventorySpeedUp},
+    };
+    for (const Case& c : cases) {
+        RewardedVideoComponent& component = Make(c.Preset);
+        component.SetItem(std::make_shared<const ItemsView::Item>("Doctor2", c.Category));
+        ExpectRequest(component, c.Expected, "Doctor2");
+        component.SetItem(ItemsView::ItemPtr());
+        ExpectRequest(component, c.Expected, "Doctor2");
+    }
+}
+
+TEST_F(RewardedVideoComponentTest, ABaseItemKeepsTheLocationAndNamesItsItem) {
+    RewardedVideoComponent& component = Make(RewardedVideoLocation::SpacePortSpeedUp);
+    component.SetItem(std::shared_ptr<const BaseItemsView::IItem>());
+    ExpectRequest(component, RewardedVideoLocation::SpacePortSpeedUp, "");
+    component.SetItem(std::make_shared<const NamedItem>());
+    ExpectRequest(component, RewardedVideoLocation::SpacePortSpeedUp, "Grade3");
+}
+
+}  // namespace
+}  // namespace Ads

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/payments/IBusinessManager.h"
+#include "ui/items/markers/IMarkersSet.h"
+
+namespace Markers {
+
+// "Business": while some bought business waits for a tap to start its run.
+class BusinessMarkersSet final : public IMarkersSet {
+public:
+    BusinessMarkersSet(std::shared_ptr<const PaymentsSystem::IBusinessManager> businessManager,
+                       std::string name)
+        : m_BusinessManager(std::move(businessManager)), m_Name(std::move(name)) {}
+
+    bool IsMarked(std::string_view name) const override {
+        return name == m_Name && m_BusinessManager && m_BusinessManager->IsAvailableToStartCollecting();
+    }
+
+private:
+    std::shared_ptr<const PaymentsSystem::IBusinessManager> m_BusinessManager;
+    std::string m_Name;
+};
+
+}  // namespace Markers
