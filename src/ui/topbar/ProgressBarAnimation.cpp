@@ -56,7 +56,7 @@ void ProgressBarAnimation::Animate(float fraction) {
     // Each width walks up the tree; the track and both bars are read once.
     const float track = TrackWidth();
     const float target = std::nearbyint(track * fraction);
-    if (m_tween.IsActive() && m_tweenTarget == target) {
+    if (m_tween.IsActive() && m_TweenTarget == target) {
         // A month's small change moves no pixel: the run toward that width goes on as it is.
         return;
     }
@@ -91,7 +91,7 @@ void ProgressBarAnimation::Animate(float fraction) {
                   .Append(leading)
                   .Insert(leadingDuration / 2.0f, barTween(m_laggingBar, laggingWidth))
                   .SetLink(m_frontBar->GetGameObject());
-    m_tweenTarget = target;
+    m_TweenTarget = target;
 }
 
 float ProgressBarAnimation::Get() const {

@@ -36,7 +36,7 @@ private:
     engine::RectTransform* m_laggingBar;
     engine::tween::Sequence m_tween;
     // The width m_tween runs both bars to.
-    float m_tweenTarget = 0.0f;
+    float m_TweenTarget = 0.0f;
 };
 
 }  // namespace GameTopBar
