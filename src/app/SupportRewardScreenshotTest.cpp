@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/testing/GameScreenshotTest.h"
 #include "core/money/Balance.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
@@ -28,32 +29,7 @@ constexpr float ScreenHeight = 844.0f;
 constexpr const char* Panel = "Canvas/DialogLayer/PopUpLayer/SupportRewardDialog";
 
 // The whole game drawn offscreen: a letter's rewards in their dialog over the main view.
-class SupportRewardScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
-protected:
-    void SetUp() override {
-        OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Engine().SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
-        });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Game->Tick(30);
-    }
-    void TearDown() override {
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
-        OffscreenWidgetTest::TearDown();
-    }
-    template <class T>
-    std::shared_ptr<T> Resolve() {
-        return m_Game->Game->GetContexts().Project().Resolve<T>();
-    }
-
-    platform::testing::TempFolder m_Folder;
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
-};
+class SupportRewardScreenshotTest : public testing::GameScreenshotTest {};
 
 // Set LIFESIM_SUPPORT_REWARD_SCREENSHOT=<file.png> to keep the picture.
 TEST_F(SupportRewardScreenshotTest, ALettersCoinsAndStarsShowInTheDialogAndTheClaimFliesThem) {
