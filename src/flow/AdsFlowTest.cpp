@@ -19,6 +19,7 @@
 #include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "core/speedup/ads/ITicketsCostComponent.h"
 #include "core/speedup/ads/RewardedVideoRewardActivator.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
@@ -28,6 +29,7 @@
 #include "platform/ads/StandInAdMediation.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/seams/IInterstitialState.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/scene/layers/LayersManager.h"
 
 namespace ProjectUtils {
@@ -180,6 +182,41 @@ TEST_F(AdsFlowTest, TheLandedRewardsAndPricesAnswerToTheOneLocationList) {
     }
     EXPECT_EQ(activators.GetActivator(Ads::RewardedVideoLocation::GameOver), nullptr)
         << "the game-over dialog acts on completion";
+}
+
+TEST_F(AdsFlowTest, TheWelfareAlertsVideoOpensItsChoiceAndTheTestAdRestoresTheWeakerWelfare) {
+    Game->Tick(30);
+    ASSERT_TRUE(Resolve<Ads::IRewardedVideo>()->IsAvailable());
+    auto welfare = Resolve<GameCore::WelfareGroup>();
+    // Health is the weaker, far from full.
+    welfare->Health()->Set(20.0);
+    welfare->Happiness()->Set(60.0);
+    const double before = welfare->Health()->Value();
+    Resolve<GameView::DialogManager>()->Open("WelfareAlert");
+    Game->Tick(30);
+    const std::string alert = "Canvas/DialogLayer/PopUpLayer/WelfareAlertDialogPanel";
+    ASSERT_NE(Game->Find(alert + "/Video"), nullptr);
+    ASSERT_TRUE(Game->Find(alert + "/Video")->IsActiveInHierarchy()) << "the ads offer the video";
+    EXPECT_EQ(Game->Find(alert + "/Video/Label")->GetComponent<engine::widgets::Text>()->GetText(),
+              "Restore Health");
+    Game->Tap(alert + "/Video");
+    Game->Tick(30);
+
+    const std::string choice = "Canvas/DialogLayer/PopUpLayer/HealthRewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr);
+    Game->Tap(choice + "/VideoButton");
+    Game->Tick(2);
+    engine::GameObject* ad = Persistent("TestAd");
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(ad->IsActiveInHierarchy());
+    // The stand-in's second of showing, in frames.
+    Game->Tick(70);
+    EXPECT_FALSE(ad->IsActiveInHierarchy());
+    Game->Tick(30);
+    EXPECT_EQ(Game->Find(choice), nullptr) << "the choice closes after the video";
+    EXPECT_EQ(Game->Find(alert), nullptr) << "and the alert with it";
+    EXPECT_GT(welfare->Health()->Value(), before);
+    EXPECT_EQ(Resolve<Ads::State>()->RewardedVideoGameViewsCount, 1u);
 }
 
 }  // namespace

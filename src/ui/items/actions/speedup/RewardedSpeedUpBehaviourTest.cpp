@@ -18,8 +18,9 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "shell/ads/IRewardedVideoLaunchDelegate.h"
+#include "shell/ads/IRewardedVideoLauncher.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "ui/items/actions/speedup/IRewardedVideoLauncher.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/IItemsFactory.h"
@@ -32,13 +33,32 @@ namespace {
 
 using State = InventoryItem::State;
 
-// Keeps every request and answers it when the test says so.
-class FakeLauncher final : public Ads::IRewardedVideoLauncher {
+// A launch that always shows a video: keeps every request and answers it when the test says so.
+class FakeLauncher final : public Ads::IRewardedVideoLaunchDelegate, public Ads::IRewardedVideoLauncher {
 public:
-    void Launch(const Ads::RewardedVideoRequest& request, std::function<void(bool)> onCompleted) override {
+    Ads::RewardedVideoLaunchWay GetLaunchWay(const Ads::RewardedVideoRequest&) const override {
+        return Ads::RewardedVideoLaunchWay::Video;
+    }
+    std::string GetUserChoiceDialogName(const Ads::RewardedVideoRequest&) const override { return {}; }
+    bool ShouldCloseUserChoiceDialog(const Ads::RewardedVideoRequest&) const override { return true; }
+
+    void RewardImmediately(const Ads::RewardedVideoRequest&) override {}
+    Ads::RewardedVideoState GetVideoState(const Ads::RewardedVideoRequest&) const override {
+        return Ads::RewardedVideoState::AdAvailable;
+    }
+    void ShowVideo(const Ads::RewardedVideoRequest& request, CompletionHandler onCompleted) override {
         Requests.push_back(request);
         Pending.push_back(std::move(onCompleted));
     }
+    bool HasPass() const override { return false; }
+    bool IsPassInCooldown(const Ads::RewardedVideoRequest&) const override { return false; }
+    platform::TimeSpan GetPassRemainCooldown(const Ads::RewardedVideoRequest&) const override { return {}; }
+    void UsePass(const Ads::RewardedVideoRequest&) override {}
+    bool IsTicketsAvailable(const Ads::RewardedVideoRequest&) const override { return false; }
+    std::uint32_t GetTicketsCount() const override { return 0; }
+    std::uint32_t GetRequiredTicketsCount(const Ads::RewardedVideoRequest&) const override { return 1; }
+    void UseTickets(const Ads::RewardedVideoRequest&) override {}
+
     void Answer(bool granted) {
         ASSERT_FALSE(Pending.empty());
         auto callback = std::move(Pending.front());
@@ -62,6 +82,7 @@ protected:
         Container.Bind<GameView::PopUpHintManager>().AsSingle();
         if (withAdvertising) {
             Container.Bind<Ads::IRewardedVideoLauncher>().FromInstance(Launcher);
+            Container.Bind<Ads::IRewardedVideoLaunchDelegate>().FromInstance(Launcher);
         }
         Container.Install<IconBehaviourInstaller>();
         Container.Install<ItemsFactoryInstaller>();

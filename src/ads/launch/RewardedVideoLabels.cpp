@@ -1,0 +1,50 @@
+#include "ads/launch/RewardedVideoLabels.h"
+
+#include "util/text/PluralNoun.h"
+
+namespace Ads {
+
+void RewardedVideoTicketsInfoBehaviour::UpdateView(bool) {
+    if (m_Label && m_Localization) {
+        m_Label->SetText(
+            m_Localization->Format(m_Format, {TextUtils::PluralNoun(m_Balance ? m_Balance->Value() : 0u)})
+                .value_or(std::string()));
+    }
+}
+
+void RewardedVideoSpeedUpRewardBehaviour::UpdateView(bool) {
+    const auto* component = GetComponent<RewardedVideoComponent>();
+    if (!component) {
+        return;
+    }
+    if (component->GetLocation() != RewardedVideoLocation::None) {
+        m_Waiting = false;
+        WriteLabels(*component);
+    } else {
+        m_Waiting = true;
+    }
+}
+
+void RewardedVideoSpeedUpRewardBehaviour::Update(float) {
+    if (m_Waiting) {
+        UpdateView(false);
+    }
+}
+
+void RewardedVideoSpeedUpRewardBehaviour::WriteLabels(const RewardedVideoComponent& component) {
+    if (!m_Localization) {
+        return;
+    }
+    const SpeedUpRewardInfo info =
+        m_Reward ? m_Reward->GetSpeedUp(component.GetRewardedVideoRequest()) : SpeedUpRewardInfo::Zero;
+    if (m_VideoRewardLabel) {
+        m_VideoRewardLabel->SetText(
+            m_Localization->Format(m_Format, {info.RewardForVideo}).value_or(std::string()));
+    }
+    if (m_TicketsRewardLabel) {
+        m_TicketsRewardLabel->SetText(
+            m_Localization->Format(m_Format, {info.RewardForTickets}).value_or(std::string()));
+    }
+}
+
+}  // namespace Ads
