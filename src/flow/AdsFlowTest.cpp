@@ -198,7 +198,7 @@ TEST_F(AdsFlowTest, TheWelfareAlertsVideoOpensItsChoiceAndTheTestAdRestoresTheWe
     ASSERT_NE(Game->Find(alert + "/Video"), nullptr);
     ASSERT_TRUE(Game->Find(alert + "/Video")->IsActiveInHierarchy()) << "the ads offer the video";
     EXPECT_EQ(Game->Find(alert + "/Video/Label")->GetComponent<engine::widgets::Text>()->GetText(),
-              "Restore Health");
+              "Restore health");
     Game->Tap(alert + "/Video");
     Game->Tick(30);
 
