@@ -61,7 +61,9 @@ void BuildChoicePanel(GameObject& root, const Look& look) {
         AddStatesButton(root, "VideoButton", 0.0f, 0.5f, "button_green");
     panel->m_VideoButton = video;
     panel->m_VideoLabel = {video->m_Label, "GUI/VideoIn", "GUI/WatchVideo"};
-    GameObject& mark = ScreenKit::AddCentred(video->GetGameObject(), "VideoMark", -58.0f, 0.0f, 28.0f, 28.0f);
+    // A badge on the button's top-left corner, clear of its caption.
+    GameObject& mark =
+        ScreenKit::AddCentred(video->GetGameObject(), "VideoMark", -60.0f, 26.0f, 30.0f, 30.0f);
     ScreenKit::Icon(mark, "rewarded_video")->SetRaycastTarget(false);
     panel->m_VideoIndicator = &mark;
 
@@ -81,9 +83,10 @@ void BuildChoicePanel(GameObject& root, const Look& look) {
             {PanelWidth / 2 + 12.0f, PanelHeight - 116.0f, PanelWidth / 2 - 24.0f, 28.0f}, style);
     }
 
+    // On the panel's corner, clear of a long title.
     engine::widgets::Button* close =
-        ScreenKit::Button(ScreenKit::AddCentred(root, "CloseButton", PanelWidth / 2 - 30.0f,
-                                                PanelHeight / 2 - 30.0f, 44.0f, 44.0f),
+        ScreenKit::Button(ScreenKit::AddCentred(root, "CloseButton", PanelWidth / 2 - 8.0f,
+                                                PanelHeight / 2 - 8.0f, 40.0f, 40.0f),
                           "clear_button");
     close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
