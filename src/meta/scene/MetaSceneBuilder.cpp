@@ -120,10 +120,9 @@ CooldownPanel* MakeCooldownPanel(engine::GameObject& container) {
         ScreenKit::AddButton(*cooldown, "VideoButton", {124.0f, 0.0f, 44.0f, 44.0f}, "button_green");
     ScreenKit::AddIcon(video->GetGameObject(), "Icon", {8.0f, 8.0f, 28.0f, 28.0f}, "rewarded_video")
         ->SetRaycastTarget(false);
-    panel->m_VideoComponent = video->GetGameObject().AddComponent<Ads::RewardedVideoComponent>();
-    panel->m_VideoComponent->m_Location = Ads::RewardedVideoLocation::MetaSpeedUp;
-    auto* launch = video->GetGameObject().AddComponent<Ads::RewardedVideoLaunchBehaviour>();
-    video->OnClick.AddListener(object->GetLifetime(), [launch] { launch->Activate(); });
+    panel->m_VideoComponent =
+        Ads::RewardedVideoLaunchBehaviour::AddTo(*video, Ads::RewardedVideoLocation::MetaSpeedUp)
+            ->GetComponent<Ads::RewardedVideoComponent>();
     return panel;
 }
 

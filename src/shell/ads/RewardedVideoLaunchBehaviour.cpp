@@ -21,6 +21,15 @@ void RewardedVideoLaunchBehaviour::Init(di::Optional<IRewardedVideoLaunchDelegat
     }
 }
 
+RewardedVideoLaunchBehaviour* RewardedVideoLaunchBehaviour::AddTo(engine::widgets::Button& button,
+                                                                  RewardedVideoLocation location) {
+    engine::GameObject& object = button.GetGameObject();
+    object.AddComponent<RewardedVideoComponent>()->m_Location = location;
+    auto* launch = object.AddComponent<RewardedVideoLaunchBehaviour>();
+    button.OnClick.AddListener(object.GetLifetime(), [launch] { launch->Activate(); });
+    return launch;
+}
+
 void RewardedVideoLaunchBehaviour::Awake() {
     m_Component = GetComponent<RewardedVideoComponent>();
 }

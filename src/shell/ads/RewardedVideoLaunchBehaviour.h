@@ -10,6 +10,7 @@
 #include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "frame/objects/Injectable.h"
 #include "shell/ads/IRewardedVideoLaunch.h"
 #include "shell/ads/IRewardedVideoLaunchDelegate.h"
@@ -35,6 +36,10 @@ public:
     void Init(di::Optional<IRewardedVideoLaunchDelegate> launchDelegate,
               di::Optional<IRewardedVideoLauncher> launcher, di::Optional<GameView::IPopUpHintManager> hints,
               di::Optional<GameView::DialogManager> dialogs);
+
+    // The button's request at the location and its launch, which a press runs.
+    static RewardedVideoLaunchBehaviour* AddTo(engine::widgets::Button& button,
+                                               RewardedVideoLocation location);
 
     // A launch rule and a launcher are bound.
     bool IsAvailable() const { return m_Delegate && m_Launcher; }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -73,13 +74,10 @@ void BuildWelfareAlertPanel(GameObject& root) {
     buttons->m_InfiniteButton = infinite.Button;
     buttons->m_InfiniteText = infinite.Label;
 
-    engine::GameObject& videoObject = video.Button->GetGameObject();
-    auto* request = videoObject.AddComponent<Ads::RewardedVideoComponent>();
-    auto* launch = videoObject.AddComponent<Ads::RewardedVideoLaunchBehaviour>();
-    auto* mixed = videoObject.AddComponent<Ads::RewardedVideoMixedButtonBehaviour>();
+    auto* launch = Ads::RewardedVideoLaunchBehaviour::AddTo(*video.Button, Ads::RewardedVideoLocation::None);
+    auto* mixed = video.Button->GetGameObject().AddComponent<Ads::RewardedVideoMixedButtonBehaviour>();
     mixed->m_Label = video.Label;
-    video.Button->OnClick.AddListener(root.GetLifetime(), [launch] { launch->Activate(); });
-    buttons->m_VideoComponent = request;
+    buttons->m_VideoComponent = launch->GetComponent<Ads::RewardedVideoComponent>();
     buttons->m_VideoLaunchBehaviour = launch;
     buttons->m_MixedButtonBehaviour = mixed;
 

@@ -4,7 +4,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "shell/ads/RewardedVideoComponent.h"
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
@@ -52,10 +51,8 @@ void GameOverDialogTemplates::BuildGameOver(GameObject& root) {
     GameObject& video = AddCentred(*choice, "RewardedVideoButton", 0.0f, -100.0f, 300.0f, ButtonHeight);
     Button* videoButton = ScreenKit::Button(video, "button_green");
     Translate(*AddCaption(video, CaptionSize), "GUI/LastChanceVideo");
-    video.AddComponent<Ads::RewardedVideoComponent>()->m_Location = Ads::RewardedVideoLocation::GameOver;
-    auto* launch = video.AddComponent<Ads::RewardedVideoLaunchBehaviour>();
-    videoButton->OnClick.AddListener(root.GetLifetime(), [launch] { launch->Activate(); });
-    dialog->m_RewardedVideo = launch;
+    dialog->m_RewardedVideo =
+        Ads::RewardedVideoLaunchBehaviour::AddTo(*videoButton, Ads::RewardedVideoLocation::GameOver);
     dialog->m_GameOverButton = PanelParts::AddBottomButton(*choice, "GiveUpButton", 0.1f, 0.9f, "button_red");
     Translate(*AddCaption(dialog->m_GameOverButton->GetGameObject(), CaptionSize), "GUI/GiveUp");
 
