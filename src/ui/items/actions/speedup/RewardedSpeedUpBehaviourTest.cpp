@@ -20,6 +20,7 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/ads/IRewardedVideoLaunchDelegate.h"
 #include "shell/ads/IRewardedVideoLauncher.h"
+#include "shell/ads/testing/FakeRewardedVideoLaunch.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
@@ -33,42 +34,7 @@ namespace {
 
 using State = InventoryItem::State;
 
-// A launch that always shows a video: keeps every request and answers it when the test says so.
-class FakeLauncher final : public Ads::IRewardedVideoLaunchDelegate, public Ads::IRewardedVideoLauncher {
-public:
-    Ads::RewardedVideoLaunchWay GetLaunchWay(const Ads::RewardedVideoRequest&) const override {
-        return Ads::RewardedVideoLaunchWay::Video;
-    }
-    std::string GetUserChoiceDialogName(const Ads::RewardedVideoRequest&) const override { return {}; }
-    bool ShouldCloseUserChoiceDialog(const Ads::RewardedVideoRequest&) const override { return true; }
-
-    void RewardImmediately(const Ads::RewardedVideoRequest&) override {}
-    Ads::RewardedVideoState GetVideoState(const Ads::RewardedVideoRequest&) const override {
-        return Ads::RewardedVideoState::AdAvailable;
-    }
-    void ShowVideo(const Ads::RewardedVideoRequest& request, CompletionHandler onCompleted) override {
-        Requests.push_back(request);
-        Pending.push_back(std::move(onCompleted));
-    }
-    bool HasPass() const override { return false; }
-    bool IsPassInCooldown(const Ads::RewardedVideoRequest&) const override { return false; }
-    platform::TimeSpan GetPassRemainCooldown(const Ads::RewardedVideoRequest&) const override { return {}; }
-    void UsePass(const Ads::RewardedVideoRequest&) override {}
-    bool IsTicketsAvailable(const Ads::RewardedVideoRequest&) const override { return false; }
-    std::uint32_t GetTicketsCount() const override { return 0; }
-    std::uint32_t GetRequiredTicketsCount(const Ads::RewardedVideoRequest&) const override { return 1; }
-    void UseTickets(const Ads::RewardedVideoRequest&) override {}
-
-    void Answer(bool granted) {
-        ASSERT_FALSE(Pending.empty());
-        auto callback = std::move(Pending.front());
-        Pending.erase(Pending.begin());
-        callback(granted);
-    }
-
-    std::vector<Ads::RewardedVideoRequest> Requests;
-    std::vector<std::function<void(bool)>> Pending;
-};
+using FakeLauncher = Ads::Testing::FakeRewardedVideoLaunch;
 
 // The item cells as the lists build them, in a screen that takes pointer events; with or without
 // advertising.
