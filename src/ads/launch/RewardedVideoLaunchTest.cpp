@@ -14,6 +14,7 @@
 #include "currencies/tickets/TicketsBalance.h"
 #include "currencies/tickets/TicketsManager.h"
 #include "currencies/tickets/TicketsProcessor.h"
+#include "currencies/tickets/testing/RewardedVideoFakes.h"
 
 namespace Ads {
 namespace {
@@ -45,7 +46,7 @@ protected:
     std::shared_ptr<Tickets::TicketsBalance> Balance = std::make_shared<Tickets::TicketsBalance>();
     std::shared_ptr<TicketsManager> Tickets = std::make_shared<TicketsManager>(
         std::vector<std::shared_ptr<ITicketsCostComponent>>{
-            std::make_shared<Testing::FixedPrice>(std::vector<L>{L::Health}, 3)},
+            std::make_shared<Testing::FixedCost>(std::vector<L>{L::Health}, 3)},
         std::make_shared<Tickets::TicketsProcessor>(Balance));
     std::shared_ptr<RecordingActivator> Granted = std::make_shared<RecordingActivator>(
         std::vector<L>{L::Health, L::JobQuit, L::TicketsMain, L::MetaSpeedUp});
@@ -115,11 +116,11 @@ TEST_F(RewardedVideoLaunchTest, EachKindOfPlaceAsksInItsOwnDialogAndOnlyCoinsAnd
 
 TEST_F(RewardedVideoLaunchTest, AtOnceGrantsThroughTheActivatorAndPostsOnce) {
     Launcher->RewardImmediately({L::JobQuit, "Job1.1"});
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::JobQuit, "Job1.1", false}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::JobQuit, "Job1.1", false}}));
     EXPECT_EQ(Counter.Posts, 1);
     // A place without an activator grants nothing, and its screen does the work.
     Launcher->RewardImmediately({L::GameOver, {}});
-    EXPECT_EQ(Granted->Grants.size(), 1u);
+    EXPECT_EQ(Granted->Calls.size(), 1u);
 }
 
 TEST_F(RewardedVideoLaunchTest, AVideoIsOnScreenUntilItEndsAndOnlyARewardedOneGrants) {
@@ -133,13 +134,13 @@ TEST_F(RewardedVideoLaunchTest, AVideoIsOnScreenUntilItEndsAndOnlyARewardedOneGr
     EXPECT_EQ(Launcher->GetVideoState({}), RewardedVideoState::AdVisible);
     Video->Finish(false);
     EXPECT_EQ(Launcher->GetVideoState({}), RewardedVideoState::AdAvailable);
-    EXPECT_TRUE(Granted->Grants.empty()) << "closed early";
+    EXPECT_TRUE(Granted->Calls.empty()) << "closed early";
     EXPECT_EQ(Counter.Posts, 0);
 
     Launcher->ShowVideo({L::Health, "Health"}, [&results](bool result) { results.push_back(result); });
     Video->Finish(true);
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::Health, "Health", false}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::Health, "Health", false}}));
     EXPECT_EQ(Counter.Posts, 1);
 }
 
@@ -156,7 +157,7 @@ TEST_F(RewardedVideoLaunchTest, ThePassGrantsAsAVideoAndStartsOneCooldownForEver
     GivePass();
     EXPECT_FALSE(Launcher->IsPassInCooldown({L::TicketsMain, {}}));
     Launcher->UsePass({L::TicketsMain, {}});
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::TicketsMain, "", false}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::TicketsMain, "", false}}));
     EXPECT_EQ(Counter.Posts, 1);
     World.Clock.Advance(10.0);
     EXPECT_TRUE(Launcher->IsPassInCooldown({L::CoinsStore, "x"}));
@@ -177,7 +178,7 @@ TEST_F(RewardedVideoLaunchTest, TicketsPayThePriceAndGrantForTicketsButNeverBelo
     EXPECT_FALSE(Launcher->IsTicketsAvailable({L::Health, {}}));
     Launcher->UseTickets({L::Health, "Health"});
     EXPECT_EQ(Balance->Value(), 2u);
-    EXPECT_TRUE(Granted->Grants.empty());
+    EXPECT_TRUE(Granted->Calls.empty());
     EXPECT_EQ(Counter.Posts, 0);
 
     Balance->Set(5);
@@ -185,7 +186,7 @@ TEST_F(RewardedVideoLaunchTest, TicketsPayThePriceAndGrantForTicketsButNeverBelo
     Launcher->UseTickets({L::Health, "Health"});
     EXPECT_EQ(Balance->Value(), 2u);
     EXPECT_EQ(Launcher->GetTicketsCount(), 2u);
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::Health, "Health", true}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::Health, "Health", true}}));
     EXPECT_EQ(Counter.Posts, 1);
 }
 

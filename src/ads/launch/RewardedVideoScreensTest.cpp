@@ -16,6 +16,7 @@
 #include "currencies/tickets/TicketsBalance.h"
 #include "currencies/tickets/TicketsManager.h"
 #include "currencies/tickets/TicketsProcessor.h"
+#include "currencies/tickets/testing/RewardedVideoFakes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -127,7 +128,7 @@ protected:
         Ads.Updates,
         std::make_shared<TicketsManager>(
             std::vector<std::shared_ptr<ITicketsCostComponent>>{
-                std::make_shared<Ads::Testing::FixedPrice>(std::vector<L>{L::Health}, 3)},
+                std::make_shared<Ads::Testing::FixedCost>(std::vector<L>{L::Health}, 3)},
             std::make_shared<Tickets::TicketsProcessor>(Balance)),
         Ads.Pass, Video);
     std::shared_ptr<Ads::Testing::FakeTutorial> Tutorial = std::make_shared<Ads::Testing::FakeTutorial>();
@@ -155,7 +156,7 @@ TEST_F(RewardedVideoScreensTest, AWatchedVideoInTheHealthDialogGrantsItsRewardAn
     ASSERT_EQ(Video->Shown, std::vector<L>{L::Health});
     EXPECT_TRUE(Results.empty()) << "nothing before the video ends";
     Video->Finish(true);
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::Health, "VideoHealth", false}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::Health, "VideoHealth", false}}));
     EXPECT_EQ(Results, std::vector<bool>{true});
     TickSeconds(1.0f);
     EXPECT_EQ(Dialog("HealthRewardedVideo"), nullptr) << "closed after the choice";
@@ -167,7 +168,7 @@ TEST_F(RewardedVideoScreensTest, AVideoClosedEarlyGrantsNothingAndAnswersFalseOn
     ASSERT_NE(dialog, nullptr);
     TapAt(*dialog->Find("VideoButton"));
     Video->Finish(false);
-    EXPECT_TRUE(Granted->Grants.empty());
+    EXPECT_TRUE(Granted->Calls.empty());
     EXPECT_EQ(Results, std::vector<bool>{false});
     TickSeconds(1.0f);
     EXPECT_EQ(Dialog("RewardedVideo"), nullptr) << "a choice was made: the dialog goes";
@@ -179,7 +180,7 @@ TEST_F(RewardedVideoScreensTest, ClosingTheChoiceWithoutChoosingAnswersFalse) {
     ASSERT_NE(Dialog("HealthRewardedVideo"), nullptr);
     TapAt(*Dialog("HealthRewardedVideo")->Find("CloseButton"));
     EXPECT_EQ(Results, std::vector<bool>{false});
-    EXPECT_TRUE(Granted->Grants.empty());
+    EXPECT_TRUE(Granted->Calls.empty());
 }
 
 TEST_F(RewardedVideoScreensTest, TheCoinsDialogStaysOpenAfterTicketsAndReportsItsClosingToo) {
@@ -191,7 +192,7 @@ TEST_F(RewardedVideoScreensTest, TheCoinsDialogStaysOpenAfterTicketsAndReportsIt
     EXPECT_EQ(TextOf(*dialog, "TicketsButton"), "Pay 1 ticket");
     TapAt(*dialog->Find("TicketsButton"));
     EXPECT_EQ(Balance->Value(), 3u);
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::CoinsStore, "", true}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::CoinsStore, "", true}}));
     EXPECT_EQ(Results, std::vector<bool>{true});
     TickSeconds(1.0f);
     ASSERT_EQ(Dialog("CoinsRewardedVideo"), dialog) << "the coins dialog stays";
@@ -213,7 +214,7 @@ TEST_F(RewardedVideoScreensTest, TooFewTicketsLookDisabledAndAPressOffersMoreWit
     EXPECT_NE(Dialog("BuyTickets"), nullptr);
     EXPECT_EQ(Balance->Value(), 2u);
     EXPECT_TRUE(Results.empty());
-    EXPECT_TRUE(Granted->Grants.empty());
+    EXPECT_TRUE(Granted->Calls.empty());
 }
 
 TEST_F(RewardedVideoScreensTest, WithVideosOffTheMarkHidesAndTheVideoButtonGrantsAtOnceEvenWithNoneLoaded) {
@@ -226,7 +227,7 @@ TEST_F(RewardedVideoScreensTest, WithVideosOffTheMarkHidesAndTheVideoButtonGrant
     EXPECT_EQ(Sprite(*dialog, "VideoButton"), "button_disabled") << "no video loaded";
     TapAt(*dialog->Find("VideoButton"));
     EXPECT_TRUE(Video->Shown.empty());
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::Health, "", false}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::Health, "", false}}));
     EXPECT_EQ(Results, std::vector<bool>{true});
 }
 
@@ -252,7 +253,7 @@ TEST_F(RewardedVideoScreensTest, APassInItsCooldownCountsDownAndThenServesThePre
     EXPECT_EQ(TextOf(*dialog, "VideoButton"), "Watch video");
     TapAt(*dialog->Find("VideoButton"));
     EXPECT_TRUE(Video->Shown.empty());
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::GameOver, "", false}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::GameOver, "", false}}));
     EXPECT_EQ(Results, std::vector<bool>{true});
 }
 
@@ -271,7 +272,7 @@ TEST_F(RewardedVideoScreensTest, DuringTheTutorialThePressGrantsAtOnceWithoutADi
     Tutorial->Running = true;
     Press(*MakeButton(L::Health));
     EXPECT_EQ(Dialog("HealthRewardedVideo"), nullptr);
-    EXPECT_EQ(Granted->Grants, (std::vector<RecordingActivator::Grant>{{L::Health, "", false}}));
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::Health, "", false}}));
     EXPECT_EQ(Results, std::vector<bool>{true});
 }
 

@@ -9,8 +9,6 @@
 
 #include "ads/mediation/Ads.h"
 #include "ads/state/IAdHandlers.h"
-#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
-#include "core/speedup/ads/ITicketsCostComponent.h"
 #include "frame/session/IReporter.h"
 #include "shell/tutorial/ITutorialProgress.h"
 
@@ -36,41 +34,6 @@ public:
     bool Loaded = true;
     std::vector<RewardedVideoLocation> Shown;
     std::vector<std::function<void(bool)>> Pending;
-};
-
-// Keeps every grant at its locations.
-class RecordingActivator final : public IRewardedVideoRewardActivator {
-public:
-    struct Grant {
-        RewardedVideoLocation Location;
-        std::string Item;
-        bool ForTickets;
-        bool operator==(const Grant&) const = default;
-    };
-    explicit RecordingActivator(std::vector<RewardedVideoLocation> locations)
-        : m_Locations(std::move(locations)) {}
-    std::vector<RewardedVideoLocation> Locations() const override { return m_Locations; }
-    void Activate(RewardedVideoLocation location, const std::string& item,
-                  bool activatedForTickets) override {
-        Grants.push_back({location, item, activatedForTickets});
-    }
-    std::vector<Grant> Grants;
-
-private:
-    std::vector<RewardedVideoLocation> m_Locations;
-};
-
-// A fixed tickets price at its locations.
-class FixedPrice final : public ITicketsCostComponent {
-public:
-    FixedPrice(std::vector<RewardedVideoLocation> locations, std::uint32_t price)
-        : m_Locations(std::move(locations)), m_Price(price) {}
-    std::vector<RewardedVideoLocation> Locations() const override { return m_Locations; }
-    std::uint32_t GetRequiredTicketsCount(const RewardedVideoRequest&) const override { return m_Price; }
-
-private:
-    std::vector<RewardedVideoLocation> m_Locations;
-    std::uint32_t m_Price;
 };
 
 // A tutorial whose stage runs while the test says so.
