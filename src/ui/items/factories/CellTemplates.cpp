@@ -280,7 +280,7 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
         AddKeyButton(*speedUpSlot, "SpeedUpButton", {0, 0, ActionsWidth, 34}, CellTemplates::SpeedUpKey, 14);
     auto* rewardedSpeedUp = root.AddComponent<RewardedSpeedUpBehaviour>();
     rewardedSpeedUp->m_SpeedUp = root.AddComponent<SpeedUpItemBehaviour>();
-    rewardedSpeedUp->m_Launch =
+    rewardedSpeedUp->VideoLaunch =
         Ads::RewardedVideoLaunchBehaviour::AddTo(*speedUpButton, Ads::RewardedVideoLocation::None);
 
     // The timer, the hidden look and the star button follow the model through this.

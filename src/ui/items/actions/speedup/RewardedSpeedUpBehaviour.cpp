@@ -8,11 +8,11 @@
 namespace ItemsView {
 
 void RewardedSpeedUpBehaviour::Awake() {
-    if (m_Launch == nullptr) {
+    if (VideoLaunch == nullptr) {
         return;
     }
-    m_Launch->GetGameObject().SetActive(m_Launch->IsAvailable());
-    m_Launch->SetActivationHandler([this] { return OnActivated(); });
+    VideoLaunch->GetGameObject().SetActive(VideoLaunch->IsAvailable());
+    VideoLaunch->SetActivationHandler([this] { return OnActivated(); });
 }
 
 void RewardedSpeedUpBehaviour::SetItem(ItemPtr item) {
@@ -35,10 +35,10 @@ bool RewardedSpeedUpBehaviour::OnActivated() {
     if (m_SpeedUp == nullptr || m_Item == nullptr) {
         return false;
     }
-    m_Launch->SetRewardedVideoRequest({LocationOf(*m_Item), m_Item->Name()});
+    VideoLaunch->SetRewardedVideoRequest({LocationOf(*m_Item), m_Item->Name()});
     // A cell reused for another item meanwhile speeds nothing up; the launch drops the call once
     // the cell is gone.
-    m_Launch->SetCompletionHandler([this, name = m_Item->Name()](bool granted) {
+    VideoLaunch->SetCompletionHandler([this, name = m_Item->Name()](bool granted) {
         if (m_Item != nullptr && m_Item->Name() == name) {
             m_SpeedUp->SpeedUp(granted);
         }

@@ -20,7 +20,7 @@ class RewardedSpeedUpBehaviour final : public engine::Behaviour, public IItemCom
 public:
     SpeedUpItemBehaviour* m_SpeedUp = nullptr;
     // The button, with its launch; shown only while advertising can serve it.
-    Ads::RewardedVideoLaunchBehaviour* m_Launch = nullptr;
+    Ads::RewardedVideoLaunchBehaviour* VideoLaunch = nullptr;
 
     void SetItem(ItemPtr item) override;
 
