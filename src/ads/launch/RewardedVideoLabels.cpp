@@ -37,14 +37,16 @@ void RewardedVideoSpeedUpRewardBehaviour::WriteLabels(const RewardedVideoCompone
     }
     const SpeedUpRewardInfo info =
         m_Reward ? m_Reward->GetSpeedUp(component.GetRewardedVideoRequest()) : SpeedUpRewardInfo::Zero;
-    if (m_VideoRewardLabel) {
-        m_VideoRewardLabel->SetText(
-            m_Localization->Format(m_Format, {info.RewardForVideo}).value_or(std::string()));
-    }
-    if (m_TicketsRewardLabel) {
-        m_TicketsRewardLabel->SetText(
-            m_Localization->Format(m_Format, {info.RewardForTickets}).value_or(std::string()));
-    }
+    // A place whose timer gives no amount shows none rather than a zero.
+    const auto write = [this](engine::widgets::Text* label, const ProjectUtils::Duration& amount) {
+        if (label) {
+            label->SetText(amount.IsZero()
+                               ? std::string()
+                               : m_Localization->Format(m_Format, {amount}).value_or(std::string()));
+        }
+    };
+    write(m_VideoRewardLabel, info.RewardForVideo);
+    write(m_TicketsRewardLabel, info.RewardForTickets);
 }
 
 }  // namespace Ads

@@ -45,6 +45,17 @@ public:
     std::vector<std::string> Shown;
 };
 
+// A minute for a video and half of one for a ticket, at the rocket's countdown.
+class FixedSpeedUp final : public ISpeedUpReward {
+public:
+    std::vector<RewardedVideoLocation> Locations() const override {
+        return {RewardedVideoLocation::MetaSpeedUp};
+    }
+    SpeedUpRewardInfo GetSpeedUp(const RewardedVideoRequest&) const override {
+        return {ProjectUtils::Duration::Minutes(1), ProjectUtils::Duration::Seconds(30)};
+    }
+};
+
 constexpr const char* ButtonTemplate = "Test/VideoButton";
 
 // A screen with one rewarded-video button, the dialog layer and the choice dialogs as the game
@@ -66,8 +77,8 @@ protected:
         Container.Bind<IRewardedVideoDialogDelegate>().FromInstance(
             std::make_shared<RewardedVideoDialogDelegate>(TutorialProgress(), Ads.AdState));
         Container.Bind<Tickets::TicketsBalance>().FromInstance(Balance);
-        Container.Bind<SpeedUpReward>().FromInstance(
-            std::make_shared<SpeedUpReward>(std::vector<std::shared_ptr<ISpeedUpReward>>{}));
+        Container.Bind<SpeedUpReward>().FromInstance(std::make_shared<SpeedUpReward>(
+            std::vector<std::shared_ptr<ISpeedUpReward>>{std::make_shared<FixedSpeedUp>()}));
         ProjectUtils::BindTemplates<RewardedVideoDialogTemplates>(Container);
         Container.Install<GameView::DialogPresenterInstaller>();
         Container.Install<GameView::DialogManagerInstaller>();
@@ -274,6 +285,22 @@ TEST_F(RewardedVideoScreensTest, DuringTheTutorialThePressGrantsAtOnceWithoutADi
     EXPECT_EQ(Dialog("HealthRewardedVideo"), nullptr);
     EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::Health, "", false}}));
     EXPECT_EQ(Results, std::vector<bool>{true});
+}
+
+TEST_F(RewardedVideoScreensTest, TheSpeedUpChoiceShowsWhatAVideoAndATicketTakeOffAndNothingWhereNothingIs) {
+    Press(*MakeButton(L::MetaSpeedUp, "Nozzles1"));
+    engine::GameObject* dialog = Dialog("SpeedUpRewardedVideo");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(*dialog, "VideoReward"), "\u22121 minute");
+    EXPECT_EQ(TextOf(*dialog, "TicketsReward"), "\u221230 seconds");
+    TapAt(*dialog->Find("CloseButton"));
+    TickSeconds(1.0f);
+
+    Press(*MakeButton(L::JobSpeedUp, "Job1.1"));
+    dialog = Dialog("SpeedUpRewardedVideo");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(*dialog, "VideoReward"), "");
+    EXPECT_EQ(TextOf(*dialog, "TicketsReward"), "");
 }
 
 TEST_F(RewardedVideoScreensTest, AnActivationHandlerSayingNoStopsThePressBeforeAnything) {
