@@ -9,6 +9,7 @@
 #include "ads/launch/RewardedVideoLaunchDelegate.h"
 #include "ads/launch/RewardedVideoLauncher.h"
 #include "ads/launch/RewardedVideoPanelBehaviour.h"
+#include "ads/launch/RewardedVideoTicketsBehaviour.h"
 #include "ads/testing/AdsWorld.h"
 #include "ads/testing/LaunchFakes.h"
 #include "core/speedup/ads/RewardedVideoRewardActivator.h"
@@ -356,6 +357,33 @@ TEST_F(RewardedVideoScreensTest, TheMixedButtonShowsWhatAPressWillDo) {
     Video->Loaded = true;
     Tick();
     EXPECT_EQ(mixed->LastState(), &RewardedVideoMixedButtonBehaviour::AdAvailable) << "wakes up by itself";
+}
+
+TEST_F(RewardedVideoScreensTest, TheTicketsOnlyButtonPaysWhenTheBalanceCoversThePriceAndSaysWhether) {
+    engine::GameObject* object = Screen->CreateChild("Tickets");
+    object->AddComponent<RewardedVideoComponent>()->SetLocation(L::Health);
+    auto* tickets = object->AddComponent<RewardedVideoTicketsBehaviour>();
+    tickets->Init(std::shared_ptr<IRewardedVideoLauncher>(Launcher), Localization);
+    tickets->m_CounterLabel = object->AddComponent<engine::widgets::Text>();
+    tickets->m_Format = "GUI/TicketsBalance";
+    tickets->m_ButtonLabel = object->CreateChild("Label")->AddComponent<engine::widgets::Text>();
+    tickets->m_Text = "GUI/PayTickets";
+    std::vector<bool> rewarded;
+    tickets->m_OnRewarded.AddListener([&rewarded](bool covered) { rewarded.push_back(covered); });
+
+    Balance->Set(2);
+    tickets->UpdateView(false);
+    EXPECT_EQ(tickets->m_CounterLabel->GetText(), "You have 2 tickets");
+    EXPECT_EQ(tickets->m_ButtonLabel->GetText(), "Pay 3 tickets");
+    tickets->Activate();
+    EXPECT_EQ(Balance->Value(), 2u);
+    EXPECT_TRUE(Granted->Calls.empty());
+
+    Balance->Set(3);
+    tickets->Activate();
+    EXPECT_EQ(Balance->Value(), 0u);
+    EXPECT_EQ(Granted->Calls, (std::vector<RecordingActivator::Call>{{L::Health, "", true}}));
+    EXPECT_EQ(rewarded, (std::vector<bool>{false, true}));
 }
 
 class WithoutAdvertisingScreensTest : public ::testing::Test, public GameView::Testing::DialogWorld {};
