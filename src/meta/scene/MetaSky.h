@@ -27,7 +27,7 @@ struct MetaSky {
                                                                    {24.0f, 590.0f}}};
     static constexpr float StarSize = 6.0f;
     // Each shine: the star's size at its height, its length in seconds and how often it pulses.
-    static constexpr std::array<float, 3> ShineScales{2.5f, 2.2f, 3.2f};
+    static constexpr std::array<float, 3> ShineScales{1.8f, 1.6f, 2.2f};
     static constexpr std::array<float, 3> ShineLengths{0.6f, 1.0f, 1.4f};
     static constexpr std::array<int, 3> ShinePulses{1, 2, 1};
 
@@ -37,10 +37,10 @@ struct MetaSky {
     static constexpr float FlightClimb = 40.0f;
     static constexpr std::array<float, 3> FlightLengths{7.0f, 8.0f, 7.5f};
 
-    static constexpr float FallingStarSize = 30.0f;
+    static constexpr float FallingStarSize = 26.0f;
     static constexpr std::array<engine::Vector2, 5> FallStarts{
-        {{120.0f, 60.0f}, {260.0f, 100.0f}, {370.0f, 180.0f}, {200.0f, 260.0f}, {330.0f, 320.0f}}};
-    static constexpr engine::Vector2 FallWay{-140.0f, 90.0f};
+        {{230.0f, 10.0f}, {330.0f, 10.0f}, {250.0f, 160.0f}, {380.0f, 240.0f}, {380.0f, 380.0f}}};
+    static constexpr engine::Vector2 FallWay{-120.0f, 60.0f};
     static constexpr float FallLength = 1.2f;
 
     // The sky's pieces under a new child "Sky" of parent, handed to its animator.
