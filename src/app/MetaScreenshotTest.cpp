@@ -12,6 +12,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/UpdateDispatcher.h"
 #include "frame/game/ISceneTransfer.h"
 #include "meta/finale/IAnimationInfo.h"
 #include "meta/model/MetaData.h"
@@ -104,6 +105,23 @@ TEST_F(MetaScreenshotTest, TheMainScreenShowsTheLockedRocketButtonOnTheScreen) {
         EXPECT_TRUE(Inside(r, button));
         EXPECT_GT(Differing(*shot, r, Rgba{0xE4, 0xDE, 0xD4, 0xFF}), 20) << "drawn";
     }
+}
+
+TEST_F(MetaScreenshotTest, TheRocketButtonsBadgeShowsInItsCornerWhenTheSpaceportCanBeBuilt) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<GameCore::Balance>()->Set(ProjectUtils::BigNumber(300'000'000.0));
+    Resolve<MetaIntegration::StarsBalance>()->Set(25);
+    Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    m_Game->Tick(30);
+    auto shot = Shot("LIFESIM_META_BADGE_SCREENSHOT");
+    const std::string badge = std::string(Button) + "/Meta/Marker/Badge";
+    ASSERT_TRUE(m_Game->Find(badge)->IsActiveInHierarchy());
+    const engine::Rect button = ScreenRect(Button);
+    const engine::Rect dot = ScreenRect(badge);
+    EXPECT_TRUE(Inside(dot, button));
+    EXPECT_TRUE(NearColour(PixelAt(*shot, dot.X + dot.Width / 2.0f, dot.Y + dot.Height / 2.0f),
+                           Rgba{0xE5, 0x39, 0x35, 0xFF}, 12))
+        << "the red dot over the rocket";
 }
 
 TEST_F(MetaScreenshotTest, TheSpaceportsBuildOfferShowsItsPriceAndButtonsInsideThePanel) {
