@@ -102,12 +102,20 @@ StarAnimation* AddStar(engine::GameObject& sky, std::size_t number) {
     return Animate<StarAnimation>(*star, Controller<StarAnimation>(rest, length, shine));
 }
 
+// A piece that crosses the sky: a holder over the whole sky for its animator, with the picture
+// that moves; the picture, placed by its centre.
+engine::GameObject& AddCrossing(engine::GameObject& sky, std::string name, std::string picture, float size,
+                                std::string_view sprite) {
+    engine::GameObject* holder = sky.CreateChild(std::move(name));
+    ScreenKit::Stretch(*holder);
+    engine::GameObject* moving = holder->CreateChild(std::move(picture));
+    PlaceByCentre(*moving, {0.0f, 0.0f}, size);
+    ScreenKit::Icon(*moving, SpriteLoader::GetSprite(sprite))->SetRaycastTarget(false);
+    return *moving;
+}
+
 AirplaneAnimation* AddAirplane(engine::GameObject& sky) {
-    engine::GameObject* airplane = sky.CreateChild("Airplane");
-    ScreenKit::Stretch(*airplane);
-    engine::GameObject* plane = airplane->CreateChild("Plane");
-    PlaceByCentre(*plane, {0.0f, 0.0f}, MetaSky::AirplaneSize);
-    ScreenKit::Icon(*plane, SpriteLoader::GetSprite("sky_airplane"))->SetRaycastTarget(false);
+    engine::GameObject& plane = AddCrossing(sky, "Airplane", "Plane", MetaSky::AirplaneSize, "sky_airplane");
     auto rest = [](engine::GameObject& object) { object.FindChild("Plane")->SetActive(false); };
     auto length = [](int index) { return MetaSky::FlightLengths[static_cast<std::size_t>(index)]; };
     auto fly = [](int index) -> Motion {
@@ -125,16 +133,13 @@ AirplaneAnimation* AddAirplane(engine::GameObject& sky) {
                     .SetEase(tw::Ease::Linear));
         };
     };
-    return Animate<AirplaneAnimation>(*airplane, Controller<AirplaneAnimation>(rest, length, fly));
+    return Animate<AirplaneAnimation>(*plane.GetParent(), Controller<AirplaneAnimation>(rest, length, fly));
 }
 
 FallingStarsAnimation* AddFallingStars(engine::GameObject& sky) {
-    engine::GameObject* falling = sky.CreateChild("FallingStars");
-    ScreenKit::Stretch(*falling);
-    engine::GameObject* star = falling->CreateChild("Star");
-    PlaceByCentre(*star, {0.0f, 0.0f}, MetaSky::FallingStarSize);
-    ScreenKit::Icon(*star, SpriteLoader::GetSprite("sky_falling_star"))->SetRaycastTarget(false);
-    star->AddComponent<engine::widgets::CanvasGroup>();
+    engine::GameObject& star =
+        AddCrossing(sky, "FallingStars", "Star", MetaSky::FallingStarSize, "sky_falling_star");
+    star.AddComponent<engine::widgets::CanvasGroup>();
     auto rest = [](engine::GameObject& object) {
         engine::GameObject* piece = object.FindChild("Star");
         piece->SetActive(false);
@@ -158,7 +163,8 @@ FallingStarsAnimation* AddFallingStars(engine::GameObject& sky) {
                            &engine::widgets::CanvasGroup::SetAlpha, 0.0f, MetaSky::FallLength / 2.0f));
         };
     };
-    return Animate<FallingStarsAnimation>(*falling, Controller<FallingStarsAnimation>(rest, length, fall));
+    return Animate<FallingStarsAnimation>(*star.GetParent(),
+                                          Controller<FallingStarsAnimation>(rest, length, fall));
 }
 
 }  // namespace
