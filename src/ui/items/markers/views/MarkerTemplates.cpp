@@ -113,7 +113,8 @@ MarkerBehaviour* MarkerTemplates::AddItemMarker(engine::GameObject& cell, float 
 }
 
 const std::vector<std::string>& MarkerBadgeTemplates::Names() {
-    static const std::vector<std::string> names{std::string(ItemsDefinition::ItemsCategory::Business)};
+    static const std::vector<std::string> names{std::string(ItemsDefinition::ItemsCategory::Business),
+                                                "Bank"};
     return names;
 }
 
