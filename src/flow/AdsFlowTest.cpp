@@ -4,17 +4,20 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "ads/banner/Banner.h"
 #include "ads/banner/BannerPolicy.h"
 #include "ads/gate/StoreVersionLoadTask.h"
 #include "ads/gate/VersionManager.h"
+#include "ads/launch/RewardedVideoHandlers.h"
 #include "ads/mediation/Ads.h"
 #include "ads/mediation/AppLovinService.h"
 #include "ads/pass/RewardedVideoPass.h"
 #include "ads/standin/StandInAdsView.h"
 #include "ads/state/State.h"
 #include "ads/state/Timer.h"
+#include "ads/state/TimerHandlers.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "core/speedup/ads/ITicketsCostComponent.h"
@@ -182,6 +185,21 @@ TEST_F(AdsFlowTest, TheLandedRewardsAndPricesAnswerToTheOneLocationList) {
     }
     EXPECT_EQ(activators.GetActivator(Ads::RewardedVideoLocation::GameOver), nullptr)
         << "the game-over dialog acts on completion";
+}
+
+TEST_F(AdsFlowTest, TheRewardedVideoHandlersRunInTheirOrderAroundTheOneDecoratedVideo) {
+    const auto& handlers = Resolve<Ads::RewardedVideoHandlersDispatcher>()->Handlers();
+    std::vector<std::string> kinds;
+    for (const auto& handler : handlers) {
+        const auto& object = *handler;
+        kinds.push_back(typeid(object).name());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{typeid(Ads::BoostersRewardedVideoHandler).name(),
+                                               typeid(Ads::LoadIndicatorRewardedVideoHandler).name(),
+                                               typeid(Ads::TimerRewardedVideoHandler).name(),
+                                               typeid(Ads::StatisticsRewardedVideoHandler).name()}));
+    EXPECT_NE(dynamic_cast<Ads::RewardedVideoHandlersDecorator*>(Resolve<Ads::IRewardedVideo>().get()),
+              nullptr);
 }
 
 TEST_F(AdsFlowTest, TheWelfareAlertsVideoOpensItsChoiceAndTheTestAdRestoresTheWeakerWelfare) {
