@@ -15,6 +15,7 @@
 #include "core/items/Inventory.h"
 #include "core/loop/GameOverHandler.h"
 #include "core/welfare/WelfareGroup.h"
+#include "currencies/tickets/TicketsBalance.h"
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
@@ -255,6 +256,34 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
     ASSERT_LT(over, lines.size());
     EXPECT_EQ(lines[over]["properties"]["reason"], "Health");
     EXPECT_EQ(IndexOf(lines, "Attribution", "TrackEvent", ""), lines.size());
+}
+
+// The last chance's video, paid with a ticket in its choice, brings the character back.
+TEST_F(AnalyticsFlowTest, TheLastChancesVideoPaidWithATicketBringsTheCharacterBack) {
+    StartNewLife("US");
+    TakeFirstJob();
+    Resolve<Tickets::TicketsBalance>()->Set(1);
+    auto welfare = Resolve<GameCore::WelfareGroup>();
+    welfare->Health()->Set(0.01);
+    welfare->Happiness()->Set(40.0);
+    const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
+    for (int i = 0; i < 4000 && !Game->Find(dialog); ++i) {
+        Game->Tick();
+    }
+    Game->Tick(30);
+    ASSERT_NE(Game->Find(dialog + "/ChoicePanel/RewardedVideoButton"), nullptr);
+    ASSERT_TRUE(Game->Find(dialog + "/ChoicePanel/RewardedVideoButton")->IsActiveInHierarchy());
+    Game->Tap(dialog + "/ChoicePanel/RewardedVideoButton");
+    Game->Tick(30);
+    const std::string choice = "Canvas/DialogLayer/PopUpLayer/RewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr);
+    Game->Tap(choice + "/TicketsButton");
+    Game->Tick(60);
+    EXPECT_EQ(Resolve<Tickets::TicketsBalance>()->Value(), 0u);
+    EXPECT_EQ(Game->Find(choice), nullptr);
+    EXPECT_EQ(Game->Find(dialog), nullptr) << "the character lives on";
+    EXPECT_GT(welfare->Health()->Value(), 0.01);
+    EXPECT_LT(IndexOf(Lines(), "ProductAnalytics", "LogEvent", "tickets_use"), Lines().size());
 }
 
 TEST_F(AnalyticsFlowTest, ACarCollectedInTheGameReachesTheServicesWithItsName) {
