@@ -362,8 +362,8 @@ TEST_F(RequirementsTest, AnInventoryAnswerFollowsEveryChangeOfTheItems) {
     main()->AddItem(Make("Food2"));
     EXPECT_TRUE(food->IsFullFilled());
     // The same name held again at a lower level.
-    main()->AddItem(std::make_shared<GameCore::InventoryItem>(Inventory("Food2", "Food", 1, 0, 0),
-                                                              refoundMultiplier));
+    main()->AddItem(
+        std::make_shared<GameCore::InventoryItem>(Inventory("Food2", "Food", 1, 0, 0), refoundMultiplier));
     EXPECT_FALSE(food->IsFullFilled());
     main()->AddItem(Make("Food2"));
     main()->RemoveItemsInCategory("Food");
