@@ -48,6 +48,8 @@ public:
 
 private:
     void Clear();
+    // The places of the bought businesses in the chain, read again after a status changed.
+    void FindBought();
 
     BusinessManagerInfo m_Info;
     std::vector<std::string> m_BusinessKeys;
@@ -55,6 +57,9 @@ private:
     std::vector<std::unique_ptr<Business>> m_Businesses;
     std::map<std::string, Business*, std::less<>> m_ByKey;
     std::vector<std::unique_ptr<BusinessActivator>> m_Activators;
+    // Only bought businesses count days; the chain is walked daily, so they are kept apart.
+    std::vector<std::size_t> m_Bought;
+    bool m_BoughtStale = true;
 };
 
 }  // namespace BusinessSystem
