@@ -69,7 +69,7 @@ void BusinessManager::Load(std::shared_ptr<BusinessSystemData> data) {
     }
 }
 
-void BusinessManager::FindBought() {
+void BusinessManager::FindBought() const {
     m_Bought.clear();
     for (std::size_t i = 0; i < m_Businesses.size(); ++i) {
         if (m_Businesses[i]->Status() == BusinessStatus::Bought) {
@@ -172,8 +172,13 @@ bool BusinessManager::IsAvailableToStartCollecting() const {
     if (m_Info.BusinessBooster && m_Info.BusinessBooster->HasAutoCollectBooster()) {
         return false;
     }
-    return std::any_of(m_Businesses.begin(), m_Businesses.end(),
-                       [](const auto& business) { return business->IsAvailableToStartCollecting(); });
+    if (m_BoughtStale) {
+        FindBought();
+    }
+    // Only a bought business can wait for a tap.
+    return std::any_of(m_Bought.begin(), m_Bought.end(), [this](std::size_t place) {
+        return m_Businesses[place]->IsAvailableToStartCollecting();
+    });
 }
 
 bool BusinessManager::IsCompleted(std::size_t index) const {
