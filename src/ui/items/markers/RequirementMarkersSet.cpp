@@ -61,7 +61,7 @@ bool RequirementMarkersSet::IsAvailable(std::string_view name) const {
 }
 
 bool RequirementMarkersSet::IsMarked(std::string_view name) const {
-    if (m_NextJob == nullptr || m_NextJob->IsActive()) {
+    if (m_NextJob == nullptr) {
         return false;
     }
     const std::string jobName = m_NextJob->GetNextJobName();
@@ -70,22 +70,25 @@ bool RequirementMarkersSet::IsMarked(std::string_view name) const {
         return false;
     }
     const CoreItems::RequirementsSet& requirements = job->Requirements;
+    // Whether the next job can be taken already is the dearest question here: it is asked last,
+    // only for a name whose own checks all hold.
+    const auto waiting = [this] { return !m_NextJob->IsActive(); };
 
     if (const CoreItems::InventoryItemPtr item = m_InventoryLibrary->GetItem(name)) {
         const std::uint32_t level = requirements.GetRequiredValue(item->Category);
         return item->Section != ItemsSections::Premium && level != 0 && level == item->Level &&
-               !IsFulfilled(item->Category, level) && IsAvailable(name);
+               !IsFulfilled(item->Category, level) && IsAvailable(name) && waiting();
     }
     if (const CoreItems::EducationItemPtr item = m_EducationLibrary->GetItem(name)) {
         const std::uint32_t level = requirements.GetRequiredValue(ItemsCategory::Education);
         return item->Section != ItemsSections::Premium && level != 0 && level == item->Level &&
                !IsFulfilled(ItemsCategory::Education, level) &&
-               !IsInProgress(ItemsCategory::Education, level) && IsAvailable(name);
+               !IsInProgress(ItemsCategory::Education, level) && IsAvailable(name) && waiting();
     }
     // A category tab; the experience entries name jobs and are left to the job markers.
     const std::uint32_t level = requirements.GetRequiredValue(name);
     return level != 0 && !m_JobLibrary->HasItem(name) && !IsFulfilled(name, level) &&
-           !IsInProgress(name, level);
+           !IsInProgress(name, level) && waiting();
 }
 
 }  // namespace Markers
