@@ -64,8 +64,9 @@ bool RequirementMarkersSet::IsMarked(std::string_view name) const {
     if (m_NextJob == nullptr) {
         return false;
     }
-    const std::string jobName = m_NextJob->GetNextJobName();
-    const CoreItems::JobItemPtr job = jobName.empty() ? nullptr : m_JobLibrary->GetItem(jobName);
+    // The detector's job table is the one bound for the game: the item itself, not a look-up by
+    // its name.
+    const CoreItems::JobItemPtr job = m_NextJob->GetNextJob();
     if (job == nullptr) {
         return false;
     }
