@@ -328,6 +328,49 @@ TEST_F(TweenTest, AnEmptyHandleDoesNothing) {
     EXPECT_TRUE(none.WaitForCompletion()->IsDone());
 }
 
+TEST_F(TweenTest, ARestartPlaysAgainFromTheValueItFindsOverItsNewTime) {
+    float value = 0.0f;
+    Tween tween = Linear(value, 8.0f, 1.0f);
+    Record(tween, "T");
+    Frames(2);
+    EXPECT_FLOAT_EQ(value, 4.0f);
+    m_Journal.Take();
+    const int playing = m_Tweens.GetActiveCount();
+
+    ASSERT_TRUE(tween.Restart(0.5f, 0.25f));
+    EXPECT_EQ(m_Tweens.GetActiveCount(), playing);
+    EXPECT_FLOAT_EQ(tween.GetDuration(), 0.5f);
+    value = 2.0f;  // moved by someone else before the restarted run reads it
+    Frames(1);
+    EXPECT_FLOAT_EQ(value, 2.0f);
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("T.Start", "T.Update"));
+    Frames(1);
+    EXPECT_FLOAT_EQ(value, 5.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(value, 8.0f);
+    EXPECT_THAT(m_Journal.Take(), ElementsAre("T.Update", "T.Update", "T.Complete", "T.Kill"));
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, OnlyAValueTweenPlayingOnItsOwnRestarts) {
+    float value = 0.0f;
+    Tween done = Linear(value, 1.0f, 0.25f);
+    Frames(1);
+    EXPECT_FALSE(done.Restart(1.0f));
+    EXPECT_FALSE(Tween().Restart(1.0f));
+
+    Tween nested = Linear(value, 2.0f, 1.0f);
+    Sequence sequence = m_Tweens.CreateSequence().Append(nested);
+    EXPECT_FALSE(nested.Restart(1.0f));
+    EXPECT_FALSE(Tween(sequence).Restart(1.0f));
+
+    Tween self = Linear(value, 4.0f, 1.0f);
+    bool restarted = true;
+    self.OnUpdate([&] { restarted = self.Restart(1.0f); });
+    Frames(1);
+    EXPECT_FALSE(restarted);
+}
+
 TEST_F(TweenTest, DurationCountsLoops) {
     float value = 0.0f;
     Tween tween = Linear(value, 1.0f, 0.5f).SetLoops(3).SetDelay(1.0f);

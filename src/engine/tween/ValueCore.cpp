@@ -1,5 +1,9 @@
 #include "engine/tween/ValueCore.h"
 
+#include <algorithm>
+
+#include "engine/tween/Tween.h"
+
 namespace engine::tween::detail {
 
 void ValueCore::Startup() {
@@ -23,3 +27,20 @@ void ValueCore::Rewind() {
 }
 
 }  // namespace engine::tween::detail
+
+namespace engine::tween {
+
+bool Tween::Restart(float duration, float delay) {
+    const auto core = std::dynamic_pointer_cast<detail::ValueCore>(m_Core.lock());
+    if (!core || core->Killed || core->Parent != nullptr || core->Seeking) {
+        return false;
+    }
+    core->Duration = std::max(0.0f, duration);
+    core->Delay = std::max(0.0f, delay);
+    core->Time = 0.0;
+    core->Started = false;
+    core->Completed = false;
+    return true;
+}
+
+}  // namespace engine::tween

@@ -14,7 +14,10 @@ ProgressBarAnimation::ProgressBarAnimation(engine::RectTransform* frontBar, engi
       m_frontBar(frontBar),
       m_backBar(backBar),
       m_leadingBar(frontBar),
-      m_laggingBar(backBar) {}
+      m_laggingBar(backBar) {
+    m_FrontRun.Bar = frontBar;
+    m_BackRun.Bar = backBar;
+}
 
 float ProgressBarAnimation::TrackWidth() const {
     engine::GameObject* parent = m_frontBar->GetGameObject().GetParent();
@@ -65,15 +68,15 @@ void ProgressBarAnimation::Animate(float fraction) {
     // Each width walks up the tree; the track and both bars are read once.
     const float track = TrackWidth();
     const float target = std::nearbyint(track * fraction);
-    if (m_tween.IsActive() && m_TweenTarget == target) {
+    if (IsRunning() && m_TweenTarget == target) {
         // A month's small change moves no pixel: the run toward that width goes on as it is.
         return;
     }
-    Reset();
     const float front = WidthOnTrack(*m_frontBar, track);
     const float back = WidthOnTrack(*m_backBar, track);
     if (front == target && back == target) {
         // Both bars already stand there.
+        Reset();
         return;
     }
     const float mean = (front + back) / 2.0f;
@@ -84,23 +87,32 @@ void ProgressBarAnimation::Animate(float fraction) {
         m_leadingBar = m_frontBar;
         m_laggingBar = m_backBar;
     }
-    auto& manager = engine::tween::TweenManager::For(m_frontBar->GetGameObject().GetEngine());
-    auto barTween = [&](engine::RectTransform* bar, float width) {
-        return manager
-            .To([bar] { return Width(*bar); }, [bar](float width) { SetWidth(*bar, width); }, target,
-                BarDuration(width, target, track))
-            .SetEase(engine::tween::Ease::OutSine)
-            .SetLink(bar->GetGameObject());
-    };
-    const float leadingWidth = m_leadingBar == m_frontBar ? front : back;
-    const float laggingWidth = m_laggingBar == m_frontBar ? front : back;
-    const engine::tween::Tween leading = barTween(m_leadingBar, leadingWidth);
-    const float leadingDuration = BarDuration(leadingWidth, target, track);
-    m_tween = manager.CreateSequence()
-                  .Append(leading)
-                  .Insert(leadingDuration / 2.0f, barTween(m_laggingBar, laggingWidth))
-                  .SetLink(m_frontBar->GetGameObject());
+    const bool frontLeads = m_leadingBar == m_frontBar;
+    const float leadingDuration = BarDuration(frontLeads ? front : back, target, track);
+    const float laggingDuration = BarDuration(frontLeads ? back : front, target, track);
+    // The trailing bar sets off at half the leader's time, its start read when it sets off.
+    BarRun& leading = frontLeads ? m_FrontRun : m_BackRun;
+    BarRun& lagging = frontLeads ? m_BackRun : m_FrontRun;
+    Run(leading, target, leadingDuration, 0.0f);
+    Run(lagging, target, laggingDuration, leadingDuration / 2.0f);
     m_TweenTarget = target;
+}
+
+void ProgressBarAnimation::Run(BarRun& run, float target, float duration, float delay) {
+    run.To = target;
+    if (run.Tween.Restart(duration, delay)) {
+        return;
+    }
+    run.Tween.Kill();
+    BarRun* state = &run;
+    run.Tween =
+        engine::tween::TweenManager::For(run.Bar->GetGameObject().GetEngine())
+            .Create(
+                duration, [state] { state->From = Width(*state->Bar); },
+                [state](float t) { SetWidth(*state->Bar, state->From + (state->To - state->From) * t); })
+            .SetEase(engine::tween::Ease::OutSine)
+            .SetDelay(delay)
+            .SetLink(run.Bar->GetGameObject());
 }
 
 float ProgressBarAnimation::Get() const {
@@ -109,7 +121,8 @@ float ProgressBarAnimation::Get() const {
 }
 
 void ProgressBarAnimation::Reset() {
-    m_tween.Kill();
+    m_FrontRun.Tween.Kill();
+    m_BackRun.Tween.Kill();
 }
 
 }  // namespace GameTopBar

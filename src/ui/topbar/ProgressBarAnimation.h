@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RectTransform.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 namespace GameTopBar {
 
@@ -11,6 +11,9 @@ class ProgressBarAnimation {
 public:
     ProgressBarAnimation(engine::RectTransform* frontBar, engine::RectTransform* backBar, float maxDuration);
     ~ProgressBarAnimation() { Reset(); }
+    // The runs' callbacks point at this.
+    ProgressBarAnimation(const ProgressBarAnimation&) = delete;
+    ProgressBarAnimation& operator=(const ProgressBarAnimation&) = delete;
 
     void Set(float fraction);
     void Animate(float fraction);
@@ -27,16 +30,27 @@ public:
     float BarDuration(float from, float to) const;
 
 private:
+    // One bar's run toward the target; a new target restarts it instead of making another.
+    struct BarRun {
+        engine::RectTransform* Bar = nullptr;
+        engine::tween::Tween Tween;
+        float From = 0.0f;
+        float To = 0.0f;
+    };
+
     float BarDuration(float from, float to, float track) const;
     float WidthOnTrack(const engine::RectTransform& bar, float track) const;
+    void Run(BarRun& run, float target, float duration, float delay);
+    bool IsRunning() const { return m_FrontRun.Tween.IsActive() || m_BackRun.Tween.IsActive(); }
 
     float m_maxDuration;
     engine::RectTransform* m_frontBar;
     engine::RectTransform* m_backBar;
     engine::RectTransform* m_leadingBar;
     engine::RectTransform* m_laggingBar;
-    engine::tween::Sequence m_tween;
-    // The width m_tween runs both bars to.
+    BarRun m_FrontRun;
+    BarRun m_BackRun;
+    // The width both runs go to.
     float m_TweenTarget = 0.0f;
 };
 
