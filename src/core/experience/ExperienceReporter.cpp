@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/experience/Experience.h"
 #include "core/items/IItemsProcessor.h"
@@ -24,7 +25,9 @@ ExperienceReporter::ExperienceReporter(std::shared_ptr<IItemsProcessor> itemsPro
 }
 
 std::shared_ptr<const ITemporalItem> ExperienceReporter::HeldTemporal(std::string_view itemName) const {
-    return std::dynamic_pointer_cast<const ITemporalItem>(m_Inventory->GetItem(itemName));
+    InventoryItemPtr item = m_Inventory->GetItem(itemName);
+    const ITemporalItem* temporal = item != nullptr ? item->AsTemporal() : nullptr;
+    return temporal != nullptr ? std::shared_ptr<const ITemporalItem>(std::move(item), temporal) : nullptr;
 }
 
 bool ExperienceReporter::IsFinished(const ITemporalItem& item) const {

@@ -11,6 +11,7 @@ class ITemporalItem : public virtual IItem {
 public:
     virtual std::uint32_t Duration() const = 0;
     virtual ItemPtr GetCompletedItem() const = 0;
+    const ITemporalItem* AsTemporal() const final { return this; }
 };
 
 }  // namespace GameCore

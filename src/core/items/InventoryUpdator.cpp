@@ -23,7 +23,7 @@ void InventoryUpdator::DoUpdate() {
     std::vector<std::pair<const IInventoryItem*, bool>> split;
     split.reserve(items.size());
     for (const InventoryItemPtr& item : items) {
-        const auto* temporal = dynamic_cast<const ITemporalItem*>(item.get());
+        const ITemporalItem* temporal = item->AsTemporal();
         split.emplace_back(item.get(),
                            temporal && m_Experience->GetPeriods(item->Name()) < temporal->Duration());
     }

@@ -7,6 +7,7 @@
 #include "core/items/IInventoryItem.h"
 #include "core/items/IItem.h"
 #include "core/items/IItemsProcessor.h"
+#include "core/items/ITemporalItem.h"
 #include "core/items/Inventory.h"
 #include "core/items/InventoryGroup.h"
 #include "core/items/InventoryUpdator.h"
@@ -31,6 +32,16 @@ protected:
     std::shared_ptr<Inventory> m_Held = std::make_shared<Inventory>();
     std::shared_ptr<InventoryGroup> m_Group = std::make_shared<InventoryGroup>();
 };
+
+// The split asks items for the course capability directly: it must agree with their classes.
+TEST_F(InventoryUpdatorTest, OnlyCoursesGiveTheCourseCapability) {
+    for (const char* name : {"Food1", "Education1", "Job1.1", "Education2", "Transport1"}) {
+        const ItemPtr item = m_Factory->Create(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->AsTemporal(), dynamic_cast<const ITemporalItem*>(item.get())) << name;
+    }
+    EXPECT_NE(m_Factory->Create("Education1")->AsTemporal(), nullptr);
+}
 
 TEST_F(InventoryUpdatorTest, CoursesInProgressAreTemporalAndEverythingElseMain) {
     Hold("Food1");
