@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -117,6 +118,9 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
     ClearCanvasIfPending();
+    if (m_EmojiGlyphs) {
+        m_EmojiGlyphs->DropPrepared();
+    }
 }
 
 void Renderer::ClearCanvasIfPending() const {
@@ -294,6 +298,19 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     SDL_SetTextureColorMod(scaled, tint.R, tint.G, tint.B);
     SDL_SetTextureAlphaMod(scaled, tint.A);
     SDL_RenderCopy(m_Renderer, scaled, nullptr, &target);
+}
+
+void Renderer::PrepareGlyphs(const std::vector<std::string>& glyphs) {
+    if (!m_EmojiGlyphs) {
+        return;
+    }
+    std::vector<std::string> missing;
+    for (const std::string& glyph : glyphs) {
+        if (!m_Cache.contains(fmt::format("G:{}", glyph))) {
+            missing.push_back(glyph);
+        }
+    }
+    m_EmojiGlyphs->Prepare(missing, std::min(std::thread::hardware_concurrency(), MaxGlyphThreads));
 }
 
 void Renderer::SetTextLanguage(std::string_view language) {

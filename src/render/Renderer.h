@@ -40,6 +40,8 @@ public:
         "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     // The emoji font holds bitmaps of one size only; glyphs are scaled from it.
     static constexpr int EmojiNativeSize = 109;
+    // Threads a new screen's emoji are decoded on at most.
+    static constexpr unsigned MaxGlyphThreads = 4;
     static constexpr std::size_t DefaultTextureCacheCapacity = 512;
     static constexpr Rgba LetterboxColour{0, 0, 0, 255};
 
@@ -99,6 +101,9 @@ public:
     // A colour emoji (UTF-8, may be a sequence) fitted into box, keeping its proportions, centred.
     // tint multiplies its colours; its alpha fades it. Without the emoji font nothing is drawn.
     void DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint = {});
+    // The glyphs this frame is about to draw, of which those not drawn before are decoded at once
+    // on several threads; the frame's end drops what it did not draw.
+    void PrepareGlyphs(const std::vector<std::string>& glyphs);
 
     // What the output holds now (call before presenting), as RGBA32 pixels of the output's size.
     SurfacePtr ReadPixels() const;
