@@ -77,7 +77,8 @@ SDL_Surface* Decode(FT_FaceRec_* face, _TTF_Font* font, std::string_view glyph) 
     std::memset(pixels, 0, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(height));
     for (int y = 0; y < rows; ++y) {
         std::memcpy(pixels + static_cast<std::ptrdiff_t>(top + y) * surface->pitch + slot->bitmap_left * 4,
-                    bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, static_cast<std::size_t>(width) * 4);
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch,
+                    static_cast<std::size_t>(width) * 4);
     }
     return surface;
 }

@@ -291,7 +291,8 @@ TEST_F(RendererTest, PreparedGlyphsDrawAsGlyphsDecodedOneByOne) {
     SurfacePtr prepared = draw(true);
     SurfacePtr plain = draw(false);
     ASSERT_TRUE(prepared && plain);
-    EXPECT_EQ(std::memcmp(prepared->pixels, plain->pixels, static_cast<std::size_t>(plain->pitch) * plain->h), 0);
+    EXPECT_EQ(std::memcmp(prepared->pixels, plain->pixels, static_cast<std::size_t>(plain->pitch) * plain->h),
+              0);
     EXPECT_GT(CountChanged(*plain, 0, 250, 390, 600), 1000);
 }
 
