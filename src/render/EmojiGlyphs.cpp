@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <thread>
+
+#include "render/Workers.h"
 
 namespace engine::render {
 
@@ -152,35 +153,33 @@ void EmojiGlyphs::Prepare(const std::vector<std::string>& glyphs, unsigned threa
         return;  // one glyph is as quick to decode when it is drawn
     }
     std::vector<SurfacePtr> decoded(wanted.size());
-    auto work = [&](std::size_t first) {
+    RunOnWorkers(count, [&](std::size_t worker, std::size_t workers) {
+        // The first worker decodes with the face it already has.
         FT_LibraryRec_* library = nullptr;
-        if (FT_Init_FreeType(&library) != 0) {
-            return;
+        FT_FaceRec_* face = m_Face;
+        if (worker != 0) {
+            face = FT_Init_FreeType(&library) == 0 ? OpenFace(library, m_FontPath) : nullptr;
         }
-        if (FT_FaceRec_* face = OpenFace(library, m_FontPath)) {
-            for (std::size_t i = first; i < wanted.size(); i += count) {
-                decoded[i].reset(Decode(face, m_Font, wanted[i]));
-            }
+        for (std::size_t i = worker; face != nullptr && i < wanted.size(); i += workers) {
+            decoded[i].reset(Decode(face, m_Font, wanted[i]));
+        }
+        if (worker != 0 && face != nullptr) {
             FT_Done_Face(face);
         }
-        FT_Done_FreeType(library);
-    };
-    std::vector<std::thread> workers;
-    for (std::size_t k = 1; k < count; ++k) {
-        workers.emplace_back(work, k);
-    }
-    // This thread decodes its share with the face it already has.
-    for (std::size_t i = 0; i < wanted.size(); i += count) {
-        decoded[i].reset(Decode(m_Face, m_Font, wanted[i]));
-    }
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+        if (library != nullptr) {
+            FT_Done_FreeType(library);
+        }
+    });
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (decoded[i]) {
             m_Prepared.emplace(std::move(wanted[i]), std::move(decoded[i]));
         }
     }
+}
+
+const SDL_Surface* EmojiGlyphs::FindPrepared(std::string_view glyph) const {
+    auto found = m_Prepared.find(std::string(glyph));
+    return found != m_Prepared.end() ? found->second.get() : nullptr;
 }
 
 void EmojiGlyphs::DropPrepared() const {

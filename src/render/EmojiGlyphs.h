@@ -40,6 +40,8 @@ public:
     // DropPrepared.
     void Prepare(const std::vector<std::string>& glyphs, unsigned threads);
     void DropPrepared() const;
+    // The glyph as prepared, until Render hands it out; null when it was not.
+    const SDL_Surface* FindPrepared(std::string_view glyph) const;
     std::size_t GetPreparedCount() const { return m_Prepared.size(); }
 
 private:

@@ -280,16 +280,8 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     if (image.Texture == nullptr) {
         return;
     }
-    float fit =
-        std::min(box.Width / static_cast<float>(image.Width), box.Height / static_cast<float>(image.Height));
-    float width = static_cast<float>(image.Width) * fit;
-    float height = static_cast<float>(image.Height) * fit;
-    Vector2 topLeft = m_Letterbox.ToOutput(
-        {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
     // The whole pixels a scaled copy covers, and the glyph scaled to them once.
-    const SDL_Rect target{static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y),
-                          static_cast<int>(width * m_Letterbox.Scale),
-                          static_cast<int>(height * m_Letterbox.Scale)};
+    const SDL_Rect target = GlyphTarget(box, image.Width, image.Height);
     SDL_Texture* scaled = m_ScaledGlyphs->Get(glyph, target.w, target.h);
     if (scaled == nullptr) {
         return;
@@ -300,17 +292,37 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     SDL_RenderCopy(m_Renderer, scaled, nullptr, &target);
 }
 
-void Renderer::PrepareGlyphs(const std::vector<std::string>& glyphs) {
-    if (!m_EmojiGlyphs) {
+SDL_Rect Renderer::GlyphTarget(const Rect& box, int imageWidth, int imageHeight) const {
+    float fit = std::min(box.Width / static_cast<float>(imageWidth), box.Height / static_cast<float>(imageHeight));
+    float width = static_cast<float>(imageWidth) * fit;
+    float height = static_cast<float>(imageHeight) * fit;
+    Vector2 topLeft = m_Letterbox.ToOutput(
+        {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
+    return {static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y), static_cast<int>(width * m_Letterbox.Scale),
+            static_cast<int>(height * m_Letterbox.Scale)};
+}
+
+void Renderer::PrepareGlyphs(const std::vector<GlyphBox>& glyphs) {
+    if (!m_EmojiGlyphs || m_Letterbox.IsEmpty()) {
         return;
     }
     std::vector<std::string> missing;
-    for (const std::string& glyph : glyphs) {
-        if (!m_Cache.contains(fmt::format("G:{}", glyph))) {
-            missing.push_back(glyph);
+    for (const GlyphBox& glyph : glyphs) {
+        if (!m_Cache.contains(fmt::format("G:{}", glyph.Glyph))) {
+            missing.push_back(glyph.Glyph);
         }
     }
-    m_EmojiGlyphs->Prepare(missing, std::min(std::thread::hardware_concurrency(), MaxGlyphThreads));
+    const unsigned threads = std::min(std::thread::hardware_concurrency(), MaxGlyphThreads);
+    m_EmojiGlyphs->Prepare(missing, threads);
+    std::vector<ScaledGlyphs::Wanted> scaled;
+    for (const GlyphBox& glyph : glyphs) {
+        const SDL_Surface* native = m_EmojiGlyphs->FindPrepared(glyph.Glyph);
+        if (native != nullptr && glyph.Box.Width > 0.0f && glyph.Box.Height > 0.0f) {
+            const SDL_Rect target = GlyphTarget(glyph.Box, native->w, native->h);
+            scaled.push_back({glyph.Glyph, target.w, target.h, native});
+        }
+    }
+    m_ScaledGlyphs->Prepare(scaled, threads);
 }
 
 void Renderer::SetTextLanguage(std::string_view language) {

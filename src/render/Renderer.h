@@ -22,6 +22,7 @@
 #include "render/SolidFills.h"
 #include "render/SurfacePtr.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
@@ -101,9 +102,14 @@ public:
     // A colour emoji (UTF-8, may be a sequence) fitted into box, keeping its proportions, centred.
     // tint multiplies its colours; its alpha fades it. Without the emoji font nothing is drawn.
     void DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint = {});
-    // The glyphs this frame is about to draw, of which those not drawn before are decoded at once
-    // on several threads; the frame's end drops what it did not draw.
-    void PrepareGlyphs(const std::vector<std::string>& glyphs);
+    // A glyph about to be drawn, and the box it is drawn in.
+    struct GlyphBox {
+        std::string Glyph;
+        Rect Box;
+    };
+    // The glyphs this frame is about to draw: those not drawn before are decoded, and scaled to
+    // their boxes, at once on several threads; the frame's end drops what it did not draw.
+    void PrepareGlyphs(const std::vector<GlyphBox>& glyphs);
 
     // What the output holds now (call before presenting), as RGBA32 pixels of the output's size.
     SurfacePtr ReadPixels() const;
@@ -126,6 +132,8 @@ private:
     void ApplyClip() const;
     void ClearCanvasIfPending() const;
     int PixelSize(int size) const;
+    // The whole output pixels a glyph's picture of that size covers, fitted into box.
+    SDL_Rect GlyphTarget(const Rect& box, int imageWidth, int imageHeight) const;
     const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
     const CachedTexture& GlyphTexture(std::string_view glyph);
     const CachedTexture* FindCached(const std::string& key);

@@ -275,14 +275,18 @@ TEST_F(RendererTest, PreparedGlyphsDrawAsGlyphsDecodedOneByOne) {
                                           "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7"};
     auto draw = [&](bool prepare) {
         Reopen(390, 844);
-        if (prepare) {
-            m_Renderer->PrepareGlyphs(glyphs);
-        }
+        std::vector<Renderer::GlyphBox> boxes;
         float x = 10.0f;
         for (const std::string& glyph : glyphs) {
-            m_Renderer->DrawGlyph(glyph, {x, 300, 40, 40});
-            m_Renderer->DrawGlyph(glyph, {x, 500, 70, 70});
+            boxes.push_back({glyph, {x, 300, 40, 40}});
+            boxes.push_back({glyph, {x, 500, 70, 55}});
             x += 90.0f;
+        }
+        if (prepare) {
+            m_Renderer->PrepareGlyphs(boxes);
+        }
+        for (const Renderer::GlyphBox& box : boxes) {
+            m_Renderer->DrawGlyph(box.Glyph, box.Box);
         }
         SurfacePtr pixels = m_Renderer->ReadPixels();
         m_Renderer->EndFrame();
@@ -302,7 +306,7 @@ TEST_F(RendererTest, MissingEmojiFontWarnsOnceAndSkipsGlyphs) {
     m_Warnings.clear();
     Reopen(390, 844, options);
     EXPECT_FALSE(m_Renderer->HasEmojiFont());
-    m_Renderer->PrepareGlyphs({"\xE2\xAD\x90", "\xF0\x9F\x98\x80"});
+    m_Renderer->PrepareGlyphs({{"\xE2\xAD\x90", {0, 0, 50, 50}}, {"\xF0\x9F\x98\x80", {0, 0, 50, 50}}});
     m_Renderer->DrawGlyph("\xE2\xAD\x90", {0, 0, 50, 50});
     m_Renderer->DrawGlyph("\xE2\xAD\x90", {0, 0, 50, 50});
     EXPECT_EQ(m_Warnings.size(), 1u);

@@ -92,14 +92,14 @@ void WidgetRenderer::Draw(SceneManager& scenes) {
     // A scene's first frame draws most of its emoji for the first time.
     if (scenes.GetActiveSceneName() != m_PreparedScene) {
         m_PreparedScene = scenes.GetActiveSceneName();
-        std::vector<std::string> glyphs;
+        std::vector<Renderer::GlyphBox> glyphs;
         widgets::ForEachRoot(scenes, [&](GameObject& root) { CollectGlyphs(root, glyphs); });
         m_Renderer.PrepareGlyphs(glyphs);
     }
     widgets::ForEachRoot(scenes, [this](GameObject& root) { Draw(root); });
 }
 
-void WidgetRenderer::CollectGlyphs(GameObject& object, std::vector<std::string>& glyphs) const {
+void WidgetRenderer::CollectGlyphs(GameObject& object, std::vector<Renderer::GlyphBox>& glyphs) const {
     if (!object.IsActiveSelf() || object.IsDestroyed()) {
         return;
     }
@@ -107,7 +107,7 @@ void WidgetRenderer::CollectGlyphs(GameObject& object, std::vector<std::string>&
         if (image->IsEnabled() && !image->GetActiveSprite().empty()) {
             const std::string& glyph = m_Sprites.Get(image->GetActiveSprite()).Glyph;
             if (!glyph.empty()) {
-                glyphs.push_back(glyph);
+                glyphs.push_back({glyph, widgets::WorldRect(object.GetRectTransform())});
             }
         }
     }

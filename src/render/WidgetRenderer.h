@@ -37,7 +37,7 @@ public:
 private:
     void DrawObject(GameObject& object, float alpha);
     // The glyph sprites of the active objects' images, hidden by a mask or not.
-    void CollectGlyphs(GameObject& object, std::vector<std::string>& glyphs) const;
+    void CollectGlyphs(GameObject& object, std::vector<Renderer::GlyphBox>& glyphs) const;
     // An image as a mesh, for its object's mesh modifiers; false for glyph sprites, drawn as they are.
     bool BuildImageMesh(const widgets::Image& image, const Rect& rect, widgets::Mesh& mesh) const;
     void DrawMesh(const widgets::Mesh& mesh, Rgba tint, float alpha);
