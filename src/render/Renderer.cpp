@@ -276,8 +276,8 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
         box.Width <= 0.0f || box.Height <= 0.0f) {
         return;
     }
-    const CachedTexture& image = GlyphTexture(glyph);
-    if (image.Texture == nullptr) {
+    const GlyphSize& image = GlyphSizeOf(glyph);
+    if (image.Width <= 0 || image.Height <= 0) {
         return;
     }
     // The whole pixels a scaled copy covers, and the glyph scaled to them once.
@@ -308,7 +308,7 @@ void Renderer::PrepareGlyphs(const std::vector<GlyphBox>& glyphs) {
     }
     std::vector<std::string> missing;
     for (const GlyphBox& glyph : glyphs) {
-        if (!m_Cache.contains(fmt::format("G:{}", glyph.Glyph))) {
+        if (!m_GlyphSizes.contains(glyph.Glyph)) {
             missing.push_back(glyph.Glyph);
         }
     }
@@ -370,20 +370,16 @@ const Renderer::CachedTexture& Renderer::TextTexture(std::string_view text, int 
     return StoreCached(std::move(key), line.Surface, line.Below);
 }
 
-const Renderer::CachedTexture& Renderer::GlyphTexture(std::string_view glyph) {
-    std::string key = fmt::format("G:{}", glyph);
-    if (const CachedTexture* cached = FindCached(key)) {
-        return *cached;
+const Renderer::GlyphSize& Renderer::GlyphSizeOf(std::string_view glyph) {
+    if (auto found = m_GlyphSizes.find(std::string(glyph)); found != m_GlyphSizes.end()) {
+        return found->second;
     }
-    SDL_Surface* surface = m_EmojiGlyphs->Render(glyph);
-    if (surface == nullptr && m_WarnedGlyphs.insert(std::string(glyph)).second) {
+    SurfacePtr surface(m_EmojiGlyphs->Render(glyph));
+    if (!surface && m_WarnedGlyphs.insert(std::string(glyph)).second) {
         Log::Warning(fmt::format("Cannot draw the emoji '{}': {}", glyph, TTF_GetError()));
     }
-    const CachedTexture& image = StoreCached(std::move(key), surface);
-    if (image.Texture != nullptr) {
-        SDL_SetTextureScaleMode(image.Texture, SDL_ScaleModeLinear);
-    }
-    return image;
+    const GlyphSize size = surface ? GlyphSize{surface->w, surface->h} : GlyphSize{};
+    return m_GlyphSizes.emplace(std::string(glyph), size).first->second;
 }
 
 const Renderer::CachedTexture* Renderer::FindCached(const std::string& key) {

@@ -135,7 +135,13 @@ private:
     // The whole output pixels a glyph's picture of that size covers, fitted into box.
     SDL_Rect GlyphTarget(const Rect& box, int imageWidth, int imageHeight) const;
     const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
-    const CachedTexture& GlyphTexture(std::string_view glyph);
+    // A glyph's picture at the font's size: only its size is kept, each scaled copy is made
+    // from the picture itself. Zero when the glyph cannot be drawn.
+    struct GlyphSize {
+        int Width = 0;
+        int Height = 0;
+    };
+    const GlyphSize& GlyphSizeOf(std::string_view glyph);
     const CachedTexture* FindCached(const std::string& key);
     const CachedTexture& StoreCached(std::string key, SDL_Surface* surface, int below = 0);
     void ClearCache();
@@ -153,6 +159,7 @@ private:
     CacheList m_CacheOrder;  // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
+    std::unordered_map<std::string, GlyphSize> m_GlyphSizes;
     mutable SolidFills m_Fills;
     RoundedShapes m_Shapes;
     std::unique_ptr<ScaledGlyphs> m_ScaledGlyphs;

@@ -15,12 +15,15 @@ namespace engine::render {
 
 namespace {
 
-// The glyph at width x height, with the linear filter; touches nothing but the two surfaces, so
-// any thread may scale.
-SurfacePtr Scale(const SDL_Surface& native, int width, int height) {
-    SurfacePtr source(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&native), SDL_PIXELFORMAT_ARGB8888, 0));
+// The picture in the format every copy is scaled from.
+SurfacePtr Converted(const SDL_Surface& native) {
+    return SurfacePtr(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&native), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// The converted picture at width x height, with the linear filter.
+SurfacePtr Scale(SDL_Surface* source, int width, int height) {
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!source || !scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr) != 0) {
+    if (source == nullptr || !scaled || SDL_SoftStretchLinear(source, nullptr, scaled.get(), nullptr) != 0) {
         return nullptr;
     }
     return scaled;
@@ -87,11 +90,24 @@ void ScaledGlyphs::Prepare(const std::vector<Wanted>& wanted, unsigned threads) 
     if (todo.empty()) {
         return;
     }
+    // SDL keeps a surface's conversion state in the surface: one thread takes every size of a
+    // picture, and converts it once.
+    std::vector<const SDL_Surface*> natives;
+    for (const Wanted* item : todo) {
+        if (std::find(natives.begin(), natives.end(), item->Native) == natives.end()) {
+            natives.push_back(item->Native);
+        }
+    }
     std::vector<SurfacePtr> scaled(todo.size());
-    RunOnWorkers(std::min<std::size_t>(std::max(threads, 1U), todo.size()),
+    RunOnWorkers(std::min<std::size_t>(std::max(threads, 1U), natives.size()),
                  [&](std::size_t worker, std::size_t workers) {
-                     for (std::size_t i = worker; i < todo.size(); i += workers) {
-                         scaled[i] = Scale(*todo[i]->Native, todo[i]->Width, todo[i]->Height);
+                     for (std::size_t n = worker; n < natives.size(); n += workers) {
+                         SurfacePtr source = Converted(*natives[n]);
+                         for (std::size_t i = 0; i < todo.size(); ++i) {
+                             if (todo[i]->Native == natives[n]) {
+                                 scaled[i] = Scale(source.get(), todo[i]->Width, todo[i]->Height);
+                             }
+                         }
                      }
                  });
     for (std::size_t i = 0; i < todo.size(); ++i) {
@@ -106,7 +122,8 @@ SDL_Texture* ScaledGlyphs::Make(std::string_view glyph, int width, int height) c
     if (!native) {
         return nullptr;
     }
-    SurfacePtr scaled = Scale(*native, width, height);
+    SurfacePtr source = Converted(*native);
+    SurfacePtr scaled = Scale(source.get(), width, height);
     return scaled ? MakeTexture(scaled.get()) : nullptr;
 }
 
