@@ -9,7 +9,7 @@
 #include <cstring>
 #include <optional>
 
-#include "render/Workers.h"
+#include "engine/Workers.h"
 
 namespace engine::render {
 

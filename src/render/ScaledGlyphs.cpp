@@ -9,7 +9,7 @@
 
 #include "render/EmojiGlyphs.h"
 #include "render/SurfacePtr.h"
-#include "render/Workers.h"
+#include "engine/Workers.h"
 
 namespace engine::render {
 

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-namespace engine::render {
+namespace engine {
 
 // Runs work(worker, workers) on workers threads at once, this one among them as worker 0; worker k
 // takes the items k, k + workers, ... of what it shares out. Returns when all are done.
@@ -23,4 +23,4 @@ void RunOnWorkers(std::size_t workers, const Work& work) {
     }
 }
 
-}  // namespace engine::render
+}  // namespace engine
