@@ -9,8 +9,10 @@
 #include "core/money/Balance.h"
 #include "currencies/stars/StarsBalance.h"
 #include "engine/GameObject.h"
+#include "engine/animator/Animator.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/UpdateDispatcher.h"
 #include "frame/game/ISceneTransfer.h"
 #include "meta/finale/IAnimationInfo.h"
 #include "meta/model/MetaData.h"
@@ -105,6 +107,23 @@ TEST_F(MetaScreenshotTest, TheMainScreenShowsTheLockedRocketButtonOnTheScreen) {
     }
 }
 
+TEST_F(MetaScreenshotTest, TheRocketButtonsBadgeShowsInItsCornerWhenTheSpaceportCanBeBuilt) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<GameCore::Balance>()->Set(ProjectUtils::BigNumber(300'000'000.0));
+    Resolve<MetaIntegration::StarsBalance>()->Set(25);
+    Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    m_Game->Tick(30);
+    auto shot = Shot("LIFESIM_META_BADGE_SCREENSHOT");
+    const std::string badge = std::string(Button) + "/Meta/Marker/Badge";
+    ASSERT_TRUE(m_Game->Find(badge)->IsActiveInHierarchy());
+    const engine::Rect button = ScreenRect(Button);
+    const engine::Rect dot = ScreenRect(badge);
+    EXPECT_TRUE(Inside(dot, button));
+    EXPECT_TRUE(NearColour(PixelAt(*shot, dot.X + dot.Width / 2.0f, dot.Y + dot.Height / 2.0f),
+                           Rgba{0xE5, 0x39, 0x35, 0xFF}, 12))
+        << "the red dot over the rocket";
+}
+
 TEST_F(MetaScreenshotTest, TheSpaceportsBuildOfferShowsItsPriceAndButtonsInsideThePanel) {
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
     Resolve<GameCore::Balance>()->Set(ProjectUtils::BigNumber(300'000'000.0));
@@ -175,6 +194,29 @@ TEST_F(MetaScreenshotTest, TheGradePanelShowsEveryGradeWithItsPriceOverTheRocket
         << "the panel takes the menu's place";
     // The mast still stands above the panel.
     EXPECT_TRUE(NearColour(PixelAt(*shot, 80.0f, 300.0f), Rgba{0x8D, 0x6E, 0x63, 0xFF}));
+}
+
+TEST_F(MetaScreenshotTest, TheSkyBehindTheRocketHasItsStarsAndAPassingAirplane) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
+    m_Game->Tick(3);
+    m_Game->Tap(Button);
+    ASSERT_TRUE(m_Game->TickUntilScene("Meta"));
+    m_Game->Find("Canvas/Sky/Airplane")->GetComponent<engine::Animator>()->Play("Airplane_flight1");
+    m_Game->Tick(3 * 60);
+    auto shot = Shot("LIFESIM_META_SKY_SCREENSHOT");
+    const Rgba sky{0x1B, 0x27, 0x45, 0xFF};
+    for (const char* star : {"Canvas/Sky/Star3", "Canvas/Sky/Star4", "Canvas/Sky/Star7"}) {
+        SCOPED_TRACE(star);
+        const engine::Rect r = ScreenRect(star);
+        EXPECT_TRUE(NearColour(PixelAt(*shot, r.X + r.Width / 2.0f, r.Y + r.Height / 2.0f),
+                               Rgba{0xFF, 0xF3, 0xB0, 0xFF}, 40))
+            << "a pale star on the evening sky";
+    }
+    const engine::Rect plane = ScreenRect("Canvas/Sky/Airplane/Plane");
+    EXPECT_TRUE(Inside(plane, {0.0f, 0.0f, 390.0f, ScreenHeight})) << "on its way across";
+    EXPECT_GT(Differing(*shot, plane, sky), 20) << "the airplane drawn";
+    EXPECT_TRUE(NearColour(PixelAt(*shot, 200.0f, 20.0f), sky)) << "the sky itself between them";
 }
 
 TEST_F(MetaScreenshotTest, TheFinalesLastFrameShowsTheLandedRocketTheCharactersAndTheWayOn) {

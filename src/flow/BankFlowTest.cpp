@@ -109,6 +109,9 @@ TEST_F(BankFlowTest, ADepositOfEveryCurrencyPaysAmountAndProfitAtTheEndWithAFlig
     coins->Set(BigNumber(10000));
     stars->Set(4);
     tickets->Set(6);
+    engine::GameObject* badge = Game->Find(std::string(ButtonPath) + "/Bank/Marker/Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->IsActiveInHierarchy()) << "no deposit";
     engine::GameObject* layer = OpenBank();
     ASSERT_NE(layer, nullptr);
     Player->Tap(*Cell(*layer, 2)->Find("Open"));
@@ -144,6 +147,12 @@ TEST_F(BankFlowTest, ADepositOfEveryCurrencyPaysAmountAndProfitAtTheEndWithAFlig
     Game->Tick();
     ASSERT_TRUE(cell->Find("Collect")->IsActiveInHierarchy());
     EXPECT_TRUE(cell->Find("Glow")->IsActiveInHierarchy());
+    // The main view's badges refresh while it shows.
+    Player->CloseLayer();
+    EXPECT_TRUE(badge->IsActiveInHierarchy()) << "an ended deposit waits";
+    layer = OpenBank();
+    ASSERT_NE(layer, nullptr);
+    cell = Cell(*layer, 2);
     cell->Find("Collect")->GetComponent<BankView::DepositVideoBehaviour>()->Complete(true);
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     // The top bar has no tickets counter for a flight to land on, so the tickets only count up.
@@ -152,6 +161,8 @@ TEST_F(BankFlowTest, ADepositOfEveryCurrencyPaysAmountAndProfitAtTheEndWithAFlig
     EXPECT_EQ(stars->Value(), 6u);
     EXPECT_EQ(tickets->Value(), 7u);
     EXPECT_EQ(Text(*cell, "Open"), "Deposit");
+    Player->CloseLayer();
+    EXPECT_FALSE(badge->IsActiveInHierarchy()) << "collected";
 }
 
 TEST_F(BankFlowTest, TheJobListLeadsWithItsInvestmentCells) {

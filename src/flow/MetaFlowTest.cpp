@@ -13,6 +13,7 @@
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
 #include "flow/testing/SteppedServerTime.h"
+#include "frame/UpdateDispatcher.h"
 #include "frame/game/ISceneTransfer.h"
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
@@ -70,6 +71,11 @@ protected:
         Game->Tick(PlayerDriver::SettleFrames);
         engine::GameObject* dialog = Player->TopDialog();
         return dialog ? dialog->GetName() : std::string();
+    }
+    // What earning stars or money ends with: the screens refresh.
+    void Refresh() {
+        Resolve<UpdateDispatcher>()->Post();
+        Game->Tick(PlayerDriver::SettleFrames);
     }
     void Back() {
         Player->Tap(*Game->Find("Canvas/BackButton"));
@@ -143,6 +149,33 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     EXPECT_EQ(EnterMeta(), "") << "the next visit confirms the spaceport";
     EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Built);
     Back();
+}
+
+TEST_F(MetaFlowTest, TheButtonsBadgeLightsWhileTheRocketHasSomethingToDo) {
+    engine::GameObject* button = Game->Find(ButtonPath);
+    ASSERT_NE(button, nullptr);
+    const std::string badge = "Meta/Marker/Badge";
+    ASSERT_NE(button->Find(badge), nullptr);
+    EXPECT_FALSE(Shows(*button, badge)) << "a new life: nothing to build";
+
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<GameCore::Balance>()->Set(BigNumber(300'000'000.0));
+    Resolve<MetaIntegration::StarsBalance>()->Set(25);
+    Refresh();
+    EXPECT_TRUE(Shows(*button, badge)) << "the spaceport can be paid for";
+
+    Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
+    Resolve<MetaIntegration::StarsBalance>()->Set(3);
+    Refresh();
+    EXPECT_FALSE(Shows(*button, badge)) << "the cheapest part costs 4 stars";
+    Resolve<MetaIntegration::StarsBalance>()->Set(4);
+    Refresh();
+    EXPECT_TRUE(Shows(*button, badge)) << "the nozzles can be started";
+    // In the button's top right corner.
+    const auto corners = button->GetRectTransform().GetWorldCorners();
+    const auto dot = button->Find(badge)->GetRectTransform().GetWorldCorners();
+    EXPECT_NEAR(dot[2].X, corners[2].X - 2.0f, 0.5f);
+    EXPECT_NEAR(dot[2].Y, corners[2].Y - 2.0f, 0.5f);
 }
 
 // The extra bonus pays its tickets, and a star besides once the spaceport stands.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "core/items/IItemsNameProcessor.h"
 #include "currencies/stars/StarsBalance.h"
+#include "engine/animator/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
@@ -215,6 +217,47 @@ TEST_F(MetaSceneFlowTest, AGradeStillCoolingKeepsTheRocketOnTheGround) {
     EXPECT_FALSE(meta->IsMetaCompleted);
     EXPECT_NE(Resolve<GameState>()->Status, GameStatus::Won);
     EXPECT_TRUE(Shows("Canvas/BottomMenu"));
+}
+
+TEST_F(MetaSceneFlowTest, TheSkysLoopsRunFromTheScenesStartAndEndWithTheScene) {
+    EnterMeta();
+    engine::GameObject* sky = Game->Find("Canvas/Sky");
+    ASSERT_NE(sky, nullptr);
+    EXPECT_LT(sky->GetSiblingIndex(), Game->Find("Canvas/World")->GetSiblingIndex()) << "behind the rocket";
+    EXPECT_EQ(Picture("Canvas/Sky/Star1"), "Rocket/sky_star");
+    EXPECT_FALSE(Shows("Canvas/Sky/Airplane/Plane")) << "no airplane until one flies";
+    EXPECT_FALSE(Shows("Canvas/Sky/FallingStars/Star"));
+
+    std::map<std::string, int> played;
+    for (int i = 0; i < sky->GetChildCount(); ++i) {
+        engine::GameObject* piece = sky->GetChild(i);
+        const std::string kind = piece->GetName().rfind("Star", 0) == 0 ? "Star" : piece->GetName();
+        piece->GetComponent<engine::Animator>()->StateStarted.AddListener(
+            [&played, kind](int, const std::string& state) {
+                if (state.find("_idle") == std::string::npos) {
+                    ++played[kind];
+                }
+            });
+    }
+    bool airplaneSeen = false;
+    for (int frame = 0; frame < 16 * 60; ++frame) {
+        Game->Tick();
+        airplaneSeen = airplaneSeen || Shows("Canvas/Sky/Airplane/Plane");
+    }
+    EXPECT_GE(played["Star"], 6) << "a star shines every 2 s";
+    EXPECT_EQ(played["Airplane"], 1) << "an airplane at 10 s";
+    EXPECT_EQ(played["FallingStars"], 1) << "stars fall at 15 s";
+    EXPECT_TRUE(airplaneSeen);
+
+    Player->Tap(*Game->Find("Canvas/BackButton"));
+    ASSERT_TRUE(Game->TickUntilScene("Core"));
+    EXPECT_EQ(Game->Find("Canvas/Sky"), nullptr);
+    Game->Tick(20 * 60);  // nothing of the sky plays on in the game scene
+
+    Player->Tap(*Game->Find(ButtonPath));
+    ASSERT_TRUE(Game->TickUntilScene("Meta"));
+    Game->Tick(10 * 60 + PlayerDriver::SettleFrames);
+    EXPECT_TRUE(Shows("Canvas/Sky/Airplane/Plane")) << "a new visit starts the loops again";
 }
 
 }  // namespace

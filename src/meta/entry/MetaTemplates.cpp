@@ -6,7 +6,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "meta/entry/MetaTransferBehaviour.h"
+#include "shell/navigation/IMetaMarkersInfo.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
+#include "shell/views/SharedViewParts.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace MetaGame {
@@ -44,6 +46,8 @@ void BuildButton(GameObject& root) {
     auto* behaviour = root.AddComponent<MetaTransferBehaviour>();
     behaviour->AvailableState = available;
     behaviour->LockedState = locked;
+    // Lit while the spaceport can be built or confirmed, or a new rocket part can be started.
+    GameView::SharedViewParts::AddMarkerBadge(root, GameView::IMetaMarkersInfo::MarkerName);
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([behaviour] { behaviour->OpenMeta(); });
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Templates.h"
+#include "shell/scene/MainViewButtonColumn.h"
 
 namespace MetaGame {
 
@@ -14,8 +15,8 @@ struct MetaTemplates {
     static constexpr std::string_view ContentPath = "Content";
     static constexpr float ButtonSize = 56.0f;
     static constexpr float ButtonMargin = 16.0f;
-    // Over the two 56-point buttons below it.
-    static constexpr float Bottom = 3.0f * ButtonMargin + 2.0f * 56.0f;
+    // Over the settings' and achievements' buttons.
+    static constexpr float Bottom = GameView::MainViewButtonColumn::RightColumnBottom(2);
 
     static void Register(engine::Templates& templates);
 };

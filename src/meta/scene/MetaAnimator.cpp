@@ -61,4 +61,16 @@ void MetaAnimator::StopRocketFlight() {
     }
 }
 
+void MetaAnimator::StartBackgroundAnimation() {
+    if (Background) {
+        Background->StartLoopAnimation(AirplaneInterval, FallingStarsInterval, StaticStarsInterval);
+    }
+}
+
+void MetaAnimator::StopBackgroundAnimation() {
+    if (Background) {
+        Background->StopLoopAnimation();
+    }
+}
+
 }  // namespace Meta::UI

@@ -8,6 +8,7 @@
 #include "engine/animator/Animator.h"
 #include "meta/activators/BaseActivatorsBlocker.h"
 #include "meta/scene/AnimatedPartInfo.h"
+#include "shell/animations/BackgroundAnimator.h"
 #include "util/time/cooldown/Notice.h"
 
 namespace Meta::UI {
@@ -33,6 +34,12 @@ public:
     Meta::Animation::RocketAnimator* m_RocketAnimator = nullptr;
     FollowingCamera* m_FollowingCamera = nullptr;
     std::vector<AnimatedPartInfo> m_AnimatedParts;
+    BackgroundAnimator* Background = nullptr;
+    // Seconds between two airplanes, two falls of stars and two shines of a star; the scene may
+    // set others.
+    float AirplaneInterval = 10.0f;
+    float FallingStarsInterval = 15.0f;
+    float StaticStarsInterval = 2.0f;
 
     void ShowMastAnimation(std::string_view name);
     void ShowBuildAnimation(MastBuildAnimation animation);
@@ -40,6 +47,8 @@ public:
     void HideMast() { ShowMastAnimation(HideAnimationName); }
     void StartRocketFlight();
     void StopRocketFlight();
+    void StartBackgroundAnimation();
+    void StopBackgroundAnimation();
 
     engine::Animator* MastAnimator() const { return m_MastAnimator; }
     Meta::Animation::RocketAnimator* GetRocketAnimator() const { return m_RocketAnimator; }

@@ -117,8 +117,11 @@ void MetaLogic::StartMeta() {
         }
     });
 
-    if (!IsSpacePortBuilt() && m_MetaAnimator) {
-        m_MetaAnimator->HideMast();
+    if (m_MetaAnimator) {
+        if (!IsSpacePortBuilt()) {
+            m_MetaAnimator->HideMast();
+        }
+        m_MetaAnimator->StartBackgroundAnimation();
     }
     CreateCheatPanel();
     CreateActivators();

@@ -26,6 +26,7 @@
 #include "meta/scene/MetaBackBehaviour.h"
 #include "meta/scene/MetaLogic.h"
 #include "meta/scene/MetaSceneTexts.h"
+#include "meta/scene/MetaSky.h"
 #include "meta/scene/MetaUI.h"
 #include "meta/scene/ReplacementButton.h"
 #include "meta/scene/ReplacementButtonUpdateBehaviour.h"
@@ -193,6 +194,7 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     background->SetColour(Sky);
     background->SetRaycastTarget(false);
     auto* steps = canvas->AddComponent<engine::FixedStep>();
+    BackgroundAnimator* sky = MetaSky::Build(*canvas);
 
     engine::GameObject* space = canvas->CreateChild("SpaceBackground");
     ScreenKit::Stretch(*space);
@@ -269,6 +271,7 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     // The take-off.
     auto* animator = canvas->AddComponent<MetaAnimator>();
     animator->m_MastAnimator = mastAnimator;
+    animator->Background = sky;
     auto* flight = canvas->AddComponent<Meta::Animation::RocketAnimator>();
     flight->m_Rocket = &rocket->GetRectTransform();
     flight->m_MastAnimator = mastAnimator;

@@ -11,6 +11,7 @@ namespace MetaGame {
 // engine start, and the interface over them. It reports "MetaOnEnter" as it opens and "Meta"
 // while shown.
 //   "Canvas"                          root: GameSceneInstallBehaviour, the task reports, MetaLogic
+//   "Canvas/Sky"                      the stars, the airplane and the falling stars (MetaSky)
 //   "Canvas/World"                    what the camera looks at (ViewCamera)
 //   "Canvas/World/Rocket/<part>"      a part's picture, "<part>Silhouette", "<part>Lamp"
 //   "Canvas/World/FuelTank"           the tank: "Fill", "Cooldown"

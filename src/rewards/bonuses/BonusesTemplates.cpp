@@ -25,7 +25,7 @@ namespace {
 using engine::GameObject;
 using Templates = BonusesTemplates;
 
-constexpr ScreenKit::TextStyle ButtonText = GameView::PanelParts::CaptionText.WithSize(13);
+constexpr ScreenKit::TextStyle ButtonText = GameView::PanelParts::CaptionText.WithSize(13).ShrinkingTo(9);
 
 template <class TBehaviour>
 void BuildButton(GameObject& root, const char* picture) {

@@ -27,7 +27,8 @@ struct BonusesTemplates {
     static constexpr std::string_view ExtraTitleKey = "GUI/SpecialBonusTitle";
     static constexpr std::string_view ContentPath = "Content";
     static constexpr std::string_view TitleKey = "GUI/DailyBonusTitle";
-    static constexpr float ButtonWidth = 132.0f;
+    // Narrow enough to stand beside the character.
+    static constexpr float ButtonWidth = 104.0f;
     static constexpr float ButtonHeight = 60.0f;
     static constexpr int CellsCount = 14;
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {{"DailyBonus", DailyDialogPath},

@@ -89,10 +89,11 @@ engine::GameObject& GameScene::Build(engine::Scene& scene, const GameSceneConten
     fill(content.Bottom, bottom);
     if (engine::GameObject* panel = fill(content.UnderTopBar, mainView)) {
         engine::RectTransform& rt = panel->GetRectTransform();
-        rt.SetAnchorMin({0.5f, 1.0f});
-        rt.SetAnchorMax({0.5f, 1.0f});
-        rt.SetPivot({0.5f, 1.0f});
-        rt.SetAnchoredPosition({0.0f, -TopBarHeight - 8.0f});
+        // On the right: the upper left corner holds the bank's button.
+        rt.SetAnchorMin({1.0f, 1.0f});
+        rt.SetAnchorMax({1.0f, 1.0f});
+        rt.SetPivot({1.0f, 1.0f});
+        rt.SetAnchoredPosition({-16.0f, -TopBarHeight - 8.0f});
     }
 
     engine::GameObject* layers = canvas->CreateChild("Layers");

@@ -10,6 +10,14 @@ struct MainViewButtonColumn {
     static constexpr float MiniGamesButtonSize = 84.0f;
     // Where the button above the mini-games' one starts.
     static constexpr float AboveMiniGames = Margin + MiniGamesButtonSize + Gap;
+
+    // The lower right column, from the bottom: settings, achievements, the rocket (56-point
+    // buttons), then the free bonuses. Where the button in the slot starts.
+    static constexpr float RightButtonSize = 56.0f;
+    static constexpr float RightColumnBottom(int slot) {
+        return Margin + static_cast<float>(slot) * (RightButtonSize + Margin);
+    }
+    static constexpr int BonusesSlot = 3;
 };
 
 }  // namespace GameView

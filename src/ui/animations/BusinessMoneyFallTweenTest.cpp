@@ -6,7 +6,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Image.h"
-#include "ui/widgets/testing/WidgetStage.h"
+#include "shell/testing/WidgetStage.h"
 
 namespace {
 

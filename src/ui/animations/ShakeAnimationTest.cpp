@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/TweenManager.h"
-#include "ui/widgets/testing/WidgetStage.h"
+#include "shell/testing/WidgetStage.h"
 
 namespace {
 

@@ -65,7 +65,7 @@ void BuildPanel(GameObject& root) {
     background->SetSprite("panel");
 
     GameObject* date = root.CreateChild("Date");
-    Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {152.0f, 0.0f});
+    Place(*date, {0.0f, 0.0f}, {0.0f, 1.0f}, {10.0f, 0.0f}, {142.0f, 0.0f});
     auto* dateView = date->AddComponent<DateFormatterBehaviour>();
     // Long months and languages that write more take a second line rather than run under the
     // pause button.
@@ -73,16 +73,16 @@ void BuildPanel(GameObject& root) {
 
     auto* panel = root.AddComponent<SpeedUpTimePanelBehaviour>();
     panel->m_Indicators = {
-        Indicator(root, "Pause", GameSpeed::Zero, "speed_pause", 180.0f),
-        Indicator(root, "Play", GameSpeed::Normal, "speed_play", 228.0f),
-        Indicator(root, "Fast", GameSpeed::First, "speed_fast", 276.0f),
+        Indicator(root, "Pause", GameSpeed::Zero, "speed_pause", 170.0f),
+        Indicator(root, "Play", GameSpeed::Normal, "speed_play", 218.0f),
+        Indicator(root, "Fast", GameSpeed::First, "speed_fast", 266.0f),
     };
     // The time left of a pause shows over the pause button.
     GameObject* timer = root.CreateChild("Timer");
     engine::RectTransform& timerRect = timer->GetRectTransform();
     timerRect.SetAnchorMin({0.0f, 0.0f});
     timerRect.SetAnchorMax({0.0f, 0.0f});
-    timerRect.SetAnchoredPosition({180.0f, -12.0f});
+    timerRect.SetAnchoredPosition({170.0f, -12.0f});
     timerRect.SetSizeDelta({64.0f, 22.0f});
     panel->m_TimerLabel = ScreenKit::Label(*timer, TitleText.WithSize(16));
     timer->SetActive(false);

@@ -24,7 +24,8 @@ struct SpeedUpTemplates {
         {"SpeedUpTime", SpeedUpTimePath},
     };
 
-    static constexpr float PanelWidth = 300.0f;
+    // Beside the bank's button.
+    static constexpr float PanelWidth = 290.0f;
     static constexpr float PanelHeight = 56.0f;
     // The look of a speed that may be chosen, and of the current one.
     static constexpr engine::Rgba ActiveColour{0x3A, 0x86, 0xFF, 0xFF};

@@ -9,7 +9,7 @@
 #include "core/loop/Calendar.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "ui/widgets/testing/WidgetStage.h"
+#include "shell/testing/WidgetStage.h"
 #include "util/views/IUpdateComponent.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Slider.h"
-#include "ui/widgets/testing/WidgetStage.h"
+#include "shell/testing/WidgetStage.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/views/SharedViewParts.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace BankView {
@@ -154,6 +155,8 @@ void BuildButton(GameObject& root) {
         root, "Icon",
         {Inset, Inset, Templates::ButtonSize - 2.0f * Inset, Templates::ButtonSize - 2.0f * Inset}, "bank")
         ->SetRaycastTarget(false);
+    // Lit while a deposit has ended and waits to be collected.
+    GameView::SharedViewParts::AddMarkerBadge(root, "Bank");
     auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
     button->OnClick.AddListener([navigation] { navigation->OpenBankScene(); });
 }

@@ -2,22 +2,20 @@
 
 #include "rewards/bonuses/BonusesTemplates.h"
 #include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
+#include "shell/scene/MainViewButtonColumn.h"
 
 namespace ExtraBonusSystem {
 
 namespace {
 
-// In the content's bottom-right corner; the mini-games button holds the other one.
-void PlaceLow(engine::GameObject* button, int row) {
-    if (!button) {
-        return;
-    }
-    engine::RectTransform& rt = button->GetRectTransform();
+// At the top of the lower right column, over the rocket's button.
+void PlaceInColumn(engine::GameObject& button) {
+    using Column = GameView::MainViewButtonColumn;
+    engine::RectTransform& rt = button.GetRectTransform();
     rt.SetAnchorMin({1.0f, 0.0f});
     rt.SetAnchorMax({1.0f, 0.0f});
     rt.SetPivot({1.0f, 0.0f});
-    rt.SetAnchoredPosition(
-        {-12.0f, 16.0f + static_cast<float>(row) * (BonusesTemplates::ButtonHeight + 10.0f)});
+    rt.SetAnchoredPosition({-Column::Margin, Column::RightColumnBottom(Column::BonusesSlot)});
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ void BonusButtonsClient::Attach(engine::GameObject&, const GameView::GameSceneOb
     if (!flip) {
         return;
     }
-    PlaceLow(flip, 0);
+    PlaceInColumn(*flip);
     m_Flip = ProjectUtils::ObjectLink(flip);
     auto* animation = flip->GetComponent<ExtraBonusButtonChangeAnimationBehaviour>();
     if (!animation || !animation->StateTop || !animation->StateBottom) {

@@ -70,8 +70,8 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
                                                       context.Resolve<ItemsCooldown::CooldownInfo>(),
                                                       context.Resolve<ItemsCooldown::Cooldown>()),
         RequirementGuardedNames()));
-    aggregate->Add(
-        std::make_shared<MetaMarkersSet>("Meta", context.TryResolve<GameView::IMetaMarkersInfo>()));
+    aggregate->Add(std::make_shared<MetaMarkersSet>(std::string(GameView::IMetaMarkersInfo::MarkerName),
+                                                    context.TryResolve<GameView::IMetaMarkersInfo>()));
     // Goals, house collection and pets add their sets before the bank's, and the wishes after the
     // businesses', once they exist.
     aggregate->Add(

@@ -4,6 +4,7 @@
 
 #include "core/items/CategoryInfo.h"
 #include "core/items/ItemsCategory.h"
+#include "shell/navigation/IMetaMarkersInfo.h"
 #include "shell/views/SharedViewParts.h"
 #include "ui/items/markers/MarkersInstaller.h"
 #include "ui/items/markers/views/MarkerAnimationBehaviour.h"
@@ -113,7 +114,8 @@ MarkerBehaviour* MarkerTemplates::AddItemMarker(engine::GameObject& cell, float 
 }
 
 const std::vector<std::string>& MarkerBadgeTemplates::Names() {
-    static const std::vector<std::string> names{std::string(ItemsDefinition::ItemsCategory::Business)};
+    static const std::vector<std::string> names{std::string(ItemsDefinition::ItemsCategory::Business), "Bank",
+                                                std::string(GameView::IMetaMarkersInfo::MarkerName)};
     return names;
 }
 

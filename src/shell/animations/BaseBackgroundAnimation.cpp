@@ -1,4 +1,4 @@
-#include "ui/animations/BaseBackgroundAnimation.h"
+#include "shell/animations/BaseBackgroundAnimation.h"
 
 #include <algorithm>
 #include <string>

@@ -4,9 +4,9 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
-#include "ui/animations/AirplaneAnimation.h"
-#include "ui/animations/FallingStarsAnimation.h"
-#include "ui/animations/StarAnimation.h"
+#include "shell/animations/AirplaneAnimation.h"
+#include "shell/animations/FallingStarsAnimation.h"
+#include "shell/animations/StarAnimation.h"
 
 // The sky: now and then a star twinkles, an airplane flies and stars fall.
 class BackgroundAnimator final : public engine::Behaviour {

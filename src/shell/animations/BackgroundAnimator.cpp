@@ -1,4 +1,4 @@
-#include "ui/animations/BackgroundAnimator.h"
+#include "shell/animations/BackgroundAnimator.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/items/IItemsNameProcessor.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Raycast.h"
+#include "flow/testing/NewLifeTest.h"
+#include "util/time/IServerTime.h"
+#include "util/time/testing/FakeServerTime.h"
+
+namespace ProjectUtils {
+namespace {
+
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.GetName();
+    for (const engine::GameObject* parent = object.GetParent(); parent != nullptr;
+         parent = parent->GetParent()) {
+        path = parent->GetName() + "/" + path;
+    }
+    return path;
+}
+
+bool Contains(const engine::GameObject& outer, const engine::GameObject& inner) {
+    for (const engine::GameObject* at = &inner; at != nullptr; at = at->GetParent()) {
+        if (at == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The main screen of a new life with the server clock known, so every button the player can have
+// from the start is there: none may lie over another, or one of them cannot be tapped.
+class MainViewLayoutFlowTest : public Testing::NewLifeTest {
+protected:
+    void BeforeStart() override { Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(Clock); }
+
+    std::shared_ptr<testing::FakeServerTime> Clock =
+        std::make_shared<testing::FakeServerTime>(1767225600, true);
+};
+
+// The buttons under which a tap somewhere on them lands on something else.
+std::vector<std::string> CoveredButtons(Testing::HeadlessGame& game) {
+    std::vector<std::string> covered;
+    engine::GameObject* canvas = game.Find("Canvas");
+    for (const engine::widgets::Button* button : canvas->GetComponentsInChildren<engine::widgets::Button>()) {
+        const engine::GameObject& object = button->GetGameObject();
+        const auto corners = object.GetRectTransform().GetWorldCorners();
+        // The middle and four points near the corners, so that a neighbour over one edge shows too.
+        for (const auto& [u, v] :
+             {std::pair{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}) {
+            const engine::Vector2 point{corners[0].X + u * (corners[2].X - corners[0].X),
+                                        corners[0].Y + v * (corners[2].Y - corners[0].Y)};
+            const auto hits = engine::widgets::RaycastAll(game.Engine().GetScenes(), point);
+            // A button a mask hides there is not among the hits: only one beneath another counts.
+            const bool reached = std::ranges::any_of(
+                hits, [&object](const engine::GameObject* hit) { return Contains(object, *hit); });
+            if (reached && !Contains(object, *hits.front())) {
+                covered.push_back(PathOf(object) + " under " + PathOf(*hits.front()));
+                break;
+            }
+        }
+    }
+    return covered;
+}
+
+TEST_F(MainViewLayoutFlowTest, EveryButtonTakesATapAnywhereOnItWithAndWithoutTheBanner) {
+    Game->Tick(30);
+    ASSERT_GE(Game->Find("Canvas")->GetComponentsInChildren<engine::widgets::Button>().size(), 10u);
+    EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{});
+
+    // A level-2 job brings the banner, and the main view's content shrinks above it.
+    engine::GameObject* settings = Game->Find("Canvas/MainView/Content/SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    const float bottom = settings->GetRectTransform().GetWorldCorners()[0].Y;
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
+    Game->Tick(600);
+    ASSERT_GT(settings->GetRectTransform().GetWorldCorners()[0].Y, bottom + 50.0f);
+    EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ProjectUtils
