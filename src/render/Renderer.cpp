@@ -249,7 +249,17 @@ int Renderer::PixelSize(int size) const {
 
 Vector2 Renderer::MeasureText(std::string_view text, int size, int style) {
     float scale = m_Letterbox.IsEmpty() ? 1.0f : m_Letterbox.Scale;
-    FontChain::Size measured = m_Text->Measure(text, PixelSize(size), style);
+    // Layout measures the same words and line heights over and over; each measure shapes the text.
+    const int pixelSize = PixelSize(size);
+    std::string key = fmt::format("{}:{}:{}", pixelSize, style, text);
+    auto found = m_Measures.find(key);
+    if (found == m_Measures.end()) {
+        if (m_Measures.size() >= MaxMeasures) {
+            m_Measures.clear();
+        }
+        found = m_Measures.emplace(std::move(key), m_Text->Measure(text, pixelSize, style)).first;
+    }
+    const FontChain::Size measured = found->second;
     return {static_cast<float>(measured.Width) / scale, static_cast<float>(measured.Height) / scale};
 }
 
@@ -419,6 +429,7 @@ const Renderer::CachedTexture& Renderer::StoreCached(std::string key, SDL_Surfac
 }
 
 void Renderer::ClearCache() {
+    m_Measures.clear();
     for (auto& [key, entry] : m_CacheOrder) {
         if (entry.Texture != nullptr) {
             SDL_DestroyTexture(entry.Texture);

@@ -41,6 +41,8 @@ public:
         "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     // The emoji font holds bitmaps of one size only; glyphs are scaled from it.
     static constexpr int EmojiNativeSize = 109;
+    // Text sizes remembered at most, by pixel size, style and text.
+    static constexpr std::size_t MaxMeasures = 4096;
     // Threads a new screen's emoji are decoded on at most.
     static constexpr unsigned MaxGlyphThreads = 4;
     static constexpr std::size_t DefaultTextureCacheCapacity = 512;
@@ -160,6 +162,7 @@ private:
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
     std::unordered_map<std::string, GlyphSize> m_GlyphSizes;
+    std::unordered_map<std::string, FontChain::Size> m_Measures;
     mutable SolidFills m_Fills;
     RoundedShapes m_Shapes;
     std::unique_ptr<ScaledGlyphs> m_ScaledGlyphs;
