@@ -11,6 +11,11 @@
 #include "ads/cascade/CascadeAds.h"
 #include "ads/gate/StoreVersionStateSaver.h"
 #include "ads/gate/VersionManager.h"
+#include "ads/launch/RewardedVideoDialogDelegate.h"
+#include "ads/launch/RewardedVideoDialogTemplates.h"
+#include "ads/launch/RewardedVideoHandlers.h"
+#include "ads/launch/RewardedVideoLaunchDelegate.h"
+#include "ads/launch/RewardedVideoLauncher.h"
 #include "ads/mediation/AdsSettings.h"
 #include "ads/mediation/AppLovinAds.h"
 #include "ads/mediation/AppLovinAdsLoader.h"
@@ -23,6 +28,12 @@
 #include "ads/state/Timer.h"
 #include "ads/state/TimerHandlers.h"
 #include "core/items/Inventory.h"
+#include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
+#include "core/speedup/ads/DefaultInstantSpeedUpTicketsCostComponent.h"
+#include "core/speedup/ads/DefaultSpeedUpReward.h"
+#include "core/speedup/ads/ISpeedUpInfo.h"
+#include "core/speedup/ads/SpeedUpReward.h"
+#include "core/speedup/ads/SpeedUpTable.h"
 #include "engine/Engine.h"
 #include "engine/routine/Instruction.h"
 #include "frame/ITicker.h"
@@ -58,6 +69,31 @@ public:
         }
     }
 };
+
+// Adds every bound rewarded-video handler to the dispatcher, in binding order.
+class RewardedVideoHandlersInstaller {
+public:
+    using Inject =
+        di::Deps<RewardedVideoHandlersDispatcher, std::vector<std::shared_ptr<IRewardedVideoHandler>>>;
+    RewardedVideoHandlersInstaller(std::shared_ptr<RewardedVideoHandlersDispatcher> dispatcher,
+                                   const std::vector<std::shared_ptr<IRewardedVideoHandler>>& handlers) {
+        for (const auto& handler : handlers) {
+            dispatcher->AddHandler(handler);
+        }
+    }
+};
+
+// One T for every bound timer, each over the shared speed-up table; resolved once every installer
+// has bound its timers.
+template <class T, class TContract>
+std::vector<std::shared_ptr<TContract>> PerTimer(di::Container& context) {
+    const auto table = context.Resolve<SpeedUpTable>();
+    std::vector<std::shared_ptr<TContract>> objects;
+    for (auto& info : context.ResolveAll<ISpeedUpInfo>()) {
+        objects.push_back(std::make_shared<T>(table, std::move(info)));
+    }
+    return objects;
+}
 
 // A call after some seconds, on the main thread, through the worker; at once without one.
 using Delay = std::function<void(float, std::function<void()>)>;
@@ -110,12 +146,23 @@ void AdsInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<IInterstitialHandler>().To<TimerInterstitialHandler>().AsSingle();
+
+    // Every rewarded video goes through its handlers: the boosters stand still, the load
+    // indicator covers the game, the ad clock and the statistics count the view.
+    container.Decorate<IRewardedVideo>().With<RewardedVideoHandlersDecorator>();
+    container.Bind<RewardedVideoHandlersDispatcher>().AsSingle();
+    container.Bind<RewardedVideoHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<IRewardedVideoHandler>().To<BoostersRewardedVideoHandler>().AsSingle();
+    container.Bind<IRewardedVideoHandler>().To<LoadIndicatorRewardedVideoHandler>().AsSingle();
     container.Bind<IRewardedVideoHandler>().To<TimerRewardedVideoHandler>().AsSingle();
+    container.Bind<IRewardedVideoHandler>().To<StatisticsRewardedVideoHandler>().AsSingle();
+    container.Bind<IRewardedVideoLauncher>().To<RewardedVideoLauncher>().AsSingle();
 
     container.Bind<RevenueDispatcher>().AsSingle();
     container.Bind<RevenueHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<ProjectUtils::ISessionHandler>().To<TimerSessionHandler>().AsSingle();
     container.Bind<SaveSystem::IPostSaveHandler>().To<TimerRestartHandler>().AsSingle();
+    container.Bind<IRewardedVideoLaunchDelegate>().To<RewardedVideoLaunchDelegate>().AsSingle();
 
     container.Decorate<GraphicUtils::ISafeArea>().With<BoundSafeAreaBannerDecorator>();
     container.Bind<BannerController>()
@@ -144,6 +191,21 @@ void AdsInstaller::InstallBindings(di::Container& container) {
         .AsCached();
     container.Decorate<ProjectUtils::ISceneBuilder>().With<BannerSceneBuilder>();
     container.Decorate<GameView::IGameLayerFactory>().With<BannerFreeLayerFactory>();
+
+    // The choice dialogs, and for every timer bound as a speed-up info its video step, its
+    // instant speed-up and its tickets price.
+    container.Bind<IRewardedVideoDialogDelegate>().To<RewardedVideoDialogDelegate>().AsSingle();
+    container.Bind<SpeedUpReward>().AsSingle();
+    container.Bind<ISpeedUpReward>()
+        .FromMethodMultiple(&PerTimer<DefaultSpeedUpReward, ISpeedUpReward>)
+        .AsCached();
+    container.Bind<IRewardedVideoRewardActivator>()
+        .FromMethodMultiple(&PerTimer<DefaultInstantSpeedUpRewardActivator, IRewardedVideoRewardActivator>)
+        .AsCached();
+    container.Bind<ITicketsCostComponent>()
+        .FromMethodMultiple(&PerTimer<DefaultInstantSpeedUpTicketsCostComponent, ITicketsCostComponent>)
+        .AsCached();
+    ProjectUtils::BindTemplates<RewardedVideoDialogTemplates>(container);
 }
 
 void AdsSdkBindings::Install(di::Container& container) {

@@ -22,6 +22,7 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/standard/StandardDialogManager.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/ILanguageHandler.h"
@@ -366,6 +367,45 @@ INSTANTIATE_TEST_SUITE_P(Languages, DialogInALanguageTest, ::testing::Values("ko
                          [](const auto& info) {
                              return std::string(info.param) == "ko" ? "Korean" : "SimplifiedChinese";
                          });
+
+class ChoiceDialogInALanguageTest : public LanguagesScreenshotTest,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+// Health runs low: the welfare alert's video, then its choice between a video and tickets.
+TEST_P(ChoiceDialogInALanguageTest, TheWelfareAlertAndItsVideoChoiceKeepTheirTextsInTheirBoxes) {
+    Choose(GetParam());
+    ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    auto welfare = m_Game->Game->GetContexts().Project().Resolve<GameCore::WelfareGroup>();
+    welfare->Health()->Set(20.0);
+    welfare->Happiness()->Set(60.0);
+    m_Game->Game->GetContexts().Project().Resolve<GameView::DialogManager>()->Open("WelfareAlert");
+    m_Game->Tick(30);
+    const std::string alert = "Canvas/DialogLayer/PopUpLayer/WelfareAlertDialogPanel";
+    ASSERT_NE(m_Game->Find(alert), nullptr);
+    EXPECT_THAT(TextsOutOfTheirBoxes(*m_Game->Find(alert)), ::testing::IsEmpty());
+    Keep(*m_Renderer->ReadPixels(), std::string("WelfareAlert-") + GetParam());
+    m_Game->Tap(alert + "/Video");
+    m_Game->Tick(30);
+    const std::string choice = "Canvas/DialogLayer/PopUpLayer/HealthRewardedVideoDialogPanel";
+    ASSERT_NE(m_Game->Find(choice), nullptr);
+    std::string read;
+    Read(*m_Game->Find(choice), read);
+    EXPECT_TRUE(Drawable(read));
+    EXPECT_THAT(TextsOutOfTheirBoxes(*m_Game->Find(choice)), ::testing::IsEmpty());
+    auto shot = m_Renderer->ReadPixels();
+    for (const char* button : {"VideoButton", "TicketsButton"}) {
+        const auto corners = m_Game->Find(choice + "/" + button)->GetRectTransform().GetWorldCorners();
+        const float x = (corners[0].X + corners[2].X) / 2.0f;
+        const float y = ScreenHeight - (corners[0].Y + corners[2].Y) / 2.0f;
+        EXPECT_FALSE(engine::render::testing::NearColour(PixelAt(*shot, x, y),
+                                                         engine::Rgba{0xFF, 0xF8, 0xEC, 0xFF}, 16))
+            << button << " is drawn";
+    }
+    Keep(*shot, std::string("HealthRewardedVideo-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChoiceDialogInALanguageTest, ::testing::Values("en", "de", "ru", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace app

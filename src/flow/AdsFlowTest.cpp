@@ -4,21 +4,25 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "ads/banner/Banner.h"
 #include "ads/banner/BannerPolicy.h"
 #include "ads/gate/StoreVersionLoadTask.h"
 #include "ads/gate/VersionManager.h"
+#include "ads/launch/RewardedVideoHandlers.h"
 #include "ads/mediation/Ads.h"
 #include "ads/mediation/AppLovinService.h"
 #include "ads/pass/RewardedVideoPass.h"
 #include "ads/standin/StandInAdsView.h"
 #include "ads/state/State.h"
 #include "ads/state/Timer.h"
+#include "ads/state/TimerHandlers.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "core/speedup/ads/ITicketsCostComponent.h"
 #include "core/speedup/ads/RewardedVideoRewardActivator.h"
+#include "core/welfare/WelfareGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
@@ -28,6 +32,7 @@
 #include "platform/ads/StandInAdMediation.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/seams/IInterstitialState.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/scene/layers/LayersManager.h"
 
 namespace ProjectUtils {
@@ -180,6 +185,56 @@ TEST_F(AdsFlowTest, TheLandedRewardsAndPricesAnswerToTheOneLocationList) {
     }
     EXPECT_EQ(activators.GetActivator(Ads::RewardedVideoLocation::GameOver), nullptr)
         << "the game-over dialog acts on completion";
+}
+
+TEST_F(AdsFlowTest, TheRewardedVideoHandlersRunInTheirOrderAroundTheOneDecoratedVideo) {
+    const auto& handlers = Resolve<Ads::RewardedVideoHandlersDispatcher>()->Handlers();
+    std::vector<std::string> kinds;
+    for (const auto& handler : handlers) {
+        const auto& object = *handler;
+        kinds.push_back(typeid(object).name());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{typeid(Ads::BoostersRewardedVideoHandler).name(),
+                                               typeid(Ads::LoadIndicatorRewardedVideoHandler).name(),
+                                               typeid(Ads::TimerRewardedVideoHandler).name(),
+                                               typeid(Ads::StatisticsRewardedVideoHandler).name()}));
+    EXPECT_NE(dynamic_cast<Ads::RewardedVideoHandlersDecorator*>(Resolve<Ads::IRewardedVideo>().get()),
+              nullptr);
+}
+
+TEST_F(AdsFlowTest, TheWelfareAlertsVideoOpensItsChoiceAndTheTestAdRestoresTheWeakerWelfare) {
+    Game->Tick(30);
+    ASSERT_TRUE(Resolve<Ads::IRewardedVideo>()->IsAvailable());
+    auto welfare = Resolve<GameCore::WelfareGroup>();
+    // Health is the weaker, far from full.
+    welfare->Health()->Set(20.0);
+    welfare->Happiness()->Set(60.0);
+    const double before = welfare->Health()->Value();
+    Resolve<GameView::DialogManager>()->Open("WelfareAlert");
+    Game->Tick(30);
+    const std::string alert = "Canvas/DialogLayer/PopUpLayer/WelfareAlertDialogPanel";
+    ASSERT_NE(Game->Find(alert + "/Video"), nullptr);
+    ASSERT_TRUE(Game->Find(alert + "/Video")->IsActiveInHierarchy()) << "the ads offer the video";
+    EXPECT_EQ(Game->Find(alert + "/Video/Label")->GetComponent<engine::widgets::Text>()->GetText(),
+              "Restore health");
+    Game->Tap(alert + "/Video");
+    Game->Tick(30);
+
+    const std::string choice = "Canvas/DialogLayer/PopUpLayer/HealthRewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr);
+    Game->Tap(choice + "/VideoButton");
+    Game->Tick(2);
+    engine::GameObject* ad = Persistent("TestAd");
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(ad->IsActiveInHierarchy());
+    // The stand-in's second of showing, in frames.
+    Game->Tick(70);
+    EXPECT_FALSE(ad->IsActiveInHierarchy());
+    Game->Tick(30);
+    EXPECT_EQ(Game->Find(choice), nullptr) << "the choice closes after the video";
+    EXPECT_EQ(Game->Find(alert), nullptr) << "and the alert with it";
+    EXPECT_GT(welfare->Health()->Value(), before);
+    EXPECT_EQ(Resolve<Ads::State>()->RewardedVideoGameViewsCount, 1u);
 }
 
 }  // namespace

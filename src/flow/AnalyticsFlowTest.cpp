@@ -15,6 +15,7 @@
 #include "core/items/Inventory.h"
 #include "core/loop/GameOverHandler.h"
 #include "core/welfare/WelfareGroup.h"
+#include "currencies/tickets/TicketsBalance.h"
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
@@ -108,6 +109,19 @@ protected:
         ASSERT_TRUE(Player->TapTake("Job1.1"));
         Player->CloseLayer();
     }
+    // Health runs out: the last chance's dialog, settled.
+    void RunOutOfHealth() {
+        auto welfare = Resolve<GameCore::WelfareGroup>();
+        welfare->Health()->Set(0.01);
+        welfare->Happiness()->Set(40.0);
+        for (int i = 0; i < 4000 && !Game->Find(LastChanceDialog); ++i) {
+            Game->Tick();
+        }
+        Game->Tick(30);
+    }
+    static constexpr std::string_view LastChanceDialog =
+        "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
+
     std::vector<Json> Lines() const {
         return Statistics::Testing::StandInRecord::Read(
             Folder.Path() / platform::AnalyticsRecord::FolderName / platform::AnalyticsRecord::FileName);
@@ -219,14 +233,8 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
     TakeFirstJob();
     Player->Play(366.0, 1.0f, nullptr);
     // Health runs out and the last chance is given up.
-    auto welfare = Resolve<GameCore::WelfareGroup>();
-    welfare->Health()->Set(0.01);
-    welfare->Happiness()->Set(40.0);
-    const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
-    for (int i = 0; i < 4000 && !Game->Find(dialog); ++i) {
-        Game->Tick();
-    }
-    Game->Tick(30);
+    RunOutOfHealth();
+    const std::string dialog(LastChanceDialog);
     Game->Tap(dialog + "/ChoicePanel/GiveUpButton");
     Game->Tick(30);
     Game->Tap("Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel/YesButton");
@@ -255,6 +263,28 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
     ASSERT_LT(over, lines.size());
     EXPECT_EQ(lines[over]["properties"]["reason"], "Health");
     EXPECT_EQ(IndexOf(lines, "Attribution", "TrackEvent", ""), lines.size());
+}
+
+// The last chance's video, paid with a ticket in its choice, brings the character back.
+TEST_F(AnalyticsFlowTest, TheLastChancesVideoPaidWithATicketBringsTheCharacterBack) {
+    StartNewLife("US");
+    TakeFirstJob();
+    Resolve<Tickets::TicketsBalance>()->Set(1);
+    RunOutOfHealth();
+    const std::string dialog(LastChanceDialog);
+    ASSERT_NE(Game->Find(dialog + "/ChoicePanel/RewardedVideoButton"), nullptr);
+    ASSERT_TRUE(Game->Find(dialog + "/ChoicePanel/RewardedVideoButton")->IsActiveInHierarchy());
+    Game->Tap(dialog + "/ChoicePanel/RewardedVideoButton");
+    Game->Tick(30);
+    const std::string choice = "Canvas/DialogLayer/PopUpLayer/RewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr);
+    Game->Tap(choice + "/TicketsButton");
+    Game->Tick(60);
+    EXPECT_EQ(Resolve<Tickets::TicketsBalance>()->Value(), 0u);
+    EXPECT_EQ(Game->Find(choice), nullptr);
+    EXPECT_EQ(Game->Find(dialog), nullptr) << "the character lives on";
+    EXPECT_GT(Resolve<GameCore::WelfareGroup>()->Health()->Value(), 0.01);
+    EXPECT_LT(IndexOf(Lines(), "ProductAnalytics", "LogEvent", "tickets_use"), Lines().size());
 }
 
 TEST_F(AnalyticsFlowTest, ACarCollectedInTheGameReachesTheServicesWithItsName) {

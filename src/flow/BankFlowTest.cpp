@@ -165,6 +165,33 @@ TEST_F(BankFlowTest, ADepositOfEveryCurrencyPaysAmountAndProfitAtTheEndWithAFlig
     EXPECT_FALSE(badge->IsActiveInHierarchy()) << "collected";
 }
 
+// The deposit's video button asks for a video or tickets; paid with tickets, the deposit opens.
+TEST_F(BankFlowTest, TheDepositsVideoButtonOffersTheChoiceAndTicketsOpenTheDeposit) {
+    auto coins = Resolve<GameCore::Balance>();
+    auto tickets = Resolve<Tickets::TicketsBalance>();
+    coins->Set(BigNumber(10000));
+    tickets->Set(10);
+    engine::GameObject* layer = OpenBank();
+    ASSERT_NE(layer, nullptr);
+    Player->Tap(*Cell(*layer, 2)->Find("Open"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_NE(Dialog(), nullptr);
+    engine::GameObject& panel = Dialog()->GetGameObject();
+    panel.Find("Coins/Slider")->GetComponent<engine::widgets::Slider>()->SetValue(0.5f);
+    Player->Tap(*panel.Find("Video"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    engine::GameObject* choice = Player->TopDialog();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->GetName(), "RewardedVideoDialogPanel");
+    EXPECT_EQ(Text(*choice, "TicketsButton/Label"), "Pay 3 tickets") << "the bank's price";
+    Player->Tap(*choice->Find("TicketsButton"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(Player->TopDialog(), nullptr) << "the choice and the deposit dialog close";
+    EXPECT_EQ(tickets->Value(), 7u);
+    EXPECT_EQ(coins->Value(), BigNumber(6500));
+    EXPECT_EQ(Text(*Cell(*layer, 2), "Open"), "1:00:00:00");
+}
+
 TEST_F(BankFlowTest, TheJobListLeadsWithItsInvestmentCells) {
     ASSERT_TRUE(Player->OpenLayer("Job"));
     auto* list = Player->List();

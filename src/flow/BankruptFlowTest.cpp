@@ -12,6 +12,7 @@
 #include "core/payments/IBankruptInitiator.h"
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
+#include "currencies/tickets/TicketsBalance.h"
 #include "economy/bankrupt/BankruptDialogs.h"
 #include "economy/bankrupt/BankruptModel.h"
 #include "economy/bankrupt/SellingLists.h"
@@ -90,6 +91,20 @@ TEST_F(BankruptFlowTest, AnUnpaidMonthTakesTheCoinsAndShowsTheDialogAtAnyPlaceUn
     Resolve<UpdateDispatcher>()->Post();
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     EXPECT_FALSE(Resolve<GameView::DialogManager>()->IsOpened()) << "the dialog goes by itself";
+}
+
+TEST_F(BankruptFlowTest, TheVideoButtonsChoicePaidWithATicketResolvesIt) {
+    LiveIntoAnUnpaidMonth();
+    ShowAt("Job");
+    ASSERT_NE(DialogPart("BankruptDialogPanel/Video"), nullptr);
+    Resolve<Tickets::TicketsBalance>()->Set(2);
+    Game->Tap(DialogPart("BankruptDialogPanel/Video")->GetPath());
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    engine::GameObject* choice = DialogPart("CoinsRewardedVideoDialogPanel");
+    ASSERT_NE(choice, nullptr);
+    Game->Tap(choice->Find("TicketsButton")->GetPath());
+    EXPECT_FALSE(Pending());
+    EXPECT_EQ(Resolve<Tickets::TicketsBalance>()->Value(), 1u);
 }
 
 TEST_F(BankruptFlowTest, ATransportLeavingTheInventoryResolvesIt) {

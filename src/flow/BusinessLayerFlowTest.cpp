@@ -10,6 +10,7 @@
 #include "core/money/Balance.h"
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
+#include "currencies/tickets/TicketsBalance.h"
 #include "economy/layer/BusinessLayer.h"
 #include "economy/layer/BusinessManagerAnimationController.h"
 #include "economy/layer/BusinessOfflineIncomeDialogBehaviour.h"
@@ -24,6 +25,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "shell/ads/RewardedVideoComponent.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -243,6 +245,34 @@ TEST_F(BusinessLayerFlowTest, TheNextBusinessCountsDownOnServerTimeAndWaitsWhile
     EXPECT_FALSE(tools->IsActiveInHierarchy());
     EXPECT_FALSE(tools->GetComponent<ItemsCooldownView::CooldownAnimationBehaviour>()->IsPlaying())
         << "at rest with its face hidden";
+}
+
+TEST_F(BusinessLayerFlowTest, TheCountdownsVideoButtonOffersTheSpeedUpAndTicketsOpenTheBusinessAtOnce) {
+    OpenGuard();
+    Resolve<GameCore::Balance>()->Set(BigNumber(1'000'000));
+    At(0).TryToBuyBusiness();
+    ASSERT_EQ(At(1).Status(), BusinessStatus::InColdown);
+    auto* list = OpenLayer();
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* cell = list->GetItem(std::string("business_2"));
+    ASSERT_NE(cell, nullptr);
+    Clock->Now += 1.0;
+    Game->Tick(70);
+    ASSERT_TRUE(Shows(*cell, "Cooldown/Video"));
+    auto tickets = Resolve<Tickets::TicketsBalance>();
+    tickets->Set(100);
+    Player->Tap(*cell->Find("Cooldown/Video"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    engine::GameObject* choice = Player->TopDialog();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->GetName(), "SpeedUpRewardedVideoDialogPanel");
+    EXPECT_EQ(choice->GetComponent<Ads::RewardedVideoComponent>()->GetRewardedVideoRequest().Item,
+              "business_2");
+    Player->Tap(*choice->Find("TicketsButton"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_LT(tickets->Value(), 100u);
+    EXPECT_EQ(At(1).Status(), BusinessStatus::Unlocked) << "tickets end the countdown";
+    EXPECT_EQ(Player->TopDialog(), nullptr);
 }
 
 TEST_F(BusinessLayerFlowTest, TheButtonsBadgeLightsWhileABoughtBusinessWaitsForItsNextRun) {

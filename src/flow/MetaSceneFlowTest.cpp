@@ -8,6 +8,7 @@
 
 #include "core/items/IItemsNameProcessor.h"
 #include "currencies/stars/StarsBalance.h"
+#include "currencies/tickets/TicketsBalance.h"
 #include "engine/animator/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -219,6 +220,45 @@ TEST_F(MetaSceneFlowTest, AGradeStillCoolingKeepsTheRocketOnTheGround) {
     EXPECT_TRUE(Shows("Canvas/BottomMenu"));
 }
 
+TEST_F(MetaSceneFlowTest, TheCountdownsVideoTakesTheTablesStepOffAndTicketsEndIt) {
+    EnterMeta();
+    Resolve<MetaIntegration::StarsBalance>()->Set(30);
+    Buy(0);
+    Game->Tick(60);
+    const auto panels = Shown("Canvas/World/Cooldowns");
+    ASSERT_EQ(panels.size(), 1u);
+    engine::GameObject* video = panels.front()->Find("Cooldown/VideoButton");
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->IsActiveInHierarchy()) << "the ads offer the video";
+    Game->Tick(3 * 60);  // the stand-in loads its video in 2 s
+
+    Player->Tap(*video);
+    Game->Tick(PlayerDriver::SettleFrames);
+    engine::GameObject* dialog = Player->TopDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetName(), "SpeedUpRewardedVideoDialogPanel");
+    // A five-minute grade: one video takes a minute off, a ticket buys thirty seconds.
+    EXPECT_EQ(Text(*dialog, "VideoReward"), "\u22121 minute");
+    EXPECT_EQ(Text(*dialog, "TicketsReward"), "\u221230 seconds");
+    EXPECT_EQ(Text(*dialog, "TicketsButton/Label"), "Pay 10 tickets");
+    Player->Tap(*dialog->Find("VideoButton"));
+    Game->Tick(6 * 60);  // the stand-in's five seconds of showing
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Text(*panels.front(), "Cooldown/Time"), "00:04:00");
+    EXPECT_EQ(Player->TopDialog(), nullptr) << "the choice closes after the video";
+
+    Resolve<Tickets::TicketsBalance>()->Set(20);
+    Player->Tap(*video);
+    Game->Tick(PlayerDriver::SettleFrames);
+    ASSERT_NE(Player->TopDialog(), nullptr);
+    EXPECT_EQ(Text(*Player->TopDialog(), "TicketsButton/Label"), "Pay 8 tickets");
+    Player->Tap(*Player->TopDialog()->Find("TicketsButton"));
+    Game->Tick(70);
+    EXPECT_EQ(Resolve<Tickets::TicketsBalance>()->Value(), 12u);
+    EXPECT_EQ(Shown("Canvas/World/Cooldowns").size(), 0u) << "tickets end the countdown";
+    EXPECT_TRUE(Resolve<Meta::RocketLogic::MetaData>()->FindItem("Nozzles")->IsFinished());
+}
+
 TEST_F(MetaSceneFlowTest, TheSkysLoopsRunFromTheScenesStartAndEndWithTheScene) {
     EnterMeta();
     engine::GameObject* sky = Game->Find("Canvas/Sky");
@@ -230,9 +270,9 @@ TEST_F(MetaSceneFlowTest, TheSkysLoopsRunFromTheScenesStartAndEndWithTheScene) {
 
     std::map<std::string, int> played;
     for (int i = 0; i < sky->GetChildCount(); ++i) {
-        engine::GameObject* piece = sky->GetChild(i);
-        const std::string kind = piece->GetName().rfind("Star", 0) == 0 ? "Star" : piece->GetName();
-        piece->GetComponent<engine::Animator>()->StateStarted.AddListener(
+        engine::GameObject* element = sky->GetChild(i);
+        const std::string kind = element->GetName().rfind("Star", 0) == 0 ? "Star" : element->GetName();
+        element->GetComponent<engine::Animator>()->StateStarted.AddListener(
             [&played, kind](int, const std::string& state) {
                 if (state.find("_idle") == std::string::npos) {
                     ++played[kind];

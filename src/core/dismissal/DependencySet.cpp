@@ -15,20 +15,29 @@ void DependencySet::Add(std::string_view itemName, const std::vector<Dependency>
                                     [&](const Entry& entry) { return entry.Name == itemName; });
     if (found == m_Items.end()) {
         m_Items.push_back(Entry{std::string(itemName), dependencies});
+        m_SeenRevision.reset();
     }
 }
 
 void DependencySet::Remove(std::string_view itemName) {
     std::erase_if(m_Items, [&](const Entry& entry) { return entry.Name == itemName; });
+    m_SeenRevision.reset();
 }
 
 void DependencySet::Clear() {
     m_Items.clear();
+    m_SeenRevision.reset();
 }
 
 bool DependencySet::HasMissingDependencies() const {
-    return std::any_of(m_Items.begin(), m_Items.end(),
-                       [&](const Entry& entry) { return !m_Inventory->IsFullFilled(entry.Dependencies); });
+    const std::uint64_t revision = m_Inventory->GetRevision();
+    if (m_SeenRevision != revision) {
+        m_HasMissing = std::any_of(m_Items.begin(), m_Items.end(), [&](const Entry& entry) {
+            return !m_Inventory->IsFullFilled(entry.Dependencies);
+        });
+        m_SeenRevision = revision;
+    }
+    return m_HasMissing;
 }
 
 std::vector<std::string> DependencySet::GetMissingDependencies() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ public:
 private:
     std::shared_ptr<const Inventory> m_Inventory;
     std::vector<Entry> m_Items;
+    // The last answer of HasMissingDependencies and the inventory revision it was read at; the
+    // warnings and the dismissal ask it every day and month.
+    mutable std::optional<std::uint64_t> m_SeenRevision;
+    mutable bool m_HasMissing = false;
 };
 
 }  // namespace GameCore

@@ -103,5 +103,25 @@ TEST_F(DependencySetTest, EntriesFollowTheHeldJobsAndARepeatedNameKeepsItsFirstE
     EXPECT_FALSE(Set().HasMissingDependencies());
 }
 
+// The answer is asked every day: it must follow each change of the entries and of the items,
+// asked again at once after it.
+TEST_F(DependencySetTest, TheMissingAnswerFollowsEveryChangeRightAfterIt) {
+    EXPECT_FALSE(Set().HasMissingDependencies());
+    Set().Add("Job9.9", {{"Food", 1}});
+    EXPECT_TRUE(Set().HasMissingDependencies());
+    Take({"Food1"});
+    EXPECT_FALSE(Set().HasMissingDependencies());
+    Set().Add("Job8.8", {{"Food", 2}});
+    EXPECT_TRUE(Set().HasMissingDependencies());
+    Set().Remove("Job8.8");
+    EXPECT_FALSE(Set().HasMissingDependencies());
+    Set().Add("Job8.8", {{"Food", 2}});
+    Take({"Food2"});
+    EXPECT_FALSE(Set().HasMissingDependencies());
+    Set().Clear();
+    Set().Add("Job7.7", {{"Accommodation", 1}});
+    EXPECT_TRUE(Set().HasMissingDependencies());
+}
+
 }  // namespace
 }  // namespace GameCore

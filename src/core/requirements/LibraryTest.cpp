@@ -351,6 +351,28 @@ TEST_F(RequirementsTest, ACourseInProgressDoesNotCountAsItsLevel) {
     EXPECT_TRUE(education->IsFullFilled());
 }
 
+TEST_F(RequirementsTest, AnInventoryAnswerFollowsEveryChangeOfTheItems) {
+    const RequirementPtr food = library->GetRequirement(GameItemsSettings::Requirement{"Food", 2});
+    const auto main = [this] { return &group->Main; };
+    EXPECT_FALSE(food->IsFullFilled());
+    Hold(Make("Food2"));
+    EXPECT_TRUE(food->IsFullFilled());
+    main()->RemoveItem("Food2");
+    EXPECT_FALSE(food->IsFullFilled());
+    main()->AddItem(Make("Food2"));
+    EXPECT_TRUE(food->IsFullFilled());
+    // The same name held again at a lower level.
+    main()->AddItem(
+        std::make_shared<GameCore::InventoryItem>(Inventory("Food2", "Food", 1, 0, 0), refoundMultiplier));
+    EXPECT_FALSE(food->IsFullFilled());
+    main()->AddItem(Make("Food2"));
+    main()->RemoveItemsInCategory("Food");
+    EXPECT_FALSE(food->IsFullFilled());
+    main()->AddItem(Make("Food2"));
+    main()->Clear();
+    EXPECT_FALSE(food->IsFullFilled());
+}
+
 TEST_F(RequirementsTest, WithoutACollectionACarIsNeverCollected) {
     const GameCollectionRequirementConvertor convertor(nullptr);
     EXPECT_EQ(convertor.Convert({"Collection", 0}), nullptr);

@@ -12,8 +12,8 @@
 
 namespace Ads {
 
-// A rewarded request paid with its tickets: the way every video location is served until videos
-// can be shown.
+// A rewarded request paid with its tickets at once, without the choice of a video: the way the
+// money machine's buttons serve theirs.
 class RewardedVideoTicketsLauncher {
 public:
     using Inject =

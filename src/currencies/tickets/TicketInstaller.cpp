@@ -32,7 +32,7 @@ void TicketInstaller::InstallBindings(di::Container& container) {
     container.Bind<SaveSystem::ISaveHandler>().To<TicketSaveHandler>().AsSingle();
     container.Bind<ITicketsObserver>().To<TicketsReporter>().AsSingle();
     container.Bind<Statistics::IUserPropsSource>().To<UserPropsSource>().AsSingle();
-    // Until videos can be shown, a video's place is paid with its tickets. The registries read
+    // The prices and rewards of the video places, and a tickets-only launch. The registries read
     // every price and reward when first asked, once all features have bound theirs.
     container.Bind<Ads::CoinsToTicketsConvertor>()
         .FromMethod([] {

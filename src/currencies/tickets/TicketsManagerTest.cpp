@@ -12,6 +12,7 @@
 #include "currencies/tickets/RewardedVideoTicketsLauncher.h"
 #include "currencies/tickets/TicketsBalance.h"
 #include "currencies/tickets/TicketsProcessor.h"
+#include "currencies/tickets/testing/RewardedVideoFakes.h"
 
 namespace Ads {
 namespace {
@@ -20,38 +21,8 @@ constexpr auto Priced = static_cast<RewardedVideoLocation>(1005);
 constexpr auto Free = static_cast<RewardedVideoLocation>(1015);
 constexpr auto Unpriced = static_cast<RewardedVideoLocation>(1020);
 
-class FixedCost final : public ITicketsCostComponent {
-public:
-    FixedCost(std::vector<RewardedVideoLocation> locations, std::uint32_t price)
-        : m_Locations(std::move(locations)), m_Price(price) {}
-    std::vector<RewardedVideoLocation> Locations() const override { return m_Locations; }
-    std::uint32_t GetRequiredTicketsCount(const RewardedVideoRequest&) const override { return m_Price; }
-
-private:
-    std::vector<RewardedVideoLocation> m_Locations;
-    std::uint32_t m_Price;
-};
-
-class RecordingActivator final : public IRewardedVideoRewardActivator {
-public:
-    explicit RecordingActivator(std::vector<RewardedVideoLocation> locations)
-        : m_Locations(std::move(locations)) {}
-    std::vector<RewardedVideoLocation> Locations() const override { return m_Locations; }
-    void Activate(RewardedVideoLocation location, const std::string& item,
-                  bool activatedForTickets) override {
-        Calls.push_back({location, item, activatedForTickets});
-    }
-
-    struct Call {
-        RewardedVideoLocation Location;
-        std::string Item;
-        bool ForTickets;
-    };
-    std::vector<Call> Calls;
-
-private:
-    std::vector<RewardedVideoLocation> m_Locations;
-};
+using Testing::FixedCost;
+using Testing::RecordingActivator;
 
 class TicketsManagerTest : public ::testing::Test {
 protected:

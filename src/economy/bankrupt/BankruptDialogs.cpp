@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "economy/bankrupt/BankruptWays.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollRect.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
@@ -166,8 +168,9 @@ void BuildBankruptDialog(GameObject& root) {
     auto* dialog = root.AddComponent<BankruptDialogBehaviour>();
     AddPanelButton(root, "Coins", 172.0f, "button_green", "GUI/BankruptCoins")
         ->OnClick.AddListener([navigation] { navigation->OpenCoinsStore(); });
-    // The video at its location: its launch is the advertising's.
-    AddPanelButton(root, "Video", 234.0f, "button", "GUI/BankruptVideo");
+    // The video at its location; its reward resolves the bankruptcy.
+    Ads::RewardedVideoLaunchBehaviour::AddTo(
+        *AddPanelButton(root, "Video", 234.0f, "button", "GUI/BankruptVideo"), CoinsBankruptLocation);
     engine::widgets::Text* carsLabel = nullptr;
     auto* cars = AddPanelButton(root, "SellCars", 296.0f, "button", "GUI/BankruptSellCars", &carsLabel);
     dialog->CarsButton = StatesOf(*cars, carsLabel);

@@ -44,6 +44,9 @@ void CooldownBusinessField::SetInfo(const CooldownFieldInfo& info) {
     SetIcon(Icon, info.Icon);
     SetLabel(Title, info.Title);
     SetLabel(VideoButtonText, info.VideoButtonText);
+    if (VideoComponent) {
+        VideoComponent->SetItemName(info.BusinessKey);
+    }
 }
 
 void CooldownBusinessField::SetCooldown(const std::string& text) {

@@ -19,6 +19,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
+#include "shell/ads/RewardedVideoComponent.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/navigation/GameNavigator.h"
 #include "shell/views/SharedViewParts.h"
@@ -52,6 +53,8 @@ public:
     engine::widgets::Text* CooldownText = nullptr;
     engine::GameObject* CooldownFrame = nullptr;
     engine::GameObject* NoInternetFrame = nullptr;
+    // The request of the video button: this business's countdown.
+    Ads::RewardedVideoComponent* VideoComponent = nullptr;
 
     void SetInfo(const CooldownFieldInfo& info);
     void SetCooldown(const std::string& text);

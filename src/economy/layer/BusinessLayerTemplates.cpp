@@ -18,6 +18,8 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
+#include "shell/ads/RewardedVideoComponent.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/guards/views/GuardButtonBehaviour.h"
@@ -123,9 +125,12 @@ void BuildCooldownFace(GameObject& cell, UIBusiness& view) {
                                               Plain.WithSize(16).WithColour(Templates::Muted)),
                          "GUI/BusinessNoInternet");
     offline->SetActive(false);
-    // The video that shortens the countdown: its launch is the advertising's.
-    CaptionedButton(*face, "Video", {TextLeft, CellInner - 56.0f, 160.0f, 44.0f}, "button", 18,
-                    &field->VideoButtonText);
+    // The video that shortens the countdown of this business.
+    field->VideoComponent = Ads::RewardedVideoLaunchBehaviour::AddTo(
+                                *CaptionedButton(*face, "Video", {TextLeft, CellInner - 56.0f, 160.0f, 44.0f},
+                                                 "button", 18, &field->VideoButtonText),
+                                Ads::RewardedVideoLocation::BusinessSpeedUp)
+                                ->GetComponent<Ads::RewardedVideoComponent>();
     field->CooldownFrame = frame;
     field->NoInternetFrame = offline;
     field->SetWorkAnimation(GameView::SharedViewParts::AddWorkAnimation(field->Icon->GetGameObject()));

@@ -137,7 +137,7 @@ LockedFieldInfo UIBusinessInfo::GetLockedInfo() const {
 }
 
 CooldownFieldInfo UIBusinessInfo::GetCooldownInfo() const {
-    return {GetIcon(), GetName(), HasMegaManager(), GetCooldownVideoButtonText()};
+    return {GetIcon(), GetName(), HasMegaManager(), GetCooldownVideoButtonText(), m_Business->Key()};
 }
 
 UnlockFieldInfo UIBusinessInfo::GetUnlockInfo() const {

@@ -35,6 +35,8 @@ struct CooldownFieldInfo {
     std::string Title;
     bool HasMegaManager = false;
     std::string VideoButtonText;
+    // The business the countdown's video speeds up.
+    std::string BusinessKey;
 };
 
 struct UnlockFieldInfo {

@@ -192,6 +192,32 @@ TEST_F(Bought, ABoughtBusinessComesBackAtItsLevelWithItsRun) {
     EXPECT_EQ(reloaded.Currency->Added, (std::vector<double>{10}));
 }
 
+// The days go only to bought businesses: one bought between days starts counting at once, one
+// locked again stops.
+TEST_F(Bought, ABusinessCountsDaysExactlyWhileItIsBought) {
+    Game.Days(2);
+    Game.Seconds(1);
+    Business& second = Game.At(1);
+    ASSERT_EQ(second.Status(), BusinessStatus::Unlocked);
+    second.TryToBuyBusiness();
+    ASSERT_EQ(second.Status(), BusinessStatus::Bought);
+    Game.Currency->Added.clear();
+    EXPECT_FALSE(Game.Manager->IsAvailableToStartCollecting());
+    Game.Days(3);
+    EXPECT_EQ(Game.Currency->Added, (std::vector<double>{10, 30}));
+    EXPECT_EQ(second.Data().NumberOfDay, 0u);
+    EXPECT_TRUE(Game.Manager->IsAvailableToStartCollecting());
+    second.StartCollecting();
+    Game.At(0).StartCollecting();
+    Game.At(0).Activate(false);
+    ASSERT_EQ(Game.At(0).Status(), BusinessStatus::Locked);
+    EXPECT_FALSE(Game.Manager->IsAvailableToStartCollecting());
+    Game.Days(5);
+    EXPECT_EQ(Game.At(0).Data().NumberOfDay, 0u);
+    EXPECT_EQ(Game.Currency->Added, (std::vector<double>{10, 30, 30}));
+    EXPECT_TRUE(Game.Manager->IsAvailableToStartCollecting());
+}
+
 TEST(BusinessLoadTest, ABoughtEntryWithoutUpgradesIsAtLevelOne) {
     Chain Game(Rows);
     BusinessSystemData data;

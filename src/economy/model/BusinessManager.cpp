@@ -22,6 +22,8 @@ void BusinessManager::Clear() {
     }
     m_ByKey.clear();
     m_Businesses.clear();
+    m_Bought.clear();
+    m_BoughtStale = true;
 }
 
 void BusinessManager::Load(std::shared_ptr<BusinessSystemData> data) {
@@ -54,7 +56,10 @@ void BusinessManager::Load(std::shared_ptr<BusinessSystemData> data) {
                           m_Info.Worker};
         m_Businesses.push_back(std::make_unique<Business>(std::move(info), std::move(*balance)));
         m_ByKey.emplace(key, m_Businesses.back().get());
+        // The manager owns the business, so the handler never outlives it.
+        m_Businesses.back()->OnStatusChange().Add([this](BusinessStatus) { m_BoughtStale = true; });
     }
+    m_BoughtStale = true;
     for (std::size_t i = 0; i < m_Businesses.size(); ++i) {
         m_Activators.push_back(std::make_unique<BusinessActivator>(
             *m_Businesses[i], i == 0 ? nullptr : m_Businesses[i - 1].get()));
@@ -64,9 +69,31 @@ void BusinessManager::Load(std::shared_ptr<BusinessSystemData> data) {
     }
 }
 
+void BusinessManager::FindBought() const {
+    m_Bought.clear();
+    for (std::size_t i = 0; i < m_Businesses.size(); ++i) {
+        if (m_Businesses[i]->Status() == BusinessStatus::Bought) {
+            m_Bought.push_back(i);
+        }
+    }
+    m_BoughtStale = false;
+}
+
 void BusinessManager::AddDay() {
-    for (const auto& business : m_Businesses) {
-        business->AddDay();
+    if (m_BoughtStale) {
+        FindBought();
+    }
+    for (std::size_t i = 0; i < m_Bought.size(); ++i) {
+        const std::size_t place = m_Bought[i];
+        m_Businesses[place]->AddDay();
+        if (m_BoughtStale) {
+            // A status changed during the day: the rest of the chain is walked whole, each
+            // business checking its own status, as if none were kept apart.
+            for (std::size_t next = place + 1; next < m_Businesses.size(); ++next) {
+                m_Businesses[next]->AddDay();
+            }
+            return;
+        }
     }
 }
 
@@ -145,8 +172,13 @@ bool BusinessManager::IsAvailableToStartCollecting() const {
     if (m_Info.BusinessBooster && m_Info.BusinessBooster->HasAutoCollectBooster()) {
         return false;
     }
-    return std::any_of(m_Businesses.begin(), m_Businesses.end(),
-                       [](const auto& business) { return business->IsAvailableToStartCollecting(); });
+    if (m_BoughtStale) {
+        FindBought();
+    }
+    // Only a bought business can wait for a tap.
+    return std::any_of(m_Bought.begin(), m_Bought.end(), [this](std::size_t place) {
+        return m_Businesses[place]->IsAvailableToStartCollecting();
+    });
 }
 
 bool BusinessManager::IsCompleted(std::size_t index) const {

@@ -48,6 +48,8 @@ public:
 
 private:
     void Clear();
+    // The places of the bought businesses in the chain, read again after a status changed.
+    void FindBought() const;
 
     BusinessManagerInfo m_Info;
     std::vector<std::string> m_BusinessKeys;
@@ -55,6 +57,10 @@ private:
     std::vector<std::unique_ptr<Business>> m_Businesses;
     std::map<std::string, Business*, std::less<>> m_ByKey;
     std::vector<std::unique_ptr<BusinessActivator>> m_Activators;
+    // Only bought businesses count days or wait for a tap; the chain is walked daily and on every
+    // update, so they are kept apart.
+    mutable std::vector<std::size_t> m_Bought;
+    mutable bool m_BoughtStale = true;
 };
 
 }  // namespace BusinessSystem

@@ -120,7 +120,14 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "BusinessUpgrade",
                                               "BusinessManager",
                                               "BusinessAutocollect",
-                                              "MegaManagerOffline"};
+                                              "MegaManagerOffline",
+                                              "RewardedVideo",
+                                              "CoinsRewardedVideo",
+                                              "PetRewardedVideo",
+                                              "SpeedUpRewardedVideo",
+                                              "HealthRewardedVideo",
+                                              "HappinessRewardedVideo",
+                                              "BuyTickets"};
     // The rocket's cheats come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {

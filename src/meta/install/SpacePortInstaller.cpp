@@ -50,6 +50,7 @@ void SpacePortInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<TimeUtils::IServerTimeHandler>().To<SpacePortServerTimeHandler>().AsSingle();
     container.Bind<SpacePortSpeedUpInfo>().AsSingle();
+    container.Bind<Ads::ISpeedUpInfo>().To<SpacePortSpeedUpInfo>().FromResolve();
     MetaGame::BindInstantSpeedUp<SpacePortSpeedUpInfo>(container);
     container.Bind<GameTasks::ITask>().To<SpacePortTask>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SpacePortSaveHandler>().AsSingle();

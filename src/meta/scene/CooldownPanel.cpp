@@ -2,6 +2,13 @@
 
 namespace Meta::UI {
 
+void CooldownPanel::SetGradeName(std::string gradeKey) {
+    m_GradeName = std::move(gradeKey);
+    if (m_VideoComponent) {
+        m_VideoComponent->SetItemName(m_GradeName);
+    }
+}
+
 void CooldownPanel::SetCooldownTime(const std::string& text) {
     if (m_IsDisconnected) {
         m_IsDisconnected = false;

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
+#include "shell/ads/RewardedVideoComponent.h"
 
 namespace Meta::UI {
 
@@ -14,9 +15,11 @@ public:
     engine::widgets::Text* m_CooldownText = nullptr;
     engine::GameObject* m_CooldownPart = nullptr;
     engine::GameObject* m_NoInternetPart = nullptr;
+    // The request of the video button that shortens the countdown; the item is the grade.
+    Ads::RewardedVideoComponent* m_VideoComponent = nullptr;
 
     // The grade the speed-up is for.
-    void SetGradeName(std::string gradeKey) { m_GradeName = std::move(gradeKey); }
+    void SetGradeName(std::string gradeKey);
     const std::string& GradeName() const { return m_GradeName; }
     void SetCooldownTime(const std::string& text);
     void SetAsDisconnected();

@@ -37,6 +37,8 @@
 #include "meta/scene/SelectPanelButton.h"
 #include "meta/scene/SpriteLoader.h"
 #include "meta/scene/ZoomAnimation.h"
+#include "shell/ads/RewardedVideoComponent.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/hints/PopUpHintAnimationBehaviour.h"
 #include "shell/scene/GameSceneInstallBehaviour.h"
 #include "shell/tasks/TasksLocation.h"
@@ -114,6 +116,14 @@ CooldownPanel* MakeCooldownPanel(engine::GameObject& container) {
     offline->SetActive(false);
     panel->m_CooldownPart = cooldown;
     panel->m_NoInternetPart = offline;
+    // The video that shortens the countdown, beside it; hidden without advertising.
+    engine::widgets::Button* video =
+        ScreenKit::AddButton(*cooldown, "VideoButton", {124.0f, 0.0f, 44.0f, 44.0f}, "button_green");
+    ScreenKit::AddIcon(video->GetGameObject(), "Icon", {8.0f, 8.0f, 28.0f, 28.0f}, "rewarded_video")
+        ->SetRaycastTarget(false);
+    panel->m_VideoComponent =
+        Ads::RewardedVideoLaunchBehaviour::AddTo(*video, Ads::RewardedVideoLocation::MetaSpeedUp)
+            ->GetComponent<Ads::RewardedVideoComponent>();
     return panel;
 }
 

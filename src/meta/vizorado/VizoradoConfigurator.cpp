@@ -64,6 +64,7 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
         .AsSingle();
     // The refill's speed-up: the shared instant speed-up over the machine's countdown.
     container.Bind<VizoradoSpeedUpInfo>().AsSingle();
+    container.Bind<Ads::ISpeedUpInfo>().To<VizoradoSpeedUpInfo>().FromResolve();
     container.Bind<Ads::IRewardedVideoRewardActivator>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<Ads::IRewardedVideoRewardActivator> {
             return std::make_shared<Ads::DefaultInstantSpeedUpRewardActivator>(

@@ -29,6 +29,15 @@ float ProgressBarAnimation::Width(const engine::RectTransform& bar) {
     return bar.GetRect().Width;
 }
 
+float ProgressBarAnimation::WidthOnTrack(const engine::RectTransform& bar, float track) const {
+    // The width the bar's rect has, from the track already read instead of a walk up the tree.
+    const engine::GameObject* trackObject = m_frontBar->GetGameObject().GetParent();
+    if (trackObject == nullptr || bar.GetGameObject().GetParent() != trackObject) {
+        return Width(bar);
+    }
+    return track * (bar.GetAnchorMax().X - bar.GetAnchorMin().X) + bar.GetSizeDelta().X;
+}
+
 void ProgressBarAnimation::SetWidth(engine::RectTransform& bar, float width) {
     const float parentWidth = bar.GetParentRect().Width;
     engine::Vector2 size = bar.GetSizeDelta();
@@ -61,8 +70,8 @@ void ProgressBarAnimation::Animate(float fraction) {
         return;
     }
     Reset();
-    const float front = Width(*m_frontBar);
-    const float back = Width(*m_backBar);
+    const float front = WidthOnTrack(*m_frontBar, track);
+    const float back = WidthOnTrack(*m_backBar, track);
     if (front == target && back == target) {
         // Both bars already stand there.
         return;

@@ -28,6 +28,7 @@ public:
 
 private:
     float BarDuration(float from, float to, float track) const;
+    float WidthOnTrack(const engine::RectTransform& bar, float track) const;
 
     float m_maxDuration;
     engine::RectTransform* m_frontBar;

@@ -321,6 +321,26 @@ TEST_F(TopBarTest, AChangeWithinTheSamePixelLetsTheRunningAnimationGoOn) {
     EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.3f));
 }
 
+// A new value in the middle of a run starts from where the bars stand: here the back, still at
+// the old value while the front has shrunk far below, is nearer the new value and leads.
+TEST_F(TopBarTest, AChangeDuringARunLeadsWithTheBarNearerTheNewValue) {
+    Open();
+    const float track = Width("Health/Bar");
+    HealthBar().Set(0.1f, true);
+    World.TickSeconds(0.3f);
+    const float front = Width("Health/Bar/Front");
+    const float back = Width("Health/Bar/Back");
+    ASSERT_LT(front, track * 0.5f);
+    ASSERT_FLOAT_EQ(back, std::nearbyint(track * 0.8f));
+    HealthBar().Set(0.7f, true);
+    World.TickSeconds(0.1f);
+    EXPECT_LT(Width("Health/Bar/Back"), back);
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), front);
+    World.TickSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Front"), std::nearbyint(track * 0.7f));
+    EXPECT_FLOAT_EQ(Width("Health/Bar/Back"), std::nearbyint(track * 0.7f));
+}
+
 TEST_F(TopBarTest, BarValuesAreClampedAndRepeatsDoNothingUnlessUnanimated) {
     Open();
     const float track = Width("Health/Bar");

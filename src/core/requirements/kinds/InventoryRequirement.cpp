@@ -20,7 +20,15 @@ InventoryRequirement::InventoryRequirement(std::shared_ptr<const GameCore::Inven
 }
 
 bool InventoryRequirement::IsFullFilled() const {
-    return m_Inventory != nullptr && m_Inventory->GetLevelInCategory(m_Category) >= m_Level;
+    if (m_Inventory == nullptr) {
+        return false;
+    }
+    const std::uint64_t revision = m_Inventory->GetRevision();
+    if (m_SeenRevision != revision) {
+        m_Fulfilled = m_Inventory->GetLevelInCategory(m_Category) >= m_Level;
+        m_SeenRevision = revision;
+    }
+    return m_Fulfilled;
 }
 
 }  // namespace ItemsRequirements

@@ -7,6 +7,8 @@
 
 #include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
 #include "core/speedup/ads/DefaultInstantSpeedUpTicketsCostComponent.h"
+#include "core/speedup/ads/DefaultSpeedUpReward.h"
+#include "core/speedup/ads/SpeedUpReward.h"
 #include "core/speedup/ads/SpeedUpTable.h"
 
 namespace Ads {
@@ -75,6 +77,36 @@ TEST(InstantSpeedUpTest, AVideoTakesItsStepOffAndTicketsEndTheTimerAtTheirPrice)
     EXPECT_EQ(info->SpedUp, platform::TimeSpan::zero());
     activator.Activate(info->Location(), {}, false);
     EXPECT_EQ(info->SpedUp, platform::TimeSpan::zero());
+}
+
+TEST(SpeedUpRewardTest, TheLabelsPrintTheStepsOfTheTimersFullLengthInItsLargestUnit) {
+    auto table = std::make_shared<SpeedUpTable>(SpeedUpTable::TicketsSpeedUpTable(),
+                                                SpeedUpTable::VideoSpeedUpTable());
+    auto info = std::make_shared<FakeInfo>();
+    const SpeedUpReward rewards({std::make_shared<DefaultSpeedUpReward>(table, info)});
+    struct Step {
+        platform::TimeSpan Total;
+        ProjectUtils::Duration Video;
+        ProjectUtils::Duration Tickets;
+    };
+    const Step steps[] = {
+        {hours(1), ProjectUtils::Duration::Minutes(5), ProjectUtils::Duration::Minutes(2)},
+        {hours(1) + seconds(1), ProjectUtils::Duration::Minutes(10), ProjectUtils::Duration::Minutes(5)},
+        // 1 min 30 s keeps its minute only.
+        {minutes(12), ProjectUtils::Duration::Minutes(3), ProjectUtils::Duration::Minutes(1)},
+        {minutes(3), ProjectUtils::Duration::Minutes(1), ProjectUtils::Duration::Seconds(30)},
+    };
+    for (const Step& step : steps) {
+        info->Total = step.Total;
+        const SpeedUpRewardInfo reward = rewards.GetSpeedUp({info->Location(), "Any"});
+        EXPECT_EQ(reward.RewardForVideo, step.Video);
+        EXPECT_EQ(reward.RewardForTickets, step.Tickets);
+    }
+    // A place without a timer speeds up by nothing.
+    const SpeedUpRewardInfo none = rewards.GetSpeedUp({RewardedVideoLocation::GameOver, {}});
+    EXPECT_EQ(none.RewardForVideo, ProjectUtils::Duration::Zero);
+    EXPECT_EQ(none.RewardForTickets, ProjectUtils::Duration::Zero);
+    EXPECT_EQ(SpeedUpRewardInfo::Months(2, 1).RewardForVideo, ProjectUtils::Duration::Months(2));
 }
 
 }  // namespace

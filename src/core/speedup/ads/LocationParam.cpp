@@ -40,7 +40,48 @@ std::string LocationParam::ToString(RewardedVideoLocation location) {
             return "Bankrupt";
         case L::GuessCardTickets:
             return "X2Tickets";
-        // The others by their own names.
+        default:
+            return Name(location);
+    }
+}
+
+std::string LocationParam::Name(RewardedVideoLocation location) {
+    using L = RewardedVideoLocation;
+    switch (location) {
+        case L::JobSpeedUp:
+            return "JobSpeedUp";
+        case L::EducationSpeedUp:
+            return "EducationSpeedUp";
+        case L::GuessCardCoins:
+            return "GuessCardCoins";
+        case L::TwoCardsStars:
+            return "TwoCardsStars";
+        case L::TwoCardsTickets:
+            return "TwoCardsTickets";
+        case L::BusinessSpeedUp:
+            return "BusinessSpeedUp";
+        case L::MetaSpeedUp:
+            return "MetaSpeedUp";
+        case L::LifeTimeStore:
+            return "LifeTimeStore";
+        case L::SlotsGuaranteeWinning:
+            return "SlotsGuaranteeWinning";
+        case L::SlotsRewardX2:
+            return "SlotsRewardX2";
+        case L::CoinsAlert:
+            return "CoinsAlert";
+        case L::CoinsStore:
+            return "CoinsStore";
+        case L::CoinsSlots:
+            return "CoinsSlots";
+        case L::GuessCardStars:
+            return "GuessCardStars";
+        case L::CoinsMain:
+            return "CoinsMain";
+        case L::CoinsBankrupt:
+            return "CoinsBankrupt";
+        case L::GuessCardTickets:
+            return "GuessCardTickets";
         case L::None:
             return "None";
         case L::Health:

@@ -12,6 +12,8 @@ public:
     // The location's name, or its own analytics name where it has one ("Age" for LifeTimeStore);
     // the decimal number of a value that is no location.
     static std::string ToString(RewardedVideoLocation location);
+    // The location's own name ("LifeTimeStore"); the decimal number of a value that is no location.
+    static std::string Name(RewardedVideoLocation location);
 };
 
 }  // namespace Ads

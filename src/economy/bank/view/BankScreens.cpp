@@ -4,10 +4,17 @@
 #include <utility>
 
 #include "rewards/animation/AnimationName.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "util/localization/LocalizedFormat.h"
 #include "util/text/PluralNoun.h"
 
 namespace BankView {
+
+void DepositVideoBehaviour::Launch(engine::widgets::Button& button) {
+    Ads::RewardedVideoLaunchBehaviour::AddTo(button, Location)->SetCompletionHandler([this](bool success) {
+        Complete(success);
+    });
+}
 
 void DepositVideoBehaviour::Complete(bool success) {
     // A handler may close the panel this lives on.

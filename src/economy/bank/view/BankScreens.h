@@ -15,6 +15,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/resources/Rgba.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -42,13 +43,16 @@ public:
     virtual Currency GetProfitValue() const = 0;
 };
 
-// A rewarded video's place on a screen. The advertising feature launches it; until then it offers
-// nothing and the completion comes only from whoever drives it.
+// A rewarded video's place on a screen: the button's launch at the location tells every handler
+// its result. Without advertising the button offers nothing.
 class DepositVideoBehaviour final : public engine::Behaviour {
 public:
     using Handler = std::function<void(bool success)>;
 
     Ads::RewardedVideoLocation Location = Ads::RewardedVideoLocation::None;
+
+    // The button's press launches the video at the location.
+    void Launch(engine::widgets::Button& button);
 
     void AddCompletionHandler(Handler handler) { m_Handlers.push_back(std::move(handler)); }
     // True when the reward of the location is to be granted.

@@ -93,6 +93,7 @@ void BuildCell(GameObject& cell) {
     view->m_CloseButton = &collect->GetGameObject();
     auto* video = collect->GetGameObject().AddComponent<DepositVideoBehaviour>();
     video->Location = Ads::RewardedVideoLocation::BankDepositCollect;
+    video->Launch(*collect);
     activation->m_VideoLaunchBehaviour = video;
 
     Image* marker = ScreenKit::AddIcon(cell, "Marker", {W - 14.0f, -10.0f, 22.0f, 22.0f}, "marker");
@@ -228,6 +229,7 @@ void BuildDepositDialog(GameObject& root) {
     ScreenKit::Translate(*Parts::AddCaption(video->GetGameObject(), 22), "GUI/Deposit");
     auto* launch = video->GetGameObject().AddComponent<DepositVideoBehaviour>();
     launch->Location = Ads::RewardedVideoLocation::BankDepositStart;
+    launch->Launch(*video);
     dialog->m_VideoPanelBehaviour = launch;
     auto* close = Parts::AddBottomButton(root, "Close", 0.6f, 1.0f, "button_secondary");
     ScreenKit::Translate(*Parts::AddCaption(close->GetGameObject(), 22), "GUI/Ok");

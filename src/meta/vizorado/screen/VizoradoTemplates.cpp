@@ -80,7 +80,7 @@ Image* AddBar(GameObject& parent, ScreenKit::Rect at, std::string_view fillSprit
     return fill;
 }
 
-// Until videos can be shown the button pays its tickets: their price under a ticket, at y on a
+// The button pays its tickets at once, without a video: their price under a ticket, at y on a
 // face of the width.
 void AddTicketsPrice(engine::widgets::Button& button, Ads::RewardedVideoLocation location, float y,
                      float width) {
@@ -295,7 +295,7 @@ void BuildMultiplierDialog(GameObject& root) {
     dialog->DurationLabel = ScreenKit::AddLabel(root, "Duration", {16.0f, 176.0f, PanelWidth - 32.0f, 44.0f},
                                                 Parts::PanelText.WithSize(34));
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
-    // Until videos can be shown the x2 is bought with its ticket; once it runs the offer closes.
+    // The x2 is bought with its ticket, without a video; once it runs the offer closes.
     auto* start = Parts::AddBottomButton(root, "Start", 0.0f, 0.5f, "button");
     constexpr float StartWidth = PanelWidth / 2.0f - 24.0f;
     AddTicketsPrice(*start, Ads::VizoradoVideoLocations::VizoradoIncomeX2, 5.0f, StartWidth);

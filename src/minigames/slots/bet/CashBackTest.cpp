@@ -13,6 +13,7 @@
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
 #include "minigames/slots/model/SlotsDispatcher.h"
 #include "minigames/testing/SlotsWorld.h"
+#include "shell/ads/testing/FakeRewardedVideoLaunch.h"
 
 namespace SlotsIntegration {
 namespace {
@@ -108,6 +109,24 @@ TEST_F(CashBackGuardTest, TheDialogClosesAfterItsVideoWhateverTheResult) {
     World.TickSeconds(1.0f);
     ASSERT_NE(Dialog(), nullptr);
     Dialog()->OnRewardedVideo(false);
+    EXPECT_EQ(Finished, 1);
+    World.TickSeconds(1.0f);
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(CashBackGuardTest, TheDialogsVideoButtonAsksAtTheCashBacksPlaceAndTheDialogGoesAfterIt) {
+    auto launch = std::make_shared<Ads::Testing::FakeRewardedVideoLaunch>();
+    World.Container.Bind<Ads::IRewardedVideoLauncher>().FromInstance(launch);
+    World.Container.Bind<Ads::IRewardedVideoLaunchDelegate>().FromInstance(launch);
+    World.Get<CashBack>()->Add(BigNumber(10));
+    Guard->CheckCashBack();
+    World.TickSeconds(1.0f);
+    ASSERT_NE(Dialog(), nullptr);
+    World.TapAt(*Dialog()->GetGameObject().Find("Video"));
+    ASSERT_EQ(launch->Requests.size(), 1u);
+    EXPECT_EQ(launch->Requests.front().Location, Ads::SlotsVideoLocations::SlotsCashBack);
+    EXPECT_EQ(Finished, 0) << "the video plays first";
+    launch->Answer(false);
     EXPECT_EQ(Finished, 1);
     World.TickSeconds(1.0f);
     EXPECT_EQ(Dialog(), nullptr);

@@ -7,9 +7,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
+#include "minigames/slots/SlotsVideoLocations.h"
 #include "minigames/slots/bet/SlotsCashBackDialogBehaviour.h"
 #include "minigames/slots/bet/SlotsCashBackFormatterBehaviour.h"
 #include "minigames/slots/doubling/SlotsRewardModificationBehaviour.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -60,7 +62,7 @@ void AddCloseButton(GameObject& root, GameView::DialogPresenterBehaviour* presen
 
 // A won amount with its picture, between the title and the message.
 void BuildRewardDialog(GameObject& root, float height, std::string_view titleKey, std::string_view sprite,
-                       std::string_view messageKey) {
+                       std::string_view messageKey, bool doubled) {
     GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {PanelWidth, height});
     auto* canvasGroup = root.GetComponent<engine::widgets::CanvasGroup>();
     AddTitle(root, titleKey);
@@ -76,9 +78,16 @@ void BuildRewardDialog(GameObject& root, float height, std::string_view titleKey
     behaviour->CanvasGroup = canvasGroup;
     behaviour->RewardLabel = reward;
     behaviour->LabelFormat.m_LocalizationPattern = RewardCoinsKey;
-    AddButton(root, "Take", 0.2f, 0.8f, "GUI/SlotsTake")->OnClick.AddListener([behaviour] {
+    AddButton(root, "Take", 0.0f, doubled ? 0.5f : 1.0f, "GUI/SlotsTake")->OnClick.AddListener([behaviour] {
         behaviour->ConsumeReward();
     });
+    if (doubled) {
+        // A watched video pays the win twice.
+        Ads::RewardedVideoLaunchBehaviour::AddTo(
+            *AddButton(root, "Video", 0.5f, 1.0f, "GUI/SlotsDouble", "button_video"),
+            Ads::SlotsVideoLocations::SlotsRewardX2)
+            ->SetCompletionHandler([behaviour](bool success) { behaviour->OnRewardedVideo(success); });
+    }
 }
 
 void BuildCashBackDialog(GameObject& root) {
@@ -89,8 +98,13 @@ void BuildCashBackDialog(GameObject& root) {
     ScreenKit::BindText(amount->m_OnValueChanged, *AddMessage(root, 96.0f, 80.0f));
     auto* dialog = root.AddComponent<SlotsCashBackDialogBehaviour>();
     dialog->DialogPresenter = presenter;
-    AddButton(root, "Miss", 0.2f, 0.8f, "GUI/SlotsCashBackMiss", "button_secondary")
+    AddButton(root, "Miss", 0.0f, 0.5f, "GUI/SlotsCashBackMiss", "button_secondary")
         ->OnClick.AddListener([dialog] { dialog->Miss(); });
+    // The video's reward brings the coins back; the dialog goes whatever its result.
+    Ads::RewardedVideoLaunchBehaviour::AddTo(
+        *AddButton(root, "Video", 0.5f, 1.0f, "GUI/SlotsCashBackVideo", "button_video"),
+        Ads::SlotsVideoLocations::SlotsCashBack)
+        ->SetCompletionHandler([dialog](bool success) { dialog->OnRewardedVideo(success); });
 }
 
 // A notice with its title, its message and the button that closes it.
@@ -105,10 +119,11 @@ void BuildNotice(GameObject& root, std::string_view titleKey, std::string_view m
 
 void SlotsDialogTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(RewardModificator.Path), [](GameObject& root) {
-        BuildRewardDialog(root, 400.0f, "GUI/SlotsX2Title", "coin", "GUI/SlotsX2Message");
+        BuildRewardDialog(root, 400.0f, "GUI/SlotsX2Title", "coin", "GUI/SlotsX2Message", true);
     });
     templates.Register(std::string(BigWin.Path), [](GameObject& root) {
-        BuildRewardDialog(root, 400.0f, "GUI/SlotsBigWinTitle", "slots_big_win", "GUI/SlotsBigWinMessage");
+        BuildRewardDialog(root, 400.0f, "GUI/SlotsBigWinTitle", "slots_big_win", "GUI/SlotsBigWinMessage",
+                          false);
     });
     templates.Register(std::string(CashBack.Path), &BuildCashBackDialog);
     templates.Register(std::string(Lose.Path), [](GameObject& root) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/Text.h"
+#include "minigames/slots/SlotsVideoLocations.h"
 #include "minigames/slots/doubling/BetLimitRewardModificationCondition.h"
 #include "minigames/slots/doubling/FixedLimitRewardModificationCondition.h"
 #include "minigames/slots/doubling/RewardModificationManager.h"
@@ -16,6 +17,7 @@
 #include "minigames/slots/statistics/SlotsTutorialController.h"
 #include "minigames/testing/RecordingSlotsHandler.h"
 #include "minigames/testing/SlotsWorld.h"
+#include "shell/ads/testing/FakeRewardedVideoLaunch.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace SlotsIntegration {
@@ -124,6 +126,29 @@ TEST_F(DoubledWinTest, AWatchedVideoPaysTheDoubledWinOnceAndTheHandlersSeeIt) {
     EXPECT_EQ(dynamic_cast<const SlotsView::StandardCoinsReward&>(*doubled->BaseReward()).Value(),
               BigNumber(300));
     EXPECT_EQ(World.Get<SlotsStatisticsState>()->TotalReward, BigNumber(500));
+}
+
+TEST_F(DoubledWinTest, TheDialogsVideoButtonPaysTheDoubledWinOnceTheVideoRewards) {
+    auto launch = std::make_shared<Ads::Testing::FakeRewardedVideoLaunch>();
+    World.Container.Bind<Ads::IRewardedVideoLauncher>().FromInstance(launch);
+    World.Container.Bind<Ads::IRewardedVideoLaunchDelegate>().FromInstance(launch);
+    EndSpin(Coins(100, 3));
+    ASSERT_NE(Dialog(), nullptr);
+    engine::GameObject* video = Dialog()->GetGameObject().Find("Video");
+    ASSERT_TRUE(video->IsActiveInHierarchy());
+    World.TapAt(*video);
+    ASSERT_EQ(launch->Requests.size(), 1u);
+    EXPECT_EQ(launch->Requests.front().Location, Ads::SlotsVideoLocations::SlotsRewardX2);
+    launch->Answer(true);
+    World.TickSeconds(1.0f);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Coins(), BigNumber(2000 - 100 + 600));
+}
+
+TEST_F(DoubledWinTest, WithoutAdvertisingTheDialogOffersNoVideo) {
+    EndSpin(Coins(100, 3));
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_FALSE(Dialog()->GetGameObject().Find("Video")->IsActiveSelf());
 }
 
 TEST_F(DoubledWinTest, ClosingTheDialogAnyOtherWayPaysTheWinOnce) {

@@ -13,11 +13,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
+#include "shell/ads/IRewardedVideoComponent.h"
+#include "shell/ads/IRewardedVideoLaunch.h"
+#include "shell/ads/IRewardedVideoMixedButton.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
-#include "ui/ads/IRewardedVideoComponent.h"
-#include "ui/ads/IRewardedVideoLaunch.h"
-#include "ui/ads/IRewardedVideoMixedButton.h"
 #include "util/localization/Localization.h"
 
 namespace GameView {

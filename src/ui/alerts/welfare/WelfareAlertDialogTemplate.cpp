@@ -5,10 +5,14 @@
 #include <iterator>
 #include <string>
 
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "shell/ads/RewardedVideoComponent.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
+#include "shell/ads/RewardedVideoMixedButtonBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "ui/alerts/welfare/WelfareAlertButtonsBehaviour.h"
@@ -26,14 +30,14 @@ using ScreenKit::Place;
 using ScreenKit::Translate;
 
 constexpr float PanelWidth = 340.0f;
-constexpr float PanelHeight = 420.0f;
+constexpr float PanelHeight = 490.0f;
 constexpr float ButtonHeight = 56.0f;
 
 void BuildWelfareAlertPanel(GameObject& root) {
     DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {PanelWidth, PanelHeight});
     Translate(*PanelParts::AddTitle(root), "GUI/WelfareAlertTitle");
 
-    Text* messageText = PanelParts::AddMessage(root, 220.0f, 80.0f);
+    Text* messageText = PanelParts::AddMessage(root, 290.0f, 80.0f);
     auto* formatter = messageText->GetGameObject().AddComponent<WelfareAlertFormatterBehaviour>();
     formatter->m_Type = WelfareAlertFormatterBehaviour::Type::Welfare;
     for (std::size_t i = 0; i < std::size(WelfareAlertDialogTemplate::MessageKeys); ++i) {
@@ -42,15 +46,18 @@ void BuildWelfareAlertPanel(GameObject& root) {
     }
     ScreenKit::BindText(formatter->m_OnTextChanged, *messageText);
 
-    // Full-width buttons stacked up from the panel's bottom, each with its caption: the endless offer
-    // on top, then the store, the close button last.
+    // Full-width buttons stacked up from the panel's bottom, each with its caption: the video on top
+    // (hidden without advertising), the endless offer, then the store, the close button last.
     struct Row {
         const char* Name;
         const char* Sprite;
         engine::widgets::Button* Button = nullptr;
         Text* Label = nullptr;
     };
-    Row rows[] = {{"Infinite", "button"}, {"Store", "button"}, {"Close", "button_secondary"}};
+    Row rows[] = {{"Video", "button_green"},
+                  {"Infinite", "button"},
+                  {"Store", "button"},
+                  {"Close", "button_secondary"}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         GameObject* object = root.CreateChild(rows[i].Name);
         const float bottom = 20.0f + static_cast<float>(std::size(rows) - 1 - i) * (ButtonHeight + 10.0f);
@@ -58,7 +65,7 @@ void BuildWelfareAlertPanel(GameObject& root) {
         rows[i].Button = ScreenKit::Button(*object, rows[i].Sprite);
         rows[i].Label = PanelParts::AddCaption(*object, 22);
     }
-    auto& [infinite, store, close] = rows;
+    auto& [video, infinite, store, close] = rows;
     Translate(*store.Label, "GUI/WelfareAlertStore");
     Translate(*close.Label, "GUI/Ok");
 
@@ -66,6 +73,13 @@ void BuildWelfareAlertPanel(GameObject& root) {
     buttons->m_PresenterBehaviour = presenter;
     buttons->m_InfiniteButton = infinite.Button;
     buttons->m_InfiniteText = infinite.Label;
+
+    auto* launch = Ads::RewardedVideoLaunchBehaviour::AddTo(*video.Button, Ads::RewardedVideoLocation::None);
+    auto* mixed = video.Button->GetGameObject().AddComponent<Ads::RewardedVideoMixedButtonBehaviour>();
+    mixed->m_Label = video.Label;
+    buttons->m_VideoComponent = launch->GetComponent<Ads::RewardedVideoComponent>();
+    buttons->m_VideoLaunchBehaviour = launch;
+    buttons->m_MixedButtonBehaviour = mixed;
 
     auto* navigator = root.AddComponent<WelfareAlertNavigatorBehaviour>();
     store.Button->OnClick.AddListener(root.GetLifetime(), [navigator] { navigator->OpenStore(); });

@@ -12,8 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "frame/objects/Injectable.h"
+#include "shell/ads/IRewardedVideoLaunch.h"
 #include "shell/dialogs/DialogManager.h"
-#include "ui/ads/IRewardedVideoLaunch.h"
 
 namespace GameView {
 

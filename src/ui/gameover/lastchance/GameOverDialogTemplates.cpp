@@ -1,8 +1,10 @@
 #include "ui/gameover/lastchance/GameOverDialogTemplates.h"
 
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "ui/gameover/lastchance/GameOverConfirmationBehaviour.h"
@@ -41,11 +43,16 @@ void GameOverDialogTemplates::BuildGameOver(GameObject& root) {
     Translate(*AddTitle(root), "GUI/LastChanceTitle");
     auto* dialog = root.AddComponent<GameOverDialogBehaviour>();
 
-    // No rewarded video is offered while the game has no advertising.
     GameObject* choice = root.CreateChild("ChoicePanel");
     ScreenKit::Stretch(*choice);
     Translate(*Label(AddCentred(*choice, "Message", 0.0f, 40.0f, 300.0f, 140.0f), MessageText),
               "GUI/LastChanceMessage");
+    // The video that brings the character back; hidden while the game has no advertising.
+    GameObject& video = AddCentred(*choice, "RewardedVideoButton", 0.0f, -100.0f, 300.0f, ButtonHeight);
+    Button* videoButton = ScreenKit::Button(video, "button_green");
+    Translate(*AddCaption(video, CaptionSize), "GUI/LastChanceVideo");
+    dialog->m_RewardedVideo =
+        Ads::RewardedVideoLaunchBehaviour::AddTo(*videoButton, Ads::RewardedVideoLocation::GameOver);
     dialog->m_GameOverButton = PanelParts::AddBottomButton(*choice, "GiveUpButton", 0.1f, 0.9f, "button_red");
     Translate(*AddCaption(dialog->m_GameOverButton->GetGameObject(), CaptionSize), "GUI/GiveUp");
 

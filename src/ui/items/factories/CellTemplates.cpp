@@ -13,6 +13,7 @@
 #include "engine/widgets/layout/GridLayoutGroup.h"
 #include "engine/widgets/text/HorizontalAlignment.h"
 #include "engine/widgets/text/VerticalAlignment.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
 #include "ui/items/actions/sell/CoreItemSellBehaviour.h"
 #include "ui/items/actions/sell/CoreItemSellButtonVisibilityBehaviour.h"
@@ -277,11 +278,10 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
     ScreenKit::PlaceTopLeft(*speedUpSlot, 0, 22, ActionsWidth, 34);
     engine::widgets::Button* speedUpButton =
         AddKeyButton(*speedUpSlot, "SpeedUpButton", {0, 0, ActionsWidth, 34}, CellTemplates::SpeedUpKey, 14);
-    speedUpButton->GetGameObject().SetActive(false);
     auto* rewardedSpeedUp = root.AddComponent<RewardedSpeedUpBehaviour>();
     rewardedSpeedUp->m_SpeedUp = root.AddComponent<SpeedUpItemBehaviour>();
-    rewardedSpeedUp->m_Button = &speedUpButton->GetGameObject();
-    speedUpButton->OnClick.AddListener(root.GetLifetime(), [rewardedSpeedUp] { rewardedSpeedUp->Launch(); });
+    rewardedSpeedUp->VideoLaunch =
+        Ads::RewardedVideoLaunchBehaviour::AddTo(*speedUpButton, Ads::RewardedVideoLocation::None);
 
     // The timer, the hidden look and the star button follow the model through this.
     root.AddComponent<CellUpdaterBehaviour>();

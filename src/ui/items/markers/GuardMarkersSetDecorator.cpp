@@ -1,5 +1,6 @@
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "values/Assert.h"
@@ -16,11 +17,15 @@ GuardMarkersSetDecorator::GuardMarkersSetDecorator(std::shared_ptr<const GameCor
     }
 }
 
+bool GuardMarkersSetDecorator::IsFiltered(std::string_view name) const {
+    return !m_Filter || std::find(m_Filter->begin(), m_Filter->end(), name) != m_Filter->end();
+}
+
 bool GuardMarkersSetDecorator::IsMarked(std::string_view name) const {
     if (m_MarkersSet == nullptr) {
         return false;
     }
-    const bool guarded = !m_Filter || m_Filter->contains(name);
+    const bool guarded = IsFiltered(name);
     if (guarded && (m_Guard == nullptr || !m_Guard->IsAvailable(name))) {
         return false;
     }

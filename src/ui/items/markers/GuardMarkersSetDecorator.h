@@ -1,15 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "core/guards/Guard.h"
 #include "ui/items/markers/IMarkersSet.h"
-#include "values/OrderedMap.h"
 
 namespace Markers {
 
@@ -24,9 +22,10 @@ public:
 private:
     std::shared_ptr<const GameCore::Guard> m_Guard;
     MarkersSetPtr m_MarkersSet;
-    // Asked for every marker on every update post: found by hash.
-    using HashedNames = std::unordered_set<std::string, ProjectUtils::LibraryDetail::KeyHash<std::string>, std::equal_to<>>;
-    std::optional<HashedNames> m_Filter;
+    // Asked for every marker on every update post. A few short names side by side: comparing
+    // them one by one (most differ in length) costs less than hashing the name.
+    std::optional<std::vector<std::string>> m_Filter;
+    bool IsFiltered(std::string_view name) const;
 };
 
 }  // namespace Markers

@@ -271,6 +271,28 @@ TEST(MarkersSetsTest, TheAggregateStopsAtTheFirstYesAndTheGuardDecoratorFilters)
     EXPECT_TRUE(every.IsMarked("B"));
 }
 
+TEST(MarkersSetsTest, AGuardFilterOfManyNamesHoldsExactlyThem) {
+    // Marked everywhere, and no guard open: a filtered name is off, any other one on.
+    const auto all = std::make_shared<FixedSet>(Names{"Accommodation", "Business", "Clothes", "Education",
+                                                      "Food", "Job", "Lovers", "Transport", "Zoo", ""});
+    const auto guard = std::make_shared<GameCore::Guard>();
+    const GuardMarkersSetDecorator filtered(
+        guard, all, Names{"Accommodation", "Clothes", "Education", "Food", "Lovers", "Transport"});
+    const std::vector<std::pair<std::string, bool>> cases{{"Accommodation", false},
+                                                          {"Clothes", false},
+                                                          {"Education", false},
+                                                          {"Food", false},
+                                                          {"Lovers", false},
+                                                          {"Transport", false},
+                                                          {"Business", true},
+                                                          {"Job", true},
+                                                          {"Zoo", true},
+                                                          {"", true}};
+    for (const auto& [name, marked] : cases) {
+        EXPECT_EQ(filtered.IsMarked(name), marked) << name;
+    }
+}
+
 // The focus rules the markers add to the item lists.
 class MarkersFocusTest : public MarkersTest {
 protected:

@@ -29,6 +29,10 @@ std::string NextJobInfo::GetNextJobName() const {
     return m_NextJobDetector != nullptr ? m_NextJobDetector->GetNextJobName() : std::string();
 }
 
+CoreItems::JobItemPtr NextJobInfo::GetNextJob() const {
+    return m_NextJobDetector != nullptr ? m_NextJobDetector->GetNextJob() : nullptr;
+}
+
 int NextJobInfo::GetNextJobSection() const {
     return m_NextJobDetector != nullptr ? m_NextJobDetector->GetNextJobSection() : NotFound;
 }

@@ -25,6 +25,8 @@ public:
     bool IsActive() const;
     // Empty after the last job.
     std::string GetNextJobName() const;
+    // The next job itself, or null; cheaper than its name when the item is wanted.
+    CoreItems::JobItemPtr GetNextJob() const;
     // The next job's level - 1.
     int GetNextJobSection() const;
     void ClearCash();

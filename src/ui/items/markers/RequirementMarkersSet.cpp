@@ -61,31 +61,35 @@ bool RequirementMarkersSet::IsAvailable(std::string_view name) const {
 }
 
 bool RequirementMarkersSet::IsMarked(std::string_view name) const {
-    if (m_NextJob == nullptr || m_NextJob->IsActive()) {
+    if (m_NextJob == nullptr) {
         return false;
     }
-    const std::string jobName = m_NextJob->GetNextJobName();
-    const CoreItems::JobItemPtr job = jobName.empty() ? nullptr : m_JobLibrary->GetItem(jobName);
+    // The detector's job table is the one bound for the game: the item itself, not a look-up by
+    // its name.
+    const CoreItems::JobItemPtr job = m_NextJob->GetNextJob();
     if (job == nullptr) {
         return false;
     }
     const CoreItems::RequirementsSet& requirements = job->Requirements;
+    // Whether the next job can be taken already is the dearest question here: it is asked last,
+    // only for a name whose own checks all hold.
+    const auto waiting = [this] { return !m_NextJob->IsActive(); };
 
     if (const CoreItems::InventoryItemPtr item = m_InventoryLibrary->GetItem(name)) {
         const std::uint32_t level = requirements.GetRequiredValue(item->Category);
         return item->Section != ItemsSections::Premium && level != 0 && level == item->Level &&
-               !IsFulfilled(item->Category, level) && IsAvailable(name);
+               !IsFulfilled(item->Category, level) && IsAvailable(name) && waiting();
     }
     if (const CoreItems::EducationItemPtr item = m_EducationLibrary->GetItem(name)) {
         const std::uint32_t level = requirements.GetRequiredValue(ItemsCategory::Education);
         return item->Section != ItemsSections::Premium && level != 0 && level == item->Level &&
                !IsFulfilled(ItemsCategory::Education, level) &&
-               !IsInProgress(ItemsCategory::Education, level) && IsAvailable(name);
+               !IsInProgress(ItemsCategory::Education, level) && IsAvailable(name) && waiting();
     }
     // A category tab; the experience entries name jobs and are left to the job markers.
     const std::uint32_t level = requirements.GetRequiredValue(name);
     return level != 0 && !m_JobLibrary->HasItem(name) && !IsFulfilled(name, level) &&
-           !IsInProgress(name, level);
+           !IsInProgress(name, level) && waiting();
 }
 
 }  // namespace Markers

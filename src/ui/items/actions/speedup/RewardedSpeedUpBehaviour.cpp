@@ -1,28 +1,18 @@
 #include "ui/items/actions/speedup/RewardedSpeedUpBehaviour.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/items/ItemsCategory.h"
 
 namespace ItemsView {
 
-void RewardedSpeedUpBehaviour::Init(di::Optional<Ads::IRewardedVideoLauncher> launcher) {
-    m_Launcher = std::move(launcher);
-    ShowButton();
-}
-
 void RewardedSpeedUpBehaviour::Awake() {
-    ShowButton();
-}
-
-void RewardedSpeedUpBehaviour::OnDestroy() {
-    *m_Alive = false;
-}
-
-void RewardedSpeedUpBehaviour::ShowButton() {
-    if (m_Button != nullptr) {
-        m_Button->SetActive(m_Launcher != nullptr);
+    if (VideoLaunch == nullptr) {
+        return;
     }
+    VideoLaunch->GetGameObject().SetActive(VideoLaunch->IsAvailable());
+    VideoLaunch->SetActivationHandler([this] { return OnActivated(); });
 }
 
 void RewardedSpeedUpBehaviour::SetItem(ItemPtr item) {
@@ -41,20 +31,19 @@ Ads::RewardedVideoLocation RewardedSpeedUpBehaviour::LocationOf(const Item& item
     return Ads::RewardedVideoLocation::InventorySpeedUp;
 }
 
-void RewardedSpeedUpBehaviour::Launch() {
-    if (m_Launcher == nullptr || m_SpeedUp == nullptr || m_Item == nullptr) {
-        return;
+bool RewardedSpeedUpBehaviour::OnActivated() {
+    if (m_SpeedUp == nullptr || m_Item == nullptr) {
+        return false;
     }
-    const Ads::RewardedVideoRequest request{LocationOf(*m_Item), m_Item->Name()};
-    std::weak_ptr<bool> alive = m_Alive;
-    // The reward belongs to the item it was asked for: a cell reused for another item meanwhile
-    // speeds nothing up.
-    m_Launcher->Launch(request, [this, alive, name = request.Item](bool granted) {
-        const auto living = alive.lock();
-        if (living && *living && m_Item != nullptr && m_Item->Name() == name) {
+    VideoLaunch->SetRewardedVideoRequest({LocationOf(*m_Item), m_Item->Name()});
+    // A cell reused for another item meanwhile speeds nothing up; the launch drops the call once
+    // the cell is gone.
+    VideoLaunch->SetCompletionHandler([this, name = m_Item->Name()](bool granted) {
+        if (m_Item != nullptr && m_Item->Name() == name) {
             m_SpeedUp->SpeedUp(granted);
         }
     });
+    return true;
 }
 
 }  // namespace ItemsView

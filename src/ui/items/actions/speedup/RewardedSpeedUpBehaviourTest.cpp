@@ -18,8 +18,10 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"
+#include "shell/ads/IRewardedVideoLaunchDelegate.h"
+#include "shell/ads/IRewardedVideoLauncher.h"
+#include "shell/ads/testing/FakeRewardedVideoLaunch.h"
 #include "shell/hints/PopUpHintManager.h"
-#include "ui/items/actions/speedup/IRewardedVideoLauncher.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/IItemsFactory.h"
@@ -32,23 +34,7 @@ namespace {
 
 using State = InventoryItem::State;
 
-// Keeps every request and answers it when the test says so.
-class FakeLauncher final : public Ads::IRewardedVideoLauncher {
-public:
-    void Launch(const Ads::RewardedVideoRequest& request, std::function<void(bool)> onCompleted) override {
-        Requests.push_back(request);
-        Pending.push_back(std::move(onCompleted));
-    }
-    void Answer(bool granted) {
-        ASSERT_FALSE(Pending.empty());
-        auto callback = std::move(Pending.front());
-        Pending.erase(Pending.begin());
-        callback(granted);
-    }
-
-    std::vector<Ads::RewardedVideoRequest> Requests;
-    std::vector<std::function<void(bool)>> Pending;
-};
+using FakeLauncher = Ads::Testing::FakeRewardedVideoLaunch;
 
 // The item cells as the lists build them, in a screen that takes pointer events; with or without
 // advertising.
@@ -62,6 +48,7 @@ protected:
         Container.Bind<GameView::PopUpHintManager>().AsSingle();
         if (withAdvertising) {
             Container.Bind<Ads::IRewardedVideoLauncher>().FromInstance(Launcher);
+            Container.Bind<Ads::IRewardedVideoLaunchDelegate>().FromInstance(Launcher);
         }
         Container.Install<IconBehaviourInstaller>();
         Container.Install<ItemsFactoryInstaller>();

@@ -6,8 +6,7 @@
 
 namespace Ads {
 
-// The request of a screen's video button. Implemented by the advertising feature's rewarded-video
-// button; without it no screen offers a video.
+// The request of a screen's video button, as the screen sets it (RewardedVideoComponent).
 class IRewardedVideoComponent {
 public:
     virtual ~IRewardedVideoComponent() = default;

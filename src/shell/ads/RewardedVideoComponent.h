@@ -1,25 +1,18 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/speedup/ads/RewardedVideoLocation.h"
 #include "core/speedup/ads/RewardedVideoRequest.h"
 #include "engine/Behaviour.h"
-#include "ui/ads/IRewardedVideoComponent.h"
-#include "ui/items/baseviews/IItem.h"
-#include "ui/items/baseviews/IItemComponent.h"
-#include "ui/items/cells/IItemComponent.h"
+#include "shell/ads/IRewardedVideoComponent.h"
 
 namespace Ads {
 
 // The request of a rewarded-video button or choice dialog: the location the screen sets, until a
-// request (with an item) is set, which wins from then on. Item cells set it with every item.
-class RewardedVideoComponent final : public engine::Behaviour,
-                                     public IRewardedVideoComponent,
-                                     public ItemsView::IItemComponent,
-                                     public BaseItemsView::IItemComponent<BaseItemsView::IItem> {
+// request (with an item) is set, which wins from then on.
+class RewardedVideoComponent final : public engine::Behaviour, public IRewardedVideoComponent {
 public:
     RewardedVideoLocation GetLocation() const { return m_Request ? m_Request->Location : m_Location; }
     RewardedVideoRequest GetRewardedVideoRequest() const {
@@ -33,9 +26,6 @@ public:
     void SetItemName(const std::string& itemName) override {
         m_Request = RewardedVideoRequest{GetLocation(), itemName};
     }
-    // A cell's item: at the set location, or else at the one its category gives.
-    void SetItem(ItemsView::ItemPtr item) override;
-    void SetItem(std::shared_ptr<const BaseItemsView::IItem> item) override;
 
     // "Health" and "Happiness" have their own places; every other category none.
     static RewardedVideoLocation ConvertToLocation(const std::string& category);

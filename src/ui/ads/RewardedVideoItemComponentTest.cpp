@@ -1,4 +1,4 @@
-#include "ui/ads/RewardedVideoComponent.h"
+#include "ui/ads/RewardedVideoItemComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,14 @@ struct NamedItem final : BaseItemsView::IItem {
 class RewardedVideoComponentTest : public ::testing::Test {
 protected:
     RewardedVideoComponent& Make(RewardedVideoLocation preset) {
-        auto* component = m_Engine.GetScenes()
-                              .GetActiveScene()
-                              .CreateObject("Button")
-                              ->AddComponent<RewardedVideoComponent>();
+        engine::GameObject* button = m_Engine.GetScenes().GetActiveScene().CreateObject("Button");
+        auto* component = button->AddComponent<RewardedVideoComponent>();
+        button->AddComponent<RewardedVideoItemComponent>();
         component->m_Location = preset;
         return *component;
+    }
+    static RewardedVideoItemComponent& Cell(RewardedVideoComponent& component) {
+        return *component.GetComponent<RewardedVideoItemComponent>();
     }
     static void ExpectRequest(const RewardedVideoComponent& component, RewardedVideoLocation location,
                               const std::string& item) {
@@ -61,18 +63,18 @@ TEST_F(RewardedVideoComponentTest, AnItemCellsRequestTakesTheSetLocationOrElseTh
     };
     for (const Case& c : cases) {
         RewardedVideoComponent& component = Make(c.Preset);
-        component.SetItem(std::make_shared<const ItemsView::Item>("Doctor2", c.Category));
+        Cell(component).SetItem(std::make_shared<const ItemsView::Item>("Doctor2", c.Category));
         ExpectRequest(component, c.Expected, "Doctor2");
-        component.SetItem(ItemsView::ItemPtr());
+        Cell(component).SetItem(ItemsView::ItemPtr());
         ExpectRequest(component, c.Expected, "Doctor2");
     }
 }
 
 TEST_F(RewardedVideoComponentTest, ABaseItemKeepsTheLocationAndNamesItsItem) {
     RewardedVideoComponent& component = Make(RewardedVideoLocation::SpacePortSpeedUp);
-    component.SetItem(std::shared_ptr<const BaseItemsView::IItem>());
+    Cell(component).SetItem(std::shared_ptr<const BaseItemsView::IItem>());
     ExpectRequest(component, RewardedVideoLocation::SpacePortSpeedUp, "");
-    component.SetItem(std::make_shared<const NamedItem>());
+    Cell(component).SetItem(std::make_shared<const NamedItem>());
     ExpectRequest(component, RewardedVideoLocation::SpacePortSpeedUp, "Grade3");
 }
 

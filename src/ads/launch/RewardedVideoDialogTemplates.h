@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "ads/launch/RewardedVideoLaunchDelegate.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "frame/objects/DialogTemplate.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
+
+namespace Ads {
+
+// The choice dialogs (a video or its tickets price) and "BuyTickets". Every choice panel has
+// "VideoButton" (its caption "Label", the video mark "VideoMark"), "TicketsButton" (its caption
+// "Label"), the balance "Balance" and the close cross "CloseButton"; the speed-up one adds the
+// amounts "VideoReward" and "TicketsReward".
+struct RewardedVideoDialogTemplates {
+    static constexpr const char* Default = "Prefabs/RewardedVideoDialogPanel";
+    static constexpr const char* Coins = "Prefabs/CoinsRewardedVideoDialogPanel";
+    static constexpr const char* Pet = "Prefabs/PetRewardedVideoDialogPanel";
+    static constexpr const char* SpeedUp = "Prefabs/SpeedUpRewardedVideoDialogPanel";
+    static constexpr const char* Health = "Prefabs/HealthRewardedVideoDialogPanel";
+    static constexpr const char* Happiness = "Prefabs/HappinessRewardedVideoDialogPanel";
+    static constexpr const char* BuyTickets = "Prefabs/BuyTicketsDialogPanel";
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
+        {RewardedVideoLaunchDelegate::DefaultDialog, Default},
+        {RewardedVideoLaunchDelegate::CoinsDialog, Coins},
+        {RewardedVideoLaunchDelegate::PetDialog, Pet},
+        {RewardedVideoLaunchDelegate::SpeedUpDialog, SpeedUp},
+        {RewardedVideoLaunchDelegate::HealthDialog, Health},
+        {RewardedVideoLaunchDelegate::HappinessDialog, Happiness},
+        {RewardedVideoLaunchBehaviour::BuyTicketsDialog, BuyTickets},
+    };
+
+    static void Register(engine::Templates& templates);
+};
+
+}  // namespace Ads
