@@ -270,9 +270,9 @@ TEST_F(MetaSceneFlowTest, TheSkysLoopsRunFromTheScenesStartAndEndWithTheScene) {
 
     std::map<std::string, int> played;
     for (int i = 0; i < sky->GetChildCount(); ++i) {
-        engine::GameObject* piece = sky->GetChild(i);
-        const std::string kind = piece->GetName().rfind("Star", 0) == 0 ? "Star" : piece->GetName();
-        piece->GetComponent<engine::Animator>()->StateStarted.AddListener(
+        engine::GameObject* element = sky->GetChild(i);
+        const std::string kind = element->GetName().rfind("Star", 0) == 0 ? "Star" : element->GetName();
+        element->GetComponent<engine::Animator>()->StateStarted.AddListener(
             [&played, kind](int, const std::string& state) {
                 if (state.find("_idle") == std::string::npos) {
                     ++played[kind];

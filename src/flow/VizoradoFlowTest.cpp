@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/items/IItemsNameProcessor.h"
@@ -63,6 +64,26 @@ protected:
         auto tickets = Resolve<Tickets::TicketsBalance>();
         tickets->Spend(tickets->Value());
         return layer;
+    }
+    // Taps a video button and, in the choice that opens, pays with tickets; the names of the
+    // dialogs on top after the choice and after the payment.
+    std::pair<std::string, std::string> PayWithTickets(engine::GameObject& button) {
+        Player->Tap(button);
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        engine::GameObject* choice = Player->TopDialog();
+        if (choice == nullptr || choice->Find("TicketsButton") == nullptr) {
+            return {choice ? choice->GetName() : "", ""};
+        }
+        const std::string name = choice->GetName();
+        Player->Tap(*choice->Find("TicketsButton"));
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        engine::GameObject* after = Player->TopDialog();
+        return {name, after ? after->GetName() : ""};
+    }
+    // Closes the dialog on top with its close control.
+    void CloseTopDialog() {
+        Resolve<GameView::DialogManager>()->Close();
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
     }
     static std::string Text(engine::GameObject& layer, std::string_view path) {
         return layer.Find(path)->GetComponent<engine::widgets::Text>()->GetText();
@@ -130,26 +151,26 @@ TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndA
 
 // Until videos exist the upgrade and the refill are paid with their tickets; short of them the
 // machine stays as it is and says so.
-TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillArePaidWithTicketsAndRefusedWithoutThem) {
+// The upgrade and the refill offer a video or their tickets; short of tickets the choice leads to
+// buying some and nothing is granted.
+TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillOfferAVideoOrTheirTicketsAndGrantNothingShortOfThem) {
     engine::GameObject* layer = OpenWithoutTickets();
     ASSERT_NE(layer, nullptr);
     auto tickets = Resolve<Tickets::TicketsBalance>();
     EXPECT_EQ(Text(*layer, "Controls/Upgrade/Price"), "1") << "the coins of a full machine, 150, in tickets";
 
-    Player->Tap(*layer->Find("Controls/Upgrade"));
-    Game->Tick(10);
+    EXPECT_EQ(PayWithTickets(*layer->Find("Controls/Upgrade")),
+              (std::pair<std::string, std::string>{"RewardedVideoDialogPanel", "BuyTicketsDialogPanel"}));
     EXPECT_EQ(Text(*layer, "Level"), "1 lvl");
     EXPECT_EQ(Text(*layer, "PerClick"), "0.5 per tap");
-    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible());
-    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
-                  ->GetComponentInChildren<engine::widgets::Text>(true)
-                  ->GetText(),
-              "Not enough tickets");
+    CloseTopDialog();
+    CloseTopDialog();
+    ASSERT_EQ(Player->TopDialog(), nullptr);
 
     tickets->Add(3);
     const std::string rise = Text(*layer, "Controls/Upgrade/Amount");
-    Player->Tap(*layer->Find("Controls/Upgrade"));
-    Game->Tick(2);
+    EXPECT_EQ(PayWithTickets(*layer->Find("Controls/Upgrade")),
+              (std::pair<std::string, std::string>{"RewardedVideoDialogPanel", ""}));
     EXPECT_EQ(tickets->Value(), 2u);
     EXPECT_EQ(Text(*layer, "Level"), "2 lvl");
     EXPECT_EQ(rise, "0.25 per tap") << "the least rise, with a loader's pay";
@@ -162,22 +183,25 @@ TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillArePaidWithTicketsAndRefusedWitho
     Game->Tick(2);
     ASSERT_TRUE(layer->Find("TimerLayer")->IsActiveInHierarchy());
     EXPECT_EQ(Text(*layer, "TimerLayer/SpeedUp/Price"), "4");
-    Player->Tap(*layer->Find("TimerLayer/SpeedUp"));
-    Game->Tick(2);
+    EXPECT_EQ(
+        PayWithTickets(*layer->Find("TimerLayer/SpeedUp")),
+        (std::pair<std::string, std::string>{"SpeedUpRewardedVideoDialogPanel", "BuyTicketsDialogPanel"}));
     EXPECT_EQ(energy->GetCurrentEnergy(), 0) << "two tickets are not enough";
     EXPECT_EQ(tickets->Value(), 2u);
+    CloseTopDialog();
+    CloseTopDialog();
     ServerTime->Advance(60.0);
     Game->Tick(2);
     EXPECT_EQ(Text(*layer, "TimerLayer/SpeedUp/Price"), "2") << "the price follows the time left";
-    Player->Tap(*layer->Find("TimerLayer/SpeedUp"));
-    Game->Tick(2);
+    EXPECT_EQ(PayWithTickets(*layer->Find("TimerLayer/SpeedUp")),
+              (std::pair<std::string, std::string>{"SpeedUpRewardedVideoDialogPanel", ""}));
     EXPECT_EQ(tickets->Value(), 0u);
     EXPECT_EQ(energy->GetCurrentEnergy(), 300);
     EXPECT_FALSE(layer->Find("TimerLayer")->IsActiveInHierarchy());
     EXPECT_FALSE(Resolve<Vizorado::Vizorado>()->GetTimer().IsStarted());
 }
 
-// The x2 offer is paid with its ticket until videos exist; short of it nothing starts.
+// The x2 offer's start offers a video or its ticket; short of the ticket nothing starts.
 TEST_F(VizoradoFlowTest, TheX2TicketDoublesTheTapsForThirtySecondsOfServerTime) {
     engine::GameObject* layer = OpenWithoutTickets();
     ASSERT_NE(layer, nullptr);
@@ -194,19 +218,15 @@ TEST_F(VizoradoFlowTest, TheX2TicketDoublesTheTapsForThirtySecondsOfServerTime) 
     EXPECT_EQ(Text(dialog, "Duration"), "00:30");
     EXPECT_EQ(Text(dialog, "Start/Price"), "1");
 
-    Player->Tap(*dialog.Find("Start"));
-    Game->Tick(10);
-    EXPECT_TRUE(dialogs->IsOpened()) << "no ticket, no x2";
-    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible());
-    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
-                  ->GetComponentInChildren<engine::widgets::Text>(true)
-                  ->GetText(),
-              "Not enough tickets");
-    EXPECT_EQ(Text(*layer, "PerClick"), "0.5 per tap");
+    EXPECT_EQ(PayWithTickets(*dialog.Find("Start")),
+              (std::pair<std::string, std::string>{"RewardedVideoDialogPanel", "BuyTicketsDialogPanel"}));
+    EXPECT_EQ(Text(*layer, "PerClick"), "0.5 per tap") << "no ticket, no x2";
+    CloseTopDialog();
+    CloseTopDialog();
+    EXPECT_EQ(Player->TopDialog(), &dialog) << "the offer stays";
 
     tickets->Add(1);
-    Player->Tap(*dialog.Find("Start"));
-    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    PayWithTickets(*dialog.Find("Start"));
     EXPECT_EQ(tickets->Value(), 0u);
     EXPECT_FALSE(dialogs->IsOpened()) << "the offer closes once the x2 runs";
     EXPECT_TRUE(layer->Find("Controls/X2/Timer")->IsActiveInHierarchy());

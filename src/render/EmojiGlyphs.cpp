@@ -5,8 +5,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
+
+#include "engine/Workers.h"
 
 namespace engine::render {
 
@@ -42,56 +45,19 @@ std::optional<char32_t> LoneCodepoint(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace
-
-EmojiGlyphs::EmojiGlyphs(const std::string& fontPath, _TTF_Font* font) : m_Font(font) {
-    if (m_Font == nullptr || FT_Init_FreeType(&m_Library) != 0) {
-        m_Library = nullptr;
-        return;
-    }
-    // Only a font of one bitmap size is read here: which size SDL_ttf took is then certain.
-    if (FT_New_Face(m_Library, fontPath.c_str(), 0, &m_Face) != 0 || FT_IS_SCALABLE(m_Face) ||
-        m_Face->num_fixed_sizes != 1 || FT_Select_Size(m_Face, 0) != 0) {
-        if (m_Face != nullptr) {
-            FT_Done_Face(m_Face);
-            m_Face = nullptr;
-        }
-    }
-}
-
-EmojiGlyphs::~EmojiGlyphs() {
-    if (m_Face != nullptr) {
-        FT_Done_Face(m_Face);
-    }
-    if (m_Library != nullptr) {
-        FT_Done_FreeType(m_Library);
-    }
-}
-
-SDL_Surface* EmojiGlyphs::Render(std::string_view glyph) const {
-    if (!m_Last || m_LastGlyph != glyph) {
-        m_Last.reset(RenderDirect(glyph));
-        if (!m_Last && m_Font != nullptr) {
-            m_Last.reset(TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
-        }
-        m_LastGlyph = glyph;
-    }
-    return m_Last ? SDL_DuplicateSurface(m_Last.get()) : nullptr;
-}
-
-SDL_Surface* EmojiGlyphs::RenderDirect(std::string_view glyph) const {
+SDL_Surface* Decode(FT_FaceRec_* face, _TTF_Font* font, std::string_view glyph) {
     const std::optional<char32_t> codepoint = LoneCodepoint(glyph);
-    if (m_Face == nullptr || !codepoint || SDL_BYTEORDER != SDL_LIL_ENDIAN) {
+    if (face == nullptr || !codepoint || SDL_BYTEORDER != SDL_LIL_ENDIAN) {
         return nullptr;
     }
-    const FT_UInt index = FT_Get_Char_Index(m_Face, *codepoint);
-    if (index == 0 || FT_Load_Glyph(m_Face, index, FT_LOAD_COLOR) != 0) {
+    const FT_UInt index = FT_Get_Char_Index(face, *codepoint);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) {
         return nullptr;
     }
-    const FT_GlyphSlot slot = m_Face->glyph;
+    const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    const int ascent = TTF_FontAscent(m_Font);
-    const int height = TTF_FontHeight(m_Font);
+    const int ascent = TTF_FontAscent(font);
+    const int height = TTF_FontHeight(font);
     const auto advance = static_cast<int>(slot->advance.x >> 6);
     const auto width = static_cast<int>(bitmap.width);
     const auto rows = static_cast<int>(bitmap.rows);
@@ -112,9 +78,112 @@ SDL_Surface* EmojiGlyphs::RenderDirect(std::string_view glyph) const {
     std::memset(pixels, 0, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(height));
     for (int y = 0; y < rows; ++y) {
         std::memcpy(pixels + static_cast<std::ptrdiff_t>(top + y) * surface->pitch + slot->bitmap_left * 4,
-                    bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, static_cast<std::size_t>(width) * 4);
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch,
+                    static_cast<std::size_t>(width) * 4);
     }
     return surface;
+}
+
+// A face of the font at its one bitmap size; null when it is not such a font.
+FT_FaceRec_* OpenFace(FT_LibraryRec_* library, const std::string& fontPath) {
+    FT_FaceRec_* face = nullptr;
+    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0 || FT_IS_SCALABLE(face) ||
+        face->num_fixed_sizes != 1 || FT_Select_Size(face, 0) != 0) {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+        return nullptr;
+    }
+    return face;
+}
+
+}  // namespace
+
+EmojiGlyphs::EmojiGlyphs(const std::string& fontPath, _TTF_Font* font) : m_FontPath(fontPath), m_Font(font) {
+    if (m_Font == nullptr || FT_Init_FreeType(&m_Library) != 0) {
+        m_Library = nullptr;
+        return;
+    }
+    // Only a font of one bitmap size is read here: which size SDL_ttf took is then certain.
+    m_Face = OpenFace(m_Library, fontPath);
+}
+
+EmojiGlyphs::~EmojiGlyphs() {
+    if (m_Face != nullptr) {
+        FT_Done_Face(m_Face);
+    }
+    if (m_Library != nullptr) {
+        FT_Done_FreeType(m_Library);
+    }
+}
+
+SDL_Surface* EmojiGlyphs::Render(std::string_view glyph) const {
+    if (!m_Last || m_LastGlyph != glyph) {
+        if (auto prepared = m_Prepared.find(std::string(glyph)); prepared != m_Prepared.end()) {
+            m_Last = std::move(prepared->second);
+            m_Prepared.erase(prepared);
+        } else {
+            m_Last.reset(RenderDirect(glyph));
+        }
+        if (!m_Last && m_Font != nullptr) {
+            m_Last.reset(TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
+        }
+        m_LastGlyph = glyph;
+    }
+    return m_Last ? SDL_DuplicateSurface(m_Last.get()) : nullptr;
+}
+
+SDL_Surface* EmojiGlyphs::RenderDirect(std::string_view glyph) const {
+    return Decode(m_Face, m_Font, glyph);
+}
+
+void EmojiGlyphs::Prepare(const std::vector<std::string>& glyphs, unsigned threads) {
+    if (m_Face == nullptr) {
+        return;
+    }
+    std::vector<std::string> wanted;
+    for (const std::string& glyph : glyphs) {
+        if (!m_Prepared.contains(glyph) && !(m_Last && m_LastGlyph == glyph) &&
+            std::find(wanted.begin(), wanted.end(), glyph) == wanted.end()) {
+            wanted.push_back(glyph);
+        }
+    }
+    const std::size_t count = std::min<std::size_t>(std::max(threads, 1U), wanted.size());
+    if (count < 2) {
+        return;  // one glyph is as quick to decode when it is drawn
+    }
+    std::vector<SurfacePtr> decoded(wanted.size());
+    RunOnWorkers(count, [&](std::size_t worker, std::size_t workers) {
+        // The first worker decodes with the face it already has.
+        FT_LibraryRec_* library = nullptr;
+        FT_FaceRec_* face = m_Face;
+        if (worker != 0) {
+            face = FT_Init_FreeType(&library) == 0 ? OpenFace(library, m_FontPath) : nullptr;
+        }
+        for (std::size_t i = worker; face != nullptr && i < wanted.size(); i += workers) {
+            decoded[i].reset(Decode(face, m_Font, wanted[i]));
+        }
+        if (worker != 0 && face != nullptr) {
+            FT_Done_Face(face);
+        }
+        if (library != nullptr) {
+            FT_Done_FreeType(library);
+        }
+    });
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (decoded[i]) {
+            m_Prepared.emplace(std::move(wanted[i]), std::move(decoded[i]));
+        }
+    }
+}
+
+const SDL_Surface* EmojiGlyphs::FindPrepared(std::string_view glyph) const {
+    auto found = m_Prepared.find(std::string(glyph));
+    return found != m_Prepared.end() ? found->second.get() : nullptr;
+}
+
+void EmojiGlyphs::DropPrepared() const {
+    m_Prepared.clear();
 }
 
 }  // namespace engine::render

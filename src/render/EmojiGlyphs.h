@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "render/SurfacePtr.h"
 
@@ -32,12 +34,24 @@ public:
     // Only the single decode; null where Render would ask SDL_ttf.
     SDL_Surface* RenderDirect(std::string_view glyph) const;
 
+    // Decodes the glyphs a frame is about to draw on several threads at once, each with a face of
+    // its own (a face serves one thread only): a new screen's emoji are otherwise decoded one by
+    // one in its first frame. Render hands each out once; what the frame did not draw goes with
+    // DropPrepared.
+    void Prepare(const std::vector<std::string>& glyphs, unsigned threads);
+    void DropPrepared() const;
+    // The glyph as prepared, until Render hands it out; null when it was not.
+    const SDL_Surface* FindPrepared(std::string_view glyph) const;
+    std::size_t GetPreparedCount() const { return m_Prepared.size(); }
+
 private:
+    std::string m_FontPath;
     _TTF_Font* m_Font;
     FT_LibraryRec_* m_Library = nullptr;
     FT_FaceRec_* m_Face = nullptr;
     mutable std::string m_LastGlyph;
     mutable SurfacePtr m_Last;
+    mutable std::unordered_map<std::string, SurfacePtr> m_Prepared;
 };
 
 }  // namespace engine::render

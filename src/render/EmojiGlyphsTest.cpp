@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "render/Renderer.h"
 #include "render/SurfacePtr.h"
@@ -103,6 +104,45 @@ TEST_F(EmojiGlyphsTest, EachRenderIsItsOwnSurfaceOfTheGlyphAskedFor) {
         EXPECT_TRUE(SamePixels(*first, *theirs));
         EXPECT_TRUE(SamePixels(*second, *theirs));
     }
+}
+
+// Decoded together on several threads, every game emoji looks as its own decode does, and each
+// prepared one is handed out once; a sequence is left to SDL_ttf as before.
+TEST_F(EmojiGlyphsTest, PreparedGlyphsLookAsTheirOwnDecodeAndAreHandedOutOnce) {
+    EmojiGlyphs glyphs(std::string(Renderer::DefaultEmojiFontPath), m_Font);
+    const std::set<std::string> game = GameGlyphs();
+    std::vector<std::string> wanted(game.begin(), game.end());
+    wanted.push_back(wanted.front());  // asked twice, decoded once
+    glyphs.Prepare(wanted, 3);
+    std::size_t direct = 0;
+    for (const std::string& glyph : game) {
+        direct += SurfacePtr(glyphs.RenderDirect(glyph)) ? 1 : 0;
+    }
+    EXPECT_EQ(glyphs.GetPreparedCount(), direct);
+    for (const std::string& glyph : game) {
+        SurfacePtr drawn(glyphs.Render(glyph));
+        SurfacePtr theirs(TTF_RenderUTF8_Blended(m_Font, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
+        ASSERT_TRUE(drawn && theirs) << glyph;
+        EXPECT_TRUE(SamePixels(*drawn, *theirs)) << glyph;
+    }
+    EXPECT_EQ(glyphs.GetPreparedCount(), 0U);
+}
+
+// One glyph, or one thread, is decoded where it is drawn; what a frame leaves is dropped.
+TEST_F(EmojiGlyphsTest, PreparesOnlyWhatThreadsCanShareAndDropsTheRest) {
+    EmojiGlyphs glyphs(std::string(Renderer::DefaultEmojiFontPath), m_Font);
+    const std::string star = "\xE2\xAD\x90";
+    const std::string smile = "\xF0\x9F\x98\x80";
+    glyphs.Prepare({star}, 4);
+    EXPECT_EQ(glyphs.GetPreparedCount(), 0U);
+    glyphs.Prepare({star, smile}, 1);
+    EXPECT_EQ(glyphs.GetPreparedCount(), 0U);
+    glyphs.Prepare({star, smile}, 4);
+    EXPECT_EQ(glyphs.GetPreparedCount(), 2U);
+    glyphs.DropPrepared();
+    EXPECT_EQ(glyphs.GetPreparedCount(), 0U);
+    SurfacePtr drawn(glyphs.Render(star));
+    EXPECT_TRUE(drawn);
 }
 
 struct DeclinedCase {

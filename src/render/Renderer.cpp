@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -117,6 +118,9 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
     ClearCanvasIfPending();
+    if (m_EmojiGlyphs) {
+        m_EmojiGlyphs->DropPrepared();
+    }
 }
 
 void Renderer::ClearCanvasIfPending() const {
@@ -245,7 +249,17 @@ int Renderer::PixelSize(int size) const {
 
 Vector2 Renderer::MeasureText(std::string_view text, int size, int style) {
     float scale = m_Letterbox.IsEmpty() ? 1.0f : m_Letterbox.Scale;
-    FontChain::Size measured = m_Text->Measure(text, PixelSize(size), style);
+    // Layout measures the same words and line heights over and over; each measure shapes the text.
+    const int pixelSize = PixelSize(size);
+    std::string key = fmt::format("{}:{}:{}", pixelSize, style, text);
+    auto found = m_Measures.find(key);
+    if (found == m_Measures.end()) {
+        if (m_Measures.size() >= MaxMeasures) {
+            m_Measures.clear();
+        }
+        found = m_Measures.emplace(std::move(key), m_Text->Measure(text, pixelSize, style)).first;
+    }
+    const FontChain::Size measured = found->second;
     return {static_cast<float>(measured.Width) / scale, static_cast<float>(measured.Height) / scale};
 }
 
@@ -272,20 +286,12 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
         box.Width <= 0.0f || box.Height <= 0.0f) {
         return;
     }
-    const CachedTexture& image = GlyphTexture(glyph);
-    if (image.Texture == nullptr) {
+    const GlyphSize& image = GlyphSizeOf(glyph);
+    if (image.Width <= 0 || image.Height <= 0) {
         return;
     }
-    float fit =
-        std::min(box.Width / static_cast<float>(image.Width), box.Height / static_cast<float>(image.Height));
-    float width = static_cast<float>(image.Width) * fit;
-    float height = static_cast<float>(image.Height) * fit;
-    Vector2 topLeft = m_Letterbox.ToOutput(
-        {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
     // The whole pixels a scaled copy covers, and the glyph scaled to them once.
-    const SDL_Rect target{static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y),
-                          static_cast<int>(width * m_Letterbox.Scale),
-                          static_cast<int>(height * m_Letterbox.Scale)};
+    const SDL_Rect target = GlyphTarget(box, image.Width, image.Height);
     SDL_Texture* scaled = m_ScaledGlyphs->Get(glyph, target.w, target.h);
     if (scaled == nullptr) {
         return;
@@ -294,6 +300,39 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
     SDL_SetTextureColorMod(scaled, tint.R, tint.G, tint.B);
     SDL_SetTextureAlphaMod(scaled, tint.A);
     SDL_RenderCopy(m_Renderer, scaled, nullptr, &target);
+}
+
+SDL_Rect Renderer::GlyphTarget(const Rect& box, int imageWidth, int imageHeight) const {
+    float fit = std::min(box.Width / static_cast<float>(imageWidth), box.Height / static_cast<float>(imageHeight));
+    float width = static_cast<float>(imageWidth) * fit;
+    float height = static_cast<float>(imageHeight) * fit;
+    Vector2 topLeft = m_Letterbox.ToOutput(
+        {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
+    return {static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y), static_cast<int>(width * m_Letterbox.Scale),
+            static_cast<int>(height * m_Letterbox.Scale)};
+}
+
+void Renderer::PrepareGlyphs(const std::vector<GlyphBox>& glyphs) {
+    if (!m_EmojiGlyphs || m_Letterbox.IsEmpty()) {
+        return;
+    }
+    std::vector<std::string> missing;
+    for (const GlyphBox& glyph : glyphs) {
+        if (!m_GlyphSizes.contains(glyph.Glyph)) {
+            missing.push_back(glyph.Glyph);
+        }
+    }
+    const unsigned threads = std::min(std::thread::hardware_concurrency(), MaxGlyphThreads);
+    m_EmojiGlyphs->Prepare(missing, threads);
+    std::vector<ScaledGlyphs::Wanted> scaled;
+    for (const GlyphBox& glyph : glyphs) {
+        const SDL_Surface* native = m_EmojiGlyphs->FindPrepared(glyph.Glyph);
+        if (native != nullptr && glyph.Box.Width > 0.0f && glyph.Box.Height > 0.0f) {
+            const SDL_Rect target = GlyphTarget(glyph.Box, native->w, native->h);
+            scaled.push_back({glyph.Glyph, target.w, target.h, native});
+        }
+    }
+    m_ScaledGlyphs->Prepare(scaled, threads);
 }
 
 void Renderer::SetTextLanguage(std::string_view language) {
@@ -341,20 +380,16 @@ const Renderer::CachedTexture& Renderer::TextTexture(std::string_view text, int 
     return StoreCached(std::move(key), line.Surface, line.Below);
 }
 
-const Renderer::CachedTexture& Renderer::GlyphTexture(std::string_view glyph) {
-    std::string key = fmt::format("G:{}", glyph);
-    if (const CachedTexture* cached = FindCached(key)) {
-        return *cached;
+const Renderer::GlyphSize& Renderer::GlyphSizeOf(std::string_view glyph) {
+    if (auto found = m_GlyphSizes.find(std::string(glyph)); found != m_GlyphSizes.end()) {
+        return found->second;
     }
-    SDL_Surface* surface = m_EmojiGlyphs->Render(glyph);
-    if (surface == nullptr && m_WarnedGlyphs.insert(std::string(glyph)).second) {
+    SurfacePtr surface(m_EmojiGlyphs->Render(glyph));
+    if (!surface && m_WarnedGlyphs.insert(std::string(glyph)).second) {
         Log::Warning(fmt::format("Cannot draw the emoji '{}': {}", glyph, TTF_GetError()));
     }
-    const CachedTexture& image = StoreCached(std::move(key), surface);
-    if (image.Texture != nullptr) {
-        SDL_SetTextureScaleMode(image.Texture, SDL_ScaleModeLinear);
-    }
-    return image;
+    const GlyphSize size = surface ? GlyphSize{surface->w, surface->h} : GlyphSize{};
+    return m_GlyphSizes.emplace(std::string(glyph), size).first->second;
 }
 
 const Renderer::CachedTexture* Renderer::FindCached(const std::string& key) {
@@ -394,6 +429,7 @@ const Renderer::CachedTexture& Renderer::StoreCached(std::string key, SDL_Surfac
 }
 
 void Renderer::ClearCache() {
+    m_Measures.clear();
     for (auto& [key, entry] : m_CacheOrder) {
         if (entry.Texture != nullptr) {
             SDL_DestroyTexture(entry.Texture);

@@ -22,6 +22,7 @@
 #include "render/SolidFills.h"
 #include "render/SurfacePtr.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
@@ -40,6 +41,10 @@ public:
         "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     // The emoji font holds bitmaps of one size only; glyphs are scaled from it.
     static constexpr int EmojiNativeSize = 109;
+    // Text sizes remembered at most, by pixel size, style and text.
+    static constexpr std::size_t MaxMeasures = 4096;
+    // Threads a new screen's emoji are decoded on at most.
+    static constexpr unsigned MaxGlyphThreads = 4;
     static constexpr std::size_t DefaultTextureCacheCapacity = 512;
     static constexpr Rgba LetterboxColour{0, 0, 0, 255};
 
@@ -99,6 +104,14 @@ public:
     // A colour emoji (UTF-8, may be a sequence) fitted into box, keeping its proportions, centred.
     // tint multiplies its colours; its alpha fades it. Without the emoji font nothing is drawn.
     void DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint = {});
+    // A glyph about to be drawn, and the box it is drawn in.
+    struct GlyphBox {
+        std::string Glyph;
+        Rect Box;
+    };
+    // The glyphs this frame is about to draw: those not drawn before are decoded, and scaled to
+    // their boxes, at once on several threads; the frame's end drops what it did not draw.
+    void PrepareGlyphs(const std::vector<GlyphBox>& glyphs);
 
     // What the output holds now (call before presenting), as RGBA32 pixels of the output's size.
     SurfacePtr ReadPixels() const;
@@ -121,8 +134,16 @@ private:
     void ApplyClip() const;
     void ClearCanvasIfPending() const;
     int PixelSize(int size) const;
+    // The whole output pixels a glyph's picture of that size covers, fitted into box.
+    SDL_Rect GlyphTarget(const Rect& box, int imageWidth, int imageHeight) const;
     const CachedTexture& TextTexture(std::string_view text, int pixelSize, Rgba colour, int style);
-    const CachedTexture& GlyphTexture(std::string_view glyph);
+    // A glyph's picture at the font's size: only its size is kept, each scaled copy is made
+    // from the picture itself. Zero when the glyph cannot be drawn.
+    struct GlyphSize {
+        int Width = 0;
+        int Height = 0;
+    };
+    const GlyphSize& GlyphSizeOf(std::string_view glyph);
     const CachedTexture* FindCached(const std::string& key);
     const CachedTexture& StoreCached(std::string key, SDL_Surface* surface, int below = 0);
     void ClearCache();
@@ -140,6 +161,8 @@ private:
     CacheList m_CacheOrder;  // most recent first
     std::unordered_map<std::string, CacheList::iterator> m_Cache;
     std::set<std::string, std::less<>> m_WarnedGlyphs;
+    std::unordered_map<std::string, GlyphSize> m_GlyphSizes;
+    std::unordered_map<std::string, FontChain::Size> m_Measures;
     mutable SolidFills m_Fills;
     RoundedShapes m_Shapes;
     std::unique_ptr<ScaledGlyphs> m_ScaledGlyphs;

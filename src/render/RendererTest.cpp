@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -264,12 +265,48 @@ TEST_F(RendererTest, EmojiGlyphIsDrawnInColourFittedToItsBox) {
     EXPECT_EQ(CountChanged(*pixels, 165, 380, 390, 444), 0);
 }
 
+// Glyphs decoded together before the frame draws them give the very pixels drawing them one by
+// one gives, at whichever size each is drawn.
+TEST_F(RendererTest, PreparedGlyphsDrawAsGlyphsDecodedOneByOne) {
+    if (!m_Renderer->HasEmojiFont()) {
+        GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+    }
+    const std::vector<std::string> glyphs{"\xE2\xAD\x90", "\xF0\x9F\x98\x80", "\xF0\x9F\x9A\x97",
+                                          "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7"};
+    auto draw = [&](bool prepare) {
+        Reopen(390, 844);
+        std::vector<Renderer::GlyphBox> boxes;
+        float x = 10.0f;
+        for (const std::string& glyph : glyphs) {
+            boxes.push_back({glyph, {x, 300, 40, 40}});
+            boxes.push_back({glyph, {x, 500, 70, 55}});
+            x += 90.0f;
+        }
+        if (prepare) {
+            m_Renderer->PrepareGlyphs(boxes);
+        }
+        for (const Renderer::GlyphBox& box : boxes) {
+            m_Renderer->DrawGlyph(box.Glyph, box.Box);
+        }
+        SurfacePtr pixels = m_Renderer->ReadPixels();
+        m_Renderer->EndFrame();
+        return pixels;
+    };
+    SurfacePtr prepared = draw(true);
+    SurfacePtr plain = draw(false);
+    ASSERT_TRUE(prepared && plain);
+    EXPECT_EQ(std::memcmp(prepared->pixels, plain->pixels, static_cast<std::size_t>(plain->pitch) * plain->h),
+              0);
+    EXPECT_GT(CountChanged(*plain, 0, 250, 390, 600), 1000);
+}
+
 TEST_F(RendererTest, MissingEmojiFontWarnsOnceAndSkipsGlyphs) {
     Renderer::Options options;
     options.EmojiFontPath = "/nonexistent/emoji.ttf";
     m_Warnings.clear();
     Reopen(390, 844, options);
     EXPECT_FALSE(m_Renderer->HasEmojiFont());
+    m_Renderer->PrepareGlyphs({{"\xE2\xAD\x90", {0, 0, 50, 50}}, {"\xF0\x9F\x98\x80", {0, 0, 50, 50}}});
     m_Renderer->DrawGlyph("\xE2\xAD\x90", {0, 0, 50, 50});
     m_Renderer->DrawGlyph("\xE2\xAD\x90", {0, 0, 50, 50});
     EXPECT_EQ(m_Warnings.size(), 1u);

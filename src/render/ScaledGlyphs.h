@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -33,6 +35,16 @@ public:
     // null when the font cannot draw it or the size is empty.
     SDL_Texture* Get(std::string_view glyph, int width, int height);
 
+    // A glyph to scale ahead of Get, from its picture at the font's size (borrowed).
+    struct Wanted {
+        std::string Glyph;
+        int Width = 0;
+        int Height = 0;
+        const SDL_Surface* Native = nullptr;
+    };
+    // Scales those not cached on several threads at once and caches them as Get would, in order.
+    void Prepare(const std::vector<Wanted>& wanted, unsigned threads);
+
     std::size_t GetCachedCount() const { return m_Order.size(); }
 
 private:
@@ -42,7 +54,10 @@ private:
     };
     using Order = std::list<Entry>;
 
+    static std::string KeyOf(std::string_view glyph, int width, int height);
     SDL_Texture* Make(std::string_view glyph, int width, int height) const;
+    SDL_Texture* MakeTexture(SDL_Surface* scaled) const;
+    void Store(std::string key, SDL_Texture* texture);
 
     SDL_Renderer* m_Renderer;
     _TTF_Font* m_Font;

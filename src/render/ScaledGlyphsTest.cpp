@@ -4,7 +4,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "render/Renderer.h"
+#include "render/SurfacePtr.h"
 
 namespace engine::render {
 namespace {
@@ -59,6 +62,35 @@ TEST_F(ScaledGlyphsTest, OneTexturePerGlyphAndSizeWithinTheCapacity) {
     glyphs.Get("\xE2\x9D\xA4\xEF\xB8\x8F", 20, 20);
     EXPECT_EQ(glyphs.GetCachedCount(), 2u) << "the least recently drawn went";
     EXPECT_EQ(glyphs.Get(star, 0, 20), nullptr);
+}
+
+// Scaled ahead on threads, each glyph and size once, and Get then hands out what was made; a
+// glyph without its picture is left to Get.
+TEST_F(ScaledGlyphsTest, PreparedCopiesAreWhatGetHandsOut) {
+    ScaledGlyphs glyphs(m_Sdl, m_Font);
+    const std::string star = "\xE2\xAD\x90";
+    const std::string smile = "\xF0\x9F\x98\x80";
+    SurfacePtr starPicture(TTF_RenderUTF8_Blended(m_Font, star.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr smilePicture(TTF_RenderUTF8_Blended(m_Font, smile.c_str(), SDL_Color{255, 255, 255, 255}));
+    ASSERT_TRUE(starPicture && smilePicture);
+    glyphs.Prepare({{star, 20, 20, starPicture.get()},
+                    {star, 20, 20, starPicture.get()},
+                    {star, 33, 31, starPicture.get()},
+                    {smile, 24, 24, smilePicture.get()},
+                    {smile, 40, 40, nullptr}},
+                   3);
+    EXPECT_EQ(glyphs.GetCachedCount(), 3U);
+    SDL_Texture* scaled = glyphs.Get(star, 33, 31);
+    ASSERT_NE(scaled, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 33);
+    EXPECT_EQ(height, 31);
+    EXPECT_NE(glyphs.Get(smile, 24, 24), nullptr);
+    EXPECT_EQ(glyphs.GetCachedCount(), 3U);
+    EXPECT_NE(glyphs.Get(smile, 40, 40), nullptr);
+    EXPECT_EQ(glyphs.GetCachedCount(), 4U);
 }
 
 }  // namespace

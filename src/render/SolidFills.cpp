@@ -106,11 +106,24 @@ SDL_Texture* SolidFills::Texture(Rgba colour, int width, int height, int outputP
         SDL_DestroyTexture(entry.Texture);
         m_Textures.pop_front();
     }
-    SDL_Texture* texture = nullptr;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, m_Format));
-    if (surface) {
-        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, colour.R, colour.G, colour.B, 255));
-        texture = SDL_CreateTextureFromSurface(m_Renderer, surface.get());
+    // Filled in place: a surface filled and then copied into a new texture writes every pixel
+    // three times over, and a whole window's worth of them is a new screen's first frame.
+    SDL_Texture* texture = SDL_CreateTexture(m_Renderer, m_Format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, m_Format));
+        if (surface) {
+            SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, colour.R, colour.G, colour.B, 255));
+        }
+        SDL_UnlockTexture(texture);
+        if (!surface) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    } else if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
     if (texture == nullptr) {
         Log::Warning(fmt::format("Cannot make a {}x{} fill: {}", width, height, SDL_GetError()));

@@ -89,7 +89,31 @@ float WidgetRenderer::LineHeight(float size) {
 }
 
 void WidgetRenderer::Draw(SceneManager& scenes) {
+    // A scene's first frame draws most of its emoji for the first time.
+    if (scenes.GetActiveSceneName() != m_PreparedScene) {
+        m_PreparedScene = scenes.GetActiveSceneName();
+        std::vector<Renderer::GlyphBox> glyphs;
+        widgets::ForEachRoot(scenes, [&](GameObject& root) { CollectGlyphs(root, glyphs); });
+        m_Renderer.PrepareGlyphs(glyphs);
+    }
     widgets::ForEachRoot(scenes, [this](GameObject& root) { Draw(root); });
+}
+
+void WidgetRenderer::CollectGlyphs(GameObject& object, std::vector<Renderer::GlyphBox>& glyphs) const {
+    if (!object.IsActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    for (widgets::Image* image : object.GetComponents<widgets::Image>()) {
+        if (image->IsEnabled() && !image->GetActiveSprite().empty()) {
+            const std::string& glyph = m_Sprites.Get(image->GetActiveSprite()).Glyph;
+            if (!glyph.empty()) {
+                glyphs.push_back({glyph, widgets::WorldRect(object.GetRectTransform())});
+            }
+        }
+    }
+    for (int i = 0; i < object.GetChildCount(); ++i) {
+        CollectGlyphs(*object.GetChild(i), glyphs);
+    }
 }
 
 void WidgetRenderer::Draw(GameObject& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/SceneManager.h"
@@ -35,6 +36,8 @@ public:
 
 private:
     void DrawObject(GameObject& object, float alpha);
+    // The glyph sprites of the active objects' images, hidden by a mask or not.
+    void CollectGlyphs(GameObject& object, std::vector<Renderer::GlyphBox>& glyphs) const;
     // An image as a mesh, for its object's mesh modifiers; false for glyph sprites, drawn as they are.
     bool BuildImageMesh(const widgets::Image& image, const Rect& rect, widgets::Mesh& mesh) const;
     void DrawMesh(const widgets::Mesh& mesh, Rgba tint, float alpha);
@@ -45,6 +48,7 @@ private:
     const Sprites& m_Sprites;
     std::vector<Rect> m_Clips;                 // canvas space, innermost last
     std::vector<Renderer::Vertex> m_Vertices;  // reused by every mesh drawn
+    std::string m_PreparedScene;               // whose first frame's glyphs were decoded together
 };
 
 }  // namespace engine::render

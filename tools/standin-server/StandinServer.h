@@ -36,7 +36,7 @@ struct Reply {
     std::chrono::milliseconds Delay{0};
     // Never written: the request is held, unanswered, until Stop.
     bool Held = false;
-    // Above 0: the body, with its full length announced, is written in pieces of this many bytes
+    // Above 0: the body, with its full length announced, is written in chunks of this many bytes
     // with ChunkDelay between them, as a slow line gives a large file.
     std::size_t ChunkSize = 0;
     std::chrono::milliseconds ChunkDelay{0};

@@ -181,6 +181,12 @@ bool Sprites::Parse(std::string_view text, Rows& rows) {
     return true;
 }
 
+Sprites Sprites::TableOnly() const {
+    Sprites table;
+    table.m_Sprites = m_Sprites;
+    return table;
+}
+
 const SpriteInfo* Sprites::Find(std::string_view name) const {
     if (auto it = m_Sprites.find(name); it != m_Sprites.end()) {
         return &it->second;

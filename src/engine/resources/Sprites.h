@@ -38,6 +38,8 @@ public:
 
     // The table's rows, without the added ones.
     std::size_t Count() const { return m_Sprites.size(); }
+    // A registry of the table's rows alone, as loading the table anew gives.
+    Sprites TableOnly() const;
 
 private:
     using Rows = std::map<std::string, SpriteInfo, std::less<>>;

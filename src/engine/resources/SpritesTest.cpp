@@ -159,6 +159,19 @@ TEST_F(SpritesTest, AddedRowsServeBesideTheTableAndAreReplacedWhole) {
     EXPECT_EQ(&sprites.Get("Bundle/Boat"), &sprites.Fallback());
 }
 
+TEST_F(SpritesTest, TableOnlyLeavesTheAddedRowsOut) {
+    Sprites sprites;
+    sprites.LoadFromText("Name,Glyph,Shape\nstar,*,\npanel,,rounded\n");
+    ASSERT_TRUE(sprites.SetAdded("Name,Glyph\nBundle/Yacht,Y\n"));
+    const Sprites table = sprites.TableOnly();
+    EXPECT_EQ(table.Count(), 2u);
+    ASSERT_NE(table.Find("star"), nullptr);
+    EXPECT_EQ(table.Find("star")->Glyph, "*");
+    EXPECT_EQ(table.Find("panel")->Shape, "rounded");
+    EXPECT_EQ(table.Find("Bundle/Yacht"), nullptr);
+    EXPECT_NE(sprites.Find("Bundle/Yacht"), nullptr) << "the registry itself keeps them";
+}
+
 TEST_F(SpritesTest, LoadsFromResourcesWithOverrides) {
     Resources resources(std::make_shared<testing::MemoryTextSource>());
     Sprites sprites;

@@ -1,6 +1,5 @@
 #include "frame/save/SaveOrder.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -14,29 +13,28 @@ std::string NameOf(std::type_index type) {
     return di::detail::Demangle(type.name());
 }
 
-void CheckUnique(const std::vector<std::type_index>& types) {
-    for (auto it = types.begin(); it != types.end(); ++it) {
-        if (std::find(std::next(it), types.end(), *it) != types.end()) {
-            throw std::invalid_argument("SaveOrder: " + NameOf(*it) + " is listed twice");
+std::unordered_map<std::type_index, std::size_t> PlacesOf(const std::vector<std::type_index>& types) {
+    std::unordered_map<std::type_index, std::size_t> places;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (!places.emplace(types[i], i).second) {
+            throw std::invalid_argument("SaveOrder: " + NameOf(types[i]) + " is listed twice");
         }
     }
+    return places;
 }
 
-std::size_t Find(const std::vector<std::type_index>& types, std::type_index type) {
-    const auto it = std::find(types.begin(), types.end(), type);
-    if (it == types.end()) {
+std::size_t Find(const std::unordered_map<std::type_index, std::size_t>& places, std::type_index type) {
+    const auto it = places.find(type);
+    if (it == places.end()) {
         throw std::invalid_argument("SaveOrder: " + NameOf(type) + " has no place in the save order");
     }
-    return static_cast<std::size_t>(it - types.begin());
+    return it->second;
 }
 
 }  // namespace
 
 SaveOrder::SaveOrder(std::vector<std::type_index> handlers, std::vector<std::type_index> postHandlers)
-    : m_Handlers(std::move(handlers)), m_PostHandlers(std::move(postHandlers)) {
-    CheckUnique(m_Handlers);
-    CheckUnique(m_PostHandlers);
-}
+    : m_Handlers(PlacesOf(handlers)), m_PostHandlers(PlacesOf(postHandlers)) {}
 
 std::size_t SaveOrder::PlaceOf(const ISaveHandler& handler) const {
     return Find(m_Handlers, typeid(handler));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/save/ISaveHandler.h"
@@ -29,8 +30,12 @@ public:
     std::size_t PlaceOf(const IPostSaveHandler& handler) const;
 
 private:
-    std::vector<std::type_index> m_Handlers;
-    std::vector<std::type_index> m_PostHandlers;
+    using Places = std::unordered_map<std::type_index, std::size_t>;
+
+    // Found by hash: the processor asks for a place for every handler it already holds each time
+    // it adds one.
+    Places m_Handlers;
+    Places m_PostHandlers;
 };
 
 }  // namespace SaveSystem

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Workers.h"
 #include "platform/Files.h"
 
 namespace SaveSystem {
@@ -105,21 +106,38 @@ Json TwoFilesJsonDataStorage::Load(const ReadableCheck& isReadable) {
         }
     }
 
-    std::vector<Candidate> candidates;
+    // Both files are read and parsed side by side; what is said of them, on this thread.
+    struct Read {
+        const fs::path* Path = nullptr;
+        std::optional<std::string> Bytes;
+        Json State;
+    };
+    std::vector<Read> reads;
     for (const fs::path* path : {&m_FilePath, &m_BackupPath}) {
-        if (!Exists(*path)) {
-            continue;
+        if (Exists(*path)) {
+            reads.push_back({path, std::nullopt, Json()});
         }
-        std::optional<std::string> bytes = platform::ReadFile(*path);
-        if (!bytes) {
+    }
+    engine::RunOnWorkers(reads.size(), [&reads](std::size_t worker, std::size_t workers) {
+        for (std::size_t i = worker; i < reads.size(); i += workers) {
+            reads[i].Bytes = platform::ReadFile(*reads[i].Path);
+            if (reads[i].Bytes && !HoldsNoValue(*reads[i].Bytes)) {
+                reads[i].State = ParseText(*reads[i].Bytes);
+            }
+        }
+    });
+    std::vector<Candidate> candidates;
+    for (Read& read : reads) {
+        const fs::path* path = read.Path;
+        if (!read.Bytes) {
             // Not damage but a failed read: the file may be good, so it stays.
             engine::Log::Warning(std::string(LogPrefix) + "Cannot read " + path->string() + ", passed over");
             continue;
         }
-        if (HoldsNoValue(*bytes)) {
+        if (HoldsNoValue(*read.Bytes)) {
             continue;  // an interrupted write of old; the next write to it replaces it
         }
-        Json state = ParseText(*bytes);
+        Json state = std::move(read.State);
         if (!state.is_object()) {
             KeepAside(*path, "not a JSON object", false);
             continue;

@@ -7,7 +7,7 @@
 
 namespace Meta::UI {
 
-// One displayed piece of a part: its picture, or its silhouette while nothing is built there.
+// One displayed section of a part: its picture, or its silhouette while nothing is built there.
 class DisplayedRocketPart {
 public:
     explicit DisplayedRocketPart(DisplayedRocketPartInfo info);

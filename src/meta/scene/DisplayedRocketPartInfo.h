@@ -4,7 +4,7 @@
 
 namespace Meta::UI {
 
-// The pictures of one displayed piece of a part: the part itself and its silhouette; either may
+// The pictures of one displayed section of a part: the part itself and its silhouette; either may
 // be absent.
 struct DisplayedRocketPartInfo {
     engine::widgets::Image* MainSpriteRnd = nullptr;

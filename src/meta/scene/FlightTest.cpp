@@ -20,7 +20,7 @@ namespace {
 // Frames of a fiftieth of a second: one physics step each.
 constexpr float Frame = 0.02f;
 
-// The take-off's pieces on a scene of their own: a view with a camera, the rocket, its flames,
+// The take-off's parts on a scene of their own: a view with a camera, the rocket, its flames,
 // and the mast whose "TakeOff" lasts half a second.
 class FlightTest : public ::testing::Test {
 protected:

@@ -23,7 +23,7 @@ namespace {
 
 namespace tw = engine::tween;
 
-using Motion = std::function<void(engine::GameObject& piece, tw::Sequence& sequence)>;
+using Motion = std::function<void(engine::GameObject& element, tw::Sequence& sequence)>;
 
 // Held by its centre at a point measured from the parent's top-left corner (y down).
 void PlaceByCentre(engine::GameObject& object, engine::Vector2 at, float size) {
@@ -39,8 +39,8 @@ engine::AnimatorState State(std::string name, std::function<void(engine::GameObj
     return state;
 }
 
-// The idle state rests the piece; each variant plays its motion and then goes back to idle, so
-// the loop may play the piece again.
+// The idle state rests the element; each variant plays its motion and then goes back to idle, so
+// the loop may play the element again.
 template <class Animation>
 std::shared_ptr<engine::AnimatorController> Controller(std::function<void(engine::GameObject&)> rest,
                                                        const std::function<float(int)>& length,
@@ -67,7 +67,7 @@ std::shared_ptr<engine::AnimatorController> Controller(std::function<void(engine
                         animator->Play(idle);
                     }
                 });
-                // Gone with the scene, never played on a piece that no longer exists.
+                // Gone with the scene, never played on an element that no longer exists.
                 sequence.SetLink(object);
             }));
     }
@@ -102,7 +102,7 @@ StarAnimation* AddStar(engine::GameObject& sky, std::size_t number) {
     return Animate<StarAnimation>(*star, Controller<StarAnimation>(rest, length, shine));
 }
 
-// A piece that crosses the sky: a holder over the whole sky for its animator, with the picture
+// An element that crosses the sky: a holder over the whole sky for its animator, with the picture
 // that moves; the picture, placed by its centre.
 engine::GameObject& AddCrossing(engine::GameObject& sky, std::string name, std::string picture, float size,
                                 std::string_view sprite) {
@@ -141,22 +141,22 @@ FallingStarsAnimation* AddFallingStars(engine::GameObject& sky) {
         AddCrossing(sky, "FallingStars", "Star", MetaSky::FallingStarSize, "sky_falling_star");
     star.AddComponent<engine::widgets::CanvasGroup>();
     auto rest = [](engine::GameObject& object) {
-        engine::GameObject* piece = object.FindChild("Star");
-        piece->SetActive(false);
-        piece->GetComponent<engine::widgets::CanvasGroup>()->SetAlpha(1.0f);
+        engine::GameObject* element = object.FindChild("Star");
+        element->SetActive(false);
+        element->GetComponent<engine::widgets::CanvasGroup>()->SetAlpha(1.0f);
     };
     auto length = [](int) { return MetaSky::FallLength; };
     auto fall = [](int index) -> Motion {
         const engine::Vector2 start = MetaSky::FallStarts[static_cast<std::size_t>(index)];
         return [start](engine::GameObject& object, tw::Sequence& sequence) {
-            engine::GameObject* piece = object.FindChild("Star");
-            engine::RectTransform& rt = piece->GetRectTransform();
+            engine::GameObject* element = object.FindChild("Star");
+            engine::RectTransform& rt = element->GetRectTransform();
             rt.SetAnchoredPosition({start.X, -start.Y});
-            piece->SetActive(true);
+            element->SetActive(true);
             const engine::Vector2 end{start.X + MetaSky::FallWay.X, -(start.Y + MetaSky::FallWay.Y)};
             sequence.Append(tw::MoveAnchored(rt, end, MetaSky::FallLength).SetEase(tw::Ease::InQuad));
             // It burns out over the second half of its way.
-            auto* group = piece->GetComponent<engine::widgets::CanvasGroup>();
+            auto* group = element->GetComponent<engine::widgets::CanvasGroup>();
             sequence.Insert(
                 MetaSky::FallLength / 2.0f,
                 tw::FadeTo(*group, &engine::widgets::CanvasGroup::GetAlpha,

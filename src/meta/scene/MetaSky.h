@@ -9,7 +9,7 @@
 namespace Meta::UI {
 
 // The evening sky behind the spaceport: stars that shine now and then, an airplane passing and a
-// fall of stars, each piece playing a variant of its animation and then resting again.
+// fall of stars, each element playing a variant of its animation and then resting again.
 //   "Sky"                   over the whole parent, drawn behind what comes after it
 //   "Sky/Star<n>"           a star; its animator plays the shines
 //   "Sky/Airplane/Plane"    the airplane, shown only while it flies
@@ -43,7 +43,7 @@ struct MetaSky {
     static constexpr engine::Vector2 FallWay{-120.0f, 60.0f};
     static constexpr float FallLength = 1.2f;
 
-    // The sky's pieces under a new child "Sky" of parent, handed to its animator.
+    // The sky's elements under a new child "Sky" of parent, handed to its animator.
     static BackgroundAnimator* Build(engine::GameObject& parent);
 };
 

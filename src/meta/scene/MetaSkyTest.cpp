@@ -28,16 +28,18 @@ protected:
         SceneAnimator->Background = MetaSky::Build(*m_Root);
         Sky = m_Root->FindChild("Sky");
         for (int i = 0; i < Sky->GetChildCount(); ++i) {
-            engine::GameObject* piece = Sky->GetChild(i);
-            piece->GetComponent<engine::Animator>()->StateStarted.AddListener(
-                [this, name = piece->GetName()](int, const std::string& state) {
+            engine::GameObject* element = Sky->GetChild(i);
+            element->GetComponent<engine::Animator>()->StateStarted.AddListener(
+                [this, name = element->GetName()](int, const std::string& state) {
                     if (state.find("_idle") == std::string::npos) {
                         ++PlayedCounts[Kind(name)];
                     }
                 });
         }
     }
-    static std::string Kind(const std::string& piece) { return piece.rfind("Star", 0) == 0 ? "Star" : piece; }
+    static std::string Kind(const std::string& element) {
+        return element.rfind("Star", 0) == 0 ? "Star" : element;
+    }
     std::vector<int> Played() {
         return {PlayedCounts["Star"], PlayedCounts["Airplane"], PlayedCounts["FallingStars"]};
     }
@@ -91,11 +93,11 @@ TEST_F(MetaSkyTest, IntervalsTheSceneSetsReplaceTheDefaults) {
     EXPECT_EQ(Played(), (std::vector<int>{3, 2, 4}));
 }
 
-TEST_F(MetaSkyTest, EveryPieceRestsAgainAfterItsVariantSoItCanPlayAgain) {
-    // The longest variant of each piece, from its resting look.
+TEST_F(MetaSkyTest, EveryElementRestsAgainAfterItsVariantSoItCanPlayAgain) {
+    // The longest variant of each element, from its resting look.
     struct Case {
-        std::string_view Piece;
-        std::string_view Shown;  // the part that appears while it plays; empty: the piece itself
+        std::string_view Element;
+        std::string_view Shown;  // the part that appears while it plays; empty: the element itself
         std::string Variant;
         float Length;
     };
@@ -107,22 +109,22 @@ TEST_F(MetaSkyTest, EveryPieceRestsAgainAfterItsVariantSoItCanPlayAgain) {
          MetaSky::FallLength},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Piece));
+        SCOPED_TRACE(std::string(c.Element));
         if (!c.Shown.empty()) {
             EXPECT_FALSE(Shows(c.Shown)) << "hidden while it rests";
         }
-        AnimatorOf(c.Piece).Play(c.Variant);
+        AnimatorOf(c.Element).Play(c.Variant);
         Seconds(c.Length / 2.0f);
-        EXPECT_EQ(StateOf(c.Piece), c.Variant);
+        EXPECT_EQ(StateOf(c.Element), c.Variant);
         if (c.Shown.empty()) {
-            EXPECT_GT(Sky->Find(c.Piece)->GetRectTransform().GetLocalScale().X, 1.5f) << "it glows";
+            EXPECT_GT(Sky->Find(c.Element)->GetRectTransform().GetLocalScale().X, 1.5f) << "it glows";
         } else {
             EXPECT_TRUE(Shows(c.Shown));
         }
         Seconds(c.Length / 2.0f + 0.05f);
-        EXPECT_NE(StateOf(c.Piece).find("_idle"), std::string::npos) << StateOf(c.Piece);
+        EXPECT_NE(StateOf(c.Element).find("_idle"), std::string::npos) << StateOf(c.Element);
         if (c.Shown.empty()) {
-            EXPECT_FLOAT_EQ(Sky->Find(c.Piece)->GetRectTransform().GetLocalScale().X, 1.0f);
+            EXPECT_FLOAT_EQ(Sky->Find(c.Element)->GetRectTransform().GetLocalScale().X, 1.0f);
         } else {
             EXPECT_FALSE(Shows(c.Shown));
         }

@@ -21,6 +21,8 @@
 #include "meta/vizorado/VizoradoConfigurator.h"
 #include "meta/vizorado/VizoradoEnergy.h"
 #include "meta/vizorado/screen/VizoradoTemplates.h"
+#include "shell/ads/IRewardedVideoLaunchDelegate.h"
+#include "shell/ads/IRewardedVideoLauncher.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/dialogs/testing/DialogWorld.h"
@@ -32,6 +34,41 @@
 #include "util/time/testing/FakeServerTime.h"
 
 namespace Vizorado::Testing {
+
+// The launch a game without videos would give the machine's buttons: always paid with tickets,
+// through the landed tickets payment.
+class TicketsLaunch final : public Ads::IRewardedVideoLaunchDelegate, public Ads::IRewardedVideoLauncher {
+public:
+    explicit TicketsLaunch(std::shared_ptr<Ads::RewardedVideoTicketsLauncher> tickets)
+        : m_Tickets(std::move(tickets)) {}
+
+    Ads::RewardedVideoLaunchWay GetLaunchWay(const Ads::RewardedVideoRequest&) const override {
+        return Ads::RewardedVideoLaunchWay::Tickets;
+    }
+    std::string GetUserChoiceDialogName(const Ads::RewardedVideoRequest&) const override { return {}; }
+    bool ShouldCloseUserChoiceDialog(const Ads::RewardedVideoRequest&) const override { return true; }
+
+    void RewardImmediately(const Ads::RewardedVideoRequest&) override {}
+    Ads::RewardedVideoState GetVideoState(const Ads::RewardedVideoRequest&) const override {
+        return Ads::RewardedVideoState::AdNotLoaded;
+    }
+    void ShowVideo(const Ads::RewardedVideoRequest&, CompletionHandler) override {}
+    bool HasPass() const override { return false; }
+    bool IsPassInCooldown(const Ads::RewardedVideoRequest&) const override { return false; }
+    platform::TimeSpan GetPassRemainCooldown(const Ads::RewardedVideoRequest&) const override { return {}; }
+    void UsePass(const Ads::RewardedVideoRequest&) override {}
+    bool IsTicketsAvailable(const Ads::RewardedVideoRequest& request) const override {
+        return m_Tickets->Tickets().IsTicketsAvailable(request);
+    }
+    std::uint32_t GetTicketsCount() const override { return m_Tickets->Tickets().GetTicketsCount(); }
+    std::uint32_t GetRequiredTicketsCount(const Ads::RewardedVideoRequest& request) const override {
+        return m_Tickets->Tickets().GetRequiredTicketsCount(request);
+    }
+    void UseTickets(const Ads::RewardedVideoRequest& request) override { m_Tickets->UseTickets(request); }
+
+private:
+    std::shared_ptr<Ads::RewardedVideoTicketsLauncher> m_Tickets;
+};
 
 // The money machine as the game composes it, with its dialogs and templates, over a coins
 // balance, a job income, tickets, and boosters on a server clock that the test sets; Open() puts its
@@ -122,6 +159,12 @@ private:
         Container.Bind<Ads::TicketsManager>().AsSingle();
         Container.Bind<Ads::RewardedVideoRewardActivator>().AsSingle();
         Container.Bind<Ads::RewardedVideoTicketsLauncher>().AsSingle();
+        // Made when a screen first asks, once the machine's reward activators are bound.
+        Container.Bind<Ads::IRewardedVideoLaunchDelegate, Ads::IRewardedVideoLauncher>()
+            .FromMethod([](di::Container& c) {
+                return std::make_shared<TicketsLaunch>(c.Resolve<Ads::RewardedVideoTicketsLauncher>());
+            })
+            .AsSingle();
     }
     void Pointer(engine::PointerEvent::Kind kind) {
         const auto corners = Layer->Find("Machine")->GetRectTransform().GetWorldCorners();

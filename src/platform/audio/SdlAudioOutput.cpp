@@ -20,7 +20,8 @@ void SdlAudioOutput::Open() {
     }
     m_Opened = true;
     if (!m_Driver.empty()) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, m_Driver.c_str());
+        // Asked for by name, it wins over SDL_AUDIODRIVER too; without a name that one still holds.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, m_Driver.c_str(), SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Warning(std::string("No audio, the game plays silently: ") + SDL_GetError());

@@ -366,13 +366,11 @@ std::string DatePattern(icu::DateFormat::EStyle dateStyle, icu::DateFormat::ESty
     return PatternOf(format.get());
 }
 
-std::string SkeletonPattern(const char16_t* skeleton, const icu::Locale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status)) {
+std::string SkeletonPattern(icu::DateTimePatternGenerator* generator, const char16_t* skeleton) {
+    if (generator == nullptr) {
         return {};
     }
+    UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
     if (U_FAILURE(status)) {
         return {};
@@ -431,8 +429,15 @@ void ReadDates(CultureData& data, const icu::Locale& locale) {
     assign(data.ShortDatePattern, DatePattern(icu::DateFormat::kShort, icu::DateFormat::kNone, locale));
     assign(data.LongTimePattern, DatePattern(icu::DateFormat::kNone, icu::DateFormat::kMedium, locale));
     assign(data.ShortTimePattern, DatePattern(icu::DateFormat::kNone, icu::DateFormat::kShort, locale));
-    assign(data.MonthDayPattern, SkeletonPattern(u"MMMMd", locale));
-    assign(data.YearMonthPattern, SkeletonPattern(u"yMMMM", locale));
+    // One generator for both: making one reads the locale's whole calendar data.
+    UErrorCode generatorStatus = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, generatorStatus));
+    if (U_FAILURE(generatorStatus)) {
+        generator.reset();
+    }
+    assign(data.MonthDayPattern, SkeletonPattern(generator.get(), u"MMMMd"));
+    assign(data.YearMonthPattern, SkeletonPattern(generator.get(), u"yMMMM"));
     assign(data.DateSeparator, SeparatorOf(data.ShortDatePattern, "dMy"));
     assign(data.TimeSeparator, SeparatorOf(data.LongTimePattern, "Hhms"));
 

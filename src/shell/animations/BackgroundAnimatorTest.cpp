@@ -69,11 +69,11 @@ TEST_F(SkyTest, WithAFrameLongerThanTheIntervalOneShineFiresPerFrame) {
     EXPECT_EQ(played.size(), 1u);
 }
 
-// Each piece of the sky on its own animator, its variants going back to idle at once so that
+// Each element of the sky on its own animator, its variants going back to idle at once so that
 // every countdown that fires shows.
 class SkyLoopsTest : public ::testing::Test, protected GameView::Testing::WidgetStage {
 protected:
-    struct Piece {
+    struct Element {
         std::string Idle;
         std::string Variant;
         int Played = 0;
@@ -87,34 +87,34 @@ protected:
     }
 
     template <class T>
-    T* Add(Piece& piece) {
+    T* Add(Element& element) {
         auto controller = std::make_shared<engine::AnimatorController>();
-        controller->AddState(piece.Idle, 1.0f, true);
+        controller->AddState(element.Idle, 1.0f, true);
         for (int i = 1; i <= 5; ++i) {
-            controller->AddState(piece.Variant + std::to_string(i), 0.5f);
+            controller->AddState(element.Variant + std::to_string(i), 0.5f);
         }
-        engine::GameObject* object = m_Root->CreateChild(piece.Idle);
+        engine::GameObject* object = m_Root->CreateChild(element.Idle);
         auto* animator = object->AddComponent<engine::Animator>();
         animator->SetController(controller);
-        animator->Play(piece.Idle);
-        animator->StateStarted.AddListener([&piece, animator](int, const std::string& name) {
-            if (name != piece.Idle) {
-                ++piece.Played;
-                animator->Play(piece.Idle);
+        animator->Play(element.Idle);
+        animator->StateStarted.AddListener([&element, animator](int, const std::string& name) {
+            if (name != element.Idle) {
+                ++element.Played;
+                animator->Play(element.Idle);
             }
         });
         return object->AddComponent<T>();
     }
     std::vector<int> Played() const { return {Star.Played, Airplane.Played, FallingStars.Played}; }
 
-    Piece Star{std::string(StarAnimation::IdleState), std::string(StarAnimation::VariantState)};
-    Piece Airplane{std::string(AirplaneAnimation::IdleState), std::string(AirplaneAnimation::VariantState)};
-    Piece FallingStars{std::string(FallingStarsAnimation::IdleState),
-                       std::string(FallingStarsAnimation::VariantState)};
+    Element Star{std::string(StarAnimation::IdleState), std::string(StarAnimation::VariantState)};
+    Element Airplane{std::string(AirplaneAnimation::IdleState), std::string(AirplaneAnimation::VariantState)};
+    Element FallingStars{std::string(FallingStarsAnimation::IdleState),
+                         std::string(FallingStarsAnimation::VariantState)};
     BackgroundAnimator* Sky = nullptr;
 };
 
-TEST_F(SkyLoopsTest, EachPieceKeepsItsOwnIntervalOfFrameTime) {
+TEST_F(SkyLoopsTest, EachElementKeepsItsOwnIntervalOfFrameTime) {
     Sky->StartLoopAnimation(10.0f, 15.0f, 2.0f);  // airplane, falling stars, static stars
     Seconds(1.9f);
     EXPECT_EQ(Played(), (std::vector<int>{0, 0, 0}));
@@ -152,7 +152,7 @@ TEST_F(SkyLoopsTest, ASecondStartReplacesTheRunningLoop) {
     EXPECT_EQ(Played(), (std::vector<int>{10, 0, 0})) << "one loop, with the new intervals";
 }
 
-TEST_F(SkyLoopsTest, ASkyWithoutPiecesRunsItsLoopWithNothingToPlay) {
+TEST_F(SkyLoopsTest, ASkyWithoutElementsRunsItsLoopWithNothingToPlay) {
     Sky->m_Stars.clear();
     Sky->m_AirplaneAnimation = nullptr;
     Sky->m_FallingStarsAnimation = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/animator/Animator.h"
 
-// A piece of the sky that plays a random variant of its animation, never over another one.
+// An element of the sky that plays a random variant of its animation, never over another one.
 class BaseBackgroundAnimation : public engine::Behaviour {
 public:
     bool CheckPlayingAnimationName(const std::string& name) const;

@@ -13,7 +13,7 @@ namespace GameView {
 //   "Canvas"                  root: GameViewLayersManagerBehaviour, GameSceneInstallBehaviour
 //   "Canvas/MainView"         the main view (RewardAnimationIconsProviderBehaviour, empty icons)
 //   "Canvas/MainView/TopBar"  the strip along the top for the top bar
-//   "Canvas/MainView/Content" the middle, for the character and the screen's pieces
+//   "Canvas/MainView/Content" the middle, for the character and the screen's parts
 //   "Canvas/MainView/Bottom"  the strip along the bottom for the section buttons
 //   "Canvas/Layers"           where layers open (GameViewLayersContainerBehaviour, "Blocker")
 //   "Canvas/GameOverLayer/PopUpLayer", "Canvas/DialogLayer/PopUpLayer", "Canvas/HintsLayer/PopUpHint",

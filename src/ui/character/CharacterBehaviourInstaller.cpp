@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
 #include "ui/character/SpriteAtlas.h"
 
 namespace CharacterView {
 
 std::shared_ptr<engine::Sprites> CharacterBehaviourInstaller::LoadBuiltInSprites(di::Container& context) {
+    // The window's table has read the same rows at start; a bundle's pictures stay out.
+    if (auto shared = context.TryResolve<engine::Sprites>(); shared && shared->Count() > 0) {
+        return std::make_shared<engine::Sprites>(shared->TableOnly());
+    }
     auto resources = context.TryResolve<engine::Resources>();
     if (!resources) {
         return nullptr;

@@ -6,7 +6,7 @@
 namespace CharacterView {
 
 // The character's templates, the character factory, decorated to hand animated characters to the
-// animation player, the player, and the main view's pieces (character and calendar). Root list
+// animation player, the player, and the main view's parts (character and calendar). Root list
 // position 104.
 class CharacterCreatingBehaviourInstaller final : public di::IInstaller {
 public:

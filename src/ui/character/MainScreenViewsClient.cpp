@@ -22,7 +22,7 @@ void MainScreenViewsClient::Attach(engine::GameObject& layer, const GameSceneObj
             m_Factory->Create(CharacterView::CharacterTemplates::CharacterPath, content)) {
         // A little below the middle, leaving room for the calendar above.
         character->GetRectTransform().SetAnchoredPosition({0.0f, -40.0f});
-        m_Pieces.push_back(character);
+        m_Views.push_back(character);
     }
     if (engine::GameObject* calendar =
             m_Factory->Create(CalendarAnimation::CalendarTemplates::CalendarPath, content)) {
@@ -32,26 +32,26 @@ void MainScreenViewsClient::Attach(engine::GameObject& layer, const GameSceneObj
         rt.SetPivot({1.0f, 1.0f});
         // Below the speed panel.
         rt.SetAnchoredPosition({-16.0f, -80.0f});
-        m_Pieces.push_back(calendar);
+        m_Views.push_back(calendar);
     }
     // Who the character is, level with the calendar: its years left explain the calendar's number.
     if (engine::GameObject* info = m_Factory->Create(CharacterInfoTemplates::Path, content)) {
         ScreenKit::PlaceTopLeft(*info, 16.0f, 92.0f, CharacterInfoTemplates::Width,
                                 CharacterInfoTemplates::Height);
-        m_Pieces.push_back(info);
+        m_Views.push_back(info);
     }
-    for (engine::GameObject* piece : m_Pieces) {
-        m_Lifetimes.push_back(piece->GetLifetime());
+    for (engine::GameObject* view : m_Views) {
+        m_Lifetimes.push_back(view->GetLifetime());
     }
 }
 
 void MainScreenViewsClient::Detach() {
-    for (std::size_t i = 0; i < m_Pieces.size(); ++i) {
-        if (!m_Lifetimes[i].expired() && !m_Pieces[i]->IsDestroyed()) {
-            m_Pieces[i]->Destroy();
+    for (std::size_t i = 0; i < m_Views.size(); ++i) {
+        if (!m_Lifetimes[i].expired() && !m_Views[i]->IsDestroyed()) {
+            m_Views[i]->Destroy();
         }
     }
-    m_Pieces.clear();
+    m_Views.clear();
     m_Lifetimes.clear();
 }
 

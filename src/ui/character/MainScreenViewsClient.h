@@ -13,8 +13,8 @@
 
 namespace GameView {
 
-// Puts the character, the calendar and the character's info on the main view's "Content" when the game scene starts,
-// and takes them off when it goes.
+// Puts the character, the calendar and the character's info on the main view's "Content" when the game scene
+// starts, and takes them off when it goes.
 class MainScreenViewsClient final : public ISceneOverlayClient {
 public:
     static constexpr std::string_view ContentPath = "Content";
@@ -22,7 +22,7 @@ public:
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
     explicit MainScreenViewsClient(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory);
 
-    // Attached with the first overlay, before the others, so the pieces sit under every layer.
+    // Attached with the first overlay, before the others, so the views sit under every layer.
     SceneOverlay Overlay() const override { return SceneOverlay::GameOver; }
     void Attach(engine::GameObject& layer, const GameSceneObjects& scene) override;
     void Detach() override;
@@ -30,7 +30,7 @@ public:
 private:
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
     std::vector<std::weak_ptr<void>> m_Lifetimes;
-    std::vector<engine::GameObject*> m_Pieces;
+    std::vector<engine::GameObject*> m_Views;
 };
 
 }  // namespace GameView

@@ -5,7 +5,7 @@
 
 namespace GameView {
 
-// Binds the game scene's builder and the templates of the scene's pieces that have no installer of
+// Binds the game scene's builder and the templates of the scene's parts that have no installer of
 // their own: the top bar, the speed panel with its dialogs, the calendar and the settings
 // (installed with the layers, position 9 of the root list).
 class GameSceneBuilderInstaller final : public di::IInstaller {

@@ -157,7 +157,7 @@ constexpr std::string_view LanguageNamesTable = "Languages";
 
 struct Placeholder {
     std::string Name;
-    std::optional<std::string> Spec;
+    std::optional<std::string> Format;
 };
 
 // The placeholders of a text ("{0}", "{1,5:+}", "{Job}", "{0: day, days}"); none when its braces
@@ -190,7 +190,7 @@ std::optional<std::vector<Placeholder>> PlaceholdersOf(std::string_view text) {
         Placeholder placeholder;
         placeholder.Name = std::string(inside.substr(0, inside.find_first_of(",:")));
         if (std::size_t colon = inside.find(':'); colon != std::string_view::npos) {
-            placeholder.Spec = std::string(inside.substr(colon + 1));
+            placeholder.Format = std::string(inside.substr(colon + 1));
         }
         placeholders.push_back(std::move(placeholder));
         i = close;
@@ -380,19 +380,19 @@ TEST_F(TranslatedTablesTest, PluralPlaceholdersHaveTheFormsOfTheirLanguage) {
                 return std::nullopt;  // broken braces are the placeholder test's
             }
             for (const Placeholder& plural : *expected) {
-                if (!plural.Spec || plural.Spec->find(',') == std::string::npos) {
+                if (!plural.Format || plural.Format->find(',') == std::string::npos) {
                     continue;
                 }
                 for (const Placeholder& placeholder : *found) {
                     if (placeholder.Name != plural.Name) {
                         continue;
                     }
-                    if (!placeholder.Spec || placeholder.Spec->empty()) {
+                    if (!placeholder.Format || placeholder.Format->empty()) {
                         return "{" + plural.Name + "} has lost its noun forms";
                     }
-                    const bool placeholderMode = placeholder.Spec->front() == '^';
+                    const bool placeholderMode = placeholder.Format->front() == '^';
                     const auto variants =
-                        SplitVariants(std::string_view(*placeholder.Spec).substr(placeholderMode ? 1 : 0));
+                        SplitVariants(std::string_view(*placeholder.Format).substr(placeholderMode ? 1 : 0));
                     if (std::find(language.PluralForms.begin(), language.PluralForms.end(),
                                   variants.size()) == language.PluralForms.end()) {
                         return "{" + plural.Name + "} has " + std::to_string(variants.size()) + " noun forms";
@@ -438,7 +438,7 @@ TEST(TranslatedTextChecksTest, FindBrokenPlaceholdersAndTags) {
     EXPECT_EQ(names("{Job"), std::nullopt);
     EXPECT_EQ(names("Job}"), std::nullopt);
     EXPECT_EQ(names("{Jo{b}"), std::nullopt);
-    EXPECT_EQ(PlaceholdersOf("{0:^_ day,_ days}")->front().Spec, "^_ day,_ days");
+    EXPECT_EQ(PlaceholdersOf("{0:^_ day,_ days}")->front().Format, "^_ day,_ days");
 
     EXPECT_EQ(CheckTags("Get the <H>machine</H> <b>now</b>").Opened, (std::vector<std::string>{"H", "b"}));
     EXPECT_EQ(CheckTags("1 < 2 <sprite name=coin><br><color=#fff>x</color>").Fault, "");

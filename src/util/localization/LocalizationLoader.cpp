@@ -1,5 +1,10 @@
 #include "util/localization/LocalizationLoader.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+#include "engine/Workers.h"
 #include "util/localization/CSVReader.h"
 #include "util/localization/LocalizationPatternBuilder.h"
 #include "values/Assert.h"
@@ -25,16 +30,34 @@ std::string LocalizationLoader::TableName(std::string_view resourcePath) {
 
 void LocalizationLoader::Load(const std::vector<std::string>& preferredLanguages) {
     m_Table->Clear();
-    CSVReader reader(preferredLanguages, m_Tags);
-    for (const std::string& path : m_Resources->ListTexts(m_ResourcesPath)) {
-        std::optional<std::string> text = m_Resources->LoadText(path);
-        if (!text || text->starts_with('{') || text->starts_with('[')) {
-            continue;
+    const CSVReader reader(preferredLanguages, m_Tags);
+    // The tables are read and parsed on several threads at once, then added in their order, so
+    // that the table comes out as one read after another makes it.
+    const std::vector<std::string> paths = m_Resources->ListTexts(m_ResourcesPath);
+    std::vector<std::vector<CSVReader::Pair>> read(paths.size());
+    std::vector<std::exception_ptr> failed(paths.size());
+    const std::size_t workers =
+        std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1U), MaxReadThreads, paths.size()});
+    engine::RunOnWorkers(workers, [&](std::size_t worker, std::size_t count) {
+        for (std::size_t i = worker; i < paths.size(); i += count) {
+            try {
+                std::optional<std::string> text = m_Resources->LoadText(paths[i]);
+                if (text && !text->starts_with('{') && !text->starts_with('[')) {
+                    read[i] = reader.Read(*text);
+                }
+            } catch (...) {
+                failed[i] = std::current_exception();  // thrown where a plain read would throw it
+            }
         }
-        std::string tableName = TableName(path);
-        reader.Read(*text, [&](std::string key, std::string value) {
+    });
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (failed[i]) {
+            std::rethrow_exception(failed[i]);
+        }
+        const std::string tableName = TableName(paths[i]);
+        for (auto& [key, value] : read[i]) {
             m_Table->Add(tableName, key, std::move(value));
-        });
+        }
     }
 
     LocalizationPatternBuilder builder(m_Table);

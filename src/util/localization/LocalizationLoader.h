@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace LocalizationUtils {
 class LocalizationLoader {
 public:
     static constexpr std::string_view DefaultResourcesPath = "Localization";
+    // Threads the tables are read on at most.
+    static constexpr std::size_t MaxReadThreads = 4;
 
     LocalizationLoader(std::shared_ptr<const RichTextTagsProcessor> tags,
                        std::shared_ptr<TranslationTable> table,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/resources/testing/MemoryTextSource.h"
 #include "util/localization/StyleRichTextTagProcessor.h"
 
@@ -76,6 +80,26 @@ TEST_F(LocalizationLoaderTest, LaterEntriesReplaceEarlierOnes) {
     m_Source->Set("Localization/B/GUI", "Key,en\nYes,second\n");
     MakeLoader().Load({"en"});
     EXPECT_EQ(Text("GUI/Yes"), "second");
+}
+
+// Tables are read on several threads: the order they are added in is still the folder's.
+TEST_F(LocalizationLoaderTest, ManyTablesAreAddedInTheirOrder) {
+    for (int i = 0; i < 11; ++i) {
+        m_Source->Set("Localization/" + std::to_string(i) + "/GUI", "Key,en\nYes," + std::to_string(i) + "\n");
+        m_Source->Set("Localization/" + std::to_string(i) + "/Own" + std::to_string(i), "Key,en\nA,own\n");
+    }
+    MakeLoader().Load({"en"});
+    std::vector<std::string> folders;
+    for (const std::string& path : std::make_shared<engine::Resources>(m_Source)->ListTexts("Localization")) {
+        if (path.ends_with("/GUI")) {
+            folders.push_back(path);
+        }
+    }
+    ASSERT_EQ(folders.size(), 11U);
+    EXPECT_EQ(Text("GUI/Yes"), folders.back().substr(13, folders.back().size() - 17));
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(Text("Own" + std::to_string(i) + "/A"), "own");
+    }
 }
 
 TEST_F(LocalizationLoaderTest, BadTablesContributeWhatTheyCan) {

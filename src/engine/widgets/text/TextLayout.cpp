@@ -60,7 +60,7 @@ bool NeverEndsALine(char32_t c) {
 
 // Where the first chunk of the text that may not be broken ends: after a run of spaces, or between
 // two characters of which one is ideographic.
-std::size_t PieceEnd(std::string_view text) {
+std::size_t ChunkEnd(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto [c, length] = Decode(text.substr(i));
@@ -202,7 +202,7 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, float width, bool wrap
         }
         std::string_view rest = span.Text;
         while (!rest.empty()) {
-            std::size_t end = span.NoBreak ? rest.size() : PieceEnd(rest);
+            std::size_t end = span.NoBreak ? rest.size() : ChunkEnd(rest);
             std::string_view chunk = rest.substr(0, end);
             bool space = chunk.back() == ' ';
             bool breakAfter = space || end < rest.size();

@@ -40,7 +40,7 @@ TEST_F(TextLayoutTest, NoWrapNoBreakAndLongWords) {
     TextLayout longWord = Lay("aaaaaaaaaaaa b", 20.0f);
     ASSERT_EQ(longWord.Lines.size(), 2u);
     EXPECT_FLOAT_EQ(longWord.MaxLineWidth, 60.0f);
-    // Styled pieces of one word are not broken apart.
+    // Styled runs of one word are not broken apart.
     EXPECT_EQ(Lay("aaa bb<b>bb</b>", 40.0f).Lines.size(), 2u);
 }
 

@@ -24,6 +24,7 @@
 #include "meta/vizorado/screen/VizoradoTicketsButtonBehaviour.h"
 #include "meta/vizorado/screen/VizoradoTimerLayerBehaviour.h"
 #include "meta/vizorado/screen/VizoradoUpgradeAmountText.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/guards/views/GuardButtonBehaviour.h"
@@ -80,10 +81,10 @@ Image* AddBar(GameObject& parent, ScreenKit::Rect at, std::string_view fillSprit
     return fill;
 }
 
-// The button pays its tickets at once, without a video: their price under a ticket, at y on a
-// face of the width.
-void AddTicketsPrice(engine::widgets::Button& button, Ads::RewardedVideoLocation location, float y,
-                     float width) {
+// The button launches its rewarded video, which the player may pay with tickets instead: their
+// price under a ticket, at y on a face of the width.
+void AddVideoLaunch(engine::widgets::Button& button, Ads::RewardedVideoLocation location, float y,
+                    float width) {
     GameObject& face = button.GetGameObject();
     constexpr float Icon = 24.0f;
     constexpr float Price = 44.0f;
@@ -94,7 +95,7 @@ void AddTicketsPrice(engine::widgets::Button& button, Ads::RewardedVideoLocation
     tickets->Request = {location, {}};
     tickets->PriceLabel =
         ScreenKit::AddLabel(face, "Price", {left + Icon, top - 2.0f, Price, 28.0f}, OnButton.WithSize(20));
-    button.OnClick.AddListener([tickets] { tickets->Press(); });
+    Ads::RewardedVideoLaunchBehaviour::AddTo(button, location);
 }
 
 VizoradoClickDetector* BuildMachine(GameObject& root) {
@@ -158,10 +159,10 @@ GameObject* BuildTimerLayer(GameObject& root, VizoradoCooldownBehaviour& cooldow
     bar->Fill = AddBar(*progress, {0.0f, 32.0f, Inner - SpeedUpWidth - 10.0f, 28.0f}, "vizorado_refill");
     cooldown.Progress = bar;
 
-    // The refill at once, for the tickets of the time left.
+    // The refill at once, for a video or the tickets of the time left.
     auto* speedUp =
         ScreenKit::AddButton(*layer, "SpeedUp", {Inner - SpeedUpWidth, 28.0f, SpeedUpWidth, 46.0f}, "button");
-    AddTicketsPrice(*speedUp, Ads::VizoradoVideoLocations::VizoradoSpeedUp, 0.0f, SpeedUpWidth);
+    AddVideoLaunch(*speedUp, Ads::VizoradoVideoLocations::VizoradoSpeedUp, 0.0f, SpeedUpWidth);
     speedUp->GetGameObject().AddComponent<GameView::ScreenUpdaterBehaviour>();
     return layer;
 }
@@ -182,7 +183,7 @@ void BuildControls(GameObject& root) {
     Formatted<VizoradoUpgradeAmountText>(
         *ScreenKit::AddLabel(upgradeFace, "Amount", {4.0f, 38.0f, Half - 8.0f, 24.0f}, OnButton.WithSize(16)),
         "Formats/VizoradoPerClick");
-    AddTicketsPrice(*upgrade, Ads::VizoradoVideoLocations::VizoradoUpgrade, 62.0f, Half);
+    AddVideoLaunch(*upgrade, Ads::VizoradoVideoLocations::VizoradoUpgrade, 62.0f, Half);
     upgradeFace.AddComponent<GameView::ScreenUpdaterBehaviour>();
 
     // Under a checker that can refuse, the locked panel says what opens more upgrades.
@@ -295,10 +296,10 @@ void BuildMultiplierDialog(GameObject& root) {
     dialog->DurationLabel = ScreenKit::AddLabel(root, "Duration", {16.0f, 176.0f, PanelWidth - 32.0f, 44.0f},
                                                 Parts::PanelText.WithSize(34));
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
-    // The x2 is bought with its ticket, without a video; once it runs the offer closes.
+    // The x2 is bought with a video or its ticket; once it runs the offer closes.
     auto* start = Parts::AddBottomButton(root, "Start", 0.0f, 0.5f, "button");
     constexpr float StartWidth = PanelWidth / 2.0f - 24.0f;
-    AddTicketsPrice(*start, Ads::VizoradoVideoLocations::VizoradoIncomeX2, 5.0f, StartWidth);
+    AddVideoLaunch(*start, Ads::VizoradoVideoLocations::VizoradoIncomeX2, 5.0f, StartWidth);
     auto* close = Parts::AddBottomButton(root, "Close", 0.5f, 1.0f, "button_secondary");
     ScreenKit::Translate(*Parts::AddCaption(close->GetGameObject(), 24), "GUI/Ok");
     close->OnClick.AddListener([presenter] { presenter->Close(); });

@@ -2,23 +2,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-
 namespace VizoradoView {
-
-bool VizoradoTicketsButtonBehaviour::Press() {
-    if (!m_Launcher) {
-        return false;
-    }
-    if (m_Launcher->UseTickets(Request)) {
-        return true;
-    }
-    if (m_Hints) {
-        m_Hints->Show(std::string(NotEnoughTicketsKey), &GetGameObject().GetRectTransform(),
-                      GameView::PopUpHintLocation::Up, true);
-    }
-    return false;
-}
 
 void VizoradoTicketsButtonBehaviour::ShowPrice() {
     if (PriceLabel == nullptr) {

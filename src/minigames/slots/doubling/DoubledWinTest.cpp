@@ -59,8 +59,9 @@ protected:
     }
     BigNumber Coins() const { return World.Coins->Value(); }
 
-    SlotsWorld World{4, true};
+    // Before the world: a dialog still open when the world goes pays its win to it.
     RecordingSlotsHandler Heard;
+    SlotsWorld World{4, true};
     std::shared_ptr<RewardModificationManager> Manager = World.Get<RewardModificationManager>();
 };
 

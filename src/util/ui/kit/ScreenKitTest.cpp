@@ -87,7 +87,7 @@ TEST_F(ScreenKitTest, PlacementPutsTheObjectWhereItsCallSays) {
     }
 }
 
-TEST_F(ScreenKitTest, APieceHeldAtAPointOfItsParentScalesAboutThatPoint) {
+TEST_F(ScreenKitTest, AChildHeldAtAPointOfItsParentScalesAboutThatPoint) {
     struct Case {
         std::string Name;
         Vector2 Point;
