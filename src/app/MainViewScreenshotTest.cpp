@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/testing/GameScreenshotTest.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
@@ -22,54 +23,10 @@ using engine::render::testing::NearColour;
 using engine::render::testing::PixelAt;
 
 constexpr const char* Content = "Canvas/MainView/Content/";
-constexpr float ScreenHeight = 844.0f;
 
 // The whole game drawn offscreen, in the main view of a new life.
-class MainViewScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+class MainViewScreenshotTest : public testing::GameScreenshotTest {
 protected:
-    void SetUp() override {
-        OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Engine().SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
-        });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Game->Tick(30);
-    }
-    void TearDown() override {
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
-        OffscreenWidgetTest::TearDown();
-    }
-
-    engine::render::SurfacePtr Shot(const char* variable) {
-        auto shot = m_Renderer->ReadPixels();
-        if (const char* out = std::getenv(variable)) {
-            engine::render::SavePng(*shot, out);
-        }
-        return shot;
-    }
-    // The object's rectangle on the screen, top-left origin: left, top, right, bottom.
-    engine::Rect ScreenRect(const std::string& path) {
-        const auto corners = m_Game->Find(path)->GetRectTransform().GetWorldCorners();
-        return {corners[0].X, ScreenHeight - corners[2].Y, corners[2].X - corners[0].X,
-                corners[2].Y - corners[0].Y};
-    }
-    // Pixels inside the rectangle that differ from the colour.
-    static int Differing(const SDL_Surface& shot, const engine::Rect& at, Rgba colour) {
-        int count = 0;
-        for (float x = at.X + 1.0f; x < at.X + at.Width - 1.0f; x += 1.0f) {
-            for (float y = at.Y + 1.0f; y < at.Y + at.Height - 1.0f; y += 1.0f) {
-                count += NearColour(PixelAt(shot, x, y), colour, 12) ? 0 : 1;
-            }
-        }
-        return count;
-    }
-
-    platform::testing::TempFolder m_Folder;
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
 };
 
 // A house and a car held: their pictures stand on their plates under the character, clear of the

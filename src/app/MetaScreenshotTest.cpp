@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/testing/GameScreenshotTest.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
 #include "currencies/stars/StarsBalance.h"
@@ -30,64 +31,17 @@ using engine::Rgba;
 using engine::render::testing::NearColour;
 using engine::render::testing::PixelAt;
 
-constexpr float ScreenHeight = 844.0f;
 constexpr const char* Button = "Canvas/MainView/Content/MetaButton";
 constexpr const char* BuildPanel = "Canvas/DialogLayer/PopUpLayer/SpacePortDialogPanel2";
 constexpr Rgba Cream{0xFF, 0xF8, 0xEC, 0xFF};
 
 // The rocket's way in and the spaceport's build offer, drawn offscreen in a new life.
-class MetaScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+class MetaScreenshotTest : public testing::GameScreenshotTest {
 protected:
-    void SetUp() override {
-        OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Engine().SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
-        });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Game->Tick(30);
-    }
-    void TearDown() override {
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
-        OffscreenWidgetTest::TearDown();
-    }
-
-    template <class T>
-    std::shared_ptr<T> Resolve() {
-        return m_Game->Game->GetContexts().Project().Resolve<T>();
-    }
-    engine::render::SurfacePtr Shot(const char* variable) {
-        auto shot = m_Renderer->ReadPixels();
-        if (const char* out = std::getenv(variable)) {
-            engine::render::SavePng(*shot, out);
-        }
-        return shot;
-    }
-    engine::Rect ScreenRect(const std::string& path) { return ScreenRect(*m_Game->Find(path)); }
-    static engine::Rect ScreenRect(engine::GameObject& object) {
-        const auto corners = object.GetRectTransform().GetWorldCorners();
-        return {corners[0].X, ScreenHeight - corners[2].Y, corners[2].X - corners[0].X,
-                corners[2].Y - corners[0].Y};
-    }
-    static int Differing(const SDL_Surface& shot, const engine::Rect& at, Rgba colour) {
-        int count = 0;
-        for (float x = at.X + 1.0f; x < at.X + at.Width - 1.0f; x += 1.0f) {
-            for (float y = at.Y + 1.0f; y < at.Y + at.Height - 1.0f; y += 1.0f) {
-                count += NearColour(PixelAt(shot, x, y), colour, 12) ? 0 : 1;
-            }
-        }
-        return count;
-    }
     static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
         return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
                inner.Y + inner.Height <= outer.Y + outer.Height;
     }
-
-    platform::testing::TempFolder m_Folder;
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
 };
 
 TEST_F(MetaScreenshotTest, TheMainScreenShowsTheLockedRocketButtonOnTheScreen) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/testing/GameScreenshotTest.h"
 #include "core/money/Balance.h"
 #include "currencies/stars/IStarsProcessor.h"
 #include "engine/GameObject.h"
@@ -27,36 +28,12 @@ using engine::Rgba;
 using engine::render::testing::NearColour;
 using engine::render::testing::PixelAt;
 
-constexpr float ScreenHeight = 844.0f;
 constexpr const char* CoinsIcon = "Canvas/MainView/TopBar/TopBar/Coins/Icon";
 constexpr const char* Layer = "Canvas/AnimationLayer";
 
 // The whole game drawn offscreen, in the main view of a new life.
-class RewardFlightsScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+class RewardFlightsScreenshotTest : public testing::GameScreenshotTest {
 protected:
-    void SetUp() override {
-        OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Engine().SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
-        });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Game->Tick(30);
-    }
-    void TearDown() override {
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
-        OffscreenWidgetTest::TearDown();
-    }
-    template <class T>
-    std::shared_ptr<T> Resolve() {
-        return m_Game->Game->GetContexts().Project().Resolve<T>();
-    }
-
-    platform::testing::TempFolder m_Folder;
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
 };
 
 // Set LIFESIM_REWARD_FLIGHT_SCREENSHOT=<file.png> to keep the picture.

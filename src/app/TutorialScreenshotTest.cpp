@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/testing/GameScreenshotTest.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "flow/testing/HeadlessGame.h"
@@ -27,35 +28,15 @@ using engine::render::testing::PixelAt;
 
 // The game scene of a new life drawn offscreen under the overlay of a stage that leads to the
 // home button.
-class TutorialScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+class TutorialScreenshotTest : public testing::GameScreenshotTest {
 protected:
     static constexpr const char* Food = "Canvas/MainView/Bottom/BottomNavigation/Accommodation";
-
-    void SetUp() override {
-        OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Engine().SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
-        });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Game->Tick(30);
-    }
-    void TearDown() override {
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
-        OffscreenWidgetTest::TearDown();
-    }
 
     // A point of the object, as fractions of its rectangle, in screen pixels from the top left.
     static std::array<float, 2> PointOf(engine::GameObject& object, float x, float y) {
         const auto c = object.GetRectTransform().GetWorldCorners();
         return {c[0].X + (c[2].X - c[0].X) * x, 844.0f - (c[0].Y + (c[2].Y - c[0].Y) * y)};
     }
-
-    platform::testing::TempFolder m_Folder;
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
 };
 
 TEST_F(TutorialScreenshotTest, TheBlackoutLeavesTheControlLitWithTheHandAndTheMessage) {
