@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "core/catalogue/EducationItemsReader.h"
 #include "core/catalogue/InventoryItemsReader.h"
 #include "core/catalogue/JobItem.h"
@@ -45,12 +46,10 @@ void CheckNames(const std::vector<std::shared_ptr<const TItem>>& items) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) {
+    const auto table = FuzzTable(data, size, Headers);
+    if (!table) {
         return 0;
     }
-    const std::string text = std::string(Headers[data[0] % std::size(Headers)]) +
-                             std::string(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto table = std::make_shared<const ProjectUtils::CSVTable>(text, ',');
 
     const auto inventory = CoreItems::InventoryItemsReader(table).Read();
     const auto education = CoreItems::EducationItemsReader(table).Read();

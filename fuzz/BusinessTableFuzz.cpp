@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "economy/catalogue/BusinessReader.h"
 #include "economy/catalogue/BusinessRemoteBalanceValidator.h"
 #include "economy/model/Balance.h"
@@ -26,12 +27,10 @@ const char* const Headers[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) {
+    const auto table = FuzzTable(data, size, Headers);
+    if (!table) {
         return 0;
     }
-    const std::string text = std::string(Headers[data[0] % std::size(Headers)]) +
-                             std::string(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto table = std::make_shared<const ProjectUtils::CSVTable>(text, ',');
 
     std::vector<BusinessSystem::BusinessConfig> rows;
     const bool whole = BusinessSystem::BusinessReader(table).Read(rows);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "collections/cars/catalogue/CarsCollectionRemoteBalanceValidator.h"
 #include "collections/cars/catalogue/ItemsReader.h"
 #include "collections/cars/model/CarsCollection.h"
@@ -24,12 +25,10 @@ const char* const Headers[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) {
+    const auto table = FuzzTable(data, size, Headers);
+    if (!table) {
         return 0;
     }
-    const std::string text = std::string(Headers[data[0] % std::size(Headers)]) +
-                             std::string(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto table = std::make_shared<const ProjectUtils::CSVTable>(text, ',');
 
     std::vector<GameCollection::ItemPtr> items;
     const bool whole = GameCollection::ItemsReader(table, 0.5).Read(items);

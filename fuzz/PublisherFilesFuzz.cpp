@@ -111,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     routine.MoveNext();
     // A full queue drops one message for each new one, so it never grows past its limit, or past
     // what it already held when the options lowered the limit.
-    const std::size_t held = std::max(again->GetUnsentMessagesCount(),
-                                      static_cast<std::size_t>(again->GetMaxUnsentMessages()));
+    const std::size_t held =
+        std::max(again->GetUnsentMessagesCount(), static_cast<std::size_t>(again->GetMaxUnsentMessages()));
     for (int i = 0; i < 12; ++i) {
         again->SendEvent("fuzz", {});
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzTable.h"
 #include "store/catalogue/BundleItem.h"
 #include "store/catalogue/Library.h"
 #include "store/catalogue/RewardColumnReader.h"
@@ -22,12 +23,10 @@ const char* const Headers[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) {
+    const auto table = FuzzTable(data, size, Headers);
+    if (!table) {
         return 0;
     }
-    const std::string text = std::string(Headers[data[0] % std::size(Headers)]) +
-                             std::string(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto table = std::make_shared<const ProjectUtils::CSVTable>(text, ',');
 
     auto reader = std::make_shared<StoreItems::StoreItemsReader>(StoreItems::RewardColumnReader::Installed(),
                                                                  "app", false);

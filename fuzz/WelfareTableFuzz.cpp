@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "collections/welfare/catalogue/ItemsReader.h"
 #include "collections/welfare/catalogue/Library.h"
 #include "values/CSVTable.h"
@@ -22,12 +23,10 @@ const char* const Headers[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) {
+    const auto table = FuzzTable(data, size, Headers);
+    if (!table) {
         return 0;
     }
-    const std::string text = std::string(Headers[data[0] % std::size(Headers)]) +
-                             std::string(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto table = std::make_shared<const ProjectUtils::CSVTable>(text, ',');
 
     std::vector<WelfareItems::ItemPtr> items;
     const bool whole = WelfareItems::ItemsReader(table).Read(items);
