@@ -151,8 +151,7 @@ _TTF_Font* FontChain::Probe(int face) {
     }
     if (m_Probes[face] == nullptr) {
         const FontFace& f = m_Faces[face];
-        m_Probes[face] =
-            TTF_OpenFontIndex(f.Path.c_str(), f.NativeSize > 0 ? f.NativeSize : ProbeSize, f.Index);
+        m_Probes[face] = m_Files.Open(f.Path, f.NativeSize > 0 ? f.NativeSize : ProbeSize, f.Index);
         if (m_Probes[face] == nullptr) {
             m_Missing[face] = true;
             Log::Warning(fmt::format("Cannot open the font '{}': {}; its characters come from the others",
@@ -208,7 +207,7 @@ _TTF_Font* FontChain::Open(int face, int pixelSize, int style) {
     if (face != 0 && Probe(face) == nullptr) {
         return nullptr;
     }
-    _TTF_Font* font = TTF_OpenFontIndex(f.Path.c_str(), pixelSize, f.Index);
+    _TTF_Font* font = m_Files.Open(f.Path, pixelSize, f.Index);
     if (font == nullptr) {
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/FontFace.h"
+#include "render/FontFiles.h"
 #include "render/FontRun.h"
 
 struct SDL_Surface;
@@ -83,6 +84,7 @@ private:
     bool IsSimple(const std::vector<FontRun>& runs) const;
     void Close(int face);
 
+    FontFiles m_Files;  // first: every font below is closed before its file goes
     std::vector<FontFace> m_Faces;
     std::vector<_TTF_Font*> m_Probes;  // one handle per face for glyph look-ups
     std::vector<bool> m_Missing;       // faces that would not open
