@@ -44,7 +44,7 @@ public:
     // Text sizes remembered at most, by pixel size, style and text.
     static constexpr std::size_t MaxMeasures = 4096;
     // Threads a new screen's emoji are decoded on at most.
-    static constexpr unsigned MaxGlyphThreads = 4;
+    static constexpr unsigned MaxGlyphThreads = 8;
     static constexpr std::size_t DefaultTextureCacheCapacity = 512;
     static constexpr Rgba LetterboxColour{0, 0, 0, 255};
 
