@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <ostream>
 
@@ -107,10 +108,16 @@ int RunApplication(std::string_view program, const std::vector<std::string>& arg
         if (command.QuitInGame) {
             options.QuitAtScene = std::string(GameView::GameSceneBuilder::Scene);
         }
+        // The sprite table is read while the window and its fonts open.
+        auto sprites = std::make_shared<engine::Sprites>();
+        std::future<bool> spritesLoaded =
+            std::async(std::launch::async,
+                       [sprites, resources = game.GetContexts().Root().Resolve<engine::Resources>()] {
+                           return sprites->Load(*resources);
+                       });
         Host host(engine, options);
         host.Open();
-        auto sprites = std::make_shared<engine::Sprites>();
-        if (!sprites->Load(*game.GetContexts().Root().Resolve<engine::Resources>())) {
+        if (!spritesLoaded.get()) {
             engine::Log::Warning("The sprite table did not load; images draw as plain shapes");
         }
         // A downloaded art bundle adds its pictures to the table.
