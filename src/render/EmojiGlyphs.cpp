@@ -84,17 +84,34 @@ SDL_Surface* Decode(FT_FaceRec_* face, _TTF_Font* font, std::string_view glyph) 
     return surface;
 }
 
-// A face of the font at its one bitmap size; null when it is not such a font.
-FT_FaceRec_* OpenFace(FT_LibraryRec_* library, const std::string& fontPath) {
-    FT_FaceRec_* face = nullptr;
-    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0 || FT_IS_SCALABLE(face) ||
-        face->num_fixed_sizes != 1 || FT_Select_Size(face, 0) != 0) {
+// Takes a new face at the font's one bitmap size; null when it is not such a font.
+FT_FaceRec_* SelectBitmapSize(FT_Error opened, FT_FaceRec_* face) {
+    if (opened != 0 || FT_IS_SCALABLE(face) || face->num_fixed_sizes != 1 || FT_Select_Size(face, 0) != 0) {
         if (face != nullptr) {
             FT_Done_Face(face);
         }
         return nullptr;
     }
     return face;
+}
+
+// A face of the font at its one bitmap size; null when it is not such a font.
+FT_FaceRec_* OpenFace(FT_LibraryRec_* library, const std::string& fontPath) {
+    FT_FaceRec_* face = nullptr;
+    const FT_Error opened = FT_New_Face(library, fontPath.c_str(), 0, &face);
+    return SelectBitmapSize(opened, face);
+}
+
+// Another face of the font that model read, for a worker thread: from the file's memory that
+// model's stream holds when there is one, so that the workers neither open nor map it again.
+FT_FaceRec_* OpenWorkerFace(FT_LibraryRec_* library, const FT_FaceRec_* model, const std::string& fontPath) {
+    if (model->stream == nullptr || model->stream->base == nullptr) {
+        return OpenFace(library, fontPath);
+    }
+    FT_FaceRec_* face = nullptr;
+    const FT_Error opened =
+        FT_New_Memory_Face(library, model->stream->base, static_cast<FT_Long>(model->stream->size), 0, &face);
+    return SelectBitmapSize(opened, face);
 }
 
 }  // namespace
@@ -158,7 +175,7 @@ void EmojiGlyphs::Prepare(const std::vector<std::string>& glyphs, unsigned threa
         FT_LibraryRec_* library = nullptr;
         FT_FaceRec_* face = m_Face;
         if (worker != 0) {
-            face = FT_Init_FreeType(&library) == 0 ? OpenFace(library, m_FontPath) : nullptr;
+            face = FT_Init_FreeType(&library) == 0 ? OpenWorkerFace(library, m_Face, m_FontPath) : nullptr;
         }
         for (std::size_t i = worker; face != nullptr && i < wanted.size(); i += workers) {
             decoded[i].reset(Decode(face, m_Font, wanted[i]));
