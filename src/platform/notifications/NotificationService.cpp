@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -38,8 +40,9 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path dataFolder,
                                            std::shared_ptr<const ISettings> settings)
     : m_File(std::move(dataFolder) / std::string(FileName)), m_Settings(std::move(settings)) {
     // The answer survives the run, as the operating system keeps it.
-    std::ifstream file(m_File);
-    const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
+    std::ifstream file(m_File, std::ios::binary);
+    m_Written.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const nlohmann::json saved = nlohmann::json::parse(m_Written, nullptr, false);
     if (saved.is_object() && saved.contains("Permission") && saved["Permission"].is_string()) {
         const std::string name = saved["Permission"].get<std::string>();
         for (auto permission : {NotificationPermission::Allowed, NotificationPermission::Denied}) {
@@ -110,9 +113,17 @@ void DesktopNotifications::Write() const {
     }
     const nlohmann::json file{
         {"Permission", PermissionName(m_Permission)}, {"Channels", channels}, {"Notifications", scheduled}};
+    std::string text = file.dump(2);
+    // A call that changes nothing (a channel registered again, an empty plan cancelled) leaves the
+    // file alone: each write syncs twice, and start-up makes several.
+    if (text == m_Written) {
+        return;
+    }
     std::error_code error;
     std::filesystem::create_directories(m_File.parent_path(), error);
-    WriteFileAtomically(m_File, file.dump(2), error);
+    if (WriteFileAtomically(m_File, text, error)) {
+        m_Written = std::move(text);
+    }
 }
 
 }  // namespace platform

@@ -79,6 +79,8 @@ private:
     NotificationPermission m_Permission = NotificationPermission::NotRequested;
     std::vector<NotificationChannel> m_Channels;
     std::vector<ScheduledNotification> m_Scheduled;
+    // What the file holds, as read or last written.
+    mutable std::string m_Written;
 };
 
 }  // namespace platform

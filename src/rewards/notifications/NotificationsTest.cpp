@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -251,6 +252,39 @@ TEST(NotificationServicesTest, TheAnswerIsKeptAcrossRuns) {
     }
     platform::DesktopNotifications second(folder.Path(), nullptr);
     EXPECT_EQ(second.GetPermission(), platform::NotificationPermission::Allowed);
+}
+
+// The file is replaced by each write (a new file renamed over it): the same file afterwards means
+// no write.
+TEST(NotificationServicesTest, OnlyACallThatChangesSomethingWritesTheFile) {
+    platform::testing::TempFolder folder;
+    const auto file = folder.Path() / std::string(platform::DesktopNotifications::FileName);
+    const auto identity = [&] {
+        struct stat info {};
+        EXPECT_EQ(::stat(file.c_str(), &info), 0);
+        return info.st_ino;
+    };
+    const platform::NotificationChannel channel{"Quenby", "Life Simulator", "Life Simulator", 3};
+    {
+        platform::DesktopNotifications first(folder.Path(), nullptr);
+        first.RegisterChannel(channel);
+        const auto written = identity();
+        first.RegisterChannel(channel);
+        first.CancelAll();
+        EXPECT_EQ(identity(), written) << "nothing changed";
+        first.Schedule({"Quenby", "Title", "Text", "small", "large", {2027, 1, 2, 12, 0, 0}});
+        EXPECT_NE(identity(), written);
+        first.CancelAll();
+    }
+    const auto left = identity();
+    platform::DesktopNotifications second(folder.Path(), nullptr);
+    second.RegisterChannel(channel);
+    second.CancelAll();
+    EXPECT_EQ(identity(), left) << "the next run finds the same state in the file";
+    second.RequestPermission();
+    EXPECT_NE(identity(), left);
+    std::ifstream text(file);
+    EXPECT_EQ(nlohmann::json::parse(text)["Permission"], "Allowed");
 }
 
 TEST(LocalTimeTest, DaysAreAddedAcrossMonthsAndYears) {
