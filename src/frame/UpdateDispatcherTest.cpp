@@ -21,7 +21,9 @@ struct Recorder : IUpdateDispatcher::IObserver {
             Action();
         }
     }
-    bool Follows(UpdateScope scope) const override { return scope != UpdateScope::Experience || ReadsExperience; }
+    bool Follows(UpdateScope scope) const override {
+        return scope != UpdateScope::Experience || ReadsExperience;
+    }
     std::string Name;
     std::vector<std::string>& Calls;
     std::function<void()> Action;

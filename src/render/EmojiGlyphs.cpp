@@ -24,7 +24,11 @@ std::optional<char32_t> LoneCodepoint(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
         if (length == 0 || i + length > text.size() || count == 2) {
             return std::nullopt;
         }
@@ -143,7 +147,8 @@ SDL_Surface* EmojiGlyphs::Render(std::string_view glyph) const {
             m_Last.reset(RenderDirect(glyph));
         }
         if (!m_Last && m_Font != nullptr) {
-            m_Last.reset(TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
+            m_Last.reset(
+                TTF_RenderUTF8_Blended(m_Font, std::string(glyph).c_str(), SDL_Color{255, 255, 255, 255}));
         }
         m_LastGlyph = glyph;
     }

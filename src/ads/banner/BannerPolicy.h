@@ -46,7 +46,9 @@ public:
 
     void OnUpdate() override { UpdateState(); }
     // No condition reads a job's or a course's months.
-    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     bool CouldShowBanner() const;
     void UpdateState();
 

@@ -21,7 +21,9 @@ class MetaTransferBehaviour final : public engine::Behaviour,
                                     public ProjectUtils::Injectable<MetaTransferBehaviour> {
 public:
     // Shows nothing that a job's or a course's month changes.
-    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     static constexpr const char* GuardTag = "MetaScene";
 
     using Inject =

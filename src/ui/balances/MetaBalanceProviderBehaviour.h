@@ -18,7 +18,9 @@ class MetaBalanceProviderBehaviour final : public ProjectUtils::AnimatedValuePro
                                            public ProjectUtils::Injectable<MetaBalanceProviderBehaviour> {
 public:
     // Shows nothing that a job's or a course's month changes.
-    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     using Inject = di::Deps<di::Optional<MetaIntegration::IStarsBalance>, ProjectUtils::IUpdateDispatcher>;
     ~MetaBalanceProviderBehaviour() override { Unsubscribe(); }
     void Init(di::Optional<MetaIntegration::IStarsBalance> balance,

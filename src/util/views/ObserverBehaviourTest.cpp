@@ -50,7 +50,9 @@ public:
     explicit UpdateCounter(std::string name, std::vector<std::string>& journal)
         : m_Name(std::move(name)), m_Journal(journal) {}
     void UpdateView(bool animated) override { m_Journal.push_back(m_Name + (animated ? ":A" : ":u")); }
-    bool Follows(UpdateScope scope) const override { return scope == UpdateScope::Anything || ReadsExperience; }
+    bool Follows(UpdateScope scope) const override {
+        return scope == UpdateScope::Anything || ReadsExperience;
+    }
 
     bool ReadsExperience = true;
 

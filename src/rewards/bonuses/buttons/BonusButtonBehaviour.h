@@ -25,7 +25,9 @@ class BonusButtonBehaviour : public engine::Behaviour,
                              public IActivatedComponent {
 public:
     // Shows nothing that a job's or a course's month changes.
-    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     // Each optional.
     engine::GameObject* Holder = nullptr;
     engine::widgets::Text* Label = nullptr;

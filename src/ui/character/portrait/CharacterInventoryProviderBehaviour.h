@@ -22,7 +22,9 @@ class CharacterInventoryProviderBehaviour final
       public ProjectUtils::Injectable<CharacterInventoryProviderBehaviour> {
 public:
     // Shows nothing that a job's or a course's month changes.
-    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     struct EventNode {
         std::string Category;
         engine::Event<std::string, std::string> OnItemChanged;
