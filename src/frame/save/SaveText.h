@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
+#include <nlohmann/detail/conversions/to_chars.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +13,12 @@
 #include <vector>
 
 #include "frame/save/SaveJson.h"
+#include "values/BigNumber.h"
 
 // A record's compact JSON text written straight into the save file's bytes, the same bytes as
 // ToJson(record).dump() gives: no tree of the record to build and free. Records (SAVE_RECORD),
-// texts, whole numbers, flags, optionals, lists and maps keyed by texts or numbers are written
-// here; any other value goes through its JSON.
+// texts, whole numbers, floating point, enumerations, BigNumbers, flags, optionals, lists and maps
+// keyed by texts or numbers are written here; any other value goes through its JSON.
 
 namespace SaveSystem {
 
@@ -50,6 +54,18 @@ void AppendWholeNumber(std::string& out, T value) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
+}
+
+// The library's own printing of a JSON number with a fraction: the shortest text that reads back
+// the same, and null for what JSON cannot hold.
+inline void AppendFloat(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    std::array<char, 64> digits{};
+    const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 template <typename T, typename = void>
@@ -125,6 +141,17 @@ void WriteText(std::string& out, const T& value) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_integral_v<T>) {
         detail::AppendWholeNumber(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // The JSON holds every floating point type as a double.
+        detail::AppendFloat(out, static_cast<double>(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteText(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_same_v<T, ProjectUtils::BigNumber>) {
+        out += "{\"";
+        out += ProjectUtils::BigNumber::SaveMember;
+        out += "\":";
+        detail::AppendFloat(out, value.ToDouble());
+        out += '}';
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
         detail::AppendText(out, value);
     } else if constexpr (detail::IsOptional<T>::value) {
