@@ -46,9 +46,9 @@ SAVE_RECORD(Feature, Version, Feeling, Ratio, Exact, Maybe, Items, Flags, ByName
 
 template <typename T>
 std::string Written(const T& value) {
-    std::string out;
+    SaveBytes out;
     WriteText(out, value);
-    return out;
+    return std::string(out.View());
 }
 
 template <typename T>
@@ -88,6 +88,23 @@ TEST(SaveTextTest, EmptyAndMissingValuesAreWrittenAsTheirJson) {
     EXPECT_EQ(Written(std::map<std::string, int>()), "{}");
     EXPECT_EQ(Written(std::int8_t{-128}), Dumped(std::int8_t{-128}));
     EXPECT_EQ(Written(false), "false");
+}
+
+TEST(SaveTextTest, SaveBytesHoldWhatWasAppendedAcrossGrowthAndClearing) {
+    SaveBytes bytes;
+    for (const std::size_t pieces : {3000, 1, 0, 20000}) {
+        bytes.Clear();
+        std::string expected;
+        for (std::size_t i = 0; i < pieces; ++i) {
+            const std::string piece(i % 97, static_cast<char>('a' + i % 26));
+            bytes += piece;
+            bytes += ',';
+            expected += piece;
+            expected += ',';
+        }
+        EXPECT_EQ(bytes.Size(), expected.size());
+        EXPECT_EQ(bytes.View(), expected);
+    }
 }
 
 // Numbers with a fraction are printed by hand: every form the library's printing takes (fixed,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frame/save/IJsonDataStorage.h"
+#include "frame/save/SaveText.h"
 #include "platform/Clocks.h"
 
 namespace SaveSystem {
@@ -61,7 +62,7 @@ public:
 
 private:
     const std::filesystem::path& PathOf(std::uint64_t revision) const;
-    std::error_code Write(std::uint64_t revision, const std::string& bytes);
+    std::error_code Write(std::uint64_t revision, std::string_view bytes);
     // Renames (or copies) a damaged file beside the saves and drops the oldest kept beyond
     // KeptDamagedFiles.
     void KeepAside(const std::filesystem::path& path, std::string_view why, bool copy);
@@ -71,6 +72,8 @@ private:
     std::filesystem::path m_BackupPath;
     std::shared_ptr<const platform::ILocalClock> m_Clock;
     std::atomic<std::uint64_t> m_CurrentRevision{0};
+    // The text of the records, kept between saves; the save thread's alone.
+    SaveBytes m_Bytes;
 };
 
 }  // namespace SaveSystem
