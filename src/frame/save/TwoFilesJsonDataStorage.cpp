@@ -191,9 +191,14 @@ std::error_code TwoFilesJsonDataStorage::Save(Json state) {
 
 std::error_code TwoFilesJsonDataStorage::SaveRecords(const DictionaryWriteValueContainer& records) {
     const std::uint64_t revision = NextRevision(m_CurrentRevision.load());
+    WriteRecords(m_Bytes, records, revision);
+    return Write(revision, m_Bytes.View());
+}
+
+void TwoFilesJsonDataStorage::WriteRecords(SaveBytes& bytes, const DictionaryWriteValueContainer& records,
+                                           std::uint64_t revision) {
     // As the whole object's compact text: members in order, the revision in place of a stored one
     // or last.
-    SaveBytes& bytes = m_Bytes;
     bytes.Clear();
     bytes += '{';
     bool revisionWritten = false;
@@ -221,7 +226,6 @@ std::error_code TwoFilesJsonDataStorage::SaveRecords(const DictionaryWriteValueC
         WriteText(bytes, revision);
     }
     bytes += '}';
-    return Write(revision, bytes.View());
 }
 
 std::error_code TwoFilesJsonDataStorage::Write(std::uint64_t revision, std::string_view bytes) {

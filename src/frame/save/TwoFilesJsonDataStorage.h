@@ -47,6 +47,10 @@ public:
     // out on its own.
     std::error_code SaveRecords(const DictionaryWriteValueContainer& records) override;
 
+    // What SaveRecords writes for revision, in place of what bytes held.
+    static void WriteRecords(SaveBytes& bytes, const DictionaryWriteValueContainer& records,
+                             std::uint64_t revision);
+
     // The revision last loaded or written; 0 before any.
     std::uint64_t CurrentRevision() const { return m_CurrentRevision.load(); }
 
