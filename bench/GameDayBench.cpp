@@ -1,9 +1,11 @@
 // The cost of a game day: the life simulation core alone with a mid-game inventory, one game month
 // and a whole life of eighty years played day by day; and the same mid-game day in the whole game
-// (core, screens, markers, update dispatcher) with the game scene open.
+// (core, screens, markers, update dispatcher) with the game scene open, with its ratio to the
+// core's day timed the same way in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,26 +57,37 @@ bool HoldsAll(const GameCore::Inventory& inventory, const std::vector<std::strin
     return true;
 }
 
+// Puts the mid-game life back when the days took an item or ended it; true when it did.
+struct KeptCoreLife {
+    KeptCoreLife() : Life(NewLife()), Held(Life->MainInventory->GetAllItemsNames()), Snapshot(Life->Save()) {}
+    bool Keep() {
+        if (HoldsAll(*Life->MainInventory, Held) && !Life->Loop->IsFinished()) {
+            return false;
+        }
+        Life->Load(Snapshot);
+        return true;
+    }
+    std::unique_ptr<CoreLife> Life;
+    std::vector<std::string> Held;
+    SaveSystem::Json Snapshot;
+};
+
 void BM_GameDay(benchmark::State& state) {
-    const auto life = NewLife();
-    const std::vector<std::string> held = life->MainInventory->GetAllItemsNames();
-    const SaveSystem::Json snapshot = life->Save();
+    KeptCoreLife kept;
+    CoreLife& life = *kept.Life;
     int day = 0;
     int restored = 0;
     for (auto _ : state) {
-        life->Ticker->Update(CoreLife::DayDuration);
+        life.Ticker->Update(CoreLife::DayDuration);
         if (++day % KeepEveryDays == 0) {
             state.PauseTiming();
-            if (!HoldsAll(*life->MainInventory, held) || life->Loop->IsFinished()) {
-                life->Load(snapshot);
-                ++restored;
-            }
+            restored += kept.Keep() ? 1 : 0;
             state.ResumeTiming();
         }
     }
-    benchmark::DoNotOptimize(life->TheBalance->Value());
+    benchmark::DoNotOptimize(life.TheBalance->Value());
     state.SetItemsProcessed(state.iterations());
-    state.counters["items"] = static_cast<double>(held.size());
+    state.counters["items"] = static_cast<double>(kept.Held.size());
     state.counters["restores"] = restored;
     state.SetLabel("days");
 }
@@ -82,20 +95,16 @@ BENCHMARK(BM_GameDay);
 
 // Thirty frames of one day each: one of them starts a month and settles it.
 void BM_GameMonth(benchmark::State& state) {
-    const auto life = NewLife();
-    const std::vector<std::string> held = life->MainInventory->GetAllItemsNames();
-    const SaveSystem::Json snapshot = life->Save();
+    KeptCoreLife kept;
     for (auto _ : state) {
         for (int day = 0; day < 30; ++day) {
-            life->Ticker->Update(CoreLife::DayDuration);
+            kept.Life->Ticker->Update(CoreLife::DayDuration);
         }
         state.PauseTiming();
-        if (!HoldsAll(*life->MainInventory, held) || life->Loop->IsFinished()) {
-            life->Load(snapshot);
-        }
+        kept.Keep();
         state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(life->TheBalance->Value());
+    benchmark::DoNotOptimize(kept.Life->TheBalance->Value());
     state.SetItemsProcessed(state.iterations() * 30);
 }
 BENCHMARK(BM_GameMonth);
@@ -132,6 +141,21 @@ BENCHMARK(BM_EightyYearLife)->Unit(benchmark::kMillisecond);
 // The mid-game day in the whole game: the game scene is open, its screens and markers listen to
 // the day's updates. Days go through the game's day clock as the scene's ticker drives it; a
 // paused frame now and then lets dialogs that opened be answered.
+// The core's day timed as the whole game's is below, in the same run: nanoseconds a day.
+double CoreDayNanoseconds(int days) {
+    KeptCoreLife kept;
+    std::chrono::steady_clock::duration spent{};
+    for (int done = 0; done < days; done += KeepEveryDays) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int day = 0; day < KeepEveryDays; ++day) {
+            kept.Life->Ticker->Update(CoreLife::DayDuration);
+        }
+        spent += std::chrono::steady_clock::now() - start;
+        kept.Keep();
+    }
+    return std::chrono::duration<double, std::nano>(spent).count() / days;
+}
+
 void BM_WholeGameDay(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     platform::testing::TempFolder folder;
@@ -154,9 +178,12 @@ void BM_WholeGameDay(benchmark::State& state) {
     int day = 0;
     int restored = 0;
     const auto first = std::chrono::sys_days(calendar->GetCurrentDate());
+    std::chrono::steady_clock::duration spent{};
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         ticker->Update(CoreLife::DayDuration);
         if (++day % KeepEveryDays == 0) {
+            spent += std::chrono::steady_clock::now() - start;
             state.PauseTiming();
             game.Tick();
             if (player.TopDialog() != nullptr) {
@@ -165,6 +192,7 @@ void BM_WholeGameDay(benchmark::State& state) {
             career.Provide();
             restored += career.Keep(held, *experience);
             state.ResumeTiming();
+            start = std::chrono::steady_clock::now();
         }
     }
     const auto days = (std::chrono::sys_days(calendar->GetCurrentDate()) - first).count();
@@ -180,6 +208,13 @@ void BM_WholeGameDay(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["items"] = static_cast<double>(held.size());
     state.counters["restores"] = restored;
+    if (day >= KeepEveryDays) {
+        const double whole = std::chrono::duration<double, std::nano>(spent).count() /
+                             static_cast<double>(day - day % KeepEveryDays);
+        const double core = CoreDayNanoseconds(day - day % KeepEveryDays);
+        state.counters["core_ns"] = core;
+        state.counters["ratio"] = whole / core;
+    }
     state.SetLabel("days");
 }
 BENCHMARK(BM_WholeGameDay);

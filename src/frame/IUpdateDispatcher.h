@@ -2,6 +2,13 @@
 
 namespace ProjectUtils {
 
+// What a post says has changed.
+enum class UpdateScope {
+    Anything,
+    // Only the months counted for held jobs and courses: the most frequent post of a day.
+    Experience,
+};
+
 // The one refresh signal of the game: whatever changes what a screen shows ends with Post(), and
 // every observer re-reads the model.
 class IUpdateDispatcher {
@@ -10,6 +17,9 @@ public:
     public:
         virtual ~IObserver() = default;
         virtual void OnUpdate() = 0;
+        // Whether posts of the scope reach this observer; posts of anything reach every observer.
+        // Asked once, when the observer is added.
+        virtual bool Follows(UpdateScope /*scope*/) const { return true; }
     };
 
     class IPriorityObserver : public IObserver {

@@ -32,7 +32,7 @@ void UpdateDispatcher::AddObserver(IObserver* observer, int priority) {
     if (Contains(observer)) {
         return;
     }
-    Node node{observer, priority};
+    Node node{observer, priority, observer->Follows(UpdateScope::Experience)};
     if (IsEnumerating()) {
         // placed when the post finishes, so the positions being visited never shift
         m_Observers.push_back(node);
@@ -63,7 +63,7 @@ void UpdateDispatcher::RemoveObserver(IObserver* observer) {
     m_Observers.erase(m_Observers.begin() + index);
 }
 
-void UpdateDispatcher::Post() {
+void UpdateDispatcher::Post(UpdateScope scope) {
     if (IsEnumerating()) {
         return;
     }
@@ -73,7 +73,7 @@ void UpdateDispatcher::Post() {
     }
     for (std::size_t i = 0; i < m_EnumeratingObserversCount; ++i) {
         IObserver* observer = m_Observers[i].Observer;
-        if (observer == nullptr) {
+        if (observer == nullptr || (scope == UpdateScope::Experience && !m_Observers[i].FollowsExperience)) {
             continue;
         }
         try {

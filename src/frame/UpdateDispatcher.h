@@ -11,12 +11,13 @@ namespace ProjectUtils {
 // Observers are called lowest priority first, ties in registration order. Screens register and
 // unregister while a post runs, so both are safe then: an observer added during a post is first
 // called by the next post, one removed during a post is skipped if not reached yet. A Post() from
-// inside an observer is dropped.
+// inside an observer is dropped. A post of a narrower scope than anything skips the observers that
+// do not follow it.
 class UpdateDispatcher final : public IUpdateDispatcher {
 public:
     static constexpr std::ptrdiff_t NotFound = -1;
 
-    void Post();
+    void Post(UpdateScope scope = UpdateScope::Anything);
     void AddObserver(IObserver* observer, int priority) override;
     void AddObserver(IPriorityObserver* observer) override;
     void RemoveObserver(IObserver* observer) override;
@@ -28,6 +29,7 @@ private:
     struct Node {
         IObserver* Observer;
         std::int64_t Priority;
+        bool FollowsExperience;
     };
 
     std::ptrdiff_t IndexOf(const IObserver* observer) const;

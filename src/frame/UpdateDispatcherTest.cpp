@@ -21,9 +21,11 @@ struct Recorder : IUpdateDispatcher::IObserver {
             Action();
         }
     }
+    bool Follows(UpdateScope scope) const override { return scope != UpdateScope::Experience || ReadsExperience; }
     std::string Name;
     std::vector<std::string>& Calls;
     std::function<void()> Action;
+    bool ReadsExperience = true;
 };
 
 struct PriorityObserver : IUpdateDispatcher::IPriorityObserver {
@@ -36,9 +38,9 @@ struct PriorityObserver : IUpdateDispatcher::IPriorityObserver {
 
 class UpdateDispatcherTest : public ::testing::Test {
 protected:
-    std::vector<std::string> Post() {
+    std::vector<std::string> Post(UpdateScope scope = UpdateScope::Anything) {
         calls.clear();
-        dispatcher.Post();
+        dispatcher.Post(scope);
         return calls;
     }
 
@@ -127,6 +129,23 @@ TEST_F(UpdateDispatcherTest, RemovedAndAddedAgainDuringPostIsCalledOnceAtItsNewP
     EXPECT_EQ(Post(), (Names{"a", "b"}));
     a.Action = nullptr;
     EXPECT_EQ(Post(), (Names{"c", "a", "b"}));
+}
+
+TEST_F(UpdateDispatcherTest, ExperiencePostReachesOnlyItsFollowersInOrder) {
+    Recorder reads("reads", calls), ignores("ignores", calls), late("late", calls);
+    ignores.ReadsExperience = false;
+    dispatcher.AddObserver(&ignores, 0);
+    dispatcher.AddObserver(&reads, 1);
+    EXPECT_EQ(Post(UpdateScope::Experience), (Names{"reads"}));
+    EXPECT_EQ(Post(), (Names{"ignores", "reads"}));
+
+    // One that does not follow experience, added during a post, keeps that when it is placed.
+    late.ReadsExperience = false;
+    reads.Action = [&] { dispatcher.AddObserver(&late, -1); };
+    Post();
+    reads.Action = nullptr;
+    EXPECT_EQ(Post(UpdateScope::Experience), (Names{"reads"}));
+    EXPECT_EQ(Post(), (Names{"late", "ignores", "reads"}));
 }
 
 TEST_F(UpdateDispatcherTest, NestedPostIsDropped) {

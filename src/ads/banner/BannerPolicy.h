@@ -45,6 +45,8 @@ public:
                      std::vector<std::shared_ptr<IBannerCondition>> conditions);
 
     void OnUpdate() override { UpdateState(); }
+    // No condition reads a job's or a course's months.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     bool CouldShowBanner() const;
     void UpdateState();
 

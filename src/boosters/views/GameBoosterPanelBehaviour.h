@@ -23,6 +23,8 @@ class GameBoosterPanelBehaviour final : public engine::Behaviour,
                                         public ProjectUtils::IUpdateComponent,
                                         public ProjectUtils::Injectable<GameBoosterPanelBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     struct IndicatorContainer {
         engine::GameObject* FirstColumn = nullptr;
         int MaxElementsCountInFirstColumn = 0;

@@ -33,7 +33,7 @@ void ExperienceComponent::NextDay(Calendar& calendar) {
         changed = changed || m_Reporter->GetPeriods(name) != before;
     }
     if (changed) {
-        m_Dispatcher->Post();
+        m_Dispatcher->Post(ProjectUtils::UpdateScope::Experience);
     }
 }
 

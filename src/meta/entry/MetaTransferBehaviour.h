@@ -20,6 +20,8 @@ class MetaTransferBehaviour final : public engine::Behaviour,
                                     public ProjectUtils::IUpdateComponent,
                                     public ProjectUtils::Injectable<MetaTransferBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     static constexpr const char* GuardTag = "MetaScene";
 
     using Inject =

@@ -22,6 +22,8 @@ class MiniGamesLayerButtonBehaviour final : public engine::Behaviour,
                                             public ProjectUtils::IUpdateComponent,
                                             public ProjectUtils::Injectable<MiniGamesLayerButtonBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using Inject = di::Deps<di::Optional<GameView::GameNavigator>, di::Optional<GameView::PopUpHintManager>,
                             di::Optional<UnlockMessageFormatter>, di::Optional<State>>;
     void Init(di::Optional<GameView::GameNavigator> navigator,

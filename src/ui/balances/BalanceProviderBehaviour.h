@@ -18,6 +18,8 @@ class BalanceProviderBehaviour final
     : public ProjectUtils::AnimatedValueProviderBehaviour<ProjectUtils::BigNumber>,
       public ProjectUtils::Injectable<BalanceProviderBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using Inject = di::Deps<di::Optional<GameCore::Balance>, ProjectUtils::IUpdateDispatcher>;
     ~BalanceProviderBehaviour() override { Unsubscribe(); }
     void Init(di::Optional<GameCore::Balance> balance,

@@ -17,6 +17,8 @@ namespace GameView {
 class MetaBalanceProviderBehaviour final : public ProjectUtils::AnimatedValueProviderBehaviour<std::uint32_t>,
                                            public ProjectUtils::Injectable<MetaBalanceProviderBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using Inject = di::Deps<di::Optional<MetaIntegration::IStarsBalance>, ProjectUtils::IUpdateDispatcher>;
     ~MetaBalanceProviderBehaviour() override { Unsubscribe(); }
     void Init(di::Optional<MetaIntegration::IStarsBalance> balance,

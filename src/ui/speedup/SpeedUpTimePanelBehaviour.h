@@ -23,6 +23,8 @@ namespace GameView {
 class SpeedUpTimePanelBehaviour final : public ProjectUtils::ObserverBehaviour,
                                         public ProjectUtils::Injectable<SpeedUpTimePanelBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using IDelegate = ISpeedUpTimePanelDelegate;
     using Inject = di::Deps<di::Optional<IDelegate>, ProjectUtils::IUpdateDispatcher>;
 

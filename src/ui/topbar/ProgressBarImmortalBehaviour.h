@@ -19,6 +19,8 @@ class ProgressBarImmortalBehaviour final : public engine::Behaviour,
                                            public ProjectUtils::IUpdateComponent,
                                            public ProjectUtils::Injectable<ProgressBarImmortalBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     static constexpr std::string_view ImmortalBooster = "Immortal";
 
     using Inject = di::Deps<di::Optional<GameView::IBoosterManager>>;

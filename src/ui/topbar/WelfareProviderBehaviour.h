@@ -18,6 +18,8 @@ namespace GameView {
 class WelfareProviderBehaviour final : public ProjectUtils::ObserverBehaviour,
                                        public ProjectUtils::Injectable<WelfareProviderBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using Inject = di::Deps<di::Optional<GameCore::WelfareGroup>, ProjectUtils::IUpdateDispatcher>;
     ~WelfareProviderBehaviour() override { Unsubscribe(); }
     void Init(di::Optional<GameCore::WelfareGroup> welfare,

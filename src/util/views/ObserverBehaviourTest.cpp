@@ -50,6 +50,9 @@ public:
     explicit UpdateCounter(std::string name, std::vector<std::string>& journal)
         : m_Name(std::move(name)), m_Journal(journal) {}
     void UpdateView(bool animated) override { m_Journal.push_back(m_Name + (animated ? ":A" : ":u")); }
+    bool Follows(UpdateScope scope) const override { return scope == UpdateScope::Anything || ReadsExperience; }
+
+    bool ReadsExperience = true;
 
 private:
     std::string m_Name;
@@ -182,6 +185,30 @@ TEST_F(ObserverBehaviourTest, UpdatersRefreshTheirComponents) {
     single->SetEnabled(false);
     m_Dispatcher->Post();
     EXPECT_EQ(journal, (std::vector<std::string>{"own:A", "child:A", "hidden:A"}));
+}
+
+// An updater follows experience posts as its component does; the one for a whole subtree while any
+// of its components does.
+TEST_F(ObserverBehaviourTest, UpdatersFollowExperiencePostsAsTheirComponentsDo) {
+    std::vector<std::string> journal;
+    auto* own = m_Object->AddComponent<UpdateCounter>("own", journal);
+    own->ReadsExperience = false;
+    m_Object->AddComponent<ObserverUpdaterBehaviour>()->Init(m_Dispatcher);
+    engine::GameObject* tree = m_Engine.GetScenes().GetActiveScene().CreateObject("Tree");
+    tree->AddComponent<UpdateCounter>("a", journal)->ReadsExperience = false;
+    tree->CreateChild("Child")->AddComponent<UpdateCounter>("b", journal);
+    tree->AddComponent<ObserverUpdaterAllBehaviour>()->Init(m_Dispatcher);
+    engine::GameObject* quiet = m_Engine.GetScenes().GetActiveScene().CreateObject("Quiet");
+    quiet->AddComponent<UpdateCounter>("q", journal)->ReadsExperience = false;
+    quiet->AddComponent<ObserverUpdaterAllBehaviour>()->Init(m_Dispatcher);
+    Frame();
+    journal.clear();
+
+    m_Dispatcher->Post(UpdateScope::Experience);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:A", "b:A"}));
+    journal.clear();
+    m_Dispatcher->Post();
+    EXPECT_EQ(journal, (std::vector<std::string>{"own:A", "a:A", "b:A", "q:A"}));
 }
 
 TEST_F(ObserverBehaviourTest, AnUpdaterWithoutAComponentDoesNothing) {

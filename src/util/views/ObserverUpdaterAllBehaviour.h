@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
     void Init(std::shared_ptr<IUpdateDispatcher> dispatcher) { m_Dispatcher = std::move(dispatcher); }
 
     void UpdateView(bool animated) override;
+    bool Follows(UpdateScope scope) const override {
+        return scope == UpdateScope::Anything ||
+               std::any_of(m_UpdateComponents.begin(), m_UpdateComponents.end(),
+                           [scope](const IUpdateComponent* component) { return component->Follows(scope); });
+    }
 
 protected:
     IUpdateDispatcher* Dispatcher() const override { return m_Dispatcher.get(); }

@@ -16,6 +16,9 @@ public:
     void SetObservePriority(int priority) { m_ObservePriority = priority; }
 
     void UpdateView(bool animated) override;
+    bool Follows(UpdateScope scope) const override {
+        return m_UpdateComponent == nullptr || m_UpdateComponent->Follows(scope);
+    }
 
 protected:
     int ObservePriority() const override { return m_ObservePriority; }

@@ -24,6 +24,8 @@ class BonusButtonBehaviour : public engine::Behaviour,
                              public ProjectUtils::IUpdateComponent,
                              public IActivatedComponent {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     // Each optional.
     engine::GameObject* Holder = nullptr;
     engine::widgets::Text* Label = nullptr;

@@ -16,6 +16,8 @@ namespace GameView {
 // Shows one of two objects: the available or the locked state.
 class GuardStateBehaviour final : public GuardViewBase, public ProjectUtils::Injectable<GuardStateBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using Inject = di::Deps<di::Optional<GameCore::Guard>>;
     void Init(di::Optional<GameCore::Guard> guard) { m_Guard = std::move(guard); }
     void UpdateView(bool animated) override;

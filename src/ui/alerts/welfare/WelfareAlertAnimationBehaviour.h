@@ -29,6 +29,8 @@ class WelfareAlertAnimationBehaviour final : public engine::Behaviour,
                                              public ProjectUtils::IUpdateComponent,
                                              public ProjectUtils::Injectable<WelfareAlertAnimationBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     struct AnimationSettings {
         float StartScale = 1.0f;
         float EndScale = 1.1f;

@@ -45,6 +45,10 @@ public:
                             std::shared_ptr<ProjectUtils::GameState> gameState,
                             di::Optional<CharacterView::CharacterAnimationPlayer> characterPlayer);
 
+        // Health and happiness do not move with a job's or a course's months.
+        bool Follows(ProjectUtils::UpdateScope scope) const override {
+            return scope == ProjectUtils::UpdateScope::Anything;
+        }
         void OnUpdate() override;
 
         void OnLoaded() override {}

@@ -21,6 +21,8 @@ class CharacterInventoryProviderBehaviour final
     : public ProjectUtils::ObserverBehaviour,
       public ProjectUtils::Injectable<CharacterInventoryProviderBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     struct EventNode {
         std::string Category;
         engine::Event<std::string, std::string> OnItemChanged;

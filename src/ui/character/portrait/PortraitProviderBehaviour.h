@@ -17,6 +17,8 @@ namespace CharacterViewIntegration {
 class PortraitProviderBehaviour final : public ProjectUtils::ValueProviderBehaviour<CharacterView::Portrait>,
                                         public ProjectUtils::Injectable<PortraitProviderBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using Inject = di::Deps<di::Optional<PortraitProvider>, di::Optional<ProjectUtils::IUpdateDispatcher>>;
     ~PortraitProviderBehaviour() override { Unsubscribe(); }
     void Init(di::Optional<PortraitProvider> provider,

@@ -16,6 +16,8 @@ namespace GameView {
 class CharacterInfoProviderBehaviour final : public ProjectUtils::ValueProviderBehaviour<CharacterInfo>,
                                              public ProjectUtils::Injectable<CharacterInfoProviderBehaviour> {
 public:
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return scope == ProjectUtils::UpdateScope::Anything; }
     using Inject =
         di::Deps<di::Optional<CharacterInfoProvider>, di::Optional<ProjectUtils::IUpdateDispatcher>>;
     ~CharacterInfoProviderBehaviour() override { Unsubscribe(); }
