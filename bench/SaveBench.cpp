@@ -2,8 +2,9 @@
 // synthetic saves (handlers whose records, SAVE_RECORD as the game's, make 30 KB to 3 MB of JSON).
 // Each save is timed against its reference, the write, flush to disk and rename of the same bytes,
 // taken in turn with it in the same run; the ratio is the figure. Beside them, what the main thread
-// pays (the snapshot of every record) against what the save thread pays (conversion, text and the
-// safe write), and the same bytes written plainly.
+// pays (the snapshot of every record) against what the save thread pays (the text and the safe
+// write), the records' JSON and its text that other storages take, and the same bytes written
+// plainly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -134,14 +135,26 @@ void BM_JsonToTextOnSaveThread(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonToTextOnSaveThread)->Unit(benchmark::kMicrosecond);
 
-// Save thread, all of it: conversion, revision, text and the flushed, renamed write.
+// Save thread, without the disk, as the storage writes: each record's text straight into the bytes.
+void BM_RecordsToTextOnSaveThread(benchmark::State& state) {
+    LateGame game;
+    const auto container = game.Snapshot();
+    SaveSystem::SaveBytes bytes;
+    for (auto _ : state) {
+        SaveSystem::TwoFilesJsonDataStorage::WriteRecords(bytes, container, 1);
+        benchmark::DoNotOptimize(bytes.View().data());
+    }
+}
+BENCHMARK(BM_RecordsToTextOnSaveThread)->Unit(benchmark::kMicrosecond);
+
+// Save thread, all of it: revision, text and the flushed, renamed write.
 void BM_ConvertAndWriteOnSaveThread(benchmark::State& state) {
     LateGame game;
     platform::testing::TempFolder folder;
     SaveSystem::TwoFilesJsonDataStorage storage(folder.Path());
     const auto container = game.Snapshot();
     for (auto _ : state) {
-        storage.Save(container.ToJson());
+        storage.SaveRecords(container);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(SaveBytes(game).size()));

@@ -12,6 +12,8 @@ namespace ProjectUtils {
 class BigNumber {
 public:
     static const BigNumber Zero;
+    // The one member of a BigNumber's save record.
+    static constexpr const char* SaveMember = "Value";
 
     constexpr BigNumber() = default;
     constexpr explicit BigNumber(double value) : m_Value(value) {}
@@ -64,12 +66,12 @@ static_assert(sizeof(BigNumber) == sizeof(double));
 template <typename Json>
 void to_json(Json& json, const BigNumber& number) {
     json = Json::object();
-    json["Value"] = number.ToDouble();
+    json[BigNumber::SaveMember] = number.ToDouble();
 }
 
 template <typename Json>
 void from_json(const Json& json, BigNumber& number) {
-    number = BigNumber(json.at("Value").template get<double>());
+    number = BigNumber(json.at(BigNumber::SaveMember).template get<double>());
 }
 
 }  // namespace ProjectUtils

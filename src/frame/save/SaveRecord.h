@@ -74,7 +74,8 @@ struct IsWholeNumberOf {
 }  // namespace SaveSystem
 
 #define SAVE_RECORD_WRITE(member) json[#member] = record.member;
-#define SAVE_RECORD_TEXT(member) ::SaveSystem::detail::WriteMember(out, first, #member, record.member);
+#define SAVE_RECORD_TEXT(member) \
+    ::SaveSystem::detail::WriteMember(out, first, "\"" #member "\":", record.member);
 #define SAVE_RECORD_READ(member)                                                                           \
     ::SaveSystem::ReadMember<&std::remove_cvref_t<decltype(record)>::member>(json, #member, record.member, \
                                                                              defaults.member);

@@ -17,6 +17,9 @@ namespace SaveSystem {
 namespace {
 
 enum class Mood : std::uint8_t { Sad = 0, Happy = 2 };
+enum class Debt : std::int64_t { Deep = std::numeric_limits<std::int64_t>::min(), None = 0 };
+enum class Letter : char { Low = -5, High = 'z' };
+enum Plain { PlainFirst, PlainLast = 40000 };
 
 struct Item {
     std::string Name;
@@ -43,9 +46,9 @@ SAVE_RECORD(Feature, Version, Feeling, Ratio, Exact, Maybe, Items, Flags, ByName
 
 template <typename T>
 std::string Written(const T& value) {
-    std::string out;
+    SaveBytes out;
     WriteText(out, value);
-    return out;
+    return std::string(out.View());
 }
 
 template <typename T>
@@ -85,6 +88,70 @@ TEST(SaveTextTest, EmptyAndMissingValuesAreWrittenAsTheirJson) {
     EXPECT_EQ(Written(std::map<std::string, int>()), "{}");
     EXPECT_EQ(Written(std::int8_t{-128}), Dumped(std::int8_t{-128}));
     EXPECT_EQ(Written(false), "false");
+}
+
+TEST(SaveTextTest, SaveBytesHoldWhatWasAppendedAcrossGrowthAndClearing) {
+    SaveBytes bytes;
+    for (const std::size_t pieces : {3000, 1, 0, 20000}) {
+        bytes.Clear();
+        std::string expected;
+        for (std::size_t i = 0; i < pieces; ++i) {
+            const std::string piece(i % 97, static_cast<char>('a' + i % 26));
+            bytes += piece;
+            bytes += ',';
+            expected += piece;
+            expected += ',';
+        }
+        EXPECT_EQ(bytes.Size(), expected.size());
+        EXPECT_EQ(bytes.View(), expected);
+    }
+}
+
+// Numbers with a fraction are printed by hand: every form the library's printing takes (fixed,
+// exponent, negative zero, the ends of the range, what JSON cannot hold) must come out the same.
+TEST(SaveTextTest, FloatingPointAndBigNumbersAreWrittenAsTheirJsonWouldPrintThem) {
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -1.5,
+                             0.1,
+                             100.0,
+                             1e15,
+                             1e16,
+                             1e17,
+                             1.234567e18,
+                             123456789012345678.0,
+                             1e21,
+                             1e-5,
+                             1e-7,
+                             -2.5e-300,
+                             1e300,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest(),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Written(value), Dumped(value));
+        EXPECT_EQ(Written(static_cast<float>(value)), Dumped(static_cast<float>(value)));
+        EXPECT_EQ(Written(ProjectUtils::BigNumber(value)), Dumped(ProjectUtils::BigNumber(value)));
+        EXPECT_EQ(Written(std::vector<ProjectUtils::BigNumber>{ProjectUtils::BigNumber(value), {}}),
+                  Dumped(std::vector<ProjectUtils::BigNumber>{ProjectUtils::BigNumber(value), {}}));
+    }
+}
+
+TEST(SaveTextTest, EnumerationsAreWrittenAsTheirNumbers) {
+    EXPECT_EQ(Written(Mood::Happy), Dumped(Mood::Happy));
+    EXPECT_EQ(Written(Debt::Deep), Dumped(Debt::Deep));
+    EXPECT_EQ(Written(Debt::None), Dumped(Debt::None));
+    EXPECT_EQ(Written(Letter::Low), Dumped(Letter::Low));
+    EXPECT_EQ(Written(Letter::High), Dumped(Letter::High));
+    EXPECT_EQ(Written(PlainLast), Dumped(PlainLast));
+    EXPECT_EQ(Written(std::map<Mood, Mood>{{Mood::Happy, Mood::Sad}}),
+              Dumped(std::map<Mood, Mood>{{Mood::Happy, Mood::Sad}}));
 }
 
 }  // namespace

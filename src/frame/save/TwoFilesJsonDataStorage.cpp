@@ -191,19 +191,25 @@ std::error_code TwoFilesJsonDataStorage::Save(Json state) {
 
 std::error_code TwoFilesJsonDataStorage::SaveRecords(const DictionaryWriteValueContainer& records) {
     const std::uint64_t revision = NextRevision(m_CurrentRevision.load());
-    const std::string revisionKey(RevisionKey);
+    WriteRecords(m_Bytes, records, revision);
+    return Write(revision, m_Bytes.View());
+}
+
+void TwoFilesJsonDataStorage::WriteRecords(SaveBytes& bytes, const DictionaryWriteValueContainer& records,
+                                           std::uint64_t revision) {
     // As the whole object's compact text: members in order, the revision in place of a stored one
     // or last.
-    std::string bytes = "{";
+    bytes.Clear();
+    bytes += '{';
     bool revisionWritten = false;
     for (const auto& entry : records.GetValues()) {
-        if (bytes.size() > 1) {
+        if (bytes.Size() > 1) {
             bytes += ',';
         }
         detail::AppendText(bytes, entry.Key);
         bytes += ':';
-        if (entry.Key == revisionKey) {
-            bytes += Json(revision).dump();
+        if (entry.Key == RevisionKey) {
+            WriteText(bytes, revision);
             revisionWritten = true;
         } else if (entry.Value) {
             entry.Value->WriteText(bytes);
@@ -212,13 +218,17 @@ std::error_code TwoFilesJsonDataStorage::SaveRecords(const DictionaryWriteValueC
         }
     }
     if (!revisionWritten) {
-        bytes += (bytes.size() > 1 ? ",\"" : "\"") + revisionKey + "\":" + Json(revision).dump();
+        if (bytes.Size() > 1) {
+            bytes += ',';
+        }
+        detail::AppendText(bytes, RevisionKey);
+        bytes += ':';
+        WriteText(bytes, revision);
     }
     bytes += '}';
-    return Write(revision, bytes);
 }
 
-std::error_code TwoFilesJsonDataStorage::Write(std::uint64_t revision, const std::string& bytes) {
+std::error_code TwoFilesJsonDataStorage::Write(std::uint64_t revision, std::string_view bytes) {
     const fs::path& path = PathOf(revision);
     std::error_code error;
     if (!platform::WriteFileAtomically(path, bytes, error)) {

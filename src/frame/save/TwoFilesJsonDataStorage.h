@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frame/save/IJsonDataStorage.h"
+#include "frame/save/SaveText.h"
 #include "platform/Clocks.h"
 
 namespace SaveSystem {
@@ -46,6 +47,10 @@ public:
     // out on its own.
     std::error_code SaveRecords(const DictionaryWriteValueContainer& records) override;
 
+    // What SaveRecords writes for revision, in place of what bytes held.
+    static void WriteRecords(SaveBytes& bytes, const DictionaryWriteValueContainer& records,
+                             std::uint64_t revision);
+
     // The revision last loaded or written; 0 before any.
     std::uint64_t CurrentRevision() const { return m_CurrentRevision.load(); }
 
@@ -61,7 +66,7 @@ public:
 
 private:
     const std::filesystem::path& PathOf(std::uint64_t revision) const;
-    std::error_code Write(std::uint64_t revision, const std::string& bytes);
+    std::error_code Write(std::uint64_t revision, std::string_view bytes);
     // Renames (or copies) a damaged file beside the saves and drops the oldest kept beyond
     // KeptDamagedFiles.
     void KeepAside(const std::filesystem::path& path, std::string_view why, bool copy);
@@ -71,6 +76,8 @@ private:
     std::filesystem::path m_BackupPath;
     std::shared_ptr<const platform::ILocalClock> m_Clock;
     std::atomic<std::uint64_t> m_CurrentRevision{0};
+    // The text of the records, kept between saves; the save thread's alone.
+    SaveBytes m_Bytes;
 };
 
 }  // namespace SaveSystem

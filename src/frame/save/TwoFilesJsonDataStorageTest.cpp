@@ -256,6 +256,23 @@ TEST_F(TwoFilesTest, RecordsWrittenOneByOneGiveTheBytesOfTheirObject) {
     }
 }
 
+// The storage keeps its text between saves: a smaller save after a large one must not carry
+// anything of the larger.
+TEST_F(TwoFilesTest, RecordsWrittenAfterLargerOnesGiveOnlyTheirOwnBytes) {
+    platform::testing::TempFolder byObject;
+    TwoFilesJsonDataStorage objects(byObject.Path());
+    for (const std::size_t length : {100000, 10, 0, 300000, 3}) {
+        DictionaryWriteValueContainer records;
+        records.SetValue("Text", std::string(length, 'x'));
+        records.SetValue("Length", length);
+        ASSERT_FALSE(objects.Save(records.ToJson())) << length;
+        ASSERT_FALSE(storage.SaveRecords(records)) << length;
+        for (const char* file : {"Save", "Save2"}) {
+            EXPECT_EQ(Read(folder.Path() / file), Read(byObject.Path() / file)) << length << " " << file;
+        }
+    }
+}
+
 TEST_F(TwoFilesTest, AFailedWriteNeverSendsTheNextWriteOverTheLastGoodSave) {
     const std::string good = R"({"Who":"Save","Revision":9})";
     Write(SavePath(), good);

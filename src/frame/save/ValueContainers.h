@@ -22,7 +22,7 @@ public:
     virtual ~ISaveValue() = default;
     virtual Json ToJson() const = 0;
     // Appends the compact text of ToJson().
-    virtual void WriteText(std::string& out) const = 0;
+    virtual void WriteText(SaveBytes& out) const = 0;
 };
 
 template <typename T>
@@ -30,7 +30,7 @@ class SaveValue final : public ISaveValue {
 public:
     explicit SaveValue(T value) : m_Value(std::move(value)) {}
     Json ToJson() const override { return SaveSystem::ToJson(m_Value); }
-    void WriteText(std::string& out) const override { SaveSystem::WriteText(out, m_Value); }
+    void WriteText(SaveBytes& out) const override { SaveSystem::WriteText(out, m_Value); }
     const T& Get() const { return m_Value; }
 
 private:
