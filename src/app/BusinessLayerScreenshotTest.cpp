@@ -2,18 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/testing/GameScreenshotTest.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
 #include "engine/GameObject.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/UpdateDispatcher.h"
-#include "platform/testing/TempFolder.h"
-#include "render/Renderer.h"
-#include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "util/time/IServerTime.h"
@@ -25,7 +22,6 @@ using engine::Rgba;
 using engine::render::testing::NearColour;
 using engine::render::testing::PixelAt;
 
-constexpr float ScreenHeight = 844.0f;
 constexpr const char* Button = "Canvas/MainView/Content/BusinessButton";
 constexpr Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr Rgba Green{0x2E, 0x9E, 0x4F, 0xFF};
@@ -42,48 +38,24 @@ public:
 };
 
 // The business layer drawn offscreen: the faces of the chain's cells as the player meets them.
-class BusinessLayerScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+class BusinessLayerScreenshotTest : public testing::GameScreenshotTest {
 protected:
-    void SetUp() override {
-        OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
+    void BeforeStart() override {
         m_Game->Game->GetContexts().Root().Bind<ProjectUtils::IServerTime>().FromInstance(
             std::make_shared<SteadyServerTime>());
-        m_Game->Engine().SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
-        });
-        m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        m_Game->Tick(30);
+    }
+    void SetUp() override {
+        GameScreenshotTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         Resolve<GameCore::IItemsNameProcessor>()->Activate("AdditionalJob1.2");
         m_Game->Tick(3);
     }
-    void TearDown() override {
-        m_Game->Engine().SetRenderer({});
-        m_Game.reset();
-        OffscreenWidgetTest::TearDown();
-    }
 
-    template <class T>
-    std::shared_ptr<T> Resolve() {
-        return m_Game->Game->GetContexts().Project().Resolve<T>();
-    }
     engine::GameObject* Cell(const std::string& business) {
         auto* layer = Resolve<GameView::LayersManager>()->GetCreatedLayer(GameView::GameLayer::Business);
         return layer ? layer->GetGameObject().Find("Scroll/Viewport/Content/" + business) : nullptr;
-    }
-    engine::render::SurfacePtr Shot(const char* variable) {
-        auto shot = m_Renderer->ReadPixels();
-        if (const char* out = std::getenv(variable)) {
-            engine::render::SavePng(*shot, out);
-        }
-        return shot;
-    }
-    static engine::Rect ScreenRect(const engine::GameObject& object) {
-        const auto corners = object.GetRectTransform().GetWorldCorners();
-        return {corners[0].X, ScreenHeight - corners[2].Y, corners[2].X - corners[0].X,
-                corners[2].Y - corners[0].Y};
     }
     // A point just inside the left edge of the object, half way down.
     static Rgba LeftOf(const SDL_Surface& shot, const engine::GameObject& object) {
@@ -94,9 +66,6 @@ protected:
         engine::GameObject* object = cell.Find(face);
         return object && object->IsActiveInHierarchy();
     }
-
-    platform::testing::TempFolder m_Folder;
-    std::unique_ptr<ProjectUtils::Testing::HeadlessGame> m_Game;
 };
 
 // Set LIFESIM_BUSINESS_SCREENSHOT=<file.png> and LIFESIM_BUSINESS_OWNED_SCREENSHOT=<file.png> to

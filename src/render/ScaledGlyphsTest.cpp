@@ -5,12 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "render/Renderer.h"
 #include "render/SurfacePtr.h"
 
 namespace engine::render {
 namespace {
+
+std::pair<int, int> SizeOf(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {width, height};
+}
 
 class ScaledGlyphsTest : public ::testing::Test {
 protected:
@@ -51,11 +59,7 @@ TEST_F(ScaledGlyphsTest, OneTexturePerGlyphAndSizeWithinTheCapacity) {
     const char* star = "\xE2\xAD\x90";
     SDL_Texture* small = glyphs.Get(star, 20, 20);
     ASSERT_NE(small, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(small, nullptr, nullptr, &width, &height);
-    EXPECT_EQ(width, 20);
-    EXPECT_EQ(height, 20);
+    EXPECT_EQ(SizeOf(small), std::make_pair(20, 20));
     EXPECT_EQ(glyphs.Get(star, 20, 20), small) << "drawn again at the size: scaled once";
     EXPECT_NE(glyphs.Get(star, 30, 30), small);
     EXPECT_EQ(glyphs.GetCachedCount(), 2u);
@@ -82,11 +86,7 @@ TEST_F(ScaledGlyphsTest, PreparedCopiesAreWhatGetHandsOut) {
     EXPECT_EQ(glyphs.GetCachedCount(), 3U);
     SDL_Texture* scaled = glyphs.Get(star, 33, 31);
     ASSERT_NE(scaled, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
-    EXPECT_EQ(width, 33);
-    EXPECT_EQ(height, 31);
+    EXPECT_EQ(SizeOf(scaled), std::make_pair(33, 31));
     EXPECT_NE(glyphs.Get(smile, 24, 24), nullptr);
     EXPECT_EQ(glyphs.GetCachedCount(), 3U);
     EXPECT_NE(glyphs.Get(smile, 40, 40), nullptr);

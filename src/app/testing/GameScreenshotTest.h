@@ -24,10 +24,16 @@ protected:
             m_Renderer->BeginFrame();
             m_Widgets->Draw(m_Game->Engine().GetScenes());
         });
+        BeforeStart();
         m_Game->Game->Start();
         ASSERT_TRUE(m_Game->StartNewLife("Kim"));
+        OnNewLife();
         m_Game->Tick(30);
     }
+    // Before the game starts: what the platform would bind or set.
+    virtual void BeforeStart() {}
+    // Once the life has begun, before the main screen settles.
+    virtual void OnNewLife() {}
     void TearDown() override {
         m_Game->Engine().SetRenderer({});
         m_Game.reset();

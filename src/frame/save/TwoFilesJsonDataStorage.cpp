@@ -201,13 +201,16 @@ void TwoFilesJsonDataStorage::WriteRecords(SaveBytes& bytes, const DictionaryWri
     // or last.
     bytes.Clear();
     bytes += '{';
-    bool revisionWritten = false;
-    for (const auto& entry : records.GetValues()) {
+    const auto member = [&bytes](std::string_view key) {
         if (bytes.Size() > 1) {
             bytes += ',';
         }
-        detail::AppendText(bytes, entry.Key);
+        detail::AppendText(bytes, key);
         bytes += ':';
+    };
+    bool revisionWritten = false;
+    for (const auto& entry : records.GetValues()) {
+        member(entry.Key);
         if (entry.Key == RevisionKey) {
             WriteText(bytes, revision);
             revisionWritten = true;
@@ -218,11 +221,7 @@ void TwoFilesJsonDataStorage::WriteRecords(SaveBytes& bytes, const DictionaryWri
         }
     }
     if (!revisionWritten) {
-        if (bytes.Size() > 1) {
-            bytes += ',';
-        }
-        detail::AppendText(bytes, RevisionKey);
-        bytes += ':';
+        member(RevisionKey);
         WriteText(bytes, revision);
     }
     bytes += '}';

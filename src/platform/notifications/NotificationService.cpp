@@ -94,7 +94,7 @@ void DesktopNotifications::CancelAll() {
     Write();
 }
 
-void DesktopNotifications::Write() const {
+void DesktopNotifications::Write() {
     nlohmann::json channels = nlohmann::json::array();
     for (const auto& channel : m_Channels) {
         channels.push_back({{"Id", channel.Id},

@@ -72,7 +72,7 @@ public:
     const std::vector<NotificationChannel>& Channels() const { return m_Channels; }
 
 private:
-    void Write() const;
+    void Write();
 
     std::filesystem::path m_File;
     std::shared_ptr<const ISettings> m_Settings;
@@ -80,7 +80,7 @@ private:
     std::vector<NotificationChannel> m_Channels;
     std::vector<ScheduledNotification> m_Scheduled;
     // What the file holds, as read or last written.
-    mutable std::string m_Written;
+    std::string m_Written;
 };
 
 }  // namespace platform
