@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/experience/Experience.h"
 #include "core/experience/ExperienceReportSchedule.h"
 #include "core/experience/IExperienceReporter.h"
 #include "core/items/GameDate.h"
@@ -25,15 +26,20 @@ ExperienceComponent::ExperienceComponent(std::shared_ptr<ExperienceReportSchedul
 void ExperienceComponent::NextDay(Calendar& calendar) {
     const GameDate today = calendar.GetCurrentDate();
     bool changed = false;
+    bool completed = false;
     std::string name;
     while (m_Schedule->NextDate(today, name)) {
         // A finished course stays scheduled at its mark: its month changes nothing a screen shows.
         const std::uint32_t before = m_Reporter->GetPeriods(name);
         m_Reporter->ReportItem(name, 1);
-        changed = changed || m_Reporter->GetPeriods(name) != before;
+        const std::uint32_t after = m_Reporter->GetPeriods(name);
+        changed = changed || after != before;
+        // A course's last month swaps it for its completed item: more than months changed.
+        completed = completed || (after == Experience::FinishedPeriods && before != after);
     }
     if (changed) {
-        m_Dispatcher->Post(ProjectUtils::UpdateScope::Experience);
+        m_Dispatcher->Post(completed ? ProjectUtils::UpdateScope::Anything
+                                     : ProjectUtils::UpdateScope::Experience);
     }
 }
 

@@ -15,7 +15,8 @@ namespace GameCore {
 class IExperienceReporter;
 
 // The last core day component: one month of experience for each item due today, then one screen
-// update when any count changed (a finished course's month does not).
+// update when any count changed (a finished course's month does not): of experience alone, or of
+// anything when a course was completed.
 class ExperienceComponent final : public GameLoop::IComponent {
 public:
     // reporter: the core reporter, which posts nothing itself.

@@ -104,7 +104,11 @@ public:
 class CountingObserver final : public ProjectUtils::IUpdateDispatcher::IObserver {
 public:
     void OnUpdate() override { ++Count; }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything || ReadsExperience;
+    }
     int Count = 0;
+    bool ReadsExperience = true;
 };
 
 // The core parts experience works with, composed as the core root does: the item chain with its
@@ -243,6 +247,32 @@ TEST(ExperienceWorldTest, OnlyADayThatChangesACountUpdatesTheScreens) {
     world.RunTo(D(2023, 8, 6));
     EXPECT_EQ(world.Updates.Count, updates + 1);
     EXPECT_EQ(world.Months("Job1.1"), 1u);
+}
+
+// A month is posted as experience alone, for the screens that read it; a course's last month
+// swaps the held item, which every screen may show.
+TEST(ExperienceWorldTest, ACoursesLastMonthIsPostedAsAnythingAndOtherMonthsAsExperience) {
+    ExperienceWorld world(D(2023, 1, 1));
+    CountingObserver others;
+    others.ReadsExperience = false;
+    world.Dispatcher->AddObserver(&others, 0);
+    world.RunTo(D(2023, 1, 5));
+    world.Take("Education1");  // six months
+    world.RunTo(D(2023, 7, 4));
+    const int updates = world.Updates.Count;
+    const int seen = others.Count;
+    ASSERT_GT(updates, 0);
+    world.RunTo(D(2023, 7, 5));
+    EXPECT_EQ(world.Updates.Count, updates + 1);
+    EXPECT_EQ(others.Count, seen + 1) << "the completion reaches every screen";
+    EXPECT_EQ(world.Months("Education1"), Finished);
+
+    world.Take("Job1.1");
+    const int before = others.Count;
+    world.RunTo(D(2023, 8, 31));
+    EXPECT_EQ(world.Months("Job1.1"), 1u);
+    EXPECT_EQ(others.Count, before) << "a job's month is experience alone";
+    world.Dispatcher->RemoveObserver(&others);
 }
 
 TEST(ExperienceWorldTest, SpeedingUpACourseFinishesItAtOnceWithOneUpdate) {
