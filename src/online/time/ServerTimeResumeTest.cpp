@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,18 +204,23 @@ TEST_P(ServerFaultTest, LearnsNothingAndTheNextRequestLeavesTenSecondsAfterTheLa
     ServerTimeSyncTask task(manager, loader, wall, ServerTimeSyncTask::ReloadCooldown);
     auto handle = Engine->StartRoutine(task.Start());
 
-    // Frames of 1/60 s until the second request leaves; the time-out runs on the engine's real time.
+    // Frames of 1/60 s until the second request leaves; the time-out and the wait run on the
+    // engine's real time. A failed reply starts the ten seconds when it arrives, which on a busy
+    // machine can be many frames after the request left; a timed-out one counts from the leaving.
     const double firstLeft = Engine->GetTime().GetRealtimeSinceStartup();
-    bool ended = false;
+    std::optional<double> firstEnded;
     ASSERT_TRUE(platform::testing::TickUntil(
         *Engine,
         [&] {
-            ended = ended || !task.IsLoading();
-            return ended && task.IsLoading();
+            if (!firstEnded && !task.IsLoading()) {
+                firstEnded = Engine->GetTime().GetRealtimeSinceStartup();
+            }
+            return firstEnded && task.IsLoading();
         },
         std::chrono::seconds(20)));
     const double secondLeft = Engine->GetTime().GetRealtimeSinceStartup();
-    EXPECT_NEAR(secondLeft - firstLeft, 10.0, 0.5);
+    const bool timedOut = GetParam().Fault.count("mode") != 0 && GetParam().Fault.at("mode") == "slow";
+    EXPECT_NEAR(secondLeft - (timedOut ? firstLeft : *firstEnded), 10.0, 0.1);
     EXPECT_FALSE(manager->IsSynced());
     EXPECT_TRUE(handle.IsRunning());
 }
