@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "platform/Settings.h"
 #include "platform/analytics/AnalyticsRecord.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/web/testing/TickUntil.h"
 #include "rewards/invite/InviteDispatcher.h"
 #include "rewards/invite/InvitesManager.h"
 #include "standin-server/StandinServer.h"
@@ -98,10 +98,9 @@ protected:
                 {platform::Settings::EnvironmentVariableFor("AdjustAppToken"), "abcdef123456"}});
         Player = std::make_unique<PlayerDriver>(*Game);
         Game->Game->Start();
-        for (int i = 0; i < 600 && Game->SceneName() != "NewGameScene"; ++i) {
-            Game->Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        // Start-up asks the geo server first, which may answer late on a busy machine.
+        ASSERT_TRUE(platform::testing::TickUntil(
+            Game->Engine(), [&] { return Game->SceneName() == "NewGameScene"; }, std::chrono::seconds(30)));
         ASSERT_TRUE(Player->StartNewLife("Kim"));
     }
     void TakeFirstJob() {

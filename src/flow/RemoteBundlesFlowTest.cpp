@@ -263,7 +263,8 @@ TEST_F(RemoteBundlesFlowTest, TheLoadDialogsBarGrowsWithTheDownload) {
     ASSERT_TRUE(game->StartNewLife("Ann"));
     game->Tick(30);
     Server.SetFault(ManifestPath(), {});
-    Server.SetFault(file, {{"mode", "trickle"}, {"chunk", "2000"}, {"delay", "15"}});
+    // Thirty chunks over more than a second: frames of a busy machine still see it half-way.
+    Server.SetFault(file, {{"mode", "trickle"}, {"chunk", "2000"}, {"delay", "40"}});
     auto dialog = Resolve<GameView::DialogManager>(*game)->Open<RemoteResourcesLoadDialogBehaviour>(
         RemoteResourcesGuard::DialogName);
     ASSERT_NE(dialog, nullptr);

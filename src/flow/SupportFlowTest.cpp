@@ -53,10 +53,7 @@ protected:
                  Server.Url("")}});
         Player = std::make_unique<PlayerDriver>(*Game);
         Game->Game->Start();
-        for (int i = 0; i < 600 && Game->SceneName() != "NewGameScene"; ++i) {
-            Game->Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        TickUntil([&] { return Game->SceneName() == "NewGameScene"; });
         ASSERT_TRUE(Player->StartNewLife("Kim"));
     }
 
@@ -65,8 +62,11 @@ protected:
         return Game->Game->GetContexts().Project().Resolve<T>();
     }
 
+    // Frames until done() holds, for up to half a minute of real time: the server's threads may
+    // be slow to answer on a busy machine.
     void TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             Game->Tick();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -97,6 +97,8 @@ TEST_F(SupportFlowTest, ALetterOfCoinsAndStarsIsClaimedFromTheMainScreen) {
     ASSERT_NE(dialog->Find("Claim"), nullptr) << dialog->GetName();
     ASSERT_NE(dialog->Find("Rewards"), nullptr);
     EXPECT_EQ(dialog->Find("Rewards")->GetChildCount(), 2);
+    // The dialog tells the server it was seen; the request may still be on its way.
+    TickUntil([&] { return !Server.GameServer().SeenIds().empty(); });
     EXPECT_EQ(Server.GameServer().SeenIds(), (std::vector<std::string>{"gift"}));
 
     const double before = Project<GameCore::Balance>()->Value().ToDouble();
