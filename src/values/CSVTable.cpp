@@ -1,5 +1,11 @@
 #include "values/CSVTable.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+
 namespace ProjectUtils {
 
 namespace {
@@ -81,9 +87,18 @@ std::size_t CSVTable::SkipLineEnd(std::size_t position) const {
 }
 
 bool CSVTable::ReadRow(std::size_t& position, Row& row) const {
+    // A loop, not a recursion: a downloaded table may hold any number of wide rows in a row.
+    RowRead read = RowRead::Wide;
+    while (read == RowRead::Wide) {
+        read = ReadOneRow(position, row);
+    }
+    return read == RowRead::Row;
+}
+
+CSVTable::RowRead CSVTable::ReadOneRow(std::size_t& position, Row& row) const {
     const std::string& source = *m_Text;
     if (position >= source.size()) {
-        return false;
+        return RowRead::End;
     }
     row.m_Text = m_Text;
     row.m_Header = m_Header;
@@ -101,7 +116,7 @@ bool CSVTable::ReadRow(std::size_t& position, Row& row) const {
             while (true) {
                 close = source.find('"', close);
                 if (close == std::string::npos) {
-                    return false;  // unclosed quote
+                    return RowRead::End;  // unclosed quote
                 }
                 if (close + 1 < source.size() && source[close + 1] == '"') {
                     doubled = true;
@@ -138,15 +153,40 @@ bool CSVTable::ReadRow(std::size_t& position, Row& row) const {
         const bool last = column + 1 == columns;
         if (!last) {
             if (at >= source.size() || source[at] != m_Delimiter) {
-                return false;  // too few cells, or text after a closing quote
+                return RowRead::End;  // too few cells, or text after a closing quote
             }
             ++at;
+        } else if (at < source.size() && source[at] == m_Delimiter) {
+            return SkipWideRow(position, at);
         } else if (at < source.size() && source[at] != '\n' && source[at] != '\r') {
-            return false;  // too many cells, or text after a closing quote
+            return RowRead::End;  // text after a closing quote
         }
     }
     position = SkipLineEnd(at);
-    return true;
+    return RowRead::Row;
+}
+
+CSVTable::RowRead CSVTable::SkipWideRow(std::size_t& position, std::size_t at) const {
+    // The rest of the row, quoted cells and all, up to its line end; an unclosed quote ends the
+    // table as anywhere else.
+    const std::string& source = *m_Text;
+    while (at < source.size() && source[at] != '\n' && source[at] != '\r') {
+        if (source[at] == '"') {
+            const std::size_t close = source.find('"', at + 1);
+            if (close == std::string::npos) {
+                return RowRead::End;
+            }
+            at = close + 1;
+        } else {
+            ++at;
+        }
+    }
+    engine::Log::Warning(
+        fmt::format("A table row has more cells than the header's {} columns and is left out: {}",
+                    m_Header->m_Captions.size(),
+                    std::string_view(source).substr(position, std::min<std::size_t>(at - position, 80))));
+    position = SkipLineEnd(at);
+    return RowRead::Wide;
 }
 
 CSVTable::Iterator CSVTable::begin() const {

@@ -12,8 +12,9 @@
 namespace ProjectUtils {
 
 // A delimited text with a header row, read lazily: each walk parses the rows from the first one as
-// it reaches them. Quoted cells may hold delimiters, line breaks and doubled quotes. The first
-// malformed row ends the table silently (with every row after it); nothing here throws on bad text.
+// it reaches them. Quoted cells may hold delimiters, line breaks and doubled quotes. A row with more
+// cells than the header is left out with a log line; any other malformed row ends the table silently
+// (with every row after it); nothing here throws on bad text.
 class CSVTable {
 public:
     class Header {
@@ -121,6 +122,10 @@ private:
     // Parses the row at `position` into `row`; false at the end of the text or on a malformed row.
     bool ReadRow(std::size_t& position, Row& row) const;
     std::size_t SkipLineEnd(std::size_t position) const;
+    enum class RowRead { Row, Wide, End };
+    RowRead ReadOneRow(std::size_t& position, Row& row) const;
+    // Leaves out the row at `position`, whose cells run on past the header's at `at`.
+    RowRead SkipWideRow(std::size_t& position, std::size_t at) const;
 
     std::shared_ptr<const std::string> m_Text;
     char m_Delimiter;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/Log.h"
 
 namespace ProjectUtils {
 namespace {
@@ -51,7 +54,13 @@ TEST(CSVTableTest, ReadsRows) {
         {"header and line end only", "A,B\r\n", {}},
         {"empty text", "", {}},
         {"a blank line is a row of one column", "A\n\nx\n", {{""}, {"x"}}},
-        {"too many cells end the table", "A,B\n1,2\n1,2,3\n5,6", {{"1", "2"}}},
+        {"a row of too many cells is left out", "A,B\n1,2\n1,2,3\n5,6", {{"1", "2"}, {"5", "6"}}},
+        {"quoted extra cells are left out with their row",
+         "A,B\n1,2\n1,2,\"x\ny,z\"\n5,6",
+         {{"1", "2"}, {"5", "6"}}},
+        {"wide rows in a row", "A\n1,2\n3,4\n5", {{"5"}}},
+        {"a wide last row", "A,B\n1,2\n3,4,5", {{"1", "2"}}},
+        {"an unclosed quote in the extra cells ends the table", "A,B\n1,2,\"x\n5,6", {}},
         {"too few cells end the table", "A,B,C\n1,2,3\n1,2\n5,6,7", {{"1", "2", "3"}}},
         {"a blank line ends a wider table", "A,B,C\n1,2,3\n\n4,5,6", {{"1", "2", "3"}}},
         {"unclosed quote ends the table", "A,B\n1,2\n\"open,2\n3,4", {{"1", "2"}}},
@@ -64,6 +73,27 @@ TEST(CSVTableTest, ReadsRows) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadAll(CSVTable(c.text, ',')), c.expected);
     }
+}
+
+TEST(CSVTableTest, AWideRowIsLeftOutWithALogLineAndAnyNumberOfThemReads) {
+    std::vector<std::string> warnings;
+    const auto listener = engine::Log::AddListener([&](engine::LogType type, std::string_view message) {
+        if (type == engine::LogType::Warning) {
+            warnings.emplace_back(message);
+        }
+    });
+    engine::Log::SetConsoleEnabled(false);
+    std::string text = "A,B\n";
+    for (int i = 0; i < 100000; ++i) {
+        text += "1,2,3\n";
+    }
+    text += "5,6\n";
+    const Rows rows = ReadAll(CSVTable(text, ','));
+    engine::Log::SetConsoleEnabled(true);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(rows, (Rows{{"5", "6"}}));
+    ASSERT_EQ(warnings.size(), 100000u);
+    EXPECT_NE(warnings.front().find("1,2,3"), std::string::npos) << warnings.front();
 }
 
 TEST(CSVTableTest, HeaderCaptionsAreTakenAsWritten) {
