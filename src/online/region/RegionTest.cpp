@@ -41,21 +41,23 @@ TEST_P(GeoReplyTest, OnlyAWellFormedReplyWithStatusZeroAndDataGivesItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, GeoReplyTest,
-    ::testing::Values(BodyCase{"good", R"({"Status":0,"Error":"","Data":{"countryCode":"DE"}})", "DE"},
-                      BodyCase{"lowerCaseAsGiven", R"({"Status":0,"Data":{"countryCode":"us"}})", "us"},
-                      BodyCase{"emptyCode", R"({"Status":0,"Error":"","Data":{"countryCode":""}})", ""},
-                      BodyCase{"dataWithoutCode", R"({"Status":0,"Data":{}})", ""},
-                      BodyCase{"noData", R"({"Status":0,"Error":""})", std::nullopt},
-                      BodyCase{"nullData", R"({"Status":0,"Data":null})", std::nullopt},
-                      BodyCase{"statusOne", R"({"Status":1,"Error":"busy","Data":{"countryCode":"US"}})",
-                               std::nullopt},
-                      BodyCase{"dataText", R"({"Status":0,"Data":"US"})", std::nullopt},
-                      BodyCase{"codeNumber", R"({"Status":0,"Data":{"countryCode":840}})", std::nullopt},
-                      BodyCase{"statusText", R"({"Status":"0","Data":{"countryCode":"US"}})", std::nullopt},
-                      BodyCase{"array", R"([{"countryCode":"US"}])", std::nullopt},
-                      BodyCase{"html", "<html><body>502</body></html>", std::nullopt},
-                      BodyCase{"empty", "", std::nullopt},
-                      BodyCase{"truncated", R"({"Status":0,"Data":{"countryCode":"U)", std::nullopt}),
+    ::testing::Values(
+        BodyCase{"good", R"({"Status":0,"Error":"","Data":{"countryCode":"DE"}})", "DE"},
+        BodyCase{"lowerCaseAsGiven", R"({"Status":0,"Data":{"countryCode":"us"}})", "us"},
+        BodyCase{"emptyCode", R"({"Status":0,"Error":"","Data":{"countryCode":""}})", ""},
+        BodyCase{"dataWithoutCode", R"({"Status":0,"Data":{}})", ""},
+        BodyCase{"noData", R"({"Status":0,"Error":""})", std::nullopt},
+        BodyCase{"nullData", R"({"Status":0,"Data":null})", std::nullopt},
+        BodyCase{"statusOne", R"({"Status":1,"Error":"busy","Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"dataText", R"({"Status":0,"Data":"US"})", std::nullopt},
+        BodyCase{"codeNumber", R"({"Status":0,"Data":{"countryCode":840}})", std::nullopt},
+        BodyCase{"statusText", R"({"Status":"0","Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"status2To32", R"({"Status":4294967296,"Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"statusBelowInt", R"({"Status":-4294967296,"Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"statusHuge", R"({"Status":1e300,"Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"array", R"([{"countryCode":"US"}])", std::nullopt},
+        BodyCase{"html", "<html><body>502</body></html>", std::nullopt}, BodyCase{"empty", "", std::nullopt},
+        BodyCase{"truncated", R"({"Status":0,"Data":{"countryCode":"U)", std::nullopt}),
     [](const auto& info) { return std::string(info.param.Label); });
 
 TEST(RegionLoaderTest, AReplyNestedDeeperThanARepliesMayGivesNothing) {
