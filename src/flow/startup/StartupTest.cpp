@@ -282,6 +282,28 @@ TEST(ProjectUtilsInstallerTest, AppStorePageNeedsItsHostSetting) {
               "https://play.example.org/store/apps/details?id=com.kelvashor.lifesim");
 }
 
+// The store's host follows the rule of every server host; a refused one opens nothing and the log
+// names the setting.
+TEST(ProjectUtilsInstallerTest, AppStoreHostFollowsTheHostRule) {
+    struct Case {
+        const char* Host;
+        const char* Url;
+    };
+    const Case cases[] = {
+        {"https://play.example.org/", "https://play.example.org/store/apps/details?id=a.b"},
+        {"http://localhost:8080", "http://localhost:8080/store/apps/details?id=a.b"},
+        {"http://play.example.org", ""},
+        {"javascript:alert(1)//", ""},
+        {"play.example.org/x?id=evil#", ""},
+        {"play.example.org:99999", ""},
+    };
+    for (const Case& c : cases) {
+        platform::testing::LogCapture log;
+        EXPECT_EQ(ProjectUtilsInstaller::AppStoreUrl(c.Host, "a.b"), c.Url) << c.Host;
+        EXPECT_EQ(log.Contains("Server host setting AppStoreHost"), std::string(c.Url).empty()) << c.Host;
+    }
+}
+
 }  // namespace
 }  // namespace ProjectUtils
 
