@@ -181,6 +181,8 @@ TEST(StoreVersionReplyTest, ACountOrStatusBeyondAnIntOrNotWholeSpoilsTheReply) {
         {false, R"({"status":195555555555555555555555555})", false, ""},
         {false, R"({"status":-1e300,"data":{"app_version":"9.9"}})", false, ""},
         {false, R"({"status":200.5,"data":{"app_version":"9.9"}})", false, ""},
+        {false, R"({"status":null,"data":{"app_version":"9.9"}})", false, ""},
+        {false, R"({"data":{"app_version":"9.9"}})", true, "9.9"},
     };
     for (const Case& c : cases) {
         auto transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();

@@ -18,17 +18,13 @@ bool Finished(const std::unique_ptr<ProjectUtils::HttpRequest<T>>& request) {
     return request && request->IsDone() && request->IsSuccessful();
 }
 
-// A count or status: missing reads as 0; anything but an integer within int spoils the reply, so
-// that 4294967297 is no count of 1.
+// A count or status: missing reads as 0; null, or anything but an integer within int, spoils the
+// reply, so that 4294967297 is no count of 1.
 std::int32_t IntegerMember(const nlohmann::json& json, const char* name) {
-    const auto found = json.find(name);
-    if (found == json.end()) {
-        return 0;
+    if (const auto found = json.find(name); found != json.end() && found->is_null()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" is null");
     }
-    if (const auto number = ProjectUtils::ReplyJson::ToInteger<std::int32_t>(*found)) {
-        return *number;
-    }
-    throw std::invalid_argument(std::string("\"") + name + "\" is not an integer in range");
+    return ProjectUtils::ReplyJson::IntegerMember<std::int32_t>(json, name);
 }
 
 }  // namespace
