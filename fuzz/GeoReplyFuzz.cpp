@@ -1,11 +1,13 @@
 // The geo server's reply comes from the network and decides the US-only reports: any body must
-// give none or a code, and a code the region keeps must come back unchanged from the save.
+// give none or a code, a code only from a reply of Status 0, and a code the region keeps must
+// come back unchanged from the save.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ReplyStatus.h"
 #include "frame/save/ValueContainers.h"
 #include "online/region/RegionLoader.h"
 #include "online/region/RegionManager.h"
@@ -35,6 +37,9 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data), size);
     const std::optional<std::string> code = ProjectUtils::RegionLoader::ReadCountryCode(body);
+    if (code && !HasStatusZero(body)) {
+        __builtin_trap();
+    }
 
     auto loader = std::make_shared<ProjectUtils::RegionLoader>(std::make_shared<ReplyingTransport>(body),
                                                                "http://127.0.0.1/geoip", 10);

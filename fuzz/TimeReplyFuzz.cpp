@@ -1,12 +1,13 @@
 // The time server's reply comes from the network and its stamp moves every real-time rule: any
-// body must give 0 or a stamp the clock can hold, and syncing on it must keep the clock's sums
-// in range (the sanitizers catch an overflow).
+// body must give 0 or a stamp the clock can hold, from a reply of Status 0 only, and syncing on
+// it must keep the clock's sums in range (the sanitizers catch an overflow).
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "ReplyStatus.h"
 #include "online/time/ServerSynchronizedClock.h"
 #include "online/time/ServerTime.h"
 #include "online/time/ServerTimeLoader.h"
@@ -30,7 +31,8 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data), size);
     const std::int64_t stamp = TimeUtils::ServerTimeLoader::ReadTimeStamp(body);
-    if (stamp != 0 && !TimeUtils::ServerSynchronizedClock::IsPossibleTimeStamp(stamp)) {
+    if (stamp != 0 &&
+        (!TimeUtils::ServerSynchronizedClock::IsPossibleTimeStamp(stamp) || !HasStatusZero(body))) {
         __builtin_trap();
     }
     if (stamp == 0) {

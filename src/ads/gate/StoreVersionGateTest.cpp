@@ -15,6 +15,7 @@
 #include "platform/web/testing/TickUntil.h"
 #include "standin-server/StandinServer.h"
 #include "standin-server/StoreVersionRoutes.h"
+#include "util/web/testing/FakeWebTransport.h"
 
 namespace Ads {
 namespace {
@@ -156,6 +157,48 @@ TEST_F(StoreVersionLoadersTest, AFailingServerGivesNoVersion) {
         Load(*loader);
         EXPECT_EQ(loader->IsLoaded(), c.Loaded) << c.Mode;
         EXPECT_EQ(loader->GetVersion(), "") << c.Mode;
+    }
+}
+
+// A count or status that is no integer within int spoils the reply: no wrap-around to 1 or 200, and
+// so the reserve loader is asked.
+TEST(StoreVersionReplyTest, ACountOrStatusBeyondAnIntOrNotWholeSpoilsTheReply) {
+    struct Case {
+        bool Lookup;
+        const char* Body;
+        bool Loaded;
+        std::string Version;
+    };
+    const Case cases[] = {
+        {true, R"({"resultCount":1,"results":[{"version":"9.9"}]})", true, "9.9"},
+        {true, R"({"resultCount":4294967297,"results":[{"version":"9.9"}]})", false, ""},
+        {true, R"({"resultCount":-4294967295,"results":[{"version":"9.9"}]})", false, ""},
+        {true, R"({"resultCount":195555555555555555555555555,"results":[{"version":"9.9"}]})", false, ""},
+        {true, R"({"resultCount":1.5,"results":[{"version":"9.9"}]})", false, ""},
+        {false, R"({"status":200,"data":{"app_version":"9.9"}})", true, "9.9"},
+        {false, R"({"status":-1,"data":{"app_version":"9.9"}})", true, ""},
+        {false, R"({"status":4294967496,"data":{"app_version":"9.9"}})", false, ""},
+        {false, R"({"status":195555555555555555555555555})", false, ""},
+        {false, R"({"status":-1e300,"data":{"app_version":"9.9"}})", false, ""},
+        {false, R"({"status":200.5,"data":{"app_version":"9.9"}})", false, ""},
+        {false, R"({"status":null,"data":{"app_version":"9.9"}})", false, ""},
+        {false, R"({"data":{"app_version":"9.9"}})", true, "9.9"},
+    };
+    for (const Case& c : cases) {
+        auto transport = std::make_shared<ProjectUtils::testing::FakeWebTransport>();
+        std::unique_ptr<IStoreVersionLoader> loader;
+        if (c.Lookup) {
+            loader = std::make_unique<IOSStoreVersionLoader>(transport, "http://127.0.0.1", "id");
+        } else {
+            loader = std::make_unique<CustomStoreVersionLoader>(transport, "http://127.0.0.1/v", "id");
+        }
+        engine::Engine engine;
+        engine.StartRoutine(loader->Load());
+        ASSERT_EQ(transport->RunningCount(), 1u) << c.Body;
+        transport->Reply(200, c.Body);
+        engine.Tick(1.0f / 60);
+        EXPECT_EQ(loader->IsLoaded(), c.Loaded) << c.Body;
+        EXPECT_EQ(loader->GetVersion(), c.Version) << c.Body;
     }
 }
 

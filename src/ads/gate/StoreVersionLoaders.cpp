@@ -1,9 +1,12 @@
 #include "ads/gate/StoreVersionLoaders.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "ads/mediation/AdsSettings.h"
 #include "platform/web/ServerHost.h"
+#include "util/web/ReplyJson.h"
 #include "util/web/URLManager.h"
 
 namespace Ads {
@@ -15,6 +18,15 @@ bool Finished(const std::unique_ptr<ProjectUtils::HttpRequest<T>>& request) {
     return request && request->IsDone() && request->IsSuccessful();
 }
 
+// A count or status: missing reads as 0; null, or anything but an integer within int, spoils the
+// reply, so that 4294967297 is no count of 1.
+std::int32_t IntegerMember(const nlohmann::json& json, const char* name) {
+    if (const auto found = json.find(name); found != json.end() && found->is_null()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" is null");
+    }
+    return ProjectUtils::ReplyJson::IntegerMember<std::int32_t>(json, name);
+}
+
 }  // namespace
 
 // Members that are missing read as empty; a member of the wrong kind spoils the reply.
@@ -23,7 +35,7 @@ void from_json(const nlohmann::json& json, LookupResult& result) {
 }
 
 void from_json(const nlohmann::json& json, LookupResponse& response) {
-    response.ResultCount = json.value("resultCount", 0);
+    response.ResultCount = IntegerMember(json, "resultCount");
     response.Results = json.value("results", std::vector<LookupResult>());
 }
 
@@ -34,7 +46,7 @@ void from_json(const nlohmann::json& json, StoreVersionData& data) {
 }
 
 void from_json(const nlohmann::json& json, StoreVersionResponse& response) {
-    response.Status = json.value("status", 0);
+    response.Status = IntegerMember(json, "status");
     const auto data = json.find("data");
     if (data != json.end() && !data->is_null()) {
         response.Data = data->get<StoreVersionData>();

@@ -1,5 +1,10 @@
 #include "analytics/publisher/BrimbleMessageInfo.h"
 
+#include <optional>
+#include <stdexcept>
+
+#include "util/web/ReplyJson.h"
+
 namespace Common::BrimbleAnalytics {
 
 void to_json(nlohmann::ordered_json& json, const BrimbleMessageInfo& info) {
@@ -10,7 +15,13 @@ void to_json(nlohmann::ordered_json& json, const BrimbleMessageInfo& info) {
 
 void from_json(const nlohmann::ordered_json& json, BrimbleMessageInfo& info) {
     info.Events = json.at("events").get<std::vector<BrimbleEventInfo>>();
-    info.Hash = json.at("hash").get<std::int32_t>();
+    // A hash beyond 32 bits is none this game wrote: the stored queue is damaged.
+    const std::optional<std::int32_t> hash =
+        ProjectUtils::ReplyJson::ToInteger<std::int32_t>(json.at("hash"));
+    if (!hash) {
+        throw std::invalid_argument("\"hash\" is not a 32-bit integer");
+    }
+    info.Hash = *hash;
 }
 
 }  // namespace Common::BrimbleAnalytics

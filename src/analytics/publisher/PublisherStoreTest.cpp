@@ -14,6 +14,7 @@
 #include "analytics/publisher/JsonBrimbleMemorySerializer.h"
 #include "analytics/publisher/LocalInfo.h"
 #include "analytics/publisher/MessageSerializer.h"
+#include "analytics/publisher/SettingsConfigDto.h"
 #include "analytics/publisher/StubBrimbleSaveDataEncoder.h"
 #include "platform/Base64.h"
 #include "platform/testing/LogCapture.h"
@@ -106,6 +107,56 @@ TEST_F(PublisherFilesTest, ABrokenFileGivesIsExistFalseWithALogLine) {
         Log.Clear();
         EXPECT_FALSE(Serializer.Deserialize<std::vector<BrimbleEventInfo>>("events.json").IsExist) << text;
         EXPECT_GE(Log.Count(engine::LogType::Error), 1u) << text;
+    }
+}
+
+// A stored number beyond its field is no number this library wrote: the file is set aside, never
+// read wrapped (4294967296 as a hash of 0) or cast out of range (1e300).
+TEST_F(PublisherFilesTest, ANumberBeyondItsFieldSetsTheFileAside) {
+    Serializer.Init();
+    struct Case {
+        const char* Text;
+        bool Read;
+    };
+    auto write = [&](const char* text) { std::ofstream(Folder.Path() / "Data" / "stored.json") << text; };
+    const Case queues[] = {{R"([{"events":[],"hash":-5}])", true},
+                           {R"([{"events":[],"hash":4294967296}])", false},
+                           {R"([{"events":[],"hash":-2147483649}])", false},
+                           {R"([{"events":[],"hash":1e300}])", false},
+                           {R"([{"events":[],"hash":7.5}])", false}};
+    for (const Case& c : queues) {
+        write(c.Text);
+        const auto read = Serializer.Deserialize<std::vector<BrimbleMessageInfo>>("stored.json");
+        EXPECT_EQ(read.IsExist, c.Read) << c.Text;
+        if (c.Read) {
+            EXPECT_EQ(read.Object->front().Hash, -5);
+        }
+    }
+    const Case locals[] = {{R"({"first_launch":{"date":1700000000},"session_id":4})", true},
+                           {R"({"first_launch":{"date":18446744073709551615}})", false},
+                           {R"({"first_launch":{"date":1e300}})", false},
+                           {R"({"session_id":1e300})", false},
+                           {R"({"session_id":9223372036854775807})", false},
+                           {R"({"registration_uuid":-1e19})", false}};
+    for (const Case& c : locals) {
+        write(c.Text);
+        EXPECT_EQ(Serializer.Deserialize<LocalInfo>("stored.json").IsExist, c.Read) << c.Text;
+    }
+    // The collector's options are read the same way.
+    EXPECT_EQ(nlohmann::ordered_json::parse(R"({"max_messages_in_stack":7})")
+                  .get<ClientConfigDto>()
+                  .MaxMessagesInStack,
+              7);
+    for (const char* options : {R"({"max_messages_in_stack":4294967298})", R"({"events_chunk_count":1e30})",
+                                R"({"time_sending_repeat":-2147483649})"}) {
+        EXPECT_ANY_THROW(nlohmann::ordered_json::parse(options).get<ClientConfigDto>()) << options;
+    }
+    EXPECT_EQ(
+        nlohmann::ordered_json::parse(R"({"server_time":1800000000})").get<SettingsConfigDto>().ServerTime,
+        1'800'000'000);
+    for (const char* options : {R"({"server_time":1e300})", R"({"server_time":9223372036854775807})",
+                                R"({"server_time":-9223372036854775808})"}) {
+        EXPECT_ANY_THROW(nlohmann::ordered_json::parse(options).get<SettingsConfigDto>()) << options;
     }
 }
 

@@ -1,15 +1,24 @@
 #include "analytics/publisher/SettingsConfigDto.h"
 
 #include <stdexcept>
+#include <type_traits>
+
+#include "online/time/ServerSynchronizedClock.h"
+#include "util/web/ReplyJson.h"
 
 namespace Common::BrimbleAnalytics {
 namespace {
 
 template <class T>
 void Read(const nlohmann::ordered_json& json, const char* name, T& target) {
-    const auto it = json.find(name);
-    if (it != json.end() && !it->is_null()) {
-        target = it->get<T>();
+    if constexpr (std::is_integral_v<T>) {
+        // The collector's numbers are checked: 4294967298 is no limit of 2.
+        target = ProjectUtils::ReplyJson::IntegerMember<T>(json, name, target);
+    } else {
+        const auto it = json.find(name);
+        if (it != json.end() && !it->is_null()) {
+            target = it->get<T>();
+        }
     }
 }
 
@@ -55,6 +64,10 @@ void from_json(const nlohmann::ordered_json& json, SettingsConfigDto& dto) {
     dto = {};
     Read(json, "uuid", dto.Uuid);
     Read(json, "server_time", dto.ServerTime);
+    // The round trip is added to it, and the clock counts on from there.
+    if (dto.ServerTime != 0 && !TimeUtils::ServerSynchronizedClock::IsPossibleTimeStamp(dto.ServerTime)) {
+        throw std::runtime_error("\"server_time\" is no time a clock can hold");
+    }
     if (auto stop = json.find("event_stop_list"); stop != json.end() && !stop->is_null()) {
         for (const auto& name : stop->get_ref<const nlohmann::ordered_json::array_t&>()) {
             dto.EventStopList.push_back(name.is_null() ? std::nullopt

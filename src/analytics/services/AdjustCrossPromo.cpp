@@ -1,12 +1,14 @@
 #include "analytics/services/AdjustCrossPromo.h"
 
+#include "platform/web/ServerHost.h"
+
 namespace Statistics {
 
 AdjustCrossPromo::AdjustCrossPromo(std::shared_ptr<AdjustService> service, std::string crossPromoToken,
-                                   std::string storeHost)
+                                   std::string_view storeHostSetting, std::string_view storeHost)
     : m_AdjustService(std::move(service)),
       m_CrossPromoToken(std::move(crossPromoToken)),
-      m_StoreHost(std::move(storeHost)) {}
+      m_StoreUrl(platform::ServerBaseUrl(storeHostSetting, storeHost)) {}
 
 void AdjustCrossPromo::OpenStore(CrossPromoApp) {
     if (!m_AdjustService || !m_AdjustService->IsInitialized()) {
@@ -17,8 +19,7 @@ void AdjustCrossPromo::OpenStore(CrossPromoApp) {
     event.CallbackParameters = {{"pellwick_app_id", std::string(PellwickAppId)},
                                 {"campaign", std::string(Campaign)}};
     m_AdjustService->Client().TrackEvent(event);
-    const std::string host = m_StoreHost.empty() ? std::string() : "https://" + m_StoreHost;
-    m_AdjustService->Client().OpenStorePage(host + std::string(StorePath) +
+    m_AdjustService->Client().OpenStorePage(m_StoreUrl + std::string(StorePath) +
                                             "?id=" + std::string(PellwickAppId));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "analytics/services/AdjustService.h"
 #include "frame/session/ICrossPromo.h"
@@ -17,9 +18,11 @@ public:
     static constexpr std::string_view Campaign = "Pellwick Cross Promo Campaign";
     static constexpr std::string_view StorePath = "/store/apps/details";
 
-    // `storeHost` may be empty: the page is recorded, never opened, on the desktop.
+    // `storeHost`, the value of the setting named `storeHostSetting`, follows the host rule; it
+    // may be empty, or be refused, and then the page has no host. It is recorded, never opened,
+    // on the desktop.
     AdjustCrossPromo(std::shared_ptr<AdjustService> service, std::string crossPromoToken,
-                     std::string storeHost);
+                     std::string_view storeHostSetting, std::string_view storeHost);
 
     void ReportImpression(CrossPromoApp app) override {}
     void OpenStore(CrossPromoApp app) override;
@@ -27,7 +30,8 @@ public:
 private:
     std::shared_ptr<AdjustService> m_AdjustService;
     std::string m_CrossPromoToken;
-    std::string m_StoreHost;
+    // The host rule's base URL: empty without a host.
+    std::string m_StoreUrl;
 };
 
 }  // namespace Statistics

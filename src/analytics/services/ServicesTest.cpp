@@ -9,8 +9,8 @@
 #include "analytics/services/AdjustDiagnostics.h"
 #include "analytics/services/AdjustReporter.h"
 #include "analytics/services/AmplitudeDiagnostics.h"
-#include "analytics/services/ByteBrewReporter.h"
 #include "analytics/services/AmplitudeReporter.h"
+#include "analytics/services/ByteBrewReporter.h"
 #include "analytics/services/FacebookDiagnostics.h"
 #include "analytics/services/FacebookReporter.h"
 #include "analytics/services/FirebaseDiagnostics.h"
@@ -27,6 +27,7 @@
 #include "platform/analytics/ProductAnalyticsStandIn.h"
 #include "platform/analytics/SocialAppEventsStandIn.h"
 #include "platform/testing/FakeEnvironment.h"
+#include "platform/testing/LogCapture.h"
 
 namespace Statistics {
 namespace {
@@ -276,7 +277,7 @@ TEST_F(ServicesTest, TheCrossPromotionDoesNothingBeforeTheAttributionStartsAndNe
     auto settings = NoSettings();
     auto service = std::make_shared<AdjustService>(
         std::make_shared<platform::AttributionStandIn>(Record.Record, settings), "abcdef123456");
-    AdjustCrossPromo promo(service, "promo1", "store.example");
+    AdjustCrossPromo promo(service, "promo1", "CrossPromoStoreHost", "store.example");
     promo.OpenStore(AdjustCrossPromo::CrossPromoApp::Pellwick);
     EXPECT_TRUE(Record.Lines().empty());
     service->Init(Count);
@@ -290,8 +291,43 @@ TEST_F(ServicesTest, TheCrossPromotionDoesNothingBeforeTheAttributionStartsAndNe
     EXPECT_EQ(lines[1]["address"], "https://store.example/store/apps/details?id=com.vosk.lumq");
 }
 
+// The store's host follows the rule of every server host: a refused one is logged by its setting
+// and leaves the page without a host, as an empty one does.
+TEST_F(ServicesTest, TheCrossPromotionsStoreHostFollowsTheHostRule) {
+    struct Case {
+        const char* Host;
+        const char* Address;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"store.example", "https://store.example/store/apps/details?id=com.vosk.lumq", false},
+        {"https://store.example/", "https://store.example/store/apps/details?id=com.vosk.lumq", false},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/store/apps/details?id=com.vosk.lumq", false},
+        {"", "/store/apps/details?id=com.vosk.lumq", false},
+        {"http://store.example", "/store/apps/details?id=com.vosk.lumq", true},
+        {"ftp://store.example", "/store/apps/details?id=com.vosk.lumq", true},
+        {"evil.example/x?id=", "/store/apps/details?id=com.vosk.lumq", true},
+        {"user@store.example", "/store/apps/details?id=com.vosk.lumq", true},
+    };
+    for (const Case& c : cases) {
+        platform::testing::LogCapture log;
+        auto settings = NoSettings();
+        auto service = std::make_shared<AdjustService>(
+            std::make_shared<platform::AttributionStandIn>(Record.Record, settings), "abcdef123456");
+        service->Init(Count);
+        AdjustCrossPromo promo(service, "promo1", "CrossPromoStoreHost", c.Host);
+        Record.Clear();
+        promo.OpenStore(AdjustCrossPromo::CrossPromoApp::Pellwick);
+        const auto lines = Record.Lines();
+        ASSERT_EQ(lines.size(), 2u) << c.Host;
+        EXPECT_EQ(lines[1]["address"], c.Address) << c.Host;
+        EXPECT_EQ(log.Contains("Server host setting CrossPromoStoreHost"), c.Refused) << c.Host;
+    }
+}
+
 TEST_F(ServicesTest, TheGameAnalyticsTakesEventsOnceItsLibraryIsUpWithTextValues) {
-    auto service = std::make_shared<ByteBrewService>(std::make_shared<platform::GameAnalyticsStandIn>(Record.Record));
+    auto service =
+        std::make_shared<ByteBrewService>(std::make_shared<platform::GameAnalyticsStandIn>(Record.Record));
     ByteBrewReporter reporter(service);
     reporter.LogEvent({"ByteBrew"}, "early", nullptr);
     service->Init(Count);

@@ -22,7 +22,13 @@
 #include "frame/game/ISceneBuilder.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "frame/save/VersionInfo.h"
+#include "online/region/RegionLoader.h"
+#include "online/region/RegionManager.h"
+#include "online/region/RegionService.h"
+#include "platform/Settings.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/TempFolder.h"
+#include "standin-server/StandinServer.h"
 
 namespace ProjectUtils {
 namespace {
@@ -147,6 +153,31 @@ INSTANTIATE_TEST_SUITE_P(States, StartupSceneTest,
                                            SavedStateCase{"Won", GameStatus::Won, "Finale"}),
                          [](const auto& info) { return std::string(info.param.Label); });
 
+// A geo server that takes the connection and never answers holds the game scene back by the
+// start-up's wait of two seconds of frames, not by the request's ten-second time-out; the life
+// plays on with the region it had, and the request is still in flight.
+TEST_F(StartupTest, AGeoServerThatNeverAnswersHoldsTheGameSceneTwoSecondsAtMost) {
+    platform::testing::LogCapture log;
+    standin::StandinServer server;
+    server.Start();
+    server.SetFault(standin::StandinServer::GeoPath, {{"mode", "hang"}});
+    WriteSave(GameStatus::Active, "Robin");
+    {
+        HeadlessGame game(m_Folder.Path(),
+                          {{platform::Settings::EnvironmentVariableFor(RegionLoader::GeoServerHostSetting),
+                            server.Url("")}});
+        game.Game->Start();
+        // The start-up's own frames, then the wait on the game's clock.
+        constexpr int Frames = 30 + static_cast<int>(Statistics::RegionService::MaxStartupWait * 60);
+        ASSERT_TRUE(game.TickUntilScene("Core", Frames)) << "stuck in " << game.SceneName();
+        EXPECT_GE(game.Engine().GetTime().GetRealtimeSinceStartup(),
+                  Statistics::RegionService::MaxStartupWait)
+            << "the start waited for the region";
+        EXPECT_FALSE(game.Game->GetContexts().Project().Resolve<RegionManager>()->IsIPBased());
+    }
+    server.Stop();
+}
+
 TEST_F(StartupTest, SceneEnteredWithoutStartupInstallsTheWholeListAndLoadsTheSave) {
     WriteSave(GameStatus::Active, "Quinn");
     HeadlessGame game(m_Folder.Path());
@@ -249,6 +280,28 @@ TEST(ProjectUtilsInstallerTest, AppStorePageNeedsItsHostSetting) {
     EXPECT_EQ(ProjectUtilsInstaller::AppStoreUrl("", "com.kelvashor.lifesim"), "");
     EXPECT_EQ(ProjectUtilsInstaller::AppStoreUrl("play.example.org", "com.kelvashor.lifesim"),
               "https://play.example.org/store/apps/details?id=com.kelvashor.lifesim");
+}
+
+// The store's host follows the rule of every server host; a refused one opens nothing and the log
+// names the setting.
+TEST(ProjectUtilsInstallerTest, AppStoreHostFollowsTheHostRule) {
+    struct Case {
+        const char* Host;
+        const char* Url;
+    };
+    const Case cases[] = {
+        {"https://play.example.org/", "https://play.example.org/store/apps/details?id=a.b"},
+        {"http://localhost:8080", "http://localhost:8080/store/apps/details?id=a.b"},
+        {"http://play.example.org", ""},
+        {"javascript:alert(1)//", ""},
+        {"play.example.org/x?id=evil#", ""},
+        {"play.example.org:99999", ""},
+    };
+    for (const Case& c : cases) {
+        platform::testing::LogCapture log;
+        EXPECT_EQ(ProjectUtilsInstaller::AppStoreUrl(c.Host, "a.b"), c.Url) << c.Host;
+        EXPECT_EQ(log.Contains("Server host setting AppStoreHost"), std::string(c.Url).empty()) << c.Host;
+    }
 }
 
 }  // namespace

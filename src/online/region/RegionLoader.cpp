@@ -79,10 +79,12 @@ std::optional<std::string> RegionLoader::ReadCountryCode(const std::string& body
     Response response;
     auto status = reply.find("Status");
     if (status != reply.end()) {
-        if (!status->is_number_integer()) {
+        // 4294967296 is no status 0.
+        const std::optional<int> read = ReplyJson::ToInteger<int>(*status);
+        if (!read) {
             return std::nullopt;
         }
-        response.Status = status->get<int>();
+        response.Status = *read;
     }
     auto error = reply.find("Error");
     if (error != reply.end() && !error->is_null() && !error->is_string()) {

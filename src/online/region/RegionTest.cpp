@@ -8,6 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "frame/Worker.h"
 #include "frame/save/SaveJson.h"
 #include "frame/save/ValueContainers.h"
 #include "online/region/RegionLoader.h"
@@ -41,21 +43,23 @@ TEST_P(GeoReplyTest, OnlyAWellFormedReplyWithStatusZeroAndDataGivesItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, GeoReplyTest,
-    ::testing::Values(BodyCase{"good", R"({"Status":0,"Error":"","Data":{"countryCode":"DE"}})", "DE"},
-                      BodyCase{"lowerCaseAsGiven", R"({"Status":0,"Data":{"countryCode":"us"}})", "us"},
-                      BodyCase{"emptyCode", R"({"Status":0,"Error":"","Data":{"countryCode":""}})", ""},
-                      BodyCase{"dataWithoutCode", R"({"Status":0,"Data":{}})", ""},
-                      BodyCase{"noData", R"({"Status":0,"Error":""})", std::nullopt},
-                      BodyCase{"nullData", R"({"Status":0,"Data":null})", std::nullopt},
-                      BodyCase{"statusOne", R"({"Status":1,"Error":"busy","Data":{"countryCode":"US"}})",
-                               std::nullopt},
-                      BodyCase{"dataText", R"({"Status":0,"Data":"US"})", std::nullopt},
-                      BodyCase{"codeNumber", R"({"Status":0,"Data":{"countryCode":840}})", std::nullopt},
-                      BodyCase{"statusText", R"({"Status":"0","Data":{"countryCode":"US"}})", std::nullopt},
-                      BodyCase{"array", R"([{"countryCode":"US"}])", std::nullopt},
-                      BodyCase{"html", "<html><body>502</body></html>", std::nullopt},
-                      BodyCase{"empty", "", std::nullopt},
-                      BodyCase{"truncated", R"({"Status":0,"Data":{"countryCode":"U)", std::nullopt}),
+    ::testing::Values(
+        BodyCase{"good", R"({"Status":0,"Error":"","Data":{"countryCode":"DE"}})", "DE"},
+        BodyCase{"lowerCaseAsGiven", R"({"Status":0,"Data":{"countryCode":"us"}})", "us"},
+        BodyCase{"emptyCode", R"({"Status":0,"Error":"","Data":{"countryCode":""}})", ""},
+        BodyCase{"dataWithoutCode", R"({"Status":0,"Data":{}})", ""},
+        BodyCase{"noData", R"({"Status":0,"Error":""})", std::nullopt},
+        BodyCase{"nullData", R"({"Status":0,"Data":null})", std::nullopt},
+        BodyCase{"statusOne", R"({"Status":1,"Error":"busy","Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"dataText", R"({"Status":0,"Data":"US"})", std::nullopt},
+        BodyCase{"codeNumber", R"({"Status":0,"Data":{"countryCode":840}})", std::nullopt},
+        BodyCase{"statusText", R"({"Status":"0","Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"status2To32", R"({"Status":4294967296,"Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"statusBelowInt", R"({"Status":-4294967296,"Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"statusHuge", R"({"Status":1e300,"Data":{"countryCode":"US"}})", std::nullopt},
+        BodyCase{"array", R"([{"countryCode":"US"}])", std::nullopt},
+        BodyCase{"html", "<html><body>502</body></html>", std::nullopt}, BodyCase{"empty", "", std::nullopt},
+        BodyCase{"truncated", R"({"Status":0,"Data":{"countryCode":"U)", std::nullopt}),
     [](const auto& info) { return std::string(info.param.Label); });
 
 TEST(RegionLoaderTest, AReplyNestedDeeperThanARepliesMayGivesNothing) {
@@ -230,6 +234,95 @@ TEST_F(RegionManagerTest, TheServiceIsOfGroupZeroAndCompletesOnceWhenTheRequestE
     Transport->TimeOut();
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(manager->IsIPBased());
+}
+
+// Start-up with a worker: the later services wait for the reply, or for two seconds on the
+// engine's real-time clock at most; a reply that comes later still sets the region.
+class RegionServiceWaitTest : public RegionManagerTest {
+protected:
+    RegionServiceWaitTest() {
+        Engine.GetScenes().Register("A", [](engine::Scene&) {});
+        Engine.GetScenes().Load("A");
+        Worker = Worker::Create(Engine);
+    }
+    void TickSeconds(double seconds) {
+        const double end = Engine.GetTime().GetRealtimeSinceStartup() + seconds;
+        while (Engine.GetTime().GetRealtimeSinceStartup() < end) {
+            Engine.Tick(1.0f / 60);
+        }
+    }
+
+    engine::Engine Engine;
+    std::shared_ptr<ProjectUtils::Worker> Worker;
+};
+
+TEST_F(RegionServiceWaitTest, ASilentServerHoldsTheStartTwoSecondsAndItsLateAnswerStillLands) {
+    auto manager = MakeManager("DE");
+    SaveSystem::Json save = SaveSystem::Json::object();
+    save["RegionInfo"] = {{"Code", "US"}};
+    RegionSaver(manager).Load(SaveSystem::JsonReadValueContainer(save));
+    Statistics::RegionService service(manager, di::Optional<ProjectUtils::Worker>(Worker));
+    int completions = 0;
+    service.Init([&](IService& done) {
+        EXPECT_EQ(&done, &service);
+        ++completions;
+    });
+    TickSeconds(Statistics::RegionService::MaxStartupWait - 0.1);
+    EXPECT_EQ(completions, 0) << "the reply may still come";
+    TickSeconds(0.2);
+    EXPECT_EQ(completions, 1) << "start-up goes on with the region it has";
+    EXPECT_EQ(manager->GetRegion(), "US");
+    EXPECT_EQ(Transport->RunningCount(), 1u) << "the request goes on";
+
+    Transport->Reply(200, R"({"Status":0,"Data":{"countryCode":"FR"}})");
+    TickSeconds(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(manager->GetRegion(), "FR");
+    EXPECT_EQ(Saved(manager).at("RegionInfo"), SaveSystem::Json({{"Code", "FR"}}));
+}
+
+TEST_F(RegionServiceWaitTest, AnAnswerWithinTheWaitCompletesAtOnceAndOnlyOnce) {
+    auto manager = MakeManager("DE");
+    Statistics::RegionService service(manager, di::Optional<ProjectUtils::Worker>(Worker));
+    int completions = 0;
+    service.Init([&](IService&) { ++completions; });
+    TickSeconds(0.5);
+    Transport->Reply(200, R"({"Status":0,"Data":{"countryCode":"JP"}})");
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(manager->GetRegion(), "JP");
+    TickSeconds(Statistics::RegionService::MaxStartupWait * 2);
+    EXPECT_EQ(completions, 1);
+}
+
+// A geo server that takes the connection and never answers, on the engine's clock.
+TEST_F(RegionServiceWaitTest, AServerThatNeverAnswersHoldsTheStartForTheWaitOnly) {
+    engine::Log::SetConsoleEnabled(false);
+    standin::StandinServer server;
+    server.Start();
+    server.SetFault(standin::StandinServer::GeoPath, {{"mode", "hang"}});
+    auto engine = std::make_shared<engine::Engine>();
+    engine->GetScenes().Register("A", [](engine::Scene&) {});
+    engine->GetScenes().Load("A");
+    {
+        auto manager = std::make_shared<RegionManager>(
+            std::make_shared<RegionLoader>(std::make_shared<platform::CurlWebTransport>(engine),
+                                           server.Url(std::string(RegionLoader::Path)),
+                                           RegionLoader::TimeoutInSeconds),
+            "DE");
+        Statistics::RegionService service(manager,
+                                          di::Optional<ProjectUtils::Worker>(Worker::Create(*engine)));
+        bool done = false;
+        service.Init([&](IService&) { done = true; });
+        EXPECT_TRUE(platform::testing::TickUntil(
+            *engine, [&] { return done; }, std::chrono::seconds(30)));
+        EXPECT_LT(engine->GetTime().GetRealtimeSinceStartup(),
+                  Statistics::RegionService::MaxStartupWait + 0.1)
+            << "the engine's clock, not the request's time-out, ended the wait";
+        EXPECT_EQ(server.RequestCount(standin::StandinServer::GeoPath), 1);
+        EXPECT_FALSE(manager->IsIPBased());
+    }
+    server.Stop();
+    engine::Log::SetConsoleEnabled(true);
 }
 
 // The stand-in geo server: its chosen country, and each fault learns nothing.

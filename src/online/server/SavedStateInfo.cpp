@@ -1,5 +1,7 @@
 #include "online/server/SavedStateInfo.h"
 
+#include "util/web/ReplyJson.h"
+
 namespace SupportSystem {
 
 SavedStateInfo::SavedStateInfo(std::shared_ptr<ProjectUtils::IServerTime> serverTime)
@@ -18,14 +20,10 @@ std::int64_t SavedStateInfo::GetTimeStamp(const SaveSystem::Json* saveObject) {
         return 0;
     }
     auto found = saveObject->find(SearchKey);
-    if (found == saveObject->end() || !found->is_number_integer()) {
+    if (found == saveObject->end()) {
         return 0;
     }
-    if (found->is_number_unsigned()) {
-        const auto value = found->get<std::uint64_t>();
-        return value <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(value) : 0;
-    }
-    return found->get<std::int64_t>();
+    return ProjectUtils::ReplyJson::ToInteger<std::int64_t>(*found).value_or(0);
 }
 
 }  // namespace SupportSystem

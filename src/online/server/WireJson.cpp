@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "util/web/ReplyJson.h"
+
 namespace SupportSystem::WireJson {
 
 namespace {
@@ -42,17 +44,9 @@ std::int64_t Integer(const nlohmann::json& record, const char* name, std::int64_
     if (value == nullptr) {
         return 0;
     }
-    // The library's own conversion casts floats and wide numbers unchecked.
-    if (value->is_number_unsigned()) {
-        const auto n = value->get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(max)) {
-            return static_cast<std::int64_t>(n);
-        }
-    } else if (value->is_number_integer()) {
-        const auto n = value->get<std::int64_t>();
-        if (n >= min && n <= max) {
-            return n;
-        }
+    const std::optional<std::int64_t> number = ProjectUtils::ReplyJson::ToInteger<std::int64_t>(*value);
+    if (number && *number >= min && *number <= max) {
+        return *number;
     }
     Wrong(name, "an integer in range");
 }

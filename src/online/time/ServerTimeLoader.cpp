@@ -3,6 +3,7 @@
 #include <any>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "online/time/ServerSynchronizedClock.h"
@@ -84,10 +85,12 @@ std::int64_t ServerTimeLoader::ReadTimeStamp(const std::string& body) {
     Responce responce;
     auto status = reply.find("Status");
     if (status != reply.end()) {
-        if (!status->is_number_integer()) {
+        // 4294967296 is no status 0.
+        const std::optional<int> read = ProjectUtils::ReplyJson::ToInteger<int>(*status);
+        if (!read) {
             return 0;
         }
-        responce.Status = status->get<int>();
+        responce.Status = *read;
     }
     auto error = reply.find("Error");
     if (error != reply.end() && !error->is_null() && !error->is_string()) {
@@ -95,10 +98,11 @@ std::int64_t ServerTimeLoader::ReadTimeStamp(const std::string& body) {
     }
     auto data = reply.find("Data");
     if (data != reply.end()) {
-        if (!data->is_number_integer()) {
+        const std::optional<std::int64_t> read = ProjectUtils::ReplyJson::ToInteger<std::int64_t>(*data);
+        if (!read) {
             return 0;
         }
-        responce.Data = data->get<std::int64_t>();
+        responce.Data = *read;
     }
     // A stamp beyond any date the clock can hold is as good as none.
     return responce.Status == 0 && ServerSynchronizedClock::IsPossibleTimeStamp(responce.Data) ? responce.Data

@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{"dataText", R"({"Status":0,"Error":"","Data":"1800000000"})", 0},
                       BodyCase{"dataFraction", R"({"Status":0,"Error":"","Data":1.5})", 0},
                       BodyCase{"statusText", R"({"Status":"0","Data":1800000000})", 0},
+                      BodyCase{"status2To32", R"({"Status":4294967296,"Data":1800000000})", 0},
+                      BodyCase{"statusUint64Max", R"({"Status":18446744073709551616,"Data":1800000000})", 0},
+                      BodyCase{"statusFraction", R"({"Status":0.5,"Data":1800000000})", 0},
+                      BodyCase{"statusHuge", R"({"Status":1e300,"Data":1800000000})", 0},
                       BodyCase{"array", R"([1800000000])", 0}, BodyCase{"number", "1800000000", 0},
                       BodyCase{"html", "<html><body>502</body></html>", 0}, BodyCase{"empty", "", 0},
                       BodyCase{"truncated", R"({"Status":0,"Data":18)", 0},
@@ -285,7 +289,9 @@ struct TimedOutCase {
 };
 
 // Keeps CTest's test names readable: gtest would print the case's bytes.
-void PrintTo(const TimedOutCase& c, std::ostream* out) { *out << c.Label; }
+void PrintTo(const TimedOutCase& c, std::ostream* out) {
+    *out << c.Label;
+}
 
 class TimedOutTryTest : public ::testing::TestWithParam<TimedOutCase> {};
 

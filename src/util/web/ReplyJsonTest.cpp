@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -69,6 +71,54 @@ TEST(ReplyJsonTest, ReadsWhatTheLibraryReadsAndRefusesWhatIsNotJson) {
     }
     EXPECT_THROW(ReplyJson::Parse("[[1]]", 1), std::invalid_argument);
     EXPECT_NO_THROW(ReplyJson::Parse("[1]", 1));
+}
+
+// Numbers of outside data are narrowed only when they fit: no wrap-around, no cast of a float.
+TEST(ReplyJsonIntegerTest, AnIntegerIsReadOnlyWithinItsType) {
+    struct Case {
+        const char* Text;
+        std::optional<int> AsInt;
+        std::optional<std::int64_t> AsInt64;
+    };
+    const Case cases[] = {
+        {"0", 0, 0},
+        {"-2147483648", -2147483648, -2147483648LL},
+        {"2147483647", 2147483647, 2147483647LL},
+        {"2147483648", std::nullopt, 2147483648LL},
+        {"4294967296", std::nullopt, 4294967296LL},
+        {"-4294967296", std::nullopt, -4294967296LL},
+        {"9223372036854775807", std::nullopt, 9223372036854775807LL},
+        {"18446744073709551615", std::nullopt, std::nullopt},
+        {"195555555555555555555555555", std::nullopt, std::nullopt},
+        {"1e300", std::nullopt, std::nullopt},
+        {"-1e300", std::nullopt, std::nullopt},
+        {"2.0", std::nullopt, std::nullopt},
+        {"0.5", std::nullopt, std::nullopt},
+        {"\"7\"", std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
+        {"[1]", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json value = nlohmann::json::parse(c.Text);
+        EXPECT_EQ(ReplyJson::ToInteger<int>(value), c.AsInt) << c.Text;
+        EXPECT_EQ(ReplyJson::ToInteger<std::int64_t>(value), c.AsInt64) << c.Text;
+        EXPECT_EQ(ReplyJson::ToInteger<std::int64_t>(nlohmann::ordered_json::parse(c.Text)), c.AsInt64)
+            << c.Text;
+    }
+    EXPECT_EQ(ReplyJson::ToInteger<std::uint8_t>(nlohmann::json(255)), 255);
+    EXPECT_EQ(ReplyJson::ToInteger<std::uint8_t>(nlohmann::json(256)), std::nullopt);
+    EXPECT_EQ(ReplyJson::ToInteger<std::uint32_t>(nlohmann::json(-1)), std::nullopt);
+}
+
+TEST(ReplyJsonIntegerTest, AMemberMissingOrNullGivesTheFallbackAndOneOutOfRangeThrows) {
+    const nlohmann::json reply = nlohmann::json::parse(R"({"a":5,"b":null,"c":4294967296,"d":"5"})");
+    EXPECT_EQ(ReplyJson::IntegerMember<int>(reply, "a", 1), 5);
+    EXPECT_EQ(ReplyJson::IntegerMember<int>(reply, "b", 1), 1);
+    EXPECT_EQ(ReplyJson::IntegerMember<int>(reply, "none", 1), 1);
+    EXPECT_EQ(ReplyJson::IntegerMember<std::int64_t>(reply, "c"), 4294967296LL);
+    EXPECT_THROW(ReplyJson::IntegerMember<int>(reply, "c"), std::invalid_argument);
+    EXPECT_THROW(ReplyJson::IntegerMember<int>(reply, "d"), std::invalid_argument);
 }
 
 }  // namespace

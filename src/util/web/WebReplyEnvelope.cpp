@@ -2,7 +2,7 @@
 
 #include "util/web/ReplyJson.h"
 
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,19 +27,8 @@ const nlohmann::json* Member(const nlohmann::json& envelope, const char* name) {
 }
 
 int ReadStatus(const nlohmann::json& status) {
-    // The library's own integer conversion casts floats and wide numbers unchecked.
-    if (status.is_number_integer()) {
-        if (status.is_number_unsigned()) {
-            auto value = status.get<std::uint64_t>();
-            if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                return static_cast<int>(value);
-            }
-        } else {
-            auto value = status.get<std::int64_t>();
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-                return static_cast<int>(value);
-            }
-        }
+    if (const std::optional<int> value = ReplyJson::ToInteger<int>(status)) {
+        return *value;
     }
     throw std::invalid_argument("\"status\" is not an integer status code");
 }

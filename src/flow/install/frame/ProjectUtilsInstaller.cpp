@@ -17,6 +17,7 @@
 #include "platform/ApplicationInfo.h"
 #include "platform/Clocks.h"
 #include "platform/Settings.h"
+#include "platform/web/ServerHost.h"
 #include "shell/guards/LocationGuardsInstaller.h"
 #include "shell/navigation/GameNavigatorInstaller.h"
 #include "shell/scene/layers/GameLayersInstaller.h"
@@ -37,10 +38,11 @@
 namespace ProjectUtils {
 
 std::string ProjectUtilsInstaller::AppStoreUrl(const std::string& host, const std::string& identifier) {
-    if (host.empty()) {
+    const std::string base = platform::ServerBaseUrl(AppStoreHostSetting, host);
+    if (base.empty()) {
         return std::string();
     }
-    return "https://" + host + "/store/apps/details?id=" + EscapeUrlText(identifier);
+    return base + "/store/apps/details?id=" + EscapeUrlText(identifier);
 }
 
 void ProjectUtilsInstaller::InstallBindings(di::Container& container) {

@@ -16,7 +16,7 @@ public:
 
     void InstallBindings(di::Container& container) override;
 
-    // The application's page in the store; empty without a host.
+    // The application's page in the store; empty without a host or with one the host rule refuses.
     static std::string AppStoreUrl(const std::string& host, const std::string& identifier);
 };
 

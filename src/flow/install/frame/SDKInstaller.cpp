@@ -130,6 +130,7 @@ void BindServices(di::Container& container) {
         .FromMethod([](di::Container& c) {
             const auto keys = c.Resolve<SdkKeys>();
             return std::make_shared<AdjustCrossPromo>(c.Resolve<AdjustService>(), keys->AdjustCrossPromoToken,
+                                                      SdkKeys::CrossPromoStoreHostSetting,
                                                       keys->CrossPromoStoreHost);
         })
         .AsSingle();
@@ -290,8 +291,9 @@ void SDKInstaller::InstallBindings(di::Container& container) {
     BindClients(container);
     BindServices(container);
     BindReporters(container);
-    container.Bind<StoreItemsIntegration::StandInStore, StoreItemsIntegration::IStore,
-                   StoreItemsIntegration::IPurchaseProcessor>()
+    container
+        .Bind<StoreItemsIntegration::StandInStore, StoreItemsIntegration::IStore,
+              StoreItemsIntegration::IPurchaseProcessor>()
         .FromMethod(&CreatePayments)
         .AsCached();
     // The ad-mediation service (its desktop stand-in) and the ads over it.
