@@ -113,7 +113,9 @@ public:
         detail::RetargetCallbacks<TConcrete, T>(*m_Binding);
         detail::Choose(*m_Binding, detail::Source::Method, TypeIdOf<T>(), detail::CastersOf<T, TContracts...>,
                        &detail::ProduceByMethod);
-        m_Binding->ClassKnown = !std::is_abstract_v<T>;
+        // A factory's single is its statement's own: two factories of one class may build it
+        // differently, and neither may hand out the other's object.
+        m_Binding->SingleOfClass = false;
         m_Binding->Factory = [method = std::move(method)](Container& owner, const detail::Binding& binding,
                                                           std::vector<detail::AnyPtr>& out) mutable {
             std::shared_ptr<T> object = detail::CallMethod(method, owner);

@@ -177,7 +177,7 @@ void Container::Instances(detail::Binding& binding, TypeId requested, std::vecto
         Produce(binding, out);
         return;
     }
-    if (binding.Life == Lifetime::Single && binding.From != Source::MethodMultiple && binding.ClassKnown) {
+    if (binding.Life == Lifetime::Single && binding.From != Source::MethodMultiple && binding.SingleOfClass) {
         auto single = m_Singles.find(binding.Concrete);
         if (single != m_Singles.end()) {
             out.push_back(single->second);

@@ -183,13 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
                          return Concrete<IHandler, IHandler>(c);
                      },
                      true},
-        IdentityCase{"SingleSharedByMethodAndClassBinding",
+        IdentityCase{"SinglesOfAFactoryAndAClassBindingAreTwo",
                      [](di::Container& c) {
                          c.Bind<IA>().FromMethod([] { return std::make_shared<Foo>(); }).AsSingle();
                          c.Bind<IB>().To<Foo>().AsSingle();
                          return Concrete<IA, IB>(c);
                      },
-                     true}),
+                     false},
+        IdentityCase{"SinglesOfTwoFactoriesOfOneClassAreOnePerStatement",
+                     [](di::Container& c) {
+                         c.Bind<IA>().FromMethod([] { return std::make_shared<Foo>(); }).AsSingle();
+                         c.Bind<IB>().FromMethod([] { return std::make_shared<Foo>(); }).AsSingle();
+                         return Concrete<IA, IB>(c);
+                     },
+                     false}),
     [](const auto& info) { return info.param.Name; });
 
 class SelfSharing : public std::enable_shared_from_this<SelfSharing> {};

@@ -53,6 +53,10 @@ Engine::Engine()
       m_Templates(std::make_unique<Templates>(*this)) {}
 
 Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::Shutdown() {
     {
         DispatchScope scope(*this);
         m_Routines.StopEverything();

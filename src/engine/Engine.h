@@ -31,6 +31,10 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // Stops every routine and destroys every object, persistent ones too, as the destructor does;
+    // the engine itself stays usable for what outlives its objects. Safe to call more than once.
+    void Shutdown();
+
     // One whole frame: main-thread queue, pointer events, scene activation, Start and Update,
     // routines, frame tickers, LateUpdate, rendering, end-of-frame routines, destroyed objects.
     void Tick(float realDeltaSeconds);

@@ -99,7 +99,7 @@ void BuildBareScene(engine::Scene& scene, const std::string& titleKey, bool runs
 }  // namespace
 
 GameApplication::GameApplication(PlatformServices platform)
-    : m_Platform(std::move(platform)), m_Engine(std::make_unique<engine::Engine>()) {
+    : m_Engine(std::make_unique<engine::Engine>()), m_Platform(std::move(platform)) {
     BindPlatform();
     m_Contexts.SetProjectInstaller([](di::Container& project) {
         // Entered without the start-up scene: the whole list at once, then the eager objects.
@@ -120,8 +120,13 @@ GameApplication::GameApplication(PlatformServices platform)
 }
 
 GameApplication::~GameApplication() {
+    // The reverse of building: scene objects go before the containers they were injected from,
+    // and the containers before the engine, which their services (web transfers among them) may
+    // still post to while they go.
     m_Engine->SetInjector({});
-    m_Engine.reset();
+    m_Engine->Shutdown();
+    m_PreviousScene.reset();
+    m_Scene.reset();
 }
 
 void GameApplication::BindPlatform() {

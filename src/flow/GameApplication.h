@@ -41,14 +41,14 @@ private:
     bool BuildFeatureScene(const std::string& name, engine::Scene& scene);
     void InjectSceneObjects(engine::Scene& scene);
 
+    // Built first and destroyed last: every container's service may call on it until it goes.
+    std::unique_ptr<engine::Engine> m_Engine;
     PlatformServices m_Platform;
     di::Contexts m_Contexts;
     std::unique_ptr<di::SceneContext> m_Scene;
     // The scene being replaced may still call on its collaborators while it goes.
     std::unique_ptr<di::SceneContext> m_PreviousScene;
     std::shared_ptr<std::vector<float>> m_StartupSteps = std::make_shared<std::vector<float>>();
-    // Destroyed first: scene objects go before the containers they were injected from.
-    std::unique_ptr<engine::Engine> m_Engine;
 };
 
 }  // namespace ProjectUtils

@@ -25,7 +25,7 @@ void Choose(Binding& binding, Source from, TypeId concrete, const Caster* caster
         binding.Contracts[i].Cast = casters[i];
     }
     binding.Factory = nullptr;
-    binding.ClassKnown = true;
+    binding.SingleOfClass = true;
     binding.Kept.clear();
     binding.HasKept = false;
 }

@@ -40,9 +40,9 @@ struct Binding {
     std::vector<Callback> OnInstantiated;
     std::vector<TypeId> Consumers;
     bool NonLazy = false;
-    // False when a factory method gives only an interface: its object's class is unknown, so a
-    // single is one per statement rather than one per class.
-    bool ClassKnown = true;
+    // True when a single is the one object of its class in the container; false for a factory
+    // method's, which is its statement's own.
+    bool SingleOfClass = true;
     // Objects kept by this statement (cached lifetime, an instance, a multiple method).
     std::vector<AnyPtr> Kept;
     bool HasKept = false;

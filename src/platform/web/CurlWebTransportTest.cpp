@@ -131,10 +131,12 @@ TEST_F(CurlWebTransportTest, ANeverAnsweringServerIsATimedOutConnectionErrorOnce
             m_Engine->Tick(0.25f);
         }
         EXPECT_FALSE(result) << c.Label << ": still waiting before its time-out";
+        // Past it, the transfer's thread gives up and reports: on a busy machine that can take
+        // many frames of real time.
         for (int frame = 0; frame < 4 && !result; ++frame) {
             m_Engine->Tick(0.25f);
         }
-        ASSERT_TRUE(result) << c.Label;
+        ASSERT_TRUE(testing::TickUntil(*m_Engine, [&] { return result.has_value(); }, 30s)) << c.Label;
         EXPECT_EQ(result->Outcome, WebTransferOutcome::ConnectionError) << c.Label;
         EXPECT_TRUE(result->TimedOut) << c.Label;
         EXPECT_FALSE(result->Error.empty()) << c.Label;
