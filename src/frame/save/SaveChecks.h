@@ -1,0 +1,57 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Rules for stored values that the game itself could never have written: a time past its clocks,
+// an amount past what its rules give, a flag or a fraction where a count belongs.
+
+namespace SaveSystem {
+
+// The first and the last second the game's clocks show, in Unix seconds: the first day of the
+// year 1 and the end of the year 9999.
+inline constexpr std::int64_t EarliestTimeStamp = -62'135'596'800;
+inline constexpr std::int64_t LatestTimeStamp = 253'402'300'799;
+
+// Stored seconds held within the clocks' range (or from a later earliest), so that a damaged stamp
+// becomes a time point without overflowing it.
+constexpr std::int64_t HoldTimeStamp(std::int64_t seconds, std::int64_t earliest = EarliestTimeStamp) {
+    return std::clamp(seconds, earliest, LatestTimeStamp);
+}
+
+// A stored amount held within [low, high]; NaN gives low.
+constexpr double HoldAmount(double value, double low, double high) {
+    if (!(value >= low)) {
+        return low;
+    }
+    return value <= high ? value : high;
+}
+
+// A member that must pass Check when it is there: anything else fails the whole record, so the
+// file counts as damaged and an older one loads. Used as
+// `template <> struct SaveSystem::MemberReader<&State::Name> : SaveSystem::RequireWhenPresent<IsCount> {};`.
+template <class Check>
+struct RequireWhenPresent {
+    template <class BasicJsonType, class T>
+    static void Read(const BasicJsonType& json, const char* name, T& value, const T& fallback) {
+        const auto it = json.find(name);
+        if (it == json.end()) {
+            value = fallback;
+            return;
+        }
+        if (!Check{}(*it)) {
+            throw std::out_of_range(std::string("the member ") + name + " holds no value the game writes");
+        }
+        value = it->template get<T>();
+    }
+};
+
+// A count as the game writes it: a whole number in JSON's integer form, so neither `true` nor 1.5
+// reads as 1. Its range is the field's, checked by the conversion.
+struct IsCount {
+    bool operator()(const auto& json) const { return json.is_number_integer(); }
+};
+
+}  // namespace SaveSystem
