@@ -1,8 +1,10 @@
 #include "economy/bank/Bank.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "values/Assert.h"
 
 namespace BankSystem {
@@ -74,6 +76,17 @@ bool Bank::Close(const DepositPtr& deposit) {
 }
 
 void Bank::Resume(std::string_view name, const CurrencySet& values, ProjectUtils::ServerDateTime startTime) {
+    // Refused as Open refuses them: no amount pays no profit, and a second deposit of a row would
+    // pay out what was put in once.
+    if (values.IsEmpty()) {
+        engine::Log::Warning("A saved deposit of " + std::string(name) + " holds no amount; it is dropped");
+        return;
+    }
+    if (GetOpenedDeposit(name)) {
+        engine::Log::Warning("A saved deposit of " + std::string(name) +
+                             " is a second one of its row; it is dropped");
+        return;
+    }
     const ConditionsPtr conditions = GetConditions(name);
     if (!conditions) {
         m_Balance->Add(values);

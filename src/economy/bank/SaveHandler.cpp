@@ -1,7 +1,11 @@
 #include "economy/bank/SaveHandler.h"
 
-#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "frame/save/SaveChecks.h"
 
 namespace BankSystem {
 
@@ -23,10 +27,17 @@ void SaveHandler::SetState(const std::optional<BankState>& state) {
     m_Bank->Clear();
     const BankState loaded = state.value_or(BankState());
     for (const DepositState& deposit : loaded.Deposits) {
-        const CurrencySet values{Currency::Coins(deposit.Coins), Currency::Stars(deposit.Stars),
-                                 Currency::Tickets(deposit.Tickets)};
+        // Coins a deposit can hold: a finite amount that is not negative. Anything else takes none.
+        const double coins = deposit.Coins.ToDouble();
+        const double held = std::isfinite(coins) && coins > 0.0 ? coins : 0.0;
+        if (held != coins) {
+            engine::Log::Warning("A saved deposit of " + deposit.Conditions +
+                                 " held coins no deposit holds; it holds none");
+        }
+        const CurrencySet values{Currency::Coins(ProjectUtils::BigNumber(held)),
+                                 Currency::Stars(deposit.Stars), Currency::Tickets(deposit.Tickets)};
         // A damaged stamp is held within the clock's range rather than overflowing it.
-        const std::int64_t stamp = std::clamp<std::int64_t>(deposit.StartTimeStamp, 0, MaxTimeStamp);
+        const std::int64_t stamp = SaveSystem::HoldTimeStamp(deposit.StartTimeStamp, 0);
         m_Bank->Resume(deposit.Conditions, values, ProjectUtils::ServerDateTime(std::chrono::seconds(stamp)));
     }
     m_Statistics->CountOfDepositsOpenedInAllGames = loaded.CountOfDepositsOpenedInAllGames;
