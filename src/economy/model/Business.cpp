@@ -83,8 +83,11 @@ void Business::SetUnlockedTime(DateTime value) {
 }
 
 TimeSpan Business::TimeReduced() const {
+    // Never more than the whole countdown: what lies beyond it shortens nothing, and would take
+    // the countdown's end before the clock's range.
     const std::optional<TimeSpan> reduced = TimeTexts::ParseTimeSpan(m_Info.Data->TimeReduced);
-    return reduced && *reduced > TimeSpan::zero() ? *reduced : TimeSpan::zero();
+    return reduced && *reduced > TimeSpan::zero() ? std::min(*reduced, m_Balance.UnlockCooldown())
+                                                  : TimeSpan::zero();
 }
 
 void Business::SetStatus(BusinessStatus status) {

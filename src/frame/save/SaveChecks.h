@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "platform/culture/Culture.h"
 
 // Rules for stored values that the game itself could never have written: a time past its clocks,
 // an amount past what its rules give, a flag or a fraction where a count belongs.
@@ -14,6 +17,15 @@ namespace SaveSystem {
 // year 1 and the end of the year 9999.
 inline constexpr std::int64_t EarliestTimeStamp = -62'135'596'800;
 inline constexpr std::int64_t LatestTimeStamp = 253'402'300'799;
+
+// Whether a stored span of days, hours, minutes and seconds fits the game's time span with any
+// fraction of a second beside it: more would overflow it.
+constexpr bool SpanFits(std::int64_t days, std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
+    constexpr std::int64_t MaxSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(platform::TimeSpan::max()).count() - 1;
+    return days >= 0 && days <= MaxSeconds / 86'400 &&
+           days * 86'400 + hours * 3'600 + minutes * 60 + seconds <= MaxSeconds;
+}
 
 // Stored seconds held within the clocks' range (or from a later earliest), so that a damaged stamp
 // becomes a time point without overflowing it.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "engine/Log.h"
 
 namespace Meta::RocketLogic {
 
@@ -31,6 +35,16 @@ MetaData MetaData::CreateFresh(const QuestList& quests) {
 void MetaData::FillIfEmpty(const QuestList& quests) {
     if (GradableItems.empty()) {
         Assign(CreateFresh(quests));
+    }
+}
+
+void MetaData::DropCopies() {
+    std::unordered_set<std::string> seen;
+    const std::size_t count = GradableItems.size();
+    std::erase_if(GradableItems, [&](const GradableItemData& item) { return !seen.insert(item.Key).second; });
+    if (GradableItems.size() != count) {
+        engine::Log::Warning("The saved rocket held " + std::to_string(count - GradableItems.size()) +
+                             " copies of a part; the first of each stands");
     }
 }
 
