@@ -1,10 +1,8 @@
 #include "economy/bank/Bank.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
-#include "engine/Log.h"
 #include "values/Assert.h"
 
 namespace BankSystem {
@@ -75,26 +73,21 @@ bool Bank::Close(const DepositPtr& deposit) {
     return true;
 }
 
-void Bank::Resume(std::string_view name, const CurrencySet& values, ProjectUtils::ServerDateTime startTime) {
+bool Bank::Resume(std::string_view name, const CurrencySet& values, ProjectUtils::ServerDateTime startTime) {
     // Refused as Open refuses them: no amount pays no profit, and a second deposit of a row would
     // pay out what was put in once.
-    if (values.IsEmpty()) {
-        engine::Log::Warning("A saved deposit of " + std::string(name) + " holds no amount; it is dropped");
-        return;
-    }
-    if (GetOpenedDeposit(name)) {
-        engine::Log::Warning("A saved deposit of " + std::string(name) +
-                             " is a second one of its row; it is dropped");
-        return;
+    if (values.IsEmpty() || GetOpenedDeposit(name)) {
+        return false;
     }
     const ConditionsPtr conditions = GetConditions(name);
     if (!conditions) {
         m_Balance->Add(values);
-        return;
+        return true;
     }
     auto timer = MakeTimer(*conditions);
     timer->Resume(startTime);
     m_Deposits.push_back(std::make_shared<const Deposit>(std::move(timer), values, conditions));
+    return true;
 }
 
 void Bank::RemoveDeposit(const DepositPtr& deposit) {

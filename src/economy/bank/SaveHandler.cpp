@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "engine/Log.h"
@@ -26,19 +27,29 @@ BankState SaveHandler::GetState() const {
 void SaveHandler::SetState(const std::optional<BankState>& state) {
     m_Bank->Clear();
     const BankState loaded = state.value_or(BankState());
+    std::size_t refused = 0;
+    std::size_t heldCoins = 0;
     for (const DepositState& deposit : loaded.Deposits) {
         // Coins a deposit can hold: a finite amount that is not negative. Anything else takes none.
         const double coins = deposit.Coins.ToDouble();
         const double held = std::isfinite(coins) && coins > 0.0 ? coins : 0.0;
-        if (held != coins) {
-            engine::Log::Warning("A saved deposit of " + deposit.Conditions +
-                                 " held coins no deposit holds; it holds none");
-        }
+        heldCoins += held != coins ? 1 : 0;
         const CurrencySet values{Currency::Coins(ProjectUtils::BigNumber(held)),
                                  Currency::Stars(deposit.Stars), Currency::Tickets(deposit.Tickets)};
         // A damaged stamp is held within the clock's range rather than overflowing it.
         const std::int64_t stamp = SaveSystem::HoldTimeStamp(deposit.StartTimeStamp, 0);
-        m_Bank->Resume(deposit.Conditions, values, ProjectUtils::ServerDateTime(std::chrono::seconds(stamp)));
+        if (!m_Bank->Resume(deposit.Conditions, values,
+                            ProjectUtils::ServerDateTime(std::chrono::seconds(stamp)))) {
+            ++refused;
+        }
+    }
+    if (heldCoins != 0) {
+        engine::Log::Warning("The saved bank held " + std::to_string(heldCoins) +
+                             " deposits of coins no deposit holds; they hold none");
+    }
+    if (refused != 0) {
+        engine::Log::Warning("The saved bank held " + std::to_string(refused) +
+                             " deposits of no amount or copies of an open one; they are dropped");
     }
     m_Statistics->CountOfDepositsOpenedInAllGames = loaded.CountOfDepositsOpenedInAllGames;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "economy/catalogue/BusinessesConfig.h"
 #include "engine/Log.h"
+#include "frame/save/SaveChecks.h"
 
 namespace BusinessSystem {
 
@@ -34,11 +34,9 @@ void BusinessManager::Load(std::shared_ptr<BusinessSystemData> data) {
     m_Data = data ? std::move(data) : std::make_shared<BusinessSystemData>();
     std::vector<BusinessData>& entries = m_Data->BusinessDatas;
     // One entry per business, as play keeps it: a copy of a key is dropped, the first one stands.
-    std::unordered_set<std::string> seen;
-    const std::size_t count = entries.size();
-    std::erase_if(entries, [&](const BusinessData& entry) { return !seen.insert(entry.Key).second; });
-    if (entries.size() != count) {
-        engine::Log::Warning("The saved businesses held " + std::to_string(count - entries.size()) +
+    if (const std::size_t copies =
+            SaveSystem::DropLaterCopies(entries, [](const BusinessData& entry) { return entry.Key; })) {
+        engine::Log::Warning("The saved businesses held " + std::to_string(copies) +
                              " copies of a business; the first of each stands");
     }
     // Every entry first: the businesses point into the list.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/culture/Culture.h"
 
@@ -39,6 +42,16 @@ constexpr double HoldAmount(double value, double low, double high) {
         return low;
     }
     return value <= high ? value : high;
+}
+
+// Drops every entry whose key an earlier entry has, the first of each standing, as the live rules
+// keep one entry per key. Gives how many it dropped.
+template <class T, class KeyOf>
+std::size_t DropLaterCopies(std::vector<T>& entries, KeyOf keyOf) {
+    std::unordered_set<std::string> seen;
+    const std::size_t count = entries.size();
+    std::erase_if(entries, [&](const T& entry) { return !seen.insert(keyOf(entry)).second; });
+    return count - entries.size();
 }
 
 // A member that must pass Check when it is there: anything else fails the whole record, so the

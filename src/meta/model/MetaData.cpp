@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_set>
 
 #include "engine/Log.h"
+#include "frame/save/SaveChecks.h"
 
 namespace Meta::RocketLogic {
 
@@ -39,11 +39,9 @@ void MetaData::FillIfEmpty(const QuestList& quests) {
 }
 
 void MetaData::DropCopies() {
-    std::unordered_set<std::string> seen;
-    const std::size_t count = GradableItems.size();
-    std::erase_if(GradableItems, [&](const GradableItemData& item) { return !seen.insert(item.Key).second; });
-    if (GradableItems.size() != count) {
-        engine::Log::Warning("The saved rocket held " + std::to_string(count - GradableItems.size()) +
+    if (const std::size_t copies = SaveSystem::DropLaterCopies(
+            GradableItems, [](const GradableItemData& item) { return item.Key; })) {
+        engine::Log::Warning("The saved rocket held " + std::to_string(copies) +
                              " copies of a part; the first of each stands");
     }
 }
