@@ -9,6 +9,7 @@
 #include "di/Deps.h"
 #include "di/Required.h"
 #include "frame/save/RecordHandler.h"
+#include "frame/save/SaveChecks.h"
 #include "frame/save/SaveRecord.h"
 
 namespace MetaIntegration {
@@ -42,3 +43,7 @@ private:
 };
 
 }  // namespace MetaIntegration
+
+template <>
+struct SaveSystem::MemberReader<&MetaIntegration::HardModeInitialState::Stars>
+    : SaveSystem::RequireWhenPresent<SaveSystem::IsCount> {};

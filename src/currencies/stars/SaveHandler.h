@@ -12,6 +12,7 @@
 #include "di/Deps.h"
 #include "di/Required.h"
 #include "frame/save/RecordHandler.h"
+#include "frame/save/SaveChecks.h"
 #include "frame/save/SaveRecord.h"
 
 namespace MetaIntegration {
@@ -46,3 +47,7 @@ private:
 };
 
 }  // namespace MetaIntegration
+
+template <>
+struct SaveSystem::MemberReader<&MetaIntegration::State::Stars>
+    : SaveSystem::RequireWhenPresent<SaveSystem::IsCount> {};

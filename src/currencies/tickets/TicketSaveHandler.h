@@ -9,6 +9,7 @@
 #include "di/Deps.h"
 #include "di/Required.h"
 #include "frame/save/RecordHandler.h"
+#include "frame/save/SaveChecks.h"
 #include "frame/save/SaveRecord.h"
 
 namespace Tickets {
@@ -44,3 +45,7 @@ private:
 };
 
 }  // namespace Tickets
+
+template <>
+struct SaveSystem::MemberReader<&Tickets::TicketsState::Value>
+    : SaveSystem::RequireWhenPresent<SaveSystem::IsCount> {};

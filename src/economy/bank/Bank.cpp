@@ -73,15 +73,21 @@ bool Bank::Close(const DepositPtr& deposit) {
     return true;
 }
 
-void Bank::Resume(std::string_view name, const CurrencySet& values, ProjectUtils::ServerDateTime startTime) {
+bool Bank::Resume(std::string_view name, const CurrencySet& values, ProjectUtils::ServerDateTime startTime) {
+    // Refused as Open refuses them: no amount pays no profit, and a second deposit of a row would
+    // pay out what was put in once.
+    if (values.IsEmpty() || GetOpenedDeposit(name)) {
+        return false;
+    }
     const ConditionsPtr conditions = GetConditions(name);
     if (!conditions) {
         m_Balance->Add(values);
-        return;
+        return true;
     }
     auto timer = MakeTimer(*conditions);
     timer->Resume(startTime);
     m_Deposits.push_back(std::make_shared<const Deposit>(std::move(timer), values, conditions));
+    return true;
 }
 
 void Bank::RemoveDeposit(const DepositPtr& deposit) {

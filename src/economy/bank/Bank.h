@@ -35,8 +35,10 @@ public:
     DepositPtr Open(std::string_view name, const CurrencySet& values);
     // Pays a finished deposit back with its profit; false, changing nothing, otherwise.
     bool Close(const DepositPtr& deposit);
-    // A saved deposit; one of a row no longer in the table is given back instead.
-    void Resume(std::string_view name, const CurrencySet& values, ProjectUtils::ServerDateTime startTime);
+    // A saved deposit; one of a row no longer in the table is given back instead. False, changing
+    // nothing, for what Open refuses whatever the clock and balances: no amount, or a row that
+    // already holds a deposit.
+    bool Resume(std::string_view name, const CurrencySet& values, ProjectUtils::ServerDateTime startTime);
     // Forgets every deposit without paying anything back.
     void Clear() { m_Deposits.clear(); }
     // Without payout or notice.

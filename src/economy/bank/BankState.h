@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/save/SaveChecks.h"
 #include "frame/save/SaveRecord.h"
 #include "values/BigNumber.h"
 
@@ -28,3 +29,11 @@ struct BankState {
 SAVE_RECORD(BankState, CountOfDepositsOpenedInAllGames, Deposits)
 
 }  // namespace BankSystem
+
+template <>
+struct SaveSystem::MemberReader<&BankSystem::DepositState::Stars>
+    : SaveSystem::RequireWhenPresent<SaveSystem::IsCount> {};
+
+template <>
+struct SaveSystem::MemberReader<&BankSystem::DepositState::Tickets>
+    : SaveSystem::RequireWhenPresent<SaveSystem::IsCount> {};

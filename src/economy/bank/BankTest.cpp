@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "economy/testing/RecordingReporters.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/save/ISaveHandler.h"
+#include "frame/save/ValueContainers.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "rewards/consumers/IRewardConsumer.h"
 #include "rewards/texts/IRewardFormatter.h"
@@ -298,6 +303,83 @@ TEST(BankTest, ADamagedOrMissingRecordLoadsAnEmptyBank) {
         SaveSystem::Json{{"Bank", {{"Deposits", {{{"Conditions", "10%"}, {"StartTimeStamp", 1e300}}}}}}});
     EXPECT_LE(world.TheBank().OpenedDepositsCount(), 1u);
 }
+
+SaveSystem::Json DepositOf(const std::string& row, double coins, const SaveSystem::Json& stars,
+                           const SaveSystem::Json& tickets) {
+    return {{"Conditions", row},
+            {"StartTimeStamp", Now},
+            {"Coins", {{"Value", coins}}},
+            {"Stars", stars},
+            {"Tickets", tickets}};
+}
+
+TEST(BankTest, CopiesOfADepositLoadAsOneAndPayNothingBack) {
+    BankWorld world;
+    SaveSystem::Json deposits = SaveSystem::Json::array();
+    for (int i = 0; i < 1000; ++i) {
+        deposits.push_back(DepositOf("50%", 300.0, 4, 2));
+    }
+    deposits.push_back(DepositOf("10%", 0.0, 0, 7));
+    SaveSystem::testing::LoadInto(*world.Save, SaveSystem::Json{{"Bank", {{"Deposits", deposits}}}});
+    ASSERT_EQ(world.TheBank().OpenedDepositsCount(), 2u);
+    EXPECT_EQ(world.TheBank().GetAllOpenedDeposits()[0]->Conditions(), "50%");
+    EXPECT_EQ(world.TheBank().GetAllOpenedDeposits()[1]->Conditions(), "10%");
+    EXPECT_DOUBLE_EQ(world.CoinsValue(), 0);
+    EXPECT_EQ(world.Stars->Value(), 0u);
+    EXPECT_EQ(world.TicketsCount->Value(), 0u);
+}
+
+struct BadDepositCase {
+    const char* Name;
+    SaveSystem::Json Deposit;
+    // Coins, stars and tickets the loaded deposit holds; none when no deposit loads.
+    std::optional<std::array<double, 3>> Held;
+};
+
+class BankBadDepositTest : public ::testing::TestWithParam<BadDepositCase> {};
+
+// No deposit holds what no deposit could have been opened with, and a count is a whole number:
+// anything else is damage, so the older file loads.
+TEST_P(BankBadDepositTest, LoadsOnlyWhatADepositCanHold) {
+    BankWorld world;
+    const SaveSystem::Json save = {{"Bank", {{"Deposits", {GetParam().Deposit}}}}};
+    if (!GetParam().Held) {
+        EXPECT_FALSE(world.Save->CanLoad(SaveSystem::JsonReadValueContainer(save)));
+        return;
+    }
+    ASSERT_TRUE(world.Save->CanLoad(SaveSystem::JsonReadValueContainer(save)));
+    SaveSystem::testing::LoadInto(*world.Save, save);
+    const auto held = *GetParam().Held;
+    if (held == std::array<double, 3>{}) {
+        EXPECT_EQ(world.TheBank().OpenedDepositsCount(), 0u);
+    } else {
+        ASSERT_EQ(world.TheBank().OpenedDepositsCount(), 1u);
+        const CurrencySet& values = world.TheBank().GetAllOpenedDeposits()[0]->GetValues();
+        EXPECT_EQ(values.Value(CurrencyType::Coins), held[0]);
+        EXPECT_EQ(values.Value(CurrencyType::Stars), held[1]);
+        EXPECT_EQ(values.Value(CurrencyType::Tickets), held[2]);
+    }
+    EXPECT_DOUBLE_EQ(world.CoinsValue(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deposits, BankBadDepositTest,
+    ::testing::Values(
+        BadDepositCase{"NegativeCoinsBesideStars", DepositOf("50%", -500.0, 4, 0),
+                       std::array<double, 3>{0, 4, 0}},
+        BadDepositCase{"NegativeCoinsAlone", DepositOf("50%", -500.0, 0, 0), std::array<double, 3>{}},
+        BadDepositCase{"InfiniteCoins", DepositOf("50%", std::numeric_limits<double>::infinity(), 0, 3),
+                       std::array<double, 3>{0, 0, 3}},
+        BadDepositCase{"NothingAtAll", DepositOf("50%", 0.0, 0, 0), std::array<double, 3>{}},
+        BadDepositCase{"StarsAsTrue", DepositOf("50%", 0.0, true, 0), std::nullopt},
+        BadDepositCase{"TicketsAsAFraction", DepositOf("50%", 0.0, 0, 1.5), std::nullopt},
+        BadDepositCase{"StampBeforeTheClock",
+                       {{"Conditions", "50%"}, {"StartTimeStamp", INT64_MIN}, {"Stars", 1}},
+                       std::array<double, 3>{0, 1, 0}},
+        BadDepositCase{"StampPastTheClock",
+                       {{"Conditions", "50%"}, {"StartTimeStamp", INT64_MAX}, {"Stars", 1}},
+                       std::array<double, 3>{0, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct NewLifeCase {
     bool HardMode;

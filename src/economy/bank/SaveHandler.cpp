@@ -1,7 +1,12 @@
 #include "economy/bank/SaveHandler.h"
 
-#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "engine/Log.h"
+#include "frame/save/SaveChecks.h"
 
 namespace BankSystem {
 
@@ -22,12 +27,29 @@ BankState SaveHandler::GetState() const {
 void SaveHandler::SetState(const std::optional<BankState>& state) {
     m_Bank->Clear();
     const BankState loaded = state.value_or(BankState());
+    std::size_t refused = 0;
+    std::size_t heldCoins = 0;
     for (const DepositState& deposit : loaded.Deposits) {
-        const CurrencySet values{Currency::Coins(deposit.Coins), Currency::Stars(deposit.Stars),
-                                 Currency::Tickets(deposit.Tickets)};
+        // Coins a deposit can hold: a finite amount that is not negative. Anything else takes none.
+        const double coins = deposit.Coins.ToDouble();
+        const double held = std::isfinite(coins) && coins > 0.0 ? coins : 0.0;
+        heldCoins += held != coins ? 1 : 0;
+        const CurrencySet values{Currency::Coins(ProjectUtils::BigNumber(held)),
+                                 Currency::Stars(deposit.Stars), Currency::Tickets(deposit.Tickets)};
         // A damaged stamp is held within the clock's range rather than overflowing it.
-        const std::int64_t stamp = std::clamp<std::int64_t>(deposit.StartTimeStamp, 0, MaxTimeStamp);
-        m_Bank->Resume(deposit.Conditions, values, ProjectUtils::ServerDateTime(std::chrono::seconds(stamp)));
+        const std::int64_t stamp = SaveSystem::HoldTimeStamp(deposit.StartTimeStamp, 0);
+        if (!m_Bank->Resume(deposit.Conditions, values,
+                            ProjectUtils::ServerDateTime(std::chrono::seconds(stamp)))) {
+            ++refused;
+        }
+    }
+    if (heldCoins != 0) {
+        engine::Log::Warning("The saved bank held " + std::to_string(heldCoins) +
+                             " deposits of coins no deposit holds; they hold none");
+    }
+    if (refused != 0) {
+        engine::Log::Warning("The saved bank held " + std::to_string(refused) +
+                             " deposits of no amount or copies of an open one; they are dropped");
     }
     m_Statistics->CountOfDepositsOpenedInAllGames = loaded.CountOfDepositsOpenedInAllGames;
 }

@@ -18,8 +18,6 @@ namespace BankSystem {
 class SaveHandler final : public SaveSystem::RecordHandler<SaveHandler, BankState> {
 public:
     static constexpr std::string_view SaveKey = "Bank";
-    // The end of the year 9999.
-    static constexpr std::int64_t MaxTimeStamp = 253'402'300'799;
 
     using Inject = di::Deps<Bank, BankStatistics>;
     SaveHandler(std::shared_ptr<Bank> bank, std::shared_ptr<BankStatistics> statistics)

@@ -1,10 +1,15 @@
 #include "economy/investments/InvestmentsCollection.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+
 namespace InvestmentsSystem {
 
 InvestmentItem::InvestmentItem(const InvestmentState& state)
     : m_Name(state.Name),
-      m_Level(state.Level == 0 && state.HasNonConsumableUpgrade ? 1 : state.Level),
+      m_Level(state.Level == 0 && state.HasNonConsumableUpgrade ? 1 : std::min(state.Level, MaxLevel)),
       m_NonConsumable(state.HasNonConsumableUpgrade) {}
 
 bool InvestmentItem::Upgrade(bool isNonConsumable) {
@@ -59,6 +64,11 @@ void InvestmentsCollection::LoadState(const std::vector<InvestmentState>& states
     m_Items.clear();
     for (const InvestmentState& state : states) {
         auto item = std::make_unique<InvestmentItem>(state);
+        if (item->Level() < state.Level) {
+            engine::Log::Warning("The investment " + state.Name + " was saved at level " +
+                                 std::to_string(state.Level) + "; it stands at level " +
+                                 std::to_string(item->Level()));
+        }
         bool replaced = false;
         for (auto& existing : m_Items) {
             if (existing->Name() == state.Name) {

@@ -27,8 +27,13 @@ SAVE_RECORD(InvestmentsState, Investments)
 // One investment the player holds at some level; 0 when not owned.
 class InvestmentItem {
 public:
+    // Far more grants than any life gives, one level each; with the table's largest effect a
+    // level's payment stays well within a count.
+    static constexpr std::uint32_t MaxLevel = 10'000;
+
     explicit InvestmentItem(std::string name) : m_Name(std::move(name)) {}
-    // A saved level of 0 with the mark comes back as 1: the mark always comes with a level.
+    // A saved level of 0 with the mark comes back as 1: the mark always comes with a level. A
+    // saved level past MaxLevel is held to it.
     explicit InvestmentItem(const InvestmentState& state);
 
     const std::string& Name() const { return m_Name; }

@@ -1,5 +1,9 @@
 #include "economy/investments/InvestmentsEffects.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/payments/PaymentsCategory.h"
 #include "rewards/model/EmptyReward.h"
 #include "rewards/model/TicketsReward.h"
@@ -66,7 +70,11 @@ RewardSystem::RewardPtr InvestmentsRewardCounter::GetReward(const InvestmentInfo
     if (info.Effect != EffectType::Tickets) {
         return std::make_shared<RewardSystem::EmptyReward>();
     }
-    return std::make_shared<RewardSystem::TicketsReward>(lvl * chargesCount * info.EffectValue);
+    // Many charges at once stop at the largest count rather than wrap to a few tickets.
+    constexpr std::uint64_t Max = std::numeric_limits<std::uint32_t>::max();
+    const std::uint64_t perCharge = std::min(std::uint64_t{lvl} * info.EffectValue, Max);
+    const std::uint64_t tickets = std::min(perCharge * chargesCount, Max);
+    return std::make_shared<RewardSystem::TicketsReward>(static_cast<std::uint32_t>(tickets));
 }
 
 void InvestmentsGameTimerHandler::Fire(GameCore::IGameTimer& timer, std::uint32_t chargesCount) {

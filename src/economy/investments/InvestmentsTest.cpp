@@ -321,6 +321,19 @@ TEST(InvestmentsTest, ASaveLoadsBackAndAnUnreadableRecordGivesNone) {
     EXPECT_TRUE(world.Save->CanLoad(SaveSystem::JsonReadValueContainer(damaged)));
 }
 
+TEST(InvestmentsTest, ASavedLevelPastAnyLivesGrantsIsHeldToTheLargestLevel) {
+    InvestmentsWorld world;
+    world.Load({{"Investments",
+                 {{"Investments",
+                   {{{"Name", "Salary"}, {"HasNonConsumableUpgrade", false}, {"Level", 4'294'967'295u}},
+                    {{"Name", "Gold"},
+                     {"HasNonConsumableUpgrade", false},
+                     {"Level", InvestmentItem::MaxLevel}}}}}}});
+    EXPECT_EQ(world.Level("Salary"), InvestmentItem::MaxLevel);
+    EXPECT_EQ(world.Level("Gold"), InvestmentItem::MaxLevel);
+    EXPECT_DOUBLE_EQ(world.Income(), 1000.0 * InvestmentItem::MaxLevel);
+}
+
 TEST(InvestmentsTest, AnOldSaveRebuildsTheInvestmentsFromTheHeldItems) {
     InvestmentsWorld world(Table, "1.8.5");
     world.Load({{"Items", {{"Items", {"Vitamins", "Salary", "Job1.1"}}}},
@@ -416,6 +429,11 @@ TEST(InvestmentsTest, RewardCounterGivesTicketsOnlyForTicketsRows) {
     EXPECT_EQ(tickets->Count(), 30u);
     EXPECT_EQ(counter.GetReward(InvestmentInfo{"S", "Job", EffectType::Income, 5, 1, false}, 2, 1)->Kind(),
               "EmptyReward");
+    const auto many = RewardSystem::RewardAs<RewardSystem::TicketsReward>(
+        counter.GetReward(InvestmentInfo{"Gold", "Education", EffectType::Tickets, 4'000'000'000u, 3, false},
+                          4'000'000'000u, 7));
+    ASSERT_NE(many, nullptr);
+    EXPECT_EQ(many->Count(), 4'294'967'295u) << "the largest count rather than a wrapped one";
 }
 
 struct TextCase {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "economy/catalogue/BusinessReader.h"
 #include "economy/testing/BusinessFixtures.h"
 
@@ -37,6 +41,43 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelCurveTest,
                                            LevelCase{16, 85, 6270, 95}, LevelCase{17, 95, 6897, 105},
                                            LevelCase{18, 105, 7587, 115}, LevelCase{30, 225, 23814, 235},
                                            LevelCase{31, 235, 26195, 255}));
+
+// The look-up gives every level a row reaches as the single steps leave it, bit for bit, up to
+// the last one, whose next cost no balance pays; a level past it is held to it.
+TEST(LevelCurveTest, TheLookUpMatchesTheStepsAtEveryLevelARowReaches) {
+    const Balance economy(
+        BusinessReader(testing::Table(testing::ExampleRow + "business_2,3800,18,2200,4,540,00:02:00,3,\n"
+                                                            "business_3,2,0.5,0.7,0.3,1,00:00:00,1,\n"))
+            .Read());
+    for (const char* key : {"business_1", "business_2", "business_3"}) {
+        BusinessBalance stepped = *economy.GetBalance(key);
+        const std::uint32_t last = economy.LastLevel(stepped.Config());
+        ASSERT_GT(last, 1000u) << key;
+        while (stepped.Level() < last) {
+            Balance::AddOneUpgradeFor(stepped);
+            ASSERT_EQ(std::isfinite(stepped.NextLevelCost()) && std::isfinite(stepped.NextLevelIncome()),
+                      stepped.Level() < last)
+                << key << stepped.Level();
+            BusinessBalance looked = *economy.GetBalance(key);
+            ASSERT_EQ(economy.RaiseToLevel(looked, stepped.Level()), stepped.Level());
+            ASSERT_EQ(looked.Level(), stepped.Level());
+            ASSERT_EQ(looked.Income(), stepped.Income()) << key << stepped.Level();
+            ASSERT_EQ(looked.NextLevelCost(), stepped.NextLevelCost()) << key << stepped.Level();
+            ASSERT_EQ(looked.NextLevelIncome(), stepped.NextLevelIncome()) << key << stepped.Level();
+        }
+        BusinessBalance past = *economy.GetBalance(key);
+        EXPECT_EQ(economy.RaiseToLevel(past, std::numeric_limits<std::uint32_t>::max()), last);
+        EXPECT_EQ(past.Income(), stepped.Income());
+    }
+}
+
+// A row whose costs never grow still ends somewhere.
+TEST(LevelCurveTest, ARowOfFreeLevelsEndsAtTheLargestLevel) {
+    const Balance economy(BusinessReader(testing::Table("business_1,0,0,0,0,1,00:00:00,1,\n")).Read());
+    BusinessBalance balance = *economy.GetBalance("business_1");
+    EXPECT_EQ(economy.RaiseToLevel(balance, 3'000'000'000u), Balance::MaxLevel);
+    EXPECT_EQ(balance.Level(), Balance::MaxLevel);
+}
 
 TEST(BalanceTest, FindsRowsByNameAndNothingElse) {
     const Balance economy(

@@ -1,9 +1,14 @@
 #include "economy/model/Business.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
 
 #include "economy/save/TimeTexts.h"
+#include "engine/Log.h"
 #include "engine/routine/Routine.h"
+#include "frame/save/SaveChecks.h"
 #include "util/time/cooldown/CooldownUpdater.h"
 
 namespace BusinessSystem {
@@ -29,11 +34,29 @@ engine::Routine WaitForClock(Business* business, std::shared_ptr<std::uint64_t> 
 
 Business::Business(BusinessInfo info, BusinessBalance balance)
     : m_Info(std::move(info)), m_Balance(std::move(balance)) {
-    if (m_Info.Data->IsBought) {
-        for (std::uint32_t i = 0; i <= m_Info.Data->UpgradeNumber; ++i) {
-            Balance::AddOneUpgradeFor(m_Balance);
-        }
+    Restore();
+}
+
+void Business::Restore() {
+    BusinessData& data = *m_Info.Data;
+    // "UpgradeNumber" counts the upgrades after the purchase, one level below the level.
+    const std::uint32_t saved = data.UpgradeNumber;
+    const std::uint32_t level = saved == std::numeric_limits<std::uint32_t>::max() ? saved : saved + 1;
+    const std::uint32_t reached = data.IsBought ? m_Info.Economy->RaiseToLevel(m_Balance, level) : level;
+    if (reached != level) {
+        engine::Log::Warning("The business " + data.Key + " was saved at level " + std::to_string(level) +
+                             ", past the last its prices reach; it stands at level " +
+                             std::to_string(reached));
+        data.UpgradeNumber = reached - 1;
     }
+    // A run pays what the level paid when it started, never more than the level pays now.
+    const double held = SaveSystem::HoldAmount(data.CollectingIncome, 0.0, m_Balance.Income());
+    if (held != data.CollectingIncome) {
+        engine::Log::Warning("The business " + data.Key + " held a run of income its level does not pay; " +
+                             "it is held to the level's income");
+        data.CollectingIncome = held;
+    }
+    data.NumberOfDay = std::min(data.NumberOfDay, m_Balance.IncomeCooldownInGameDays());
 }
 
 Business::~Business() {
@@ -60,8 +83,11 @@ void Business::SetUnlockedTime(DateTime value) {
 }
 
 TimeSpan Business::TimeReduced() const {
+    // Never more than the whole countdown: what lies beyond it shortens nothing, and would take
+    // the countdown's end before the clock's range.
     const std::optional<TimeSpan> reduced = TimeTexts::ParseTimeSpan(m_Info.Data->TimeReduced);
-    return reduced && *reduced > TimeSpan::zero() ? *reduced : TimeSpan::zero();
+    return reduced && *reduced > TimeSpan::zero() ? std::min(*reduced, m_Balance.UnlockCooldown())
+                                                  : TimeSpan::zero();
 }
 
 void Business::SetStatus(BusinessStatus status) {

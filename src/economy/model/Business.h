@@ -78,6 +78,9 @@ public:
     ServerCooldown::Notice<BusinessStatus>& OnStatusChange() { return m_OnStatusChange; }
 
 private:
+    // The level of a bought business from its data, and a run and its days held to what the level
+    // gives: nothing before the purchase.
+    void Restore();
     void SetStatus(BusinessStatus status);
     void CheckCountdown();
     void StartCountdown(ServerCooldown::DateTime start, platform::TimeSpan duration);

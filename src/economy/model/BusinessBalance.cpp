@@ -20,4 +20,12 @@ void BusinessBalance::Upgrade(double nextLevelCost, double nextLevelIncome) {
     ++m_Level;
 }
 
+void BusinessBalance::Restore(std::uint32_t level, double income, double nextLevelCost,
+                              double nextLevelIncome) {
+    m_Level = level;
+    m_Income = income;
+    m_NextLevelCost = nextLevelCost;
+    m_NextLevelIncome = nextLevelIncome;
+}
+
 }  // namespace BusinessSystem

@@ -28,6 +28,8 @@ public:
 
     // The income becomes the old next income, the level grows by one.
     void Upgrade(double nextLevelCost, double nextLevelIncome);
+    // Stands at a level of its curve, as the upgrades up to it leave it.
+    void Restore(std::uint32_t level, double income, double nextLevelCost, double nextLevelIncome);
 
 private:
     BusinessConfig m_Config;

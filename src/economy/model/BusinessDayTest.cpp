@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +250,86 @@ TEST(BusinessLoadTest, NothingIsKnownBeforeTheFirstLoad) {
     EXPECT_EQ(Game.Manager->GetBusinessOrder("business_1"), -1);
     EXPECT_EQ(Game.Manager->GetBusinessData("business_1"), nullptr);
     EXPECT_FALSE(Game.Manager->AllBusinessesBought());
+}
+
+struct RestoreCase {
+    const char* Name;
+    bool IsBought;
+    std::uint32_t UpgradeNumber;
+    double CollectingIncome;
+    std::uint32_t NumberOfDay;
+    // What the business stands at: none for the row's last level.
+    std::optional<std::uint32_t> Level;
+    // The run it holds: none for the whole income of its level.
+    std::optional<double> HeldIncome;
+    std::uint32_t HeldDays;
+};
+
+class BusinessRestoreTest : public ::testing::TestWithParam<RestoreCase> {};
+
+// A saved business comes back as play could have left it: at most at the last level its prices
+// reach (which every start finds at once), with a run that pays no more than its level pays.
+TEST_P(BusinessRestoreTest, HoldsTheEntryToWhatPlayGives) {
+    Chain Game(Rows);
+    BusinessData entry = BusinessData::Fresh("business_1");
+    entry.IsBought = GetParam().IsBought;
+    entry.UpgradeNumber = GetParam().UpgradeNumber;
+    entry.CollectingIncome = GetParam().CollectingIncome;
+    entry.NumberOfDay = GetParam().NumberOfDay;
+    BusinessSystemData data;
+    data.BusinessDatas.push_back(entry);
+    Game.Load(data);
+
+    Business& business = Game.At(0);
+    const std::uint32_t last = Game.Economy->LastLevel(business.GetBalance().Config());
+    const std::uint32_t level = GetParam().Level.value_or(last);
+    EXPECT_EQ(business.GetBalance().Level(), level);
+    if (GetParam().IsBought) {
+        EXPECT_EQ(business.Data().UpgradeNumber, level - 1);
+    }
+    EXPECT_EQ(business.Data().CollectingIncome,
+              GetParam().HeldIncome.value_or(business.GetBalance().Income()));
+    EXPECT_EQ(business.Data().NumberOfDay, GetParam().HeldDays);
+    Game.Days(5);
+    EXPECT_LE(Game.Currency->Coins, business.GetBalance().Income());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BusinessRestoreTest,
+    ::testing::Values(
+        RestoreCase{"AnUpgradedRun", true, 3, 15, 2, 4, 15, 2},
+        RestoreCase{"TheLargestUpgradeNumber", true, 4'294'967'295u, 0, 0, std::nullopt, 0, 0},
+        RestoreCase{"TwoToTheThirtyFirst", true, 2'147'483'648u, 0, 0, std::nullopt, 0, 0},
+        RestoreCase{"AHugeRunAtAHugeLevel", true, 2'147'483'647u, 1e308, 0, std::nullopt, std::nullopt, 0},
+        RestoreCase{"AHugeRun", true, 0, 1e308, 0, 1, 10, 0},
+        RestoreCase{"ANegativeRun", true, 0, -5, 0, 1, 0, 0},
+        RestoreCase{"ARunOfNoNumber", true, 0, std::numeric_limits<double>::quiet_NaN(), 0, 1, 0, 0},
+        RestoreCase{"AnInfiniteRun", true, 0, std::numeric_limits<double>::infinity(), 0, 1, 10, 0},
+        RestoreCase{"ARunBeforeThePurchase", false, 0, 1e308, 0, 0, 0, 0},
+        RestoreCase{"DaysPastTheRun", true, 0, 10, 4'000'000'000u, 1, 10, 5}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(BusinessLoadTest, CopiesOfABusinessLoadAsTheFirstOne) {
+    Chain Game(Rows);
+    BusinessSystemData data;
+    BusinessData first = BusinessData::Fresh("business_1");
+    first.IsBought = true;
+    first.UpgradeNumber = 2;
+    data.BusinessDatas.push_back(first);
+    BusinessData copy = first;
+    copy.UpgradeNumber = 7;
+    copy.HasManager = true;
+    data.BusinessDatas.insert(data.BusinessDatas.end(), 10'000, copy);
+    data.BusinessDatas.push_back(BusinessData::Fresh("business_2"));
+    data.BusinessDatas.push_back(BusinessData::Fresh("business_2"));
+    Game.Load(data);
+    const auto& entries = Game.Manager->Data()->BusinessDatas;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].UpgradeNumber, 2u);
+    EXPECT_FALSE(entries[0].HasManager);
+    EXPECT_EQ(entries[1].Key, "business_2");
+    EXPECT_EQ(entries[2].Key, "business_3");
+    EXPECT_EQ(Game.At(0).GetBalance().Level(), 3u);
 }
 
 }  // namespace

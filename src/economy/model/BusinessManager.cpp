@@ -1,9 +1,12 @@
 #include "economy/model/BusinessManager.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "economy/catalogue/BusinessesConfig.h"
 #include "engine/Log.h"
+#include "frame/save/SaveChecks.h"
 
 namespace BusinessSystem {
 
@@ -30,6 +33,12 @@ void BusinessManager::Load(std::shared_ptr<BusinessSystemData> data) {
     Clear();
     m_Data = data ? std::move(data) : std::make_shared<BusinessSystemData>();
     std::vector<BusinessData>& entries = m_Data->BusinessDatas;
+    // One entry per business, as play keeps it: a copy of a key is dropped, the first one stands.
+    if (const std::size_t copies =
+            SaveSystem::DropLaterCopies(entries, [](const BusinessData& entry) { return entry.Key; })) {
+        engine::Log::Warning("The saved businesses held " + std::to_string(copies) +
+                             " copies of a business; the first of each stands");
+    }
     // Every entry first: the businesses point into the list.
     for (const std::string& key : m_BusinessKeys) {
         const bool present = std::any_of(entries.begin(), entries.end(),

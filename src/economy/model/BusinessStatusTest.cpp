@@ -198,6 +198,36 @@ TEST(TimeTextsTest, WritesAndReadsTheSavedForms) {
     EXPECT_EQ(TimeTexts::ParseTimeSpan("-00:00:01"), -std::chrono::duration_cast<platform::TimeSpan>(1s));
     EXPECT_FALSE(TimeTexts::ParseTimeSpan("00:61:00"));
     EXPECT_FALSE(TimeTexts::ParseTimeSpan("tomorrow"));
+    // The largest span is a little over 10675199 days; eight digits of days would overflow it.
+    EXPECT_EQ(
+        TimeTexts::ParseTimeSpan("10675199.02:48:04"),
+        std::chrono::duration_cast<platform::TimeSpan>(std::chrono::days(10'675'199) + 2h + 48min + 4s));
+    EXPECT_FALSE(TimeTexts::ParseTimeSpan("10675199.02:48:05"));
+    EXPECT_FALSE(TimeTexts::ParseTimeSpan("10675200.00:00:00"));
+    EXPECT_FALSE(TimeTexts::ParseTimeSpan("-99999999.23:59:59"));
+}
+
+// Speed-ups past the whole countdown shorten nothing more, and the countdown's end stays within
+// the clock, wherever in its range the countdown started.
+TEST(BusinessStatusTest, SavedSpeedUpsOfAnyLengthUnlockWithoutLeavingTheClock) {
+    const struct {
+        const char* Start;
+        const char* Reduced;
+        BusinessStatus Status;
+    } cases[] = {
+        {"0001-01-01T00:00:01", "10675199.02:48:04", BusinessStatus::Unlocked},
+        // Past the largest span: no speed-up at all, and the hour has long passed.
+        {"0001-01-01T00:00:01", "99999999.23:59:59", BusinessStatus::Unlocked},
+        {"2024-03-01T11:30:00", "10675199.02:48:04", BusinessStatus::Unlocked},
+        // Started in the clock's last second: it waits for it.
+        {"9999-12-31T23:59:59", "10675199.02:48:04", BusinessStatus::InColdown},
+    };
+    for (const auto& c : cases) {
+        Chain chain(Rows);
+        chain.Load(FirstBought(c.Start, c.Reduced));
+        EXPECT_EQ(chain.At(1).Status(), c.Status) << c.Start << " " << c.Reduced;
+        EXPECT_GE(chain.At(1).GetCooldownLeft(), platform::TimeSpan::zero());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,23 @@ TEST_F(OfflineIncome, TheRecordCarriesTheMegaManagedIncomeAndANewLifeClearsIt) {
     EXPECT_DOUBLE_EQ(Work->GetBaseIncome().ToDouble(), 0);
     SaveSystem::testing::LoadInto(Saver, SaveSystem::Json::object());
     EXPECT_DOUBLE_EQ(Work->GetBaseIncome().ToDouble(), 0);
+}
+
+// Every save writes what the mega-managed businesses earn offline, so no larger income, nor a
+// negative one or none that is a number, comes back from a record.
+TEST_F(OfflineIncome, ASavedIncomeIsHeldToWhatTheBusinessesEarnOffline) {
+    const struct {
+        double Saved;
+        double Held;
+    } cases[] = {{400, 400},
+                 {1e308, 1000},
+                 {std::numeric_limits<double>::infinity(), 1000},
+                 {-5, 0},
+                 {-std::numeric_limits<double>::infinity(), 0}};
+    for (const auto& c : cases) {
+        SaveSystem::testing::LoadInto(Saver, {{"BusinessOffline", {{"BaseIncome", {{"Value", c.Saved}}}}}});
+        EXPECT_DOUBLE_EQ(Work->GetBaseIncome().ToDouble(), c.Held) << c.Saved;
+    }
 }
 
 TEST(OfflineRecordTest, NoMegaManagerWritesNothing) {

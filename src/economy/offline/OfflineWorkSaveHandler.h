@@ -9,6 +9,7 @@
 #include "economy/offline/OfflineWork.h"
 #include "economy/offline/OfflineWorkState.h"
 #include "frame/save/RecordHandler.h"
+#include "frame/save/SaveChecks.h"
 #include "frame/session/ISessionHandler.h"
 
 namespace BusinessSystem {
@@ -32,8 +33,11 @@ public:
         }
         return OfflineWorkState{ProjectUtils::BigNumber(total)};
     }
+    // The businesses load first: what they earn offline is all a saved income can be, since every
+    // save writes just that.
     void SetState(const std::optional<OfflineWorkState>& state) {
-        m_Work->Reset(state ? state->BaseIncome : ProjectUtils::BigNumber());
+        const double saved = state ? state->BaseIncome.ToDouble() : 0.0;
+        m_Work->Reset(ProjectUtils::BigNumber(SaveSystem::HoldAmount(saved, 0.0, m_Manager->GetTotalOfflineIncome())));
     }
     void Restart(const SaveSystem::RestartSettings&) override { m_Work->Reset(); }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "frame/save/SaveChecks.h"
+
 namespace BusinessSystem {
 
 using platform::DateTime;
@@ -147,7 +149,8 @@ std::optional<TimeSpan> TimeTexts::ParseTimeSpan(std::string_view text) {
     std::int64_t s = 0;
     std::int64_t ticks = 0;
     if (!Skip(text, ':') || !ReadNumber(text, 1, 2, mi) || !Skip(text, ':') || !ReadNumber(text, 1, 2, s) ||
-        !ReadFraction(text, ticks) || !text.empty() || h > 23 || mi > 59 || s > 59) {
+        !ReadFraction(text, ticks) || !text.empty() || h > 23 || mi > 59 || s > 59 ||
+        !SaveSystem::SpanFits(dayCount, h, mi, s)) {
         return std::nullopt;
     }
     const TimeSpan span =

@@ -14,6 +14,7 @@ struct TimeTexts {
     static std::string FormatDateTime(platform::DateTime value);
     static std::optional<platform::DateTime> ParseDateTime(std::string_view text);
     static std::string FormatTimeSpan(platform::TimeSpan value);
+    // None past what a time span holds: eight digits of days would overflow it.
     static std::optional<platform::TimeSpan> ParseTimeSpan(std::string_view text);
     // The span in whole seconds, as countdowns show it.
     static std::string FormatWholeSeconds(platform::TimeSpan value);

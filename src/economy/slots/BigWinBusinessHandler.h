@@ -45,9 +45,7 @@ private:
         if (!balance) {
             return std::nullopt;
         }
-        for (std::uint32_t step = 0; step < upgrades; ++step) {
-            Balance::AddOneUpgradeFor(*balance);
-        }
+        m_Balance->RaiseToLevel(*balance, upgrades);
         return balance->NextLevelCost();
     }
     void Add(std::optional<double> coins) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "frame/save/SaveChecks.h"
 
 namespace Meta::RocketLogic {
 
@@ -31,6 +35,14 @@ MetaData MetaData::CreateFresh(const QuestList& quests) {
 void MetaData::FillIfEmpty(const QuestList& quests) {
     if (GradableItems.empty()) {
         Assign(CreateFresh(quests));
+    }
+}
+
+void MetaData::DropCopies() {
+    if (const std::size_t copies = SaveSystem::DropLaterCopies(
+            GradableItems, [](const GradableItemData& item) { return item.Key; })) {
+        engine::Log::Warning("The saved rocket held " + std::to_string(copies) +
+                             " copies of a part; the first of each stands");
     }
 }
 

@@ -28,6 +28,10 @@ public:
     // Fills an empty record from the configuration; a record with items stays as it is.
     void FillIfEmpty(const QuestList& quests);
 
+    // One item per quest, as the rocket is built: a later copy of an item drops and the first
+    // stands, so that copies of a finished part count for no progress. Logs what it dropped.
+    void DropCopies();
+
     // floor(100 * quests with a bought grade / quests); 0 without quests.
     double CountProgressPercent() const;
     void UpdateProgressPercent() { MetaProgressPercent = CountProgressPercent(); }

@@ -131,7 +131,11 @@ TEST(MetaJsonTest, DatesAndLengthsReadBackAndUnreadableTextsAreRefused) {
     };
     for (const Case& c :
          {Case{"00:05:00", 5min}, Case{"2.00:00:00", 48h}, Case{"-00:00:01", -1s}, Case{"00:00:00.5", 500ms},
-          Case{"5 minutes", std::nullopt}, Case{"24:00:00", std::nullopt}, Case{"", std::nullopt}}) {
+          Case{"5 minutes", std::nullopt}, Case{"24:00:00", std::nullopt}, Case{"", std::nullopt},
+          // Days past the largest time span would overflow it.
+          Case{"10675199.02:48:04", std::chrono::days(10'675'199) + 2h + 48min + 4s},
+          Case{"10675199.02:48:05", std::nullopt}, Case{"10675200.00:00:00", std::nullopt},
+          Case{"9223372036854775807.00:00:00", std::nullopt}}) {
         EXPECT_EQ(MetaJson::TextToDuration(c.Text), c.Span) << c.Text;
         if (c.Span) {
             EXPECT_EQ(MetaJson::DurationToText(*c.Span), c.Text);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "frame/save/SaveChecks.h"
+
 namespace Meta::RocketLogic {
 
 namespace {
@@ -155,7 +157,7 @@ std::optional<TimeSpan> MetaJson::TextToDuration(std::string_view text) {
         return std::nullopt;
     }
     const std::int64_t fraction = Fraction(text, pos);
-    if (pos != text.size()) {
+    if (pos != text.size() || !SaveSystem::SpanFits(days, hours, minutes, seconds)) {
         return std::nullopt;
     }
     const TimeSpan span = std::chrono::days(days) + std::chrono::hours(hours) +

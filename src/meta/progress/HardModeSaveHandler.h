@@ -22,7 +22,12 @@ public:
     explicit HardModeSaveHandler(di::Required<Meta::RocketLogic::MetaData> data) : m_Data(std::move(data)) {}
 
     const std::optional<Meta::RocketLogic::MetaData>& GetState() const { return m_Snapshot; }
-    void SetState(std::optional<Meta::RocketLogic::MetaData> state) { m_Snapshot = std::move(state); }
+    void SetState(std::optional<Meta::RocketLogic::MetaData> state) {
+        if (state) {
+            state->DropCopies();
+        }
+        m_Snapshot = std::move(state);
+    }
     void Restart(const SaveSystem::RestartSettings& settings) override {
         if (!settings.HardMode) {
             m_Snapshot.reset();

@@ -109,6 +109,28 @@ TEST_F(NewLifeTableTest, AHardModeSeriesStartsAgainFromItsFirstRocketAndANormalL
     EXPECT_TRUE(Data->GradableItems.empty()) << "a new series snapshots the empty rocket";
 }
 
+// The rocket has one item per quest: copies of a finished part in the live rocket or in its
+// snapshot count for no progress.
+TEST_F(NewLifeTableTest, CopiesOfAPartLoadAsTheFirstOne) {
+    Buy(0);
+    SaveSystem::Json save = SaveSystem::testing::SaveOf(Live);
+    SaveSystem::Json& items = save["MetaProgress"]["GradableItems"];
+    const SaveSystem::Json finished = items[0];
+    items[0]["Grades"][0]["IsBought"] = false;
+    for (int i = 0; i < 100; ++i) {
+        items.push_back(finished);
+    }
+    save["HardModeMetaProgress"] = save["MetaProgress"];
+    SaveSystem::testing::LoadInto(Live, save);
+    ASSERT_EQ(Data->GradableItems.size(), 2u);
+    EXPECT_EQ(Bought(), 0u) << "the first copy stands";
+    EXPECT_EQ(Data->CountProgressPercent(), 0.0);
+    SaveSystem::testing::LoadInto(Snapshot, save);
+    Restart(true);
+    EXPECT_EQ(Data->GradableItems.size(), 2u);
+    EXPECT_EQ(Bought(), 0u);
+}
+
 TEST_F(NewLifeTableTest, ASaveLoadsBackAndMissingRecordsMeanAnEmptyRocketAndNoSnapshot) {
     Buy(1);
     Restart(true);

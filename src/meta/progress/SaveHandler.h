@@ -26,7 +26,9 @@ public:
         return copy;
     }
     void SetState(const std::optional<Meta::RocketLogic::MetaData>& state) {
-        m_Data->Assign(state.value_or(Meta::RocketLogic::MetaData{}));
+        Meta::RocketLogic::MetaData loaded = state.value_or(Meta::RocketLogic::MetaData{});
+        loaded.DropCopies();
+        m_Data->Assign(loaded);
     }
     void Restart(const SaveSystem::RestartSettings& settings) override {
         if (!settings.HardMode) {

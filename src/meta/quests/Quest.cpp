@@ -1,5 +1,7 @@
 #include "meta/quests/Quest.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <vector>
 
@@ -199,8 +201,12 @@ void Quest::TryToStartCooldown(const std::string& gradeKey) {
             m_Updater.emplace(m_Info.ServerTime);
         }
         const GradeConfig& config = ConfigOf(gradeKey);
+        // A speed-up shortens the cooldown at most to nothing; a saved one past it (or below
+        // nothing) would take the cooldown's end out of the clock's range.
+        const platform::TimeSpan reduced = std::clamp(grade->ReducedTime, platform::TimeSpan::zero(),
+                                                      std::max(config.Cooldown, platform::TimeSpan::zero()));
         const ServerCooldown::CooldownInfo cooldown =
-            m_Updater->GetUpdatedCooldown({grade->StartTime, config.Cooldown, 0.0}, {grade->ReducedTime, 1});
+            m_Updater->GetUpdatedCooldown({grade->StartTime, config.Cooldown, 0.0}, {reduced, 1});
         if (cooldown.Cooldown > platform::TimeSpan::zero()) {
             AttachCountdown();
             m_Info.Visualisator->StartCooldown(cooldown.Cooldown, cooldown.Fill);

@@ -165,6 +165,33 @@ TEST_F(QuestTest, AResumedCooldownEndsEarlierByWhatWasGrantedBefore) {
     EXPECT_EQ(grade.StartTime, Noon - 20min) << "the start is never moved";
 }
 
+// A saved speed-up longer than the cooldown ends it at once, and one below nothing adds nothing:
+// neither takes the cooldown's end out of the clock's range.
+TEST_F(QuestTest, ASavedSpeedUpOfAnyLengthResumesWithinTheCooldown) {
+    const struct {
+        ServerCooldown::DateTime Start;
+        platform::TimeSpan Reduced;
+        bool SetAtOnce;
+    } cases[] = {
+        {ServerCooldown::DateTime(std::chrono::seconds(-62'104'060'800)), platform::TimeSpan::max(), true},
+        {Noon - 20min, platform::TimeSpan::max(), true},
+        {Noon - 20min, platform::TimeSpan::min(), false},
+    };
+    for (const auto& c : cases) {
+        auto& grade = Data->GradableItems[0].Grades[1];
+        grade.IsBought = true;
+        grade.IsSetted = false;
+        grade.StartTime = c.Start;
+        grade.ReducedTime = c.Reduced;
+        Data->GradableItems[0].SelectedGrade = "Body2";
+        auto again = Make(0, {Grades->Grades[0], Grades->Grades[1]});
+        again->SetSelectedGrade();
+        EXPECT_EQ(grade.IsSetted, c.SetAtOnce);
+        EXPECT_LE(Timer->TimeLeft(), 1h);
+        Timer->Stop();
+    }
+}
+
 TEST_F(QuestTest, WithoutServerTimeTheStartIsRetriedEveryTwoSecondsAndTheQuestKeepsBlocking) {
     std::vector<std::shared_ptr<IQuestActivator>> none;
     ActivatorsController activators(none, {std::shared_ptr<IActivatorsBlocker>(Body.get(), [](auto*) {})});

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "frame/save/SaveChecks.h"
+
 namespace SpacePortDialog {
 
 SpacePortSaveState SpacePortSaveHandler::GetState() const {
@@ -31,7 +33,8 @@ SpacePortState SpacePortSaveHandler::ToState(const std::optional<SpacePortSaveSt
     }
     SpacePortState state{ParseStatus(saved->Status).value_or(SpacePortStatus::Idle), std::nullopt};
     if (saved->BuildStartTimeStamp > 0) {
-        state.BuildStartTime = ProjectUtils::ServerDateTime(std::chrono::seconds(saved->BuildStartTimeStamp));
+        state.BuildStartTime = ProjectUtils::ServerDateTime(
+            std::chrono::seconds(SaveSystem::HoldTimeStamp(saved->BuildStartTimeStamp)));
     }
     return state;
 }

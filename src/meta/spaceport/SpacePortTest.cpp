@@ -135,6 +135,9 @@ TEST_F(SpacePortTest, SavedStatesLoadByNameTheLegacyFlagWinsAndANewLifeResets) {
                 R"({"Spaceport":{"Status":"Idle","BuildStartTimeStamp":0},"MetaProgress":{"IsSpacePortBuilt":true}})",
                 SpacePortStatus::Built, false},
             Case{R"({"MetaProgress":{"GradableItems":[]}})", SpacePortStatus::Idle, false},
+            // A start past the clock is held within it rather than overflowing it.
+            Case{R"({"Spaceport":{"Status":"Building","BuildStartTimeStamp":9223372036854775807}})",
+                 SpacePortStatus::Building, true},
         }) {
         SaveSystem::testing::LoadInto(handler, SaveSystem::Json::parse(c.Save));
         EXPECT_EQ(Port->GetStatus(), c.Status) << c.Save;

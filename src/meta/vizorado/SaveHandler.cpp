@@ -1,6 +1,11 @@
 #include "meta/vizorado/SaveHandler.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "frame/save/SaveChecks.h"
 
 namespace Vizorado {
 
@@ -23,15 +28,32 @@ State SaveHandler::GetState() const {
         duration_cast<std::chrono::duration<double, std::milli>>(m_Values->GetCooldownTime()).count()};
 }
 
+namespace {
+
+// A stored amount that is no finite number stands for none.
+ProjectUtils::BigNumber Finite(ProjectUtils::BigNumber value) {
+    return std::isfinite(value.ToDouble()) ? value : ProjectUtils::BigNumber::Zero;
+}
+
+}  // namespace
+
 void SaveHandler::SetState(const std::optional<State>& loaded) {
     const State state = loaded.value_or(State{});
-    m_Energy->Reset(state.CurrentEnergy);
-    m_Vizorado->ResetTimer(ProjectUtils::ServerDateTime(std::chrono::seconds(state.CooldownFinishTime)));
-    m_Calculator->Reset(state.ResidualValue);
-    m_Values->Reset(state.IncomePerClick,
-                    duration_cast<platform::TimeSpan>(
-                        std::chrono::duration<double, std::milli>(state.CooldownMilliseconds)));
-    m_Upgrader->Reset(state.Level);
+    // Each value is held to what the machine itself leaves: energy up to its maximum, the clock's
+    // range, a carried fraction of at most half a coin (a tap pays the rounded rest), a refill no
+    // longer than a time span holds, and a level that one more upgrade does not overflow.
+    m_Energy->Reset(std::clamp(state.CurrentEnergy, 0, m_Energy->GetMaxEnergy()));
+    m_Vizorado->ResetTimer(ProjectUtils::ServerDateTime(
+        std::chrono::seconds(SaveSystem::HoldTimeStamp(state.CooldownFinishTime))));
+    m_Calculator->Reset(
+        ProjectUtils::BigNumber(SaveSystem::HoldAmount(Finite(state.ResidualValue).ToDouble(), -0.5, 0.5)));
+    constexpr double MaxMilliseconds =
+        std::chrono::duration<double, std::milli>(SaveSystem::LatestTimeStamp * std::chrono::seconds(1))
+            .count();
+    m_Values->Reset(Finite(state.IncomePerClick),
+                    duration_cast<platform::TimeSpan>(std::chrono::duration<double, std::milli>(
+                        SaveSystem::HoldAmount(state.CooldownMilliseconds, 0.0, MaxMilliseconds))));
+    m_Upgrader->Reset(std::clamp(state.Level, 0, std::numeric_limits<int>::max() - 1));
 }
 
 void SaveHandler::Restart(const SaveSystem::RestartSettings&) {

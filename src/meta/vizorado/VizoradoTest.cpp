@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/money/Balance.h"
@@ -325,6 +329,79 @@ TEST_F(VizoradoTest, ANewLifeStartsTheMachineAgainButLeavesARunningCooldown) {
     EXPECT_EQ(Get<VizoradoIncomeCalculator>()->GetResidualValue(), BigNumber::Zero);
     EXPECT_TRUE(Get<::Vizorado::Vizorado>()->GetTimer().IsStarted());
 }
+
+struct BadMachineCase {
+    const char* Name;
+    SaveSystem::Json Record;
+    int Energy;
+    int Level;
+    double IncomePerClick;
+    double Residual;
+    platform::TimeSpan Cooldown;
+};
+
+class VizoradoBadSaveTest : public VizoradoTest, public ::testing::WithParamInterface<BadMachineCase> {};
+
+// The machine loads only what it could have left: times within the clock, energy up to its
+// maximum, a carried fraction of at most half a coin, and pay and refill that are numbers.
+TEST_P(VizoradoBadSaveTest, HoldsEachValueToWhatTheMachineLeaves) {
+    SaveSystem::Json record = {{"CurrentEnergy", 10},
+                               {"CooldownFinishTime", 1'767'225'600 + 60},
+                               {"IncomePerClick", {{"Value", 2.0}}},
+                               {"ResidualValue", {{"Value", 0.25}}},
+                               {"Level", 3},
+                               {"CooldownMilliseconds", 180000.0}};
+    record.update(GetParam().Record);
+    Load({{"Vizorado", record}});
+    EXPECT_EQ(Get<VizoradoEnergy>()->GetCurrentEnergy(), GetParam().Energy);
+    EXPECT_EQ(Get<Upgrader>()->GetLvl(), GetParam().Level);
+    EXPECT_EQ(Get<VizoradoValues>()->GetIncomePerClick().ToDouble(), GetParam().IncomePerClick);
+    EXPECT_EQ(Get<VizoradoIncomeCalculator>()->GetResidualValue().ToDouble(), GetParam().Residual);
+    EXPECT_EQ(Get<VizoradoValues>()->GetCooldownTime(), GetParam().Cooldown);
+    const double before = Coins->Value().ToDouble();
+    Tap();
+    EXPECT_TRUE(std::isfinite(Coins->Value().ToDouble()));
+    EXPECT_LE(Coins->Value().ToDouble() - before, GetParam().IncomePerClick + 0.5);
+}
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+// The clock's whole range.
+const platform::TimeSpan LongestRefill = std::chrono::duration_cast<platform::TimeSpan>(
+    std::chrono::duration<double, std::milli>(253'402'300'799'000.0));
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, VizoradoBadSaveTest,
+    ::testing::Values(
+        BadMachineCase{"AsSaved", SaveSystem::Json::object(), 10, 3, 2.0, 0.25, 3min},
+        BadMachineCase{"CooldownAtTheEarliestSigned",
+                       {{"CooldownFinishTime", std::numeric_limits<std::int64_t>::min()}},
+                       10,
+                       3,
+                       2.0,
+                       0.25,
+                       3min},
+        BadMachineCase{"CooldownAtTheLatestSigned",
+                       {{"CooldownFinishTime", std::numeric_limits<std::int64_t>::max()}},
+                       10,
+                       3,
+                       2.0,
+                       0.25,
+                       3min},
+        BadMachineCase{"EnergyPastTheMachine", {{"CurrentEnergy", 2'147'483'647}}, 300, 3, 2.0, 0.25, 3min},
+        BadMachineCase{"NegativeEnergy", {{"CurrentEnergy", -5}}, 0, 3, 2.0, 0.25, 3min},
+        BadMachineCase{"NegativeLevel", {{"Level", -7}}, 10, 0, 2.0, 0.25, 3min},
+        BadMachineCase{"TheLargestLevel", {{"Level", 2'147'483'647}}, 10, 2'147'483'646, 2.0, 0.25, 3min},
+        BadMachineCase{"InfinitePay", {{"IncomePerClick", {{"Value", Infinity}}}}, 10, 3, 0.5, 0.25, 3min},
+        BadMachineCase{"NegativePay", {{"IncomePerClick", {{"Value", -1e308}}}}, 10, 3, 0.5, 0.25, 3min},
+        BadMachineCase{
+            "AHugeCarriedFraction", {{"ResidualValue", {{"Value", 1e308}}}}, 10, 3, 2.0, 0.5, 3min},
+        BadMachineCase{
+            "AnInfiniteCarriedFraction", {{"ResidualValue", {{"Value", -Infinity}}}}, 10, 3, 2.0, 0.0, 3min},
+        BadMachineCase{"AnEndlessRefill", {{"CooldownMilliseconds", 1e308}}, 10, 3, 2.0, 0.25, LongestRefill},
+        BadMachineCase{
+            "AnInfiniteRefill", {{"CooldownMilliseconds", Infinity}}, 10, 3, 2.0, 0.25, LongestRefill},
+        BadMachineCase{"ANegativeRefill", {{"CooldownMilliseconds", -Infinity}}, 10, 3, 2.0, 0.25, 2min}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace Vizorado

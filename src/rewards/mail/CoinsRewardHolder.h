@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "rewards/mail/IRewardHolder.h"
 #include "values/BigNumber.h"
 
@@ -15,7 +17,12 @@ public:
     void Add(const std::string&, const std::string&) override {}
     void Reset() override { m_Value = ProjectUtils::BigNumber::Zero; }
     void Save(SupportMailState& state) const override { state.Coins = m_Value; }
-    void Reset(const SupportMailState& state) override { m_Value = state.Coins; }
+    // Waiting coins are never negative and always a finite amount; a record that says otherwise
+    // holds none.
+    void Reset(const SupportMailState& state) override {
+        const double coins = state.Coins.ToDouble();
+        m_Value = std::isfinite(coins) && coins > 0.0 ? state.Coins : ProjectUtils::BigNumber::Zero;
+    }
 
 private:
     ProjectUtils::BigNumber m_Value;

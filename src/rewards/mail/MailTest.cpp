@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +240,33 @@ TEST(MailSaveTest, RewardsReadIdsAndIdentitySurviveARestartAndANewLife) {
     EXPECT_EQ(reader2->GetAllReadLetters(), (std::vector<std::string>{"l1"}));
     EXPECT_EQ(Saved(*holder2).Stars, 3u);
     EXPECT_EQ(Saved(*holder2).Purchases->size(), 2u);
+}
+
+// Waiting coins are a finite amount above nothing, waiting stars and tickets whole counts: a
+// record that says otherwise grants no coins, or is damaged so the older file loads.
+TEST(MailSaveTest, WaitingRewardsLoadOnlyAsTheMailCouldHaveLeftThem) {
+    const struct {
+        Json Coins;
+        double Held;
+    } coins[] = {
+        {250.0, 250}, {-5.0, 0}, {-1e308, 0}, {std::numeric_limits<double>::infinity(), 0}, {0.0, 0}};
+    for (const auto& c : coins) {
+        auto holder = MakeHolder();
+        SaveHandler handler(std::make_shared<LettersReader>(std::vector<std::shared_ptr<ILettersHandler>>{}),
+                            holder, std::make_shared<PlayerInfo>());
+        const Json save = {{"SupportMail", {{"Coins", {{"Value", c.Coins}}}, {"Stars", 2}}}};
+        ASSERT_TRUE(handler.CanLoad(SaveSystem::JsonReadValueContainer(save)));
+        handler.Load(SaveSystem::JsonReadValueContainer(save));
+        EXPECT_EQ(Saved(*holder).Coins.ToDouble(), c.Held) << c.Coins.dump();
+        EXPECT_EQ(Saved(*holder).Stars, 2u);
+    }
+    for (const Json& damaged :
+         {Json{{"Stars", true}}, Json{{"Stars", 1.5}}, Json{{"Tickets", true}}, Json{{"Tickets", 2.5}}}) {
+        SaveHandler handler(std::make_shared<LettersReader>(std::vector<std::shared_ptr<ILettersHandler>>{}),
+                            MakeHolder(), std::make_shared<PlayerInfo>());
+        const Json save = {{"SupportMail", damaged}};
+        EXPECT_FALSE(handler.CanLoad(SaveSystem::JsonReadValueContainer(save))) << damaged.dump();
+    }
 }
 
 TEST(MailSaveTest, AnOlderSaveGivesItsAnalyticsId) {

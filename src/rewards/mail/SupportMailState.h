@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/save/SaveChecks.h"
 #include "frame/save/SaveRecord.h"
 #include "values/BigNumber.h"
 
@@ -35,3 +36,11 @@ struct OldAnalyticsState {
 SAVE_RECORD(OldAnalyticsState, UniqueUserID)
 
 }  // namespace SupportSystem
+
+template <>
+struct SaveSystem::MemberReader<&SupportSystem::SupportMailState::Stars>
+    : SaveSystem::RequireWhenPresent<SaveSystem::IsCount> {};
+
+template <>
+struct SaveSystem::MemberReader<&SupportSystem::SupportMailState::Tickets>
+    : SaveSystem::RequireWhenPresent<SaveSystem::IsCount> {};

@@ -1,6 +1,9 @@
 #include "minigames/slots/guarantee/GuaranteeWinningStateSaveHandler.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "frame/save/SaveChecks.h"
 
 namespace SlotsIntegration {
 
@@ -12,10 +15,11 @@ GuaranteeWinningState GuaranteeWinningStateSaveHandler::GetState() const {
 
 void GuaranteeWinningStateSaveHandler::SetState(const std::optional<GuaranteeWinningState>& state) {
     const GuaranteeWinningState loaded = state.value_or(GuaranteeWinningState{{}, m_Charges->MaxCount(), 0});
-    m_Charges->SetCharges(loaded.ChargesCount,
+    // No more charges than the offer holds, and a time within the clock's range.
+    m_Charges->SetCharges(std::min(loaded.ChargesCount, m_Charges->MaxCount()),
                           loaded.LastActivationTimeStamp > 0
-                              ? std::optional(ProjectUtils::ServerDateTime(
-                                    std::chrono::seconds(loaded.LastActivationTimeStamp)))
+                              ? std::optional(ProjectUtils::ServerDateTime(std::chrono::seconds(
+                                    SaveSystem::HoldTimeStamp(loaded.LastActivationTimeStamp))))
                               : std::nullopt);
     m_Steps->SetSteps(loaded.Steps);
 }

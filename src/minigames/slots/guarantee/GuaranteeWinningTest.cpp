@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "core/speedup/ads/RewardedVideoLocation.h"
+#include "frame/save/SaveChecks.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/SlotsVideoLocations.h"
 #include "minigames/slots/guarantee/GuaranteeWinningActivatorDialogPresentingDecorator.h"
@@ -204,6 +207,20 @@ TEST_F(GuaranteeWinningTest, TheRecordKeepsQueueChargesAndTimeAndANewLifeGivesAF
     World.Restart(hardMode);
     EXPECT_EQ(World.Save().at("Slots").dump(),
               R"({"Steps":[],"ChargesCount":3,"LastActivationTimeStamp":0})");
+}
+
+TEST_F(GuaranteeWinningTest, ARecordBeyondTheOffersRulesLoadsHeldToThem) {
+    World.Load({{"Slots",
+                 {{"Steps", SaveSystem::Json::array()},
+                  {"ChargesCount", 4'294'967'295u},
+                  {"LastActivationTimeStamp", std::numeric_limits<std::int64_t>::max()}}}});
+    const SaveSystem::Json record = World.Save().at("Slots");
+    EXPECT_EQ(record.at("ChargesCount"), 3) << "no more charges than the offer gives";
+    EXPECT_EQ(record.at("LastActivationTimeStamp"), SaveSystem::LatestTimeStamp);
+    for (int i = 0; i < 3; ++i) {
+        Activate();
+    }
+    EXPECT_TRUE(IsLocked());
 }
 
 TEST_F(GuaranteeWinningTest, TheOffersStateShowsTheNodesOfQueuedLockedOrReady) {

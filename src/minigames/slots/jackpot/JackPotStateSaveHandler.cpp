@@ -1,6 +1,9 @@
 #include "minigames/slots/jackpot/JackPotStateSaveHandler.h"
 
 #include <chrono>
+#include <cmath>
+
+#include "frame/save/SaveChecks.h"
 
 namespace SlotsIntegration {
 
@@ -20,12 +23,18 @@ void JackPotStateSaveHandler::SetState(const std::optional<JackPotState>& state)
     m_BigWinSteps->SetStepsToGuaranteeWinning(state->StepsToGuaranteeBigWin);
     m_BigWinSteps->SetWinningCount(state->BigWinsCount);
     if (state->LastBigWinTimeStamp > 0) {
-        m_Cooldown->SetLastBigWinTime(
-            ProjectUtils::ServerDateTime(std::chrono::seconds(state->LastBigWinTimeStamp)));
+        m_Cooldown->SetLastBigWinTime(ProjectUtils::ServerDateTime(
+            std::chrono::seconds(SaveSystem::HoldTimeStamp(state->LastBigWinTimeStamp))));
     } else {
         m_Cooldown->Reset();
     }
-    m_BigWin->SetValue(state->BigWinValue);
+    // A pot only grows from its base: a negative or infinite one starts afresh.
+    const double pot = state->BigWinValue.ToDouble();
+    if (std::isfinite(pot) && pot >= 0.0) {
+        m_BigWin->SetValue(state->BigWinValue);
+    } else {
+        m_BigWin->Reset(0);
+    }
 }
 
 void JackPotStateSaveHandler::Reset() {

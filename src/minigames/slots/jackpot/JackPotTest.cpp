@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "core/items/IItem.h"
 #include "core/items/IOneTimePaidItem.h"
 #include "core/loop/Calendar.h"
+#include "frame/save/SaveChecks.h"
 #include "minigames/slots/guarantee/GuaranteeWinningManager.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
 #include "minigames/slots/jackpot/BigWin.h"
@@ -212,6 +215,31 @@ TEST_F(JackPotTest, TheRecordKeepsCountdownsCooldownAndPotAndANewLifeResetsThem)
     EXPECT_EQ(fresh.dump(),
               R"({"StepsToGuaranteeJackPot":8000,"StepsToGuaranteeBigWin":30,)"
               R"("LastBigWinTimeStamp":-62135596800,"BigWinsCount":0,"BigWinValue":{"Value":5000.0}})");
+}
+
+// A stamp past the clock is held within it, and a pot that no bet could have grown starts afresh.
+TEST_F(JackPotTest, ARecordBeyondTheGamesRulesLoadsHeldToThem) {
+    const struct {
+        SaveSystem::Json Stamp;
+        double Pot;
+        std::int64_t HeldStamp;
+        double HeldPot;
+    } cases[] = {
+        {std::numeric_limits<std::int64_t>::max(), 700.0, SaveSystem::LatestTimeStamp, 700.0},
+        {World.Clock->GetCurrentTimeStamp(), -5.0, World.Clock->GetCurrentTimeStamp(), 5000.0},
+        {World.Clock->GetCurrentTimeStamp(), std::numeric_limits<double>::infinity(),
+         World.Clock->GetCurrentTimeStamp(), 5000.0},
+        {World.Clock->GetCurrentTimeStamp(), -std::numeric_limits<double>::infinity(),
+         World.Clock->GetCurrentTimeStamp(), 5000.0},
+    };
+    for (const auto& c : cases) {
+        World.Load(
+            {{"SlotsJackPot", {{"LastBigWinTimeStamp", c.Stamp}, {"BigWinValue", {{"Value", c.Pot}}}}}});
+        const SaveSystem::Json record = World.Save().at("SlotsJackPot");
+        EXPECT_EQ(record.at("LastBigWinTimeStamp"), c.HeldStamp) << c.Stamp.dump();
+        EXPECT_EQ(record.at("BigWinValue").at("Value"), c.HeldPot) << c.Pot;
+        EXPECT_FALSE(World.Get<BigWinCooldown>()->IsJackPotAvailable());
+    }
 }
 
 TEST_F(JackPotTest, ALifeThatHadItsFourBigWinsNeverHasAnother) {
