@@ -1,9 +1,9 @@
-// Eighty more years of the late game in the whole game, headless: each game day in its own frame
-// as at normal speed, a careful player keeping the character able to pay and alive and taking back
-// what a day took (a course that finished). Printed per decade: its time, the heap that operator
-// new holds and the routines the engine runs. On the late economy (every business with its
-// manager, the cars, six deposits, the investments, fifteen boosters running) and on the late save
-// without it. A life that ends without its items or its economy fails.
+// Eighty more years of the late game in the whole game, headless, at normal speed: sixty frames of
+// a sixtieth of a second make each game day, on the game's own day clock. A careful player keeping the
+// character able to pay and alive and taking back what a day took (a course that finished). Printed per
+// decade: its time, the heap that operator new holds and the routines the engine runs. On the late economy
+// (every business with its manager, the cars, six deposits, the investments, fifteen boosters running) and on
+// the late save without it. A life that ends without its items or its economy fails.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,8 +16,8 @@
 #include "LateGameSave.h"
 #include "core/experience/Experience.h"
 #include "core/items/Inventory.h"
+#include "core/loop/Calendar.h"
 #include "core/loop/GameLoop.h"
-#include "core/loop/SettingsReader.h"
 #include "core/loop/Ticker.h"
 #include "engine/Log.h"
 #include "flow/testing/PlayerDriver.h"
@@ -28,6 +28,7 @@ namespace {
 constexpr int Decades = 8;
 constexpr int DaysPerDecade = 3652;
 constexpr int KeepEveryDays = 30;
+constexpr int FramesPerDay = 60;
 
 std::vector<std::string> Missing(const GameCore::Inventory& inventory, const std::vector<std::string>& held) {
     std::vector<std::string> missing;
@@ -64,6 +65,8 @@ void EightyYears(benchmark::State& state, bool economy) {
         const std::vector<std::string> held = inventory->GetAllItemsNames();
         const bench::EconomyCounts counts = bench::CountEconomy(project);
         const engine::RoutineRunner& routines = game.Engine().GetRoutines();
+        auto calendar = project.Resolve<GameCore::Calendar>();
+        const auto firstDay = std::chrono::sys_days(calendar->GetCurrentDate());
         int restored = 0;
         double firstYearHeap = 0.0;
         std::size_t firstYearRoutines = 0;
@@ -71,8 +74,7 @@ void EightyYears(benchmark::State& state, bool economy) {
         for (int decade = 0; decade < Decades; ++decade) {
             const auto start = std::chrono::steady_clock::now();
             for (int day = 0; day < DaysPerDecade; ++day) {
-                ticker->Update(GameView::SettingsReader::GameDayDurationInSeconds);
-                game.Tick();
+                game.Tick(FramesPerDay);
                 if (day % KeepEveryDays == 0) {
                     career.Provide();
                     restored += career.Keep(held, *experience);
@@ -101,6 +103,15 @@ void EightyYears(benchmark::State& state, bool economy) {
         state.counters["last_to_first"] = seconds.back() / seconds.front();
         state.counters["restores"] = restored;
         state.SetLabel(counts.Text());
+        const auto days = (std::chrono::sys_days(calendar->GetCurrentDate()) - firstDay).count();
+        state.counters["game_days"] = static_cast<double>(days);
+        if (days < Decades * DaysPerDecade * 9 / 10) {
+            const std::string why = "the days stood still: " + std::to_string(days) + " of " +
+                                    std::to_string(Decades * DaysPerDecade) +
+                                    (ticker->IsPaused() ? ", paused" : "") + ", scene " + game.SceneName();
+            state.SkipWithError(why.c_str());
+            return;
+        }
         if (project.Resolve<GameCore::GameLoop>()->IsFinished() || game.SceneName() != "Core") {
             state.SkipWithError("the life ended before its eighty years");
             return;
