@@ -161,15 +161,13 @@ double CoreDayNanoseconds(const std::filesystem::path& save, int days) {
 
 void WholeGameDays(benchmark::State& state, const std::filesystem::path& save) {
     engine::Log::SetConsoleEnabled(false);
-    platform::testing::TempFolder folder;
-    std::filesystem::copy(save, folder.Path(), std::filesystem::copy_options::recursive);
     // The late economy's boosters and deposits run on the server clock it was saved on.
-    bench::LateEconomyGame bench(folder.Path());
-    ProjectUtils::Testing::HeadlessGame& game = bench.Game;
-    if (!game.StartSavedLife()) {
+    bench::SavedGame saved(save);
+    if (saved.Game == nullptr) {
         state.SkipWithError("the game scene did not open");
         return;
     }
+    ProjectUtils::Testing::HeadlessGame& game = *saved.Game;
     di::Container& project = game.Game->GetContexts().Project();
     bench::Career career(bench::CareerServices(project), bench::CareerChains(bench::DataFolder));
     ProjectUtils::Testing::PlayerDriver player(game);

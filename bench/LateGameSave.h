@@ -153,6 +153,26 @@ struct LateEconomyGame {
     ProjectUtils::Testing::HeadlessGame Game;
 };
 
+// The same on a copy of a bench save in a folder of its own, started in its game scene; Game is
+// null when the scene did not open.
+class SavedGame {
+public:
+    explicit SavedGame(const std::filesystem::path& save) {
+        std::filesystem::copy(save, m_Folder.Path(), std::filesystem::copy_options::recursive);
+        m_Loaded = std::make_unique<LateEconomyGame>(m_Folder.Path());
+        if (m_Loaded->Game.StartSavedLife()) {
+            Game = &m_Loaded->Game;
+        }
+    }
+    const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+
+    ProjectUtils::Testing::HeadlessGame* Game = nullptr;
+
+private:
+    platform::testing::TempFolder m_Folder;
+    std::unique_ptr<LateEconomyGame> m_Loaded;
+};
+
 // Where a character some twenty years into a life has got to: a level-4 job, the middle of each
 // inventory category, two transports and a course in progress.
 inline const std::set<std::string> MidGameStops{"Job4.3",   "Food5",      "Accommodation5", "Marital3",

@@ -43,18 +43,12 @@ std::vector<std::string> Missing(const GameCore::Inventory& inventory, const std
 void EightyYears(benchmark::State& state, bool economy) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
-        platform::testing::TempFolder folder;
-        if (economy) {
-            bench::WriteLateEconomySave(folder.Path());
-        } else {
-            bench::WriteLateGameSave(folder.Path());
-        }
-        bench::LateEconomyGame loaded(folder.Path());
-        ProjectUtils::Testing::HeadlessGame& game = loaded.Game;
-        if (!game.StartSavedLife()) {
+        bench::SavedGame saved(economy ? bench::LateEconomySaveFolder() : bench::LateGameSaveFolder());
+        if (saved.Game == nullptr) {
             state.SkipWithError("the game scene did not open");
             return;
         }
+        ProjectUtils::Testing::HeadlessGame& game = *saved.Game;
         di::Container& project = game.Game->GetContexts().Project();
         bench::Career career(bench::CareerServices(project), bench::CareerChains(bench::DataFolder));
         ProjectUtils::Testing::PlayerDriver player(game);

@@ -299,22 +299,16 @@ std::string LastWritten(const std::filesystem::path& folder) {
 // snapshot of every record on the main thread and the background write, waited for.
 void GameSave(benchmark::State& state, bool economy) {
     engine::Log::SetConsoleEnabled(false);
-    platform::testing::TempFolder folder;
-    if (economy) {
-        bench::WriteLateEconomySave(folder.Path());
-    } else {
-        bench::WriteLateGameSave(folder.Path());
-    }
-    bench::LateEconomyGame loaded(folder.Path());
-    ProjectUtils::Testing::HeadlessGame& game = loaded.Game;
-    if (!game.StartSavedLife()) {
+    bench::SavedGame saved(economy ? bench::LateEconomySaveFolder() : bench::LateGameSaveFolder());
+    if (saved.Game == nullptr) {
         state.SkipWithError("the game scene did not open");
         return;
     }
+    ProjectUtils::Testing::HeadlessGame& game = *saved.Game;
     auto processor = game.Game->GetContexts().Project().Resolve<SaveSystem::SaveProcessor>();
     processor->Save();
     processor->WaitForWrites();
-    const std::string bytes = LastWritten(folder.Path());
+    const std::string bytes = LastWritten(saved.Folder());
     platform::testing::TempFolder referenceFolder;
     PairedTimes times;
     for (auto _ : state) {

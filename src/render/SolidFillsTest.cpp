@@ -16,6 +16,13 @@ namespace {
 constexpr int Width = 390;
 constexpr int Height = 844;
 
+struct FillCase {
+    SDL_FRect Area;
+    std::optional<SDL_Rect> Clip;
+    Rgba Colour;
+    const char* What;
+};
+
 class SolidFillsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -34,8 +41,8 @@ protected:
         SDL_DestroyWindow(m_Window);
     }
 
-    // A striped background, so that a pixel painted too many or too few shows.
-    void Background() {
+    // A striped background, so that a pixel painted too many or too few shows; then the clip.
+    void Background(const std::optional<SDL_Rect>& clip = std::nullopt) {
         SDL_RenderSetClipRect(m_Sdl, nullptr);
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_NONE);
         for (int y = 0; y < Height; y += 2) {
@@ -44,6 +51,9 @@ protected:
             SDL_RenderFillRect(m_Sdl, &row);
         }
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_BLEND);
+        if (clip) {
+            SDL_RenderSetClipRect(m_Sdl, &*clip);
+        }
     }
     std::string Pixels() {
         SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -86,12 +96,7 @@ protected:
 // partly or wholly outside the window, inside a clip, small areas and ones that grow a colour's
 // texture.
 TEST_F(SolidFillsTest, PaintsExactlyThePixelsOfSdlsOwnFill) {
-    const struct {
-        SDL_FRect Area;
-        std::optional<SDL_Rect> Clip;
-        Rgba Colour;
-        const char* What;
-    } cases[] = {
+    const FillCase cases[] = {
         {{0, 0, Width, Height}, {}, {240, 236, 226, 255}, "the whole window"},
         {{10.6f, 20.3f, 200.7f, 300.2f}, {}, {43, 58, 85, 255}, "fractional edges"},
         {{-50.5f, -30, 200, 100}, {}, {43, 58, 85, 255}, "over the top-left corner"},
@@ -108,20 +113,14 @@ TEST_F(SolidFillsTest, PaintsExactlyThePixelsOfSdlsOwnFill) {
     ASSERT_TRUE(fills.IsCopying());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        Background();
-        if (c.Clip) {
-            SDL_RenderSetClipRect(m_Sdl, &*c.Clip);
-        }
+        Background(c.Clip);
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Sdl, c.Colour.R, c.Colour.G, c.Colour.B, 255);
         SDL_RenderFillRectF(m_Sdl, &c.Area);
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_BLEND);
         const std::string expected = Pixels();
 
-        Background();
-        if (c.Clip) {
-            SDL_RenderSetClipRect(m_Sdl, &*c.Clip);
-        }
+        Background(c.Clip);
         fills.Fill(c.Area, c.Colour);
         const std::string drawn = Pixels();
         EXPECT_EQ(FirstDifference(expected, drawn), "");
@@ -135,13 +134,8 @@ TEST_F(SolidFillsTest, PaintsExactlyThePixelsOfSdlsOwnFill) {
 // two levels of a channel of its colours (the copy divides by 256 where the fill divides by 255),
 // for alphas from the faintest to nearly opaque, and leaves the colour's texture opaque for the
 // fills after it.
-TEST_F(SolidFillsTest, BlendsExactlyThePixelsOfSdlsOwnBlendedFill) {
-    const struct {
-        SDL_FRect Area;
-        std::optional<SDL_Rect> Clip;
-        Rgba Colour;
-        const char* What;
-    } cases[] = {
+TEST_F(SolidFillsTest, BlendsWithinTwoLevelsOfSdlsOwnBlendedFill) {
+    const FillCase cases[] = {
         {{0, 0, Width, Height}, {}, {30, 30, 40, 244}, "the whole window, nearly opaque"},
         {{10.6f, 20.3f, 200.7f, 300.2f}, {}, {255, 255, 255, 128}, "fractional edges, half"},
         {{-50.5f, -30, 200, 100}, {}, {0, 0, 0, 1}, "over a corner, the faintest"},
@@ -151,18 +145,12 @@ TEST_F(SolidFillsTest, BlendsExactlyThePixelsOfSdlsOwnBlendedFill) {
     SolidFills fills(m_Sdl);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        Background();
-        if (c.Clip) {
-            SDL_RenderSetClipRect(m_Sdl, &*c.Clip);
-        }
+        Background(c.Clip);
         SDL_SetRenderDrawColor(m_Sdl, c.Colour.R, c.Colour.G, c.Colour.B, c.Colour.A);
         SDL_RenderFillRectF(m_Sdl, &c.Area);
         const std::string expected = Pixels();
 
-        Background();
-        if (c.Clip) {
-            SDL_RenderSetClipRect(m_Sdl, &*c.Clip);
-        }
+        Background(c.Clip);
         fills.Blend(c.Area, c.Colour);
         const auto [difference, where] = LargestDifference(expected, Pixels());
         EXPECT_LE(difference, SolidFills::MaxBlendDifference) << where;
