@@ -189,8 +189,7 @@ void Renderer::FillRect(const Rect& rect, Rgba colour) {
         m_Fills.Fill(area, colour);
         return;
     }
-    SetDrawColour(m_Renderer, colour);
-    SDL_RenderFillRectF(m_Renderer, &area);
+    m_Fills.Blend(area, colour);
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {

@@ -23,8 +23,9 @@ void RoundedShapes::FillRect(const SDL_Rect& area, Rgba colour) {
         m_Fills.Fill(area, colour);
         return;
     }
-    SDL_SetRenderDrawColor(m_Renderer, colour.R, colour.G, colour.B, colour.A);
-    SDL_RenderFillRect(m_Renderer, &area);
+    m_Fills.Blend(SDL_FRect{static_cast<float>(area.x), static_cast<float>(area.y),
+                            static_cast<float>(area.w), static_cast<float>(area.h)},
+                  colour);
 }
 
 void RoundedShapes::Fill(const SDL_Rect& area, int radius, Rgba colour) {

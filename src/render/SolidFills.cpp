@@ -38,6 +38,12 @@ SolidFills::~SolidFills() {
     }
 }
 
+SDL_Rect SolidFills::Truncated(const SDL_FRect& area) {
+    // The software renderer truncates each of the four, and fills at least one pixel each way.
+    return SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+                    std::max(static_cast<int>(area.h), 1)};
+}
+
 void SolidFills::Fill(const SDL_FRect& area, Rgba colour) {
     if (!m_Software) {
         SDL_SetRenderDrawColor(m_Renderer, colour.R, colour.G, colour.B, 255);
@@ -46,48 +52,74 @@ void SolidFills::Fill(const SDL_FRect& area, Rgba colour) {
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    // The software renderer truncates each of the four, and fills at least one pixel each way.
-    Fill(SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
-                  std::max(static_cast<int>(area.h), 1)},
-         colour);
+    Fill(Truncated(area), colour);
 }
 
 void SolidFills::Fill(const SDL_Rect& area, Rgba colour) {
-    if (area.w <= 0 || area.h <= 0) {
-        return;
-    }
     if (!m_Software) {
-        SdlFill(m_Renderer, area, colour);
-        return;
-    }
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) {
-        SdlFill(m_Renderer, area, colour);
-        return;
-    }
-    SDL_Rect bounds{0, 0, width, height};
-    if (SDL_RenderIsClipEnabled(m_Renderer) == SDL_TRUE) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(m_Renderer, &clip);
-        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) {
-            return;
+        if (area.w > 0 && area.h > 0) {
+            SdlFill(m_Renderer, area, colour);
         }
-    }
-    // A copy is never stretched: the target is cut to what can be drawn, and the source to it.
-    SDL_Rect target{};
-    if (!SDL_IntersectRect(&area, &bounds, &target)) {
         return;
     }
-    SDL_Texture* texture = target.w * target.h >= MinCopiedPixels
-                               ? Texture(colour, target.w, target.h, width * height)
-                               : nullptr;
+    SDL_Rect target{};
+    SDL_Texture* texture = nullptr;
+    if (!Prepare(area, colour, target, texture)) {
+        return;
+    }
     if (texture == nullptr) {
         SdlFill(m_Renderer, target, colour);
         return;
     }
     const SDL_Rect source{0, 0, target.w, target.h};
     SDL_RenderCopy(m_Renderer, texture, &source, &target);
+}
+
+void SolidFills::Blend(const SDL_FRect& area, Rgba colour) {
+    SDL_Rect target{};
+    SDL_Texture* texture = nullptr;
+    if (!m_Software || !Prepare(Truncated(area), colour, target, texture) || texture == nullptr) {
+        SDL_SetRenderDrawColor(m_Renderer, colour.R, colour.G, colour.B, colour.A);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(m_Renderer, &area);
+        return;
+    }
+    // The copy takes the texture's modes as it is queued; the cache keeps them opaque.
+    const SDL_Rect source{0, 0, target.w, target.h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, colour.A);
+    SDL_RenderCopy(m_Renderer, texture, &source, &target);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+bool SolidFills::Prepare(const SDL_Rect& area, Rgba colour, SDL_Rect& target, SDL_Texture*& texture) {
+    texture = nullptr;
+    if (area.w <= 0 || area.h <= 0) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) {
+        target = area;
+        return true;
+    }
+    SDL_Rect bounds{0, 0, width, height};
+    if (SDL_RenderIsClipEnabled(m_Renderer) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(m_Renderer, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) {
+            return false;
+        }
+    }
+    // A copy is never stretched: the target is cut to what can be drawn, and the source to it.
+    if (!SDL_IntersectRect(&area, &bounds, &target)) {
+        return false;
+    }
+    if (target.w * target.h >= MinCopiedPixels) {
+        texture = Texture(colour, target.w, target.h, width * height);
+    }
+    return true;
 }
 
 SDL_Texture* SolidFills::Texture(Rgba colour, int width, int height, int outputPixels) {
@@ -108,13 +140,15 @@ SDL_Texture* SolidFills::Texture(Rgba colour, int width, int height, int outputP
     }
     // Filled in place: a surface filled and then copied into a new texture writes every pixel
     // three times over, and a whole window's worth of them is a new screen's first frame.
-    SDL_Texture* texture = SDL_CreateTexture(m_Renderer, m_Format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_Renderer, m_Format, SDL_TEXTUREACCESS_STREAMING, width, height);
     void* pixels = nullptr;
     int pitch = 0;
     if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, m_Format));
         if (surface) {
-            SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, colour.R, colour.G, colour.B, 255));
+            SDL_FillRect(surface.get(), nullptr,
+                         SDL_MapRGBA(surface->format, colour.R, colour.G, colour.B, 255));
         }
         SDL_UnlockTexture(texture);
         if (!surface) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -14,6 +15,13 @@ namespace {
 
 constexpr int Width = 390;
 constexpr int Height = 844;
+
+struct FillCase {
+    SDL_FRect Area;
+    std::optional<SDL_Rect> Clip;
+    Rgba Colour;
+    const char* What;
+};
 
 class SolidFillsTest : public ::testing::Test {
 protected:
@@ -33,8 +41,8 @@ protected:
         SDL_DestroyWindow(m_Window);
     }
 
-    // A striped background, so that a pixel painted too many or too few shows.
-    void Background() {
+    // A striped background, so that a pixel painted too many or too few shows; then the clip.
+    void Background(const std::optional<SDL_Rect>& clip = std::nullopt) {
         SDL_RenderSetClipRect(m_Sdl, nullptr);
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_NONE);
         for (int y = 0; y < Height; y += 2) {
@@ -43,6 +51,9 @@ protected:
             SDL_RenderFillRect(m_Sdl, &row);
         }
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_BLEND);
+        if (clip) {
+            SDL_RenderSetClipRect(m_Sdl, &*clip);
+        }
     }
     std::string Pixels() {
         SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
@@ -59,6 +70,24 @@ protected:
         return {};
     }
 
+    // The largest difference of a colour channel between the two, and where it is.
+    static std::pair<int, std::string> LargestDifference(const std::string& a, const std::string& b) {
+        std::pair<int, std::string> largest{0, ""};
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (i % 4 == 3) {
+                continue;
+            }
+            const int difference = std::abs(static_cast<int>(static_cast<unsigned char>(a[i])) -
+                                            static_cast<unsigned char>(b[i]));
+            if (difference > largest.first) {
+                const auto pixel = static_cast<int>(i / 4);
+                largest = {difference,
+                           "at x " + std::to_string(pixel % Width) + ", y " + std::to_string(pixel / Width)};
+            }
+        }
+        return largest;
+    }
+
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Sdl = nullptr;
 };
@@ -67,12 +96,7 @@ protected:
 // partly or wholly outside the window, inside a clip, small areas and ones that grow a colour's
 // texture.
 TEST_F(SolidFillsTest, PaintsExactlyThePixelsOfSdlsOwnFill) {
-    const struct {
-        SDL_FRect Area;
-        std::optional<SDL_Rect> Clip;
-        Rgba Colour;
-        const char* What;
-    } cases[] = {
+    const FillCase cases[] = {
         {{0, 0, Width, Height}, {}, {240, 236, 226, 255}, "the whole window"},
         {{10.6f, 20.3f, 200.7f, 300.2f}, {}, {43, 58, 85, 255}, "fractional edges"},
         {{-50.5f, -30, 200, 100}, {}, {43, 58, 85, 255}, "over the top-left corner"},
@@ -89,26 +113,58 @@ TEST_F(SolidFillsTest, PaintsExactlyThePixelsOfSdlsOwnFill) {
     ASSERT_TRUE(fills.IsCopying());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        Background();
-        if (c.Clip) {
-            SDL_RenderSetClipRect(m_Sdl, &*c.Clip);
-        }
+        Background(c.Clip);
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Sdl, c.Colour.R, c.Colour.G, c.Colour.B, 255);
         SDL_RenderFillRectF(m_Sdl, &c.Area);
         SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_BLEND);
         const std::string expected = Pixels();
 
-        Background();
-        if (c.Clip) {
-            SDL_RenderSetClipRect(m_Sdl, &*c.Clip);
-        }
+        Background(c.Clip);
         fills.Fill(c.Area, c.Colour);
         const std::string drawn = Pixels();
         EXPECT_EQ(FirstDifference(expected, drawn), "");
         SDL_BlendMode mode{};
         SDL_GetRenderDrawBlendMode(m_Sdl, &mode);
         EXPECT_EQ(mode, SDL_BLENDMODE_BLEND) << "left blending for what comes next";
+    }
+}
+
+// A translucent colour blended by copy covers the pixels SDL's own blended fill covers, within
+// two levels of a channel of its colours (the copy divides by 256 where the fill divides by 255),
+// for alphas from the faintest to nearly opaque, and leaves the colour's texture opaque for the
+// fills after it.
+TEST_F(SolidFillsTest, BlendsWithinTwoLevelsOfSdlsOwnBlendedFill) {
+    const FillCase cases[] = {
+        {{0, 0, Width, Height}, {}, {30, 30, 40, 244}, "the whole window, nearly opaque"},
+        {{10.6f, 20.3f, 200.7f, 300.2f}, {}, {255, 255, 255, 128}, "fractional edges, half"},
+        {{-50.5f, -30, 200, 100}, {}, {0, 0, 0, 1}, "over a corner, the faintest"},
+        {{0, 0, Width, Height}, SDL_Rect{50, 60, 100, 120}, {200, 10, 90, 77}, "inside a clip"},
+        {{5, 5, 20, 20}, {}, {255, 224, 138, 200}, "too small to copy"},
+    };
+    SolidFills fills(m_Sdl);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Background(c.Clip);
+        SDL_SetRenderDrawColor(m_Sdl, c.Colour.R, c.Colour.G, c.Colour.B, c.Colour.A);
+        SDL_RenderFillRectF(m_Sdl, &c.Area);
+        const std::string expected = Pixels();
+
+        Background(c.Clip);
+        fills.Blend(c.Area, c.Colour);
+        const auto [difference, where] = LargestDifference(expected, Pixels());
+        EXPECT_LE(difference, SolidFills::MaxBlendDifference) << where;
+
+        Background();
+        SDL_RenderSetClipRect(m_Sdl, nullptr);
+        fills.Fill(c.Area, c.Colour);
+        const std::string opaque = Pixels();
+        Background();
+        SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Sdl, c.Colour.R, c.Colour.G, c.Colour.B, 255);
+        SDL_RenderFillRectF(m_Sdl, &c.Area);
+        SDL_SetRenderDrawBlendMode(m_Sdl, SDL_BLENDMODE_BLEND);
+        EXPECT_EQ(FirstDifference(Pixels(), opaque), "") << "the texture stays opaque";
     }
 }
 
