@@ -39,9 +39,22 @@ public:
             const std::vector<std::shared_ptr<BusinessSystem::IBusinessHandler>>& handlers);
     };
 
-    // The coins, with a screen update after every change.
+    // The coins, with a screen update after every change; changes made while updates are held
+    // reach the screens as one update when the hold ends.
     class CurrencyController final : public BusinessSystem::ICurrencyController {
     public:
+        // Holds the updates for its lifetime.
+        class Hold {
+        public:
+            explicit Hold(CurrencyController& coins) : m_Coins(coins) { ++m_Coins.m_Holds; }
+            ~Hold();
+            Hold(const Hold&) = delete;
+            Hold& operator=(const Hold&) = delete;
+
+        private:
+            CurrencyController& m_Coins;
+        };
+
         using Inject = di::Deps<GameCore::Balance, ProjectUtils::UpdateDispatcher>;
         CurrencyController(std::shared_ptr<GameCore::Balance> balance,
                            std::shared_ptr<ProjectUtils::UpdateDispatcher> updates)
@@ -52,8 +65,12 @@ public:
         void AddCurrency(double value) override;
 
     private:
+        void Changed();
+
         std::shared_ptr<GameCore::Balance> m_Balance;
         std::shared_ptr<ProjectUtils::UpdateDispatcher> m_Updates;
+        int m_Holds = 0;
+        bool m_Pending = false;
     };
 
     // The game's server clock as the countdowns read it: a plain date and time.
@@ -92,17 +109,22 @@ public:
         di::Optional<PaymentsSystem::IncomeBooster> m_IncomeBooster;
     };
 
-    // One game day of every business.
+    // One game day of every business; the day's collections reach the screens as one update.
     class BusinessGameComponent final : public GameCore::GameLoop::IComponent {
     public:
-        using Inject = di::Deps<BusinessSystem::BusinessManager>;
-        explicit BusinessGameComponent(std::shared_ptr<BusinessSystem::BusinessManager> manager)
-            : m_Manager(std::move(manager)) {}
+        using Inject = di::Deps<BusinessSystem::BusinessManager, CurrencyController>;
+        BusinessGameComponent(std::shared_ptr<BusinessSystem::BusinessManager> manager,
+                              std::shared_ptr<CurrencyController> coins)
+            : m_Manager(std::move(manager)), m_Coins(std::move(coins)) {}
 
-        void NextDay(GameCore::Calendar&) override { m_Manager->AddDay(); }
+        void NextDay(GameCore::Calendar&) override {
+            const CurrencyController::Hold hold(*m_Coins);
+            m_Manager->AddDay();
+        }
 
     private:
         std::shared_ptr<BusinessSystem::BusinessManager> m_Manager;
+        std::shared_ptr<CurrencyController> m_Coins;
     };
 
     // The record "BusinessSystem": the very record the manager works on.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/Calendar.h"
 #include "economy/buying/BusinessRequirementsResolver.h"
 #include "economy/buying/BusinessSpeedUpInfo.h"
 #include "economy/buying/RewardedVideoBusinessCollectAllRewardActivator.h"
@@ -147,6 +148,81 @@ TEST(BusinessInstallerPartsTest, TheCoinsChangeWithAnUpdateAndNeverBelowNothing)
     coins.AddCurrency(15);
     coins.AddCurrency(-5);
     EXPECT_DOUBLE_EQ(coins.GetValue(), 75);
+}
+
+// Three managed businesses paid through the game's coins, with the updates counted as a screen
+// that reads the balance sees them.
+struct PostedDays : ::testing::Test {
+    struct Screen final : ProjectUtils::IUpdateDispatcher::IObserver {
+        void OnUpdate() override { Seen.push_back(Balance->Value().ToDouble()); }
+        std::shared_ptr<GameCore::Balance> Balance;
+        std::vector<double> Seen;
+    };
+
+    PostedDays() : Game(Rows) {
+        Coins = std::make_shared<BusinessInstaller::CurrencyController>(Balance, Updates);
+        Manager = std::make_shared<BusinessManager>(
+            BusinessManagerInfo{Game.Clock, Game.Booster, Coins, Game.Dispatcher, Game.Economy, Game.Worker});
+        Balance->Set(ProjectUtils::BigNumber(1'000'000));
+        Manager->Load(std::make_shared<BusinessSystemData>());
+        for (const auto& business : Manager->Businesses()) {
+            business->TryToFinishCooldown();
+            business->TryToBuyBusiness();
+            business->TryToHireManager();
+        }
+        TheScreen.Balance = Balance;
+        Updates->AddObserver(&TheScreen, 0);
+    }
+    ~PostedDays() override { Updates->RemoveObserver(&TheScreen); }
+
+    Chain Game;
+    std::shared_ptr<GameCore::Balance> Balance = std::make_shared<GameCore::Balance>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<BusinessInstaller::CurrencyController> Coins;
+    std::shared_ptr<BusinessManager> Manager;
+    Screen TheScreen;
+};
+
+TEST_F(PostedDays, ADaysCollectionsReachTheScreensAsOneUpdateWithAllTheirCoins) {
+    ASSERT_TRUE(std::all_of(Manager->Businesses().begin(), Manager->Businesses().end(),
+                            [](const auto& business) { return business->HasManager(); }));
+    BusinessInstaller::BusinessGameComponent component(Manager, Coins);
+    GameCore::Calendar calendar;
+    int collectingDays = 0;
+    for (int day = 1; day <= 30; ++day) {
+        SCOPED_TRACE(day);
+        const double before = Balance->Value().ToDouble();
+        TheScreen.Seen.clear();
+        component.NextDay(calendar);
+        const double after = Balance->Value().ToDouble();
+        if (after == before) {
+            EXPECT_TRUE(TheScreen.Seen.empty()) << "a day without a collection posts nothing";
+            continue;
+        }
+        ++collectingDays;
+        EXPECT_EQ(TheScreen.Seen, std::vector<double>{after}) << "one update, after the last collection";
+    }
+    // Runs of 5, 3 and 2 days: every day of the thirty but the eight prime to 30 collects, day 30
+    // from all three.
+    EXPECT_EQ(collectingDays, 22);
+}
+
+TEST_F(PostedDays, ACollectionOutsideADayStillPostsAtOnce) {
+    TheScreen.Seen.clear();
+    Coins->AddCurrency(10);
+    Coins->Consume(4);
+    EXPECT_EQ(TheScreen.Seen,
+              (std::vector<double>{Balance->Value().ToDouble() + 4, Balance->Value().ToDouble()}));
+    {
+        const BusinessInstaller::CurrencyController::Hold outer(*Coins);
+        {
+            const BusinessInstaller::CurrencyController::Hold inner(*Coins);
+            Coins->AddCurrency(1);
+        }
+        EXPECT_EQ(TheScreen.Seen.size(), 2u) << "held until the outer hold ends";
+    }
+    EXPECT_EQ(TheScreen.Seen.size(), 3u);
 }
 
 TEST(BusinessInstallerPartsTest, WithoutBoostersABusinessEarnsOnceAndCollectsNothingByItself) {
