@@ -44,6 +44,10 @@ public:
 
     void SetIndicator(std::shared_ptr<IBoosterIndicator> indicator, ExpirationHandler expirationHandler);
     void UpdateView(bool animated) override;
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     // The tap.
     void Activate();
 

@@ -80,6 +80,9 @@ void BusinessInstaller::CurrencyController::AddCurrency(double value) {
 }
 
 double BusinessInstaller::BusinessBooster::GetBoosterMultiplier() const {
+    if (m_DayMultiplier) {
+        return *m_DayMultiplier;
+    }
     return m_IncomeBooster ? m_IncomeBooster->GetMultiplier(PaymentsSystem::PaymentsCategory::Business) : 1.0;
 }
 
@@ -141,7 +144,7 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
 
     container.Bind<CurrencyController, ICurrencyController>().To<CurrencyController>().AsSingle();
     container.Bind<ServerCooldown::IServerTime>().To<ServerTimeAdapter>().AsSingle();
-    container.Bind<IBusinessBooster>().To<BusinessBooster>().AsSingle();
+    container.Bind<BusinessBooster, IBusinessBooster>().To<BusinessBooster>().AsSingle();
 
     container.Bind<BusinessManager, PaymentsSystem::IBusinessManager>()
         .FromMethod([](di::Container& context) {
