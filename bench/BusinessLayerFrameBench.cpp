@@ -1,41 +1,30 @@
-// One frame of the business layer as the window shows it, on a late-game save, while the list
-// scrolls through the whole chain and back: the cells coming into view are made and the ones
-// leaving destroyed in the measured frames. Drawn through the renderer and presented into a
-// window of SDL's offscreen driver. The figure is the median frame and its share of a 60 Hz frame.
+// The business layer's frames as the window shows them, on the late economy (every business
+// bought, each with its manager): the layer at rest, and while the list scrolls through the whole
+// chain and back, the cells coming into view made and the ones leaving destroyed in the timed
+// frames. Each is the host's whole frame (events, the engine's tick, drawing, present) into a
+// window of SDL's offscreen driver, a game day passing every sixty frames. The figure is the mean
+// frame and its share of a 60 Hz frame.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
 
 #include "FrameTimes.h"
-#include "LateGameSave.h"
-#include "OffscreenWindow.h"
+#include "HostFrame.h"
 #include "economy/layer/BusinessLayer.h"
-#include "engine/Log.h"
-#include "engine/widgets/EventSystem.h"
-#include "flow/testing/HeadlessGame.h"
-#include "platform/testing/TempFolder.h"
 #include "shell/scene/layers/LayersManager.h"
 
 namespace {
 
-void BM_BusinessLayerScrollFrame(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    platform::testing::TempFolder folder;
-    bench::WriteLateGameSave(folder.Path());
-    bench::OffscreenWindow window;
-    ProjectUtils::Testing::HeadlessGame game(folder.Path());
-    game.Events = std::make_unique<engine::widgets::EventSystem>(game.Engine(), window.Widgets.get());
-    window.DrawFrames(game.Engine());
-    game.Game->Start();
-    if (!game.TickUntilScene("Core", 1000)) {
-        state.SkipWithError("the game scene did not open");
+void RunFrames(benchmark::State& state, bool scroll) {
+    bench::FramedGame game(bench::BenchSave::LateEconomy);
+    if (const std::string error = game.Open(); !error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    game.Tick(60);
-    auto layers = game.Game->GetContexts().Project().Resolve<GameView::LayersManager>();
+    auto layers = game.Project().Resolve<GameView::LayersManager>();
     layers->OpenLocation(GameView::GameLayer::Business);
-    game.Tick(60);
+    game.Host->Run(60);
     engine::RectTransform* layer = layers->GetCreatedLayer(GameView::GameLayer::Business);
     auto* list =
         layer ? layer->GetGameObject().GetComponentInChildren<BusinessSystem::UI::BusinessInitializer>()
@@ -45,25 +34,36 @@ void BM_BusinessLayerScrollFrame(benchmark::State& state) {
         return;
     }
     list->SetScrollOffset(0.0f);
-    game.Tick();
+    game.Host->Run();
     // A fast flick's pace: a cell every few frames.
     constexpr float Step = 48.0f;
     float direction = 1.0f;
     bench::FrameTimes times;
     for (auto _ : state) {
-        const float before = list->GetScrollOffset();
-        list->SetScrollOffset(before + direction * Step);
-        if (list->GetScrollOffset() == before) {
-            direction = -direction;
+        if (scroll) {
+            const float before = list->GetScrollOffset();
+            list->SetScrollOffset(before + direction * Step);
+            if (list->GetScrollOffset() == before) {
+                direction = -direction;
+            }
         }
-        times.Start();
-        game.Tick();
-        window.Present();
-        times.Stop(state);
+        times.Time(state, [&] { game.Host->Run(); });
     }
     times.Report(state);
-    game.Events.reset();
+    state.SetLabel(bench::CountEconomy(game.Project()).Text());
 }
-BENCHMARK(BM_BusinessLayerScrollFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// Fifteen game days at normal speed.
+constexpr int Frames = 15 * 60;
+
+void BM_BusinessLayerFrame(benchmark::State& state) {
+    RunFrames(state, false);
+}
+BENCHMARK(BM_BusinessLayerFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Frames);
+
+void BM_BusinessLayerScrollFrame(benchmark::State& state) {
+    RunFrames(state, true);
+}
+BENCHMARK(BM_BusinessLayerScrollFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Frames);
 
 }  // namespace

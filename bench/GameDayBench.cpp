@@ -1,7 +1,8 @@
 // The cost of a game day: the life simulation core alone with a mid-game inventory, one game month
-// and a whole life of eighty years played day by day; and the same mid-game day in the whole game
-// (core, screens, markers, update dispatcher) with the game scene open, with its ratio to the
-// core's day timed the same way in the same run.
+// and a whole life of eighty years played day by day; and a day in the whole game (core, screens,
+// markers, update dispatcher) with the game scene open, on the mid-game save and on the late
+// economy, each with its ratio to the core's day on the same save, timed the same way in the same
+// run.
 
 #include <benchmark/benchmark.h>
 
@@ -41,10 +42,10 @@ std::unique_ptr<CoreLife> NewCoreLife() {
     return life;
 }
 
-// The mid-game life the whole game saved, loaded into the core alone.
-std::unique_ptr<CoreLife> NewLife() {
+// A life the whole game saved (the mid-game one by default), loaded into the core alone.
+std::unique_ptr<CoreLife> NewLife(const std::filesystem::path& save = bench::MidGameSaveFolder()) {
     auto life = NewCoreLife();
-    life->Load(SaveSystem::TwoFilesJsonDataStorage(bench::MidGameSaveFolder()).Load());
+    life->Load(SaveSystem::TwoFilesJsonDataStorage(save).Load());
     return life;
 }
 
@@ -59,7 +60,9 @@ bool HoldsAll(const GameCore::Inventory& inventory, const std::vector<std::strin
 
 // Puts the mid-game life back when the days took an item or ended it; true when it did.
 struct KeptCoreLife {
-    KeptCoreLife() : Life(NewLife()), Held(Life->MainInventory->GetAllItemsNames()), Snapshot(Life->Save()) {}
+    KeptCoreLife() : KeptCoreLife(bench::MidGameSaveFolder()) {}
+    explicit KeptCoreLife(const std::filesystem::path& save)
+        : Life(NewLife(save)), Held(Life->MainInventory->GetAllItemsNames()), Snapshot(Life->Save()) {}
     bool Keep() {
         if (HoldsAll(*Life->MainInventory, Held) && !Life->Loop->IsFinished()) {
             return false;
@@ -138,12 +141,12 @@ void BM_EightyYearLife(benchmark::State& state) {
 }
 BENCHMARK(BM_EightyYearLife)->Unit(benchmark::kMillisecond);
 
-// The mid-game day in the whole game: the game scene is open, its screens and markers listen to
+// A day in the whole game: the game scene is open, its screens and markers listen to
 // the day's updates. Days go through the game's day clock as the scene's ticker drives it; a
 // paused frame now and then lets dialogs that opened be answered.
 // The core's day timed as the whole game's is below, in the same run: nanoseconds a day.
-double CoreDayNanoseconds(int days) {
-    KeptCoreLife kept;
+double CoreDayNanoseconds(const std::filesystem::path& save, int days) {
+    KeptCoreLife kept(save);
     std::chrono::steady_clock::duration spent{};
     for (int done = 0; done < days; done += KeepEveryDays) {
         const auto start = std::chrono::steady_clock::now();
@@ -156,12 +159,13 @@ double CoreDayNanoseconds(int days) {
     return std::chrono::duration<double, std::nano>(spent).count() / days;
 }
 
-void BM_WholeGameDay(benchmark::State& state) {
+void WholeGameDays(benchmark::State& state, const std::filesystem::path& save) {
     engine::Log::SetConsoleEnabled(false);
     platform::testing::TempFolder folder;
-    std::filesystem::copy(bench::MidGameSaveFolder(), folder.Path(),
-                          std::filesystem::copy_options::recursive);
-    ProjectUtils::Testing::HeadlessGame game(folder.Path());
+    std::filesystem::copy(save, folder.Path(), std::filesystem::copy_options::recursive);
+    // The late economy's boosters and deposits run on the server clock it was saved on.
+    bench::LateEconomyGame bench(folder.Path());
+    ProjectUtils::Testing::HeadlessGame& game = bench.Game;
     if (!game.StartSavedLife()) {
         state.SkipWithError("the game scene did not open");
         return;
@@ -175,6 +179,7 @@ void BM_WholeGameDay(benchmark::State& state) {
     game.Tick(30);
     player.AnswerDialogs(&bench::CloseAnswer);
     const std::vector<std::string> held = project.Resolve<GameCore::Inventory>()->GetAllItemsNames();
+    const bench::EconomyCounts economy = bench::CountEconomy(project);
     int day = 0;
     int restored = 0;
     const auto first = std::chrono::sys_days(calendar->GetCurrentDate());
@@ -205,18 +210,34 @@ void BM_WholeGameDay(benchmark::State& state) {
                                 std::to_string(project.Resolve<GameCore::LifeTime>()->YearsLeft());
         state.SkipWithError(why.c_str());
     }
+    if (!(bench::CountEconomy(project) == economy)) {
+        const std::string why =
+            "the economy changed: " + economy.Text() + " became " + bench::CountEconomy(project).Text();
+        state.SkipWithError(why.c_str());
+    }
+    state.SetLabel(economy.Text());
     state.SetItemsProcessed(state.iterations());
     state.counters["items"] = static_cast<double>(held.size());
     state.counters["restores"] = restored;
     if (day >= KeepEveryDays) {
         const double whole = std::chrono::duration<double, std::nano>(spent).count() /
                              static_cast<double>(day - day % KeepEveryDays);
-        const double core = CoreDayNanoseconds(day - day % KeepEveryDays);
+        const double core = CoreDayNanoseconds(save, day - day % KeepEveryDays);
         state.counters["core_ns"] = core;
         state.counters["ratio"] = whole / core;
     }
-    state.SetLabel("days");
+}
+
+void BM_WholeGameDay(benchmark::State& state) {
+    WholeGameDays(state, bench::MidGameSaveFolder());
 }
 BENCHMARK(BM_WholeGameDay);
+
+// The same on the late economy: every business with its manager, the cars, six deposits, the
+// investments and fifteen boosters running; the core's day on the same save beside it.
+void BM_LateEconomyWholeGameDay(benchmark::State& state) {
+    WholeGameDays(state, bench::LateEconomySaveFolder());
+}
+BENCHMARK(BM_LateEconomyWholeGameDay);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Career.h"
+#include "LateEconomy.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/Inventory.h"
 #include "core/loop/SettingsReader.h"
@@ -76,18 +77,31 @@ inline void PlayYears(ProjectUtils::Testing::HeadlessGame& game, Career& career,
     }
 }
 
-// Plays a new life and leaves what quitting saves in folder.
-inline void PlayLife(const std::filesystem::path& folder, int years, const std::set<std::string>& stops) {
+// Plays a new life and leaves what quitting saves in folder. With economy, on a server clock of
+// the bench's, the life ends with the late economy built and the clock kept beside the save.
+inline void PlayLife(const std::filesystem::path& folder, int years, const std::set<std::string>& stops,
+                     bool economy = false) {
     engine::Log::SetConsoleEnabled(false);
     ProjectUtils::Testing::HeadlessGame game(folder);
+    auto clock = std::make_shared<ProjectUtils::Testing::SteppedServerTime>();
+    if (economy) {
+        game.Game->GetContexts().Root().Bind<ProjectUtils::IServerTime>().FromInstance(clock);
+    }
     game.Game->Start();
     if (!game.StartNewLife("Bench")) {
         throw std::runtime_error("the new life did not start");
     }
     Career career(CareerServices(game.Game->GetContexts().Project()), CareerChains(DataFolder), stops);
     PlayYears(game, career, years, !stops.empty());
+    if (economy) {
+        EconomyBuilder(game, *clock, career).Build();
+        ProjectUtils::Testing::PlayerDriver(game).AnswerDialogs(&CloseAnswer);
+    }
     game.Tick(5);
     game.Quit();
+    if (economy) {
+        KeepServerClock(folder, *clock);
+    }
 }
 
 // Played once per run and copied for every caller. The headless game has no device of its own:
@@ -97,7 +111,8 @@ inline const std::filesystem::path& LateGameSaveFolder() {
     static platform::testing::TempFolder folder;
     static const bool played =
         (PlayLife(folder.Path(), LateGameYears, {}),
-         platform::LoadOrCreateDeviceId(platform::DataFolder(folder.Path()), platform::SystemRandomSource()), true);
+         platform::LoadOrCreateDeviceId(platform::DataFolder(folder.Path()), platform::SystemRandomSource()),
+         true);
     (void)played;
     return folder.Path();
 }
@@ -107,6 +122,36 @@ inline void WriteLateGameSave(const std::filesystem::path& folder) {
         LateGameSaveFolder(), folder,
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
+
+// The same life with the late economy built at its end (see LateEconomy.h).
+inline const std::filesystem::path& LateEconomySaveFolder() {
+    static platform::testing::TempFolder folder;
+    static const bool played =
+        (PlayLife(folder.Path(), LateGameYears, {}, true),
+         platform::LoadOrCreateDeviceId(platform::DataFolder(folder.Path()), platform::SystemRandomSource()),
+         true);
+    (void)played;
+    return folder.Path();
+}
+
+inline void WriteLateEconomySave(const std::filesystem::path& folder) {
+    std::filesystem::copy(
+        LateEconomySaveFolder(), folder,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// A headless game on a bench save; on one of the late economy, its server clock at the reading the
+// save was made on. Not started.
+struct LateEconomyGame {
+    explicit LateEconomyGame(const std::filesystem::path& folder)
+        : Clock(KeptServerClock(folder)), Game(folder) {
+        if (std::filesystem::exists(folder / ServerClockFile)) {
+            Game.Game->GetContexts().Root().Bind<ProjectUtils::IServerTime>().FromInstance(Clock);
+        }
+    }
+    std::shared_ptr<ProjectUtils::Testing::SteppedServerTime> Clock;
+    ProjectUtils::Testing::HeadlessGame Game;
+};
 
 // Where a character some twenty years into a life has got to: a level-4 job, the middle of each
 // inventory category, two transports and a course in progress.

@@ -1,11 +1,14 @@
-// Saves: the game's own handlers over a save sixty years into a life, and a growth curve of
-// synthetic saves (handlers whose records, SAVE_RECORD as the game's, make 30 KB to 3 MB of JSON).
-// Each save is timed against its reference, the write, flush to disk and rename of the same bytes,
-// taken in turn with it in the same run; the ratio is the figure. Beside them, what the main thread
-// pays (the snapshot of every record) against what the save thread pays (the text and the safe
-// write), the records' JSON and its text that other storages take, and the same bytes written
-// plainly.
+// Saves: the game's own handlers over a save sixty years into a life and over the late economy,
+// and a growth curve of synthetic saves (handlers whose records, SAVE_RECORD as the game's, make
+// 30 KB to 3 MB of JSON). Each save is timed against its reference, a plain write, fsync and rename
+// of the same bytes (the least a crash-safe write can do), taken in turn with it in the same run;
+// the ratio is the figure, and the game's own safe write of the same bytes is timed beside them.
+// Beside those, what the main thread pays (the snapshot of every record) against what the save
+// thread pays (the text and the safe write), the records' JSON and its text that other storages
+// take, and the same bytes written plainly.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -208,33 +211,60 @@ void BM_SameBytesPlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SameBytesPlainWrite)->Unit(benchmark::kMillisecond);
 
-// A save timed against its reference in turn, one pair per iteration; the medians and their ratio.
+// The reference of every save: the same bytes written plainly into a new file beside the target,
+// flushed to disk and renamed over it. No temporary name of its own, no folder sync, no checks
+// beyond the calls' results.
+bool PlainWriteSyncRename(const std::filesystem::path& path, const std::string& bytes) {
+    const std::string temporary = path.string() + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return written && synced && ::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+// A save timed against its reference and beside the game's safe write of the same bytes, in turn,
+// once each per iteration; the medians and the save's ratio to the reference.
 class PairedTimes {
 public:
     using Clock = std::chrono::steady_clock;
 
-    template <class Save, class Reference>
-    void Measure(benchmark::State& state, Save&& save, Reference&& reference) {
+    template <class Save>
+    void Measure(benchmark::State& state, Save&& save, const std::filesystem::path& folder,
+                 const std::string& bytes) {
         const auto start = Clock::now();
         save();
-        const auto middle = Clock::now();
-        reference();
+        const auto saved = Clock::now();
+        m_Failed |= !PlainWriteSyncRename(folder / "Reference", bytes);
+        const auto referenced = Clock::now();
+        m_Failed |= !platform::WriteFileAtomically(folder / "Safe", bytes);
         const auto end = Clock::now();
-        m_Save.push_back(std::chrono::duration<double>(middle - start).count());
-        m_Reference.push_back(std::chrono::duration<double>(end - middle).count());
+        m_Save.push_back(std::chrono::duration<double>(saved - start).count());
+        m_Reference.push_back(std::chrono::duration<double>(referenced - saved).count());
+        m_Safe.push_back(std::chrono::duration<double>(end - referenced).count());
         state.SetIterationTime(m_Save.back());
     }
 
     void Report(benchmark::State& state, std::size_t bytes) {
+        if (m_Failed) {
+            state.SkipWithError("a reference write failed");
+            return;
+        }
         if (m_Save.empty()) {
             return;
         }
         const double save = Median(m_Save);
         const double reference = Median(m_Reference);
+        const double safe = Median(m_Safe);
         state.counters["KB"] = static_cast<double>(bytes) / 1024.0;
         state.counters["save_ms"] = save * 1000.0;
         state.counters["reference_ms"] = reference * 1000.0;
+        state.counters["safe_write_ms"] = safe * 1000.0;
         state.counters["ratio"] = reference > 0.0 ? save / reference : 0.0;
+        state.counters["safe_write_ratio"] = reference > 0.0 ? safe / reference : 0.0;
     }
 
 private:
@@ -246,6 +276,8 @@ private:
 
     std::vector<double> m_Save;
     std::vector<double> m_Reference;
+    std::vector<double> m_Safe;
+    bool m_Failed = false;
 };
 
 // The text the storage last wrote: the newer of its two files.
@@ -265,11 +297,16 @@ std::string LastWritten(const std::filesystem::path& folder) {
 
 // The game's own save of a life sixty years on, as the pause or the auto-save asks for it: the
 // snapshot of every record on the main thread and the background write, waited for.
-void BM_LateGameSave(benchmark::State& state) {
+void GameSave(benchmark::State& state, bool economy) {
     engine::Log::SetConsoleEnabled(false);
     platform::testing::TempFolder folder;
-    bench::WriteLateGameSave(folder.Path());
-    ProjectUtils::Testing::HeadlessGame game(folder.Path());
+    if (economy) {
+        bench::WriteLateEconomySave(folder.Path());
+    } else {
+        bench::WriteLateGameSave(folder.Path());
+    }
+    bench::LateEconomyGame loaded(folder.Path());
+    ProjectUtils::Testing::HeadlessGame& game = loaded.Game;
     if (!game.StartSavedLife()) {
         state.SkipWithError("the game scene did not open");
         return;
@@ -287,11 +324,20 @@ void BM_LateGameSave(benchmark::State& state) {
                 processor->Save();
                 processor->WaitForWrites();
             },
-            [&] { platform::WriteFileAtomically(referenceFolder.Path() / "Save", bytes); });
+            referenceFolder.Path(), bytes);
     }
     times.Report(state, bytes.size());
 }
+
+void BM_LateGameSave(benchmark::State& state) {
+    GameSave(state, false);
+}
 BENCHMARK(BM_LateGameSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+
+void BM_LateEconomySave(benchmark::State& state) {
+    GameSave(state, true);
+}
+BENCHMARK(BM_LateEconomySave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 
 // The growth curve: the whole request of the processor over synthetic handlers, 30 KB to 3 MB.
 void BM_SaveGrowth(benchmark::State& state) {
@@ -318,7 +364,7 @@ void BM_SaveGrowth(benchmark::State& state) {
                 processor.Save();
                 processor.WaitForWrites();
             },
-            [&] { platform::WriteFileAtomically(referenceFolder.Path() / "Save", bytes); });
+            referenceFolder.Path(), bytes);
     }
     times.Report(state, bytes.size());
 }

@@ -3,7 +3,8 @@
 against an empty SDL program (window, SDL_ttf with a font, one clear and present, quit), both with
 SDL's offscreen driver. Prints the medians of several runs, taken in turn, and their ratios.
 
-Usage: bench/startup-ratio.py [BUILD_DIR] [RUNS]   (defaults: build/dev, 9)
+Usage: bench/startup-ratio.py [BUILD_DIR] [RUNS] [--economy]   (defaults: build/dev, 9)
+With --economy the save is the late economy's (businesses, cars, deposits, investments, boosters).
 """
 import os
 import shutil
@@ -43,14 +44,16 @@ def run_empty(binary):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/dev"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    args = [a for a in sys.argv[1:] if a != "--economy"]
+    economy = len(args) != len(sys.argv) - 1
+    build = args[0] if len(args) > 0 else "build/dev"
+    runs = int(args[1]) if len(args) > 1 else 9
     game = os.path.join(build, "lifesim")
     empty = os.path.join(build, "bench", "EmptySdlProgram")
     writer = os.path.join(build, "bench", "WriteLateGameSave")
     with tempfile.TemporaryDirectory(prefix="lifesim-startup-") as work:
         save = os.path.join(work, "save")
-        subprocess.run([writer, save], check=True)
+        subprocess.run([writer] + (["--economy"] if economy else []) + [save], check=True)
         run_game(game, save, work)  # warm the file cache
         run_empty(empty)
         firsts, wholes, empties = [], [], []
