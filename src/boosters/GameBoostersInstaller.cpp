@@ -36,13 +36,23 @@ GameBoostersInstaller::BoosterIndicator::BoosterIndicator(std::string name,
       m_Boosters(std::move(boosters)),
       m_Dialogs(std::move(dialogs)) {}
 
-bool GameBoostersInstaller::BoosterIndicator::IsPaused() const {
-    return m_Boosters->GetStatus(m_Name) == TimerStatus::Paused;
+const Timer* GameBoostersInstaller::BoosterIndicator::HeldTimer() const {
+    if (m_HeldRevision != m_Boosters->Revision()) {
+        m_Timer = m_Boosters->GetTimer(m_Name);
+        m_HeldRevision = m_Boosters->Revision();
+    }
+    return m_Timer;
 }
 
+bool GameBoostersInstaller::BoosterIndicator::IsPaused() const {
+    const Timer* timer = HeldTimer();
+    return timer && timer->GetStatus() == TimerStatus::Paused;
+}
+
+// An unlimited booster has no time left to show.
 platform::TimeSpan GameBoostersInstaller::BoosterIndicator::GetTimeRemain() const {
-    const platform::TimeSpan remain = m_Boosters->GetTimeRemain(m_Name);
-    return remain == BoosterManager::Unlimited ? platform::TimeSpan::zero() : remain;
+    const Timer* timer = HeldTimer();
+    return timer ? timer->GetTimeRemain() : platform::TimeSpan::zero();
 }
 
 void GameBoostersInstaller::BoosterIndicator::OnClick(engine::RectTransform* source) {
@@ -113,7 +123,8 @@ void GameBoostersInstaller::InstallBindings(di::Container& container) {
     }
     container.Bind<IBoosterIndicatorsSet>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<BoosterIndicatorsSet>(c.ResolveAll<IBoosterIndicator>());
+            return std::make_shared<BoosterIndicatorsSet>(c.ResolveAll<IBoosterIndicator>(),
+                                                          c.Resolve<BoosterManager>());
         })
         .AsSingle();
     container.Bind<IBoosterIndicatorSpriteAtlas>().To<BoosterIndicatorSpriteAtlas>().AsSingle();

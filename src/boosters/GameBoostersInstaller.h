@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,24 +71,33 @@ public:
         const std::string& Name() const override { return m_Name; }
         bool IsPaused() const override;
         platform::TimeSpan GetTimeRemain() const override;
+        std::uint64_t Revision() const override { return m_Boosters->Revision(); }
         void OnClick(engine::RectTransform* source) override;
 
     private:
+        // Its countdown, found again only when the registry changed; null while unlimited or not
+        // granted.
+        const GameBoosters::Timer* HeldTimer() const;
+
         std::string m_Name;
         std::shared_ptr<GameView::IPopUpHintManager> m_Hints;
         std::shared_ptr<const GameBoosters::BoosterManager> m_Boosters;
         std::shared_ptr<GameView::DialogManager> m_Dialogs;
+        mutable const GameBoosters::Timer* m_Timer = nullptr;
+        mutable std::optional<std::uint64_t> m_HeldRevision;
     };
 
     class BoosterIndicatorsSet final : public GameBoosters::IBoosterIndicatorsSet {
     public:
-        explicit BoosterIndicatorsSet(
-            std::vector<std::shared_ptr<GameBoosters::IBoosterIndicator>> indicators)
-            : m_Indicators(std::move(indicators)) {}
+        BoosterIndicatorsSet(std::vector<std::shared_ptr<GameBoosters::IBoosterIndicator>> indicators,
+                             std::shared_ptr<const GameBoosters::BoosterManager> boosters)
+            : m_Indicators(std::move(indicators)), m_Boosters(std::move(boosters)) {}
         std::vector<std::shared_ptr<GameBoosters::IBoosterIndicator>> GetActiveIndicators() const override;
+        std::uint64_t Revision() const override { return m_Boosters->Revision(); }
 
     private:
         std::vector<std::shared_ptr<GameBoosters::IBoosterIndicator>> m_Indicators;
+        std::shared_ptr<const GameBoosters::BoosterManager> m_Boosters;
     };
 
     void InstallBindings(di::Container& container) override;

@@ -16,9 +16,8 @@ GameBoostersChangeDetector::GameBoostersChangeDetector(di::Required<const Booste
 std::size_t GameBoostersChangeDetector::Hash() const {
     // Order matters: the same names granted in another order are another list.
     std::size_t hash = 17;
-    for (const std::string& name : m_Boosters->GetAllActiveLimitedBoosters()) {
-        hash = hash * 31 + std::hash<std::string>{}(name);
-    }
+    m_Boosters->VisitActiveLimitedBoosters(
+        [&hash](const std::string& name) { hash = hash * 31 + std::hash<std::string>{}(name); });
     return hash;
 }
 

@@ -23,6 +23,10 @@ Timer* BoosterManager::Find(std::string_view name) {
     return const_cast<Timer*>(std::as_const(*this).Find(name));
 }
 
+const Timer* BoosterManager::GetTimer(std::string_view name) const {
+    return IsUnlimited(name) ? nullptr : Find(name);
+}
+
 void BoosterManager::RemoveTimer(std::string_view name) {
     std::erase_if(m_Timers, [name](const auto& entry) { return entry.first == name; });
 }
@@ -47,6 +51,7 @@ void BoosterManager::AddDuration(std::string_view name, TimeSpan duration, bool 
     if (IsUnlimited(name)) {
         return;
     }
+    Changed();
     if (Timer* timer = Find(name)) {
         timer->AddDuration(duration, isIncombustible);
         return;
@@ -55,11 +60,13 @@ void BoosterManager::AddDuration(std::string_view name, TimeSpan duration, bool 
 }
 
 void BoosterManager::SetUnlimited(std::string_view name) {
+    Changed();
     m_Unlimited.emplace(name);
     RemoveTimer(name);
 }
 
 void BoosterManager::Deactivate(std::string_view name) {
+    Changed();
     if (const auto it = m_Unlimited.find(name); it != m_Unlimited.end()) {
         m_Unlimited.erase(it);
     }
@@ -76,18 +83,21 @@ bool BoosterManager::IsIncombustible(std::string_view name) const {
 }
 
 void BoosterManager::UpdatePendingDuration() {
+    Changed();
     for (auto& [name, timer] : m_Timers) {
         timer.UpdatePendingDuration();
     }
 }
 
 void BoosterManager::Pause() {
+    Changed();
     for (auto& [name, timer] : m_Timers) {
         timer.Pause();
     }
 }
 
 bool BoosterManager::Resume() {
+    Changed();
     bool moved = false;
     for (auto& [name, timer] : m_Timers) {
         moved = timer.Resume() || moved;
@@ -105,11 +115,7 @@ std::vector<std::string> BoosterManager::GetAllActiveBoosters() const {
 
 std::vector<std::string> BoosterManager::GetAllActiveLimitedBoosters() const {
     std::vector<std::string> names;
-    for (const auto& [name, timer] : m_Timers) {
-        if (timer.GetStatus() == TimerStatus::Active) {
-            names.push_back(name);
-        }
-    }
+    VisitActiveLimitedBoosters([&names](const std::string& name) { names.push_back(name); });
     return names;
 }
 
@@ -128,6 +134,7 @@ State BoosterManager::SaveState() {
 }
 
 void BoosterManager::RestoreState(const State& state) {
+    Changed();
     m_Timers.clear();
     m_Unlimited.clear();
     m_WasUsed.clear();

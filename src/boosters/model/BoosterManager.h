@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -47,20 +48,39 @@ public:
     std::vector<std::string> GetAllActiveBoosters() const;
     // The running timers, in the order they were first granted.
     std::vector<std::string> GetAllActiveLimitedBoosters() const;
+    // The same names, each handed to visit, without a list.
+    template <class Visit>
+    void VisitActiveLimitedBoosters(Visit&& visit) const {
+        for (const auto& [name, timer] : m_Timers) {
+            if (timer.GetStatus() == TimerStatus::Active) {
+                visit(name);
+            }
+        }
+    }
     // Timers that ran out count as used from here on and are not stored.
     State SaveState();
     void RestoreState(const State& state);
+
+    // The named booster's countdown, or null for an unlimited booster or one never granted. The
+    // pointer holds while Revision() stands.
+    const Timer* GetTimer(std::string_view name) const;
+    // Moves on whenever a booster is granted, extended, made unlimited, taken away, paused, resumed
+    // or restored: what a view read of the registry holds while it stands, but for the clock
+    // running down.
+    std::uint64_t Revision() const { return m_Revision; }
 
 private:
     const Timer* Find(std::string_view name) const;
     Timer* Find(std::string_view name);
     void RemoveTimer(std::string_view name);
+    void Changed() { ++m_Revision; }
 
     std::shared_ptr<const ProjectUtils::IServerTime> m_Time;
     // In the order of their first grant; a handful at most, so a search is cheaper than a map.
     std::vector<std::pair<std::string, Timer>> m_Timers;
     std::set<std::string, std::less<>> m_Unlimited;
     std::set<std::string, std::less<>> m_WasUsed;
+    std::uint64_t m_Revision = 0;
 };
 
 }  // namespace GameBoosters

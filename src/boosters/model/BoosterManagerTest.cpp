@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +153,37 @@ TEST_F(BoosterManagerTest, DeactivateEndsEitherKindAndMarksEvenAnUnknownNameUsed
         EXPECT_TRUE(Boosters->IsWasUsed(name)) << name;
     }
     EXPECT_TRUE(Boosters->GetAllActiveBoosters().empty());
+}
+
+// What a view held of the registry: the revision moves with every change but the clock's.
+TEST_F(BoosterManagerTest, EveryChangeButTheClockRunningDownMovesTheRevisionAndTheHeldTimerFollows) {
+    std::uint64_t seen = Boosters->Revision();
+    const auto moved = [&] {
+        const bool changed = Boosters->Revision() != seen;
+        seen = Boosters->Revision();
+        return changed;
+    };
+    Boosters->AddDuration("Income", 1h, false);
+    EXPECT_TRUE(moved());
+    const Timer* held = Boosters->GetTimer("Income");
+    ASSERT_NE(held, nullptr);
+    Clock->Advance(10min);
+    EXPECT_FALSE(moved()) << "the countdown alone";
+    EXPECT_EQ(held->GetTimeRemain(), TimeSpan(50min));
+    Boosters->SaveState();
+    EXPECT_FALSE(moved());
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { Boosters->AddDuration("Health", 1h, false); },
+             [&] { Boosters->AddDuration("Income", 1h, false); }, [&] { Boosters->Pause(); },
+             [&] { Boosters->Resume(); }, [&] { Boosters->UpdatePendingDuration(); },
+             [&] { Boosters->SetUnlimited("Income"); }, [&] { Boosters->Deactivate("Health"); },
+             [&] { Boosters->RestoreState(State{}); }}) {
+        change();
+        EXPECT_TRUE(moved());
+    }
+    EXPECT_EQ(Boosters->GetTimer("Health"), nullptr);
+    Boosters->SetUnlimited("Business");
+    EXPECT_EQ(Boosters->GetTimer("Business"), nullptr) << "an unlimited booster has no countdown";
 }
 
 TEST_F(BoosterManagerTest, AnInterstitialCostsNoBoosterTime) {

@@ -10,6 +10,7 @@ void GameBoosterIndicatorBehaviour::SetIndicator(std::shared_ptr<IBoosterIndicat
                                                  ExpirationHandler expirationHandler) {
     m_Indicator = std::move(indicator);
     m_ExpirationHandler = std::move(expirationHandler);
+    m_Shown.reset();
     if (m_Indicator) {
         if (Icon && m_Atlas) {
             Icon->SetSprite(m_Atlas->GetIcon(m_Indicator->Name()));
@@ -38,7 +39,26 @@ ProjectUtils::TimerBehaviour& GameBoosterIndicatorBehaviour::Countdown() {
     return *m_Countdown;
 }
 
+bool GameBoosterIndicatorBehaviour::IsShown() const {
+    if (!m_Shown || !m_Indicator) {
+        return false;
+    }
+    // A countdown that stopped unseen (it ran out while the panel was hidden) is looked at again.
+    const bool counting = m_Countdown && m_Countdown->IsStarted();
+    return m_Shown->Revision == m_Indicator->Revision() && m_Shown->Paused == m_Indicator->IsPaused() &&
+           m_Shown->Running == counting;
+}
+
 void GameBoosterIndicatorBehaviour::UpdateView(bool) {
+    if (!IsShown()) {
+        Refresh();
+    }
+}
+
+void GameBoosterIndicatorBehaviour::Refresh() {
+    if (m_Indicator) {
+        m_Shown = Shown{m_Indicator->Revision(), m_Indicator->IsPaused(), false};
+    }
     const bool running = IsRunning();
     if (Glow) {
         Glow->SetActive(running);
@@ -49,6 +69,9 @@ void GameBoosterIndicatorBehaviour::UpdateView(bool) {
         m_Countdown->StopTimer();
     }
     ShowTime(running ? m_Indicator->GetTimeRemain() : TimeSpan::zero());
+    if (m_Shown) {
+        m_Shown->Running = m_Countdown && m_Countdown->IsStarted();
+    }
     CheckExpiration();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "boosters/views/IBoosterIndicator.h"
 #include "boosters/views/IBoosterIndicatorFormatter.h"
@@ -19,7 +21,8 @@
 namespace GameBoosters {
 
 // One booster on the panel: its icon and effect, a glow and a countdown while it runs. Tells its
-// panel once when its time is up.
+// panel once when its time is up. The label follows the countdown's seconds; a post refreshes it
+// only when the booster changed.
 class GameBoosterIndicatorBehaviour final : public engine::Behaviour,
                                             public ProjectUtils::IUpdateComponent,
                                             public ProjectUtils::Injectable<GameBoosterIndicatorBehaviour> {
@@ -41,13 +44,26 @@ public:
 
     void SetIndicator(std::shared_ptr<IBoosterIndicator> indicator, ExpirationHandler expirationHandler);
     void UpdateView(bool animated) override;
+    // Shows nothing that a job's or a course's month changes.
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     // The tap.
     void Activate();
 
     const std::shared_ptr<IBoosterIndicator>& GetIndicator() const { return m_Indicator; }
 
 private:
+    // What the last refresh read; a post that finds the same leaves the label to the countdown.
+    struct Shown {
+        std::uint64_t Revision = 0;
+        bool Paused = false;
+        bool Running = false;
+    };
+
     bool IsRunning() const;
+    bool IsShown() const;
+    void Refresh();
     void ShowTime(platform::TimeSpan timeRemain);
     void CheckExpiration();
     ProjectUtils::TimerBehaviour& Countdown();
@@ -57,6 +73,7 @@ private:
     std::shared_ptr<IBoosterIndicator> m_Indicator;
     ExpirationHandler m_ExpirationHandler;
     ProjectUtils::TimerBehaviour* m_Countdown = nullptr;
+    std::optional<Shown> m_Shown;
 };
 
 }  // namespace GameBoosters

@@ -6,6 +6,11 @@ void GameBoosterPanelBehaviour::UpdateView(bool) {
     if (IndicatorTemplate.empty() || !m_Indicators || !m_Factory) {
         return;
     }
+    // Indicators leave by themselves; one joins only after a change of the boosters.
+    const std::uint64_t revision = m_Indicators->Revision();
+    if (m_Revision == revision) {
+        return;
+    }
     for (const auto& indicator : m_Indicators->GetActiveIndicators()) {
         if (m_Shown.contains(indicator->Name())) {
             continue;
@@ -19,6 +24,7 @@ void GameBoosterPanelBehaviour::UpdateView(bool) {
         view->SetIndicator(indicator,
                            [this](const std::shared_ptr<IBoosterIndicator>& expired) { OnExpired(expired); });
     }
+    m_Revision = revision;
 }
 
 GameBoosterIndicatorBehaviour* GameBoosterPanelBehaviour::Find(const std::string& name) const {

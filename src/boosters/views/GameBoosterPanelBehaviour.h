@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "boosters/views/GameBoosterIndicatorBehaviour.h"
@@ -57,6 +59,8 @@ private:
     std::shared_ptr<IBoosterIndicatorsSet> m_Indicators;
     std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
     std::map<std::string, GameBoosterIndicatorBehaviour*, std::less<>> m_Shown;
+    // The boosters' revision the shown indicators were last completed at.
+    std::optional<std::uint64_t> m_Revision;
 };
 
 }  // namespace GameBoosters

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boosters/GameBoostersInstaller.h"
@@ -10,6 +13,7 @@
 #include "boosters/views/GameBoosterIndicatorBehaviour.h"
 #include "boosters/views/IBoosterIndicatorFormatter.h"
 #include "boosters/views/IBoosterIndicatorSpriteAtlas.h"
+#include "di/Deps.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
@@ -21,9 +25,29 @@ namespace {
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
 
+// The game's formatter, counting the times formatted.
+class CountingFormatter final : public IBoosterIndicatorFormatter {
+public:
+    using Inject = di::Deps<IBoosterIndicatorFormatter>;
+    explicit CountingFormatter(std::shared_ptr<IBoosterIndicatorFormatter> inner)
+        : m_Inner(std::move(inner)) {}
+
+    std::string GetEffectInfo(std::string_view name) const override { return m_Inner->GetEffectInfo(name); }
+    std::string FormatTimeRemain(platform::TimeSpan duration) const override {
+        ++Formats;
+        return m_Inner->FormatTimeRemain(duration);
+    }
+
+    mutable int Formats = 0;
+
+private:
+    std::shared_ptr<IBoosterIndicatorFormatter> m_Inner;
+};
+
 class GameBoosterPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        World.Container.Decorate<IBoosterIndicatorFormatter>().With<CountingFormatter>();
         World.Build();
         World.Tick();
         ASSERT_NE(World.Panel(), nullptr);
@@ -121,6 +145,59 @@ TEST_F(GameBoosterPanelTest, WhenOneOfTheFirstColumnRunsOutTheFirstOfTheOthersMo
     // Granted again, it comes back at the next refresh, at the end.
     Grant("JobIncomeX2", 1h);
     EXPECT_EQ(World.OtherColumns(), (Strings{"Business", "JobIncomeX2"}));
+}
+
+TEST_F(GameBoosterPanelTest, PostsLeaveTheLabelToTheCountdownUntilTheBoosterChanges) {
+    Grant("Income", 90s);
+    Grant("Health", 1h);
+    GameBoosterIndicatorBehaviour& income = Shown("Income");
+    auto& formatter =
+        dynamic_cast<const CountingFormatter&>(*World.Container.Resolve<IBoosterIndicatorFormatter>());
+    auto& routines = World.Engine->GetRoutines();
+    const std::size_t running = routines.GetRunningCount();
+    const int formats = formatter.Formats;
+    for (int i = 0; i < 100; ++i) {
+        World.Dispatcher->Post();
+    }
+    World.Tick();
+    EXPECT_EQ(routines.GetRunningCount(), running) << "no post starts a countdown beside the running one";
+    EXPECT_EQ(formatter.Formats, formats) << "no post formats a time";
+
+    // The second turns: the countdown shows it, once per indicator.
+    World.Clock->Advance(1s);
+    World.TickSeconds(1.1f);
+    EXPECT_EQ(income.TimerLabel->GetText(), "00:01:29");
+    EXPECT_EQ(Shown("Health").TimerLabel->GetText(), "00:59:59");
+    EXPECT_EQ(formatter.Formats, formats + 2);
+
+    // A grant moves the time at the next post, without waiting for the second.
+    World.Boosters->AddDuration("Income", 1h, false);
+    World.Dispatcher->Post();
+    EXPECT_EQ(income.TimerLabel->GetText(), "01:01:29");
+    World.Tick();
+    EXPECT_EQ(routines.GetRunningCount(), running);
+
+    // Taken away by other hands, it leaves at the next post.
+    World.Boosters->Deactivate("Income");
+    World.Dispatcher->Post();
+    World.Tick();
+    EXPECT_EQ(World.Panel()->Find("Income"), nullptr);
+    EXPECT_EQ(World.FirstColumn(), (Strings{"Health"}));
+}
+
+TEST_F(GameBoosterPanelTest, ABoosterThatRanOutWhileThePanelWasHiddenLeavesAtTheNextPost) {
+    Grant("Income", 10s);
+    Grant("Health", 1h);
+    engine::GameObject& panel = World.Panel()->GetGameObject();
+    panel.SetActive(false);
+    World.Clock->Advance(20s);
+    World.TickSeconds(1.1f);
+    panel.SetActive(true);
+    World.Dispatcher->Post();
+    World.Tick();
+    EXPECT_EQ(World.Panel()->Find("Income"), nullptr);
+    EXPECT_EQ(World.FirstColumn(), (Strings{"Health"}));
+    EXPECT_EQ(Shown("Health").TimerLabel->GetText(), "00:59:40");
 }
 
 TEST_F(GameBoosterPanelTest, TheTimeMachinesTapOpensItsDialogWhileItRuns) {

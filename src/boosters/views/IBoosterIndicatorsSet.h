@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,9 @@ public:
     virtual ~IBoosterIndicatorsSet() = default;
     // The indicators with time left, paused ones too, in the panel's order.
     virtual std::vector<std::shared_ptr<IBoosterIndicator>> GetActiveIndicators() const = 0;
+    // Moves on whenever a booster changes other than by its time running down: while it stands, no
+    // indicator joins the active ones.
+    virtual std::uint64_t Revision() const = 0;
 };
 
 }  // namespace GameBoosters

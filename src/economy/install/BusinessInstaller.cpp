@@ -55,17 +55,34 @@ BusinessInstaller::BusinessHandlersInstaller::BusinessHandlersInstaller(
     }
 }
 
+BusinessInstaller::CurrencyController::Hold::~Hold() {
+    if (--m_Coins.m_Holds == 0 && std::exchange(m_Coins.m_Pending, false)) {
+        m_Coins.m_Updates->Post();
+    }
+}
+
+void BusinessInstaller::CurrencyController::Changed() {
+    if (m_Holds > 0) {
+        m_Pending = true;
+    } else {
+        m_Updates->Post();
+    }
+}
+
 void BusinessInstaller::CurrencyController::Consume(double value) {
     m_Balance->Spend(ProjectUtils::BigNumber(value));
-    m_Updates->Post();
+    Changed();
 }
 
 void BusinessInstaller::CurrencyController::AddCurrency(double value) {
     m_Balance->Add(ProjectUtils::BigNumber(value));
-    m_Updates->Post();
+    Changed();
 }
 
 double BusinessInstaller::BusinessBooster::GetBoosterMultiplier() const {
+    if (m_DayMultiplier) {
+        return *m_DayMultiplier;
+    }
     return m_IncomeBooster ? m_IncomeBooster->GetMultiplier(PaymentsSystem::PaymentsCategory::Business) : 1.0;
 }
 
@@ -125,9 +142,9 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
     container.Bind<BusinessDispatcher>().AsSingle();
     container.Bind<BusinessHandlersInstaller>().AsSingle().NonLazy();
 
-    container.Bind<ICurrencyController>().To<CurrencyController>().AsSingle();
+    container.Bind<CurrencyController, ICurrencyController>().To<CurrencyController>().AsSingle();
     container.Bind<ServerCooldown::IServerTime>().To<ServerTimeAdapter>().AsSingle();
-    container.Bind<IBusinessBooster>().To<BusinessBooster>().AsSingle();
+    container.Bind<BusinessBooster, IBusinessBooster>().To<BusinessBooster>().AsSingle();
 
     container.Bind<BusinessManager, PaymentsSystem::IBusinessManager>()
         .FromMethod([](di::Container& context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,22 @@ public:
             const std::vector<std::shared_ptr<BusinessSystem::IBusinessHandler>>& handlers);
     };
 
-    // The coins, with a screen update after every change.
+    // The coins, with a screen update after every change; changes made while updates are held
+    // reach the screens as one update when the hold ends.
     class CurrencyController final : public BusinessSystem::ICurrencyController {
     public:
+        // Holds the updates for its lifetime.
+        class Hold {
+        public:
+            explicit Hold(CurrencyController& coins) : m_Coins(coins) { ++m_Coins.m_Holds; }
+            ~Hold();
+            Hold(const Hold&) = delete;
+            Hold& operator=(const Hold&) = delete;
+
+        private:
+            CurrencyController& m_Coins;
+        };
+
         using Inject = di::Deps<GameCore::Balance, ProjectUtils::UpdateDispatcher>;
         CurrencyController(std::shared_ptr<GameCore::Balance> balance,
                            std::shared_ptr<ProjectUtils::UpdateDispatcher> updates)
@@ -52,8 +66,12 @@ public:
         void AddCurrency(double value) override;
 
     private:
+        void Changed();
+
         std::shared_ptr<GameCore::Balance> m_Balance;
         std::shared_ptr<ProjectUtils::UpdateDispatcher> m_Updates;
+        int m_Holds = 0;
+        bool m_Pending = false;
     };
 
     // The game's server clock as the countdowns read it: a plain date and time.
@@ -75,6 +93,21 @@ public:
     // The income boosters and the auto-collect booster "Business".
     class BusinessBooster final : public BusinessSystem::IBusinessBooster {
     public:
+        // For its lifetime the income multiplier is the one read when it began: a game day's
+        // collections ask the boosters once.
+        class DayRates {
+        public:
+            explicit DayRates(BusinessBooster& booster) : m_Booster(booster) {
+                m_Booster.m_DayMultiplier = m_Booster.GetBoosterMultiplier();
+            }
+            ~DayRates() { m_Booster.m_DayMultiplier.reset(); }
+            DayRates(const DayRates&) = delete;
+            DayRates& operator=(const DayRates&) = delete;
+
+        private:
+            BusinessBooster& m_Booster;
+        };
+
         using Inject =
             di::Deps<di::Optional<GameBoosters::BoosterManager>, di::Optional<PaymentsSystem::IncomeBooster>>;
         BusinessBooster(di::Optional<GameBoosters::BoosterManager> boosters,
@@ -90,19 +123,28 @@ public:
     private:
         di::Optional<GameBoosters::BoosterManager> m_Boosters;
         di::Optional<PaymentsSystem::IncomeBooster> m_IncomeBooster;
+        std::optional<double> m_DayMultiplier;
     };
 
-    // One game day of every business.
+    // One game day of every business; the day's collections reach the screens as one update.
     class BusinessGameComponent final : public GameCore::GameLoop::IComponent {
     public:
-        using Inject = di::Deps<BusinessSystem::BusinessManager>;
-        explicit BusinessGameComponent(std::shared_ptr<BusinessSystem::BusinessManager> manager)
-            : m_Manager(std::move(manager)) {}
+        using Inject = di::Deps<BusinessSystem::BusinessManager, CurrencyController, BusinessBooster>;
+        BusinessGameComponent(std::shared_ptr<BusinessSystem::BusinessManager> manager,
+                              std::shared_ptr<CurrencyController> coins,
+                              std::shared_ptr<BusinessBooster> booster)
+            : m_Manager(std::move(manager)), m_Coins(std::move(coins)), m_Booster(std::move(booster)) {}
 
-        void NextDay(GameCore::Calendar&) override { m_Manager->AddDay(); }
+        void NextDay(GameCore::Calendar&) override {
+            const CurrencyController::Hold hold(*m_Coins);
+            const BusinessBooster::DayRates rates(*m_Booster);
+            m_Manager->AddDay();
+        }
 
     private:
         std::shared_ptr<BusinessSystem::BusinessManager> m_Manager;
+        std::shared_ptr<CurrencyController> m_Coins;
+        std::shared_ptr<BusinessBooster> m_Booster;
     };
 
     // The record "BusinessSystem": the very record the manager works on.

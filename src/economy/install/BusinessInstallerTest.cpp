@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/Calendar.h"
+#include "core/payments/IPaymentsBooster.h"
+#include "core/payments/IncomeBooster.h"
+#include "core/payments/PaymentsCategory.h"
 #include "economy/buying/BusinessRequirementsResolver.h"
 #include "economy/buying/BusinessSpeedUpInfo.h"
 #include "economy/buying/RewardedVideoBusinessCollectAllRewardActivator.h"
@@ -147,6 +151,105 @@ TEST(BusinessInstallerPartsTest, TheCoinsChangeWithAnUpdateAndNeverBelowNothing)
     coins.AddCurrency(15);
     coins.AddCurrency(-5);
     EXPECT_DOUBLE_EQ(coins.GetValue(), 75);
+}
+
+// Three managed businesses paid through the game's coins, with the updates counted as a screen
+// that reads the balance sees them.
+struct PostedDays : ::testing::Test {
+    struct Screen final : ProjectUtils::IUpdateDispatcher::IObserver {
+        void OnUpdate() override { Seen.push_back(Balance->Value().ToDouble()); }
+        std::shared_ptr<GameCore::Balance> Balance;
+        std::vector<double> Seen;
+    };
+
+    // The business income doubled, counting the times it is asked.
+    struct Doubling final : PaymentsSystem::IPaymentsBooster {
+        const std::string& Category() const override { return Name; }
+        double GetMultiplier() const override {
+            ++Reads;
+            return 2.0;
+        }
+        std::string Name{PaymentsSystem::PaymentsCategory::Business};
+        mutable int Reads = 0;
+    };
+
+    PostedDays() : Game(Rows) {
+        Coins = std::make_shared<BusinessInstaller::CurrencyController>(Balance, Updates);
+        Booster = std::make_shared<BusinessInstaller::BusinessBooster>(
+            nullptr, std::make_shared<PaymentsSystem::IncomeBooster>(
+                         std::vector<std::shared_ptr<PaymentsSystem::IPaymentsBooster>>{Income}));
+        Manager = std::make_shared<BusinessManager>(
+            BusinessManagerInfo{Game.Clock, Booster, Coins, Game.Dispatcher, Game.Economy, Game.Worker});
+        Balance->Set(ProjectUtils::BigNumber(1'000'000));
+        Manager->Load(std::make_shared<BusinessSystemData>());
+        for (const auto& business : Manager->Businesses()) {
+            business->TryToFinishCooldown();
+            business->TryToBuyBusiness();
+            business->TryToHireManager();
+        }
+        TheScreen.Balance = Balance;
+        Updates->AddObserver(&TheScreen, 0);
+    }
+    ~PostedDays() override { Updates->RemoveObserver(&TheScreen); }
+
+    Chain Game;
+    std::shared_ptr<GameCore::Balance> Balance = std::make_shared<GameCore::Balance>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<BusinessInstaller::CurrencyController> Coins;
+    std::shared_ptr<Doubling> Income = std::make_shared<Doubling>();
+    std::shared_ptr<BusinessInstaller::BusinessBooster> Booster;
+    std::shared_ptr<BusinessManager> Manager;
+    Screen TheScreen;
+};
+
+TEST_F(PostedDays, ADaysCollectionsReachTheScreensAsOneUpdateWithAllTheirCoins) {
+    ASSERT_TRUE(std::all_of(Manager->Businesses().begin(), Manager->Businesses().end(),
+                            [](const auto& business) { return business->HasManager(); }));
+    BusinessInstaller::BusinessGameComponent component(Manager, Coins, Booster);
+    GameCore::Calendar calendar;
+    int collectingDays = 0;
+    for (int day = 1; day <= 30; ++day) {
+        SCOPED_TRACE(day);
+        const double before = Balance->Value().ToDouble();
+        TheScreen.Seen.clear();
+        Income->Reads = 0;
+        component.NextDay(calendar);
+        const double after = Balance->Value().ToDouble();
+        EXPECT_EQ(Income->Reads, 1) << "the boosters are asked once a day";
+        if (after == before) {
+            EXPECT_TRUE(TheScreen.Seen.empty()) << "a day without a collection posts nothing";
+            continue;
+        }
+        ++collectingDays;
+        EXPECT_EQ(TheScreen.Seen, std::vector<double>{after}) << "one update, after the last collection";
+        if (day == 30) {
+            EXPECT_DOUBLE_EQ(after - before, 2.0 * (10 + 30 + 50)) << "every business's income, doubled";
+        }
+    }
+    // Runs of 5, 3 and 2 days: every day of the thirty but the eight prime to 30 collects, day 30
+    // from all three.
+    EXPECT_EQ(collectingDays, 22);
+    Income->Reads = 0;
+    EXPECT_DOUBLE_EQ(Booster->GetBoosterMultiplier(), 2.0);
+    EXPECT_EQ(Income->Reads, 1) << "outside a day the boosters are asked every time";
+}
+
+TEST_F(PostedDays, ACollectionOutsideADayStillPostsAtOnce) {
+    TheScreen.Seen.clear();
+    Coins->AddCurrency(10);
+    Coins->Consume(4);
+    EXPECT_EQ(TheScreen.Seen,
+              (std::vector<double>{Balance->Value().ToDouble() + 4, Balance->Value().ToDouble()}));
+    {
+        const BusinessInstaller::CurrencyController::Hold outer(*Coins);
+        {
+            const BusinessInstaller::CurrencyController::Hold inner(*Coins);
+            Coins->AddCurrency(1);
+        }
+        EXPECT_EQ(TheScreen.Seen.size(), 2u) << "held until the outer hold ends";
+    }
+    EXPECT_EQ(TheScreen.Seen.size(), 3u);
 }
 
 TEST(BusinessInstallerPartsTest, WithoutBoostersABusinessEarnsOnceAndCollectsNothingByItself) {
