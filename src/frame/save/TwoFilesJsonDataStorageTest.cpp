@@ -1,6 +1,7 @@
 #include "frame/save/TwoFilesJsonDataStorage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -276,10 +277,10 @@ TEST_F(TwoFilesTest, RecordsWrittenAfterLargerOnesGiveOnlyTheirOwnBytes) {
 TEST_F(TwoFilesTest, AFailedWriteNeverSendsTheNextWriteOverTheLastGoodSave) {
     const std::string good = R"({"Who":"Save","Revision":9})";
     Write(SavePath(), good);
+    ASSERT_EQ(storage.Load().value("Who", ""), "Save");
     // A folder where "Save2" should be: every write to it fails.
     fs::create_directory(Save2Path());
     fs::create_directory(Save2Path() / "inside");
-    ASSERT_EQ(storage.Load().value("Who", ""), "Save");
 
     storage.Save(Json{{"Who", "first try"}});
     storage.Save(Json{{"Who", "second try"}});
@@ -293,11 +294,54 @@ TEST_F(TwoFilesTest, AFailedWriteNeverSendsTheNextWriteOverTheLastGoodSave) {
     EXPECT_EQ(Read(SavePath()), good);
 }
 
-TEST_F(TwoFilesTest, AFileThatCannotBeReadIsPassedOverButNotDeleted) {
-    fs::create_directory(SavePath());
-    Write(Save2Path(), R"({"Who":"Save2","Revision":4})");
-    EXPECT_EQ(storage.Load().value("Who", ""), "Save2");
-    EXPECT_TRUE(fs::is_directory(SavePath()));
+// What no save write makes stands in a save's place: it must neither hang nor stop the load,
+// nor the saves that follow.
+TEST_F(TwoFilesTest, AFolderPipeDeviceOrHugeFileInASavesPlaceIsKeptAsideAndTheOtherLoads) {
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+        fs::file_type Kept;
+    };
+    const std::vector<Case> cases{
+        {"folder", [](const fs::path& path) { fs::create_directories(path / "inside"); },
+         fs::file_type::directory},
+        {"pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+         fs::file_type::symlink},
+        // Sparse: it takes no room on the disk.
+        {"huge file",
+         [](const fs::path& path) {
+             Write(path, R"({"Who":"Save","Revision":5})");
+             fs::resize_file(path, platform::MaxDataFileBytes + 1);
+         },
+         fs::file_type::regular},
+    };
+    auto clock = std::make_shared<platform::testing::FakeLocalClock>();
+    clock->SetLocal({2025, 1, 31, 12, 0, 0});
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.Name);
+        for (const fs::path& path : {SavePath(), Save2Path()}) {
+            for (const auto& file : fs::directory_iterator(folder.Path())) {
+                fs::remove_all(file.path());
+            }
+            const bool first = path == SavePath();
+            entry.Make(path);
+            Write(first ? Save2Path() : SavePath(), R"({"Who":"good","Revision":4})");
+            TwoFilesJsonDataStorage timed(folder.Path(), "Save", "Save2", clock);
+            EXPECT_EQ(timed.Load().value("Who", ""), "good");
+            const fs::path kept = folder.Path() / (path.filename().string() + ".damaged-20250131-120000");
+            EXPECT_EQ(fs::symlink_status(kept).type(), entry.Kept);
+            EXPECT_TRUE(log.Contains("kept as " + kept.string()));
+
+            // The next saves write a fresh file in its place and load again.
+            timed.Save(Json{{"Who", "next"}});
+            timed.Save(Json{{"Who", "after"}});
+            EXPECT_EQ(Read(path),
+                      first ? R"({"Who":"next","Revision":5})" : R"({"Who":"after","Revision":6})");
+            EXPECT_EQ(TwoFilesJsonDataStorage(folder.Path()).Load().value("Who", ""), "after");
+        }
+    }
 }
 
 TEST_F(TwoFilesTest, ListsTheSaveFilesThatExist) {
