@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <functional>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "platform/testing/ForeignFiles.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempFolder.h"
 
@@ -156,32 +156,6 @@ TEST_F(FilesTest, ReadGivesNothingForMissingFoldersAndPipes) {
     EXPECT_EQ(m_Log.Lines().size(), 0u);
 }
 
-// What may stand where the game keeps a data file, none of which it wrote.
-struct ForeignEntry {
-    const char* Name;
-    std::function<void(const fs::path&)> Make;
-    const char* Why;
-    FileReadOutcome Outcome = FileReadOutcome::NotRegular;
-};
-
-const std::vector<ForeignEntry>& ForeignEntries() {
-    static const std::vector<ForeignEntry> entries{
-        {"folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }, "a folder"},
-        {"pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a pipe"},
-        {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "a device"},
-        {"loop of links", [](const fs::path& path) { fs::create_symlink(path.filename(), path); },
-         "a loop of links"},
-        // Sparse: it takes no room on the disk.
-        {"huge file",
-         [](const fs::path& path) {
-             std::ofstream(path) << "{}";
-             fs::resize_file(path, MaxDataFileBytes + 1);
-         },
-         "larger than 67108864 bytes", FileReadOutcome::TooLarge},
-    };
-    return entries;
-}
-
 TEST_F(FilesTest, ARegularFileIsReadUpToItsCap) {
     const fs::path file = m_Temp.Path() / "data.json";
     ASSERT_TRUE(WriteFileAtomically(file, "12345"));
@@ -196,7 +170,7 @@ TEST_F(FilesTest, ARegularFileIsReadUpToItsCap) {
 }
 
 TEST_F(FilesTest, ADataFileThatIsNoneOfOursIsSetAsideAndAFreshOneWritten) {
-    for (const ForeignEntry& entry : ForeignEntries()) {
+    for (const testing::ForeignFile& entry : testing::ForeignFiles()) {
         SCOPED_TRACE(entry.Name);
         const fs::path file = m_Temp.Path() / entry.Name;
         for (const char* aside : {".damaged", ".damaged-2"}) {
@@ -217,7 +191,7 @@ TEST_F(FilesTest, ADataFileThatIsNoneOfOursIsSetAsideAndAFreshOneWritten) {
 }
 
 TEST_F(FilesTest, AnAppendedFileThatIsNoneOfOursIsSetAsideAndAFreshOneOpened) {
-    for (const ForeignEntry& entry : ForeignEntries()) {
+    for (const testing::ForeignFile& entry : testing::ForeignFiles()) {
         SCOPED_TRACE(entry.Name);
         if (entry.Outcome == FileReadOutcome::TooLarge) {
             continue;  // a log may grow; it is never read back

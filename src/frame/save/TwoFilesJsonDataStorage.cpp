@@ -27,9 +27,10 @@ bool HoldsNoValue(const std::string& bytes) {
     return bytes.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// The entry itself: a link that leads nowhere or to itself is there all the same.
 bool Exists(const fs::path& path) {
     std::error_code error;
-    return fs::exists(path, error);
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 struct Candidate {
@@ -133,6 +134,9 @@ Json TwoFilesJsonDataStorage::Load(const ReadableCheck& isReadable) {
             // A folder, a pipe or a file no save comes near: the saves write a fresh one.
             KeepAside(*path, read.File.Why, false);
             continue;
+        }
+        if (read.File.Outcome == platform::FileReadOutcome::Missing) {
+            continue;  // a link to nothing: the next write replaces it
         }
         if (!read.File) {
             // Not damage but a failed read: the file may be good, so it stays.

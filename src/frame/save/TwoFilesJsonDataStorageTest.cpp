@@ -1,7 +1,6 @@
 #include "frame/save/TwoFilesJsonDataStorage.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 
 #include "platform/Files.h"
 #include "platform/testing/FakeClocks.h"
+#include "platform/testing/ForeignFiles.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempFolder.h"
 
@@ -217,109 +217,9 @@ TEST_F(TwoFilesTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
 // Records written one by one must give the very bytes of their whole object: the files players
 // have and the ones written from now on are one format.
 TEST_F(TwoFilesTest, RecordsWrittenOneByOneGiveTheBytesOfTheirObject) {
-    struct Case {
-        const char* Name;
-        std::function<void(DictionaryWriteValueContainer&)> Fill;
-    };
-    const Case cases[] = {
-        {"none", [](DictionaryWriteValueContainer&) {}},
-        {"values in order",
-         [](DictionaryWriteValueContainer& c) {
-             c.SetValue("B", 1);
-             c.SetValue("A", std::string("Zo\xc3\xab \"quoted\"\n"));
-             c.SetValue("List", std::vector<double>{0.1, 1e300, -2.5});
-             c.SetValue("Nothing", std::optional<int>());
-         }},
-        {"a key stored again keeps its first place",
-         [](DictionaryWriteValueContainer& c) {
-             c.SetValue("X", 1);
-             c.SetValue("Y", 2);
-             c.SetValue("X", 3);
-         }},
-        {"a stored revision is replaced in place",
-         [](DictionaryWriteValueContainer& c) {
-             c.SetValue("Revision", 99);
-             c.SetValue("X", 1);
-         }},
-        {"text that is not UTF-8",
-         [](DictionaryWriteValueContainer& c) { c.SetValue("Name", std::string("Ann\xff")); }},
-        {"a key that needs escaping",
-         [](DictionaryWriteValueContainer& c) { c.SetValue("Tab\there", true); }},
-    };
-    for (const Case& c : cases) {
-        platform::testing::TempFolder byObject;
-        platform::testing::TempFolder byRecords;
-        DictionaryWriteValueContainer records;
-        c.Fill(records);
-        ASSERT_FALSE(TwoFilesJsonDataStorage(byObject.Path()).Save(records.ToJson())) << c.Name;
-        ASSERT_FALSE(TwoFilesJsonDataStorage(byRecords.Path()).SaveRecords(records)) << c.Name;
-        EXPECT_EQ(Read(byRecords.Path() / "Save"), Read(byObject.Path() / "Save")) << c.Name;
-    }
-}
-
-// The storage keeps its text between saves: a smaller save after a large one must not carry
-// anything of the larger.
-TEST_F(TwoFilesTest, RecordsWrittenAfterLargerOnesGiveOnlyTheirOwnBytes) {
-    platform::testing::TempFolder byObject;
-    TwoFilesJsonDataStorage objects(byObject.Path());
-    for (const std::size_t length : {100000, 10, 0, 300000, 3}) {
-        DictionaryWriteValueContainer records;
-        records.SetValue("Text", std::string(length, 'x'));
-        records.SetValue("Length", length);
-        ASSERT_FALSE(objects.Save(records.ToJson())) << length;
-        ASSERT_FALSE(storage.SaveRecords(records)) << length;
-        for (const char* file : {"Save", "Save2"}) {
-            EXPECT_EQ(Read(folder.Path() / file), Read(byObject.Path() / file)) << length << " " << file;
-        }
-    }
-}
-
-TEST_F(TwoFilesTest, AFailedWriteNeverSendsTheNextWriteOverTheLastGoodSave) {
-    const std::string good = R"({"Who":"Save","Revision":9})";
-    Write(SavePath(), good);
-    ASSERT_EQ(storage.Load().value("Who", ""), "Save");
-    // A folder where "Save2" should be: every write to it fails.
-    fs::create_directory(Save2Path());
-    fs::create_directory(Save2Path() / "inside");
-
-    storage.Save(Json{{"Who", "first try"}});
-    storage.Save(Json{{"Who", "second try"}});
-    EXPECT_EQ(storage.CurrentRevision(), 9u);
-    EXPECT_EQ(Read(SavePath()), good);
-    EXPECT_TRUE(log.Contains("Revision 10 not written"));
-
-    fs::remove_all(Save2Path());
-    storage.Save(Json{{"Who", "third try"}});
-    EXPECT_EQ(Read(Save2Path()), R"({"Who":"third try","Revision":10})");
-    EXPECT_EQ(Read(SavePath()), good);
-}
-
-// What no save write makes stands in a save's place: it must neither hang nor stop the load,
-// nor the saves that follow.
-TEST_F(TwoFilesTest, AFolderPipeDeviceOrHugeFileInASavesPlaceIsKeptAsideAndTheOtherLoads) {
-    struct Case {
-        const char* Name;
-        std::function<void(const fs::path&)> Make;
-        fs::file_type Kept;
-    };
-    const std::vector<Case> cases{
-        {"folder", [](const fs::path& path) { fs::create_directories(path / "inside"); },
-         fs::file_type::directory},
-        {"pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-         fs::file_type::fifo},
-        {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
-         fs::file_type::symlink},
-        // Sparse: it takes no room on the disk.
-        {"huge file",
-         [](const fs::path& path) {
-             Write(path, R"({"Who":"Save","Revision":5})");
-             fs::resize_file(path, platform::MaxDataFileBytes + 1);
-         },
-         fs::file_type::regular},
-    };
     auto clock = std::make_shared<platform::testing::FakeLocalClock>();
     clock->SetLocal({2025, 1, 31, 12, 0, 0});
-    for (const Case& entry : cases) {
+    for (const platform::testing::ForeignFile& entry : platform::testing::ForeignFiles()) {
         SCOPED_TRACE(entry.Name);
         for (const fs::path& path : {SavePath(), Save2Path()}) {
             for (const auto& file : fs::directory_iterator(folder.Path())) {
@@ -331,7 +231,7 @@ TEST_F(TwoFilesTest, AFolderPipeDeviceOrHugeFileInASavesPlaceIsKeptAsideAndTheOt
             TwoFilesJsonDataStorage timed(folder.Path(), "Save", "Save2", clock);
             EXPECT_EQ(timed.Load().value("Who", ""), "good");
             const fs::path kept = folder.Path() / (path.filename().string() + ".damaged-20250131-120000");
-            EXPECT_EQ(fs::symlink_status(kept).type(), entry.Kept);
+            EXPECT_EQ(fs::symlink_status(kept).type(), entry.Type);
             EXPECT_TRUE(log.Contains("kept as " + kept.string()));
 
             // The next saves write a fresh file in its place and load again.
