@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analytics/purchases/PurchasesState.h"
 #include "core/money/Balance.h"
+#include "currencies/stars/StarsBalance.h"
 #include "flow/install/frame/SDKInstaller.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/payments/StandInStore.h"
 #include "platform/testing/LogCapture.h"
@@ -33,12 +37,14 @@ public:
     void OnActivated(const StoreItems::Item& item) override {
         Log.push_back("granted " + item.Name() + " " + Reported());
     }
-    void OnPurchased(const StoreItemsIntegration::IProduct& product) override {
-        Log.push_back(Reported());
+    void OnPurchased(const StoreItemsIntegration::IProduct& product) override { Log.push_back(Reported()); }
+    // The purchase is saved by the time it completes.
+    void Completed(const std::string& name) {
         const SaveSystem::Json saved = m_Saved();
         const auto& names = saved.at("Store").at("ActivatedItems");
-        const bool kept = std::find(names.begin(), names.end(), product.Name()) != names.end();
-        Log.push_back(std::string(kept ? "saved " : "not saved ") + product.Name());
+        const bool kept = std::find(names.begin(), names.end(), name) != names.end();
+        Log.push_back(std::string(kept ? "saved " : "not saved ") + name);
+        Log.push_back("completed");
     }
     std::vector<std::string> Log;
 
@@ -90,7 +96,7 @@ TEST_F(StorePurchaseFlowTest, APaidItemLoadsThenBuyGrantsThenSavesAndCancelOrFai
     EXPECT_TRUE(recorder.Log.empty());
 
     Answer(StandInStore::Outcome::Bought);
-    Resolve<StandInStore>()->Purchase("DogPolice", [&] { recorder.Log.push_back("completed"); });
+    Resolve<StandInStore>()->Purchase("DogPolice", [&] { recorder.Completed("DogPolice"); });
     EXPECT_EQ(recorder.Log, (std::vector<std::string>{"granted DogPolice reported 0", "reported 1",
                                                       "saved DogPolice", "completed"}));
     EXPECT_EQ(item->Status(), ItemStatus::Bought);
@@ -103,6 +109,52 @@ TEST_F(StorePurchaseFlowTest, APaidItemLoadsThenBuyGrantsThenSavesAndCancelOrFai
     ASSERT_TRUE(Game->StartSavedLife());
     EXPECT_EQ(Item("DogPolice")->Status(), ItemStatus::Bought);
     EXPECT_TRUE(Resolve<StoreItemsActivation::StoreItemsManager>()->IsBought("DogPolice"));
+}
+
+// The disk is full when a purchase is saved: the grant stays pending with the payment layer and
+// is granted again at the next start, once, never twice and never lost.
+TEST_F(StorePurchaseFlowTest, APurchaseWhoseSaveFailsIsGrantedAgainOnceAtTheNextStart) {
+    platform::testing::LogCapture log;
+    WaitForProducts();
+    Answer(StandInStore::Outcome::Bought);
+    const auto stars = [this] { return Resolve<MetaIntegration::StarsBalance>()->Value(); };
+    const std::uint32_t before = stars();
+    auto processor = Resolve<SaveSystem::SaveProcessor>();
+    processor->Save();
+    processor->WaitForWrites();
+    // Every write goes to the file with the older save until one is written: in its place a folder
+    // makes every write fail, as a full disk does, and the other file keeps the last good save.
+    const auto revision = [this](const char* name) {
+        const auto text = platform::ReadFile(Folder.Path() / name);
+        return text ? SaveSystem::TwoFilesJsonDataStorage::ReadRevision(SaveSystem::Json::parse(*text)) : 0;
+    };
+    const bool firstIsOlder = revision("Save") < revision("Save2");
+    const std::filesystem::path full = Folder.Path() / (firstIsOlder ? "Save" : "Save2");
+    std::filesystem::remove(full);
+    std::filesystem::create_directories(full / "full");
+    const std::filesystem::path payments = Folder.Path() / "StandIns" / "Payments";
+
+    bool completed = false;
+    Resolve<StandInStore>()->Purchase("Stars1", [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(stars(), before + 1);
+    EXPECT_TRUE(log.Contains("The save of the grant of Stars1 failed"));
+    EXPECT_TRUE(std::filesystem::exists(payments / "1.pending"));
+    Game->Quit();
+    EXPECT_TRUE(std::filesystem::exists(payments / "1.pending"));
+
+    // Room again: the next start loads the last good save and grants the pending purchase.
+    std::filesystem::remove_all(full);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Game.reset();
+        Game = std::make_unique<Testing::HeadlessGame>(Folder.Path());
+        ASSERT_TRUE(Game->StartSavedLife());
+        WaitForProducts();
+        EXPECT_EQ(stars(), before + 1);
+        EXPECT_FALSE(std::filesystem::exists(payments / "1.pending"));
+        Game->Quit();
+    }
 }
 
 TEST_F(StorePurchaseFlowTest, ACoinsItemIsPaidFromTheBalance) {

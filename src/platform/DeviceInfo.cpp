@@ -148,8 +148,8 @@ bool IsDeviceId(std::string_view text) {
 
 std::string LoadOrCreateDeviceId(const DataFolder& folder, const RandomSource& random) {
     std::filesystem::path file = folder.Path() / DeviceInfo::DeviceIdFileName;
-    if (auto stored = ReadFile(file)) {
-        std::string_view id = *stored;
+    if (const FileRead stored = ReadDataFile(file)) {
+        std::string_view id = stored.Bytes;
         while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) {
             id.remove_suffix(1);
         }

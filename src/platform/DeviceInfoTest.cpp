@@ -85,6 +85,15 @@ TEST_F(DeviceIdTest, DamagedFileIsReplaced) {
     EXPECT_EQ(m_Log.Count(engine::LogType::Warning), 1u);
 }
 
+// A folder in its place would refuse every write, and the id would change with every run.
+TEST_F(DeviceIdTest, AFolderInTheFilesPlaceIsSetAsideAndTheNewIdKept) {
+    std::filesystem::create_directories(m_Temp.Path() / "device_id" / "inside");
+    const std::string id = LoadOrCreateDeviceId(DataFolder(m_Temp.Path()), Counting(5));
+    EXPECT_TRUE(IsDeviceId(id));
+    EXPECT_EQ(LoadOrCreateDeviceId(DataFolder(m_Temp.Path()), Counting(9)), id);
+    EXPECT_TRUE(std::filesystem::is_directory(m_Temp.Path() / "device_id.damaged" / "inside"));
+}
+
 TEST_F(DeviceIdTest, StoredIdWithTrailingNewlineIsKept) {
     std::ofstream(m_Temp.Path() / "device_id") << "0123abcd-0000-4000-8000-0123456789ab\n";
     EXPECT_EQ(LoadOrCreateDeviceId(DataFolder(m_Temp.Path()), Counting(1)),

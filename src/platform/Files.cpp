@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -108,40 +110,178 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::erro
     return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    // Non-blocking so that a pipe put in the file's place cannot hang the reader.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            engine::Log::Warning("[Files] Cannot read " + path.string() + ": " + ErrorText(errno));
+namespace {
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "no regular file";
+}
+
+std::string TooLargeText(std::uint64_t maxBytes) {
+    return "larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const fs::path& path, std::uint64_t maxBytes) {
+    FileRead result;
+    auto refuse = [&result](FileReadOutcome outcome, std::string why) {
+        result.Outcome = outcome;
+        result.Why = std::move(why);
+        result.Bytes.clear();
+        return std::move(result);
+    };
+    auto refuseError = [&refuse](int error) {
+        if (error == ENOENT || error == ENOTDIR) {
+            return refuse(FileReadOutcome::Missing, "missing");
         }
-        return std::nullopt;
+        if (error == ELOOP) {
+            return refuse(FileReadOutcome::NotRegular, "a loop of links");
+        }
+        return refuse(FileReadOutcome::Failed, ErrorText(error));
+    };
+    // Looked at before it is opened: opening a pipe or a device may block or act on it.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        return refuseError(errno);
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!S_ISREG(named.st_mode)) {
+        return refuse(FileReadOutcome::NotRegular, KindOf(named.st_mode));
+    }
+    if (static_cast<std::uint64_t>(named.st_size) > maxBytes) {
+        return refuse(FileReadOutcome::TooLarge, TooLargeText(maxBytes));
+    }
+    // Non-blocking, and checked again once open, should a pipe have taken the file's place since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return refuseError(errno);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
         ::close(fd);
-        return std::nullopt;
+        return refuse(FileReadOutcome::Failed, ErrorText(error));
     }
-    std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return refuse(FileReadOutcome::NotRegular, KindOf(opened.st_mode));
+    }
+    std::string& content = result.Bytes;
+    content.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(opened.st_size, maxBytes)));
     char buffer[65536];
     while (true) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            engine::Log::Warning("[Files] Cannot read " + path.string() + ": " + ErrorText(errno));
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            return refuse(FileReadOutcome::Failed, ErrorText(error));
         }
         if (count == 0) {
             break;
         }
+        // The file may grow while it is read.
+        if (static_cast<std::uint64_t>(count) > maxBytes - content.size()) {
+            ::close(fd);
+            return refuse(FileReadOutcome::TooLarge, TooLargeText(maxBytes));
+        }
         content.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(fd);
-    return content;
+    result.Outcome = FileReadOutcome::Read;
+    return result;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::uint64_t maxBytes) {
+    FileRead read = ReadRegularFile(path, maxBytes);
+    if (read.Outcome == FileReadOutcome::Failed) {
+        engine::Log::Warning("[Files] Cannot read " + path.string() + ": " + read.Why);
+    }
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::move(read.Bytes);
+}
+
+bool SetAside(const fs::path& path, std::string_view why) {
+    constexpr int Names = 9;
+    for (int n = 1; n <= Names; ++n) {
+        fs::path aside = path;
+        aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+        struct stat taken {};
+        if (::lstat(aside.c_str(), &taken) == 0) {
+            continue;
+        }
+        if (::rename(path.c_str(), aside.c_str()) != 0) {
+            engine::Log::Error("[Files] " + path.string() + " is " + std::string(why) +
+                               " and cannot be set aside: " + ErrorText(errno));
+            return false;
+        }
+        engine::Log::Warning("[Files] " + path.string() + " is " + std::string(why) + "; set aside as " +
+                             aside.filename().string());
+        return true;
+    }
+    engine::Log::Error("[Files] " + path.string() + " is " + std::string(why) +
+                       " and cannot be set aside: " + std::to_string(Names) + " are already");
+    return false;
+}
+
+FileRead ReadDataFile(const fs::path& path, std::uint64_t maxBytes) {
+    FileRead read = ReadRegularFile(path, maxBytes);
+    if (read.IsForeign()) {
+        SetAside(path, read.Why);
+    } else if (read.Outcome == FileReadOutcome::Failed) {
+        engine::Log::Warning("[Files] Cannot read " + path.string() + ": " + read.Why);
+    }
+    return read;
+}
+
+int OpenDataFileForAppend(const fs::path& path, std::error_code& error) {
+    error.clear();
+    struct stat named {};
+    if (::stat(path.c_str(), &named) == 0) {
+        if (!S_ISREG(named.st_mode)) {
+            SetAside(path, KindOf(named.st_mode));
+        }
+    } else if (errno == ELOOP) {
+        SetAside(path, "a loop of links");
+    } else if (errno == ENOTDIR && path.has_parent_path()) {
+        // The folder of the file is a file.
+        if (::stat(path.parent_path().c_str(), &named) == 0 && !S_ISDIR(named.st_mode)) {
+            SetAside(path.parent_path(), KindOf(named.st_mode));
+        }
+    }
+    if (path.has_parent_path()) {
+        std::error_code ignored;
+        fs::create_directories(path.parent_path(), ignored);
+    }
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        // Changed since it was looked at; the next open sets it aside.
+        error = std::make_error_code(std::errc::invalid_argument);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 std::size_t RemoveLeftoverTemporaryFiles(const fs::path& path) {

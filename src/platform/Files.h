@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -64,7 +65,56 @@ private:
     std::vector<std::filesystem::path> m_Paths;
 };
 
-// The whole content of a regular file, or none when it is missing or unreadable.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The most a data file of the game may hold. No file the game writes comes near it; anything
+// bigger (a link to a huge file, a file grown by something else) is not read.
+inline constexpr std::uint64_t MaxDataFileBytes = std::uint64_t{64} << 20;
+
+enum class FileReadOutcome {
+    Read,
+    Missing,
+    // A folder, pipe, device or socket in the file's place.
+    NotRegular,
+    TooLarge,
+    // The file is there but the read failed (permissions, an I/O error): it may be good.
+    Failed,
+};
+
+struct FileRead {
+    FileReadOutcome Outcome = FileReadOutcome::Missing;
+    // The content, when read.
+    std::string Bytes;
+    // Why it was not read, in words for a log line.
+    std::string Why;
+
+    explicit operator bool() const { return Outcome == FileReadOutcome::Read; }
+    // Nothing the game wrote stands there: it may be set aside.
+    bool IsForeign() const {
+        return Outcome == FileReadOutcome::NotRegular || Outcome == FileReadOutcome::TooLarge;
+    }
+};
+
+// Reads a regular file of at most maxBytes. Nothing else is even opened (a pipe would block the
+// reader, a device may never end), and the open cannot block either, should the entry change in
+// between. Logs nothing.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes = MaxDataFileBytes);
+
+// The whole content of a regular file of at most maxBytes, or none when it is missing, unreadable
+// or anything else. Logs only failed reads.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::uint64_t maxBytes = MaxDataFileBytes);
+
+// Renames what stands at path to a free name beside it ("notifications.json.damaged", then
+// "...damaged-2" up to "-9"), so that the game makes a fresh one; says so in the log with why.
+// False, logged, when it cannot.
+bool SetAside(const std::filesystem::path& path, std::string_view why);
+
+// Reads a file the game keeps in its data folder: as ReadRegularFile, but what is foreign in its
+// place is logged and set aside, and a failed read is logged and left as it is.
+FileRead ReadDataFile(const std::filesystem::path& path, std::uint64_t maxBytes = MaxDataFileBytes);
+
+// Opens a file of the data folder for appending, making it and its folder when missing. Anything
+// but a regular file in its place is set aside first; the open never blocks on a pipe. The
+// descriptor, or -1 with error set.
+int OpenDataFileForAppend(const std::filesystem::path& path, std::error_code& error);
 
 }  // namespace platform

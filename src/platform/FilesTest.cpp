@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/testing/ForeignFiles.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempFolder.h"
 
@@ -151,6 +154,68 @@ TEST_F(FilesTest, ReadGivesNothingForMissingFoldersAndPipes) {
     EXPECT_EQ(ReadFile(m_Temp.Path() / "folder"), std::nullopt);
     EXPECT_EQ(ReadFile(m_Temp.Path() / "pipe"), std::nullopt);  // and does not hang
     EXPECT_EQ(m_Log.Lines().size(), 0u);
+}
+
+TEST_F(FilesTest, ARegularFileIsReadUpToItsCap) {
+    const fs::path file = m_Temp.Path() / "data.json";
+    ASSERT_TRUE(WriteFileAtomically(file, "12345"));
+    EXPECT_EQ(ReadRegularFile(file, 5).Bytes, "12345");
+    EXPECT_EQ(ReadRegularFile(file, 5).Outcome, FileReadOutcome::Read);
+    EXPECT_EQ(ReadRegularFile(file, 4).Outcome, FileReadOutcome::TooLarge);
+    EXPECT_EQ(ReadRegularFile(file, 4).Bytes, "");
+    EXPECT_EQ(ReadFile(file, 4), std::nullopt);
+    EXPECT_EQ(ReadRegularFile(m_Temp.Path() / "missing").Outcome, FileReadOutcome::Missing);
+    EXPECT_EQ(ReadRegularFile(file / "below").Outcome, FileReadOutcome::Missing);
+    EXPECT_EQ(m_Log.Lines().size(), 0u);
+}
+
+TEST_F(FilesTest, ADataFileThatIsNoneOfOursIsSetAsideAndAFreshOneWritten) {
+    for (const testing::ForeignFile& entry : testing::ForeignFiles()) {
+        SCOPED_TRACE(entry.Name);
+        const fs::path file = m_Temp.Path() / entry.Name;
+        for (const char* aside : {".damaged", ".damaged-2"}) {
+            entry.Make(file);
+            const FileRead read = ReadDataFile(file);  // and does not hang
+            EXPECT_EQ(read.Outcome, entry.Outcome);
+            EXPECT_EQ(read.Why, entry.Why);
+            EXPECT_TRUE(read.Bytes.empty());
+            std::error_code error;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(file, error)));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(fs::path(file.string() + aside), error)));
+            EXPECT_TRUE(m_Log.Contains("set aside as " + std::string(entry.Name) + aside));
+            ASSERT_TRUE(WriteFileAtomically(file, "fresh"));
+            EXPECT_EQ(ReadDataFile(file).Bytes, "fresh");
+            fs::remove(file);
+        }
+    }
+}
+
+TEST_F(FilesTest, AnAppendedFileThatIsNoneOfOursIsSetAsideAndAFreshOneOpened) {
+    for (const testing::ForeignFile& entry : testing::ForeignFiles()) {
+        SCOPED_TRACE(entry.Name);
+        if (entry.Outcome == FileReadOutcome::TooLarge) {
+            continue;  // a log may grow; it is never read back
+        }
+        const fs::path file = m_Temp.Path() / entry.Name / "record.jsonl";
+        fs::create_directories(file.parent_path());
+        entry.Make(file);
+        std::error_code error;
+        const int fd = OpenDataFileForAppend(file, error);  // and does not block on the pipe
+        ASSERT_GE(fd, 0) << error.message();
+        EXPECT_EQ(::write(fd, "line\n", 5), 5);
+        ::close(fd);
+        EXPECT_EQ(ReadFile(file), "line\n");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(fs::path(file.string() + ".damaged"), error)));
+    }
+    // Its folder a file: that is set aside in turn.
+    const fs::path file = m_Temp.Path() / "StandIns" / "record.jsonl";
+    std::ofstream(m_Temp.Path() / "StandIns") << "x";
+    std::error_code error;
+    const int fd = OpenDataFileForAppend(file, error);
+    ASSERT_GE(fd, 0) << error.message();
+    ::close(fd);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(ReadFile(m_Temp.Path() / "StandIns.damaged"), "x");
 }
 
 }  // namespace

@@ -61,15 +61,15 @@ Settings::Settings(const std::filesystem::path& file, std::shared_ptr<const IEnv
     if (!m_Environment) {
         throw std::invalid_argument("Settings: the environment is required");
     }
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    const FileRead read = ReadDataFile(file);
+    if (read.Outcome == FileReadOutcome::Missing) {
         return;
     }
-    auto text = ReadFile(file);
-    if (!text) {
+    if (!read) {
         engine::Log::Warning("[Settings] Cannot read " + file.string() + ", using empty settings");
         return;
     }
+    const std::string* text = &read.Bytes;
     // The parser's message quotes the text it stopped at, which may be a key: report the
     // position only.
     auto values = nlohmann::json::parse(*text, nullptr, false);

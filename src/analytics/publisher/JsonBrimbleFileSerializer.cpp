@@ -1,8 +1,7 @@
 #include "analytics/publisher/JsonBrimbleFileSerializer.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -33,20 +32,18 @@ void JsonBrimbleFileSerializer::Save(const nlohmann::ordered_json& data, std::st
 
 std::optional<std::string> JsonBrimbleFileSerializer::Read(const std::filesystem::path& path,
                                                            std::string_view operation) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    // A folder, pipe or huge file in its place is set aside, so that the next save writes anew.
+    platform::FileRead read = platform::ReadDataFile(path);
+    if (read) {
+        return std::move(read.Bytes);
+    }
+    if (read.Outcome == platform::FileReadOutcome::Failed) {
+        engine::Log::Error(fmt::format("Serialization >>> File {} could not be read", path.string()));
+    } else {
         engine::Log::Info(
             fmt::format("Serialization >>> File {} not Existing in {}", path.string(), operation));
-        return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file && !file.eof()) {
-        engine::Log::Error(fmt::format("Serialization >>> File {} could not be read", path.string()));
-        return std::nullopt;
-    }
-    return text.str();
+    return std::nullopt;
 }
 
 std::optional<std::string> JsonBrimbleFileSerializer::GetJson(const std::filesystem::path& path) {

@@ -160,6 +160,16 @@ TEST_F(PublisherFilesTest, ANumberBeyondItsFieldSetsTheFileAside) {
     }
 }
 
+// A folder in the file's place would refuse every save of the queue from then on.
+TEST_F(PublisherFilesTest, AFolderInTheFilesPlaceIsSetAsideAndTheNextSaveWritesAnew) {
+    Serializer.Init();
+    std::filesystem::create_directories(Folder.Path() / "Data" / "events.json" / "inside");
+    EXPECT_FALSE(Serializer.Deserialize<std::vector<BrimbleEventInfo>>("events.json").IsExist);
+    EXPECT_TRUE(std::filesystem::is_directory(Folder.Path() / "Data" / "events.json.damaged"));
+    Serializer.Serialize(std::vector<BrimbleEventInfo>{}, "List`1", "events.json");
+    EXPECT_TRUE(Serializer.Deserialize<std::vector<BrimbleEventInfo>>("events.json").IsExist);
+}
+
 TEST_F(PublisherFilesTest, TheLocalRecordReadsBackAndLeavesOutAnAbsentUuid) {
     Serializer.Init();
     LocalInfo info;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <string>
@@ -13,6 +16,7 @@
 #include "flow/install/RootInstaller.h"
 #include "flow/install/RootMonoInstaller.h"
 #include "flow/install/frame/ProjectUtilsInstaller.h"
+#include "flow/install/frame/SDKInstaller.h"
 #include "flow/startup/LoadingBar.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/ICoroutineRunner.h"
@@ -176,6 +180,46 @@ TEST_F(StartupTest, AGeoServerThatNeverAnswersHoldsTheGameSceneTwoSecondsAtMost)
         EXPECT_FALSE(game.Game->GetContexts().Project().Resolve<RegionManager>()->IsIPBased());
     }
     server.Stop();
+}
+
+// Every file of the data folder that is no file of the game's (a pipe would hang the start, a
+// folder stopped it) is set aside; the start goes on and the life loads from the good save.
+TEST_F(StartupTest, DataFilesThatAreFoldersOrPipesAreSetAsideAndTheStartGoesOn) {
+    namespace fs = std::filesystem;
+    WriteSave(GameStatus::Active, "Robin");
+    const auto pipe = [](const fs::path& path) {
+        fs::create_directories(path.parent_path());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    };
+    const fs::path& folder = m_Folder.Path();
+    const std::vector<fs::path> folders{folder / "settings.json", folder / "notifications.json"};
+    const std::vector<fs::path> pipes{folder / "Save2", folder / "StandIns" / "analytics.jsonl",
+                                      folder / "StandIns" / "Payments" / "1.pending"};
+    for (const fs::path& path : folders) {
+        fs::create_directories(path / "inside");
+    }
+    for (const fs::path& path : pipes) {
+        pipe(path);
+    }
+    {
+        HeadlessGame game(
+            folder, {{platform::Settings::EnvironmentVariableFor(SDKInstaller::LoadDelaySetting), "0"}});
+        game.Game->Start();
+        ASSERT_TRUE(game.TickUntilScene("Core", 60)) << "stuck in " << game.SceneName();
+        EXPECT_EQ(game.Game->GetContexts().Root().Resolve<GameView::CharacterState>()->Name, "Robin");
+        game.Tick(30);
+        game.Quit();
+    }
+    for (const fs::path& path : folders) {
+        EXPECT_TRUE(fs::is_directory(path.string() + ".damaged")) << path;
+    }
+    for (const fs::path& path : pipes) {
+        EXPECT_NE(fs::symlink_status(path).type(), fs::file_type::fifo) << path;
+        // The save storage keeps its own under the time.
+        if (path.filename() != "Save2") {
+            EXPECT_EQ(fs::symlink_status(path.string() + ".damaged").type(), fs::file_type::fifo) << path;
+        }
+    }
 }
 
 TEST_F(StartupTest, SceneEnteredWithoutStartupInstallsTheWholeListAndLoadsTheSave) {

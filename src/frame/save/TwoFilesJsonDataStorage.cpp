@@ -27,9 +27,10 @@ bool HoldsNoValue(const std::string& bytes) {
     return bytes.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// The entry itself: a link that leads nowhere or to itself is there all the same.
 bool Exists(const fs::path& path) {
     std::error_code error;
-    return fs::exists(path, error);
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 struct Candidate {
@@ -109,32 +110,40 @@ Json TwoFilesJsonDataStorage::Load(const ReadableCheck& isReadable) {
     // Both files are read and parsed side by side; what is said of them, on this thread.
     struct Read {
         const fs::path* Path = nullptr;
-        std::optional<std::string> Bytes;
+        platform::FileRead File;
         Json State;
     };
     std::vector<Read> reads;
     for (const fs::path* path : {&m_FilePath, &m_BackupPath}) {
         if (Exists(*path)) {
-            reads.push_back({path, std::nullopt, Json()});
+            reads.push_back({path, platform::FileRead(), Json()});
         }
     }
     engine::RunOnWorkers(reads.size(), [&reads](std::size_t worker, std::size_t workers) {
         for (std::size_t i = worker; i < reads.size(); i += workers) {
-            reads[i].Bytes = platform::ReadFile(*reads[i].Path);
-            if (reads[i].Bytes && !HoldsNoValue(*reads[i].Bytes)) {
-                reads[i].State = ParseText(*reads[i].Bytes);
+            reads[i].File = platform::ReadRegularFile(*reads[i].Path);
+            if (reads[i].File && !HoldsNoValue(reads[i].File.Bytes)) {
+                reads[i].State = ParseText(reads[i].File.Bytes);
             }
         }
     });
     std::vector<Candidate> candidates;
     for (Read& read : reads) {
         const fs::path* path = read.Path;
-        if (!read.Bytes) {
+        if (read.File.IsForeign()) {
+            // A folder, a pipe or a file no save comes near: the saves write a fresh one.
+            KeepAside(*path, read.File.Why, false);
+            continue;
+        }
+        if (read.File.Outcome == platform::FileReadOutcome::Missing) {
+            continue;  // a link to nothing: the next write replaces it
+        }
+        if (!read.File) {
             // Not damage but a failed read: the file may be good, so it stays.
             engine::Log::Warning(std::string(LogPrefix) + "Cannot read " + path->string() + ", passed over");
             continue;
         }
-        if (HoldsNoValue(*read.Bytes)) {
+        if (HoldsNoValue(read.File.Bytes)) {
             continue;  // an interrupted write of old; the next write to it replaces it
         }
         Json state = std::move(read.State);

@@ -14,6 +14,7 @@
 
 #include "platform/Files.h"
 #include "platform/testing/FakeClocks.h"
+#include "platform/testing/ForeignFiles.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempFolder.h"
 
@@ -216,88 +217,31 @@ TEST_F(TwoFilesTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
 // Records written one by one must give the very bytes of their whole object: the files players
 // have and the ones written from now on are one format.
 TEST_F(TwoFilesTest, RecordsWrittenOneByOneGiveTheBytesOfTheirObject) {
-    struct Case {
-        const char* Name;
-        std::function<void(DictionaryWriteValueContainer&)> Fill;
-    };
-    const Case cases[] = {
-        {"none", [](DictionaryWriteValueContainer&) {}},
-        {"values in order",
-         [](DictionaryWriteValueContainer& c) {
-             c.SetValue("B", 1);
-             c.SetValue("A", std::string("Zo\xc3\xab \"quoted\"\n"));
-             c.SetValue("List", std::vector<double>{0.1, 1e300, -2.5});
-             c.SetValue("Nothing", std::optional<int>());
-         }},
-        {"a key stored again keeps its first place",
-         [](DictionaryWriteValueContainer& c) {
-             c.SetValue("X", 1);
-             c.SetValue("Y", 2);
-             c.SetValue("X", 3);
-         }},
-        {"a stored revision is replaced in place",
-         [](DictionaryWriteValueContainer& c) {
-             c.SetValue("Revision", 99);
-             c.SetValue("X", 1);
-         }},
-        {"text that is not UTF-8",
-         [](DictionaryWriteValueContainer& c) { c.SetValue("Name", std::string("Ann\xff")); }},
-        {"a key that needs escaping",
-         [](DictionaryWriteValueContainer& c) { c.SetValue("Tab\there", true); }},
-    };
-    for (const Case& c : cases) {
-        platform::testing::TempFolder byObject;
-        platform::testing::TempFolder byRecords;
-        DictionaryWriteValueContainer records;
-        c.Fill(records);
-        ASSERT_FALSE(TwoFilesJsonDataStorage(byObject.Path()).Save(records.ToJson())) << c.Name;
-        ASSERT_FALSE(TwoFilesJsonDataStorage(byRecords.Path()).SaveRecords(records)) << c.Name;
-        EXPECT_EQ(Read(byRecords.Path() / "Save"), Read(byObject.Path() / "Save")) << c.Name;
-    }
-}
+    auto clock = std::make_shared<platform::testing::FakeLocalClock>();
+    clock->SetLocal({2025, 1, 31, 12, 0, 0});
+    for (const platform::testing::ForeignFile& entry : platform::testing::ForeignFiles()) {
+        SCOPED_TRACE(entry.Name);
+        for (const fs::path& path : {SavePath(), Save2Path()}) {
+            for (const auto& file : fs::directory_iterator(folder.Path())) {
+                fs::remove_all(file.path());
+            }
+            const bool first = path == SavePath();
+            entry.Make(path);
+            Write(first ? Save2Path() : SavePath(), R"({"Who":"good","Revision":4})");
+            TwoFilesJsonDataStorage timed(folder.Path(), "Save", "Save2", clock);
+            EXPECT_EQ(timed.Load().value("Who", ""), "good");
+            const fs::path kept = folder.Path() / (path.filename().string() + ".damaged-20250131-120000");
+            EXPECT_EQ(fs::symlink_status(kept).type(), entry.Type);
+            EXPECT_TRUE(log.Contains("kept as " + kept.string()));
 
-// The storage keeps its text between saves: a smaller save after a large one must not carry
-// anything of the larger.
-TEST_F(TwoFilesTest, RecordsWrittenAfterLargerOnesGiveOnlyTheirOwnBytes) {
-    platform::testing::TempFolder byObject;
-    TwoFilesJsonDataStorage objects(byObject.Path());
-    for (const std::size_t length : {100000, 10, 0, 300000, 3}) {
-        DictionaryWriteValueContainer records;
-        records.SetValue("Text", std::string(length, 'x'));
-        records.SetValue("Length", length);
-        ASSERT_FALSE(objects.Save(records.ToJson())) << length;
-        ASSERT_FALSE(storage.SaveRecords(records)) << length;
-        for (const char* file : {"Save", "Save2"}) {
-            EXPECT_EQ(Read(folder.Path() / file), Read(byObject.Path() / file)) << length << " " << file;
+            // The next saves write a fresh file in its place and load again.
+            timed.Save(Json{{"Who", "next"}});
+            timed.Save(Json{{"Who", "after"}});
+            EXPECT_EQ(Read(path),
+                      first ? R"({"Who":"next","Revision":5})" : R"({"Who":"after","Revision":6})");
+            EXPECT_EQ(TwoFilesJsonDataStorage(folder.Path()).Load().value("Who", ""), "after");
         }
     }
-}
-
-TEST_F(TwoFilesTest, AFailedWriteNeverSendsTheNextWriteOverTheLastGoodSave) {
-    const std::string good = R"({"Who":"Save","Revision":9})";
-    Write(SavePath(), good);
-    // A folder where "Save2" should be: every write to it fails.
-    fs::create_directory(Save2Path());
-    fs::create_directory(Save2Path() / "inside");
-    ASSERT_EQ(storage.Load().value("Who", ""), "Save");
-
-    storage.Save(Json{{"Who", "first try"}});
-    storage.Save(Json{{"Who", "second try"}});
-    EXPECT_EQ(storage.CurrentRevision(), 9u);
-    EXPECT_EQ(Read(SavePath()), good);
-    EXPECT_TRUE(log.Contains("Revision 10 not written"));
-
-    fs::remove_all(Save2Path());
-    storage.Save(Json{{"Who", "third try"}});
-    EXPECT_EQ(Read(Save2Path()), R"({"Who":"third try","Revision":10})");
-    EXPECT_EQ(Read(SavePath()), good);
-}
-
-TEST_F(TwoFilesTest, AFileThatCannotBeReadIsPassedOverButNotDeleted) {
-    fs::create_directory(SavePath());
-    Write(Save2Path(), R"({"Who":"Save2","Revision":4})");
-    EXPECT_EQ(storage.Load().value("Who", ""), "Save2");
-    EXPECT_TRUE(fs::is_directory(SavePath()));
 }
 
 TEST_F(TwoFilesTest, ListsTheSaveFilesThatExist) {

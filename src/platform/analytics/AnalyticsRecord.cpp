@@ -8,6 +8,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "platform/Files.h"
+
 namespace platform {
 
 AnalyticsRecord::AnalyticsRecord(const DataFolder& folder)
@@ -15,7 +17,9 @@ AnalyticsRecord::AnalyticsRecord(const DataFolder& folder)
 
 AnalyticsRecord::AnalyticsRecord(std::filesystem::path file) : m_File(std::move(file)) {}
 
-AnalyticsRecord::~AnalyticsRecord() { Close(); }
+AnalyticsRecord::~AnalyticsRecord() {
+    Close();
+}
 
 void AnalyticsRecord::Close() {
     if (m_Descriptor >= 0) {
@@ -26,14 +30,13 @@ void AnalyticsRecord::Close() {
 
 bool AnalyticsRecord::Append(const std::string& line) {
     struct stat named {};
-    if (m_Descriptor >= 0 && (::stat(m_File.c_str(), &named) != 0 || named.st_dev != m_Device ||
-                              named.st_ino != m_Inode)) {
+    if (m_Descriptor >= 0 &&
+        (::stat(m_File.c_str(), &named) != 0 || named.st_dev != m_Device || named.st_ino != m_Inode)) {
         Close();
     }
     if (m_Descriptor < 0) {
         std::error_code error;
-        std::filesystem::create_directories(m_File.parent_path(), error);
-        m_Descriptor = ::open(m_File.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        m_Descriptor = OpenDataFileForAppend(m_File, error);
         struct stat opened {};
         if (m_Descriptor < 0 || ::fstat(m_Descriptor, &opened) != 0) {
             Close();

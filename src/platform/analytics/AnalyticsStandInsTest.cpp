@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,34 @@ TEST_F(AnalyticsStandInsTest, LinesGoOnAfterTheFileIsRemovedOrReplacedAndTwoReco
         second.LogEvent("theirs", Json{{"i", i}});
     }
     EXPECT_EQ(Lines().size(), 102u);
+}
+
+// A pipe in the file's place would block the open for good; it is set aside, at the first line
+// and when it takes the place of the open file.
+TEST_F(AnalyticsStandInsTest, APipeOrFolderInTheFilesPlaceIsSetAsideAndTheLinesGoOn) {
+    ProductAnalyticsStandIn product(Record);
+    const std::filesystem::path aside = Record->File().string() + ".damaged";
+    std::filesystem::create_directories(Record->File().parent_path());
+    ASSERT_EQ(::mkfifo(Record->File().c_str(), 0600), 0);
+    product.LogEvent("first", Json());
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["event"], "first");
+    EXPECT_EQ(std::filesystem::status(aside).type(), std::filesystem::file_type::fifo);
+
+    std::filesystem::remove(aside);
+    std::filesystem::remove(Record->File());
+    ASSERT_EQ(::mkfifo(Record->File().c_str(), 0600), 0);
+    product.LogEvent("second", Json());
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["event"], "second");
+
+    std::filesystem::remove(aside);
+    std::filesystem::remove(Record->File());
+    std::filesystem::create_directories(Record->File() / "inside");
+    product.LogEvent("third", Json());
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["event"], "third");
+    EXPECT_TRUE(std::filesystem::is_directory(aside / "inside"));
 }
 
 struct MaskCase {

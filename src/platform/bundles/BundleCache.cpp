@@ -1,6 +1,8 @@
 #include "platform/bundles/BundleCache.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -97,7 +99,8 @@ std::shared_ptr<const BundleArchive> BundleCache::Load(std::string_view name, co
     const std::filesystem::path path = PathOf(name, hash);
     std::string error = "the file cannot be read";
     std::shared_ptr<const BundleArchive> archive;
-    if (auto bytes = ReadFile(path)) {
+    // A bundle may be as large as the biggest reply the web transport can be set to take.
+    if (auto bytes = ReadFile(path, static_cast<std::uint64_t>(std::numeric_limits<int>::max()))) {
         archive = Check(name, hash, *bytes, error);
     }
     if (!archive) {

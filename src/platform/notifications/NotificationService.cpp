@@ -1,8 +1,6 @@
 #include "platform/notifications/NotificationService.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -40,8 +38,10 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path dataFolder,
                                            std::shared_ptr<const ISettings> settings)
     : m_File(std::move(dataFolder) / std::string(FileName)), m_Settings(std::move(settings)) {
     // The answer survives the run, as the operating system keeps it.
-    std::ifstream file(m_File, std::ios::binary);
-    m_Written.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // Anything but the file it wrote is set aside: the next write makes a fresh one.
+    if (FileRead read = ReadDataFile(m_File)) {
+        m_Written = std::move(read.Bytes);
+    }
     const nlohmann::json saved = nlohmann::json::parse(m_Written, nullptr, false);
     if (saved.is_object() && saved.contains("Permission") && saved["Permission"].is_string()) {
         const std::string name = saved["Permission"].get<std::string>();

@@ -29,7 +29,7 @@ void StoreItemsFactoryInstaller::InstallBindings(di::Container& container) {
     container.Bind<IPurchaseHandler>().To<PurchaseActivationHandler>().AsSingle();
     container.Bind<IPurchaseHandler>().To<StatisticsPurchaseHandler>().AsSingle();
     // The offers' report joins here when the offers land.
-    container.Bind<IPurchaseHandler>().To<SavePurchaseHandler>().AsSingle();
+    container.Bind<IPurchaseKeeper>().To<SavePurchaseHandler>().AsSingle();
     container.Bind<DiscountCounter>().AsSingle();
     container.Bind<ItemsFactory>().AsSingle();
     container.Bind<ISoftCurrencyPurchaseProcessor>().To<SoftCurrencyPurchaseProcessor>().AsSingle();

@@ -251,6 +251,10 @@ std::shared_ptr<StoreItemsIntegration::StandInStore> CreatePayments(di::Containe
     standIn.LoadDelay =
         delayMs < 0 ? std::nullopt : std::optional<float>(static_cast<float>(delayMs) / 1000.0f);
     standIn.CompleteBeforeListener = settings && settings->GetBool(SDKInstaller::CompleteFirstSetting);
+    if (const auto folder = context.TryResolve<platform::DataFolder>()) {
+        standIn.PendingFolder =
+            folder->Path() / platform::AnalyticsRecord::FolderName / StandInStore::PendingFolderName;
+    }
     auto store =
         std::make_shared<StandInStore>(context.TryResolve<engine::Engine>().get(), std::move(products),
                                        standIn, &StoreItemsIntegration::TestPurchaseBox::Ask);
