@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,39 @@ TEST_F(TasksQueueBehavioursTest, RefreshPresenterReportsOnEveryPostAndAgainWhenT
     EXPECT_THAT(journal, ElementsAre("first@Main", "second@Main", "third@Main"));
 }
 
+TEST_F(TasksQueueBehavioursTest, RefreshPresenterWaitsOnceHoweverManyPostsComeWhileATaskRuns) {
+    auto dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    auto* presenter = screen->AddComponent<TasksQueuePresenterBehaviour>();
+    presenter->Init(di::Optional<TasksQueue>(queue),
+                    di::Optional<ProjectUtils::IUpdateDispatcher>(dispatcher));
+    presenter->SetLocation("Main");
+    auto first = Add("first", "Main");
+    auto second = Add("second", "Main");
+    const std::size_t idle = engine.GetRoutines().GetRunningCount();
+    screen->SetActive(true);
+    Tick();
+    for (int i = 0; i < 100; ++i) {
+        dispatcher->Post();
+        if (i % 10 == 0) {
+            Tick();
+        }
+    }
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle + 1);
+
+    first->Completed = true;  // the same wait goes on for the next task
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("first@Main", "second@Main"));
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle + 1);
+
+    second->Completed = true;
+    Tick();
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle);
+    Add("third", "Main");
+    dispatcher->Post();  // a post after the wait ended waits again
+    EXPECT_THAT(journal, ElementsAre("first@Main", "second@Main", "third@Main"));
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle + 1);
+}
+
 TEST_F(TasksQueueBehavioursTest, PresentersWithoutAQueueDoNothing) {
     screen->AddComponent<TasksQueuePresentOnEnterBehaviour>()->SetLocation("Main");
     screen->AddComponent<TasksQueuePresenterBehaviour>()->SetLocation("Main");
@@ -208,6 +242,14 @@ TEST_F(TasksQueueBehavioursTest, InfoViewShowsTheRunningAndTheFirstWaitingTask) 
     game.TickSeconds(1.0f);
     EXPECT_EQ(running->GetText(), "StepTask");
     EXPECT_EQ(queued->GetText(), "DialogTask(Info)");
+
+    const std::size_t refreshing = game.Engine->GetRoutines().GetRunningCount();
+    for (int i = 0; i < 3; ++i) {
+        info->SetEnabled(false);
+        info->SetEnabled(true);
+    }
+    EXPECT_EQ(game.Engine->GetRoutines().GetRunningCount(), refreshing)
+        << "one refresh, not one per enabling";
 }
 
 }  // namespace
