@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -58,6 +59,13 @@ protected:
         queue->AddTask(task);
         return task;
     }
+    // A refresh presenter on the screen, following the fixture's dispatcher.
+    void AddRefreshPresenter(std::string location) {
+        auto* presenter = screen->AddComponent<TasksQueuePresenterBehaviour>();
+        presenter->Init(di::Optional<TasksQueue>(queue),
+                        di::Optional<ProjectUtils::IUpdateDispatcher>(dispatcher));
+        presenter->SetLocation(std::move(location));
+    }
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             engine.Tick(1.0f / 60.0f);
@@ -67,6 +75,8 @@ protected:
     engine::Engine engine;
     engine::GameObject* screen = nullptr;
     std::shared_ptr<TasksQueue> queue = std::make_shared<TasksQueue>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     std::vector<std::string> journal;
 };
 
@@ -125,11 +135,7 @@ TEST_F(TasksQueueBehavioursTest, OnEnterSingleTriesOnlyWhenEntered) {
 }
 
 TEST_F(TasksQueueBehavioursTest, RefreshPresenterReportsOnEveryPostAndAgainWhenTheRunningTaskEnds) {
-    auto dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
-    auto* presenter = screen->AddComponent<TasksQueuePresenterBehaviour>();
-    presenter->Init(di::Optional<TasksQueue>(queue),
-                    di::Optional<ProjectUtils::IUpdateDispatcher>(dispatcher));
-    presenter->SetLocation("Main");
+    AddRefreshPresenter("Main");
     auto first = Add("first", "Main");
     auto second = Add("second", "Main");
     screen->SetActive(true);
@@ -150,11 +156,7 @@ TEST_F(TasksQueueBehavioursTest, RefreshPresenterReportsOnEveryPostAndAgainWhenT
 }
 
 TEST_F(TasksQueueBehavioursTest, RefreshPresenterWaitsOnceHoweverManyPostsComeWhileATaskRuns) {
-    auto dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
-    auto* presenter = screen->AddComponent<TasksQueuePresenterBehaviour>();
-    presenter->Init(di::Optional<TasksQueue>(queue),
-                    di::Optional<ProjectUtils::IUpdateDispatcher>(dispatcher));
-    presenter->SetLocation("Main");
+    AddRefreshPresenter("Main");
     auto first = Add("first", "Main");
     auto second = Add("second", "Main");
     const std::size_t idle = engine.GetRoutines().GetRunningCount();
