@@ -70,18 +70,6 @@ std::string Pretty(const SaveSystem::Json& save) {
     return save.dump(2) + "\n";
 }
 
-// How a player closes what opens while the days go by: every warning is read and closed, an
-// offer is declined.
-std::string CloseAnswer(const std::string& panel) {
-    if (panel == "ConfirmItemDialogPanel" || panel == "StandardConfirmDialogPanel") {
-        return "Decline";
-    }
-    if (panel == "WelfareAlertDialogPanel" || panel == "DialogPanel" || panel == "PremiumDialogPanel") {
-        return "Close";
-    }
-    return "Done";
-}
-
 // The game over a data folder, with a server clock that moves only with the frames.
 class GoldenGame {
 public:
@@ -117,7 +105,7 @@ public:
             ServerTime->Advance(HeadlessGame::FrameSeconds);
             Game.Tick();
             if (Player.TopDialog() != nullptr) {
-                Player.AnswerDialogs(&CloseAnswer);
+                Player.AnswerDialogs(&PlayerDriver::CloseAnswer);
             }
         }
     }
@@ -251,8 +239,9 @@ TEST_P(GoldenSavesTest, LoadedPlayedAndSavedAgainGivesTheKeptSave) {
     for (const char* member : Unstable) {
         saved.erase(member);
     }
-    if (auto record = saved.find(FreshUserIdRecord); record != saved.end() && record->is_object() &&
-                                                     !SaveSystem::ParseText(kept).contains(FreshUserIdRecord)) {
+    if (auto record = saved.find(FreshUserIdRecord);
+        record != saved.end() && record->is_object() &&
+        !SaveSystem::ParseText(kept).contains(FreshUserIdRecord)) {
         (*record)[std::string(FreshUserIdMember)] = "fresh";
     }
     if (Rewrites("expected")) {

@@ -1,6 +1,5 @@
 #include "engine/routine/RoutineRunner.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Component.h"
@@ -51,6 +50,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, Component* owner) {
         ++owner->m_RoutineCount;
     }
     m_Entries.push_back(entry);
+    ++m_RunningCount;
     Step(entry);
     return RoutineHandle(entry);
 }
@@ -86,6 +86,7 @@ void RoutineRunner::End(RoutineEntry& entry) {
         return;
     }
     entry.Ended = true;
+    --m_RunningCount;
     if (entry.Owner) {
         --entry.Owner->m_RoutineCount;
         entry.Owner = nullptr;
@@ -214,11 +215,6 @@ void RoutineRunner::ResumeEndOfFrame() {
 
 void RoutineRunner::Compact() {
     std::erase_if(m_Entries, [](const EntryPtr& entry) { return entry->Ended && !entry->Executing; });
-}
-
-std::size_t RoutineRunner::GetRunningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_Entries.begin(), m_Entries.end(), [](const EntryPtr& e) { return !e->Ended; }));
 }
 
 }  // namespace engine

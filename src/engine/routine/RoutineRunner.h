@@ -36,7 +36,8 @@ public:
     // Forgets routines that have ended.
     void Compact();
 
-    std::size_t GetRunningCount() const;
+    // The routines started and not yet ended; kept as they start and end, so cheap to ask every frame.
+    std::size_t GetRunningCount() const { return m_RunningCount; }
 
 private:
     using EntryPtr = std::shared_ptr<detail::RoutineEntry>;
@@ -49,6 +50,7 @@ private:
     const Time& m_Time;
     std::vector<EntryPtr> m_Entries;
     std::int64_t m_EndOfFramePhases = 0;
+    std::size_t m_RunningCount = 0;
 };
 
 }  // namespace engine

@@ -338,5 +338,40 @@ TEST_F(RoutineRunnerTest, ThrowingPredicateEndsTheRoutineWithALogLine) {
     EXPECT_THAT(m_Log.Errors, ElementsAre("predicate broke"));
 }
 
+TEST_F(RoutineRunnerTest, RunningCountFollowsEveryWayARoutineEnds) {
+    RoutineRunner& runner = m_Engine.GetRoutines();
+    auto forever = []() -> Routine {
+        for (;;) {
+            co_yield NextFrame{};
+        }
+    };
+    m_Host->StartRoutine([]() -> Routine { co_return; }());  // done in its first step: never counted
+    EXPECT_EQ(runner.GetRunningCount(), 0u);
+
+    m_Host->StartRoutine([]() -> Routine { co_yield NextFrame{}; }());
+    m_Host->StartRoutine([]() -> Routine {
+        co_yield NextFrame{};
+        throw std::runtime_error("routine broke");
+    }());
+    m_Host->StartRoutine([]() -> Routine {
+        co_yield WaitUntil{[]() -> bool { throw std::runtime_error("predicate broke"); }};
+    }());
+    RoutineHandle stopped = m_Host->StartRoutine(forever());
+    m_Engine.StartRoutine(forever());  // of no component
+    GameObject* other = m_Engine.GetScenes().GetActiveScene().CreateObject("Other");
+    other->AddComponent<Host>()->StartRoutine(forever());
+    EXPECT_EQ(runner.GetRunningCount(), 6u);
+
+    m_Host->StopRoutine(stopped);
+    m_Host->StopRoutine(stopped);
+    EXPECT_EQ(runner.GetRunningCount(), 5u);
+    m_Engine.Tick(0.1f);  // the finished one, the broken one and the broken predicate end
+    EXPECT_EQ(runner.GetRunningCount(), 2u);
+    other->SetActive(false);
+    EXPECT_EQ(runner.GetRunningCount(), 1u);
+    runner.StopEverything();
+    EXPECT_EQ(runner.GetRunningCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

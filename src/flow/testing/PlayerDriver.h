@@ -227,6 +227,18 @@ public:
     // Chooses the button to tap on a dialog by the panel's name; empty leaves the dialog open.
     using Answer = std::function<std::string(const std::string& panel)>;
 
+    // How a player closes what opens while the days go by: every warning is read and closed, an
+    // offer is declined.
+    static std::string CloseAnswer(const std::string& panel) {
+        if (panel == "ConfirmItemDialogPanel" || panel == "StandardConfirmDialogPanel") {
+            return "Decline";
+        }
+        if (panel == "WelfareAlertDialogPanel" || panel == "DialogPanel" || panel == "PremiumDialogPanel") {
+            return "Close";
+        }
+        return "Done";
+    }
+
     // Answers every dialog that is open or opens meanwhile; the names of the panels answered, in
     // order. A dialog that stays open after its answer stops the loop.
     std::vector<std::string> AnswerDialogs(const Answer& answer, int limit = 20) {

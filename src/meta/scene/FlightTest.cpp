@@ -185,6 +185,15 @@ TEST_F(FlightTest, AHammerHoldsStillForItsOwnDelayThenSwingsUntilItGoes) {
     EXPECT_FLOAT_EQ(icon->GetRectTransform().GetLocalRotation(), 0.0f);
     hammer->SetActive(true);
     EXPECT_FALSE(button->IsSwinging()) << "a hammer shown again waits again";
+
+    // Disabled and enabled again while it waits: one wait, the new one.
+    const std::size_t waiting = engine.GetRoutines().GetRunningCount();
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), waiting);
+    button->SetEnabled(false);
+    Frames(static_cast<int>(HammerButton::MaxStartDelay / Frame) + 5);
+    EXPECT_FALSE(button->IsSwinging()) << "a disabled hammer does not start swinging";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ void HammerButton::OnEnable() {
 }
 
 void HammerButton::OnDisable() {
+    // Disabling alone leaves routines running: a hammer shown again waits once, not twice.
+    StopAllRoutines();
     StopSwing();
 }
 

@@ -33,6 +33,11 @@ void ServerTimeInfoBehaviour::OnEnable() {
     StartRoutine(UpdateRoutine(this));
 }
 
+void ServerTimeInfoBehaviour::OnDisable() {
+    // Disabling alone leaves routines running; the next enabling starts the refresh again.
+    StopAllRoutines();
+}
+
 engine::Routine ServerTimeInfoBehaviour::UpdateRoutine(ServerTimeInfoBehaviour* self) {
     while (true) {
         self->UpdateStatus();

@@ -389,10 +389,13 @@ TEST_F(DialogManagerTest, PresenterComponentClosesAfterItsListenersAndCanWaitFir
 
     component->WaitAndClose(0.5f);
     EXPECT_FALSE(panel->GetComponent<engine::widgets::CanvasGroup>()->GetBlocksRaycasts());
-    world.TickSeconds(0.4f);
+    world.TickSeconds(0.2f);
+    component->WaitAndClose(0.5f);  // asked again meanwhile: still the first time, and once
+    world.TickSeconds(0.2f);
     EXPECT_TRUE(manager->IsOpened());
     world.TickSeconds(0.2f);
     EXPECT_FALSE(manager->IsOpened());
+    world.TickSeconds(0.5f);
     EXPECT_THAT(calls, ElementsAre("listener, open"));
 }
 

@@ -18,7 +18,9 @@ void DialogPresenterBehaviour::WaitAndClose(float duration) {
     if (auto* group = GetComponent<engine::widgets::CanvasGroup>()) {
         group->SetBlocksRaycasts(false);
     }
-    StartRoutine(WaitAndCloseRoutine(duration));
+    if (!m_Closing.IsRunning()) {
+        m_Closing = StartRoutine(WaitAndCloseRoutine(duration));
+    }
 }
 
 engine::Routine DialogPresenterBehaviour::WaitAndCloseRoutine(float duration) {

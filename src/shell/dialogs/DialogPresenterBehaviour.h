@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/routine/RoutineHandle.h"
 #include "frame/objects/Injectable.h"
 #include "shell/dialogs/IDialogPresenter.h"
 
@@ -18,7 +19,8 @@ public:
     void Init(di::Optional<IDialogPresenter> presenter) { m_Presenter = std::move(presenter); }
 
     void Close();
-    // The panel stops taking pointers, then closes after duration seconds.
+    // The panel stops taking pointers, then closes after duration seconds; asked again meanwhile,
+    // it still closes once, at the first time.
     void WaitAndClose(float duration);
     void CloseIfTrue(bool result);
     void CloseIfFalse(bool result);
@@ -31,6 +33,7 @@ private:
     engine::Event<> m_OnClose;
 
     std::shared_ptr<IDialogPresenter> m_Presenter;
+    engine::RoutineHandle m_Closing;
 };
 
 }  // namespace GameView

@@ -25,13 +25,15 @@ void FollowingHand::StartFollowing() {
     m_Hand->SetActive(true);
     engine::RectTransform& hand = m_Hand->GetRectTransform();
     hand.SetAnchoredPosition(hand.GetAnchoredPosition() + (m_StartPosition - hand.GetWorldPosition()));
-    m_Coroutine = StartRoutine(Walk());
+    // Started again while it walks: the walk goes on from the start, still one walk.
+    if (!m_Coroutine.IsRunning()) {
+        m_Coroutine = StartRoutine(Walk());
+    }
 }
 
 void FollowingHand::StopFollowing() {
     StopRoutine(m_Coroutine);
     m_Coroutine = {};
-    m_IsCroroutineRunning = false;
     if (m_Hand) {
         m_Hand->SetActive(false);
     }
@@ -44,10 +46,6 @@ void FollowingHand::ClearAllTargets() {
 }
 
 engine::Routine FollowingHand::Walk() {
-    if (m_IsCroroutineRunning) {
-        co_return;
-    }
-    m_IsCroroutineRunning = true;
     while (true) {
         engine::RectTransform& hand = m_Hand->GetRectTransform();
         const engine::Vector2 at = hand.GetWorldPosition();

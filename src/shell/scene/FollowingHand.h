@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ public:
     void StopFollowing();
     void ClearAllTargets();
 
-    bool IsFollowing() const { return m_IsCroroutineRunning; }
+    bool IsFollowing() const { return m_Coroutine.IsRunning(); }
     int GetTargetIndex() const { return m_TargetIndex; }
 
     engine::GameObject* m_Hand = nullptr;
@@ -34,7 +35,6 @@ private:
     engine::Routine Walk();
 
     std::vector<engine::RectTransform*> m_Targets;
-    bool m_IsCroroutineRunning = false;
     int m_TargetIndex = 0;
     engine::RoutineHandle m_Coroutine;
     // Canvas space.

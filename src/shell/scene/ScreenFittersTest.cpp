@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -112,9 +113,21 @@ TEST_F(ScreenFittersTest, HandWalksToTheEndAndBackPausingAFrameAtEachEnd) {
     for (std::size_t i = 0; i < xs.size(); ++i) {
         EXPECT_NEAR(xs[i], expected[i], 0.01f) << i;
     }
+    const std::size_t walking = Engine.GetRoutines().GetRunningCount();
+    following->StartFollowing();  // again while it walks: still one walk, and one stop ends it
+    EXPECT_EQ(Engine.GetRoutines().GetRunningCount(), walking);
     following->StopFollowing();
     EXPECT_FALSE(hand->IsActiveSelf());
     EXPECT_FALSE(following->IsFollowing());
+    EXPECT_EQ(Engine.GetRoutines().GetRunningCount(), walking - 1);
+
+    following->StartFollowing();
+    root->SetActive(false);  // its walk ends with the object
+    EXPECT_FALSE(following->IsFollowing());
+    root->SetActive(true);
+    following->StartFollowing();
+    EXPECT_TRUE(following->IsFollowing()) << "it walks again";
+    EXPECT_EQ(Engine.GetRoutines().GetRunningCount(), walking);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -57,6 +59,13 @@ protected:
         queue->AddTask(task);
         return task;
     }
+    // A refresh presenter on the screen, following the fixture's dispatcher.
+    void AddRefreshPresenter(std::string location) {
+        auto* presenter = screen->AddComponent<TasksQueuePresenterBehaviour>();
+        presenter->Init(di::Optional<TasksQueue>(queue),
+                        di::Optional<ProjectUtils::IUpdateDispatcher>(dispatcher));
+        presenter->SetLocation(std::move(location));
+    }
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             engine.Tick(1.0f / 60.0f);
@@ -66,6 +75,8 @@ protected:
     engine::Engine engine;
     engine::GameObject* screen = nullptr;
     std::shared_ptr<TasksQueue> queue = std::make_shared<TasksQueue>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> dispatcher =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     std::vector<std::string> journal;
 };
 
@@ -124,11 +135,7 @@ TEST_F(TasksQueueBehavioursTest, OnEnterSingleTriesOnlyWhenEntered) {
 }
 
 TEST_F(TasksQueueBehavioursTest, RefreshPresenterReportsOnEveryPostAndAgainWhenTheRunningTaskEnds) {
-    auto dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
-    auto* presenter = screen->AddComponent<TasksQueuePresenterBehaviour>();
-    presenter->Init(di::Optional<TasksQueue>(queue),
-                    di::Optional<ProjectUtils::IUpdateDispatcher>(dispatcher));
-    presenter->SetLocation("Main");
+    AddRefreshPresenter("Main");
     auto first = Add("first", "Main");
     auto second = Add("second", "Main");
     screen->SetActive(true);
@@ -146,6 +153,35 @@ TEST_F(TasksQueueBehavioursTest, RefreshPresenterReportsOnEveryPostAndAgainWhenT
     Add("third", "Main");
     Tick();
     EXPECT_THAT(journal, ElementsAre("first@Main", "second@Main", "third@Main"));
+}
+
+TEST_F(TasksQueueBehavioursTest, RefreshPresenterWaitsOnceHoweverManyPostsComeWhileATaskRuns) {
+    AddRefreshPresenter("Main");
+    auto first = Add("first", "Main");
+    auto second = Add("second", "Main");
+    const std::size_t idle = engine.GetRoutines().GetRunningCount();
+    screen->SetActive(true);
+    Tick();
+    for (int i = 0; i < 100; ++i) {
+        dispatcher->Post();
+        if (i % 10 == 0) {
+            Tick();
+        }
+    }
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle + 1);
+
+    first->Completed = true;  // the same wait goes on for the next task
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("first@Main", "second@Main"));
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle + 1);
+
+    second->Completed = true;
+    Tick();
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle);
+    Add("third", "Main");
+    dispatcher->Post();  // a post after the wait ended waits again
+    EXPECT_THAT(journal, ElementsAre("first@Main", "second@Main", "third@Main"));
+    EXPECT_EQ(engine.GetRoutines().GetRunningCount(), idle + 1);
 }
 
 TEST_F(TasksQueueBehavioursTest, PresentersWithoutAQueueDoNothing) {
@@ -208,6 +244,14 @@ TEST_F(TasksQueueBehavioursTest, InfoViewShowsTheRunningAndTheFirstWaitingTask) 
     game.TickSeconds(1.0f);
     EXPECT_EQ(running->GetText(), "StepTask");
     EXPECT_EQ(queued->GetText(), "DialogTask(Info)");
+
+    const std::size_t refreshing = game.Engine->GetRoutines().GetRunningCount();
+    for (int i = 0; i < 3; ++i) {
+        info->SetEnabled(false);
+        info->SetEnabled(true);
+    }
+    EXPECT_EQ(game.Engine->GetRoutines().GetRunningCount(), refreshing)
+        << "one refresh, not one per enabling";
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ void TasksQueueInfoBehaviour::OnEnable() {
     StartRoutine(RefreshEverySecond());
 }
 
+void TasksQueueInfoBehaviour::OnDisable() {
+    // Disabling alone leaves routines running; the next enabling starts the refresh again.
+    StopAllRoutines();
+}
+
 engine::Routine TasksQueueInfoBehaviour::RefreshEverySecond() {
     while (true) {
         Refresh();

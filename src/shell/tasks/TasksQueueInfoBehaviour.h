@@ -32,6 +32,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Refresh();

@@ -21,16 +21,21 @@ void TasksQueuePresenterBehaviour::Check() {
     if (!m_Queue->IsRunning()) {
         m_Queue->StartNextTask(m_Location);
     }
-    if (m_Queue->IsRunning() && IsActiveAndEnabled()) {
-        StartRoutine(WaitAndCheck());
+    // One wait at a time: a post while a task runs would otherwise add a wait each time.
+    if (m_Queue->IsRunning() && IsActiveAndEnabled() && !m_Wait.IsRunning()) {
+        m_Wait = StartRoutine(WaitAndCheck());
     }
 }
 
 engine::Routine TasksQueuePresenterBehaviour::WaitAndCheck() {
-    // A named wait: g++ 12 destroys a temporary holding a shared pointer twice in a co_yield.
-    engine::WaitWhile running{[queue = m_Queue] { return queue->IsRunning(); }};
-    co_yield std::move(running);
-    Check();
+    do {
+        // A named wait: g++ 12 destroys a temporary holding a shared pointer twice in a co_yield.
+        engine::WaitWhile running{[queue = m_Queue] { return queue->IsRunning(); }};
+        co_yield std::move(running);
+        if (!m_Queue->IsRunning()) {
+            m_Queue->StartNextTask(m_Location);
+        }
+    } while (m_Queue->IsRunning() && IsActiveAndEnabled());
 }
 
 }  // namespace GameTasks

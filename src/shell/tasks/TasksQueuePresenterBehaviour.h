@@ -14,7 +14,7 @@
 namespace GameTasks {
 
 // Reports its location on every screen refresh; while a task runs it waits for the end of it and
-// reports again.
+// reports again, with a single wait however many refreshes come meanwhile.
 class TasksQueuePresenterBehaviour : public ProjectUtils::ObserverBehaviour,
                                      public ProjectUtils::Injectable<TasksQueuePresenterBehaviour> {
 public:
@@ -36,6 +36,7 @@ private:
     std::shared_ptr<TasksQueue> m_Queue;
     std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
     std::string m_Location;
+    engine::RoutineHandle m_Wait;
 };
 
 }  // namespace GameTasks

@@ -6,6 +6,11 @@ void TextSizeFitter::OnEnable() {
     }
 }
 
+void TextSizeFitter::OnDisable() {
+    // Disabling alone leaves routines running; the next enabling follows again.
+    StopAllRoutines();
+}
+
 bool TextSizeFitter::Differs() const {
     const engine::Vector2 wanted = m_TextHolderRectTransform->GetSizeDelta() + m_ExtraPadding;
     const engine::Vector2 size = m_TargetRectTransform->GetSizeDelta();

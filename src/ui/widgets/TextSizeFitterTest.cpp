@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "engine/GameObject.h"
 #include "shell/testing/WidgetStage.h"
 
@@ -28,6 +30,17 @@ TEST_F(TextSizeFitterTest, TheBackgroundFollowsTheTextSizeButNotItsPositionAlone
     Frames(2);
     EXPECT_EQ(back->GetRectTransform().GetSizeDelta(), (engine::Vector2{150.0f, 26.0f}));
     EXPECT_EQ(back->GetRectTransform().GetAnchoredPosition(), (engine::Vector2{5.0f, 5.0f}));
+
+    const std::size_t following = m_Engine.GetRoutines().GetRunningCount();
+    for (int i = 0; i < 3; ++i) {
+        fitter->SetEnabled(false);
+        fitter->SetEnabled(true);
+    }
+    EXPECT_EQ(m_Engine.GetRoutines().GetRunningCount(), following) << "one follower, not one per enabling";
+    fitter->SetEnabled(false);
+    text->GetRectTransform().SetSizeDelta({60.0f, 20.0f});
+    Frames(2);
+    EXPECT_EQ(back->GetRectTransform().GetSizeDelta(), (engine::Vector2{150.0f, 26.0f})) << "disabled";
 }
 
 }  // namespace

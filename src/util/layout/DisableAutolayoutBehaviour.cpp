@@ -14,6 +14,11 @@ void DisableAutolayoutBehaviour::OnEnable() {
     StartRoutine(SwitchOffRoutine(this));
 }
 
+void DisableAutolayoutBehaviour::OnDisable() {
+    // Disabling alone leaves routines running; the next enabling counts its frames afresh.
+    StopAllRoutines();
+}
+
 void DisableAutolayoutBehaviour::SetLayoutEnabled(bool enabled) {
     if (auto* group = m_Target->GetComponent<engine::widgets::VerticalLayoutGroup>()) {
         group->SetEnabled(enabled);

@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SetLayoutEnabled(bool enabled);

@@ -151,6 +151,17 @@ TEST_F(LayoutBehavioursTest, AutomaticLayoutRunsForThreeFramesAfterEnabling) {
     list->SetActive(false);
     list->SetActive(true);
     EXPECT_TRUE(group->IsEnabled()) << "again on every enabling";
+
+    // Disabled and enabled again before its frames are up: it counts them afresh, once.
+    Frame();
+    switcher->SetEnabled(false);
+    switcher->SetEnabled(true);
+    Frame();
+    Frame();
+    EXPECT_TRUE(group->IsEnabled()) << "the first count would have ended here";
+    Frame();
+    EXPECT_FALSE(group->IsEnabled());
+    EXPECT_EQ(m_Engine.GetRoutines().GetRunningCount(), 0u);
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ void RewardedNotificationDialogBehaviour::Activate() {
             m_AnimationLauncher->Launch(RewardSystem::AnimationName::Coins, RewardAnimationSource, 1.0f);
         }
     }
-    StartRoutine(WaitAndClose());
+    // A second tap while the coins fly closes nothing more.
+    if (!m_Closing.IsRunning()) {
+        m_Closing = StartRoutine(WaitAndClose());
+    }
 }
 
 engine::Routine RewardedNotificationDialogBehaviour::WaitAndClose() {

@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<RewardSystem::RewardFormatter> m_RewardFormatter;
     std::shared_ptr<RewardSystem::AnimationLauncher> m_AnimationLauncher;
     std::shared_ptr<ProjectUtils::UpdateDispatcher> m_Dispatcher;
+    engine::RoutineHandle m_Closing;
 };
 
 // "Prefabs/RewardedNotificationDialogPanel": "Title", "Message", "Reward" and "Collect".
