@@ -30,13 +30,7 @@ constexpr int LateGameYears = 60;
 
 // How a careful player closes what opens while the days go by: warnings read, offers declined.
 inline std::string CloseAnswer(const std::string& panel) {
-    if (panel == "ConfirmItemDialogPanel" || panel == "StandardConfirmDialogPanel") {
-        return "Decline";
-    }
-    if (panel == "WelfareAlertDialogPanel" || panel == "DialogPanel" || panel == "PremiumDialogPanel") {
-        return "Close";
-    }
-    return "Done";
+    return ProjectUtils::Testing::PlayerDriver::CloseAnswer(panel);
 }
 
 inline Career::Services CareerServices(di::Container& project) {
