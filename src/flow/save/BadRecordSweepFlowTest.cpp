@@ -52,6 +52,9 @@ void WriteText(const fs::path& path, const std::string& text) {
     file << text;
 }
 
+constexpr double DepositCoins = 100.0;
+constexpr double MailCoins = 50.0;
+
 // A life the game wrote, with something in the records that are empty at its start.
 Json RichLife() {
     Json save = ReadJson(fs::path(LIFESIM_SOURCE_DIR) / "src/flow/testdata/saves/JobLife.expected.json");
@@ -61,8 +64,11 @@ Json RichLife() {
     business["HasManager"] = true;
     business["CollectingIncome"] = 40.0;
     save["Bank"]["CountOfDepositsOpenedInAllGames"] = 1;
-    save["Bank"]["Deposits"] = Json::parse(
-        R"([{"Conditions":"10%","StartTimeStamp":1767225000,"Coins":{"Value":100.0},"Stars":0,"Tickets":0}])");
+    save["Bank"]["Deposits"] = Json::array({{{"Conditions", "10%"},
+                                             {"StartTimeStamp", 1767225000},
+                                             {"Coins", {{"Value", DepositCoins}}},
+                                             {"Stars", 0},
+                                             {"Tickets", 0}}});
     save["Boosters"] = Json::parse(R"({"UnlimitedBoosters":["Immortal"],"BoostersWasUsed":["Income"],
         "ActiveTimers":{"Income":{"FinishTimeStamp":1767229200,"PendingDuration":60,"IsIncombustible":false}}})");
     save["Investments"]["Investments"] =
@@ -70,7 +76,7 @@ Json RichLife() {
     save["CarsCollection"]["Items"] = Json::parse(R"([{"Name":"CarsCollection1","Status":"Bought"}])");
     save["WelfareItems"]["Cooldown"] = Json::parse(R"([{"Name":"Food1","Periods":2}])");
     save["CoreGameTimers"]["Timers"] = Json::parse(R"([{"Name":"Job1.1","PeriodsPassed":1}])");
-    save["SupportMail"]["Coins"] = Json::parse(R"({"Value":50.0})");
+    save["SupportMail"]["Coins"] = {{"Value", MailCoins}};
     save["SupportMail"]["ReadLettersIDs"] = Json::parse(R"(["letter-1"])");
     save["Invitations"]["InvitedUsersIDs"] = Json::parse(R"(["friend-1"])");
     save["Tutorial"]["PassedStages"] = Json::parse(R"(["Start"])");
@@ -186,8 +192,6 @@ void Collect(const Json& good, const Json::json_pointer& pointer, bool everyEntr
 constexpr std::string_view KnownDamages[] = {
     // The level curve is summed level by level: a level of billions takes minutes.
     "/BusinessSystem/BusinessDatas/0/UpgradeNumber 2^3",
-    // A deposit without its conditions pays out more than it holds.
-    "/Bank/Deposits/0/Conditions missing",
     // A stored true or 1.5 reads as one star or ticket.
     "/Meta/Stars true",
     "/Meta/Stars 1.5",
@@ -268,7 +272,9 @@ TEST_F(BadRecordSweepFlowTest, NoDamagedMemberLosesTheLifeOrMakesCurrency) {
     ASSERT_EQ(RemoveKeptAside(), 0u) << "the rich life has a record the game cannot read";
     ASSERT_EQ(gameState->Status, GameStatus::Active);
     ASSERT_EQ(character->Name, "Kim");
-    const Wealth before = WealthNow(project);
+    // What the life owns: a load may give back the coins a deposit or a letter holds, never more.
+    Wealth before = WealthNow(project);
+    before.Coins = before.Coins + BigNumber(DepositCoins + MailCoins);
 
     const char* fullSweep = std::getenv("LIFESIM_FULL_SAVE_SWEEP");
     const bool full = fullSweep != nullptr && std::string_view(fullSweep) == "1";
