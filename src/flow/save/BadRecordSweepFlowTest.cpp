@@ -197,6 +197,9 @@ constexpr std::string_view KnownDamages[] = {
     "/Meta/Stars 1.5",
     "/Ticket/Value true",
     "/Ticket/Value 1.5",
+    // A stored time beyond the clock's range overflows on its way to the clock's ticks.
+    "/Spaceport/BuildStartTimeStamp int64",
+    "/Vizorado/CooldownFinishTime int64",
 };
 
 bool IsKnown(const std::string& name) {
