@@ -200,6 +200,7 @@ constexpr std::string_view KnownDamages[] = {
     // A stored time beyond the clock's range overflows on its way to the clock's ticks.
     "/Spaceport/BuildStartTimeStamp int64",
     "/Vizorado/CooldownFinishTime int64",
+    "/Slots/LastActivationTimeStamp int64",
 };
 
 bool IsKnown(const std::string& name) {
