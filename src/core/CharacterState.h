@@ -19,3 +19,9 @@ struct CharacterState {
 SAVE_RECORD(CharacterState, Model, Name)
 
 }  // namespace GameView
+
+// Saves have always held both; a record without one is damaged.
+template <>
+struct SaveSystem::MemberReader<&GameView::CharacterState::Model> : SaveSystem::Required {};
+template <>
+struct SaveSystem::MemberReader<&GameView::CharacterState::Name> : SaveSystem::Required {};

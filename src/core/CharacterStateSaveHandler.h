@@ -16,6 +16,8 @@ class CharacterStateSaveHandler final
     : public SaveSystem::RecordHandler<CharacterStateSaveHandler, CharacterState> {
 public:
     static constexpr std::string_view SaveKey = "Character";
+    // Every save has one; a life without it would go on nameless.
+    static constexpr bool IsRequired = true;
 
     using Inject = di::Deps<CharacterState>;
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "util/time/StoredTime.h"
 #include "values/Assert.h"
 
 namespace GameBoosters {
@@ -37,9 +38,8 @@ DateTime AddToTime(DateTime time, TimeSpan span) {
 
 // Seconds of a stored record, read as a time without running past the clock's range.
 DateTime FromUnixSeconds(std::int64_t seconds) {
-    constexpr std::int64_t Min = TimerState::NeverStarted;
-    constexpr std::int64_t Max = 253'402'300'799;
-    return DateTime(std::chrono::seconds(std::clamp(seconds, Min, Max)));
+    static_assert(TimerState::NeverStarted == ProjectUtils::EarliestStoredTimeStamp);
+    return ProjectUtils::StoredServerTime(seconds);
 }
 
 TimeSpan FromSeconds(std::int64_t seconds) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/Worker.h"
 #include "frame/save/testing/SaveTesting.h"
+#include "util/time/StoredTime.h"
 #include "util/time/cooldown/testing/FakeServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -295,6 +298,15 @@ TEST_F(CooldownReloadTest, LoadedStamps) {
         // A record without the held amount: the price (50) is given back, then charged by the chain.
         EXPECT_EQ(balance->Value(), BigNumber(150));
     }
+}
+
+TEST_F(CooldownReloadTest, AStampBeyondTheClockIsHeldToItsLastDate) {
+    SaveSystem::testing::LoadInto(
+        saveHandler, Json{{"ItemCooldown",
+                           {{"CooldownFinishTimeStamp", std::numeric_limits<std::int64_t>::max()},
+                            {"ItemName", "Food2"}}}});
+    EXPECT_TRUE(cooldown->IsActive());
+    EXPECT_EQ(cooldown->GetFinishTime(), ProjectUtils::StoredServerTime(ProjectUtils::LatestStoredTimeStamp));
 }
 
 TEST_F(CooldownReloadTest, WithoutAClockTheLoadedItemWaitsForIt) {

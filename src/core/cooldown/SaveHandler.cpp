@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/cooldown/State.h"
+#include "util/time/StoredTime.h"
 #include "values/Assert.h"
 
 namespace ItemsCooldown {
@@ -37,7 +38,7 @@ std::int64_t SaveHandler::ToTimeStamp(ServerDateTime time) {
 }
 
 ServerDateTime SaveHandler::FromTimeStamp(std::int64_t timeStamp) {
-    return timeStamp > 0 ? ServerDateTime(std::chrono::seconds(timeStamp)) : Cooldown::MinFinishTime;
+    return timeStamp > 0 ? ProjectUtils::StoredServerTime(timeStamp) : Cooldown::MinFinishTime;
 }
 
 }  // namespace ItemsCooldown

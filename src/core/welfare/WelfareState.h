@@ -18,3 +18,14 @@ struct WelfareState {
 SAVE_RECORD(WelfareState, Health, Happiness, Age, LifeEnergy)
 
 }  // namespace GameCore
+
+// A stored life has all four; read as 0, a missing one would go on at no health, no happiness, the
+// age of a baby or no time left.
+template <>
+struct SaveSystem::MemberReader<&GameCore::WelfareState::Health> : SaveSystem::Required {};
+template <>
+struct SaveSystem::MemberReader<&GameCore::WelfareState::Happiness> : SaveSystem::Required {};
+template <>
+struct SaveSystem::MemberReader<&GameCore::WelfareState::Age> : SaveSystem::Required {};
+template <>
+struct SaveSystem::MemberReader<&GameCore::WelfareState::LifeEnergy> : SaveSystem::Required {};

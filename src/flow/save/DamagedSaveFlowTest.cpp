@@ -82,7 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         DamagedCase{"RecordOfTheWrongType", [](Json& save) { save["Balance"] = "lots"; }},
         DamagedCase{"NumberOutOfRange", [](Json& save) { save["GameInfo"]["GamesCount"] = -1; }},
-        DamagedCase{"CharacterAsList", [](Json& save) { save["Character"] = Json::array({1}); }}),
+        DamagedCase{"CharacterAsList", [](Json& save) { save["Character"] = Json::array({1}); }},
+        // What the life cannot go on without: a save lacking it would load as none begun, or as a
+        // life at no health, and the next save would store that over the older file.
+        DamagedCase{"NoGameInfo", [](Json& save) { save.erase("GameInfo"); }},
+        DamagedCase{"GameInfoNull", [](Json& save) { save["GameInfo"] = nullptr; }},
+        DamagedCase{"GameInfoEmpty", [](Json& save) { save["GameInfo"] = Json::object(); }},
+        DamagedCase{"NoStatus", [](Json& save) { save["GameInfo"].erase("Status"); }},
+        DamagedCase{"StatusBelowItsValues", [](Json& save) { save["GameInfo"]["Status"] = -1; }},
+        DamagedCase{"StatusBeyondItsValues", [](Json& save) { save["GameInfo"]["Status"] = 2147483647; }},
+        DamagedCase{"NoCharacter", [](Json& save) { save.erase("Character"); }},
+        DamagedCase{"NoName", [](Json& save) { save["Character"].erase("Name"); }},
+        DamagedCase{"NoHealth", [](Json& save) { save["Welfare"].erase("Health"); }},
+        DamagedCase{"NoHappiness", [](Json& save) { save["Welfare"].erase("Happiness"); }},
+        DamagedCase{"NoLifeEnergy", [](Json& save) { save["Welfare"].erase("LifeEnergy"); }},
+        DamagedCase{"NoAge", [](Json& save) { save["Welfare"].erase("Age"); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

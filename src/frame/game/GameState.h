@@ -26,3 +26,7 @@ struct GameState {
 SAVE_RECORD(GameState, Status, GamesCount, HardMode, ShowTutorial, DevelopmentMode, GameID)
 
 }  // namespace ProjectUtils
+
+// Without its status a life would load as none begun, and the next save would store that over it.
+template <>
+struct SaveSystem::MemberReader<&ProjectUtils::GameState::Status> : SaveSystem::Required {};

@@ -21,6 +21,8 @@ std::string NewGameId(const platform::RandomSource& random);
 class GameStateSaveHandler final : public SaveSystem::RecordHandler<GameStateSaveHandler, GameState> {
 public:
     static constexpr std::string_view SaveKey = "GameInfo";
+    // Every save has one: without it, the life would load as none begun.
+    static constexpr bool IsRequired = true;
 
     using Inject = di::Deps<GameState, di::Arg<platform::RandomSource>>;
 

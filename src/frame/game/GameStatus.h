@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace ProjectUtils {
@@ -13,5 +14,10 @@ enum class GameStatus : std::int32_t {
     // The rocket flight won the game.
     Won = 3,
 };
+
+// Every value: a saved number that is none of them is no status.
+constexpr std::array<GameStatus, 4> EnumValues(GameStatus) {
+    return {GameStatus::None, GameStatus::Active, GameStatus::Finished, GameStatus::Won};
+}
 
 }  // namespace ProjectUtils

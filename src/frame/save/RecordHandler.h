@@ -17,7 +17,10 @@ namespace SaveSystem {
 //   (nothing is stored then);
 // - `SetState(std::optional<TRecord>)`, what a load does with the stored record: none when it is
 //   missing or damaged, which means the feature's initial state;
-// - `Restart(const RestartSettings&)`, what a new life keeps.
+// - `Restart(const RestartSettings&)`, what a new life keeps;
+// - optionally `static constexpr bool IsRequired = true` for a record no life goes on without: a
+//   save object that lacks it (or holds null) counts as damaged. A new install has no save object
+//   at all, which the storage loads without asking.
 // A handler that also takes over data of another key reads it in a Load of its own after this one.
 template <class THandler, class TRecord>
 class RecordHandler : public ISaveHandler {
@@ -39,6 +42,11 @@ public:
     }
 
     bool CanLoad(const IReadValueContainer& container) const override {
+        if constexpr (requires { requires THandler::IsRequired; }) {
+            if (!container.Holds(THandler::SaveKey)) {
+                return false;
+            }
+        }
         return container.CanRead<TRecord>(THandler::SaveKey);
     }
 

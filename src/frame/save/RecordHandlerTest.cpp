@@ -47,5 +47,49 @@ TEST(RecordHandlerTest, LoadsTheStoredRecordAndNoneWhenItIsMissingOrDamaged) {
     EXPECT_EQ(handler.Loaded, (std::vector<int>{3, -1, -1, -1}));
 }
 
+struct LifeState {
+    int Age = 0;
+    int Coins = 0;
+};
+SAVE_RECORD(LifeState, Age, Coins)
+
+// A record no life goes on without, with a member it cannot do without.
+class LifeHandler final : public RecordHandler<LifeHandler, LifeState> {
+public:
+    static constexpr std::string_view SaveKey = "Life";
+    static constexpr bool IsRequired = true;
+
+    LifeState GetState() const { return {}; }
+    void SetState(const std::optional<LifeState>&) {}
+    void Restart(const RestartSettings&) override {}
+};
+
+}  // namespace
+
+template <>
+struct MemberReader<&LifeState::Age> : Required {};
+
+namespace {
+
+TEST(RecordHandlerTest, ARequiredRecordOrMemberThatIsMissingMakesTheSaveUnreadable) {
+    const LifeHandler life;
+    const NoteHandler note;
+    const auto canLoad = [](const ISaveHandler& handler, const char* text) {
+        const Json save = Json::parse(text);
+        return handler.CanLoad(JsonReadValueContainer(save));
+    };
+    EXPECT_TRUE(canLoad(life, R"({"Life":{"Age":3}})"));
+    // A member without a rule of its own keeps its default.
+    EXPECT_TRUE(canLoad(life, R"({"Life":{"Age":3,"Coins":2}})"));
+    EXPECT_FALSE(canLoad(life, R"({"Life":{"Coins":2}})"));
+    EXPECT_FALSE(canLoad(life, R"({"Life":{"Age":null}})"));
+    EXPECT_FALSE(canLoad(life, R"({"Life":{}})"));
+    EXPECT_FALSE(canLoad(life, R"({"Life":null})"));
+    EXPECT_FALSE(canLoad(life, R"({"Other":{"Age":3}})"));
+    // A record that is not required may be missing.
+    EXPECT_TRUE(canLoad(note, R"({"Other":{"Age":3}})"));
+    EXPECT_TRUE(canLoad(note, R"({"Note":null})"));
+}
+
 }  // namespace
 }  // namespace SaveSystem

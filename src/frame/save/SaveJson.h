@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -116,10 +117,24 @@ std::string KeyText(K key) {
     }
 }
 
+// The enumeration's value of the number; throws when it is none of its values, which a cast would
+// let through as a value no code handles.
+template <typename T>
+T EnumFromNumber(std::underlying_type_t<T> number) {
+    static_assert(
+        requires { EnumValues(T{}); }, "a stored enumeration lists its EnumValues (SaveJson.h)");
+    for (const T value : EnumValues(T{})) {
+        if (static_cast<std::underlying_type_t<T>>(value) == number) {
+            return value;
+        }
+    }
+    throw std::out_of_range("a number is none of its enumeration's values");
+}
+
 template <typename K>
 K KeyFromText(std::string_view text) {
     if constexpr (std::is_enum_v<K>) {
-        return static_cast<K>(KeyFromText<std::underlying_type_t<K>>(text));
+        return EnumFromNumber<K>(KeyFromText<std::underlying_type_t<K>>(text));
     } else {
         std::conditional_t<std::is_signed_v<K>, std::int64_t, std::uint64_t> wide = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
@@ -166,7 +181,12 @@ struct JsonSerializer<T, std::enable_if_t<detail::IsNumber<T>>> {
     }
 };
 
-// An enumeration is its number, read in the range of its underlying type.
+// An enumeration is its number, and only the number of one of its values reads. A stored one lists
+// its values beside it, found by argument lookup:
+//
+//     constexpr std::array<GameStatus, 4> EnumValues(GameStatus) {
+//         return {GameStatus::None, GameStatus::Active, GameStatus::Finished, GameStatus::Won};
+//     }
 template <typename T>
 struct JsonSerializer<T, std::enable_if_t<std::is_enum_v<T>>> {
     template <typename BasicJsonType>
@@ -176,7 +196,7 @@ struct JsonSerializer<T, std::enable_if_t<std::is_enum_v<T>>> {
 
     template <typename BasicJsonType>
     static void from_json(const BasicJsonType& json, T& value) {
-        value = static_cast<T>(json.template get<std::underlying_type_t<T>>());
+        value = detail::EnumFromNumber<T>(json.template get<std::underlying_type_t<T>>());
     }
 };
 

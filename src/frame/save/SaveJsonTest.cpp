@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,6 +17,9 @@ namespace SaveSystem {
 namespace {
 
 enum class Mood : std::uint8_t { Sad = 0, Happy = 2 };
+constexpr std::array<Mood, 2> EnumValues(Mood) {
+    return {Mood::Sad, Mood::Happy};
+}
 
 struct Counters {
     std::int32_t Small = 0;
@@ -64,6 +68,8 @@ TEST(SaveJsonTest, ANumberOutsideItsFieldFailsTheWholeRecord) {
         {R"("Tiny":256)", std::nullopt},
         {R"("Feeling":300)", std::nullopt},
         {R"("Feeling":-1)", std::nullopt},
+        // Within the underlying type, yet none of the values.
+        {R"("Feeling":1)", std::nullopt},
         {R"("Ratio":1e300)", std::nullopt},
         {R"("List":[1,-1])", std::nullopt},
         {R"("List":[1,1e300])", std::nullopt},
@@ -136,11 +142,10 @@ TEST(SaveJsonTest, AMapInTheOldFormOfPairsStillReads) {
 
 TEST(SaveJsonTest, AMapWithAKeyThatIsNoNumberOfItsTypeFailsTheRecord) {
     const char* const damaged[] = {
-        R"({"Names":{"x":"a"}})",          R"({"Names":{"3000000000":"a"}})",
-        R"({"Names":{"1 ":"a"}})",         R"({"Names":{"":"a"}})",
-        R"({"Moods":{"256":1}})",          R"({"Flags":{"-1":true}})",
-        R"({"Names":[[1,"a","b"]]})",      R"({"Names":[1]})",
-        R"({"Names":[[3000000000,"a"]]})", R"({"Names":"x"})",
+        R"({"Names":{"x":"a"}})", R"({"Names":{"3000000000":"a"}})", R"({"Names":{"1 ":"a"}})",
+        R"({"Names":{"":"a"}})",  R"({"Moods":{"256":1}})",          R"({"Moods":{"1":1}})",
+        R"({"Moods":[[1,1]]})",   R"({"Flags":{"-1":true}})",        R"({"Names":[[1,"a","b"]]})",
+        R"({"Names":[1]})",       R"({"Names":[[3000000000,"a"]]})", R"({"Names":"x"})",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -38,6 +39,20 @@ struct ReadWhen {
     static void Read(const BasicJsonType& json, const char* name, T& value, const T& fallback) {
         const auto it = json.find(name);
         value = it != json.end() && Check{}(*it) ? it->template get<T>() : fallback;
+    }
+};
+
+// A member the record cannot do without: missing, it fails the record like a member that does not
+// convert, so that a save without it counts as damaged. Used as
+// `template <> struct SaveSystem::MemberReader<&State::Name> : SaveSystem::Required {};`.
+struct Required {
+    template <class BasicJsonType, class T>
+    static void Read(const BasicJsonType& json, const char* name, T& value, const T& /*fallback*/) {
+        const auto it = json.find(name);
+        if (it == json.end()) {
+            throw std::out_of_range(std::string("the record lacks its member ") + name);
+        }
+        value = it->template get<T>();
     }
 };
 

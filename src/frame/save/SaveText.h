@@ -53,7 +53,9 @@ public:
 
 private:
     // Out of line, so that the appends stay small enough to inline.
-    [[gnu::noinline]] void Grow(std::size_t count) { m_Bytes.resize(std::max(m_Bytes.size() * 2, m_Size + count + 4096)); }
+    [[gnu::noinline]] void Grow(std::size_t count) {
+        m_Bytes.resize(std::max(m_Bytes.size() * 2, m_Size + count + 4096));
+    }
 
     std::string m_Bytes;  // its size is the room; m_Size bytes of it are written
     std::size_t m_Size = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -17,6 +18,9 @@ namespace SaveSystem {
 namespace {
 
 enum class Mood : std::uint8_t { Sad = 0, Happy = 2 };
+constexpr std::array<Mood, 2> EnumValues(Mood) {
+    return {Mood::Sad, Mood::Happy};
+}
 enum class Debt : std::int64_t { Deep = std::numeric_limits<std::int64_t>::min(), None = 0 };
 enum class Letter : char { Low = -5, High = 'z' };
 enum Plain { PlainFirst, PlainLast = 40000 };

@@ -92,6 +92,12 @@ public:
         return json == nullptr || json->is_null() || TryConvert<T>(*json).has_value();
     }
 
+    // Whether a value other than null is stored under key.
+    bool Holds(std::string_view key) const {
+        const Json* json = Find(key);
+        return json != nullptr && !json->is_null();
+    }
+
 protected:
     // The stored member named exactly key, or null.
     virtual const Json* Find(std::string_view key) const = 0;

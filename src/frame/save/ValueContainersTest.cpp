@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,6 +15,9 @@ namespace SaveSystem {
 namespace {
 
 enum class Mood : std::int32_t { Sad = 0, Happy = 2 };
+constexpr std::array<Mood, 2> EnumValues(Mood) {
+    return {Mood::Sad, Mood::Happy};
+}
 
 struct Item {
     int Level = 0;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "util/time/StoredTime.h"
+
 namespace PushNotifications {
 
 std::int64_t ToLocalSeconds(const platform::LocalDateTime& time) {
@@ -99,6 +101,10 @@ SaveHandler::SaveHandler(std::shared_ptr<State> state) : m_State(std::move(state
     if (!m_State) {
         throw std::invalid_argument("SaveHandler: the state is required");
     }
+}
+void SaveHandler::SetState(const std::optional<State>& state) {
+    *m_State = state.value_or(State{});
+    m_State->LastRequestTimeStamp = ProjectUtils::HoldTimeStamp(m_State->LastRequestTimeStamp);
 }
 
 }  // namespace PushNotifications

@@ -156,7 +156,8 @@ public:
     explicit SaveHandler(std::shared_ptr<State> state);
 
     State GetState() const { return *m_State; }
-    void SetState(const std::optional<State>& state) { *m_State = state.value_or(State{}); }
+    // The time of the last request is held to the clock's dates, so that the time since it fits.
+    void SetState(const std::optional<State>& state);
     void Restart(const SaveSystem::RestartSettings&) override {}
 
 private:

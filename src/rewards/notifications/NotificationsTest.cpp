@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "rewards/notifications/Notifications.h"
 #include "rewards/notifications/PushNotificationsInstaller.h"
 #include "rewards/notifications/Scheduler.h"
+#include "util/time/StoredTime.h"
 
 namespace PushNotifications {
 namespace {
@@ -187,6 +190,19 @@ TEST_F(NotificationsTest, ThePermissionRecordSurvivesANewLife) {
     EXPECT_EQ(state->RequestsCount, 1u);
     handler.SetState(std::nullopt);
     EXPECT_EQ(state->RequestsCount, 0u) << "a missing record gives the defaults";
+}
+
+TEST_F(NotificationsTest, AStoredRequestTimeIsHeldToTheClocksDates) {
+    auto state = Container.Resolve<State>();
+    SaveHandler handler(state);
+    for (const std::int64_t stamp :
+         {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        State stored;
+        stored.LastRequestTimeStamp = stamp;
+        stored.RequestsCount = 1;
+        handler.SetState(stored);
+        EXPECT_EQ(state->LastRequestTimeStamp, ProjectUtils::HoldTimeStamp(stamp));
+    }
 }
 
 class DialogsFake final : public IAuthorizationRequestPresenter {

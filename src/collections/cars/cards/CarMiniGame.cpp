@@ -4,16 +4,10 @@
 #include <chrono>
 #include <utility>
 
+#include "util/time/StoredTime.h"
 #include "values/Assert.h"
 
 namespace GameCollection {
-
-namespace {
-
-// The last second of year 9999: a later start in a save is damage.
-constexpr std::int64_t LatestTimeStamp = 253'402'300'799;
-
-}  // namespace
 
 CarMiniGame::CarMiniGame(std::string itemName, std::shared_ptr<const CarMiniGameSettings> settings,
                          std::shared_ptr<ProjectUtils::IServerTime> time)
@@ -75,9 +69,7 @@ void CarMiniGame::Reset(const CarMiniGameState& state) {
     m_Cooldown.Stop();
     if (state.CooldownStartTimeStamp > 0) {
         m_Cooldown.SetPeriod(GetCooldownDuration());
-        const std::int64_t start = std::min(state.CooldownStartTimeStamp, LatestTimeStamp);
-        m_Cooldown.Resume(ProjectUtils::ServerDateTime(
-            std::chrono::duration_cast<platform::TimeSpan>(std::chrono::seconds(start))));
+        m_Cooldown.Resume(ProjectUtils::StoredServerTime(state.CooldownStartTimeStamp));
     }
 }
 

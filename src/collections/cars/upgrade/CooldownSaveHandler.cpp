@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "util/time/StoredTime.h"
 #include "values/Assert.h"
 
 namespace GameCollection {
@@ -15,14 +16,13 @@ namespace {
 
 using platform::TimeSpan;
 
-// The last second of year 9999: later stamps in a save are damage.
-constexpr std::int64_t LatestTimeStamp = 253'402'300'799;
 // A longer wait than any upgrade: a larger period in a save is damage.
 constexpr double LongestPeriodSeconds = 100.0 * 365 * 24 * 3600;
 
+// Before the first stamp (the one of a cooldown never started) or after the last, a stamp is damage.
 ProjectUtils::ServerDateTime FromTimeStamp(std::int64_t stamp) {
-    const std::int64_t seconds = std::clamp(stamp, CooldownState::NotStartedTimeStamp, LatestTimeStamp);
-    return ProjectUtils::ServerDateTime(std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(seconds)));
+    static_assert(CooldownState::NotStartedTimeStamp == ProjectUtils::EarliestStoredTimeStamp);
+    return ProjectUtils::StoredServerTime(stamp);
 }
 
 TimeSpan FromSeconds(double seconds) {

@@ -5,6 +5,7 @@
 
 #include "rewards/notifications/Notifications.h"
 #include "shell/tasks/TasksLocation.h"
+#include "util/time/StoredTime.h"
 
 namespace RewardedNotificationSystem {
 
@@ -105,8 +106,7 @@ State SaveHandler::GetState() const {
 
 void SaveHandler::SetState(const std::optional<State>& state) {
     if (state && state->NotificationTimeStamp > 0) {
-        m_Notification->SetFireTime(
-            ProjectUtils::ServerDateTime(std::chrono::seconds(state->NotificationTimeStamp)));
+        m_Notification->SetFireTime(ProjectUtils::StoredServerTime(state->NotificationTimeStamp));
         m_Notification->Resume();
     }
 }

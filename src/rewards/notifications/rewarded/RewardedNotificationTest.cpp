@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "di/Container.h"
 #include "frame/save/ISaveHandler.h"
+#include "frame/save/testing/SaveTesting.h"
 #include "platform/testing/FakeClocks.h"
 #include "rewards/consumers/IRewardConsumer.h"
 #include "rewards/model/CoinsReward.h"
 #include "rewards/notifications/Scheduler.h"
 #include "rewards/notifications/rewarded/RewardedNotification.h"
 #include "rewards/notifications/rewarded/RewardedNotificationInstaller.h"
+#include "util/time/StoredTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace RewardedNotificationSystem {
@@ -118,6 +122,16 @@ TEST_F(RewardedNotificationTest, AGameClosedForThreeDaysFindsTheBonusAtTheFirstS
     EXPECT_TRUE(Fired());
     Saver()->Restart({});
     EXPECT_FALSE(Fired()) << "a new life clears a due bonus";
+}
+
+// Turned into the clock's ticks unchecked, the largest stamp wraps into the past and pays the bonus.
+TEST_F(RewardedNotificationTest, AStoredTimeBeyondTheClockIsHeldToItsLastDateAndPaysNothing) {
+    for (const std::int64_t stamp :
+         {std::numeric_limits<std::int64_t>::max(), ProjectUtils::LatestStoredTimeStamp}) {
+        SaveSystem::testing::LoadInto(*Saver(), SaveSystem::Json{{std::string(SaveHandler::SaveKey),
+                                                                  {{"NotificationTimeStamp", stamp}}}});
+        EXPECT_FALSE(Fired()) << stamp;
+    }
 }
 
 TEST_F(RewardedNotificationTest, WithoutServerTimeNothingIsStoredOrAwaited) {
