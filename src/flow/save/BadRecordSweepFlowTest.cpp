@@ -187,31 +187,6 @@ void Collect(const Json& good, const Json::json_pointer& pointer, bool everyEntr
     }
 }
 
-// Damages that others mend; until then they are passed over, since some hang the load. Each names
-// the start of the damage's name.
-constexpr std::string_view KnownDamages[] = {
-    // The level curve is summed level by level: a level of billions takes minutes.
-    "/BusinessSystem/BusinessDatas/0/UpgradeNumber 2^3",
-    // A stored true or 1.5 reads as one star or ticket.
-    "/Meta/Stars true",
-    "/Meta/Stars 1.5",
-    "/Ticket/Value true",
-    "/Ticket/Value 1.5",
-    // A stored time beyond the clock's range overflows on its way to the clock's ticks.
-    "/Spaceport/BuildStartTimeStamp int64",
-    "/Vizorado/CooldownFinishTime int64",
-    "/Slots/LastActivationTimeStamp int64",
-};
-
-bool IsKnown(const std::string& name) {
-    for (const std::string_view known : KnownDamages) {
-        if (!known.empty() && name.starts_with(known)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The members that are a balance themselves: any amount in their range is a balance the game could
 // have stored, so only a value that is no whole number of its own can make currency there.
 bool IsBalanceItself(const std::string& name) {
@@ -293,7 +268,7 @@ TEST_F(BadRecordSweepFlowTest, NoDamagedMemberLosesTheLifeOrMakesCurrency) {
     std::size_t inTurn = 0;
     std::size_t counted = 0;
     for (const Damage& damage : damages) {
-        if (IsKnown(damage.Name) || (!full && damage.InTurn && inTurn++ % 9 != 0)) {
+        if (!full && damage.InTurn && inTurn++ % 9 != 0) {
             continue;
         }
         const bool bothLayouts = full || counted++ % 5 == 0;
