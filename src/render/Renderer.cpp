@@ -68,6 +68,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
 }
 
 Renderer::~Renderer() {
+    DestroyPicture();
     ClearCache();
     m_ScaledGlyphs.reset();
     m_EmojiGlyphs.reset();
@@ -78,13 +79,32 @@ Renderer::~Renderer() {
     TTF_Quit();
 }
 
-void Renderer::BeginFrame() {
-    int width = 0;
-    int height = 0;
+void Renderer::FitCanvas(int& width, int& height) {
+    width = 0;
+    height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) {
         width = height = 0;
     }
     m_Letterbox = Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)}, m_CanvasSize);
+}
+
+void Renderer::BeginFrame() {
+    int width = 0;
+    int height = 0;
+    FitCanvas(width, height);
+    m_Recording = m_KeepPicture;
+    if (m_Recording) {
+        m_Frame.Width = width;
+        m_Frame.Height = height;
+        m_Frame.Canvas = m_CanvasSize;
+        m_Frame.TextGeneration = m_TextGeneration;
+        m_Frame.Commands.clear();
+        return;
+    }
+    PaintFrameStart(width, height);
+}
+
+void Renderer::PaintFrameStart(int width, int height) {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SetDrawColour(m_Renderer, LetterboxColour);
@@ -117,9 +137,133 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::EndFrame() {
+    if (m_Recording) {
+        m_Recording = false;
+        DrawRecorded();
+    }
     ClearCanvasIfPending();
     if (m_EmojiGlyphs) {
         m_EmojiGlyphs->DropPrepared();
+    }
+}
+
+void Renderer::SetKeepsPicture(bool keep) {
+    m_KeepPicture = keep;
+    if (!keep) {
+        DestroyPicture();
+    }
+}
+
+void Renderer::DestroyPicture() {
+    if (m_PictureTexture != nullptr) {
+        SDL_DestroyTexture(m_PictureTexture);
+        m_PictureTexture = nullptr;
+    }
+    m_PictureWidth = m_PictureHeight = 0;
+    m_PictureValid = false;
+}
+
+SDL_Texture* Renderer::PictureTexture(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    if (m_PictureTexture != nullptr && m_PictureWidth == width && m_PictureHeight == height) {
+        return m_PictureTexture;
+    }
+    DestroyPicture();
+    // The window's own format: drawing into the picture blends exactly as drawing into the window.
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    std::uint32_t format =
+        window != nullptr ? SDL_GetWindowPixelFormat(window) : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+    if (format != SDL_PIXELFORMAT_UNKNOWN) {
+        m_PictureTexture = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (m_PictureTexture == nullptr) {
+        m_PictureTexture =
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (m_PictureTexture == nullptr) {
+        Log::Warning(fmt::format("Cannot keep the frame's picture, drawing every frame: {}", SDL_GetError()));
+        m_KeepPicture = false;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(m_PictureTexture, SDL_BLENDMODE_NONE);
+    m_PictureWidth = width;
+    m_PictureHeight = height;
+    return m_PictureTexture;
+}
+
+void Renderer::DrawRecorded() {
+    const bool same = m_PictureValid && m_Frame == m_Shown;
+    SDL_Texture* picture = PictureTexture(m_Frame.Width, m_Frame.Height);
+    if (picture == nullptr) {
+        // Nothing to keep it in (no output, or no target textures): draw it as it comes.
+        m_PictureValid = false;
+        PaintFrameStart(m_Frame.Width, m_Frame.Height);
+        RunCommands(m_Frame);
+        return;
+    }
+    if (same) {
+        ++m_ReusedFrames;
+    } else {
+        m_PictureValid = false;
+        if (SDL_SetRenderTarget(m_Renderer, picture) != 0) {
+            Log::Warning(fmt::format("Cannot draw into the kept picture: {}", SDL_GetError()));
+            DestroyPicture();
+            m_KeepPicture = false;
+            PaintFrameStart(m_Frame.Width, m_Frame.Height);
+            RunCommands(m_Frame);
+            return;
+        }
+        PaintFrameStart(m_Frame.Width, m_Frame.Height);
+        RunCommands(m_Frame);
+        ClearCanvasIfPending();
+        SDL_SetRenderTarget(m_Renderer, nullptr);
+        std::swap(m_Shown, m_Frame);
+        m_PictureValid = true;
+    }
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_RenderCopy(m_Renderer, picture, nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_Clips.clear();
+    m_CanvasClearPending = false;
+}
+
+Renderer::Command& Renderer::Record(Command::Kind kind) {
+    Command& command = m_Frame.Commands.emplace_back();
+    command.Type = kind;
+    return command;
+}
+
+void Renderer::RunCommands(const Picture& picture) {
+    using Kind = Command::Kind;
+    for (const Command& c : picture.Commands) {
+        switch (c.Type) {
+            case Kind::Clear:
+                Clear(c.Colour);
+                break;
+            case Kind::Fill:
+                FillRect(c.Area, c.Colour);
+                break;
+            case Kind::FillRounded:
+                FillRoundedRect(c.Area, c.Radius, c.Colour);
+                break;
+            case Kind::Triangles:
+                FillTriangles(c.Vertices, c.Indices);
+                break;
+            case Kind::Text:
+                DrawText(c.Text, c.Position, c.Size, c.Colour, c.Style);
+                break;
+            case Kind::Glyph:
+                DrawGlyph(c.Text, c.Area, c.Colour);
+                break;
+            case Kind::PushClip:
+                PushClip(c.Area);
+                break;
+            case Kind::PopClip:
+                PopClip();
+                break;
+        }
     }
 }
 
@@ -136,6 +280,11 @@ void Renderer::ClearCanvasIfPending() const {
 }
 
 void Renderer::PushClip(const Rect& rect) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::PushClip);
+        c.Area = rect;
+        return;
+    }
     Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
     Rect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
     const Rect& outer = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
@@ -146,6 +295,10 @@ void Renderer::PushClip(const Rect& rect) {
 }
 
 void Renderer::PopClip() {
+    if (m_Recording) {
+        Record(Command::Kind::PopClip);
+        return;
+    }
     if (!m_Clips.empty()) {
         m_Clips.pop_back();
     }
@@ -164,6 +317,11 @@ void Renderer::ApplyClip() const {
 }
 
 void Renderer::Clear(Rgba colour) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Clear);
+        c.Colour = colour;
+        return;
+    }
     if (m_Letterbox.IsEmpty()) {
         return;
     }
@@ -173,6 +331,12 @@ void Renderer::Clear(Rgba colour) {
 }
 
 void Renderer::FillRect(const Rect& rect, Rgba colour) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Fill);
+        c.Area = rect;
+        c.Colour = colour;
+        return;
+    }
     if (m_Letterbox.IsEmpty() || colour.A == 0) {
         return;
     }
@@ -193,6 +357,13 @@ void Renderer::FillRect(const Rect& rect, Rgba colour) {
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::FillRounded);
+        c.Area = rect;
+        c.Radius = radius;
+        c.Colour = colour;
+        return;
+    }
     if (m_Letterbox.IsEmpty() || colour.A == 0 || rect.Width <= 0.0f || rect.Height <= 0.0f) {
         return;
     }
@@ -215,6 +386,12 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
 }
 
 void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Triangles);
+        c.Vertices = vertices;
+        c.Indices = indices;
+        return;
+    }
     if (m_Letterbox.IsEmpty() || vertices.empty() || indices.size() < 3) {
         return;
     }
@@ -263,6 +440,15 @@ Vector2 Renderer::MeasureText(std::string_view text, int size, int style) {
 }
 
 void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba colour, int style) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Text);
+        c.Position = position;
+        c.Colour = colour;
+        c.Size = size;
+        c.Style = style;
+        c.Text = std::string(text);
+        return;
+    }
     if (text.empty() || m_Letterbox.IsEmpty() || colour.A == 0) {
         return;
     }
@@ -281,6 +467,13 @@ void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba 
 }
 
 void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Glyph);
+        c.Area = box;
+        c.Colour = tint;
+        c.Text = std::string(glyph);
+        return;
+    }
     if (m_EmojiFont == nullptr || glyph.empty() || m_Letterbox.IsEmpty() || tint.A == 0 ||
         box.Width <= 0.0f || box.Height <= 0.0f) {
         return;
@@ -302,13 +495,14 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
 }
 
 SDL_Rect Renderer::GlyphTarget(const Rect& box, int imageWidth, int imageHeight) const {
-    float fit = std::min(box.Width / static_cast<float>(imageWidth), box.Height / static_cast<float>(imageHeight));
+    float fit =
+        std::min(box.Width / static_cast<float>(imageWidth), box.Height / static_cast<float>(imageHeight));
     float width = static_cast<float>(imageWidth) * fit;
     float height = static_cast<float>(imageHeight) * fit;
     Vector2 topLeft = m_Letterbox.ToOutput(
         {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
-    return {static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y), static_cast<int>(width * m_Letterbox.Scale),
-            static_cast<int>(height * m_Letterbox.Scale)};
+    return {static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y),
+            static_cast<int>(width * m_Letterbox.Scale), static_cast<int>(height * m_Letterbox.Scale)};
 }
 
 void Renderer::PrepareGlyphs(const std::vector<GlyphBox>& glyphs) {
@@ -428,6 +622,7 @@ const Renderer::CachedTexture& Renderer::StoreCached(std::string key, SDL_Surfac
 }
 
 void Renderer::ClearCache() {
+    ++m_TextGeneration;
     m_Measures.clear();
     for (auto& [key, entry] : m_CacheOrder) {
         if (entry.Texture != nullptr) {
