@@ -8,6 +8,7 @@
 
 #include "engine/SortingGroup.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Text.h"
@@ -23,6 +24,18 @@ using testing::AddImage;
 using testing::PlaceTopLeft;
 using testing::Stretch;
 
+// A graphic of its own triangles: the lower-left half of its rectangle.
+class Wedge final : public widgets::Graphic {
+public:
+    bool PopulateMesh(const Rect& rect, widgets::Mesh& mesh) const override {
+        int a = mesh.AddVertex({{rect.X, rect.Y}, GetColour(), {}});
+        int b = mesh.AddVertex({{rect.XMax(), rect.Y}, GetColour(), {}});
+        int c = mesh.AddVertex({{rect.X, rect.YMax()}, GetColour(), {}});
+        mesh.AddTriangle(a, b, c);
+        return true;
+    }
+};
+
 // The objects a case changes.
 struct Still {
     GameObject* Box = nullptr;
@@ -34,6 +47,9 @@ struct Still {
     GameObject* Back = nullptr;
     SortingGroup* Lower = nullptr;
     GameObject* Under = nullptr;
+    GameObject* Panel = nullptr;
+    Wedge* Triangle = nullptr;
+    widgets::Image* Spot = nullptr;
     widgets::Image* Shade = nullptr;
 };
 
@@ -54,7 +70,11 @@ Still BuildStill(Scene& scene) {
     GameObject* icon = root->CreateChild("Icon");
     PlaceTopLeft(*icon, 200, 20, 80, 60);
     still.Icon = AddImage(*icon, "button");
-    GameObject* panel = root->CreateChild("Panel");
+    GameObject* wedge = root->CreateChild("Wedge");
+    PlaceTopLeft(*wedge, 240, 520, 120, 80);
+    still.Triangle = wedge->AddComponent<Wedge>();
+    still.Triangle->SetColour({200, 40, 140, 255});
+    GameObject* panel = still.Panel = root->CreateChild("Panel");
     PlaceTopLeft(*panel, 20, 160, 200, 100);
     AddImage(*panel, "", {30, 60, 200, 255});
     panel->AddComponent<widgets::Mask>();
@@ -83,6 +103,14 @@ Still BuildStill(Scene& scene) {
     GameObject* over = plain->CreateChild("Over");
     PlaceTopLeft(*over, 40, 20, 80, 80);
     AddImage(*over, "", {80, 80, 80, 255});
+    // A small spot under a large translucent veil: drawing the spot again must blend the veil over
+    // it as the whole drawing does.
+    GameObject* spot = root->CreateChild("Spot");
+    PlaceTopLeft(*spot, 30, 620, 10, 10);
+    still.Spot = AddImage(*spot, "", {250, 250, 250, 255});
+    GameObject* veil = root->CreateChild("Veil");
+    PlaceTopLeft(*veil, 10, 600, 200, 200);
+    AddImage(*veil, "", {10, 20, 90, 77});
     GameObject* shade = root->CreateChild("Shade");
     Stretch(*shade);
     still.Shade = AddImage(*shade, "", {0, 0, 0, 0});
@@ -92,6 +120,8 @@ Still BuildStill(Scene& scene) {
 struct Change {
     const char* Name;
     std::function<void(Still&, Renderer&)> Apply;
+    // Drawn again only where it changed, not whole.
+    bool Part = true;
 };
 
 void PrintTo(const Change& change, std::ostream* out) {
@@ -161,9 +191,11 @@ TEST_P(KeptPictureTest, NextFrameShowsTheChangeAsAWholeDrawingDoes) {
     EXPECT_EQ(m_Renderer->GetReusedFrameCount(), reused + 1) << "a frame that drew the same was drawn again";
     EXPECT_TRUE(SamePixels(*still, *first));
 
+    const std::int64_t parts = m_Renderer->GetPartlyDrawnFrameCount();
     GetParam().Apply(m_Still, *m_Renderer);
     SurfacePtr changed = Frame();
     EXPECT_EQ(m_Renderer->GetReusedFrameCount(), reused + 1) << "the kept picture hid the change";
+    EXPECT_EQ(m_Renderer->GetPartlyDrawnFrameCount(), parts + (GetParam().Part ? 1 : 0));
     EXPECT_FALSE(SamePixels(*changed, *first)) << "the change should show";
     EXPECT_TRUE(SamePixels(*changed, *ReferenceFrame()));
     // And the changed picture is kept in turn (layout may settle in the frame after the change).
@@ -175,50 +207,68 @@ TEST_P(KeptPictureTest, NextFrameShowsTheChangeAsAWholeDrawingDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachDrawnProperty, KeptPictureTest,
-    ::testing::Values(Change{"Moved",
-                             [](Still& s, Renderer&) {
-                                 s.Box->GetRectTransform().SetAnchoredPosition({24, -20});
-                             }},
-                      Change{"Resized",
-                             [](Still& s, Renderer&) {
-                                 s.Box->GetRectTransform().SetSizeDelta({121, 60});
-                             }},
-                      Change{"Hidden", [](Still& s, Renderer&) { s.Box->SetActive(false); }},
-                      Change{"ImageDisabled", [](Still& s, Renderer&) { s.BoxImage->SetEnabled(false); }},
-                      Change{"Recoloured",
-                             [](Still& s, Renderer&) {
-                                 s.BoxImage->SetColour({200, 41, 40, 255});
-                             }},
-                      Change{"Tinted",
-                             [](Still& s, Renderer&) {
-                                 s.BoxImage->SetTint({250, 250, 250, 255});
-                             }},
-                      Change{"Faded",
-                             [](Still& s, Renderer&) {
-                                 s.BoxImage->SetColour({200, 40, 40, 254});
-                             }},
-                      Change{"TextChanged", [](Still& s, Renderer&) { s.Label->SetText("Day 2"); }},
-                      Change{"TextRecoloured",
-                             [](Still& s, Renderer&) {
-                                 s.Label->SetColour({20, 20, 120, 255});
-                             }},
-                      Change{"TextResized", [](Still& s, Renderer&) { s.Label->SetFontSize(25); }},
-                      Change{"SpriteChanged", [](Still& s, Renderer&) { s.Icon->SetSprite("bar_fill"); }},
-                      Change{"MaskedContentMoved",
-                             [](Still& s, Renderer&) {
-                                 s.Inner->GetRectTransform().SetAnchoredPosition({140, -20});
-                             }},
-                      Change{"GroupFaded", [](Still& s, Renderer&) { s.Group->SetAlpha(0.5f); }},
-                      Change{"SortingOrderChanged", [](Still& s, Renderer&) { s.Lower->SetSortingOrder(2); }},
-                      Change{"SiblingsReordered", [](Still& s, Renderer&) { s.Under->SetAsLastSibling(); }},
-                      Change{"ShadeShown",
-                             [](Still& s, Renderer&) {
-                                 s.Shade->SetColour({0, 0, 0, 128});
-                             }},
-                      Change{"CanvasResized",
-                             [](Still&, Renderer& r) {
-                                 r.SetCanvasSize({400.0f, 844.0f});
-                             }}),
+    ::testing::
+        Values(Change{"Moved",
+                      [](Still& s, Renderer&) {
+                          s.Box->GetRectTransform().SetAnchoredPosition({24, -20});
+                      }},
+               Change{"Resized",
+                      [](Still& s, Renderer&) {
+                          s.Box->GetRectTransform().SetSizeDelta({121, 60});
+                      }},
+               Change{"Hidden", [](Still& s, Renderer&) { s.Box->SetActive(false); }, false},
+               Change{"ImageDisabled", [](Still& s, Renderer&) { s.BoxImage->SetEnabled(false); }, false},
+               Change{"Recoloured",
+                      [](Still& s, Renderer&) {
+                          s.BoxImage->SetColour({200, 41, 40, 255});
+                      }},
+               Change{"Tinted",
+                      [](Still& s, Renderer&) {
+                          s.BoxImage->SetTint({250, 250, 250, 255});
+                      }},
+               Change{"Faded",
+                      [](Still& s, Renderer&) {
+                          s.BoxImage->SetColour({200, 40, 40, 254});
+                      }},
+               Change{"TextChanged", [](Still& s, Renderer&) { s.Label->SetText("Day 2"); }},
+               Change{"TextRecoloured",
+                      [](Still& s, Renderer&) {
+                          s.Label->SetColour({20, 20, 120, 255});
+                      }},
+               Change{"TextResized", [](Still& s, Renderer&) { s.Label->SetFontSize(25); }},
+               Change{"SpriteChanged", [](Still& s, Renderer&) { s.Icon->SetSprite("bar_fill"); }},
+               Change{"MaskedContentMoved",
+                      [](Still& s, Renderer&) {
+                          s.Inner->GetRectTransform().SetAnchoredPosition({140, -20});
+                      }},
+               Change{"MaskMoved",
+                      [](Still& s, Renderer&) {
+                          s.Panel->GetRectTransform().SetAnchoredPosition({23, -161});
+                      }},
+               Change{"MaskShrunk",
+                      [](Still& s, Renderer&) {
+                          s.Panel->GetRectTransform().SetSizeDelta({170, 97});
+                      }},
+               Change{"TrianglesRecoloured",
+                      [](Still& s, Renderer&) {
+                          s.Triangle->SetColour({200, 40, 141, 255});
+                      }},
+               Change{"GroupFaded", [](Still& s, Renderer&) { s.Group->SetAlpha(0.5f); }},
+               Change{"SortingOrderChanged", [](Still& s, Renderer&) { s.Lower->SetSortingOrder(2); }},
+               Change{"SiblingsReordered", [](Still& s, Renderer&) { s.Under->SetAsLastSibling(); }},
+               Change{"ShadeShown",
+                      [](Still& s, Renderer&) {
+                          s.Shade->SetColour({0, 0, 0, 128});
+                      },
+                      false},
+               Change{"SpotUnderVeilRecoloured",
+                      [](Still& s, Renderer&) { s.Spot->SetColour({250, 10, 10, 255}); }},
+               Change{
+                   "CanvasResized",
+                   [](Still&, Renderer& r) {
+                       r.SetCanvasSize({400.0f, 844.0f});
+                   },
+                   false}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.Name); });
 
 // A change of how texts are drawn (the languages' forms of the ideographs they share) shows in the

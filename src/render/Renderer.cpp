@@ -125,12 +125,13 @@ void Renderer::PaintFrameStart(int width, int height) {
                               {clip.x + clip.w, clip.y, width - clip.x - clip.w, clip.h}};
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& bar : bars) {
-        if (bar.w > 0 && bar.h > 0) {
+        // The bars of the same output are in the kept picture already.
+        if (bar.w > 0 && bar.h > 0 && !m_DrawingPart) {
             SDL_RenderFillRect(m_Renderer, &bar);
         }
     }
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(m_Renderer, &clip);
+    SetClip(clip);
     m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
                     static_cast<float>(clip.h)};
     m_CanvasClearPending = true;
@@ -203,8 +204,31 @@ void Renderer::DrawRecorded() {
         RunCommands(m_Frame);
         return;
     }
+    Rect part;
     if (same) {
         ++m_ReusedFrames;
+    } else if (m_PictureValid && ChangedArea(part)) {
+        m_PictureValid = false;
+        if (SDL_SetRenderTarget(m_Renderer, picture) == 0) {
+            ++m_PartFrames;
+            m_DrawingPart = true;
+            m_Part = part;
+            PaintFrameStart(m_Frame.Width, m_Frame.Height);
+            RunCommands(m_Frame);
+            ClearCanvasIfPending();
+            m_DrawingPart = false;
+            m_Fills.SetWholeClip(nullptr);
+            SDL_SetRenderTarget(m_Renderer, nullptr);
+            std::swap(m_Shown, m_Frame);
+            m_PictureValid = true;
+        } else {
+            Log::Warning(fmt::format("Cannot draw into the kept picture: {}", SDL_GetError()));
+            DestroyPicture();
+            m_KeepPicture = false;
+            PaintFrameStart(m_Frame.Width, m_Frame.Height);
+            RunCommands(m_Frame);
+            return;
+        }
     } else {
         m_PictureValid = false;
         if (SDL_SetRenderTarget(m_Renderer, picture) != 0) {
@@ -227,6 +251,98 @@ void Renderer::DrawRecorded() {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_Clips.clear();
     m_CanvasClearPending = false;
+}
+
+bool Renderer::ChangedArea(Rect& area) {
+    if (m_Frame.Width != m_Shown.Width || m_Frame.Height != m_Shown.Height ||
+        !(m_Frame.Canvas == m_Shown.Canvas) || m_Frame.TextGeneration != m_Shown.TextGeneration ||
+        m_Frame.Commands.size() != m_Shown.Commands.size() || m_Letterbox.IsEmpty()) {
+        return false;
+    }
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    bool any = false;
+    auto add = [&](const Rect& r) {
+        if (r.Width <= 0.0f || r.Height <= 0.0f) {
+            return;
+        }
+        if (!any) {
+            x0 = r.X, y0 = r.Y, x1 = r.XMax(), y1 = r.YMax();
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, r.X), y0 = std::min(y0, r.Y), x1 = std::max(x1, r.XMax()),
+        y1 = std::max(y1, r.YMax());
+    };
+    for (std::size_t i = 0; i < m_Frame.Commands.size(); ++i) {
+        const Command& now = m_Frame.Commands[i];
+        const Command& before = m_Shown.Commands[i];
+        if (now == before) {
+            continue;
+        }
+        // A clear, or the first call (which decides whether the canvas is cleared), changes it all.
+        if (now.Type != before.Type || now.Type == Command::Kind::Clear || i == 0) {
+            return false;
+        }
+        add(PaintedBounds(before));
+        add(PaintedBounds(now));
+    }
+    const Rect canvas = m_Letterbox.CanvasRectInOutput();
+    // Whole pixels, with a margin for the rounding of edges, cut to the canvas.
+    constexpr float Margin = 2.0f;
+    x0 = std::max(std::floor(x0 - Margin), std::floor(canvas.X));
+    y0 = std::max(std::floor(y0 - Margin), std::floor(canvas.Y));
+    x1 = std::min(std::ceil(x1 + Margin), std::ceil(canvas.XMax()));
+    y1 = std::min(std::ceil(y1 + Margin), std::ceil(canvas.YMax()));
+    if (!any || x1 <= x0 || y1 <= y0) {
+        area = {};
+        return any ? true : false;
+    }
+    area = {x0, y0, x1 - x0, y1 - y0};
+    // Most of the canvas: drawing it whole costs no more.
+    return area.Width * area.Height < 0.5f * canvas.Width * canvas.Height;
+}
+
+Rect Renderer::PaintedBounds(const Command& command) {
+    using Kind = Command::Kind;
+    auto boxInOutput = [this](const Rect& r) {
+        Vector2 topLeft = m_Letterbox.ToOutput({r.X, r.YMax()});
+        return Rect{topLeft.X, topLeft.Y, r.Width * m_Letterbox.Scale, r.Height * m_Letterbox.Scale};
+    };
+    switch (command.Type) {
+        case Kind::Fill:
+        case Kind::FillRounded:
+        case Kind::Glyph:
+        case Kind::PushClip:
+            return boxInOutput(command.Area);
+        case Kind::Text: {
+            if (command.Text.empty() || command.Colour.A == 0) {
+                return {};
+            }
+            const CachedTexture& line =
+                TextTexture(command.Text, PixelSize(command.Size), command.Colour, command.Style);
+            Vector2 bottomLeft = m_Letterbox.ToOutput(command.Position);
+            return {std::round(bottomLeft.X),
+                    std::round(bottomLeft.Y) - static_cast<float>(line.Height - line.Below),
+                    static_cast<float>(line.Width), static_cast<float>(line.Height)};
+        }
+        case Kind::Triangles: {
+            if (command.Vertices.empty()) {
+                return {};
+            }
+            Vector2 low = m_Letterbox.ToOutput(command.Vertices.front().Position);
+            Vector2 high = low;
+            for (const Vertex& v : command.Vertices) {
+                Vector2 p = m_Letterbox.ToOutput(v.Position);
+                low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+                high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+            }
+            return {low.X, low.Y, high.X - low.X, high.Y - low.Y};
+        }
+        case Kind::Clear:
+        case Kind::PopClip:
+            return {};
+    }
+    return {};
 }
 
 Renderer::Command& Renderer::Record(Command::Kind kind) {
@@ -274,7 +390,7 @@ void Renderer::ClearCanvasIfPending() const {
     m_CanvasClearPending = false;
     SDL_Rect canvas{static_cast<int>(m_CanvasClip.X), static_cast<int>(m_CanvasClip.Y),
                     static_cast<int>(m_CanvasClip.Width), static_cast<int>(m_CanvasClip.Height)};
-    SDL_RenderSetClipRect(m_Renderer, &canvas);
+    SetClip(canvas);
     m_Fills.Fill(canvas, LetterboxColour);
     ApplyClip();
 }
@@ -313,7 +429,22 @@ void Renderer::ApplyClip() const {
         // SDL takes an empty clip rectangle as none at all; one off-screen pixel clips everything.
         clip = {-1, -1, 1, 1};
     }
-    SDL_RenderSetClipRect(m_Renderer, &clip);
+    SetClip(clip);
+}
+
+void Renderer::SetClip(const SDL_Rect& clip) const {
+    if (!m_DrawingPart) {
+        SDL_RenderSetClipRect(m_Renderer, &clip);
+        return;
+    }
+    m_Fills.SetWholeClip(&clip);
+    const SDL_Rect part{static_cast<int>(m_Part.X), static_cast<int>(m_Part.Y),
+                        static_cast<int>(m_Part.Width), static_cast<int>(m_Part.Height)};
+    SDL_Rect cut{};
+    if (!SDL_IntersectRect(&clip, &part, &cut)) {
+        cut = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(m_Renderer, &cut);
 }
 
 void Renderer::Clear(Rgba colour) {

@@ -77,14 +77,17 @@ public:
 
     // Keeps each frame's picture in a texture and, when a frame draws exactly what the last one
     // drew on the same output, shows that picture again instead of drawing it: a still screen costs
-    // one copy. The frame's drawing is then recorded and done in EndFrame, so the output holds the
-    // frame only once EndFrame returns. Off by default.
+    // one copy. When only some calls changed, only the pixels they paint (before and now) are drawn
+    // again, with every call clipped to them. The frame's drawing is then recorded and done in EndFrame, so
+    // the output holds the frame only once EndFrame returns. Off by default.
     void SetKeepsPicture(bool keep);
     bool KeepsPicture() const { return m_KeepPicture; }
     // The kept picture is gone (the renderer's textures were reset): the next frame draws whole.
     void ForgetPicture() { m_PictureValid = false; }
-    // Frames that showed the kept picture instead of drawing.
+    // Frames that showed the kept picture instead of drawing, and frames that drew only the part
+    // of it that changed.
     std::int64_t GetReusedFrameCount() const { return m_ReusedFrames; }
+    std::int64_t GetPartlyDrawnFrameCount() const { return m_PartFrames; }
 
     // Fills the whole canvas.
     void Clear(Rgba colour);
@@ -178,6 +181,14 @@ private:
     void DrawRecorded();
     void RunCommands(const Picture& picture);
     Command& Record(Command::Kind kind);
+    // The output pixels where this frame differs from the kept picture, within the canvas; false
+    // when the whole frame must be drawn (calls added, removed or of another kind, a clear, another
+    // output or canvas).
+    bool ChangedArea(Rect& area);
+    // The output pixels a recorded call may paint, before clipping; empty for none.
+    Rect PaintedBounds(const Command& command);
+    // Sets SDL's clip to clip (output pixels), cut to the changed area while only that is drawn.
+    void SetClip(const SDL_Rect& clip) const;
     // The kept picture's texture for the output's size; null when none can be made.
     SDL_Texture* PictureTexture(int width, int height);
     void DestroyPicture();
@@ -228,6 +239,9 @@ private:
     int m_PictureHeight = 0;
     std::uint64_t m_TextGeneration = 0;  // counts changes of how texts are drawn
     std::int64_t m_ReusedFrames = 0;
+    std::int64_t m_PartFrames = 0;
+    bool m_DrawingPart = false;  // only m_Part of the kept picture is being drawn again
+    Rect m_Part;                 // output pixels, whole
 };
 
 }  // namespace engine::render
