@@ -8,13 +8,13 @@
 
 #include "engine/SortingGroup.h"
 #include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Text.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
+#include "render/testing/Wedge.h"
 #include "render/testing/WidgetKitScreen.h"
 
 namespace engine::render {
@@ -23,18 +23,7 @@ namespace {
 using testing::AddImage;
 using testing::PlaceTopLeft;
 using testing::Stretch;
-
-// A graphic of its own triangles: the lower-left half of its rectangle.
-class Wedge final : public widgets::Graphic {
-public:
-    bool PopulateMesh(const Rect& rect, widgets::Mesh& mesh) const override {
-        int a = mesh.AddVertex({{rect.X, rect.Y}, GetColour(), {}});
-        int b = mesh.AddVertex({{rect.XMax(), rect.Y}, GetColour(), {}});
-        int c = mesh.AddVertex({{rect.X, rect.YMax()}, GetColour(), {}});
-        mesh.AddTriangle(a, b, c);
-        return true;
-    }
-};
+using testing::Wedge;
 
 // The objects a case changes.
 struct Still {

@@ -197,6 +197,13 @@ SDL_Texture* Renderer::PictureTexture(int width, int height) {
 void Renderer::DrawRecorded() {
     const bool same = m_PictureValid && m_Frame == m_Shown;
     SDL_Texture* picture = PictureTexture(m_Frame.Width, m_Frame.Height);
+    if (picture != nullptr && !same && SDL_SetRenderTarget(m_Renderer, picture) != 0) {
+        Log::Warning(
+            fmt::format("Cannot draw into the kept picture, drawing every frame: {}", SDL_GetError()));
+        DestroyPicture();
+        m_KeepPicture = false;
+        picture = nullptr;
+    }
     if (picture == nullptr) {
         // Nothing to keep it in (no output, or no target textures): draw it as it comes.
         m_PictureValid = false;
@@ -204,44 +211,18 @@ void Renderer::DrawRecorded() {
         RunCommands(m_Frame);
         return;
     }
-    Rect part;
     if (same) {
         ++m_ReusedFrames;
-    } else if (m_PictureValid && ChangedArea(part)) {
-        m_PictureValid = false;
-        if (SDL_SetRenderTarget(m_Renderer, picture) == 0) {
-            ++m_PartFrames;
-            m_DrawingPart = true;
-            m_Part = part;
-            PaintFrameStart(m_Frame.Width, m_Frame.Height);
-            RunCommands(m_Frame);
-            ClearCanvasIfPending();
-            m_DrawingPart = false;
-            m_Fills.SetWholeClip(nullptr);
-            SDL_SetRenderTarget(m_Renderer, nullptr);
-            std::swap(m_Shown, m_Frame);
-            m_PictureValid = true;
-        } else {
-            Log::Warning(fmt::format("Cannot draw into the kept picture: {}", SDL_GetError()));
-            DestroyPicture();
-            m_KeepPicture = false;
-            PaintFrameStart(m_Frame.Width, m_Frame.Height);
-            RunCommands(m_Frame);
-            return;
-        }
     } else {
+        // Drawing into the picture now; only the part that changed when the calls line up.
+        m_DrawingPart = m_PictureValid && ChangedArea(m_Part);
+        m_PartFrames += m_DrawingPart ? 1 : 0;
         m_PictureValid = false;
-        if (SDL_SetRenderTarget(m_Renderer, picture) != 0) {
-            Log::Warning(fmt::format("Cannot draw into the kept picture: {}", SDL_GetError()));
-            DestroyPicture();
-            m_KeepPicture = false;
-            PaintFrameStart(m_Frame.Width, m_Frame.Height);
-            RunCommands(m_Frame);
-            return;
-        }
         PaintFrameStart(m_Frame.Width, m_Frame.Height);
         RunCommands(m_Frame);
         ClearCanvasIfPending();
+        m_DrawingPart = false;
+        m_Fills.SetWholeClip(nullptr);
         SDL_SetRenderTarget(m_Renderer, nullptr);
         std::swap(m_Shown, m_Frame);
         m_PictureValid = true;
