@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -72,7 +73,7 @@ private:
     std::uint32_t m_Format = 0;   // the output's pixel format, so a copy needs no conversion
     std::list<Entry> m_Textures;  // most recent first
     bool m_HasWholeClip = false;
-    int m_WholeClip[4] = {0, 0, 0, 0};  // x, y, w, h while drawing part of a picture
+    std::array<int, 4> m_WholeClip{};  // x, y, w, h while drawing part of a picture
 };
 
 }  // namespace engine::render
