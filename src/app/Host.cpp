@@ -135,6 +135,8 @@ void Host::Open() {
     } catch (const engine::render::RenderError& e) {
         throw HostError(e.what());
     }
+    // A frame that draws what the last one drew shows the kept picture: a still screen costs one copy.
+    m_Renderer->SetKeepsPicture(true);
     m_Engine.SetRenderer([this] { DrawFrame(); });
 
     // SDL starts with text input on; nothing is focused yet.
@@ -236,6 +238,11 @@ void Host::HandleEvent(const SDL_Event& event) {
             return;
         case SDL_APP_LOWMEMORY:
             m_Engine.ReportLowMemory();
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept picture's texture lost its pixels.
+            m_Renderer->ForgetPicture();
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

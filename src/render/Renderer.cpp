@@ -68,6 +68,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Options options)
 }
 
 Renderer::~Renderer() {
+    DestroyPicture();
     ClearCache();
     m_ScaledGlyphs.reset();
     m_EmojiGlyphs.reset();
@@ -78,13 +79,32 @@ Renderer::~Renderer() {
     TTF_Quit();
 }
 
-void Renderer::BeginFrame() {
-    int width = 0;
-    int height = 0;
+void Renderer::FitCanvas(int& width, int& height) {
+    width = 0;
+    height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0) {
         width = height = 0;
     }
     m_Letterbox = Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)}, m_CanvasSize);
+}
+
+void Renderer::BeginFrame() {
+    int width = 0;
+    int height = 0;
+    FitCanvas(width, height);
+    m_Recording = m_KeepPicture;
+    if (m_Recording) {
+        m_Frame.Width = width;
+        m_Frame.Height = height;
+        m_Frame.Canvas = m_CanvasSize;
+        m_Frame.TextGeneration = m_TextGeneration;
+        m_Frame.Commands.clear();
+        return;
+    }
+    PaintFrameStart(width, height);
+}
+
+void Renderer::PaintFrameStart(int width, int height) {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SetDrawColour(m_Renderer, LetterboxColour);
@@ -105,21 +125,242 @@ void Renderer::BeginFrame() {
                               {clip.x + clip.w, clip.y, width - clip.x - clip.w, clip.h}};
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& bar : bars) {
-        if (bar.w > 0 && bar.h > 0) {
+        // The bars of the same output are in the kept picture already.
+        if (bar.w > 0 && bar.h > 0 && !m_DrawingPart) {
             SDL_RenderFillRect(m_Renderer, &bar);
         }
     }
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(m_Renderer, &clip);
+    SetClip(clip);
     m_CanvasClip = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
                     static_cast<float>(clip.h)};
     m_CanvasClearPending = true;
 }
 
 void Renderer::EndFrame() {
+    if (m_Recording) {
+        m_Recording = false;
+        DrawRecorded();
+    }
     ClearCanvasIfPending();
     if (m_EmojiGlyphs) {
         m_EmojiGlyphs->DropPrepared();
+    }
+}
+
+void Renderer::SetKeepsPicture(bool keep) {
+    m_KeepPicture = keep;
+    if (!keep) {
+        DestroyPicture();
+    }
+}
+
+void Renderer::DestroyPicture() {
+    if (m_PictureTexture != nullptr) {
+        SDL_DestroyTexture(m_PictureTexture);
+        m_PictureTexture = nullptr;
+    }
+    m_PictureWidth = m_PictureHeight = 0;
+    m_PictureValid = false;
+}
+
+SDL_Texture* Renderer::PictureTexture(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    if (m_PictureTexture != nullptr && m_PictureWidth == width && m_PictureHeight == height) {
+        return m_PictureTexture;
+    }
+    DestroyPicture();
+    // The window's own format: drawing into the picture blends exactly as drawing into the window.
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    std::uint32_t format =
+        window != nullptr ? SDL_GetWindowPixelFormat(window) : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+    if (format != SDL_PIXELFORMAT_UNKNOWN) {
+        m_PictureTexture = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (m_PictureTexture == nullptr) {
+        m_PictureTexture =
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (m_PictureTexture == nullptr) {
+        Log::Warning(fmt::format("Cannot keep the frame's picture, drawing every frame: {}", SDL_GetError()));
+        m_KeepPicture = false;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(m_PictureTexture, SDL_BLENDMODE_NONE);
+    m_PictureWidth = width;
+    m_PictureHeight = height;
+    return m_PictureTexture;
+}
+
+void Renderer::DrawRecorded() {
+    const bool same = m_PictureValid && m_Frame == m_Shown;
+    SDL_Texture* picture = PictureTexture(m_Frame.Width, m_Frame.Height);
+    if (picture != nullptr && !same && SDL_SetRenderTarget(m_Renderer, picture) != 0) {
+        Log::Warning(
+            fmt::format("Cannot draw into the kept picture, drawing every frame: {}", SDL_GetError()));
+        DestroyPicture();
+        m_KeepPicture = false;
+        picture = nullptr;
+    }
+    if (picture == nullptr) {
+        // Nothing to keep it in (no output, or no target textures): draw it as it comes.
+        m_PictureValid = false;
+        PaintFrameStart(m_Frame.Width, m_Frame.Height);
+        RunCommands(m_Frame);
+        return;
+    }
+    if (same) {
+        ++m_ReusedFrames;
+    } else {
+        // Drawing into the picture now; only the part that changed when the calls line up.
+        m_DrawingPart = m_PictureValid && ChangedArea(m_Part);
+        m_PartFrames += m_DrawingPart ? 1 : 0;
+        m_PictureValid = false;
+        PaintFrameStart(m_Frame.Width, m_Frame.Height);
+        RunCommands(m_Frame);
+        ClearCanvasIfPending();
+        m_DrawingPart = false;
+        m_Fills.SetWholeClip(nullptr);
+        SDL_SetRenderTarget(m_Renderer, nullptr);
+        std::swap(m_Shown, m_Frame);
+        m_PictureValid = true;
+    }
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_RenderCopy(m_Renderer, picture, nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_Clips.clear();
+    m_CanvasClearPending = false;
+}
+
+bool Renderer::ChangedArea(Rect& area) {
+    if (m_Frame.Width != m_Shown.Width || m_Frame.Height != m_Shown.Height ||
+        !(m_Frame.Canvas == m_Shown.Canvas) || m_Frame.TextGeneration != m_Shown.TextGeneration ||
+        m_Frame.Commands.size() != m_Shown.Commands.size() || m_Letterbox.IsEmpty()) {
+        return false;
+    }
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    bool any = false;
+    auto add = [&](const Rect& r) {
+        if (r.Width <= 0.0f || r.Height <= 0.0f) {
+            return;
+        }
+        if (!any) {
+            x0 = r.X, y0 = r.Y, x1 = r.XMax(), y1 = r.YMax();
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, r.X), y0 = std::min(y0, r.Y), x1 = std::max(x1, r.XMax()),
+        y1 = std::max(y1, r.YMax());
+    };
+    for (std::size_t i = 0; i < m_Frame.Commands.size(); ++i) {
+        const Command& now = m_Frame.Commands[i];
+        const Command& before = m_Shown.Commands[i];
+        if (now == before) {
+            continue;
+        }
+        // A clear, or the first call (which decides whether the canvas is cleared), changes it all.
+        if (now.Type != before.Type || now.Type == Command::Kind::Clear || i == 0) {
+            return false;
+        }
+        add(PaintedBounds(before));
+        add(PaintedBounds(now));
+    }
+    const Rect canvas = m_Letterbox.CanvasRectInOutput();
+    // Whole pixels, with a margin for the rounding of edges, cut to the canvas.
+    constexpr float Margin = 2.0f;
+    x0 = std::max(std::floor(x0 - Margin), std::floor(canvas.X));
+    y0 = std::max(std::floor(y0 - Margin), std::floor(canvas.Y));
+    x1 = std::min(std::ceil(x1 + Margin), std::ceil(canvas.XMax()));
+    y1 = std::min(std::ceil(y1 + Margin), std::ceil(canvas.YMax()));
+    if (!any || x1 <= x0 || y1 <= y0) {
+        area = {};
+        return any ? true : false;
+    }
+    area = {x0, y0, x1 - x0, y1 - y0};
+    // Most of the canvas: drawing it whole costs no more.
+    return area.Width * area.Height < 0.5f * canvas.Width * canvas.Height;
+}
+
+Rect Renderer::PaintedBounds(const Command& command) {
+    using Kind = Command::Kind;
+    auto boxInOutput = [this](const Rect& r) {
+        Vector2 topLeft = m_Letterbox.ToOutput({r.X, r.YMax()});
+        return Rect{topLeft.X, topLeft.Y, r.Width * m_Letterbox.Scale, r.Height * m_Letterbox.Scale};
+    };
+    switch (command.Type) {
+        case Kind::Fill:
+        case Kind::FillRounded:
+        case Kind::Glyph:
+        case Kind::PushClip:
+            return boxInOutput(command.Area);
+        case Kind::Text: {
+            if (command.Text.empty() || command.Colour.A == 0) {
+                return {};
+            }
+            const CachedTexture& line =
+                TextTexture(command.Text, PixelSize(command.Size), command.Colour, command.Style);
+            Vector2 bottomLeft = m_Letterbox.ToOutput(command.Position);
+            return {std::round(bottomLeft.X),
+                    std::round(bottomLeft.Y) - static_cast<float>(line.Height - line.Below),
+                    static_cast<float>(line.Width), static_cast<float>(line.Height)};
+        }
+        case Kind::Triangles: {
+            if (command.Vertices.empty()) {
+                return {};
+            }
+            Vector2 low = m_Letterbox.ToOutput(command.Vertices.front().Position);
+            Vector2 high = low;
+            for (const Vertex& v : command.Vertices) {
+                Vector2 p = m_Letterbox.ToOutput(v.Position);
+                low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+                high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+            }
+            return {low.X, low.Y, high.X - low.X, high.Y - low.Y};
+        }
+        case Kind::Clear:
+        case Kind::PopClip:
+            return {};
+    }
+    return {};
+}
+
+Renderer::Command& Renderer::Record(Command::Kind kind) {
+    Command& command = m_Frame.Commands.emplace_back();
+    command.Type = kind;
+    return command;
+}
+
+void Renderer::RunCommands(const Picture& picture) {
+    using Kind = Command::Kind;
+    for (const Command& c : picture.Commands) {
+        switch (c.Type) {
+            case Kind::Clear:
+                Clear(c.Colour);
+                break;
+            case Kind::Fill:
+                FillRect(c.Area, c.Colour);
+                break;
+            case Kind::FillRounded:
+                FillRoundedRect(c.Area, c.Radius, c.Colour);
+                break;
+            case Kind::Triangles:
+                FillTriangles(c.Vertices, c.Indices);
+                break;
+            case Kind::Text:
+                DrawText(c.Text, c.Position, c.Size, c.Colour, c.Style);
+                break;
+            case Kind::Glyph:
+                DrawGlyph(c.Text, c.Area, c.Colour);
+                break;
+            case Kind::PushClip:
+                PushClip(c.Area);
+                break;
+            case Kind::PopClip:
+                PopClip();
+                break;
+        }
     }
 }
 
@@ -130,12 +371,17 @@ void Renderer::ClearCanvasIfPending() const {
     m_CanvasClearPending = false;
     SDL_Rect canvas{static_cast<int>(m_CanvasClip.X), static_cast<int>(m_CanvasClip.Y),
                     static_cast<int>(m_CanvasClip.Width), static_cast<int>(m_CanvasClip.Height)};
-    SDL_RenderSetClipRect(m_Renderer, &canvas);
+    SetClip(canvas);
     m_Fills.Fill(canvas, LetterboxColour);
     ApplyClip();
 }
 
 void Renderer::PushClip(const Rect& rect) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::PushClip);
+        c.Area = rect;
+        return;
+    }
     Vector2 topLeft = m_Letterbox.ToOutput({rect.X, rect.YMax()});
     Rect area{topLeft.X, topLeft.Y, rect.Width * m_Letterbox.Scale, rect.Height * m_Letterbox.Scale};
     const Rect& outer = m_Clips.empty() ? m_CanvasClip : m_Clips.back();
@@ -146,6 +392,10 @@ void Renderer::PushClip(const Rect& rect) {
 }
 
 void Renderer::PopClip() {
+    if (m_Recording) {
+        Record(Command::Kind::PopClip);
+        return;
+    }
     if (!m_Clips.empty()) {
         m_Clips.pop_back();
     }
@@ -160,10 +410,30 @@ void Renderer::ApplyClip() const {
         // SDL takes an empty clip rectangle as none at all; one off-screen pixel clips everything.
         clip = {-1, -1, 1, 1};
     }
-    SDL_RenderSetClipRect(m_Renderer, &clip);
+    SetClip(clip);
+}
+
+void Renderer::SetClip(const SDL_Rect& clip) const {
+    if (!m_DrawingPart) {
+        SDL_RenderSetClipRect(m_Renderer, &clip);
+        return;
+    }
+    m_Fills.SetWholeClip(&clip);
+    const SDL_Rect part{static_cast<int>(m_Part.X), static_cast<int>(m_Part.Y),
+                        static_cast<int>(m_Part.Width), static_cast<int>(m_Part.Height)};
+    SDL_Rect cut{};
+    if (!SDL_IntersectRect(&clip, &part, &cut)) {
+        cut = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(m_Renderer, &cut);
 }
 
 void Renderer::Clear(Rgba colour) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Clear);
+        c.Colour = colour;
+        return;
+    }
     if (m_Letterbox.IsEmpty()) {
         return;
     }
@@ -173,6 +443,12 @@ void Renderer::Clear(Rgba colour) {
 }
 
 void Renderer::FillRect(const Rect& rect, Rgba colour) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Fill);
+        c.Area = rect;
+        c.Colour = colour;
+        return;
+    }
     if (m_Letterbox.IsEmpty() || colour.A == 0) {
         return;
     }
@@ -193,6 +469,13 @@ void Renderer::FillRect(const Rect& rect, Rgba colour) {
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::FillRounded);
+        c.Area = rect;
+        c.Radius = radius;
+        c.Colour = colour;
+        return;
+    }
     if (m_Letterbox.IsEmpty() || colour.A == 0 || rect.Width <= 0.0f || rect.Height <= 0.0f) {
         return;
     }
@@ -215,6 +498,12 @@ void Renderer::FillRoundedRect(const Rect& rect, float radius, Rgba colour) {
 }
 
 void Renderer::FillTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Triangles);
+        c.Vertices = vertices;
+        c.Indices = indices;
+        return;
+    }
     if (m_Letterbox.IsEmpty() || vertices.empty() || indices.size() < 3) {
         return;
     }
@@ -263,6 +552,15 @@ Vector2 Renderer::MeasureText(std::string_view text, int size, int style) {
 }
 
 void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba colour, int style) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Text);
+        c.Position = position;
+        c.Colour = colour;
+        c.Size = size;
+        c.Style = style;
+        c.Text = std::string(text);
+        return;
+    }
     if (text.empty() || m_Letterbox.IsEmpty() || colour.A == 0) {
         return;
     }
@@ -281,6 +579,13 @@ void Renderer::DrawText(std::string_view text, Vector2 position, int size, Rgba 
 }
 
 void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
+    if (m_Recording) {
+        Command& c = Record(Command::Kind::Glyph);
+        c.Area = box;
+        c.Colour = tint;
+        c.Text = std::string(glyph);
+        return;
+    }
     if (m_EmojiFont == nullptr || glyph.empty() || m_Letterbox.IsEmpty() || tint.A == 0 ||
         box.Width <= 0.0f || box.Height <= 0.0f) {
         return;
@@ -302,13 +607,14 @@ void Renderer::DrawGlyph(std::string_view glyph, const Rect& box, Rgba tint) {
 }
 
 SDL_Rect Renderer::GlyphTarget(const Rect& box, int imageWidth, int imageHeight) const {
-    float fit = std::min(box.Width / static_cast<float>(imageWidth), box.Height / static_cast<float>(imageHeight));
+    float fit =
+        std::min(box.Width / static_cast<float>(imageWidth), box.Height / static_cast<float>(imageHeight));
     float width = static_cast<float>(imageWidth) * fit;
     float height = static_cast<float>(imageHeight) * fit;
     Vector2 topLeft = m_Letterbox.ToOutput(
         {box.X + (box.Width - width) / 2.0f, box.Y + (box.Height - height) / 2.0f + height});
-    return {static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y), static_cast<int>(width * m_Letterbox.Scale),
-            static_cast<int>(height * m_Letterbox.Scale)};
+    return {static_cast<int>(topLeft.X), static_cast<int>(topLeft.Y),
+            static_cast<int>(width * m_Letterbox.Scale), static_cast<int>(height * m_Letterbox.Scale)};
 }
 
 void Renderer::PrepareGlyphs(const std::vector<GlyphBox>& glyphs) {
@@ -428,6 +734,7 @@ const Renderer::CachedTexture& Renderer::StoreCached(std::string key, SDL_Surfac
 }
 
 void Renderer::ClearCache() {
+    ++m_TextGeneration;
     m_Measures.clear();
     for (auto& [key, entry] : m_CacheOrder) {
         if (entry.Texture != nullptr) {

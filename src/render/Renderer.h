@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <set>
@@ -74,6 +75,20 @@ public:
     void EndFrame();
     const Letterbox& GetLetterbox() const { return m_Letterbox; }
 
+    // Keeps each frame's picture in a texture and, when a frame draws exactly what the last one
+    // drew on the same output, shows that picture again instead of drawing it: a still screen costs
+    // one copy. When only some calls changed, only the pixels they paint (before and now) are drawn
+    // again, with every call clipped to them. The frame's drawing is then recorded and done in EndFrame, so
+    // the output holds the frame only once EndFrame returns. Off by default.
+    void SetKeepsPicture(bool keep);
+    bool KeepsPicture() const { return m_KeepPicture; }
+    // The kept picture is gone (the renderer's textures were reset): the next frame draws whole.
+    void ForgetPicture() { m_PictureValid = false; }
+    // Frames that showed the kept picture instead of drawing, and frames that drew only the part
+    // of it that changed.
+    std::int64_t GetReusedFrameCount() const { return m_ReusedFrames; }
+    std::int64_t GetPartlyDrawnFrameCount() const { return m_PartFrames; }
+
     // Fills the whole canvas.
     void Clear(Rgba colour);
     void FillRect(const Rect& rect, Rgba colour);
@@ -83,6 +98,7 @@ public:
     struct Vertex {
         Vector2 Position;  // canvas space
         Rgba Colour;
+        friend bool operator==(const Vertex&, const Vertex&) = default;
     };
     // Triangles of three indices each into vertices, colours blended across each triangle.
     // Indices outside vertices drop their triangle.
@@ -131,6 +147,52 @@ private:
     };
     using CacheList = std::list<std::pair<std::string, CachedTexture>>;
 
+    // One drawing call of a recorded frame, with everything its pixels depend on.
+    struct Command {
+        enum class Kind { Clear, Fill, FillRounded, Triangles, Text, Glyph, PushClip, PopClip };
+        Kind Type = Kind::Clear;
+        Rect Area;
+        Vector2 Position;
+        float Radius = 0.0f;
+        Rgba Colour;
+        int Size = 0;
+        int Style = 0;
+        std::string Text;
+        std::vector<Vertex> Vertices;
+        std::vector<int> Indices;
+        friend bool operator==(const Command&, const Command&) = default;
+    };
+    // A recorded frame: the output it was drawn for and its calls in order.
+    struct Picture {
+        int Width = 0;
+        int Height = 0;
+        Vector2 Canvas;
+        std::uint64_t TextGeneration = 0;
+        std::vector<Command> Commands;
+        friend bool operator==(const Picture&, const Picture&) = default;
+    };
+
+    // The output's size and the canvas's place in it, for this frame.
+    void FitCanvas(int& width, int& height);
+    // Paints the bars and sets the canvas's clip, as a frame begins.
+    void PaintFrameStart(int width, int height);
+    // The recorded frame drawn into the kept picture (or straight to the output when no picture
+    // can be kept), then shown.
+    void DrawRecorded();
+    void RunCommands(const Picture& picture);
+    Command& Record(Command::Kind kind);
+    // The output pixels where this frame differs from the kept picture, within the canvas; false
+    // when the whole frame must be drawn (calls added, removed or of another kind, a clear, another
+    // output or canvas).
+    bool ChangedArea(Rect& area);
+    // The output pixels a recorded call may paint, before clipping; empty for none.
+    Rect PaintedBounds(const Command& command);
+    // Sets SDL's clip to clip (output pixels), cut to the changed area while only that is drawn.
+    void SetClip(const SDL_Rect& clip) const;
+    // The kept picture's texture for the output's size; null when none can be made.
+    SDL_Texture* PictureTexture(int width, int height);
+    void DestroyPicture();
+
     void ApplyClip() const;
     void ClearCanvasIfPending() const;
     int PixelSize(int size) const;
@@ -166,6 +228,20 @@ private:
     mutable SolidFills m_Fills;
     RoundedShapes m_Shapes;
     std::unique_ptr<ScaledGlyphs> m_ScaledGlyphs;
+
+    bool m_KeepPicture = false;
+    bool m_Recording = false;  // between BeginFrame and EndFrame while the picture is kept
+    bool m_PictureValid = false;
+    Picture m_Frame;  // this frame's calls while recording
+    Picture m_Shown;  // what the kept picture holds
+    SDL_Texture* m_PictureTexture = nullptr;
+    int m_PictureWidth = 0;
+    int m_PictureHeight = 0;
+    std::uint64_t m_TextGeneration = 0;  // counts changes of how texts are drawn
+    std::int64_t m_ReusedFrames = 0;
+    std::int64_t m_PartFrames = 0;
+    bool m_DrawingPart = false;  // only m_Part of the kept picture is being drawn again
+    Rect m_Part;                 // output pixels, whole
 };
 
 }  // namespace engine::render

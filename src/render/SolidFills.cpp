@@ -93,6 +93,16 @@ void SolidFills::Blend(const SDL_FRect& area, Rgba colour) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
+void SolidFills::SetWholeClip(const SDL_Rect* clip) {
+    m_HasWholeClip = clip != nullptr;
+    if (clip != nullptr) {
+        m_WholeClip[0] = clip->x;
+        m_WholeClip[1] = clip->y;
+        m_WholeClip[2] = clip->w;
+        m_WholeClip[3] = clip->h;
+    }
+}
+
 bool SolidFills::Prepare(const SDL_Rect& area, Rgba colour, SDL_Rect& target, SDL_Texture*& texture) {
     texture = nullptr;
     if (area.w <= 0 || area.h <= 0) {
@@ -116,7 +126,16 @@ bool SolidFills::Prepare(const SDL_Rect& area, Rgba colour, SDL_Rect& target, SD
     if (!SDL_IntersectRect(&area, &bounds, &target)) {
         return false;
     }
-    if (target.w * target.h >= MinCopiedPixels) {
+    // How the whole drawing would fill it: a fill cut short by a partial redraw is made as it was.
+    SDL_Rect whole = target;
+    if (m_HasWholeClip) {
+        const SDL_Rect clip{m_WholeClip[0], m_WholeClip[1], m_WholeClip[2], m_WholeClip[3]};
+        SDL_Rect output{0, 0, width, height};
+        if (!SDL_IntersectRect(&area, &output, &whole) || !SDL_IntersectRect(&whole, &clip, &whole)) {
+            whole = target;
+        }
+    }
+    if (whole.w * whole.h >= MinCopiedPixels) {
         texture = Texture(colour, target.w, target.h, width * height);
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -46,6 +47,9 @@ public:
     void Blend(const SDL_FRect& area, Rgba colour);
 
     bool IsCopying() const { return m_Software; }
+    // While part of a picture is drawn again under a narrower clip: the clip the whole drawing has,
+    // so that each fill is made the same way and paints the same pixels. Null when there is none.
+    void SetWholeClip(const SDL_Rect* clip);
     std::size_t GetCachedColourCount() const { return m_Textures.size(); }
 
 private:
@@ -68,6 +72,8 @@ private:
     bool m_Software = false;
     std::uint32_t m_Format = 0;   // the output's pixel format, so a copy needs no conversion
     std::list<Entry> m_Textures;  // most recent first
+    bool m_HasWholeClip = false;
+    std::array<int, 4> m_WholeClip{};  // x, y, w, h while drawing part of a picture
 };
 
 }  // namespace engine::render

@@ -13,12 +13,14 @@
 #include "engine/widgets/SelectionState.h"
 #include "engine/widgets/UIVertex.h"
 #include "render/testing/OffscreenWidgetTest.h"
+#include "render/testing/Wedge.h"
 #include "render/testing/WidgetKitScreen.h"
 
 namespace engine::render {
 namespace {
 
 using testing::BuildWidgetKitScreen;
+using testing::Wedge;
 using testing::WidgetKitScreen;
 
 Rgba At(SDL_Surface& s, Vector2 canvas) {
@@ -53,18 +55,6 @@ public:
             v.Colour = {level, level, level, 255};
         }
         mesh.SetTriangleStream(stream);
-    }
-};
-
-// A graphic of its own triangles: the left half of its rectangle, cut along the diagonal.
-class Wedge final : public widgets::Graphic {
-public:
-    bool PopulateMesh(const Rect& rect, widgets::Mesh& mesh) const override {
-        int a = mesh.AddVertex({{rect.X, rect.Y}, GetColour(), {}});
-        int b = mesh.AddVertex({{rect.XMax(), rect.Y}, GetColour(), {}});
-        int c = mesh.AddVertex({{rect.X, rect.YMax()}, GetColour(), {}});
-        mesh.AddTriangle(a, b, c);
-        return true;
     }
 };
 
