@@ -29,6 +29,11 @@ public:
     std::uint32_t GetLevelInCategory(std::string_view category) const;
     std::vector<InventoryItemPtr> GetAllItems() const;
     std::vector<std::string> GetAllItemsNames() const;
+    // Walks the held items in order without copying them out; the walk must not change them.
+    template <class TVisit>
+    void ForEachItem(TVisit&& visit) const {
+        m_Items.ForEach([&](const std::string&, const InventoryItemPtr& item) { visit(item); });
+    }
 
     // Replaces an item held under the same name, keeping its place.
     void AddItem(InventoryItemPtr item);

@@ -19,25 +19,29 @@ InventoryUpdator::InventoryUpdator(std::shared_ptr<const IExperience> experience
 }
 
 void InventoryUpdator::DoUpdate() {
-    std::vector<InventoryItemPtr> items = m_Source->GetAllItems();
-    std::vector<std::pair<const IInventoryItem*, bool>> split;
-    split.reserve(items.size());
-    for (const InventoryItemPtr& item : items) {
+    m_Next.clear();
+    m_Source->ForEachItem([this](const InventoryItemPtr& item) {
         const ITemporalItem* temporal = item->AsTemporal();
-        split.emplace_back(item.get(),
-                           temporal && m_Experience->GetPeriods(item->Name()) < temporal->Duration());
-    }
+        m_Next.emplace_back(item.get(),
+                            temporal && m_Experience->GetPeriods(item->Name()) < temporal->Duration());
+    });
     // The split holds the items it was made of, so an address seen again is the same item; only
     // this writes the split.
-    if (m_Split && split == *m_Split) {
+    if (m_Split && m_Next == *m_Split) {
         return;
     }
     m_Target->Main.Clear();
     m_Target->Temporal.Clear();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        (split[i].second ? m_Target->Temporal : m_Target->Main).AddItem(std::move(items[i]));
+    std::size_t i = 0;
+    m_Source->ForEachItem([this, &i](const InventoryItemPtr& item) {
+        (m_Next[i++].second ? m_Target->Temporal : m_Target->Main).AddItem(item);
+    });
+    if (m_Split) {
+        std::swap(*m_Split, m_Next);
+    } else {
+        m_Split = std::move(m_Next);
+        m_Next = {};
     }
-    m_Split = std::move(split);
 }
 
 }  // namespace GameCore

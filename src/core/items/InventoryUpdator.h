@@ -37,6 +37,9 @@ private:
     // The items of the last split in order, each with whether it went to Temporal; none before the
     // first.
     std::optional<std::vector<std::pair<const IInventoryItem*, bool>>> m_Split;
+    // The split a post works out, kept between posts so that a post finding it unchanged
+    // allocates nothing.
+    std::vector<std::pair<const IInventoryItem*, bool>> m_Next;
 };
 
 }  // namespace GameCore

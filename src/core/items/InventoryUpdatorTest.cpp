@@ -94,6 +94,31 @@ TEST_F(InventoryUpdatorTest, AnItemHeldAnewUnderItsNameReplacesTheOldInTheSplit)
     EXPECT_EQ(m_Group->Main.GetAllItemsNames(), (std::vector<std::string>{"Food2", "Job1.1"}));
 }
 
+// The split worked out on a post is kept for the next: changes after posts that found nothing
+// still reach the group, each from what is held at that post.
+TEST_F(InventoryUpdatorTest, ChangesAfterUnchangedPostsStillReachTheSplit) {
+    Hold("Education1");
+    Hold("Food1");
+    m_Experience->Periods["Education1"] = 2;
+    InventoryUpdator updator(m_Experience, m_Held, m_Group);
+    for (int post = 0; post < 3; ++post) {
+        updator.OnUpdate();
+    }
+    EXPECT_EQ(m_Group->Temporal.GetAllItemsNames(), (std::vector<std::string>{"Education1"}));
+
+    m_Experience->Periods["Education1"] = 6;
+    updator.OnUpdate();
+    updator.OnUpdate();
+    EXPECT_FALSE(m_Group->Temporal.HasItems());
+    EXPECT_EQ(m_Group->Main.GetAllItemsNames(), (std::vector<std::string>{"Education1", "Food1"}));
+
+    Hold("Education2");
+    m_Held->RemoveItem("Food1");
+    updator.OnUpdate();
+    EXPECT_EQ(m_Group->Temporal.GetAllItemsNames(), (std::vector<std::string>{"Education2"}));
+    EXPECT_EQ(m_Group->Main.GetAllItemsNames(), (std::vector<std::string>{"Education1"}));
+}
+
 // Records what reaches the chain behind the decorator.
 class RecordingProcessor final : public IItemsProcessor {
 public:

@@ -37,12 +37,17 @@ public:
     std::string DisabledSprite;
 
     void UpdateView(bool) override {
+        // Asked once: the state comes from the bonus's timer and the tutorial, which nothing
+        // below changes.
+        const auto state = GetState();
         if (Holder) {
-            Holder->SetActive(GetState() != decltype(GetState())::NotAvailable);
+            Holder->SetActive(state != decltype(state)::NotAvailable);
         }
         ShowText();
-        SetLook();
-        UpdateTimer();
+        SetLook(state);
+        if (m_Timer) {
+            m_Timer->UpdateTimer(state == decltype(state)::InProgress);
+        }
     }
     bool IsActive() const override { return GetState() == decltype(GetState())::Collectable; }
     void Activate() {
@@ -79,13 +84,9 @@ private:
 
     void TickTimer() {
         ShowText();
-        if (GetState() != decltype(GetState())::InProgress) {
-            SetLook();
-        }
-    }
-    void UpdateTimer() {
-        if (m_Timer) {
-            m_Timer->UpdateTimer(GetState() == decltype(GetState())::InProgress);
+        const auto state = GetState();
+        if (state != decltype(state)::InProgress) {
+            SetLook(state);
         }
     }
     void ShowText() {
@@ -93,8 +94,9 @@ private:
             Label->SetText(m_Formatter->Print());
         }
     }
-    void SetLook() {
-        const bool collectable = IsActive();
+    template <class TState>
+    void SetLook(TState state) {
+        const bool collectable = state == TState::Collectable;
         if (Glow) {
             Glow->SetActive(collectable);
         }
