@@ -1,7 +1,6 @@
 #include "economy/bank/SaveHandler.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -30,9 +29,8 @@ void SaveHandler::SetState(const std::optional<BankState>& state) {
     std::size_t refused = 0;
     std::size_t heldCoins = 0;
     for (const DepositState& deposit : loaded.Deposits) {
-        // Coins a deposit can hold: a finite amount that is not negative. Anything else takes none.
         const double coins = deposit.Coins.ToDouble();
-        const double held = std::isfinite(coins) && coins > 0.0 ? coins : 0.0;
+        const double held = SaveSystem::HeldCoins(coins);
         heldCoins += held != coins ? 1 : 0;
         const CurrencySet values{Currency::Coins(ProjectUtils::BigNumber(held)),
                                  Currency::Stars(deposit.Stars), Currency::Tickets(deposit.Tickets)};

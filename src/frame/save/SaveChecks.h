@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -42,6 +43,12 @@ constexpr double HoldAmount(double value, double low, double high) {
         return low;
     }
     return value <= high ? value : high;
+}
+
+// Stored coins that something holds for the player (a deposit, a letter): a finite amount above
+// nothing; anything else holds none.
+inline double HeldCoins(double coins) {
+    return std::isfinite(coins) && coins > 0.0 ? coins : 0.0;
 }
 
 // Drops every entry whose key an earlier entry has, the first of each standing, as the live rules

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cmath>
-
+#include "frame/save/SaveChecks.h"
 #include "rewards/mail/IRewardHolder.h"
 #include "values/BigNumber.h"
 
@@ -20,8 +19,7 @@ public:
     // Waiting coins are never negative and always a finite amount; a record that says otherwise
     // holds none.
     void Reset(const SupportMailState& state) override {
-        const double coins = state.Coins.ToDouble();
-        m_Value = std::isfinite(coins) && coins > 0.0 ? state.Coins : ProjectUtils::BigNumber::Zero;
+        m_Value = ProjectUtils::BigNumber(SaveSystem::HeldCoins(state.Coins.ToDouble()));
     }
 
 private:
