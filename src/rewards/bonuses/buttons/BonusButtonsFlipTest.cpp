@@ -2,10 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Image.h"
 #include "rewards/bonuses/BonusesTemplates.h"
 #include "rewards/bonuses/buttons/IActivatedComponent.h"
 #include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
@@ -228,6 +232,49 @@ TEST_F(BonusButtonsFlipTest, RemovedAdsStopTheFlipOnTheOtherFace) {
     noAds->UpdateView(false);
     EXPECT_EQ(Flip->GetStateStatus(), 1);
     EXPECT_TRUE(Flip->IsPlaying());
+}
+
+// A slow tap at any moment of the round, even across the start or the end of a flip: the faces
+// stand still under the finger and the face pressed is the one whose dialog opens.
+TEST_F(BonusButtonsFlipTest, UnderAFingerTheFacesHoldAndTheTapGoesToTheFacePressed) {
+    engine::widgets::EventSystem events{Engine};
+    std::string clicked;
+    std::vector<engine::widgets::Button*> buttons;
+    for (Face* face : {Daily, Extra}) {
+        engine::GameObject& object = face->GetGameObject();
+        engine::RectTransform& rt = object.GetRectTransform();
+        rt.SetAnchorMin({0.0f, 0.0f});
+        rt.SetAnchorMax({1.0f, 1.0f});
+        rt.SetSizeDelta({0.0f, 0.0f});
+        object.AddComponent<engine::widgets::Image>();
+        auto* button = object.AddComponent<engine::widgets::Button>();
+        button->OnClick.AddListener([&clicked, name = object.GetName()] { clicked += name; });
+        buttons.push_back(button);
+    }
+    const auto corners = Flip->Button->GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float y = (corners[0].Y + corners[2].Y) / 2.0f;
+    // Presses over more than a round, each held for 0.3 s.
+    for (int tap = 0; tap < 12; ++tap) {
+        SCOPED_TRACE(::testing::Message() << "pressed " << Flip->GetRoundTime() << " s into the round");
+        clicked.clear();
+        Engine.PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
+        Wait(0.01f);
+        std::string pressed;
+        for (engine::widgets::Button* button : buttons) {
+            if (button->IsPressed()) {
+                pressed = button->GetGameObject().GetName();
+            }
+        }
+        const float heldAt = Flip->GetRoundTime();
+        Wait(0.3f);
+        EXPECT_FLOAT_EQ(Flip->GetRoundTime(), heldAt) << "the flip waits for the finger";
+        Engine.PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
+        Wait(0.01f);
+        EXPECT_FALSE(pressed.empty());
+        EXPECT_EQ(clicked, pressed);
+        Wait(0.06f + 0.17f * static_cast<float>(tap % 2));
+    }
 }
 
 }  // namespace

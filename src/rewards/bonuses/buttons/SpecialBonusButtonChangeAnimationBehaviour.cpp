@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/tween/Ease.h"
+#include "engine/widgets/Selectable.h"
 #include "rewards/bonuses/buttons/IActivatedComponent.h"
 
 namespace SpecialBonusSystem {
@@ -80,8 +81,24 @@ void SpecialBonusButtonChangeAnimationBehaviour::Kill() {
     m_Time = 0.0f;
 }
 
+bool SpecialBonusButtonChangeAnimationBehaviour::IsFacePressed() const {
+    for (const engine::RectTransform* content : {StateTopContent, StateBottomContent}) {
+        if (!content) {
+            continue;
+        }
+        for (const engine::widgets::Selectable* control :
+             content->GetGameObject().GetComponentsInChildren<engine::widgets::Selectable>()) {
+            if (control->IsPressed()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void SpecialBonusButtonChangeAnimationBehaviour::Update(float deltaTime) {
-    if (!m_Playing || m_Paused) {
+    // A finger on a face holds the flip: the tap opens the face it landed on.
+    if (!m_Playing || m_Paused || IsFacePressed()) {
         return;
     }
     float left = deltaTime;

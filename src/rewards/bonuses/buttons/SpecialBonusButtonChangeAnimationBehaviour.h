@@ -9,7 +9,7 @@ namespace SpecialBonusSystem {
 // Two button faces in one place: the face in the top slot shows, the other waits in the bottom
 // slot, and every round they flip (the button hops, the top face rises away tilting back, the
 // waiting one swings up into place). A round: 1 s still, the 0.76 s flip, 1 s still. Driven by its
-// own clock, so it can pause where it stands.
+// own clock, so it can pause where it stands, and it stands still while a finger is on a face.
 class SpecialBonusButtonChangeAnimationBehaviour final : public engine::Behaviour {
 public:
     static constexpr float HoldTime = 1.0f;
@@ -45,6 +45,8 @@ protected:
     void Update(float deltaTime) override;
 
 private:
+    // A face's control is held down under a finger.
+    bool IsFacePressed() const;
     void ResetPositions();
     void UpdateState();
     // The glow as the face's bonus asks, or on for a face without one.
