@@ -15,7 +15,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
-#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 #include "values/BigNumber.h"
@@ -74,8 +74,9 @@ protected:
 TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndItsDialogPaysTheFirstStep) {
     Clock->Advance(24h + 1s);
     // The daily face of the buttons' flip, held on top.
-    auto* flip = Game->Find("Canvas/MainView/Content")
-                     ->GetComponentInChildren<ExtraBonusSystem::ExtraBonusButtonChangeAnimationBehaviour>();
+    auto* flip =
+        Game->Find("Canvas/MainView/Content")
+            ->GetComponentInChildren<SpecialBonusSystem::SpecialBonusButtonChangeAnimationBehaviour>();
     ASSERT_NE(flip, nullptr);
     flip->SetState(0, true);
     Resolve<ProjectUtils::UpdateDispatcher>()->Post();
@@ -86,7 +87,7 @@ TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndIts
     }
     engine::GameObject* content = Game->Find("Canvas/MainView/Content");
     ASSERT_NE(content, nullptr);
-    auto* daily = content->GetComponentInChildren<ExtraBonusSystem::DailyBonusBehaviour>();
+    auto* daily = content->GetComponentInChildren<SpecialBonusSystem::DailyBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_TRUE(daily->Glow->IsActiveInHierarchy());
     EXPECT_EQ(daily->Label->GetText(), "Collect");

@@ -138,7 +138,7 @@ TEST_F(BankFlowTest, ADepositOfEveryCurrencyPaysAmountAndProfitAtTheEndWithAFlig
     EXPECT_EQ(stars->Value(), 0u);
     EXPECT_EQ(tickets->Value(), 4u);
     engine::GameObject* cell = Cell(*layer, 2);
-    EXPECT_EQ(Text(*cell, "Info/Label"), "+5250 ＄\n+6 ★\n+3 ⊡");
+    EXPECT_EQ(Text(*cell, "Info/Label"), "+5250 <sprite name=coin>\n+6 ★\n+3 ⊡");
     EXPECT_EQ(Text(*cell, "Open"), "1:00:00:00");
 
     ServerTime->Advance(24 * 3600);

@@ -67,7 +67,8 @@ TEST_F(BusinessFlowTest, ABoughtBusinessShowsInTheBudgetAndPaysOnItsDays) {
     ASSERT_NE(created, nullptr);
     const engine::GameObject& panel = created->GetGameObject();
     EXPECT_TRUE(panel.Find("Summary/Business")->IsActiveInHierarchy());
-    EXPECT_EQ(TextAt(panel, "Summary/Business/Value"), "Business: 8");
+    // A month of its runs: 8 every 2 days.
+    EXPECT_EQ(TextAt(panel, "Summary/Business/Value"), "Business: 120");
 
     const auto loop = Resolve<GameCore::GameLoop>();
     loop->NextDay();

@@ -263,6 +263,12 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
     }
     Game->Tick(20);
     Player->CloseLayer();
+    // The machine's way out first offers the cash back the lost spins gathered; passed up, it goes.
+    if (engine::GameObject* offer = Player->TopDialog(); offer != nullptr && offer->Find("Miss") != nullptr) {
+        Player->Tap(*offer->Find("Miss"));
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+    }
+    EXPECT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), std::nullopt);
     EXPECT_FALSE(spins->IsRunning()) << "settled as the layer went";
     EXPECT_EQ(coins->Value(), beforeLeaving - BigNumber(60) + drawnWin);
     Player->Tap(*Game->Find(ButtonPath));

@@ -173,7 +173,7 @@ TEST_F(VizoradoFlowTest, TheUpgradeAndTheRefillOfferAVideoOrTheirTicketsAndGrant
               (std::pair<std::string, std::string>{"RewardedVideoDialogPanel", ""}));
     EXPECT_EQ(tickets->Value(), 2u);
     EXPECT_EQ(Text(*layer, "Level"), "2 lvl");
-    EXPECT_EQ(rise, "0.25 per tap") << "the least rise, with a loader's pay";
+    EXPECT_EQ(rise, "+0.25") << "the least rise, with a loader's pay";
     EXPECT_EQ(Text(*layer, "PerClick"), "0.75 per tap");
 
     // The refill: two minutes left cost four tickets at thirty seconds a ticket.

@@ -161,17 +161,29 @@ BigNumber PaymentsList::GetExactTotalMonthlyIncome(GameDate date, bool allowBoos
     return income - GetExactMonthlyExpenses(date);
 }
 
+BigNumber PaymentsList::GetAverageMonthlyValue(const IPaymentsList& source) {
+    BigNumber sum;
+    for (const auto& payment : source.GetPayments()) {
+        const auto period = payment->Period().count();
+        if (period > 0) {
+            sum += payment->GetValue() * (30.0 / static_cast<double>(period));
+        }
+    }
+    return sum;
+}
+
 BigNumber PaymentsList::GetAverageMonthlyIncome(bool allowBooster) const {
     BigNumber sum = GetMonthlyIncome(allowBooster);
     for (const auto& source : m_OtherIncome) {
-        BigNumber other;
-        for (const auto& payment : source->GetPayments()) {
-            const auto period = payment->Period().count();
-            if (period > 0) {
-                other += payment->GetValue() * (30.0 / static_cast<double>(period));
-            }
-        }
-        sum += other * Booster(*source, allowBooster);
+        sum += GetAverageMonthlyValue(*source) * Booster(*source, allowBooster);
+    }
+    return sum;
+}
+
+BigNumber PaymentsList::GetAverageMonthlyIncome(std::string_view category, bool allowBooster) const {
+    BigNumber sum = GetMonthlyIncome(category, allowBooster);
+    if (const IPaymentsList* other = Find(m_OtherIncome, category)) {
+        sum += GetAverageMonthlyValue(*other) * Booster(*other, allowBooster);
     }
     return sum;
 }

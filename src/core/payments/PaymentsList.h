@@ -44,6 +44,9 @@ public:
     ProjectUtils::BigNumber GetExactMonthlyExpenses(GameCore::GameDate date);
 
     ProjectUtils::BigNumber GetAverageMonthlyIncome(bool allowBooster) const;
+    // One category's share of the average: its monthly source as it stands, and its other income
+    // counted per month (a run of 100 every 10 days is 300 a month).
+    ProjectUtils::BigNumber GetAverageMonthlyIncome(std::string_view category, bool allowBooster) const;
     ProjectUtils::BigNumber GetAverageTotalMonthlyIncome(bool allowBooster) const;
 
 private:
@@ -52,6 +55,8 @@ private:
     double Booster(const IPaymentsList& source, bool allowBooster) const;
     ProjectUtils::BigNumber GetExactValue(const IPaymentsList& source, GameCore::GameDate date);
     static const IPaymentsList* Find(const SourceMap& sources, std::string_view category);
+    // The source's payments counted per 30 days, unboosted.
+    static ProjectUtils::BigNumber GetAverageMonthlyValue(const IPaymentsList& source);
 
     std::vector<std::shared_ptr<IPaymentsList>> m_Expenses;
     // In the order each category was first given.

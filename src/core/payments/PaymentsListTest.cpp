@@ -131,6 +131,7 @@ TEST_F(PaymentsListTest, WithoutSourcesEverySumIsZero) {
     EXPECT_EQ(list->GetExactTotalMonthlyIncome(D(2023, 1, 31), true), BigNumber(0));
     EXPECT_EQ(list->GetAverageTotalMonthlyIncome(true), BigNumber(0));
     EXPECT_EQ(list->GetMonthlyIncome("Pets", false), BigNumber(0));
+    EXPECT_EQ(list->GetAverageMonthlyIncome("Business", true), BigNumber(0));
     EXPECT_TRUE(list->GetMonthlyIncomeList().empty());
     EXPECT_TRUE(list->GetMonthlyExpensesList().empty());
 }
@@ -146,6 +147,10 @@ TEST_F(PaymentsListTest, CurrentSumsBoostIncomesOnlyWhenAllowed) {
     EXPECT_EQ(list->GetFullIncome("Business", false), BigNumber(100));
     // 100 every 10 days counts as 300 a month.
     EXPECT_EQ(list->GetAverageTotalMonthlyIncome(false), BigNumber(900));
+    // One category's average: the business per month, the job as it stands, boosted when allowed.
+    EXPECT_EQ(list->GetAverageMonthlyIncome("Business", false), BigNumber(300));
+    EXPECT_EQ(list->GetAverageMonthlyIncome("Job", true), BigNumber(2000));
+    EXPECT_EQ(list->GetAverageMonthlyIncome("Pets", true), BigNumber(0));
     // Other income stays out of the settlement.
     EXPECT_EQ(list->GetExactTotalMonthlyIncome(D(2023, 1, 31), false), BigNumber(600));
 

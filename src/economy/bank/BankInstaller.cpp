@@ -23,6 +23,7 @@
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "rewards/consumers/IRewardConsumer.h"
+#include "rewards/texts/CoinSign.h"
 #include "rewards/texts/IRewardFormatter.h"
 #include "shell/navigation/IBankMarkersInfo.h"
 #include "shell/scene/ISceneOverlayClient.h"
@@ -156,8 +157,9 @@ void BankInstaller::InstallBindings(di::Container& container) {
                 return LocalizationUtils::LocalizedFormat(localization, std::move(key));
             };
             return std::make_shared<BankDepositRewardFormatter>(
-                context.Resolve<Bank>(), format("GUI/DepositOn"), format("<nobr>{0} ＄</nobr>"),
-                format("<nobr>{0} ⊡</nobr>"), format("<nobr>{0} ★</nobr>"));
+                context.Resolve<Bank>(), format("GUI/DepositOn"),
+                format("<nobr>{0} " + RewardSystem::CoinSign + "</nobr>"), format("<nobr>{0} ⊡</nobr>"),
+                format("<nobr>{0} ★</nobr>"));
         })
         .AsSingle();
 

@@ -463,7 +463,7 @@ TEST(BankTest, ADepositRewardPrintsItsRateAndEveryAmount) {
     EXPECT_EQ(print(BankDepositReward("100%", CurrencySet{Currency::Stars(25)})),
               "<nobr>25 ★</nobr> deposit at 100%");
     EXPECT_EQ(print(BankDepositReward("10%", CurrencySet{Currency::Tickets(3), Currency::Coins(500u)})),
-              "<nobr>500 ＄</nobr> <nobr>3 ⊡</nobr> deposit at 10%");
+              "<nobr>500 <sprite name=coin></nobr> <nobr>3 ⊡</nobr> deposit at 10%");
     EXPECT_EQ(print(BankDepositReward("Gone", CurrencySet{Currency::Tickets(3)})),
               "<nobr>3 ⊡</nobr> deposit at ");
 }

@@ -1,6 +1,7 @@
 #include "economy/investments/InvestmentsRewardFormatter.h"
 
 #include "rewards/model/ItemReward.h"
+#include "rewards/texts/CoinSign.h"
 #include "util/localization/LocalizedFormat.h"
 #include "util/text/PluralNoun.h"
 #include "values/BigNumber.h"
@@ -13,7 +14,7 @@ using LocalizationUtils::LocalizedFormat;
 std::string InvestmentsRewardFormatter::Print(EffectType effect, std::uint32_t value) const {
     switch (effect) {
         case EffectType::Income:
-            return LocalizedFormat(m_Localization, "＄ +{0}")
+            return LocalizedFormat(m_Localization, RewardSystem::CoinSign + " +{0}")
                 .ToString({ProjectUtils::BigNumber(double(value))});
         case EffectType::Health:
             return LocalizedFormat(m_Localization, "❤ +{0}%").ToString({value});

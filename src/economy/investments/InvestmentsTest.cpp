@@ -467,7 +467,7 @@ TEST(InvestmentValueTextsTest, EachEffectHasItsOwnSymbol) {
     EXPECT_EQ(formatter.Print(EffectType::Health, 2), "❤ +2%");
     EXPECT_EQ(formatter.Print(EffectType::Happiness, 1), "☺ +1%");
     EXPECT_EQ(formatter.Print(EffectType::Unknown, 3), "+3");
-    EXPECT_EQ(formatter.Print(EffectType::Income, 1000), "＄ +1000");
+    EXPECT_EQ(formatter.Print(EffectType::Income, 1000), "<sprite name=coin> +1000");
     EXPECT_EQ(formatter.Print(EffectType::Tickets, 5), "⊡ +5");
 }
 
@@ -477,7 +477,7 @@ TEST(InvestmentValueTextsTest, ThePeriodIsInMonthsUnlessItIsWholeYears) {
     texts.UseGameFormatters();
     const InvestmentsRewardFormatter store(texts.Localization, "InStore");
     EXPECT_EQ(store.Print(InvestmentInfo{"S", "Job", EffectType::Income, 1000, 1, false}),
-              "＄ +1000 every month");
+              "<sprite name=coin> +1000 every month");
     EXPECT_EQ(store.Print(InvestmentInfo{"T", "Job", EffectType::Tickets, 5, 24, false}),
               "⊡ +5 every 2 years");
     EXPECT_EQ(store.Print(InvestmentInfo{"T", "Job", EffectType::Tickets, 5, 13, false}),

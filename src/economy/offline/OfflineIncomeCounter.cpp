@@ -1,6 +1,9 @@
 #include "economy/offline/OfflineIncomeCounter.h"
 
+#include <cmath>
+
 #include "values/Assert.h"
+#include "values/Decimal.h"
 
 namespace BusinessSystem {
 
@@ -20,7 +23,15 @@ ProjectUtils::BigNumber OfflineIncomeCounter::EvaluateIncome(ProjectUtils::BigNu
         duration = m_MaxDuration;
     }
     const auto periods = duration / m_PeriodDuration;
-    return baseIncome * (static_cast<double>(periods) * m_IncomeMultiplier);
+    const double base = baseIncome.ToDouble();
+    if (!std::isfinite(base) || std::fabs(base) >= ExactLimit) {
+        return baseIncome * (static_cast<double>(periods) * m_IncomeMultiplier);
+    }
+    // In decimals, the factor first: six periods of a tenth of 1000 make 600, where doubles give
+    // 600.0000000000001.
+    using ProjectUtils::Decimal;
+    const Decimal factor = Decimal(periods) * Decimal::FromDouble(m_IncomeMultiplier);
+    return ProjectUtils::BigNumber((Decimal::FromDouble(base) * factor).ToDouble());
 }
 
 }  // namespace BusinessSystem

@@ -17,6 +17,10 @@ public:
                                            platform::TimeSpan duration) const;
 
 private:
+    // Below this a base and its product with any factor of a day fit a decimal; above it the
+    // shortened amounts hide a double's last digit.
+    static constexpr double ExactLimit = 1e15;
+
     platform::TimeSpan m_MaxDuration;
     platform::TimeSpan m_PeriodDuration;
     double m_IncomeMultiplier;

@@ -99,6 +99,21 @@ TEST(OfflineIncomeCounterTest, PaysATenthOfTheBasePerFullHalfMinuteUpToADay) {
     EXPECT_DOUBLE_EQ(Counter.EvaluateIncome(base, Span(48h)).ToDouble(), 288'000);
 }
 
+// What the dialog prints and the balance gets is the amount itself: 600, not 600.0000000000001.
+TEST(OfflineIncomeCounterTest, EveryNumberOfPeriodsPaysItsTenthsExactly) {
+    const OfflineIncomeCounter Counter(Span(24h), Span(30s), 0.1);
+    for (int periods = 1; periods <= 2880; ++periods) {
+        const auto away = Span(30s) * periods;
+        ASSERT_EQ(Counter.EvaluateIncome(ProjectUtils::BigNumber(1000), away).ToDouble(), periods * 100.0)
+            << periods << " periods";
+        // The double nearest to 3.7 per period.
+        ASSERT_EQ(Counter.EvaluateIncome(ProjectUtils::BigNumber(37), away).ToDouble(), periods * 37 / 10.0)
+            << periods << " periods";
+    }
+    // A base beyond the exact range still pays its share.
+    EXPECT_DOUBLE_EQ(Counter.EvaluateIncome(ProjectUtils::BigNumber(1e20), Span(3min)).ToDouble(), 6e19);
+}
+
 TEST_F(OfflineIncome, AnAbsenceOf29SecondsPaysNothingAndKeepsTheBase) {
     Away(29s);
     EXPECT_TRUE(Coins->Paid.empty());
@@ -124,8 +139,8 @@ TEST_F(OfflineIncome, ThreeMinutesWaitForTheDialogOnTheMainScreen) {
     EXPECT_EQ(Task.Priority(), 0);
     EXPECT_DOUBLE_EQ(Consumer->GetReward()->Value().ToDouble(), 600);
     Consumer->Activate();
-    // Six periods of a tenth, the factor first: 600 within a rounding.
-    EXPECT_THAT(Coins->Paid, ::testing::ElementsAre(::testing::DoubleEq(600)));
+    // Six periods of a tenth, the factor first, paid to the coin.
+    EXPECT_THAT(Coins->Paid, ::testing::ElementsAre(600.0));
     EXPECT_FALSE(Task.IsReady("Main"));
 }
 

@@ -69,7 +69,7 @@
 #include "online/server/SaveUploader.h"
 #include "online/time/StateSavers.h"
 #include "rewards/bonuses/daily/SaveHandler.h"
-#include "rewards/bonuses/extra/SaveHandler.h"
+#include "rewards/bonuses/special/SaveHandler.h"
 #include "rewards/invite/SaveHandler.h"
 #include "rewards/mail/SaveHandler.h"
 #include "rewards/notifications/Notifications.h"
@@ -127,7 +127,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            StoreView::MainTutorialGuardSaveHandler, ExtraBonusSystem::SaveHandler, BankSystem::SaveHandler,
+            StoreView::MainTutorialGuardSaveHandler, SpecialBonusSystem::SaveHandler, BankSystem::SaveHandler,
             FinaleScene::AnimationInfo, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
             InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the

@@ -85,9 +85,14 @@ public:
         return List() != nullptr;
     }
 
-    // Back to the main view when a layer is open.
+    // Back to the main view when a layer is open: through the Back button, or the layer's own way
+    // out where it has one instead (the slot machine's "Exit").
     void CloseLayer() {
         engine::GameObject* back = m_Game.Find(Back);
+        if (back == nullptr || !back->IsActiveInHierarchy()) {
+            engine::GameObject* layer = OpenLayerObject();
+            back = layer != nullptr ? layer->Find("Exit") : nullptr;
+        }
         if (back != nullptr && back->IsActiveInHierarchy()) {
             Tap(*back);
             m_Game.Tick(SettleFrames);

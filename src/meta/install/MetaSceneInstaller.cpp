@@ -29,7 +29,7 @@
 #include "meta/scene/MetaSceneBuilder.h"
 #include "meta/scene/RocketLaunchDispatcher.h"
 #include "meta/scene/RocketLaunchManager.h"
-#include "rewards/bonuses/extra/ISpacePortQuery.h"
+#include "rewards/bonuses/special/ISpacePortQuery.h"
 #include "rewards/notifications/IMetaQuestsCount.h"
 #include "util/time/IServerTime.h"
 #include "util/time/cooldown/RealtimeCooldown.h"
@@ -63,8 +63,8 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<MetaGame::QuestsProgressInfo>().AsSingle();
     container.Bind<MetaGame::IQuestsProgressInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<GameView::IMetaQuestsInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
-    // The extra bonus adds its star once the spaceport stands.
-    container.Bind<ExtraBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
+    // The special bonus adds its star once the spaceport stands.
+    container.Bind<SpecialBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<PushNotifications::IMetaQuestsCount>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<MetaGame::QuestsAvailabilityInfo>().AsSingle();
     container.Bind<MetaGame::QuestsOrderInfo>().AsSingle();

@@ -7,6 +7,7 @@
 #include "boosters/model/BoosterNames.h"
 #include "rewards/seams/IItemTitles.h"
 #include "rewards/texts/BoosterRewardFormatter.h"
+#include "rewards/texts/CoinSign.h"
 #include "rewards/texts/CoinsRewardFormatter.h"
 #include "rewards/texts/IRewardFormatter.h"
 #include "rewards/texts/ItemRewardFormatter.h"
@@ -100,10 +101,10 @@ std::shared_ptr<RewardFormatter> RewardFormatterInstaller::CreateFormatter(di::C
     add(std::make_shared<StarsRewardFormatter>(format("+ {0}"), styled(Style::SkipIcon)));
     add(std::make_shared<StarsRewardFormatter>(format("+ {0} ★")));
     add(std::make_shared<CoinsRewardFormatter>(format("+{0}"), styled(Style::PurchaseReward)));
-    add(std::make_shared<CoinsRewardFormatter>(format("{0} ＄"), styled(Style::Store)));
+    add(std::make_shared<CoinsRewardFormatter>(format("{0} " + CoinSign), styled(Style::Store)));
     add(std::make_shared<CoinsRewardFormatter>(format("+ {0}"), styled(Style::SkipIcon)));
-    add(std::make_shared<CoinsRewardFormatter>(format("＄ {0}"), styled(Style::Bundle)));
-    add(std::make_shared<CoinsRewardFormatter>(format("+ {0} ＄")));
+    add(std::make_shared<CoinsRewardFormatter>(format(CoinSign + " {0}"), styled(Style::Bundle)));
+    add(std::make_shared<CoinsRewardFormatter>(format("+ {0} " + CoinSign)));
     add(std::make_shared<TicketsRewardFormatter>(format("GUI/XTickets"), styled(Style::PurchaseReward)));
     add(std::make_shared<TicketsRewardFormatter>(format("{0} ⊡"), styled(Style::Store)));
     add(std::make_shared<TicketsRewardFormatter>(format("+ {0}"), styled(Style::SkipIcon)));

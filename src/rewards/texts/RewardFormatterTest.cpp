@@ -102,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"starsSkipIcon", [] { return std::make_shared<StarsReward>(2); }, "SkipIcon", "+ 2"},
         TextCase{"starsAnyOtherStyle", [] { return std::make_shared<StarsReward>(2); }, "Goals", "+ 2 ★"},
         TextCase{"coinsPurchaseReward", [] { return Coins(500); }, "PurchaseReward", "+500"},
-        TextCase{"coinsStore", [] { return Coins(12345); }, "Store", "12.34K ＄"},
+        TextCase{"coinsStore", [] { return Coins(12345); }, "Store", "12.34K <sprite name=coin>"},
         TextCase{"coinsSkipIcon", [] { return Coins(500); }, "SkipIcon", "+ 500"},
-        TextCase{"coinsBundleStyle", [] { return Coins(500); }, "Bundle", "＄ 500"},
-        TextCase{"coinsNoStyle", [] { return Coins(12345); }, "", "+ 12.34K ＄"},
+        TextCase{"coinsBundleStyle", [] { return Coins(500); }, "Bundle", "<sprite name=coin> 500"},
+        TextCase{"coinsNoStyle", [] { return Coins(12345); }, "", "+ 12.34K <sprite name=coin>"},
         TextCase{"ticketsPurchaseReward", [] { return std::make_shared<TicketsReward>(5); }, "PurchaseReward",
                  "5 tickets"},
         TextCase{"ticketsStore", [] { return std::make_shared<TicketsReward>(5); }, "Store", "5 ⊡"},
@@ -175,23 +175,23 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      return Bundle({Coins(12345), std::make_shared<TicketsReward>(5)});
                  },
-                 "", "＄ 12.34K\n⊡ 5\n"},
+                 "", "<sprite name=coin> 12.34K\n⊡ 5\n"},
         TextCase{"bundleInStore",
                  [] {
                      return Bundle({Coins(12345), std::make_shared<TicketsReward>(5)});
                  },
-                 "Store", "12.34K ＄\n5 ⊡\n"},
+                 "Store", "12.34K <sprite name=coin>\n5 ⊡\n"},
         TextCase{"nestedBundlePrintsAnEmptyLine",
                  [] {
                      return Bundle({Coins(1), Bundle({Coins(2), Coins(3)})});
                  },
-                 "", "＄ 1\n\n"},
+                 "", "<sprite name=coin> 1\n\n"},
         TextCase{
             "bundleOfASpecialItemAndCoins",
             [] {
                 return Bundle({std::make_shared<ItemReward>("AccommodationPremiumInvestment"), Coins(10)});
             },
-            "", "Premium home\n＄ 10\n"}),
+            "", "Premium home\n<sprite name=coin> 10\n"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.Label); });
 
 // A formatter another feature binds comes before the game's own.

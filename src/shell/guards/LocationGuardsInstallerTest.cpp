@@ -88,7 +88,7 @@ protected:
         return World.Container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(path, nullptr);
     }
     std::string HintText() {
-        return World.Find("Canvas/HintsLayer/PopUpHint/Label")
+        return World.Find("Canvas/HintsLayer/PopUpHint/Panel/Label")
             ->GetComponent<engine::widgets::Text>()
             ->GetText();
     }

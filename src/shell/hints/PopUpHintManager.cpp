@@ -29,6 +29,7 @@ void PopUpHintManager::SetHint(engine::RectTransform* hint) {
     if (!hint) {
         m_Space = nullptr;
         m_Label = nullptr;
+        m_Panel = nullptr;
         m_Animation = nullptr;
         m_HintLifetime.reset();
         return;
@@ -40,6 +41,8 @@ void PopUpHintManager::SetHint(engine::RectTransform* hint) {
     hint->SetAnchorMax({0.0f, 0.0f});
     m_Space = object.GetParent() ? &object.GetParent()->GetRectTransform() : nullptr;
     m_Label = object.GetComponentInChildren<engine::widgets::Text>(true);
+    engine::GameObject* labelParent = m_Label ? m_Label->GetGameObject().GetParent() : nullptr;
+    m_Panel = labelParent && labelParent != &object ? &labelParent->GetRectTransform() : nullptr;
     m_Animation = object.GetComponent<PopUpHintAnimationBehaviour>();
 }
 
@@ -138,6 +141,17 @@ void PopUpHintManager::PlaceRect(const Rect& rect, PopUpHintLocation location) {
             break;
     }
     m_Label->SetAlignment(horizontal, vertical);
+    if (m_Panel) {
+        // Across the hint's width, at the edge the text hugs.
+        const float y = vertical == VerticalAlignment::Bottom ? 0.0f
+                        : vertical == VerticalAlignment::Top  ? 1.0f
+                                                              : 0.5f;
+        m_Panel->SetAnchorMin({0.0f, y});
+        m_Panel->SetAnchorMax({1.0f, y});
+        m_Panel->SetPivot({0.5f, y});
+        m_Panel->SetAnchoredPosition({0.0f, 0.0f});
+        m_Panel->SetSizeDelta({0.0f, m_Panel->GetSizeDelta().Y});
+    }
 }
 
 void PopUpHintManager::StopFollowing() {

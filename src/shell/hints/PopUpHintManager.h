@@ -55,6 +55,8 @@ private:
     engine::RectTransform* m_Hint = nullptr;
     engine::RectTransform* m_Space = nullptr;
     engine::widgets::Text* m_Label = nullptr;
+    // The label's background when it has one of its own inside the hint: it hugs the text.
+    engine::RectTransform* m_Panel = nullptr;
     PopUpHintAnimationBehaviour* m_Animation = nullptr;
     std::weak_ptr<void> m_HintLifetime;
     engine::RoutineHandle m_UpdatePositionCoroutine;

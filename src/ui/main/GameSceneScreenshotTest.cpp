@@ -47,10 +47,14 @@ TEST_F(GameSceneScreenshotTest, MainViewWithAHintBesideAControlAndTheLoadIndicat
     if (const char* out = std::getenv("LIFESIM_GAME_SCENE_SCREENSHOT")) {
         engine::render::SavePng(*hinted, out);
     }
-    // The hint spans from 50 above the control's top (y 699 from the top) to 50 below the screen's top.
-    const engine::Rgba panel = PixelAt(*hinted, 60.0f, 600.0f);
+    // The hint may take the room from 50 above the control's top (y 699 from the top) to 50 below
+    // the screen's top; its panel takes only its line's height of it, next to the control.
+    const engine::Rgba panel = PixelAt(*hinted, 60.0f, 690.0f);
     EXPECT_FALSE(NearColour(panel, GameScene::BackgroundColour, 20));
     EXPECT_LT(panel.R, 100);
+    EXPECT_TRUE(NearColour(PixelAt(*hinted, 60.0f, 600.0f), GameScene::BackgroundColour)) << "above the text";
+    EXPECT_TRUE(NearColour(PixelAt(*hinted, 195.0f, 200.0f), GameScene::BackgroundColour))
+        << "the top of the room";
     EXPECT_TRUE(NearColour(PixelAt(*hinted, 20.0f, 400.0f), GameScene::BackgroundColour)) << "the margin";
     EXPECT_TRUE(NearColour(PixelAt(*hinted, 195.0f, 725.0f), GameScene::BackgroundColour)) << "the gap";
 

@@ -57,7 +57,7 @@ TEST(RewardsListTest, EveryRewardGetsAPanelOfTheListsTagPrintingIt) {
     world.List->m_Tag = "Store";
     world.List->Set({std::make_shared<CoinsReward>(BigNumber(500)), std::make_shared<TicketsReward>(3),
                      std::make_shared<StarsReward>(2)});
-    EXPECT_EQ(world.Cells(), (std::vector<std::string>{"500 ＄", "3 ⊡", "2 ★"}));
+    EXPECT_EQ(world.Cells(), (std::vector<std::string>{"500 <sprite name=coin>", "3 ⊡", "2 ★"}));
 }
 
 TEST(RewardsListTest, ATagWithoutAPanelMakesNoCells) {

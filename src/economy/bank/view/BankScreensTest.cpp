@@ -145,7 +145,7 @@ TEST_F(BankScreensTest, TheVideoOpensTheDepositAndTheCellShowsItsPayoutAndCountd
     ASSERT_NE(World.TheBank().GetOpenedDeposit("50%"), nullptr);
     EXPECT_DOUBLE_EQ(World.Coins->Value().ToDouble(), 700);
     engine::GameObject* cell = World.Cell(2);
-    EXPECT_EQ(BankScreenWorld::Text(*cell, "Info/Label"), "+450 ＄");
+    EXPECT_EQ(BankScreenWorld::Text(*cell, "Info/Label"), "+450 <sprite name=coin>");
     EXPECT_EQ(BankScreenWorld::Text(*cell, "Open"), "1:00:00:00");
     EXPECT_FALSE(cell->Find("Open")->GetComponent<engine::widgets::Button>()->IsInteractable());
     EXPECT_FALSE(cell->Find("Collect")->IsActiveSelf());
@@ -176,7 +176,7 @@ TEST_F(BankScreensTest, AFinishedCellGlowsAndItsCollectVideoPaysWithOneFlightPer
     EXPECT_TRUE(cell->Find("Collect")->IsActiveSelf());
     EXPECT_FALSE(cell->Find("Open")->IsActiveSelf());
     EXPECT_EQ(BankScreenWorld::Text(*cell, "Collect"), "Collect");
-    EXPECT_EQ(BankScreenWorld::Text(*cell, "Info/Label"), "+110 ＄\n+11 ★\n+5 ⊡");
+    EXPECT_EQ(BankScreenWorld::Text(*cell, "Info/Label"), "+110 <sprite name=coin>\n+11 ★\n+5 ⊡");
 
     Collect(0, false);
     EXPECT_NE(World.TheBank().GetOpenedDeposit("10%"), nullptr) << "a failed video pays nothing";

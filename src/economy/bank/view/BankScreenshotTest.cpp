@@ -44,7 +44,7 @@ TEST_F(BankScreenshotTest, IdleOpenAndFinishedCellsEachShowTheirState) {
     EXPECT_TRUE(finished->Find("Marker")->IsActiveInHierarchy());
     EXPECT_TRUE(finished->Find("Collect")->IsActiveInHierarchy());
     EXPECT_EQ(BankSystem::testing::BankScreenWorld::Text(*open, "Open"), "0:23:30:00");
-    EXPECT_EQ(BankSystem::testing::BankScreenWorld::Text(*open, "Info/Label"), "+450 ＄");
+    EXPECT_EQ(BankSystem::testing::BankScreenWorld::Text(*open, "Info/Label"), "+450 <sprite name=coin>");
     EXPECT_EQ(BankSystem::testing::BankScreenWorld::Text(*idle, "Info/Label"), "+100%");
     for (engine::GameObject* cell : {finished, open, idle}) {
         for (const char* part : {"Top/Title", "Info/Label", "Icon"}) {

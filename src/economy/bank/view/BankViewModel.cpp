@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "economy/bank/Conditions.h"
+#include "rewards/texts/CoinSign.h"
 #include "util/text/PluralNoun.h"
 #include "values/Assert.h"
 
@@ -35,7 +36,7 @@ CurrencySet DepositAdapter::GetProfit() const {
 TextFormatter::TextFormatter(const std::shared_ptr<const LocalizationUtils::Localization>& localization)
     : m_TitleFormat(localization, "GUI/DepositFor"),
       m_DetailsFormat(localization, "GUI/SelectDepositAndTakeProfit"),
-      m_CoinsProfitFormat(localization, "+{0} ＄"),
+      m_CoinsProfitFormat(localization, "+{0} " + RewardSystem::CoinSign),
       m_StarsProfitFormat(localization, "+{0} ★"),
       m_TicketsProfitFormat(localization, "+{0} ⊡"),
       m_RateFormat(localization, "+{0}%"),

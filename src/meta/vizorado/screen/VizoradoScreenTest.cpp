@@ -190,7 +190,7 @@ TEST_F(VizoradoScreenTest, TheTextsShowTheCoinsPerTapTheLevelTheNextRiseAndTheLa
     World.Tick();
     EXPECT_EQ(World.Text("PerClick"), "0.5 per tap");
     EXPECT_EQ(World.Text("Level"), "1 lvl");
-    EXPECT_EQ(World.Text("Controls/Upgrade/Amount"), "0.25 per tap");
+    EXPECT_EQ(World.Text("Controls/Upgrade/Amount"), "+0.25");
     EXPECT_EQ(World.Text("IncomePerSec"), "0/sec");
 
     World.Get<Vizorado::Upgrader>()->Upgrade();

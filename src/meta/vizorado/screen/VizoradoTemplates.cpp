@@ -182,7 +182,7 @@ void BuildControls(GameObject& root) {
         "Vizorado/Upgrade");
     Formatted<VizoradoUpgradeAmountText>(
         *ScreenKit::AddLabel(upgradeFace, "Amount", {4.0f, 38.0f, Half - 8.0f, 24.0f}, OnButton.WithSize(16)),
-        "Formats/VizoradoPerClick");
+        "Formats/VizoradoUpgradeAmount");
     AddVideoLaunch(*upgrade, Ads::VizoradoVideoLocations::VizoradoUpgrade, 62.0f, Half);
     upgradeFace.AddComponent<GameView::ScreenUpdaterBehaviour>();
 

@@ -254,8 +254,9 @@ void BuildWayOut(GameObject& root) {
 
     GameObject* holder = root.CreateChild("CashBackHolder");
     Stretch(*holder);
+    // One line beside the title, smaller where the language's words are long.
     auto* amount = ScreenKit::AddLabel(*holder, "CashBack", {Width - 96.0f, 14.0f, 88.0f, 44.0f},
-                                       Plain.WithSize(13).WithWrap(true))
+                                       Plain.WithSize(13).ShrinkingTo(8))
                        ->GetGameObject()
                        .AddComponent<SlotsIntegration::SlotsCashBackFormatterBehaviour>();
     amount->m_Format.m_LocalizationPattern = "Slots/CashBack";

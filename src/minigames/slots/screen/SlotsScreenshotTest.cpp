@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsSymbolInstaller.h"
+#include "minigames/slots/bet/CashBack.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
 #include "minigames/slots/reels/SlotsBehaviour.h"
 #include "minigames/slots/screen/SlotsLayerTemplates.h"
@@ -80,6 +81,38 @@ TEST_F(SlotsScreenshotTest, AfterAWinTheReelsRestOnTheLineAndTheWinPanelShowsWha
     // The window over the middle icon draws the drawn symbol's picture, not the reel's white.
     EXPECT_FALSE(NearColour(PixelAt(*pixels, first.X, first.Y), {0xFF, 0xFF, 0xFF, 0xFF}, 4));
     world.Engine->SetRenderer({});
+}
+
+}  // namespace
+}  // namespace SlotsView
+
+namespace SlotsView {
+namespace {
+
+// The cash back so far stands on one line beside the title, in the longest of the languages too.
+TEST_F(SlotsScreenshotTest, TheCashBackStaysOnOneLineBesideTheTitle) {
+    SlotsIntegration::Testing::SlotsWorld world(1, true);
+    world.Container.Install<ProjectConfig::SlotsSymbolInstaller>();
+    world.Container.Install<ProjectConfig::SlotsAnimationInstaller>();
+    SlotsLayerTemplates::Register(world.Engine->GetTemplates());
+    engine::render::WidgetRenderer widgets(*m_Renderer, m_Sprites);
+    GameView::Testing::DialogWorld::Stretch(*world.Screen);
+    engine::GameObject* layer = world.Container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(
+        GameView::GameLayerFactory::PathOf(GameView::GameLayer::Slots), world.Screen);
+    ASSERT_NE(layer, nullptr);
+    world.Get<SlotsIntegration::CashBack>()->Add(ProjectUtils::BigNumber(10));
+    for (const char* pattern : {"Cash back: {0}", "Remboursement : {0}"}) {
+        SCOPED_TRACE(pattern);
+        world.Table->Set("Slots/CashBack", pattern);
+        world.Dispatcher->Post();
+        world.Tick();
+        engine::GameObject* amount = layer->Find("CashBackHolder/CashBack");
+        ASSERT_TRUE(amount->IsActiveInHierarchy());
+        auto* text = amount->GetComponent<engine::widgets::Text>();
+        const auto corners = amount->GetRectTransform().GetWorldCorners();
+        EXPECT_EQ(text->GetLayout(widgets, corners[2].X - corners[0].X).Lines.size(), 1u) << text->GetText();
+        engine::render::testing::ExpectFits(*layer, *amount, widgets);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "rewards/bonuses/buttons/BonusButtonsClient.h"
 
 #include "rewards/bonuses/BonusesTemplates.h"
-#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
 #include "shell/scene/MainViewButtonColumn.h"
 
-namespace ExtraBonusSystem {
+namespace SpecialBonusSystem {
 
 namespace {
 
@@ -33,7 +33,7 @@ void BonusButtonsClient::Attach(engine::GameObject&, const GameView::GameSceneOb
     }
     PlaceInColumn(*flip);
     m_Flip = ProjectUtils::ObjectLink(flip);
-    auto* animation = flip->GetComponent<ExtraBonusButtonChangeAnimationBehaviour>();
+    auto* animation = flip->GetComponent<SpecialBonusButtonChangeAnimationBehaviour>();
     if (!animation || !animation->StateTop || !animation->StateBottom) {
         return;
     }
@@ -53,4 +53,4 @@ void BonusButtonsClient::Detach() {
     m_Flip.Reset();
 }
 
-}  // namespace ExtraBonusSystem
+}  // namespace SpecialBonusSystem

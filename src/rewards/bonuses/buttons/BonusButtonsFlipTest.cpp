@@ -2,16 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Image.h"
 #include "rewards/bonuses/BonusesTemplates.h"
-#include "rewards/bonuses/buttons/ExtraBonusButtonChangeAnimationBehaviour.h"
-#include "rewards/bonuses/buttons/ExtraBonusButtonChangeCompanions.h"
 #include "rewards/bonuses/buttons/IActivatedComponent.h"
+#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/SpecialBonusButtonChangeCompanions.h"
 
-namespace ExtraBonusSystem {
+namespace SpecialBonusSystem {
 namespace {
 
 // A face whose bonus can be collected or not.
@@ -55,8 +59,8 @@ protected:
         BonusesTemplates::Register(Engine.GetTemplates());
         Root = Engine.GetScenes().GetActiveScene().CreateObject("Content");
         engine::GameObject* holder = Engine.GetTemplates().Instantiate(BonusesTemplates::FlipPath, Root);
-        Flip = holder->GetComponent<ExtraBonusButtonChangeAnimationBehaviour>();
-        Pauser = holder->GetComponent<ExtraBonusButtonChangePauseBehaviour>();
+        Flip = holder->GetComponent<SpecialBonusButtonChangeAnimationBehaviour>();
+        Pauser = holder->GetComponent<SpecialBonusButtonChangePauseBehaviour>();
         Daily = MakeFace(Flip->StateTop, "Daily");
         Extra = MakeFace(Flip->StateBottom, "Extra");
         Flip->StateTopContent = &Daily->GetGameObject().GetRectTransform();
@@ -81,8 +85,8 @@ protected:
 
     engine::Engine Engine;
     engine::GameObject* Root = nullptr;
-    ExtraBonusButtonChangeAnimationBehaviour* Flip = nullptr;
-    ExtraBonusButtonChangePauseBehaviour* Pauser = nullptr;
+    SpecialBonusButtonChangeAnimationBehaviour* Flip = nullptr;
+    SpecialBonusButtonChangePauseBehaviour* Pauser = nullptr;
     Face* Daily = nullptr;
     Face* Extra = nullptr;
 };
@@ -92,7 +96,7 @@ TEST_F(BonusButtonsFlipTest, ARoundHoldsFlipsAndHoldsAndTheGlowFollowsTheComingF
     const engine::GameObject* bottom = &Flip->StateBottom->GetGameObject();
     EXPECT_EQ(SlotOf(Daily), top);
     EXPECT_EQ(SlotOf(Extra), bottom);
-    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -ExtraBonusButtonChangeAnimationBehaviour::RiseHeight);
+    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -SpecialBonusButtonChangeAnimationBehaviour::RiseHeight);
     EXPECT_TRUE(Flip->Glow->IsActiveSelf()) << "the daily bonus on top is due";
 
     Wait(0.9f);
@@ -103,16 +107,16 @@ TEST_F(BonusButtonsFlipTest, ARoundHoldsFlipsAndHoldsAndTheGlowFollowsTheComingF
 
     // 0.33 s into the flip: the hop at its top, the waiting face in place and swinging back.
     Wait(0.31f);
-    EXPECT_NEAR(Y(Flip->Button), ExtraBonusButtonChangeAnimationBehaviour::HopHeight, 0.2f);
+    EXPECT_NEAR(Y(Flip->Button), SpecialBonusButtonChangeAnimationBehaviour::HopHeight, 0.2f);
     EXPECT_NEAR(Y(Flip->StateBottom), 0.0f, 1.0f);
     EXPECT_GT(Y(Flip->StateTop), 50.0f);
-    EXPECT_LT(Y(Flip->StateTop), ExtraBonusButtonChangeAnimationBehaviour::RiseHeight);
+    EXPECT_LT(Y(Flip->StateTop), SpecialBonusButtonChangeAnimationBehaviour::RiseHeight);
     EXPECT_LT(Flip->StateTop->GetLocalScale().Y, 1.0f) << "tilting back";
     EXPECT_GT(Flip->StateBottom->GetLocalRotation(), 0.0f);
     // 0.5 s in: the hop is back down and the old face has gone up.
     Wait(0.17f);
     EXPECT_NEAR(Y(Flip->Button), 0.0f, 0.2f);
-    EXPECT_NEAR(Y(Flip->StateTop), ExtraBonusButtonChangeAnimationBehaviour::RiseHeight, 1.0f);
+    EXPECT_NEAR(Y(Flip->StateTop), SpecialBonusButtonChangeAnimationBehaviour::RiseHeight, 1.0f);
 
     // After the flip the faces have changed slots and everything stands where it started.
     Wait(0.27f);
@@ -120,7 +124,7 @@ TEST_F(BonusButtonsFlipTest, ARoundHoldsFlipsAndHoldsAndTheGlowFollowsTheComingF
     EXPECT_EQ(SlotOf(Extra), top);
     EXPECT_EQ(SlotOf(Daily), bottom);
     EXPECT_FLOAT_EQ(Y(Flip->StateTop), 0.0f);
-    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -ExtraBonusButtonChangeAnimationBehaviour::RiseHeight);
+    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -SpecialBonusButtonChangeAnimationBehaviour::RiseHeight);
     EXPECT_FLOAT_EQ(Flip->StateBottom->GetLocalRotation(), 0.0f);
     EXPECT_FLOAT_EQ(Flip->StateTop->GetLocalScale().Y, 1.0f);
     EXPECT_FALSE(Flip->Glow->IsActiveSelf());
@@ -203,7 +207,7 @@ TEST_F(BonusButtonsFlipTest, AnOpenDialogOrARunningStageHoldsTheFlip) {
 // removed it rests on the other face, and runs again from the no-ads face when they return.
 TEST_F(BonusButtonsFlipTest, RemovedAdsStopTheFlipOnTheOtherFace) {
     auto ads = std::make_shared<Ads>();
-    auto* noAds = Flip->GetGameObject().AddComponent<ExtraBonusButtonChangeNoAdsBehaviour>();
+    auto* noAds = Flip->GetGameObject().AddComponent<SpecialBonusButtonChangeNoAdsBehaviour>();
     noAds->Init(std::shared_ptr<RewardSystem::IInterstitialState>(ads));
     noAds->Animation = Flip;
     noAds->NoAdsStateIndex = 1;
@@ -230,5 +234,48 @@ TEST_F(BonusButtonsFlipTest, RemovedAdsStopTheFlipOnTheOtherFace) {
     EXPECT_TRUE(Flip->IsPlaying());
 }
 
+// A slow tap at any moment of the round, even across the start or the end of a flip: the faces
+// stand still under the finger and the face pressed is the one whose dialog opens.
+TEST_F(BonusButtonsFlipTest, UnderAFingerTheFacesHoldAndTheTapGoesToTheFacePressed) {
+    engine::widgets::EventSystem events{Engine};
+    std::string clicked;
+    std::vector<engine::widgets::Button*> buttons;
+    for (Face* face : {Daily, Extra}) {
+        engine::GameObject& object = face->GetGameObject();
+        engine::RectTransform& rt = object.GetRectTransform();
+        rt.SetAnchorMin({0.0f, 0.0f});
+        rt.SetAnchorMax({1.0f, 1.0f});
+        rt.SetSizeDelta({0.0f, 0.0f});
+        object.AddComponent<engine::widgets::Image>();
+        auto* button = object.AddComponent<engine::widgets::Button>();
+        button->OnClick.AddListener([&clicked, name = object.GetName()] { clicked += name; });
+        buttons.push_back(button);
+    }
+    const auto corners = Flip->Button->GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float y = (corners[0].Y + corners[2].Y) / 2.0f;
+    // Presses over more than a round, each held for 0.3 s.
+    for (int tap = 0; tap < 12; ++tap) {
+        SCOPED_TRACE(::testing::Message() << "pressed " << Flip->GetRoundTime() << " s into the round");
+        clicked.clear();
+        Engine.PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
+        Wait(0.01f);
+        std::string pressed;
+        for (engine::widgets::Button* button : buttons) {
+            if (button->IsPressed()) {
+                pressed = button->GetGameObject().GetName();
+            }
+        }
+        const float heldAt = Flip->GetRoundTime();
+        Wait(0.3f);
+        EXPECT_FLOAT_EQ(Flip->GetRoundTime(), heldAt) << "the flip waits for the finger";
+        Engine.PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
+        Wait(0.01f);
+        EXPECT_FALSE(pressed.empty());
+        EXPECT_EQ(clicked, pressed);
+        Wait(0.06f + 0.17f * static_cast<float>(tap % 2));
+    }
+}
+
 }  // namespace
-}  // namespace ExtraBonusSystem
+}  // namespace SpecialBonusSystem

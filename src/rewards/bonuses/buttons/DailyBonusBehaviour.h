@@ -4,11 +4,11 @@
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "rewards/bonuses/buttons/BonusButtonBehaviour.h"
-#include "rewards/bonuses/extra/DailyBonus.h"
-#include "rewards/bonuses/extra/DailyBonusTextFormatter.h"
-#include "rewards/bonuses/extra/ExtraBonusUserAction.h"
+#include "rewards/bonuses/special/DailyBonus.h"
+#include "rewards/bonuses/special/DailyBonusTextFormatter.h"
+#include "rewards/bonuses/special/SpecialBonusUserAction.h"
 
-namespace ExtraBonusSystem {
+namespace SpecialBonusSystem {
 
 class DailyBonusBehaviour final
     : public BonusButtonBehaviour<DailyBonus, DailyBonusTextFormatter, DailyBonusUserAction>,
@@ -22,4 +22,4 @@ public:
     }
 };
 
-}  // namespace ExtraBonusSystem
+}  // namespace SpecialBonusSystem

@@ -17,7 +17,8 @@ struct ModelCase {
     const char* Details;
 };
 
-// The engagement's text says who wears the ring from the character's side.
+// The engagement's text says who wears the ring from the character's side: a woman wears it
+// herself, a man's fiancée wears it; the partner's own gender is never assumed.
 TEST(GlossaryTest, APartnersTextFollowsTheCharactersModel) {
     GameView::Testing::Texts texts;
     texts.LoadGameTexts();
@@ -27,7 +28,7 @@ TEST(GlossaryTest, APartnersTextFollowsTheCharactersModel) {
     glossary.SetTag(std::string(Glossary::TitleTag), "ItemsTitles");
     const ModelCase cases[] = {
         {"Man", "The ring is on her finger."},
-        {"Woman", "The ring is on his finger."},
+        {"Woman", "The ring is on your finger."},
         {"Person", "The ring is on your partner's finger."},
         {"", "The ring is on your partner's finger."},
     };

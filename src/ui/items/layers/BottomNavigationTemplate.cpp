@@ -88,6 +88,11 @@ void BuildBackButton(GameObject& root) {
               [](Connector& connector) { connector.OpenMainLayer(); });
     AddButtonIcon(*button, "nav_back", 28.0f, 6.0f);
     AddButtonCaption(*button, "GUI/NavBack");
+    // The face is round: along its bottom edge a word like "Zurück" would run off it, so the
+    // caption sits higher, where the face is wide enough.
+    Place(*button->Find("Label"), {0.0f, 0.0f}, {1.0f, 0.0f},
+          {BottomNavigationTemplate::BackCaptionInset, 11.0f},
+          {-BottomNavigationTemplate::BackCaptionInset, 29.0f});
     button->SetActive(false);
     root.AddComponent<LayersBackButtonBehaviour>()->m_Button = button;
 }

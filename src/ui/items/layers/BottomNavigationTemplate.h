@@ -22,6 +22,8 @@ struct BottomNavigationTemplate {
     static constexpr engine::Rgba BackgroundColour{0x2B, 0x3A, 0x55, 0xFF};
     static constexpr float BackButtonSize = 64.0f;
     static constexpr float BackButtonMargin = 14.0f;
+    // The back caption's room from each side of the round face.
+    static constexpr float BackCaptionInset = 8.0f;
     // Below the last row of every list the back button floats over, so the list scrolls clear of
     // it: the button with its margin above and below.
     static constexpr float ListBottomInset = BackButtonSize + 2.0f * BackButtonMargin;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,7 @@ protected:
              {"Prefabs/JobLayer", "Prefabs/InventoryLayer", "Prefabs/MaritalLayer", "Prefabs/WelfareLayer"}) {
             World.Engine->GetTemplates().Register(path, &FullScreenLayer);
         }
+        World.Engine->GetTemplates().Register(GameLayerFactory::PathOf(GameLayer::Slots), &FullScreenLayer);
         World.Table->Set("GUI/NavJob", "Job");
         World.Table->Set("GUI/NavBack", "Back");
         World.Container.Bind<IGameLayerNavigator>().FromInstance(Navigator);
@@ -142,6 +144,17 @@ TEST_F(BottomNavigationTest, EveryButtonOpensItsLayerAndBackReturnsToTheMainView
     EXPECT_NE(Navigator->Objects[3], Navigator->Objects[4]);
 }
 
+// The slot machine has its own way out (it offers a waiting cash back first): no second Back.
+TEST_F(BottomNavigationTest, TheSlotMachineShowsOnlyItsOwnWayOut) {
+    Manager->OpenLocation(GameLayer::Slots);
+    World.TickSeconds(0.3f);
+    ASSERT_EQ(Manager->GetCurrentLayer(), GameLayer::Slots);
+    EXPECT_FALSE(BackShown());
+    Manager->OpenLocation(GameLayer::Job);
+    World.TickSeconds(0.3f);
+    EXPECT_TRUE(BackShown()) << "the other layers keep it";
+}
+
 TEST_F(BottomNavigationTest, TheBarFitsItsStripAndTheScreenWithoutOverlaps) {
     const Rect strip = WorldRect(*World.Find("Canvas/MainView/Bottom"));
     const Rect screen = WorldRect(*World.Find("Canvas"));
@@ -185,6 +198,18 @@ TEST_F(BottomNavigationTest, TheBarFitsItsStripAndTheScreenWithoutOverlaps) {
     EXPECT_GE(back.Left, screen.Left);
     EXPECT_GE(back.Bottom, screen.Bottom);
     EXPECT_GE(back.Right - back.Left, 44.0f);
+    // The back face is round: its caption's corners lie on it, so a longer word ("Zurück") stays
+    // on the face instead of running off its edge.
+    const Rect caption = WorldRect(*World.Find(std::string(Back) + "/Label"));
+    const float centreX = (back.Left + back.Right) / 2.0f;
+    const float centreY = (back.Bottom + back.Top) / 2.0f;
+    const float radius = (back.Right - back.Left) / 2.0f;
+    for (float x : {caption.Left, caption.Right}) {
+        for (float y : {caption.Bottom, caption.Top}) {
+            EXPECT_LE(std::hypot(x - centreX, y - centreY), radius) << x << ", " << y;
+        }
+    }
+    EXPECT_GE(caption.Right - caption.Left, 48.0f) << "room for the word";
 }
 
 TEST_F(BottomNavigationTest, BackDuringTheFadeInClosesTheLayer) {

@@ -13,7 +13,8 @@
 namespace GameView {
 
 // Shows its button only while a layer is open over the main view, so the way back is there
-// exactly when the main view (and its bottom bar) is hidden.
+// exactly when the main view (and its bottom bar) is hidden; a layer with a way out of its own
+// (the slot machine) shows only that one.
 class LayersBackButtonBehaviour final : public engine::Behaviour,
                                         public ProjectUtils::Injectable<LayersBackButtonBehaviour> {
 public:

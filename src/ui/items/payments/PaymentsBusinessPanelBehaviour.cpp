@@ -14,7 +14,7 @@ namespace PaymentsView {
 using ProjectUtils::BigNumber;
 
 void PaymentsBusinessPanelBehaviour::UpdateView(bool) {
-    const BigNumber income = m_PaymentsList != nullptr ? m_PaymentsList->GetFullIncome(
+    const BigNumber income = m_PaymentsList != nullptr ? m_PaymentsList->GetAverageMonthlyIncome(
                                                              PaymentsSystem::PaymentsCategory::Business, true)
                                                        : BigNumber::Zero;
     LabelNode{m_ValueLabel, m_ValueFormat}.Show(m_Localization.get(), income);

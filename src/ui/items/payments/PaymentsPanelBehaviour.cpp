@@ -14,9 +14,9 @@ void PaymentsPanelBehaviour::UpdateView(bool) {
         m_ColorIndicator->SetValue(total);
     }
     m_JobIncome.Show(m_Localization.get(), total);
-    const BigNumber business =
-        m_Payments != nullptr ? m_Payments->GetFullIncome(PaymentsSystem::PaymentsCategory::Business, true)
-                              : BigNumber::Zero;
+    const BigNumber business = m_Payments != nullptr ? m_Payments->GetAverageMonthlyIncome(
+                                                           PaymentsSystem::PaymentsCategory::Business, true)
+                                                     : BigNumber::Zero;
     m_BusinessIncome.Show(m_Localization.get(), business);
 }
 

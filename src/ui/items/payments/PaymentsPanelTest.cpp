@@ -44,6 +44,7 @@ public:
         std::string Name;
         double Value;
         std::string InvestmentCategory;
+        int PeriodDays = 30;
     };
 
     FakeSource(PaymentType type, std::string category, std::vector<Entry> entries)
@@ -74,7 +75,7 @@ private:
         explicit Entered(Entry entry) : m_Entry(std::move(entry)) {}
         const std::string& Name() const override { return m_Entry.Name; }
         GameCore::GameDate SinceDate() const override { return GameCore::MinGameDate; }
-        std::chrono::days Period() const override { return std::chrono::days(30); }
+        std::chrono::days Period() const override { return std::chrono::days(m_Entry.PeriodDays); }
         BigNumber GetValue() const override { return BigNumber(m_Entry.Value); }
 
     protected:
@@ -397,6 +398,32 @@ TEST_F(PaymentsPanelTest, InvestmentsAreMergedOnlyByTheAccumulatingInfo) {
     // A category whose incomes sum to nothing leaves no line.
     auto none = PaymentsListAdapter::Merge({}, "Investment", 2.0);
     EXPECT_TRUE(none.empty());
+}
+
+// The businesses pay per run, not by the calendar: the panel, a monthly budget, counts each run
+// per month, boosted.
+TEST_F(PaymentsPanelTest, TheBusinessRowCountsTheRunsOfAMonth) {
+    auto business = std::make_shared<FakeSource>(
+        PaymentType::OtherIncome, "Business",
+        std::vector<FakeSource::Entry>{{"Shop", 100, "", 10}, {"Cafe", 50, "", 15}});
+    FakePayments payments({business}, {std::make_shared<FakeBooster>("Business", 2.0)});
+
+    engine::GameObject* object = Core.Engine.GetScenes().GetActiveScene().CreateObject("Panel");
+    auto* label = object->CreateChild("Value")->AddComponent<engine::widgets::Text>();
+    auto* row = object->AddComponent<PaymentsBusinessPanelBehaviour>();
+    row->m_ValueLabel = label;
+    row->m_ValueFormat.m_LocalizationPattern = std::string(PaymentsPanelTemplate::BusinessKey);
+    row->Init(payments.List, payments.Booster, Core.Localization);
+    row->UpdateView(false);
+    // (100 x 3 + 50 x 2) x 2.
+    EXPECT_EQ(label->GetText(), "Business: 800");
+
+    auto* summary = object->CreateChild("Summary")->AddComponent<engine::widgets::Text>();
+    auto* panel = object->AddComponent<PaymentsPanelBehaviour>();
+    panel->m_BusinessIncome = {summary, {std::string(PaymentsPanelTemplate::BusinessKey)}};
+    panel->Init(payments.List, Core.Localization);
+    panel->UpdateView(false);
+    EXPECT_EQ(summary->GetText(), "Business: 800");
 }
 
 TEST_F(PaymentsPanelTest, PanelsAndProvidersReadTheListOrNothing) {

@@ -46,10 +46,11 @@ std::optional<std::string> WelfareInfoFormatter::GetDynamic(GameCore::WelfareTyp
     if (!text) {
         return std::nullopt;
     }
-    return ReplaceFirstArgument(std::move(*text), FormatSigned(lifeTime ? value * 12.0 : value));
+    const std::string& separator = m_Localization->GetFormatProvider().GetCulture().DecimalSeparator();
+    return ReplaceFirstArgument(std::move(*text), FormatSigned(lifeTime ? value * 12.0 : value, separator));
 }
 
-std::string WelfareInfoFormatter::FormatSigned(double value) {
+std::string WelfareInfoFormatter::FormatSigned(double value, std::string_view decimalSeparator) {
     // Tenths, rounded half away from zero; a value that rounds to 0 keeps the sign it had.
     const double tenths = std::round(std::fabs(value) * 10.0);
     const auto whole = static_cast<std::uint64_t>(tenths / 10.0);
@@ -57,7 +58,8 @@ std::string WelfareInfoFormatter::FormatSigned(double value) {
     std::string text = value < 0.0 ? "-" : "+";
     text += std::to_string(whole);
     if (decimal != 0) {
-        text += "." + std::to_string(decimal);
+        text += decimalSeparator;
+        text += std::to_string(decimal);
     }
     return text;
 }
