@@ -46,11 +46,10 @@ std::optional<std::string> WelfareInfoFormatter::GetDynamic(GameCore::WelfareTyp
     if (!text) {
         return std::nullopt;
     }
-    const std::string& separator = m_Localization->GetFormatProvider().GetCulture().DecimalSeparator();
-    return ReplaceFirstArgument(std::move(*text), FormatSigned(lifeTime ? value * 12.0 : value, separator));
+    return ReplaceFirstArgument(std::move(*text), FormatSigned(lifeTime ? value * 12.0 : value));
 }
 
-std::string WelfareInfoFormatter::FormatSigned(double value, std::string_view decimalSeparator) {
+std::string WelfareInfoFormatter::FormatSigned(double value) {
     // Tenths, rounded half away from zero; a value that rounds to 0 keeps the sign it had.
     const double tenths = std::round(std::fabs(value) * 10.0);
     const auto whole = static_cast<std::uint64_t>(tenths / 10.0);
@@ -58,8 +57,7 @@ std::string WelfareInfoFormatter::FormatSigned(double value, std::string_view de
     std::string text = value < 0.0 ? "-" : "+";
     text += std::to_string(whole);
     if (decimal != 0) {
-        text += decimalSeparator;
-        text += std::to_string(decimal);
+        text += "." + std::to_string(decimal);
     }
     return text;
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/welfare/WelfareDynamic.h"
 #include "core/welfare/WelfareType.h"
@@ -24,9 +23,8 @@ public:
     // The monthly change (per year for life time) with its sign; none when the key is missing.
     std::optional<std::string> GetDynamic(GameCore::WelfareType type, double value) const;
 
-    // At most one decimal, rounded half away from zero, a plus sign on values of 0 and above; the
-    // decimal separator is the player's culture's ("-1,2" in German).
-    static std::string FormatSigned(double value, std::string_view decimalSeparator);
+    // At most one decimal, rounded half away from zero, a plus sign on values of 0 and above.
+    static std::string FormatSigned(double value);
 
 private:
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;

@@ -6,7 +6,6 @@
 
 #include "core/life/testing/CoreLife.h"
 #include "engine/Behaviour.h"
-#include "platform/culture/Culture.h"
 #include "ui/items/activation/IActivator.h"
 #include "ui/items/baseviews/ItemsHelper.h"
 #include "ui/items/model/Item.h"
@@ -86,17 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Values, WelfareInfoTest,
                                            DynamicCase{"LifeTimePerYear", WelfareType::LifeTime, -0.5,
                                                        "-6 months per year", "Icons/Welfare/LifeTime"}),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-// The decimal follows the player's culture: German writes a comma, English a point.
-TEST_F(WelfareInfoTest, TheMonthlyChangeWritesTheDecimalSeparatorOfTheCulture) {
-    WelfareInfoFormatter formatter(Core.Localization, Dynamic(WelfareType::Health, -1.2));
-    Core.Table->Set("GUI/WelfareDynamicFormat", "{0} pro Monat");
-    Core.Context->SetFormatProvider(platform::Culture::Get("de"));
-    EXPECT_EQ(formatter.GetDynamic(WelfareType::Health, -1.2), "-1,2 pro Monat");
-    EXPECT_EQ(formatter.GetDynamic(WelfareType::Health, 3.0), "+3 pro Monat");
-    Core.Context->SetFormatProvider(platform::Culture::Get("en"));
-    EXPECT_EQ(formatter.GetDynamic(WelfareType::Health, -1.2), "-1.2 pro Monat");
-}
 
 TEST_F(WelfareInfoTest, TheInfoTextNamesTheCriticalLevelOfTheCore) {
     auto bound = Core.Get<GameCore::WelfareDynamic>();
