@@ -75,6 +75,7 @@ void BuildChoicePanel(GameObject& root, const Look& look) {
     if (look.SpeedUp) {
         auto* amounts = root.AddComponent<RewardedVideoSpeedUpRewardBehaviour>();
         amounts->m_Format = "GUI/SpeedUpBy";
+        amounts->m_EndsAtOnceText = "GUI/SpeedUpEndsNow";
         const ScreenKit::TextStyle style = GameView::PanelParts::PanelText.WithSize(16);
         amounts->m_VideoRewardLabel = ScreenKit::AddLabel(
             root, "VideoReward", {12.0f, PanelHeight - 116.0f, PanelWidth / 2 - 24.0f, 28.0f}, style);
