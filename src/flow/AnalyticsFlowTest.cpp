@@ -108,14 +108,12 @@ protected:
         ASSERT_TRUE(Player->TapTake("Job1.1"));
         Player->CloseLayer();
     }
-    // Health runs out: the last chance's dialog, settled.
+    // Health runs out, its warning read and closed: the last chance's dialog, settled.
     void RunOutOfHealth() {
         auto welfare = Resolve<GameCore::WelfareGroup>();
         welfare->Health()->Set(0.01);
         welfare->Happiness()->Set(40.0);
-        for (int i = 0; i < 4000 && !Game->Find(LastChanceDialog); ++i) {
-            Game->Tick();
-        }
+        Game->TickUntilFoundPastWarnings(LastChanceDialog, 4000);
         Game->Tick(30);
     }
     static constexpr std::string_view LastChanceDialog =
