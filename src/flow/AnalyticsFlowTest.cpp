@@ -122,6 +122,13 @@ protected:
         Game->TickUntilFoundPastWarnings(LastChanceDialog, 4000);
         Game->Tick(30);
     }
+    // The offer given up and the give-up confirmed: its countdown runs.
+    void GiveUp() {
+        Game->Tap(std::string(LastChanceDialog) + "/ChoicePanel/GiveUpButton");
+        Game->Tick(30);
+        Game->Tap("Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel/YesButton");
+        Game->Tick(30);
+    }
     static constexpr std::string_view LastChanceDialog =
         "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
 
@@ -237,11 +244,7 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
     Player->Play(366.0, 1.0f, nullptr);
     // Health runs out and the last chance is given up.
     RunOutOfHealth();
-    const std::string dialog(LastChanceDialog);
-    Game->Tap(dialog + "/ChoicePanel/GiveUpButton");
-    Game->Tick(30);
-    Game->Tap("Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel/YesButton");
-    Game->Tick(30);
+    GiveUp();
     // The offer is lost when its ten seconds on the device's clock have run out, which in the
     // headless game stands still until moved.
     Game->RealClock->Advance(11.0);
@@ -283,11 +286,7 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
 TEST_F(AnalyticsFlowTest, TheLastChanceLeftDuringItsCountdownIsReportedPassedAtTheNextStart) {
     StartNewLife("US");
     RunOutOfHealth();
-    const std::string dialog(LastChanceDialog);
-    Game->Tap(dialog + "/ChoicePanel/GiveUpButton");
-    Game->Tick(30);
-    Game->Tap("Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel/YesButton");
-    Game->Tick(30);
+    GiveUp();
     Game->Quit();
     EXPECT_EQ(IndexOf(Lines(), "ProductAnalytics", "LogEvent", "last_chance"), Lines().size());
 

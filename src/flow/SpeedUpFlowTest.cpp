@@ -77,6 +77,20 @@ protected:
     void Play(double seconds) { Player->Play(seconds, 1.0f, Clock.get()); }
     long Day() const { return std::chrono::sys_days{Calendar->GetCurrentDate()}.time_since_epoch().count(); }
 
+    // The speed dialog's paid button, shown with its caption, tapped: the choice of a video or
+    // tickets, or null.
+    engine::GameObject* OpenChoice(engine::GameObject& offer, const std::string& caption) {
+        engine::GameObject* paid = offer.Find("LimitedUse/VideoButton");
+        if (paid == nullptr || !paid->IsActiveInHierarchy()) {
+            ADD_FAILURE() << "no paid button shows on " << offer.GetName();
+            return nullptr;
+        }
+        EXPECT_EQ(paid->Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), caption);
+        Player->Tap(*paid);
+        Game->Tick(PlayerDriver::SettleFrames);
+        return Dialog("RewardedVideoDialogPanel");
+    }
+
     // Tap on the pause, the dialog's paid button, then the way of paying in the choice.
     void BuyPause(PaidWith way) {
         engine::GameObject* pause = SpeedButton("Pause");
@@ -87,13 +101,8 @@ protected:
         ASSERT_NE(offer, nullptr) << "the pause is offered";
         EXPECT_EQ(offer->Find("Message")->GetComponent<engine::widgets::Text>()->GetText(),
                   "Stop the days for 5 minutes to think it over.");
-        engine::GameObject* paid = offer->Find("LimitedUse/VideoButton");
-        ASSERT_NE(paid, nullptr);
-        ASSERT_TRUE(paid->IsActiveInHierarchy()) << "the server clock is there: the pause can be had";
-        EXPECT_EQ(paid->Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), "Pause now");
-        Player->Tap(*paid);
-        Game->Tick(PlayerDriver::SettleFrames);
-        engine::GameObject* choice = Dialog("RewardedVideoDialogPanel");
+        // The server clock is there: the pause can be had.
+        engine::GameObject* choice = OpenChoice(*offer, "Pause now");
         ASSERT_NE(choice, nullptr) << "a video or a ticket";
         if (way == PaidWith::Ticket) {
             EXPECT_EQ(choice->Find("TicketsButton/Label")->GetComponent<engine::widgets::Text>()->GetText(),
@@ -163,13 +172,10 @@ TEST_F(SpeedUpFlowTest, TheTenfoldSpeedsDialogSellsItForATicketWithoutATimeLimit
     Play(5.0);
     Player->Resolve<GameView::DialogManager>()->Open("SpeedUpTime");
     Game->Tick(PlayerDriver::SettleFrames);
-    engine::GameObject* paid = Dialog("SpeedUpTimeDialogPanel/LimitedUse/VideoButton");
-    ASSERT_NE(paid, nullptr);
-    ASSERT_TRUE(paid->IsActiveInHierarchy()) << "no clock is needed for it";
-    EXPECT_EQ(paid->Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), "Speed up");
-    Player->Tap(*paid);
-    Game->Tick(PlayerDriver::SettleFrames);
-    engine::GameObject* choice = Dialog("RewardedVideoDialogPanel");
+    engine::GameObject* offer = Dialog("SpeedUpTimeDialogPanel");
+    ASSERT_NE(offer, nullptr);
+    // No clock is needed for it.
+    engine::GameObject* choice = OpenChoice(*offer, "Speed up");
     ASSERT_NE(choice, nullptr);
     Player->Tap(*choice->Find("TicketsButton"));
     Game->Tick(PlayerDriver::SettleFrames);
