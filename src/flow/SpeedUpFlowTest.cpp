@@ -7,6 +7,7 @@
 #include "core/loop/Calendar.h"
 #include "core/speedup/GameSpeed.h"
 #include "core/speedup/GameSpeedSwitcher.h"
+#include "core/welfare/WelfareGroup.h"
 #include "currencies/tickets/TicketsBalance.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -34,7 +35,8 @@ using Testing::SteppedServerTime;
 enum class PaidWith { Video, Ticket };
 
 // A life played from the window with the ads' desktop stand-in and a server clock the test moves:
-// the pause is bought in its dialog, and the days stand still for its five minutes.
+// the pause is bought in its dialog, and the days stand still for its five minutes; then the life
+// goes on to its end.
 class SpeedUpFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,8 +75,8 @@ protected:
         engine::GameObject* timer = SpeedButton("Pause")->GetParent()->Find("Timer");
         return timer->IsActiveInHierarchy() ? timer->GetComponent<engine::widgets::Text>()->GetText() : "";
     }
-    // Seconds of play in frames of a second; the server clock moves with them.
-    void Play(double seconds) { Player->Play(seconds, 1.0f, Clock.get()); }
+    // Seconds of play in frames of the given length; the server clock moves with them.
+    void Play(double seconds, float frame = 1.0f) { Player->Play(seconds, frame, Clock.get()); }
     long Day() const { return std::chrono::sys_days{Calendar->GetCurrentDate()}.time_since_epoch().count(); }
 
     // The speed dialog's paid button, shown with its caption, tapped: the choice of a video or
@@ -145,10 +147,11 @@ TEST_P(PaidPauseFlowTest, APausePaidInItsDialogStopsTheDaysForFiveMinutesAndTheL
     const long paused = Day();
     EXPECT_EQ(TimerText(), "5:00");
 
-    Play(170.0);
+    // Frames of five seconds keep it short.
+    Play(170.0, 5.0f);
     EXPECT_EQ(Day(), paused) << "no day in the pause";
     EXPECT_EQ(TimerText(), "2:10");
-    Play(125.0);
+    Play(125.0, 5.0f);
     EXPECT_EQ(Day(), paused);
     EXPECT_EQ(Speed->GetCurrentSpeed(), GameSpeed::Zero) << "five seconds are left";
 
@@ -159,7 +162,25 @@ TEST_P(PaidPauseFlowTest, APausePaidInItsDialogStopsTheDaysForFiveMinutesAndTheL
     const long resumed = Day();
     Play(30.0);
     EXPECT_GE(Day() - resumed, 29);
-    EXPECT_EQ(Player->Resolve<GameState>()->Status, GameStatus::Active);
+
+    // The rest of this careless life, its health already low and its warnings read and closed,
+    // to its last chance, given up.
+    Player->Resolve<GameCore::WelfareGroup>()->Health()->Set(20.0);
+    auto state = Player->Resolve<GameState>();
+    for (int month = 0; month < 120 && state->Status == GameStatus::Active; ++month) {
+        Play(30.0, 5.0f);
+        Player->AnswerDialogs(&PlayerDriver::CloseAnswer);
+    }
+    ASSERT_EQ(state->Status, GameStatus::Finished) << "the life ran out";
+    const std::string lastChance = std::string(PlayerDriver::GameOverDialogs) + "/GameOverDialogPanel";
+    ASSERT_TRUE(Game->TickUntilFoundPastWarnings(lastChance, 600));
+    Game->Tick(PlayerDriver::SettleFrames);
+    Game->Tap(lastChance + "/ChoicePanel/GiveUpButton");
+    Game->Tick(PlayerDriver::SettleFrames);
+    Game->Tap(std::string(PlayerDriver::Dialogs) + "/GameOverConfirmationDialogPanel/YesButton");
+    Game->Tick(PlayerDriver::SettleFrames);
+    Game->RealClock->Advance(11.0);
+    EXPECT_TRUE(Game->TickUntilScene("GameOverScene", 200)) << Game->SceneName();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PaidPauseFlowTest, ::testing::Values(PaidWith::Video, PaidWith::Ticket),
