@@ -313,9 +313,8 @@ TEST_P(GameOverInALanguageTest, TheLastDialogsAndTheGameOverScreenKeepTheirTexts
     const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
     // Undrawn while the days run out, which takes a while.
     m_Game->Engine().SetRenderer({});
-    for (int i = 0; i < 4000 && !m_Game->Find(dialog); ++i) {
-        m_Game->Tick();
-    }
+    // The health warning holds the days until it is closed.
+    m_Game->TickUntilFoundPastWarnings(dialog, 4000);
     m_Game->Engine().SetRenderer([this] {
         m_Renderer->BeginFrame();
         m_Widgets->Draw(m_Game->Engine().GetScenes());

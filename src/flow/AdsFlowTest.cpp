@@ -19,6 +19,8 @@
 #include "ads/state/Timer.h"
 #include "ads/state/TimerHandlers.h"
 #include "core/items/IItemsNameProcessor.h"
+#include "core/loop/Calendar.h"
+#include "core/loop/Ticker.h"
 #include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "core/speedup/ads/ITicketsCostComponent.h"
 #include "core/speedup/ads/RewardedVideoRewardActivator.h"
@@ -235,6 +237,44 @@ TEST_F(AdsFlowTest, TheWelfareAlertsVideoOpensItsChoiceAndTheTestAdRestoresTheWe
     EXPECT_EQ(Game->Find(alert), nullptr) << "and the alert with it";
     EXPECT_GT(welfare->Health()->Value(), before);
     EXPECT_EQ(Resolve<Ads::State>()->RewardedVideoGameViewsCount, 1u);
+}
+
+// The health warning holds the days while it is read, and so does the video's choice opened over
+// it; each lets go once, and the days run again when both are closed.
+TEST_F(AdsFlowTest, TheWelfareAlertAndTheChoiceOverItHoldTheDaysUntilBothClose) {
+    Game->Tick(30);
+    auto welfare = Resolve<GameCore::WelfareGroup>();
+    welfare->Health()->Set(20.0);
+    auto calendar = Resolve<GameCore::Calendar>();
+    auto ticker = Resolve<GameView::Ticker>();
+    ASSERT_FALSE(ticker->IsPaused());
+    Resolve<GameView::DialogManager>()->Open("WelfareAlert");
+    Game->Tick(30);
+    const auto day = calendar->GetTimeInGame();
+    Game->Tick(5 * 60);
+    EXPECT_EQ(calendar->GetTimeInGame(), day) << "no day passes under the warning";
+    EXPECT_TRUE(ticker->IsPaused());
+
+    const std::string alert = "Canvas/DialogLayer/PopUpLayer/WelfareAlertDialogPanel";
+    Game->Tap(alert + "/Video");
+    Game->Tick(30);
+    const std::string choice = "Canvas/DialogLayer/PopUpLayer/HealthRewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr);
+    Game->Tick(5 * 60);
+    EXPECT_EQ(calendar->GetTimeInGame(), day) << "nor under the choice that covers it";
+    Game->Tap(choice + "/CloseButton");
+    Game->Tick(30);
+    ASSERT_EQ(Game->Find(choice), nullptr);
+    ASSERT_TRUE(Game->Find(alert)->IsActiveInHierarchy()) << "back to the warning";
+    Game->Tick(3 * 60);
+    EXPECT_EQ(calendar->GetTimeInGame(), day);
+
+    Game->Tap(alert + "/Close");
+    Game->Tick(30);
+    ASSERT_EQ(Game->Find(alert), nullptr);
+    EXPECT_FALSE(ticker->IsPaused()) << "every hold let go once";
+    Game->Tick(5 * 60);
+    EXPECT_GE((calendar->GetTimeInGame() - day).count(), 4);
 }
 
 }  // namespace

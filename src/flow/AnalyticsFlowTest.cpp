@@ -86,6 +86,16 @@ protected:
     }
 
     void StartNewLife(const std::string& country) {
+        StartGame(country);
+        // Start-up asks the geo server first, which may answer late on a busy machine.
+        ASSERT_TRUE(platform::testing::TickUntil(
+            Game->Engine(), [&] { return Game->SceneName() == "NewGameScene"; }, std::chrono::seconds(30)));
+        ASSERT_TRUE(Player->StartNewLife("Kim"));
+    }
+    // The game over the folder, started.
+    void StartGame(const std::string& country) {
+        Player.reset();
+        Game.reset();
         Server.SetFault(standin::StandinServer::GeoPath, {{"country", country}});
         Game = std::make_unique<HeadlessGame>(
             Folder.Path(),
@@ -98,24 +108,25 @@ protected:
                 {platform::Settings::EnvironmentVariableFor("AdjustAppToken"), "abcdef123456"}});
         Player = std::make_unique<PlayerDriver>(*Game);
         Game->Game->Start();
-        // Start-up asks the geo server first, which may answer late on a busy machine.
-        ASSERT_TRUE(platform::testing::TickUntil(
-            Game->Engine(), [&] { return Game->SceneName() == "NewGameScene"; }, std::chrono::seconds(30)));
-        ASSERT_TRUE(Player->StartNewLife("Kim"));
     }
     void TakeFirstJob() {
         ASSERT_TRUE(Player->OpenLayer("Job"));
         ASSERT_TRUE(Player->TapTake("Job1.1"));
         Player->CloseLayer();
     }
-    // Health runs out: the last chance's dialog, settled.
+    // Health runs out, its warning read and closed: the last chance's dialog, settled.
     void RunOutOfHealth() {
         auto welfare = Resolve<GameCore::WelfareGroup>();
         welfare->Health()->Set(0.01);
         welfare->Happiness()->Set(40.0);
-        for (int i = 0; i < 4000 && !Game->Find(LastChanceDialog); ++i) {
-            Game->Tick();
-        }
+        Game->TickUntilFoundPastWarnings(LastChanceDialog, 4000);
+        Game->Tick(30);
+    }
+    // The offer given up and the give-up confirmed: its countdown runs.
+    void GiveUp() {
+        Game->Tap(std::string(LastChanceDialog) + "/ChoicePanel/GiveUpButton");
+        Game->Tick(30);
+        Game->Tap("Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel/YesButton");
         Game->Tick(30);
     }
     static constexpr std::string_view LastChanceDialog =
@@ -233,10 +244,11 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
     Player->Play(366.0, 1.0f, nullptr);
     // Health runs out and the last chance is given up.
     RunOutOfHealth();
-    const std::string dialog(LastChanceDialog);
-    Game->Tap(dialog + "/ChoicePanel/GiveUpButton");
-    Game->Tick(30);
-    Game->Tap("Canvas/DialogLayer/PopUpLayer/GameOverConfirmationDialogPanel/YesButton");
+    GiveUp();
+    // The offer is lost when its ten seconds on the device's clock have run out, which in the
+    // headless game stands still until moved.
+    Game->RealClock->Advance(11.0);
+    ASSERT_TRUE(Game->TickUntilScene("GameOverScene", 200)) << Game->SceneName();
     Game->Tick(30);
 
     const auto lines = Lines();
@@ -254,14 +266,41 @@ TEST_F(AnalyticsFlowTest, ALifesEventsCarryTheCataloguesNamesAndKeys) {
         EXPECT_EQ(line["properties"].is_null() ? std::vector<std::string>{} : Keys(line["properties"]),
                   listed->second);
     }
-    for (const std::string expected :
-         {"character_created", "character_new_job", "character_new_age", "character_game_over"}) {
+    for (const std::string expected : {"character_created", "character_new_job", "character_new_age",
+                                       "character_game_over", "last_chance"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
     const std::size_t over = IndexOf(lines, "ProductAnalytics", "LogEvent", "character_game_over");
     ASSERT_LT(over, lines.size());
     EXPECT_EQ(lines[over]["properties"]["reason"], "Health");
+    const std::size_t passed = IndexOf(lines, "ProductAnalytics", "LogEvent", "last_chance");
+    ASSERT_LT(passed, lines.size());
+    EXPECT_EQ(lines[passed]["properties"], (Json{{"status", "pass"}}));
+    EXPECT_EQ(IndexOf(lines, "ProductAnalytics", "LogEvent", "last_chance", passed + 1), lines.size())
+        << "once";
     EXPECT_EQ(IndexOf(lines, "Attribution", "TrackEvent", ""), lines.size());
+}
+
+// The app left during the countdown: the next start reports the offer lost, once the services
+// are up.
+TEST_F(AnalyticsFlowTest, TheLastChanceLeftDuringItsCountdownIsReportedPassedAtTheNextStart) {
+    StartNewLife("US");
+    RunOutOfHealth();
+    GiveUp();
+    Game->Quit();
+    EXPECT_EQ(IndexOf(Lines(), "ProductAnalytics", "LogEvent", "last_chance"), Lines().size());
+
+    const std::size_t before = Lines().size();
+    StartGame("US");
+    ASSERT_TRUE(platform::testing::TickUntil(
+        Game->Engine(),
+        [&] {
+            return IndexOf(Lines(), "ProductAnalytics", "LogEvent", "last_chance", before) < Lines().size();
+        },
+        std::chrono::seconds(30)));
+    const auto lines = Lines();
+    const std::size_t passed = IndexOf(lines, "ProductAnalytics", "LogEvent", "last_chance", before);
+    EXPECT_EQ(lines[passed]["properties"], (Json{{"status", "pass"}}));
 }
 
 // The last chance's video, paid with a ticket in its choice, brings the character back.

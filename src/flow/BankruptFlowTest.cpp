@@ -93,6 +93,37 @@ TEST_F(BankruptFlowTest, AnUnpaidMonthTakesTheCoinsAndShowsTheDialogAtAnyPlaceUn
     EXPECT_FALSE(Resolve<GameView::DialogManager>()->IsOpened()) << "the dialog goes by itself";
 }
 
+// The dialog and the confirmation it opens over itself hold the days: no month is settled while
+// the player decides, and the days come back once the way out is found.
+TEST_F(BankruptFlowTest, NoDayPassesWhileTheDialogWaitsForAnAnswer) {
+    LiveIntoAnUnpaidMonth();
+    ShowAt("Job");
+    ASSERT_TRUE(DialogShows("BankruptDialogPanel"));
+    auto speed = Resolve<GameView::GameSpeedSwitcher>();
+    speed->SetSpeed(GameView::GameSpeed::Normal);
+    const auto calendar = Resolve<GameCore::Calendar>();
+    const auto day = calendar->GetTimeInGame();
+    // Two months of frames of a day each.
+    Player->Play(62.0, 1.0f, nullptr);
+    EXPECT_EQ(calendar->GetTimeInGame(), day);
+
+    Player->Tap(*DialogPart("BankruptDialogPanel/GoBankrupt"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_TRUE(DialogShows("ConfirmBankruptDialogPanel"));
+    Player->Play(31.0, 1.0f, nullptr);
+    EXPECT_EQ(calendar->GetTimeInGame(), day) << "nor under the confirmation over it";
+    Player->Tap(*DialogPart("ConfirmBankruptDialogPanel/Decline"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_TRUE(DialogShows("BankruptDialogPanel"));
+
+    Resolve<RewardSystem::RewardConsumer>()->Consume(RewardSystem::CoinsReward(BigNumber(300)));
+    Resolve<UpdateDispatcher>()->Post();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_FALSE(Resolve<GameView::DialogManager>()->IsOpened());
+    Player->Play(5.0, 1.0f, nullptr);
+    EXPECT_GE((calendar->GetTimeInGame() - day).count(), 4) << "every hold let go";
+}
+
 TEST_F(BankruptFlowTest, TheVideoButtonsChoicePaidWithATicketResolvesIt) {
     LiveIntoAnUnpaidMonth();
     ShowAt("Job");

@@ -182,9 +182,7 @@ const GoldenCase Cases[] = {
          welfare->Health()->Set(0.01);
          welfare->Happiness()->Set(40.0);
          const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
-         for (int i = 0; i < 4000 && !game.Game.Find(dialog); ++i) {
-             game.Game.Tick();
-         }
+         game.Game.TickUntilFoundPastWarnings(dialog, 4000);
          game.Game.Tick(30);
          game.Game.Tap(dialog + "/ChoicePanel/GiveUpButton");
          game.Game.Tick(30);

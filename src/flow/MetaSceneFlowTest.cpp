@@ -237,9 +237,10 @@ TEST_F(MetaSceneFlowTest, TheCountdownsVideoTakesTheTablesStepOffAndTicketsEndIt
     engine::GameObject* dialog = Player->TopDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->GetName(), "SpeedUpRewardedVideoDialogPanel");
-    // A five-minute grade: one video takes a minute off, a ticket buys thirty seconds.
+    // A five-minute grade: one video takes a minute off; the tickets, thirty seconds' worth each,
+    // end it at once, and their label says so.
     EXPECT_EQ(Text(*dialog, "VideoReward"), "\u22121 minute");
-    EXPECT_EQ(Text(*dialog, "TicketsReward"), "\u221230 seconds");
+    EXPECT_EQ(Text(*dialog, "TicketsReward"), "Finish now");
     EXPECT_EQ(Text(*dialog, "TicketsButton/Label"), "Pay 10 tickets");
     Player->Tap(*dialog->Find("VideoButton"));
     Game->Tick(6 * 60);  // the stand-in's five seconds of showing

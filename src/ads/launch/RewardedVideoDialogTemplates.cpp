@@ -4,6 +4,7 @@
 
 #include "ads/launch/RewardedVideoLabels.h"
 #include "ads/launch/RewardedVideoPanelBehaviour.h"
+#include "core/loop/GamePauseBehaviour.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -47,6 +48,9 @@ ProjectUtils::ButtonWithStatesBehaviour* AddStatesButton(GameObject& panel, cons
 void BuildChoicePanel(GameObject& root, const Look& look) {
     GameView::DialogPresenterBehaviour* presenter =
         GameView::PanelParts::BuildRoot(root, {PanelWidth, PanelHeight});
+    // No days pass while the player chooses and watches: a video costs no part of the life, and a
+    // warning it covers keeps its hold on the days.
+    root.AddComponent<GameView::GamePauseBehaviour>();
     Translate(*GameView::PanelParts::AddTitle(root), look.Title);
     Translate(*GameView::PanelParts::AddMessage(root, 200.0f, 80.0f), look.Message);
     root.AddComponent<RewardedVideoComponent>();
@@ -75,6 +79,7 @@ void BuildChoicePanel(GameObject& root, const Look& look) {
     if (look.SpeedUp) {
         auto* amounts = root.AddComponent<RewardedVideoSpeedUpRewardBehaviour>();
         amounts->m_Format = "GUI/SpeedUpBy";
+        amounts->m_EndsAtOnceText = "GUI/SpeedUpEndsNow";
         const ScreenKit::TextStyle style = GameView::PanelParts::PanelText.WithSize(16);
         amounts->m_VideoRewardLabel = ScreenKit::AddLabel(
             root, "VideoReward", {12.0f, PanelHeight - 116.0f, PanelWidth / 2 - 24.0f, 28.0f}, style);
@@ -93,6 +98,8 @@ void BuildChoicePanel(GameObject& root, const Look& look) {
 
 void BuildBuyTicketsPanel(GameObject& root) {
     GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, {320.0f, 300.0f});
+    // It covers a choice, which holds the days meanwhile.
+    root.AddComponent<GameView::GamePauseBehaviour>();
     Translate(*GameView::PanelParts::AddTitle(root), "GUI/BuyTicketsTitle");
     Translate(*GameView::PanelParts::AddMessage(root, 100.0f, 80.0f), "GUI/BuyTicketsMessage");
     engine::widgets::Button* ok =

@@ -46,7 +46,11 @@ void RewardedVideoSpeedUpRewardBehaviour::WriteLabels(const RewardedVideoCompone
         }
     };
     write(m_VideoRewardLabel, info.RewardForVideo);
-    write(m_TicketsRewardLabel, info.RewardForTickets);
+    if (info.TicketsEndTimer && m_TicketsRewardLabel && !m_EndsAtOnceText.empty()) {
+        m_TicketsRewardLabel->SetText(m_Localization->Translate(m_EndsAtOnceText).value_or(std::string()));
+    } else {
+        write(m_TicketsRewardLabel, info.RewardForTickets);
+    }
 }
 
 }  // namespace Ads

@@ -59,6 +59,8 @@ public:
     engine::widgets::Text* m_TicketsRewardLabel = nullptr;
     // One duration argument, for both labels.
     std::string m_Format;
+    // The tickets label where the tickets end the timer at once.
+    std::string m_EndsAtOnceText;
 
     void UpdateView(bool animated) override;
 

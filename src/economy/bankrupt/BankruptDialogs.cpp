@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/loop/GamePauseBehaviour.h"
 #include "economy/bankrupt/BankruptWays.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
@@ -162,6 +163,9 @@ void Closing(GameObject& root) {
 
 void BuildBankruptDialog(GameObject& root) {
     Parts::BuildRoot(root, {Width, 560.0f});
+    // No month is settled while the bankruptcy waits for the player's answer, here or in the
+    // dialogs it opens over itself.
+    root.AddComponent<GameView::GamePauseBehaviour>();
     ScreenKit::Translate(*Parts::AddTitle(root), "GUI/BankruptTitle");
     ScreenKit::Translate(*Parts::AddMessage(root, 400.0f, 76.0f), "GUI/BankruptMessage");
     auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
@@ -189,6 +193,7 @@ void BuildBankruptDialog(GameObject& root) {
 
 void BuildConfirmDialog(GameObject& root) {
     GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {Width, 360.0f});
+    root.AddComponent<GameView::GamePauseBehaviour>();
     ScreenKit::Translate(*Parts::AddTitle(root), "GUI/BankruptConfirmTitle");
     ScreenKit::Translate(*Parts::AddMessage(root, 96.0f, 76.0f), "GUI/BankruptConfirmMessage");
     auto* confirm = root.AddComponent<BankruptBehaviour>();
@@ -203,6 +208,7 @@ void BuildConfirmDialog(GameObject& root) {
 
 void BuildSellingDialog(GameObject& root, bool collection) {
     GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {Width, 520.0f});
+    root.AddComponent<GameView::GamePauseBehaviour>();
     ScreenKit::Translate(*Parts::AddTitle(root),
                          collection ? "GUI/BankruptSellCollection" : "GUI/BankruptSellCars");
     GameObject* scroll = root.CreateChild("Scroll");

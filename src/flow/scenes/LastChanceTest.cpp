@@ -26,10 +26,8 @@ TEST(LastChanceGameTest, HealthRunningOutEndsInTheGameOverScene) {
     welfare->Happiness()->Set(40.0);
 
     const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";
-    for (int i = 0; i < 4000 && !game.Find(dialog); ++i) {
-        game.Tick();
-    }
-    ASSERT_NE(game.Find(dialog), nullptr);
+    // The warning that comes first holds the days until it is closed.
+    ASSERT_TRUE(game.TickUntilFoundPastWarnings(dialog, 4000));
     EXPECT_EQ(project.Resolve<GameState>()->Status, GameStatus::Finished);
     game.Tick(30);
     game.Tap(dialog + "/ChoicePanel/GiveUpButton");

@@ -118,6 +118,24 @@ public:
         return Engine().GetScenes().GetActiveScene().Find(path);
     }
 
+    // The welfare warning's close button: the warning holds the days while it is open.
+    static constexpr std::string_view WelfareWarningClose =
+        "Canvas/DialogLayer/PopUpLayer/WelfareAlertDialogPanel/Close";
+
+    // Frames until the object is there, closing the welfare warning whenever it shows, as a player
+    // who lets the days run out does; false when it did not come within the limit.
+    bool TickUntilFoundPastWarnings(std::string_view path, int maxFrames) {
+        for (int i = 0; i < maxFrames && !Find(path); ++i) {
+            engine::GameObject* close = Find(WelfareWarningClose);
+            if (close != nullptr && close->IsActiveInHierarchy()) {
+                Tap(WelfareWarningClose);
+            } else {
+                Tick();
+            }
+        }
+        return Find(path) != nullptr;
+    }
+
     // A press and release on the middle of the object, then a frame.
     void Tap(std::string_view path) {
         engine::GameObject* object = Find(path);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/items/ItemsCategory.h"
+#include "core/loop/GamePauseBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -45,6 +46,8 @@ constexpr ScreenKit::TextStyle AlertText = PanelParts::PanelText;
 // The panel with its title ("Title") and an OK button ("Done") that closes it.
 DialogPresenterBehaviour* BuildPanel(GameObject& root, float height) {
     DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {PanelWidth, height});
+    // The days stand while a warning is read.
+    root.AddComponent<GamePauseBehaviour>();
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -64.0f}, {-16.0f, -16.0f});

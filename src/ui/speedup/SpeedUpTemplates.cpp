@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
+#include "shell/ads/RewardedVideoComponent.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/layer/DialogLayer.h"
 #include "ui/dates/DateFormatterBehaviour.h"
 #include "ui/speedup/SpeedUpTimeDialogBehaviour.h"
@@ -134,12 +137,31 @@ void ActivateButton(GameObject& root, SpeedUpTimeDialogBehaviour* dialog, const 
     ScreenKit::Translate(*ScreenKit::AddCaption(*widget, TitleText.WithSize(24).WithColour(White)), textKey);
 }
 
-// The place of the paid choice. The choice itself is a rewarded video (or its tickets), which
-// comes with the ads; until then the panel stays empty and nothing is granted.
-void LimitedUsePanel(GameObject& root, SpeedUpTimeDialogBehaviour* dialog) {
+// The paid choice: a rewarded video or its tickets, through the one launch every video button
+// runs. Shown while the effect can be had now (a pause needs the server clock).
+void LimitedUsePanel(GameObject& root, SpeedUpTimeDialogBehaviour* dialog, const char* textKey) {
     GameObject* panel = root.CreateChild("LimitedUse");
     Place(*panel, {0.0f, 0.0f}, {1.0f, 0.0f}, {20.0f, 20.0f}, {-20.0f, 100.0f});
     dialog->m_LimitedUsePanel = panel;
+
+    GameObject* button = panel->CreateChild("VideoButton");
+    engine::RectTransform& rt = button->GetRectTransform();
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetSizeDelta({240.0f, 64.0f});
+    Button* widget = ScreenKit::Button(*button, "button_green");
+    ScreenKit::Translate(*ScreenKit::AddCaption(*widget, TitleText.WithSize(24).WithColour(White)), textKey);
+    // A badge on the button's top-left corner, clear of its caption.
+    GameObject* mark = button->CreateChild("VideoMark");
+    engine::RectTransform& markRect = mark->GetRectTransform();
+    markRect.SetAnchorMin({0.0f, 1.0f});
+    markRect.SetAnchorMax({0.0f, 1.0f});
+    markRect.SetAnchoredPosition({6.0f, -6.0f});
+    markRect.SetSizeDelta({30.0f, 30.0f});
+    ScreenKit::Icon(*mark, "rewarded_video")->SetRaycastTarget(false);
+    // The location follows the dialog's speed when it starts.
+    Ads::RewardedVideoLaunchBehaviour::AddTo(*widget, Ads::RewardedVideoLocation::None);
+    dialog->m_RewardedVideo = button->GetComponent<Ads::RewardedVideoComponent>();
 }
 
 }  // namespace
@@ -148,15 +170,18 @@ void SpeedUpTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(PanelPath), &BuildPanel);
     templates.Register(std::string(OldPauseTimePath), [](GameObject& root) {
         LimitedUsePanel(root,
-                        BuildDialog(root, GameSpeed::Zero, "GUI/PauseTimeTitle", "GUI/PauseTimeMessage"));
+                        BuildDialog(root, GameSpeed::Zero, "GUI/PauseTimeTitle", "GUI/PauseTimeMessage"),
+                        "GUI/PauseTimeButton");
     });
     templates.Register(std::string(PauseTimePath), [](GameObject& root) {
         LimitedUsePanel(root,
-                        BuildDialog(root, GameSpeed::Zero, "GUI/PauseTimeTitle", "GUI/PauseTimeMessage"));
+                        BuildDialog(root, GameSpeed::Zero, "GUI/PauseTimeTitle", "GUI/PauseTimeMessage"),
+                        "GUI/PauseTimeButton");
     });
     templates.Register(std::string(SpeedUpTimePath), [](GameObject& root) {
-        LimitedUsePanel(
-            root, BuildDialog(root, GameSpeed::First, "GUI/SpeedUpTimeTitle", "GUI/SpeedUpTimeMessage"));
+        LimitedUsePanel(root,
+                        BuildDialog(root, GameSpeed::First, "GUI/SpeedUpTimeTitle", "GUI/SpeedUpTimeMessage"),
+                        "GUI/SpeedUpTimeButton");
     });
     templates.Register(std::string(OldResumeTimePath), [](GameObject& root) {
         SpeedUpTimeDialogBehaviour* dialog =

@@ -38,6 +38,9 @@ void SpeedUpTimeDialogBehaviour::Start() {
         m_MessageLabel->SetText(
             LocalizationUtils::LocalizedTextExtension::Format(*m_Localization, m_MessageFormat, args));
     }
+    if (m_RewardedVideo) {
+        m_RewardedVideo->SetLocation(GetVideoLocation());
+    }
     ObserverBehaviour::Start();
 }
 

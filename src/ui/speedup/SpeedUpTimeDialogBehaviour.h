@@ -13,6 +13,7 @@
 #include "frame/IUpdateDispatcher.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
+#include "shell/ads/IRewardedVideoComponent.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
@@ -40,7 +41,8 @@ public:
     engine::widgets::Text* m_MessageLabel = nullptr;
     LocalizationUtils::LocalizedText m_MessageFormat;
     engine::GameObject* m_LimitedUsePanel = nullptr;
-    // The video location the dialog would offer; no video is shown until the ads exist.
+    // The video button's request, set to the location of the dialog's speed when it starts.
+    Ads::IRewardedVideoComponent* m_RewardedVideo = nullptr;
     Ads::RewardedVideoLocation GetVideoLocation() const;
 
     void Activate();

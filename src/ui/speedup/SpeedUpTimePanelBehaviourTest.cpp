@@ -31,6 +31,7 @@
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/testing/SaveTesting.h"
+#include "shell/ads/RewardedVideoComponent.h"
 #include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
@@ -242,10 +243,13 @@ TEST_F(SpeedUpPanelTest, WithoutTheMachineThePauseOpensItsDialogAndFastShowsAHin
     EXPECT_EQ(dialog->GetName(), "OldPauseTimeDialogPanel");
     EXPECT_EQ(dialog->Find("Message")->GetComponent<engine::widgets::Text>()->GetText(),
               "Stop the days for 5 minutes.");
-    // No video choice until the ads exist: the paid panel is there but empty, and nothing pauses.
+    // The paid button asks for the pause's video; without the advertising it hides, and nothing
+    // pauses.
     EXPECT_TRUE(dialog->Find("LimitedUse")->IsActiveSelf());
-    EXPECT_EQ(dialog->Find("LimitedUse")->GetChildCount(), 0);
-    EXPECT_EQ(dialog->GetComponent<SpeedUpTimeDialogBehaviour>()->GetVideoLocation(),
+    engine::GameObject* video = dialog->Find("LimitedUse/VideoButton");
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->IsActiveSelf());
+    EXPECT_EQ(video->GetComponent<Ads::RewardedVideoComponent>()->GetLocation(),
               Ads::RewardedVideoLocation::TimeStop);
     game.Seconds(2);
     EXPECT_EQ(game.Speed(), GameSpeed::Normal);

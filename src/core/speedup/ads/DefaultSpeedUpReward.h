@@ -9,7 +9,7 @@
 
 namespace Ads {
 
-// A timer's video and ticket steps, by its full length.
+// A timer's video and ticket steps, by its full length. Its tickets end the timer at once.
 class DefaultSpeedUpReward final : public ISpeedUpReward {
 public:
     DefaultSpeedUpReward(std::shared_ptr<const SpeedUpTable> settings,
@@ -19,7 +19,10 @@ public:
     std::vector<RewardedVideoLocation> Locations() const override { return {m_SpeedUpInfo->Location()}; }
     SpeedUpRewardInfo GetSpeedUp(const RewardedVideoRequest& request) const override {
         const platform::TimeSpan total = m_SpeedUpInfo->GetRemainAndTotalDuration(request.Item).second;
-        return {m_Settings->GetSpeedUpForVideo(total), m_Settings->GetSpeedUpForTickets(total)};
+        SpeedUpRewardInfo info{m_Settings->GetSpeedUpForVideo(total),
+                               m_Settings->GetSpeedUpForTickets(total)};
+        info.TicketsEndTimer = true;
+        return info;
     }
 
 private:

@@ -25,6 +25,9 @@ struct SpeedUpRewardInfo {
 
     ProjectUtils::Duration RewardForVideo;
     ProjectUtils::Duration RewardForTickets;
+    // The tickets pay off the whole time left at once; RewardForTickets is then what one ticket
+    // is worth, not what the payment takes off.
+    bool TicketsEndTimer = false;
 };
 
 inline const SpeedUpRewardInfo SpeedUpRewardInfo::Zero{ProjectUtils::Duration::Zero,

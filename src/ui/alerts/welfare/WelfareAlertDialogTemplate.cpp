@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/loop/GamePauseBehaviour.h"
 #include "core/speedup/ads/RewardedVideoLocation.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
@@ -35,6 +36,8 @@ constexpr float ButtonHeight = 56.0f;
 
 void BuildWelfareAlertPanel(GameObject& root) {
     DialogPresenterBehaviour* presenter = PanelParts::BuildRoot(root, {PanelWidth, PanelHeight});
+    // The days stand while the warning is read: the welfare it warns of does not run out meanwhile.
+    root.AddComponent<GamePauseBehaviour>();
     Translate(*PanelParts::AddTitle(root), "GUI/WelfareAlertTitle");
 
     Text* messageText = PanelParts::AddMessage(root, 290.0f, 80.0f);
