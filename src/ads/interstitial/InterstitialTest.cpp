@@ -10,12 +10,15 @@
 #include "ads/interstitial/InterstitialConditions.h"
 #include "ads/interstitial/InterstitialHandlers.h"
 #include "ads/interstitial/InterstitialLauncher.h"
+#include "ads/interstitial/InterstitialShowBehaviour.h"
 #include "ads/interstitial/InterstitialTask.h"
 #include "ads/revenue/AdsViewDispatcher.h"
 #include "ads/state/TimerHandlers.h"
 #include "ads/testing/AdsWorld.h"
 #include "ads/testing/LaunchFakes.h"
 #include "core/catalogue/JobLibrary.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueue.h"
 
@@ -255,6 +258,41 @@ TEST_F(InterstitialTest, TheTaskShowsOnlyAtTheCalmPointAndStaysQueued) {
     EXPECT_TRUE(queue.HasTasks()) << "it stays queued";
     queue.StartNextTask(GameTasks::TasksLocation::ShowInterstitial);
     EXPECT_EQ(Ad->Shown, 1) << "not again within 90 s";
+}
+
+TEST_F(InterstitialTest, AScreensWaitShowsOnlyWhatWasAvailableAtTheCallAndAClosingShowsOnce) {
+    engine::Engine engine;
+    engine::GameObject* screen = engine.GetScenes().GetActiveScene().CreateObject("Screen");
+    auto* show = screen->AddComponent<InterstitialShowBehaviour>();
+    show->Init(Launcher);
+    const auto tick = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine.Tick(0.1f);
+        }
+    };
+
+    Ad->Loaded = false;
+    show->WaitAndShow(0.5f);
+    Ad->Loaded = true;
+    tick(10);
+    EXPECT_EQ(Ad->Shown, 0) << "none was available when asked";
+
+    show->WaitAndShow(0.5f);
+    tick(3);
+    EXPECT_EQ(Ad->Shown, 0);
+    tick(5);
+    ASSERT_EQ(Ad->Shown, 1);
+    Ad->Finish();
+
+    Clock.Advance(90.0);
+    show->ShowOnClose();
+    screen->SetActive(false);
+    EXPECT_EQ(Ad->Shown, 2);
+    Ad->Finish();
+    Clock.Advance(90.0);
+    screen->SetActive(true);
+    screen->SetActive(false);
+    EXPECT_EQ(Ad->Shown, 2) << "armed for one closing only";
 }
 
 }  // namespace
