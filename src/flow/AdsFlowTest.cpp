@@ -36,6 +36,7 @@
 #include "platform/ads/StandInAdMediation.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/seams/IInterstitialState.h"
+#include "shell/ads/RewardedVideoComponent.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/scene/loading/DefaultLoadIndicator.h"
@@ -271,6 +272,22 @@ TEST_F(AdsFlowTest, TheMainScreensCoinsButtonPaysTheGrowingRewardAndItsDialogSta
     Game->Tick(5);
     EXPECT_EQ(Resolve<Ads::VideoReward::CounterBasedReward>()->Counter(), 1u)
         << "the choice's closing reports false, which takes nothing";
+}
+
+TEST_F(AdsFlowTest, TheItemsAtRiskAlertOffersTheCoinsVideo) {
+    Game->Tick(30);
+    Resolve<GameView::DialogManager>()->Open("ItemsAlert");
+    Game->Tick(30);
+    const std::string video = std::string(Popups) + "ItemsAlertDialogPanel/Video";
+    ASSERT_NE(Game->Find(video), nullptr);
+    ASSERT_TRUE(Game->Find(video)->IsActiveInHierarchy()) << "the ads serve it";
+    EXPECT_EQ(Text(video + "/Label"), "Free coins");
+    Game->Tap(video);
+    Game->Tick(30);
+    const std::string choice = std::string(Popups) + "CoinsRewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr);
+    EXPECT_EQ(Game->Find(choice)->GetComponent<Ads::RewardedVideoComponent>()->GetLocation(),
+              Ads::RewardedVideoLocation::CoinsAlert);
 }
 
 TEST_F(AdsFlowTest, ClosingADialogOnTheMainScreenBringsAnInterstitialOnceTheTimeRulesAllow) {
