@@ -13,30 +13,30 @@ void VideoRewardProgressBehaviour::Init(di::Optional<CounterBasedReward> reward,
 }
 
 void VideoRewardProgressBehaviour::Awake() {
-    if (m_ProgressBar) {
-        m_ProgressBarMinWidth = m_ProgressBar->GetRect().Width;
+    if (ProgressBar) {
+        m_ProgressBarMinWidth = ProgressBar->GetRect().Width;
     }
 }
 
-float VideoRewardProgressBehaviour::Progress() const {
+float VideoRewardProgressBehaviour::CurrentProgress() const {
     const std::uint32_t target = m_Reward->NextTarget();
     return target == 0 ? 1.0f : static_cast<float>(m_Reward->Counter()) / static_cast<float>(target);
 }
 
 float VideoRewardProgressBehaviour::WidthFor(float progress) const {
-    const float parent = m_ProgressBar->GetParentRect().Width;
+    const float parent = ProgressBar->GetParentRect().Width;
     return m_ProgressBarMinWidth + (parent - m_ProgressBarMinWidth) * progress;
 }
 
 float VideoRewardProgressBehaviour::BarWidth() const {
-    return m_ProgressBar->GetRect().Width;
+    return ProgressBar->GetRect().Width;
 }
 
 void VideoRewardProgressBehaviour::SetWidth(float width) {
     // The anchors stay: only the size beyond them changes.
-    const float anchored = m_ProgressBar->GetParentRect().Width *
-                           (m_ProgressBar->GetAnchorMax().X - m_ProgressBar->GetAnchorMin().X);
-    m_ProgressBar->SetSizeDelta({width - anchored, m_ProgressBar->GetSizeDelta().Y});
+    const float anchored =
+        ProgressBar->GetParentRect().Width * (ProgressBar->GetAnchorMax().X - ProgressBar->GetAnchorMin().X);
+    ProgressBar->SetSizeDelta({width - anchored, ProgressBar->GetSizeDelta().Y});
 }
 
 std::string VideoRewardProgressBehaviour::Format(const std::string& format,
@@ -45,14 +45,14 @@ std::string VideoRewardProgressBehaviour::Format(const std::string& format,
 }
 
 void VideoRewardProgressBehaviour::UpdateLabels() const {
-    if (m_CounterLabel) {
-        m_CounterLabel->SetText(Format(m_CounterFormat, {m_Reward->Counter(), m_Reward->NextTarget()}));
+    if (CounterLabel) {
+        CounterLabel->SetText(Format(CounterFormat, {m_Reward->Counter(), m_Reward->NextTarget()}));
     }
-    if (m_RewardLabel) {
-        m_RewardLabel->SetText(Format(m_RewardFormat, {m_Reward->GetCurrentValue()}));
+    if (RewardLabel) {
+        RewardLabel->SetText(Format(RewardFormat, {m_Reward->GetCurrentValue()}));
     }
-    if (m_NextRewardLabel) {
-        m_NextRewardLabel->SetText(Format(m_NextRewardFormat, {m_Reward->GetNextValue()}));
+    if (NextRewardLabel) {
+        NextRewardLabel->SetText(Format(NextRewardFormat, {m_Reward->GetNextValue()}));
     }
 }
 
@@ -62,10 +62,10 @@ void VideoRewardProgressBehaviour::UpdateView(bool animated) {
     }
     m_Animation.Kill();
     if (m_Counter && animated) {
-        Animate(Progress());
+        Animate(CurrentProgress());
     } else {
-        if (m_ProgressBar) {
-            SetWidth(WidthFor(Progress()));
+        if (ProgressBar) {
+            SetWidth(WidthFor(CurrentProgress()));
         }
         UpdateLabels();
     }
@@ -78,13 +78,13 @@ void VideoRewardProgressBehaviour::Animate(float progress) {
         progress = 1.0f;
     }
     engine::tween::Sequence sequence = engine::tween::TweenManager::For(GetEngine()).CreateSequence();
-    if (m_ProgressBar) {
+    if (ProgressBar) {
         sequence.Append(engine::tween::FloatTo(*this, &VideoRewardProgressBehaviour::BarWidth,
                                                &VideoRewardProgressBehaviour::SetWidth, WidthFor(progress),
                                                AnimationDuration));
     }
     sequence.AppendCallback([this] { UpdateLabels(); });
-    if (progress >= 1.0f && m_ProgressBar) {
+    if (progress >= 1.0f && ProgressBar) {
         sequence.AppendInterval(FullBarWait);
         sequence.Append(engine::tween::FloatTo(*this, &VideoRewardProgressBehaviour::BarWidth,
                                                &VideoRewardProgressBehaviour::SetWidth, WidthFor(0.0f),
@@ -95,12 +95,12 @@ void VideoRewardProgressBehaviour::Animate(float progress) {
 }
 
 void VideoRewardDialogBehaviour::Start() {
-    if (m_Progress) {
-        m_Progress->UpdateView(false);
+    if (Progress) {
+        Progress->UpdateView(false);
     }
-    if (m_RewardedVideo) {
+    if (RewardedVideo) {
         const std::weak_ptr<void> alive = GetGameObject().GetLifetime();
-        m_RewardedVideo->AddCompletionHandler([this, alive](bool success) {
+        RewardedVideo->AddCompletionHandler([this, alive](bool success) {
             if (!alive.expired()) {
                 OnActivated(success);
             }
@@ -109,8 +109,8 @@ void VideoRewardDialogBehaviour::Start() {
 }
 
 void VideoRewardDialogBehaviour::OnActivated(bool success) {
-    if (success && m_Progress) {
-        m_Progress->UpdateView(true);
+    if (success && Progress) {
+        Progress->UpdateView(true);
     }
 }
 

@@ -33,13 +33,13 @@ public:
               di::Optional<LocalizationUtils::Localization> localization);
 
     // Set with the screen; each may be missing.
-    engine::widgets::Text* m_CounterLabel = nullptr;
-    std::string m_CounterFormat;
-    engine::widgets::Text* m_RewardLabel = nullptr;
-    std::string m_RewardFormat;
-    engine::widgets::Text* m_NextRewardLabel = nullptr;
-    std::string m_NextRewardFormat;
-    engine::RectTransform* m_ProgressBar = nullptr;
+    engine::widgets::Text* CounterLabel = nullptr;
+    std::string CounterFormat;
+    engine::widgets::Text* RewardLabel = nullptr;
+    std::string RewardFormat;
+    engine::widgets::Text* NextRewardLabel = nullptr;
+    std::string NextRewardFormat;
+    engine::RectTransform* ProgressBar = nullptr;
 
     // Nothing when the takes shown are the reward's; the first refresh is never animated.
     void UpdateView(bool animated);
@@ -49,7 +49,7 @@ protected:
     void OnDestroy() override { m_Animation.Kill(); }
 
 private:
-    float Progress() const;
+    float CurrentProgress() const;
     float WidthFor(float progress) const;
     float BarWidth() const;
     void SetWidth(float width);
@@ -69,8 +69,8 @@ private:
 class VideoRewardDialogBehaviour final : public engine::Behaviour {
 public:
     // Set with the screen.
-    VideoRewardProgressBehaviour* m_Progress = nullptr;
-    IRewardedVideoPanel* m_RewardedVideo = nullptr;
+    VideoRewardProgressBehaviour* Progress = nullptr;
+    IRewardedVideoPanel* RewardedVideo = nullptr;
 
     void OnActivated(bool success);
 

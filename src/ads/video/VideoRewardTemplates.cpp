@@ -21,11 +21,11 @@ void BuildProgress(engine::GameObject& root) {
     engine::GameObject& progress = ScreenKit::AddCentred(root, "Progress", 0.0f, -14.0f, TrackWidth, 44.0f);
     auto* view = progress.AddComponent<VideoRewardProgressBehaviour>();
     const ScreenKit::TextStyle style = GameView::PanelParts::PanelText.WithSize(15);
-    view->m_RewardLabel = ScreenKit::AddLabel(progress, "Reward", {0.0f, 0.0f, TrackWidth / 2, 22.0f}, style);
-    view->m_RewardFormat = VideoRewardTemplates::RewardFormat;
-    view->m_NextRewardLabel =
+    view->RewardLabel = ScreenKit::AddLabel(progress, "Reward", {0.0f, 0.0f, TrackWidth / 2, 22.0f}, style);
+    view->RewardFormat = VideoRewardTemplates::RewardFormat;
+    view->NextRewardLabel =
         ScreenKit::AddLabel(progress, "NextReward", {TrackWidth / 2, 0.0f, TrackWidth / 2, 22.0f}, style);
-    view->m_NextRewardFormat = VideoRewardTemplates::NextRewardFormat;
+    view->NextRewardFormat = VideoRewardTemplates::NextRewardFormat;
 
     engine::GameObject& track =
         ScreenKit::AddCentred(progress, "Track", 0.0f, -12.0f, TrackWidth, TrackHeight);
@@ -37,14 +37,14 @@ void BuildProgress(engine::GameObject& root) {
     rect.SetPivot({0.0f, 0.5f});
     rect.SetSizeDelta({TrackHeight, TrackHeight});
     ScreenKit::Icon(bar, "bar_fill");
-    view->m_ProgressBar = &rect;
-    view->m_CounterLabel = ScreenKit::AddLabel(track, "Counter", {0.0f, 0.0f, TrackWidth, TrackHeight},
-                                               GameView::PanelParts::PanelText.WithSize(12));
-    view->m_CounterFormat = VideoRewardTemplates::CounterFormat;
+    view->ProgressBar = &rect;
+    view->CounterLabel = ScreenKit::AddLabel(track, "Counter", {0.0f, 0.0f, TrackWidth, TrackHeight},
+                                             GameView::PanelParts::PanelText.WithSize(12));
+    view->CounterFormat = VideoRewardTemplates::CounterFormat;
 
     auto* dialog = root.AddComponent<VideoRewardDialogBehaviour>();
-    dialog->m_Progress = view;
-    dialog->m_RewardedVideo = root.GetComponent<RewardedVideoPanelBehaviour>();
+    dialog->Progress = view;
+    dialog->RewardedVideo = root.GetComponent<RewardedVideoPanelBehaviour>();
 }
 
 void BuildMainButton(engine::GameObject& root) {

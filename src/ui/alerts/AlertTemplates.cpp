@@ -131,7 +131,7 @@ void BuildItemsPanel(GameObject& root) {
     Place(*videoLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
     ScreenKit::Translate(*ScreenKit::Label(*videoLabel, AlertText.WithSize(22).WithColour(White)),
                          "GUI/CoinsRewardedVideoTitle");
-    root.AddComponent<ItemsAlertVideoBehaviour>()->m_Launch =
+    root.AddComponent<ItemsAlertVideoBehaviour>()->Launch =
         Ads::RewardedVideoLaunchBehaviour::AddTo(*videoButton, Ads::RewardedVideoLocation::CoinsAlert);
 }
 

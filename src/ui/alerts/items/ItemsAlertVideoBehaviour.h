@@ -10,12 +10,12 @@ namespace GameView {
 class ItemsAlertVideoBehaviour final : public engine::Behaviour {
 public:
     // Set with the screen.
-    Ads::RewardedVideoLaunchBehaviour* m_Launch = nullptr;
+    Ads::RewardedVideoLaunchBehaviour* Launch = nullptr;
 
 protected:
     void Awake() override {
-        if (m_Launch) {
-            m_Launch->GetGameObject().SetActive(m_Launch->IsAvailable());
+        if (Launch) {
+            Launch->GetGameObject().SetActive(Launch->IsAvailable());
         }
     }
 };
