@@ -11,6 +11,10 @@
 #include "ads/cascade/CascadeAds.h"
 #include "ads/gate/StoreVersionStateSaver.h"
 #include "ads/gate/VersionManager.h"
+#include "ads/interstitial/InterstitialConditions.h"
+#include "ads/interstitial/InterstitialHandlers.h"
+#include "ads/interstitial/InterstitialLauncher.h"
+#include "ads/interstitial/InterstitialTask.h"
 #include "ads/launch/RewardedVideoDialogDelegate.h"
 #include "ads/launch/RewardedVideoDialogTemplates.h"
 #include "ads/launch/RewardedVideoHandlers.h"
@@ -22,11 +26,18 @@
 #include "ads/mediation/AppLovinService.h"
 #include "ads/mediation/RevenueDispatcher.h"
 #include "ads/pass/RewardedVideoPass.h"
+#include "ads/revenue/AccumulatedRevenue.h"
+#include "ads/revenue/AdsViewDispatcher.h"
+#include "ads/revenue/AppsFlyerAdsReporter.h"
+#include "ads/revenue/RevenueReporter.h"
 #include "ads/standin/StandInAdsView.h"
 #include "ads/state/IAdHandlers.h"
 #include "ads/state/State.h"
 #include "ads/state/Timer.h"
 #include "ads/state/TimerHandlers.h"
+#include "ads/video/VideoRewardTemplates.h"
+#include "boosters/model/BoosterManager.h"
+#include "core/best/BestJobInfo.h"
 #include "core/items/Inventory.h"
 #include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
 #include "core/speedup/ads/DefaultInstantSpeedUpTicketsCostComponent.h"
@@ -44,43 +55,63 @@
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/services/IService.h"
+#include "frame/services/IServiceHandler.h"
 #include "frame/session/ISessionHandler.h"
 #include "online/server/PlayerInfo.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/Clocks.h"
 #include "platform/Settings.h"
 #include "platform/ads/StandInAdMediation.h"
+#include "shell/tasks/ITask.h"
+#include "shell/tutorial/ITutorialProgress.h"
 #include "util/layout/ISafeArea.h"
 #include "util/layout/IScreen.h"
 #include "util/layout/SafeArea.h"
+#include "util/time/IServerTimeHandler.h"
+#include "util/time/RetentionInfo.h"
 
 namespace Ads {
 
 namespace {
 
-// Adds every bound revenue handler to the dispatcher, in binding order.
-class RevenueHandlersInstaller {
+// Adds every bound handler of its kind to the dispatcher, in binding order, when it is created.
+template <class TDispatcher, class THandler>
+class HandlersInstaller {
 public:
-    using Inject = di::Deps<RevenueDispatcher, std::vector<std::shared_ptr<IRevenueHandler>>>;
-    RevenueHandlersInstaller(std::shared_ptr<RevenueDispatcher> dispatcher,
-                             const std::vector<std::shared_ptr<IRevenueHandler>>& handlers) {
+    using Inject = di::Deps<TDispatcher, std::vector<std::shared_ptr<THandler>>>;
+    HandlersInstaller(std::shared_ptr<TDispatcher> dispatcher,
+                      const std::vector<std::shared_ptr<THandler>>& handlers) {
         for (const auto& handler : handlers) {
             dispatcher->AddHandler(handler);
         }
     }
 };
 
-// Adds every bound rewarded-video handler to the dispatcher, in binding order.
-class RewardedVideoHandlersInstaller {
+using RevenueHandlersInstaller = HandlersInstaller<RevenueDispatcher, IRevenueHandler>;
+using InterstitialHandlersInstaller = HandlersInstaller<InterstitialHandlersDispatcher, IInterstitialHandler>;
+using RewardedVideoHandlersInstaller =
+    HandlersInstaller<RewardedVideoHandlersDispatcher, IRewardedVideoHandler>;
+
+// The bound interstitial under the game's conditions.
+class BoundConditionInterstitialDecorator final : public IInterstitial {
 public:
-    using Inject =
-        di::Deps<RewardedVideoHandlersDispatcher, std::vector<std::shared_ptr<IRewardedVideoHandler>>>;
-    RewardedVideoHandlersInstaller(std::shared_ptr<RewardedVideoHandlersDispatcher> dispatcher,
-                                   const std::vector<std::shared_ptr<IRewardedVideoHandler>>& handlers) {
-        for (const auto& handler : handlers) {
-            dispatcher->AddHandler(handler);
-        }
+    using Inject = di::Deps<IInterstitial, State, di::Optional<Tutorial::ITutorialProgress>, VersionManager,
+                            di::Optional<GameBoosters::BoosterManager>, di::Optional<GameCore::BestJobInfo>>;
+    BoundConditionInterstitialDecorator(std::shared_ptr<IInterstitial> inner, std::shared_ptr<State> state,
+                                        di::Optional<Tutorial::ITutorialProgress> tutorial,
+                                        std::shared_ptr<VersionManager> versions,
+                                        di::Optional<GameBoosters::BoosterManager> boosters,
+                                        di::Optional<GameCore::BestJobInfo> bestJob)
+        : m_Decorator(AddInterstitialConditions(std::move(inner), std::move(state), std::move(tutorial),
+                                                std::move(versions), std::move(boosters),
+                                                std::move(bestJob))) {}
+    bool IsAvailable() const override { return m_Decorator->IsAvailable(); }
+    void Show(std::function<void()> completionHandler) override {
+        m_Decorator->Show(std::move(completionHandler));
     }
+
+private:
+    std::shared_ptr<ConditionInterstitialDecorator> m_Decorator;
 };
 
 // One T for every bound timer, each over the shared speed-up table; resolved once every installer
@@ -145,7 +176,27 @@ void AdsInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<Timer>(LocalClock(context.Resolve<platform::ILocalClock>()));
         })
         .AsSingle();
+
+    // Interstitials only under the game's conditions and the time rules, with their handlers
+    // around each: the boosters stand still, the view counts, the load indicator covers the game,
+    // the ad clock notes the end.
+    container.Decorate<IInterstitial>().With<BoundConditionInterstitialDecorator>();
+    container.Decorate<IInterstitial>().With<InterstitialHandlersDecorator>();
+    container.Bind<InterstitialHandlersDispatcher>().AsSingle();
+    container.Bind<IInterstitialHandlers>().To<InterstitialHandlersDispatcher>().FromResolve();
+    container.Bind<InterstitialHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<IInterstitialHandler>().To<BoostersInterstitialHandler>().AsSingle();
+    container.Bind<IInterstitialHandler>().To<StatisticsInterstitialHandler>().AsSingle();
+    container.Bind<IInterstitialHandler>().To<LoadIndicatorInterstitialHandler>().AsSingle();
     container.Bind<IInterstitialHandler>().To<TimerInterstitialHandler>().AsSingle();
+    container.Bind<GameTasks::ITask>().To<InterstitialTask>().AsSingle();
+    container.Bind<InterstitialLauncher>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<InterstitialLauncher>(
+                context.Resolve<IInterstitial>(), context.Resolve<Timer>(), context.Resolve<State>(),
+                LocalClock(context.Resolve<platform::ILocalClock>()));
+        })
+        .AsSingle();
 
     // Every rewarded video goes through its handlers: the boosters stand still, the load
     // indicator covers the game, the ad clock and the statistics count the view.
@@ -160,9 +211,18 @@ void AdsInstaller::InstallBindings(di::Container& container) {
 
     container.Bind<RevenueDispatcher>().AsSingle();
     container.Bind<RevenueHandlersInstaller>().AsSingle().NonLazy();
+    container.Bind<IRevenueHandler>().To<RevenueReporter>().AsSingle();
     container.Bind<ProjectUtils::ISessionHandler>().To<TimerSessionHandler>().AsSingle();
     container.Bind<SaveSystem::IPostSaveHandler>().To<TimerRestartHandler>().AsSingle();
     container.Bind<IRewardedVideoLaunchDelegate>().To<RewardedVideoLaunchDelegate>().AsSingle();
+    container.Bind<IAdsViewHandler>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<IAdsViewHandler> {
+            return std::make_shared<AppsFlyerAdsReporter>(
+                context.TryResolve<Statistics::IAppsFlyerReporter>(),
+                context.Resolve<ProjectUtils::RetentionInfo>(), AppsFlyerAdsReporter::RetentionEvents());
+        })
+        .AsCached();
+    container.Bind<AdsViewDispatcher>().AsSingle();
 
     container.Decorate<GraphicUtils::ISafeArea>().With<BoundSafeAreaBannerDecorator>();
     container.Bind<BannerController>()
@@ -192,6 +252,16 @@ void AdsInstaller::InstallBindings(di::Container& container) {
     container.Decorate<ProjectUtils::ISceneBuilder>().With<BannerSceneBuilder>();
     container.Decorate<GameView::IGameLayerFactory>().With<BannerFreeLayerFactory>();
 
+    // The rewarded videos' revenue, reported in batches in the first days and kept across lives.
+    container.Bind<AccumulatedRevenueSet>().AsSingle();
+    container.Bind<AccumulatedRevenueReportSettings>().FromInstance(
+        std::make_shared<AccumulatedRevenueReportSettings>(AccumulatedRevenueReportSettings{10, 7}));
+    container.Bind<SaveSystem::ISaveHandler>().To<AccumulatedRevenueSaveHandler>().AsSingle();
+    container.Bind<AccumulatedRevenueReportersController>().AsSingle();
+    container.Bind<IRevenueHandler>().To<AccumulatedRevenueReportersController>().FromResolve();
+    container.Bind<TimeUtils::IServerTimeHandler>().To<AccumulatedRevenueReportersController>().FromResolve();
+    container.Bind<ProjectUtils::IServiceHandler>().To<AccumulatedRevenueReportersController>().FromResolve();
+
     // The choice dialogs, and for every timer bound as a speed-up info its video step, its
     // instant speed-up and its tickets price.
     container.Bind<IRewardedVideoDialogDelegate>().To<RewardedVideoDialogDelegate>().AsSingle();
@@ -206,6 +276,8 @@ void AdsInstaller::InstallBindings(di::Container& container) {
         .FromMethodMultiple(&PerTimer<DefaultInstantSpeedUpTicketsCostComponent, ITicketsCostComponent>)
         .AsCached();
     ProjectUtils::BindTemplates<RewardedVideoDialogTemplates>(container);
+    // After the choice dialogs: the coins one gains the coins video's progress.
+    ProjectUtils::BindTemplates<VideoReward::VideoRewardTemplates>(container);
 }
 
 void AdsSdkBindings::Install(di::Container& container) {

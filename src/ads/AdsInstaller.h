@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "di/Container.h"
 
 namespace Ads {
 
-// The ad clock and its handlers, the revenue dispatcher, the banner's policy (its controller,
-// conditions, markers on the game scene and the banner-free layers) and the safe area that keeps
-// the interface clear of the banner.
+// The ad clock and its handlers, the interstitials under the game's conditions and time rules with
+// their handlers and task, the rewarded videos' handlers and launch, the revenue handlers with the
+// batched rewarded revenue and its record, the ad-view milestones, the banner's policy (its
+// controller, conditions, markers on the game scene and the banner-free layers) and the safe area
+// that keeps the interface clear of the banner.
 class AdsInstaller final : public di::IInstaller {
 public:
     static constexpr std::uint32_t JobCategoryIndex = 1;

@@ -10,6 +10,8 @@
 #include "ads/banner/BannerPolicy.h"
 #include "ads/gate/StoreVersionLoadTask.h"
 #include "ads/gate/VersionManager.h"
+#include "ads/interstitial/InterstitialHandlers.h"
+#include "ads/interstitial/InterstitialLauncher.h"
 #include "ads/launch/RewardedVideoHandlers.h"
 #include "ads/mediation/Ads.h"
 #include "ads/mediation/AppLovinService.h"
@@ -18,9 +20,11 @@
 #include "ads/state/State.h"
 #include "ads/state/Timer.h"
 #include "ads/state/TimerHandlers.h"
+#include "ads/video/CounterBasedReward.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/Ticker.h"
+#include "core/money/Balance.h"
 #include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "core/speedup/ads/ITicketsCostComponent.h"
 #include "core/speedup/ads/RewardedVideoRewardActivator.h"
@@ -34,8 +38,11 @@
 #include "platform/ads/StandInAdMediation.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/seams/IInterstitialState.h"
+#include "shell/ads/RewardedVideoComponent.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/scene/layers/LayersManager.h"
+#include "shell/scene/loading/DefaultLoadIndicator.h"
+#include "shell/tasks/TasksQueue.h"
 
 namespace ProjectUtils {
 namespace {
@@ -86,6 +93,19 @@ protected:
     float Bottom(std::string_view path) {
         return Game->Find(path)->GetRectTransform().GetWorldCorners()[0].Y;
     }
+
+    std::string Text(std::string_view path) {
+        engine::GameObject* object = Game->Find(path);
+        return object ? object->GetComponent<engine::widgets::Text>()->GetText() : "(missing)";
+    }
+    bool TestAdShown() {
+        engine::GameObject* ad = Persistent("TestAd");
+        return ad != nullptr && ad->IsActiveInHierarchy();
+    }
+
+    static constexpr std::string_view Popups = "Canvas/DialogLayer/PopUpLayer/";
+    // The stand-in's second of showing, in frames, and a little more.
+    static constexpr int AdFrames = 70;
 
     platform::testing::TempFolder Folder;
     std::unique_ptr<Testing::HeadlessGame> Game;
@@ -202,6 +222,111 @@ TEST_F(AdsFlowTest, TheRewardedVideoHandlersRunInTheirOrderAroundTheOneDecorated
                                                typeid(Ads::StatisticsRewardedVideoHandler).name()}));
     EXPECT_NE(dynamic_cast<Ads::RewardedVideoHandlersDecorator*>(Resolve<Ads::IRewardedVideo>().get()),
               nullptr);
+}
+
+TEST_F(AdsFlowTest, TheInterstitialHandlersRunInTheirOrderAroundTheTwiceDecoratedInterstitial) {
+    std::vector<std::string> kinds;
+    for (const auto& handler : Resolve<Ads::InterstitialHandlersDispatcher>()->Handlers()) {
+        const auto& object = *handler;
+        kinds.push_back(typeid(object).name());
+    }
+    ASSERT_GE(kinds.size(), 4u);
+    kinds.resize(4);  // then the screens that report the calm point
+    EXPECT_EQ(kinds, (std::vector<std::string>{typeid(Ads::BoostersInterstitialHandler).name(),
+                                               typeid(Ads::StatisticsInterstitialHandler).name(),
+                                               typeid(Ads::LoadIndicatorInterstitialHandler).name(),
+                                               typeid(Ads::TimerInterstitialHandler).name()}));
+    EXPECT_NE(dynamic_cast<Ads::InterstitialHandlersDecorator*>(Resolve<Ads::IInterstitial>().get()),
+              nullptr);
+}
+
+TEST_F(AdsFlowTest, TheMainScreensCoinsButtonPaysTheGrowingRewardAndItsDialogStaysOpen) {
+    Game->Tick(30);
+    auto coins = Resolve<GameCore::Balance>();
+    const BigNumber before = coins->Value();
+    Game->Tap("Canvas/MainView/Content/CoinsVideoButton");
+    Game->Tick(30);
+    const std::string dialog = std::string(Popups) + "CoinsRewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(dialog), nullptr);
+    EXPECT_EQ(Text(dialog + "/Progress/Track/Counter"), "0 of 10");
+    EXPECT_EQ(Text(dialog + "/Progress/Reward"), "Reward: 500");
+
+    Game->Tap(dialog + "/VideoButton");
+    Game->Tick(2);
+    ASSERT_TRUE(TestAdShown());
+    Game->Tick(AdFrames);
+    EXPECT_FALSE(TestAdShown());
+    Game->Tick(30);
+    EXPECT_EQ(coins->Value(), before + BigNumber(500));
+    ASSERT_NE(Game->Find(dialog), nullptr) << "the coins choice stays open";
+    EXPECT_EQ(Text(dialog + "/Progress/Track/Counter"), "1 of 10");
+
+    Game->Tick(30);
+    Game->Tap(dialog + "/VideoButton");
+    Game->Tick(2);
+    ASSERT_TRUE(TestAdShown());
+    TapPersistent("TestAd/Close");
+    Game->Tick(30);
+    EXPECT_EQ(coins->Value(), before + BigNumber(500)) << "closed early: nothing";
+    EXPECT_EQ(Resolve<Ads::VideoReward::CounterBasedReward>()->Counter(), 1u);
+
+    Resolve<GameView::DialogManager>()->Close();
+    Game->Tick(5);
+    EXPECT_EQ(Resolve<Ads::VideoReward::CounterBasedReward>()->Counter(), 1u)
+        << "the choice's closing reports false, which takes nothing";
+}
+
+TEST_F(AdsFlowTest, TheItemsAtRiskAlertOffersTheCoinsVideo) {
+    Game->Tick(30);
+    Resolve<GameView::DialogManager>()->Open("ItemsAlert");
+    Game->Tick(30);
+    const std::string video = std::string(Popups) + "ItemsAlertDialogPanel/Video";
+    ASSERT_NE(Game->Find(video), nullptr);
+    ASSERT_TRUE(Game->Find(video)->IsActiveInHierarchy()) << "the ads serve it";
+    EXPECT_EQ(Text(video + "/Label"), "Free coins");
+    Game->Tap(video);
+    Game->Tick(30);
+    const std::string choice = std::string(Popups) + "CoinsRewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr);
+    EXPECT_EQ(Game->Find(choice)->GetComponent<Ads::RewardedVideoComponent>()->GetLocation(),
+              Ads::RewardedVideoLocation::CoinsAlert);
+}
+
+TEST_F(AdsFlowTest, ClosingADialogOnTheMainScreenBringsAnInterstitialOnceTheTimeRulesAllow) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
+    auto dialogs = Resolve<GameView::DialogManager>();
+    const auto closeADialog = [&] {
+        dialogs->Open("CoinsRewardedVideo");
+        Game->Tick(5);
+        dialogs->Close();
+        Game->Tick(2);
+    };
+    Game->Tick(30);
+    closeADialog();
+    EXPECT_FALSE(TestAdShown()) << "within 90 s of the start";
+
+    Game->LocalClock->Advance(91);
+    closeADialog();
+    ASSERT_TRUE(TestAdShown());
+    EXPECT_EQ(Persistent("TestAd")->Find("Title")->GetComponent<engine::widgets::Text>()->GetText(),
+              "Test ad");
+    auto* indicator =
+        dynamic_cast<GameView::DefaultLoadIndicator*>(Resolve<GameView::ILoadIndicator>().get());
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_GT(indicator->ShowCounters(), 0);
+    Game->Tick(AdFrames);
+    EXPECT_FALSE(TestAdShown());
+    EXPECT_EQ(indicator->ShowCounters(), 0);
+    EXPECT_EQ(Resolve<Ads::State>()->InterstitialGameViewsCount, 1u);
+    EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning()) << "the task ended with the ad";
+
+    Game->Tick(30);
+    Game->LocalClock->Advance(89);
+    closeADialog();
+    EXPECT_FALSE(TestAdShown()) << "within 90 s of the last one";
+    Game->LocalClock->Advance(1);
+    closeADialog();
+    EXPECT_TRUE(TestAdShown());
 }
 
 TEST_F(AdsFlowTest, TheWelfareAlertsVideoOpensItsChoiceAndTheTestAdRestoresTheWeakerWelfare) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/video/CounterBasedReward.h"
 #include "core/CharacterState.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/Inventory.h"
@@ -136,6 +137,8 @@ TEST_F(BankruptFlowTest, TheVideoButtonsChoicePaidWithATicketResolvesIt) {
     Game->Tap(choice->Find("TicketsButton")->GetPath());
     EXPECT_FALSE(Pending());
     EXPECT_EQ(Resolve<Tickets::TicketsBalance>()->Value(), 1u);
+    EXPECT_EQ(Resolve<GameCore::Balance>()->Value(), BigNumber(500)) << "the coins video's current amount";
+    EXPECT_EQ(Resolve<Ads::VideoReward::CounterBasedReward>()->Counter(), 1u) << "and one of its takes";
 }
 
 TEST_F(BankruptFlowTest, ATransportLeavingTheInventoryResolvesIt) {

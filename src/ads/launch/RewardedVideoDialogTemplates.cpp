@@ -110,13 +110,15 @@ void BuildBuyTicketsPanel(GameObject& root) {
 
 }  // namespace
 
+void RewardedVideoDialogTemplates::BuildCoinsPanel(GameObject& root) {
+    BuildChoicePanel(root, {"GUI/CoinsRewardedVideoTitle", "GUI/CoinsRewardedVideoMessage"});
+}
+
 void RewardedVideoDialogTemplates::Register(engine::Templates& templates) {
     templates.Register(Default, [](GameObject& root) {
         BuildChoicePanel(root, {"GUI/RewardedVideoTitle", "GUI/RewardedVideoMessage"});
     });
-    templates.Register(Coins, [](GameObject& root) {
-        BuildChoicePanel(root, {"GUI/CoinsRewardedVideoTitle", "GUI/CoinsRewardedVideoMessage"});
-    });
+    templates.Register(Coins, &BuildCoinsPanel);
     templates.Register(Pet, [](GameObject& root) {
         BuildChoicePanel(root, {"GUI/PetRewardedVideoTitle", "GUI/PetRewardedVideoMessage"});
     });

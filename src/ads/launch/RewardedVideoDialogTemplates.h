@@ -33,6 +33,8 @@ struct RewardedVideoDialogTemplates {
     };
 
     static void Register(engine::Templates& templates);
+    // The coins choice, for the coins video's own panel to build on.
+    static void BuildCoinsPanel(engine::GameObject& root);
 };
 
 }  // namespace Ads

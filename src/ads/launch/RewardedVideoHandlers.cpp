@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/revenue/AdsViewDispatcher.h"
 #include "core/speedup/ads/LocationParam.h"
 
 namespace Ads {
@@ -77,8 +78,14 @@ void StatisticsRewardedVideoHandler::OnFinishRewardedVideo(RewardedVideoLocation
     }
     m_State->ReportRewardedVideoView();
     if (m_Reporter) {
+        Statistics::UserProps props;
+        props[TotalViewsProperty] = m_State->RewardedVideoTotalViewsCount;
+        m_Reporter->SetUserProps(props);
         m_Reporter->LogEvent(EventName,
                              {{std::string(LocationParameter), LocationParam::ToString(location)}});
+    }
+    if (m_Dispatcher) {
+        m_Dispatcher->ReportRewardedVideoView(*m_State);
     }
 }
 

@@ -17,6 +17,8 @@
 
 namespace Ads {
 
+class AdsViewDispatcher;
+
 // Tells its handlers, in the order they were added, when a rewarded video starts and finishes.
 class RewardedVideoHandlersDispatcher final {
 public:
@@ -75,22 +77,25 @@ private:
     std::shared_ptr<GameView::ILoadIndicator> m_Indicator;
 };
 
-// A rewarded view counts in the ad state and is reported as "rewarded_watched" with the
-// location's analytics name.
+// A rewarded view counts in the ad state, sets "total_rewarded", is reported as
+// "rewarded_watched" with the location's analytics name and goes to the view handlers.
 class StatisticsRewardedVideoHandler final : public IRewardedVideoHandler {
 public:
     static constexpr std::string_view EventName = "rewarded_watched";
     static constexpr std::string_view LocationParameter = "location";
+    static constexpr std::string_view TotalViewsProperty = "total_rewarded";
 
-    using Inject = di::Deps<State, di::Optional<Statistics::IReporter>>;
-    StatisticsRewardedVideoHandler(di::Required<State> state, di::Optional<Statistics::IReporter> reporter)
-        : m_State(std::move(state)), m_Reporter(std::move(reporter)) {}
+    using Inject = di::Deps<State, di::Optional<Statistics::IReporter>, di::Optional<AdsViewDispatcher>>;
+    StatisticsRewardedVideoHandler(di::Required<State> state, di::Optional<Statistics::IReporter> reporter,
+                                   di::Optional<AdsViewDispatcher> dispatcher = nullptr)
+        : m_State(std::move(state)), m_Reporter(std::move(reporter)), m_Dispatcher(std::move(dispatcher)) {}
     void OnStartRewardedVideo(RewardedVideoLocation) override {}
     void OnFinishRewardedVideo(RewardedVideoLocation location, bool result) override;
 
 private:
     std::shared_ptr<State> m_State;
     std::shared_ptr<Statistics::IReporter> m_Reporter;
+    std::shared_ptr<AdsViewDispatcher> m_Dispatcher;
 };
 
 }  // namespace Ads

@@ -41,7 +41,9 @@ class FakeTutorial final : public Tutorial::ITutorialProgress {
 public:
     bool IsPassed(std::string_view) const override { return !Running; }
     bool IsRunning() const override { return Running; }
+    bool IsStageRunning(std::string_view stage) const override { return Running && stage == Stage; }
     bool Running = false;
+    std::string Stage;
 };
 
 // Writes down every start and finish, with its own name.

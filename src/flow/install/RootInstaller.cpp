@@ -3,6 +3,7 @@
 #include "ads/AdsInstaller.h"
 #include "ads/pass/VideoPassInstaller.h"
 #include "ads/state/AdsStateInstaller.h"
+#include "ads/video/VideoRewardInstaller.h"
 #include "analytics/GameStatisticsInstaller.h"
 #include "analytics/StatisticsInstaller.h"
 #include "analytics/publisher/BrimbleAnalyticsInstaller.h"
@@ -194,6 +195,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<NewGame::NewGameControllerInstaller>(67),
     RootInstaller::Row<NewGame::NameFieldInstaller>(68),
     RootInstaller::Row<Tutorial::TutorialInstaller>(69),
+    RootInstaller::Row<Ads::VideoReward::VideoRewardInstaller>(70),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),

@@ -6,9 +6,9 @@ namespace Ads {
 
 // The places of the money machine that offer a rewarded video.
 struct VizoradoVideoLocations {
-    static constexpr RewardedVideoLocation VizoradoUpgrade = static_cast<RewardedVideoLocation>(1005);
-    static constexpr RewardedVideoLocation VizoradoIncomeX2 = static_cast<RewardedVideoLocation>(1015);
-    static constexpr RewardedVideoLocation VizoradoSpeedUp = static_cast<RewardedVideoLocation>(1020);
+    static constexpr RewardedVideoLocation VizoradoUpgrade = RewardedVideoLocation::VizoradoUpgrade;
+    static constexpr RewardedVideoLocation VizoradoIncomeX2 = RewardedVideoLocation::VizoradoIncomeX2;
+    static constexpr RewardedVideoLocation VizoradoSpeedUp = RewardedVideoLocation::VizoradoSpeedUp;
 };
 
 }  // namespace Ads

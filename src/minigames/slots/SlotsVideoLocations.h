@@ -6,10 +6,11 @@ namespace Ads {
 
 // The places of the slot machine that offer a rewarded video.
 struct SlotsVideoLocations {
-    static constexpr RewardedVideoLocation SlotsGuaranteeWinning = static_cast<RewardedVideoLocation>(16);
-    static constexpr RewardedVideoLocation SlotsCashBack = static_cast<RewardedVideoLocation>(17);
+    static constexpr RewardedVideoLocation SlotsGuaranteeWinning =
+        RewardedVideoLocation::SlotsGuaranteeWinning;
+    static constexpr RewardedVideoLocation SlotsCashBack = RewardedVideoLocation::SlotsCashBack;
     // The doubled win; no reward activator serves it, the dialog pays itself.
-    static constexpr RewardedVideoLocation SlotsRewardX2 = static_cast<RewardedVideoLocation>(18);
+    static constexpr RewardedVideoLocation SlotsRewardX2 = RewardedVideoLocation::SlotsRewardX2;
 };
 
 }  // namespace Ads

@@ -223,6 +223,57 @@ TEST(TasksQueueDialogCloseTest, ReportsWhenTheLastDialogClosesOnlyWhileEnabled) 
     EXPECT_THAT(journal, ElementsAre("after@MainOnCloseDialog"));
 }
 
+// The interstitials' handler list as the advertising keeps it.
+class InterstitialHandlers final : public Ads::IInterstitialHandlers {
+public:
+    void AddHandler(std::shared_ptr<Ads::IInterstitialHandler> handler) override {
+        Handlers.push_back(std::move(handler));
+    }
+    void RemoveHandler(const std::shared_ptr<Ads::IInterstitialHandler>& handler) override {
+        std::erase(Handlers, handler);
+    }
+    void Finish() const {
+        for (const auto& handler : std::vector(Handlers)) {
+            handler->OnFinishInterstitial();
+        }
+    }
+    std::vector<std::shared_ptr<Ads::IInterstitialHandler>> Handlers;
+};
+
+TEST(TasksQueueDialogCloseTest, ReportsWhenAnInterstitialEndsOnlyWhileEnabledAndNotWhenOneStarts) {
+    GameView::Testing::TaskDialogGame game;
+    std::vector<std::string> journal;
+    const auto after = std::make_shared<StepTask>("after", "MainOnCloseDialog", journal);
+    game.Queue->AddTask(after);
+    const auto interstitials = std::make_shared<InterstitialHandlers>();
+
+    engine::GameObject* object = game.Screen->CreateChild("OnClose");
+    auto* presenter = object->AddComponent<TasksQueuePresentOnDialogCloseBehaviour>();
+    presenter->SetLocation("MainOnCloseDialog");
+    presenter->Init(di::Optional<TasksQueue>(game.Queue),
+                    di::Optional<GameView::DialogEventsDispatcher>(
+                        game.Container.Resolve<GameView::DialogEventsDispatcher>()),
+                    di::Optional<Ads::IInterstitialHandlers>(interstitials));
+    ASSERT_EQ(interstitials->Handlers.size(), 1u);
+    interstitials->Handlers.front()->OnStartInterstitial();
+    EXPECT_TRUE(journal.empty());
+
+    object->SetActive(false);
+    EXPECT_TRUE(interstitials->Handlers.empty());
+    object->SetActive(true);
+    interstitials->Finish();
+    EXPECT_THAT(journal, ElementsAre("after@MainOnCloseDialog"));
+
+    // A handler kept past its component does nothing.
+    const auto kept = interstitials->Handlers.front();
+    after->Completed = true;
+    game.Queue->AddTask(std::make_shared<StepTask>("later", "MainOnCloseDialog", journal));
+    object->Destroy();
+    game.TickSeconds(0.1f);
+    kept->OnFinishInterstitial();
+    EXPECT_THAT(journal, ElementsAre("after@MainOnCloseDialog"));
+}
+
 TEST_F(TasksQueueBehavioursTest, InfoViewShowsTheRunningAndTheFirstWaitingTask) {
     GameView::Testing::TaskDialogGame game;
     engine::GameObject* object = game.Screen->CreateChild("Info");

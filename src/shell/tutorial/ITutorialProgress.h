@@ -14,6 +14,8 @@ public:
     virtual bool IsPassed(std::string_view stage) const = 0;
     // A stage is playing now.
     virtual bool IsRunning() const { return false; }
+    // That stage is playing now.
+    virtual bool IsStageRunning(std::string_view) const { return false; }
 };
 
 }  // namespace Tutorial

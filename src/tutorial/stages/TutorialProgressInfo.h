@@ -21,6 +21,7 @@ public:
 
     bool IsPassed(std::string_view stage) const override;
     bool IsRunning() const override { return m_Progress->IsRunning(); }
+    bool IsStageRunning(std::string_view stage) const override { return m_Progress->IsRunning(stage); }
 
 private:
     std::shared_ptr<const TutorialProgress> m_Progress;

@@ -6,6 +6,7 @@
 
 #include "core/items/ItemsCategory.h"
 #include "core/loop/GamePauseBehaviour.h"
+#include "core/speedup/ads/RewardedVideoLocation.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -14,12 +15,14 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/layout/ContentSizeFitter.h"
 #include "engine/widgets/layout/VerticalLayoutGroup.h"
+#include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/alerts/balance/AlertConditionalMessageBehaviour.h"
 #include "ui/alerts/items/ItemsAlertFormatterBehaviour.h"
 #include "ui/alerts/items/ItemsAlertListBehaviour.h"
+#include "ui/alerts/items/ItemsAlertVideoBehaviour.h"
 #include "ui/alerts/lifetime/LifeTimeAlertFormatterBehaviour.h"
 #include "ui/alerts/lifetime/LifeTimeBoosterBehaviour.h"
 #include "ui/alerts/lifetime/LifeTimeBoosterFormatterBehaviour.h"
@@ -77,7 +80,8 @@ AlertConditionalMessageBehaviour::Message Message(std::vector<std::string> categ
     return {std::move(categories), {key}};
 }
 
-// "FirstPart" above the cells of "List" and "SecondPart" as the list's caption.
+// "FirstPart" above the cells of "List" and "SecondPart" as the list's caption; under the list the
+// coins video "Video", shown while the advertising serves it.
 void BuildItemsPanel(GameObject& root) {
     BuildPanel(root, 660.0f);
     using Type = ItemsAlertFormatterBehaviour::AlertType;
@@ -98,7 +102,7 @@ void BuildItemsPanel(GameObject& root) {
     // The rows are scaled to the panel should it be narrower than they are drawn for, and scroll
     // when there are more than fit.
     GameObject* list = root.CreateChild("List");
-    Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {ListMargin, 90.0f}, {-ListMargin, -216.0f});
+    Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {ListMargin, 150.0f}, {-ListMargin, -216.0f});
     list->AddComponent<engine::widgets::Image>();
     list->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
     auto* scroll = list->AddComponent<engine::widgets::ScrollRect>();
@@ -122,6 +126,16 @@ void BuildItemsPanel(GameObject& root) {
     scroll->SetContent(&rt);
     auto* cells = root.AddComponent<ItemsAlertListBehaviour>();
     cells->m_Container = content;
+
+    GameObject* video = root.CreateChild("Video");
+    Place(*video, {0.2f, 0.0f}, {0.8f, 0.0f}, {0.0f, 86.0f}, {0.0f, 140.0f});
+    auto* videoButton = ScreenKit::Button(*video, "button_green");
+    GameObject* videoLabel = video->CreateChild("Label");
+    Place(*videoLabel, {0.0f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-4.0f, -4.0f});
+    ScreenKit::Translate(*ScreenKit::Label(*videoLabel, AlertText.WithSize(22).WithColour(White)),
+                         "GUI/CoinsRewardedVideoTitle");
+    root.AddComponent<ItemsAlertVideoBehaviour>()->Launch =
+        Ads::RewardedVideoLaunchBehaviour::AddTo(*videoButton, Ads::RewardedVideoLocation::CoinsAlert);
 }
 
 // "Message", and the booster's offer ("Booster"): what it gives and the video button, which the

@@ -16,12 +16,15 @@ namespace GameView {
 GameSceneContent MainScreen::Content() {
     GameSceneContent content;
     // While the main view shows, waiting tasks (the monthly warnings among them) start on every
-    // refresh and one after another as their dialogs close.
+    // refresh and one after another as their dialogs close; the last dialog closed is also the
+    // calm point for an interstitial.
     content.MainView = [](engine::GameObject& mainView) {
         mainView.AddComponent<GameTasks::TasksQueuePresenterBehaviour>()->SetLocation(
             std::string(GameTasks::TasksLocation::Main));
         mainView.AddComponent<GameTasks::TasksQueuePresentOnDialogCloseBehaviour>()->SetLocation(
             std::string(GameTasks::TasksLocation::MainOnCloseDialog));
+        mainView.AddComponent<GameTasks::TasksQueuePresentOnDialogCloseBehaviour>()->SetLocation(
+            std::string(GameTasks::TasksLocation::ShowInterstitial));
     };
     content.TopBar = GameTopBar::TopBarTemplate::Path;
     content.Bottom = BottomNavigationTemplate::Path;

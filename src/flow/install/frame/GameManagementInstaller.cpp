@@ -1,5 +1,6 @@
 #include "flow/install/frame/GameManagementInstaller.h"
 
+#include "ads/video/CounterBasedReward.h"
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsCollectionActivator.h"
 #include "collections/cars/model/ICollectionHandler.h"
@@ -33,6 +34,18 @@ public:
 
 private:
     std::shared_ptr<const Markers::MarkersBlocker> m_Blocker;
+};
+
+// The bankruptcy's video pays the coins video's current amount and counts as one of its takes.
+class BankruptCoinsVideoReward final : public BankruptSystem::ICoinsVideoReward {
+public:
+    using Inject = di::Deps<Ads::VideoReward::Activator>;
+    explicit BankruptCoinsVideoReward(std::shared_ptr<Ads::VideoReward::Activator> activator)
+        : m_Activator(std::move(activator)) {}
+    void Activate() override { m_Activator->Activate(); }
+
+private:
+    std::shared_ptr<Ads::VideoReward::Activator> m_Activator;
 };
 
 // A bankruptcy given in starts its new life and builds the scene again at once.
@@ -123,6 +136,7 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<BankruptSystem::IBankruptRestart>().To<BankruptRestart>().AsSingle();
     container.Bind<GameCollection::ICollectionHandler>().To<BankruptCollectionHandler>().AsSingle();
     container.Bind<BankruptSystem::ISellableCars>().To<SellableCollectionCars>().AsSingle();
+    container.Bind<BankruptSystem::ICoinsVideoReward>().To<BankruptCoinsVideoReward>().AsSingle();
     container.Bind<BequestSettings>()
         .FromMethod([] { return std::make_shared<BequestSettings>(); })
         .AsSingle();

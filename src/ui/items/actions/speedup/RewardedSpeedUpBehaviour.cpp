@@ -35,7 +35,13 @@ bool RewardedSpeedUpBehaviour::OnActivated() {
     if (m_SpeedUp == nullptr || m_Item == nullptr) {
         return false;
     }
-    VideoLaunch->SetRewardedVideoRequest({LocationOf(*m_Item), m_Item->Name()});
+    const Ads::RewardedVideoLocation location = LocationOf(*m_Item);
+    VideoLaunch->SetRewardedVideoRequest({location, m_Item->Name()});
+    if (location == Ads::RewardedVideoLocation::InventorySpeedUp) {
+        // The cooldown's own reward has taken the video's step or the tickets' time off already.
+        VideoLaunch->SetCompletionHandler({});
+        return true;
+    }
     // A cell reused for another item meanwhile speeds nothing up; the launch drops the call once
     // the cell is gone.
     VideoLaunch->SetCompletionHandler([this, name = m_Item->Name()](bool granted) {

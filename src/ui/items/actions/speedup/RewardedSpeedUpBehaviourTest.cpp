@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +14,11 @@
 #include "core/cooldown/State.h"
 #include "core/experience/IExperienceReporter.h"
 #include "core/items/InventoryItem.h"
+#include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
+#include "core/speedup/ads/ISpeedUpInfo.h"
 #include "core/speedup/ads/RewardedVideoLocation.h"
 #include "core/speedup/ads/RewardedVideoRequest.h"
+#include "core/speedup/ads/SpeedUpTable.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/EventSystem.h"
 #include "frame/objects/GameObjectFactory.h"
@@ -168,7 +172,7 @@ TEST_F(WithAdvertisingTest, OnlyAGrantedRewardSpeedsUpAndEachItemAsksAtItsPlace)
     }
 }
 
-TEST_F(WithAdvertisingTest, AGrantedRewardEndsTheCooldownOfTheCoolingItem) {
+TEST_F(WithAdvertisingTest, TheCoolingItemsRewardIsTheSharedSpeedUpGrantedOnce) {
     StartCooldown("Food3");
     engine::GameObject* cell = Show("Food3");
     ASSERT_NE(cell, nullptr);
@@ -176,13 +180,22 @@ TEST_F(WithAdvertisingTest, AGrantedRewardEndsTheCooldownOfTheCoolingItem) {
     TapSpeedUp(*cell);
     ASSERT_EQ(Launcher->Requests.size(), 1u);
     EXPECT_EQ(Launcher->Requests[0].Location, Ads::RewardedVideoLocation::InventorySpeedUp);
-    Launcher->Answer(false);
-    EXPECT_TRUE(Cooling("Food3"));
-    TapSpeedUp(*cell);
+    EXPECT_EQ(Launcher->Requests[0].Item, "Food3");
+    auto cooldown = Core.Get<ItemsCooldown::Cooldown>();
+    const platform::TimeSpan before = cooldown->GetRemainTime();
+
+    // What the launch grants through the cooldown's registered speed-up: the video's step.
+    const auto infos = Core.Life->Container.ResolveAll<Ads::ISpeedUpInfo>();
+    ASSERT_EQ(infos.size(), 1u);
+    Ads::DefaultInstantSpeedUpRewardActivator reward(
+        std::make_shared<Ads::SpeedUpTable>(Ads::SpeedUpTable::TicketsSpeedUpTable(),
+                                            Ads::SpeedUpTable::VideoSpeedUpTable()),
+        infos.front());
+    reward.Activate(Ads::RewardedVideoLocation::InventorySpeedUp, "Food3", false);
     Launcher->Answer(true);
     Core.Post();
-    EXPECT_FALSE(Cooling("Food3"));
-    EXPECT_EQ(Core.Cell("Food3")->GetState(), State::Active);
+    EXPECT_TRUE(Cooling("Food3")) << "the cell adds nothing of its own";
+    EXPECT_EQ(before - cooldown->GetRemainTime(), std::chrono::minutes(1));
 }
 
 TEST_F(WithAdvertisingTest, ARewardForAnItemTheCellNoLongerShowsGivesNothing) {
