@@ -138,7 +138,29 @@ TEST_F(WelfareServicesFlowTest, TheHealthLayerListsItsInformationItsVideoThenThe
     EXPECT_EQ(TextOf(*video, "Title"), "ONLINE DOCTOR");
     EXPECT_EQ(TextOf(*video, "Cost/Label"), "Free");
     EXPECT_FALSE(Shows(*video, "Cost/Coin"));
-    EXPECT_FALSE(Shows(*video, "TakeButton"));
+    EXPECT_TRUE(Shows(*video, "TakeButton")) << "a video takes it";
+    EXPECT_TRUE(Shows(*video, "TakeButton/VideoMark"));
+}
+
+// The happiness service asks at its own place the same way (the cells' request is tested with
+// them).
+TEST_F(WelfareServicesFlowTest, TheVideoServicesButtonOffersItsChoiceAndTheWatchedVideoTakesTheService) {
+    Health()->Set(40);
+    ASSERT_TRUE(Player->OpenLayer("Health"));
+    engine::GameObject* video = Slot("VideoHealth");
+    ASSERT_NE(video, nullptr);
+    Player->Tap(*video->Find("TakeButton"));
+    Game->Tick(30);
+    const std::string choice = "Canvas/DialogLayer/PopUpLayer/HealthRewardedVideoDialogPanel";
+    ASSERT_NE(Game->Find(choice), nullptr) << "the video or the tickets, as the player likes";
+    // The ads' stand-in loads its ad in two seconds and shows it for five, then the reward.
+    Game->Tick(150);
+    Game->Tap(choice + "/VideoButton");
+    for (int frame = 0; frame < 600 && Game->Find(choice) != nullptr; ++frame) {
+        Game->Tick();
+    }
+    EXPECT_EQ(Game->Find(choice), nullptr);
+    EXPECT_GT(Health()->Value(), 40.0);
 }
 
 TEST_F(WelfareServicesFlowTest, TakingAServiceRaisesHealthPaysItsPriceAndShowsItsCooldownInDays) {
