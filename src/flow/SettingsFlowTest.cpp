@@ -202,7 +202,13 @@ TEST_F(SettingsFlowTest, TheAchievementsControlOpensTheBestItemsOfThisLife) {
     ASSERT_EQ(TopDialog(), "AchievementsDialogPanel");
     const std::string panel = std::string(Dialogs) + "AchievementsDialogPanel/";
     EXPECT_EQ(Game->Find(panel + "Title")->GetComponent<engine::widgets::Text>()->GetText(), "Achievements");
-    EXPECT_NE(Game->Find(panel + "Achievements/Records/JobInCurrentGame"), nullptr);
+    const auto record = [&](const char* name) {
+        engine::GameObject* line = Game->Find(panel + "Achievements/Records/" + name);
+        return line != nullptr ? line->GetComponent<engine::widgets::Text>()->GetText() : "<missing>";
+    };
+    EXPECT_EQ(record("JobInCurrentGame").rfind("Best job in this life: ", 0), 0u)
+        << record("JobInCurrentGame");
+    EXPECT_EQ(record("BalanceInAllGames").rfind("Most coins of all lives: ", 0), 0u);
     EXPECT_NE(Game->Find(panel + "Achievements/List"), nullptr);
     TapAndSettle(panel + "Close");
     EXPECT_EQ(TopDialog(), "");
