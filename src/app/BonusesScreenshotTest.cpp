@@ -16,6 +16,8 @@
 #include "render/testing/OffscreenWidgetTest.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
 #include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/rateus/RateUsController.h"
+#include "shell/tasks/TaskDialogManager.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 #include "values/BigNumber.h"
@@ -126,6 +128,47 @@ TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndIts
     Game->Tick(10);
     EXPECT_FALSE(daily->Glow->IsActiveInHierarchy());
     EXPECT_NE(daily->Label->GetText().find("Daily bonus in"), std::string::npos) << daily->Label->GetText();
+}
+
+// The rating's five stars are drawn, lit up to the one tapped and faint after it. Set
+// LIFESIM_RATE_US_SCREENSHOT=<file.png> to keep the picture.
+TEST_F(BonusesScreenshotTest, TheRatingsStarsAreDrawnAndLightUpToTheTappedOne) {
+    Resolve<GameTasks::TaskDialogManager>()->Open("RateUs");
+    Game->Tick(30);
+    auto* controller = Game->Find("Canvas")->GetComponentInChildren<DialogPanel::RateUs::RateUsController>();
+    ASSERT_NE(controller, nullptr);
+    engine::GameObject* dialog = &controller->GetGameObject();
+    TapOn(*dialog->Find("RateUs1/Yes"));
+    Game->Tick(5);
+    TapOn(*dialog->Find("RateUs2/Stars/Star3"));
+    Game->Tick(5);
+    auto shot = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_RATE_US_SCREENSHOT")) {
+        engine::render::SavePng(*shot, out);
+    }
+    // Gold ink, and any ink at all, within a star's square.
+    const auto ink = [&](int star, bool gold) {
+        const auto c =
+            dialog->Find("RateUs2/Stars/Star" + std::to_string(star))->GetRectTransform().GetWorldCorners();
+        int count = 0;
+        for (float y = ScreenHeight - c[2].Y; y < ScreenHeight - c[0].Y; y += 1.0f) {
+            for (float x = c[0].X; x < c[2].X; x += 1.0f) {
+                const Rgba p = PixelAt(*shot, x, y);
+                const bool golden = p.R > 200 && p.G > 140 && p.B < 110;
+                count += gold ? golden : (!golden && p.B < 215);
+            }
+        }
+        return count;
+    };
+    for (int star = 1; star <= 5; ++star) {
+        SCOPED_TRACE(star);
+        if (star <= 3) {
+            EXPECT_GT(ink(star, true), 200) << "lit";
+        } else {
+            EXPECT_LT(ink(star, true), 20) << "not lit";
+            EXPECT_GT(ink(star, false), 100) << "but drawn";
+        }
+    }
 }
 
 }  // namespace

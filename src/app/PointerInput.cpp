@@ -36,6 +36,21 @@ std::optional<PointerEvent> PointerInput::Translate(const SDL_Event& event, Vect
             return Make(PointerEvent::Kind::Up,
                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, windowSize,
                         canvasSize, MousePointerId);
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.preciseY == 0.0f) {
+                return std::nullopt;
+            }
+            // Where the mouse is, pressed or not; a "natural" wheel reports the other way round.
+            std::optional<PointerEvent> scroll =
+                Make(PointerEvent::Kind::Scroll,
+                     {static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)},
+                     windowSize, canvasSize, MousePointerId);
+            if (scroll) {
+                scroll->ScrollY = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                  : event.wheel.preciseY;
+            }
+            return scroll;
+        }
         case SDL_FINGERDOWN: {
             if (FingerPointer(event.tfinger.fingerId) != 0) {
                 return std::nullopt;  // already down

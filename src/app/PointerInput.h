@@ -13,8 +13,9 @@ namespace app {
 
 // Turns SDL mouse and touch events into the engine's pointer events in canvas space. The mouse
 // is pointer 0 and counts only with its left button, moving only while pressed (a phone has no
-// hover); each finger gets the smallest free id from 1 while it touches. The mouse events SDL
-// makes up from touches are dropped, since the fingers are reported themselves.
+// hover), and its wheel scrolls where it stands; each finger gets the smallest free id from 1
+// while it touches. The mouse events SDL makes up from touches are dropped, since the fingers are
+// reported themselves.
 class PointerInput {
 public:
     static constexpr int MousePointerId = 0;

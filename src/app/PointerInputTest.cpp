@@ -38,6 +38,18 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
+SDL_Event Wheel(int x, int y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = which;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    e.wheel.preciseY = notches;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.direction = direction;
+    return e;
+}
+
 struct MappingCase {
     const char* Name;
     Vector2 Window;
@@ -99,6 +111,26 @@ TEST(PointerInputTest, MouseClickAndDragWithTheLeftButton) {
     EXPECT_FLOAT_EQ(move->X, 30);
     EXPECT_FLOAT_EQ(move->Y, 804);
     EXPECT_FALSE(input.Translate(MouseMotion(70, 80), window, Canvas)) << "released";
+}
+
+// The wheel scrolls where the mouse stands, pressed or not, away from the player above zero.
+TEST(PointerInputTest, TheWheelScrollsUnderTheMouse) {
+    PointerInput input;
+    Vector2 window{390, 844};
+    auto away = input.Translate(Wheel(30, 40, 1.0f), window, Canvas);
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->Type, PointerEvent::Kind::Scroll);
+    EXPECT_EQ(away->PointerId, PointerInput::MousePointerId);
+    EXPECT_FLOAT_EQ(away->X, 30);
+    EXPECT_FLOAT_EQ(away->Y, 804);
+    EXPECT_FLOAT_EQ(away->ScrollY, 1.0f);
+    auto natural = input.Translate(Wheel(30, 40, 0.5f, SDL_MOUSEWHEEL_FLIPPED), window, Canvas);
+    ASSERT_TRUE(natural);
+    EXPECT_FLOAT_EQ(natural->ScrollY, -0.5f);
+    EXPECT_FALSE(input.Translate(Wheel(30, 40, 0.0f), window, Canvas)) << "sideways only";
+    EXPECT_FALSE(
+        input.Translate(Wheel(30, 40, 1.0f, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), window, Canvas));
+    EXPECT_FALSE(input.IsMousePressed());
 }
 
 TEST(PointerInputTest, IgnoresOtherButtonsStrayReleasesAndMouseMadeFromTouches) {

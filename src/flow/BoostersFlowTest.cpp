@@ -106,6 +106,8 @@ TEST_F(BoostersFlowTest, TheSavedBoostersShowOnTheMainViewAndTenTimesSpeedIsOffe
     EXPECT_EQ(Names(panel->Container.FirstColumn), (Strings{"Income", "Business", "Health"}));
     EXPECT_EQ(Names(panel->Container.OtherColumns), (Strings{"SpeedUp"}));
     EXPECT_EQ(panel->Find("Immortal"), nullptr) << "unlimited";
+    EXPECT_TRUE(Shows("Immortal")) << "the years left of an immortal character";
+    EXPECT_FALSE(Shows("4294967295 years left"));
     EXPECT_TRUE(panel->Find("SpeedUp")->Glow->IsActiveInHierarchy());
     EXPECT_EQ(panel->Find("SpeedUp")->TimerLabel->GetText(), "02:00:00");
 
@@ -161,8 +163,9 @@ TEST_F(BoostersFlowTest, TheBoostersGuardsComeFirstAndFollowTheirBoosters) {
     // Only what the guard registry's own row (9 of the root list) binds stands before them: the
     // location guards and the guards of features opened by a job.
     std::size_t first = 0;
-    while (first < guards.size() && (std::dynamic_pointer_cast<const GameView::LocationGuard>(guards[first]) ||
-                                     std::dynamic_pointer_cast<const GameCore::JobGuard>(guards[first]))) {
+    while (first < guards.size() &&
+           (std::dynamic_pointer_cast<const GameView::LocationGuard>(guards[first]) ||
+            std::dynamic_pointer_cast<const GameCore::JobGuard>(guards[first]))) {
         ++first;
     }
     ASSERT_GE(guards.size(), first + names.size());

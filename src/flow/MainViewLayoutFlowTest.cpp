@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "boosters/model/BoosterManager.h"
+#include "boosters/model/BoosterNames.h"
+#include "boosters/views/GameBoosterPanelBehaviour.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Raycast.h"
 #include "flow/testing/NewLifeTest.h"
+#include "flow/testing/PlayerDriver.h"
+#include "frame/UpdateDispatcher.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -82,6 +89,56 @@ TEST_F(MainViewLayoutFlowTest, EveryButtonTakesATapAnywhereOnItWithAndWithoutThe
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
     Game->Tick(600);
     ASSERT_GT(settings->GetRectTransform().GetWorldCorners()[0].Y, bottom + 50.0f);
+    EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{});
+}
+
+// Many boosters at once, over the banner and without it: each column ends above the buttons of its
+// side, and the indicators that do not fit there are dragged into view.
+TEST_F(MainViewLayoutFlowTest, ManyBoostersAtOnceLeaveTheButtonsFreeAndScrollIntoView) {
+    using namespace std::chrono_literals;
+    engine::GameObject* settings = Game->Find("Canvas/MainView/Content/SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    const float bottom = settings->GetRectTransform().GetWorldCorners()[0].Y;
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
+    Game->Tick(600);
+    ASSERT_GT(settings->GetRectTransform().GetWorldCorners()[0].Y, bottom + 50.0f) << "the banner";
+    auto boosters = Resolve<GameBoosters::BoosterManager>();
+    const auto run = [&](const std::vector<std::string_view>& names) {
+        for (const std::string_view name : names) {
+            boosters->AddDuration(name, 2h, false);
+        }
+        Resolve<UpdateDispatcher>()->Post();
+        Game->Tick(30);
+    };
+    auto* panel = Game->Find("Canvas/MainView/Content")
+                      ->GetComponentInChildren<GameBoosters::GameBoosterPanelBehaviour>();
+    ASSERT_NE(panel, nullptr);
+    const auto shown = [panel] {
+        return panel->Container.FirstColumn->GetChildCount() + panel->Container.OtherColumns->GetChildCount();
+    };
+    run({"Income", "Immortal", "Business", "Welfare100", "TimeMachine", "SpeedUp"});
+    ASSERT_EQ(shown(), 6);
+    ASSERT_GT(settings->GetRectTransform().GetWorldCorners()[0].Y, bottom + 50.0f) << "the banner stays";
+    EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{}) << "over the banner";
+
+    // The video pass takes the banner away.
+    const auto all = GameBoosters::BoosterNames::GetAllBoosters();
+    run({all.begin(), all.end()});
+    ASSERT_EQ(shown(), 14);
+    EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{});
+
+    engine::GameObject* column = panel->Container.OtherColumns;
+    const auto view = column->GetParent()->GetRectTransform().GetWorldCorners();
+    const auto lastBottom = [column] {
+        return column->GetChild(column->GetChildCount() - 1)->GetRectTransform().GetWorldCorners()[0].Y;
+    };
+    ASSERT_LT(lastBottom(), view[0].Y) << "the last one below, out of view";
+    Testing::PlayerDriver player(*Game);
+    const float x = (view[0].X + view[2].X) / 2.0f;
+    for (int i = 0; i < 20 && lastBottom() < view[0].Y - 0.5f; ++i) {
+        player.Drag({x, view[0].Y + 10.0f}, {x, view[1].Y - 10.0f});
+    }
+    EXPECT_GE(lastBottom(), view[0].Y - 0.5f) << "dragged up into view";
     EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{});
 }
 

@@ -199,6 +199,10 @@ TEST_F(MetaFlowTest, TheGameOverSceneShowsTheRocketsProgress) {
     ASSERT_TRUE(Game->TickUntilScene("GameOverScene"));
     Game->Tick(3);
     EXPECT_EQ(Text("Canvas/RocketProgress"), "42%");
+    // Each percentage after what it counts.
+    EXPECT_EQ(Text("Canvas/RocketProgressTitle"), "Rocket built");
+    EXPECT_EQ(Text("Canvas/ProgressTitle"), "Game progress");
+    EXPECT_EQ(Text("Canvas/Progress"), "42%");
 }
 
 }  // namespace

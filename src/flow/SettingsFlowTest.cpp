@@ -7,6 +7,7 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
+#include "flow/testing/PlayerDriver.h"
 #include "frame/game/GameState.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
@@ -137,6 +138,56 @@ TEST_F(SettingsFlowTest, TheLanguageButtonListsTheLanguagesAndAChoiceReopensTheS
     EXPECT_EQ(Saved().at("LanguageSettings").at("SelectedLanguage"), "de");
 }
 
+// Every language can be reached: the list follows a drag and the mouse wheel down to its last
+// rows and back, and opens at the current language.
+TEST_F(SettingsFlowTest, TheLanguageListScrollsByDragAndWheelToItsLastLanguages) {
+    OpenSettings();
+    TapAndSettle(std::string(Settings) + "LanguageButton");
+    ASSERT_EQ(TopDialog(), "LanguageDialogPanel");
+    const std::string panel = std::string(Dialogs) + "LanguageDialogPanel/";
+    auto* lazy = Game->Find(panel + "LanguageSelect")
+                     ->GetComponent<LocalizationUtils::LanguageSelectBehaviour::List>();
+    ASSERT_NE(lazy, nullptr);
+    ASSERT_GT(lazy->GetItemsCount(), 40);
+    EXPECT_TRUE(lazy->IsVisible("en")) << "at the current language";
+    ASSERT_FALSE(lazy->IsVisible("zh-Hans"));
+    const auto corners = Game->Find(panel + "LanguageSelect")->GetRectTransform().GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float bottom = corners[0].Y + 40.0f;
+    const float top = corners[1].Y - 40.0f;
+
+    Testing::PlayerDriver player(*Game);
+    for (int i = 0; i < 30 && !lazy->IsVisible("zh-Hans"); ++i) {
+        player.Drag({x, bottom}, {x, top});
+    }
+    ASSERT_TRUE(lazy->IsVisible("zh-Hans")) << "dragged to the end";
+    for (int i = 0; i < 200 && !lazy->IsVisible("en"); ++i) {
+        Game->Engine().PushPointerEvent(
+            {engine::PointerEvent::Kind::Scroll, x, (top + bottom) / 2.0f, 0, 1.0f});
+        Game->Tick();
+    }
+    ASSERT_TRUE(lazy->IsVisible("en")) << "and wheeled back to the top";
+    for (int i = 0; i < 200 && !lazy->IsVisible("ko"); ++i) {
+        Game->Engine().PushPointerEvent(
+            {engine::PointerEvent::Kind::Scroll, x, (top + bottom) / 2.0f, 0, -1.0f});
+        Game->Tick();
+    }
+    ASSERT_TRUE(lazy->IsVisible("ko"));
+    Game->Tick(2);
+    TapAndSettle(panel + "LanguageSelect/Content/ko");
+    auto manager = Game->Game->GetContexts().Root().Resolve<LocalizationUtils::LanguageManager>();
+    EXPECT_EQ(manager->GetSelectedLanguage(), "ko");
+
+    ASSERT_TRUE(Game->TickUntilScene("Core"));
+    Game->Tick(5);
+    OpenSettings();
+    TapAndSettle(std::string(Settings) + "LanguageButton");
+    lazy = Game->Find(panel + "LanguageSelect")
+               ->GetComponent<LocalizationUtils::LanguageSelectBehaviour::List>();
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_TRUE(lazy->IsVisible("ko")) << "it opens at the language chosen";
+}
+
 // The language list comes over the settings, which show again when it closes.
 TEST_F(SettingsFlowTest, ClosingTheLanguageListGoesBackToTheSettings) {
     OpenSettings();
@@ -151,7 +202,13 @@ TEST_F(SettingsFlowTest, TheAchievementsControlOpensTheBestItemsOfThisLife) {
     ASSERT_EQ(TopDialog(), "AchievementsDialogPanel");
     const std::string panel = std::string(Dialogs) + "AchievementsDialogPanel/";
     EXPECT_EQ(Game->Find(panel + "Title")->GetComponent<engine::widgets::Text>()->GetText(), "Achievements");
-    EXPECT_NE(Game->Find(panel + "Achievements/Records/JobInCurrentGame"), nullptr);
+    const auto record = [&](const char* name) {
+        engine::GameObject* line = Game->Find(panel + "Achievements/Records/" + name);
+        return line != nullptr ? line->GetComponent<engine::widgets::Text>()->GetText() : "<missing>";
+    };
+    EXPECT_EQ(record("JobInCurrentGame").rfind("Best job in this life: ", 0), 0u)
+        << record("JobInCurrentGame");
+    EXPECT_EQ(record("BalanceInAllGames").rfind("Most coins of all lives: ", 0), 0u);
     EXPECT_NE(Game->Find(panel + "Achievements/List"), nullptr);
     TapAndSettle(panel + "Close");
     EXPECT_EQ(TopDialog(), "");

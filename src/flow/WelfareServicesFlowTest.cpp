@@ -138,7 +138,44 @@ TEST_F(WelfareServicesFlowTest, TheHealthLayerListsItsInformationItsVideoThenThe
     EXPECT_EQ(TextOf(*video, "Title"), "ONLINE DOCTOR");
     EXPECT_EQ(TextOf(*video, "Cost/Label"), "Free");
     EXPECT_FALSE(Shows(*video, "Cost/Coin"));
-    EXPECT_FALSE(Shows(*video, "TakeButton"));
+    EXPECT_TRUE(Shows(*video, "TakeButton")) << "a video takes it";
+    EXPECT_TRUE(Shows(*video, "TakeButton/VideoMark"));
+}
+
+// Each at the place of its category, with its own choice dialog.
+TEST_F(WelfareServicesFlowTest, TheVideoServicesButtonOffersItsChoiceAndTheWatchedVideoTakesTheService) {
+    struct Case {
+        const char* Layer;
+        const char* Service;
+        const char* Choice;
+    };
+    const Case cases[] = {{"Health", "VideoHealth", "HealthRewardedVideoDialogPanel"},
+                          {"Happiness", "VideoHappiness", "HappinessRewardedVideoDialogPanel"}};
+    auto welfare = Resolve<GameCore::WelfareGroup>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Service);
+        const std::shared_ptr<GameCore::Welfare> value =
+            std::string_view(c.Layer) == "Health" ? welfare->Health() : welfare->Happiness();
+        // Back on the main view, whatever a watched video brings up there is closed first.
+        Player->CloseLayer();
+        Player->AnswerDialogs(&Testing::PlayerDriver::CloseAnswer);
+        value->Set(60);
+        ASSERT_TRUE(Player->OpenLayer(c.Layer));
+        engine::GameObject* video = Slot(c.Service);
+        ASSERT_NE(video, nullptr);
+        Player->Tap(*video->Find("TakeButton"));
+        Game->Tick(30);
+        const std::string choice = std::string("Canvas/DialogLayer/PopUpLayer/") + c.Choice;
+        ASSERT_NE(Game->Find(choice), nullptr) << "the video or the tickets, as the player likes";
+        // The ads' stand-in loads its ad in two seconds and shows it for five, then the reward.
+        Game->Tick(150);
+        Game->Tap(choice + "/VideoButton");
+        for (int frame = 0; frame < 600 && Game->Find(choice) != nullptr; ++frame) {
+            Game->Tick();
+        }
+        EXPECT_EQ(Game->Find(choice), nullptr);
+        EXPECT_GT(value->Value(), 60.0);
+    }
 }
 
 TEST_F(WelfareServicesFlowTest, TakingAServiceRaisesHealthPaysItsPriceAndShowsItsCooldownInDays) {

@@ -89,6 +89,27 @@ TEST_F(EmojiGlyphsTest, EveryGameEmojiReadOnceLooksAsSdlTtfDrawsIt) {
     EXPECT_GT(direct, 100) << "most of the game's emoji are one codepoint";
 }
 
+// Sprite glyphs are drawn with the emoji font alone: a character it lacks draws nothing at all.
+TEST_F(EmojiGlyphsTest, TheEmojiFontHasEveryCharacterOfTheGamesGlyphs) {
+    for (const std::string& glyph : GameGlyphs()) {
+        for (std::size_t i = 0; i < glyph.size();) {
+            const auto byte = static_cast<unsigned char>(glyph[i]);
+            const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+            Uint32 code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+            for (std::size_t k = 1; k < length && i + k < glyph.size(); ++k) {
+                code = (code << 6) | (static_cast<unsigned char>(glyph[i + k]) & 0x3F);
+            }
+            i += length;
+            // The joiner and the emoji presentation selector shape a sequence; they draw nothing.
+            if (code == 0x200D || code == 0xFE0F) {
+                continue;
+            }
+            EXPECT_TRUE(TTF_GlyphIsProvided32(m_Font, code))
+                << glyph << ": U+" << std::hex << std::uppercase << code;
+        }
+    }
+}
+
 // The last glyph is kept for the scaled copy that follows: each caller still gets its own
 // surface of the glyph it asked for.
 TEST_F(EmojiGlyphsTest, EachRenderIsItsOwnSurfaceOfTheGlyphAskedFor) {
@@ -164,14 +185,15 @@ TEST_P(EmojiGlyphsDeclineTest, LeavesItToSdlTtf) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EmojiGlyphsDeclineTest,
-    ::testing::Values(DeclinedCase{"Family", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7"},
-                      DeclinedCase{"TwoEmoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
-                      DeclinedCase{"Flag", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"},
-                      DeclinedCase{"CutShort", "\xF0\x9F\x98"}, DeclinedCase{"BadContinuation", "\xF0\x41\x41\x41"},
-                      DeclinedCase{"Empty", ""}, DeclinedCase{"NotInTheFont", "A"}),
-    [](const auto& info) { return std::string(info.param.Label); });
+INSTANTIATE_TEST_SUITE_P(Cases, EmojiGlyphsDeclineTest,
+                         ::testing::Values(DeclinedCase{"Family",
+                                                        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA7"},
+                                           DeclinedCase{"TwoEmoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+                                           DeclinedCase{"Flag", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"},
+                                           DeclinedCase{"CutShort", "\xF0\x9F\x98"},
+                                           DeclinedCase{"BadContinuation", "\xF0\x41\x41\x41"},
+                                           DeclinedCase{"Empty", ""}, DeclinedCase{"NotInTheFont", "A"}),
+                         [](const auto& info) { return std::string(info.param.Label); });
 
 }  // namespace
 }  // namespace engine::render

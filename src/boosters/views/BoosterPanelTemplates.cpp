@@ -7,6 +7,9 @@
 #include "boosters/views/JobIncomeBoosterBadgeBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/layout/ContentSizeFitter.h"
 #include "engine/widgets/layout/VerticalLayoutGroup.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -24,32 +27,50 @@ constexpr ScreenKit::TextStyle IndicatorText =
     ScreenKit::TextStyle{.Colour = Templates::Ink, .RaycastTarget = false}.Aligned(HorizontalAlignment::Left,
                                                                                    VerticalAlignment::Middle);
 
-// Held at the top of one side of the content.
-GameObject* Column(GameObject& root, const char* name, float side) {
-    GameObject* column = root.CreateChild(name);
+// A column down one side of the panel, from its top to `bottom` above the panel's lower edge (below
+// it when negative); when more indicators run than fit, they scroll within it. The column itself is
+// the view's content.
+GameObject* Column(GameObject& root, const char* name, float side, float bottom) {
+    GameObject* view = root.CreateChild(std::string(name) + "View");
+    engine::RectTransform& viewRect = view->GetRectTransform();
+    viewRect.SetAnchorMin({side, 0.0f});
+    viewRect.SetAnchorMax({side, 1.0f});
+    viewRect.SetPivot({side, 1.0f});
+    viewRect.SetAnchoredPosition({side == 0.0f ? Templates::Margin : -Templates::Margin, 0.0f});
+    viewRect.SetSizeDelta({Templates::IndicatorWidth, -bottom});
+    view->AddComponent<engine::widgets::Mask>();
+    auto* scroll = view->AddComponent<engine::widgets::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::widgets::ScrollRect::MovementType::Clamped);
+
+    GameObject* column = view->CreateChild(name);
     engine::RectTransform& rt = column->GetRectTransform();
-    rt.SetAnchorMin({side, 1.0f});
-    rt.SetAnchorMax({side, 1.0f});
-    rt.SetPivot({side, 1.0f});
-    rt.SetAnchoredPosition({side == 0.0f ? Templates::Margin : -Templates::Margin, 0.0f});
-    rt.SetSizeDelta({Templates::IndicatorWidth, 0.0f});
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({1.0f, 1.0f});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetSizeDelta({0.0f, 0.0f});
     auto* layout = column->AddComponent<engine::widgets::VerticalLayoutGroup>();
     layout->SetChildControlSize(false, false);
     layout->SetSpacing(Templates::Gap);
+    column->AddComponent<engine::widgets::ContentSizeFitter>()->SetFit(
+        engine::widgets::ContentSizeFitter::FitMode::Unconstrained,
+        engine::widgets::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(&rt);
     return column;
 }
 
 void BuildPanel(GameObject& root) {
-    // Across the content, as tall as a full first column, so that it claims no more of the view.
-    constexpr float Rows = static_cast<float>(Templates::FirstColumnCapacity);
-    ScreenKit::Place(root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -Templates::Top - Rows * Templates::IndicatorHeight -
-                                                           (Rows - 1.0f) * Templates::Gap},
+    // Across the content below the character's name and the calendar, down to where the right
+    // column ends, so that it claims none of the side buttons' place; the left column reaches
+    // further down, to where the left buttons begin.
+    ScreenKit::Place(root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, Templates::RightBottom},
                      {0.0f, -Templates::Top});
     auto* panel = root.AddComponent<GameBoosterPanelBehaviour>();
     panel->IndicatorTemplate = std::string(Templates::IndicatorPath);
-    panel->Container.FirstColumn = Column(root, "FirstColumn", 0.0f);
+    panel->Container.FirstColumn =
+        Column(root, "FirstColumn", 0.0f, Templates::LeftBottom - Templates::RightBottom);
     panel->Container.MaxElementsCountInFirstColumn = Templates::FirstColumnCapacity;
-    panel->Container.OtherColumns = Column(root, "OtherColumns", 1.0f);
+    panel->Container.OtherColumns = Column(root, "OtherColumns", 1.0f, 0.0f);
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
 }
 

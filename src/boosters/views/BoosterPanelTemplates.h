@@ -9,8 +9,10 @@ namespace GameBoosters {
 
 // The panel of running boosters on the main view's content: its first column down the left side,
 // the other one down the right side, both below the character's name and the calendar and clear
-// of the character between them; and the indicator it makes per booster.
-//   "Prefabs/GameBoosterPanel"      the panel: "FirstColumn" and "OtherColumns"
+// of the character between them, each ending above the buttons of its side and scrolling when more
+// run than fit; and the indicator it makes per booster.
+//   "Prefabs/GameBoosterPanel"      the panel: "FirstColumnView/FirstColumn" and
+//                                   "OtherColumnsView/OtherColumns"
 //   "Prefabs/GameBoosterIndicator"  one booster: "Glow", "Icon", "Effect" and "Timer"
 //   "Prefabs/JobIncomeBoosterBadge" "x2" in the corner of the job button while job income doubles
 struct BoosterPanelTemplates {
@@ -28,6 +30,10 @@ struct BoosterPanelTemplates {
     static constexpr float Margin = 8.0f;
     // From the content's top: below the character's name and the calendar.
     static constexpr float Top = 172.0f;
+    // From the content's bottom, where each column ends: above the business button on the left
+    // (whose top stands 236 up) and the bonus button on the right (292 up).
+    static constexpr float LeftBottom = 236.0f + Gap;
+    static constexpr float RightBottom = 292.0f + Gap;
 
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
     static constexpr engine::Rgba BadgeInk{0xFF, 0xFF, 0xFF, 0xFF};

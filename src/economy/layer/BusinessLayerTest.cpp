@@ -121,8 +121,13 @@ TEST(UpgradePanelTest, TheMilestoneCounterRunsOneToFifteenAndStartsAgain) {
     struct Case {
         std::uint32_t Level;
         std::uint32_t Count;
+        const char* Text;
     };
-    const Case cases[] = {{1, 0}, {2, 0}, {3, 1}, {16, 14}, {17, 15}, {18, 1}, {32, 15}, {33, 1}};
+    const Case cases[] = {
+        {1, 0, "0 upgrades toward the next milestone"},    {2, 0, "0 upgrades toward the next milestone"},
+        {3, 1, "1 upgrade toward the next milestone"},     {16, 14, "14 upgrades toward the next milestone"},
+        {17, 15, "15 upgrades toward the next milestone"}, {18, 1, "1 upgrade toward the next milestone"},
+        {32, 15, "15 upgrades toward the next milestone"}, {33, 1, "1 upgrade toward the next milestone"}};
     GameView::Testing::ScreenWorld screens;
     screens.LoadGameTexts();
     screens.UseGameFormatters();
@@ -137,6 +142,7 @@ TEST(UpgradePanelTest, TheMilestoneCounterRunsOneToFifteenAndStartsAgain) {
         panel->SetInfo("business_1", c.Level, "1K", "10", "5", true);
         EXPECT_FLOAT_EQ(panel->CounterBar->GetFillAmount(), static_cast<float>(c.Count) / 15.0f) << c.Level;
         EXPECT_EQ(panel->CounterTarget->GetText(), "15");
+        EXPECT_EQ(panel->Counter->GetText(), c.Text) << c.Level;
     }
     EXPECT_EQ(panel->GetVideoItem(), "business_1");
 }

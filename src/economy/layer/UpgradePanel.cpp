@@ -1,6 +1,7 @@
 #include "economy/layer/UpgradePanel.h"
 
 #include "economy/layer/BusinessFields.h"
+#include "util/text/PluralNoun.h"
 
 namespace BusinessSystem::UI {
 
@@ -30,7 +31,7 @@ void UpgradePanel::SetInfo(const std::string& businessName, std::uint32_t level,
     ShowIf(GreyButton ? &GreyButton->GetGameObject() : nullptr, !isEnoughCurrency);
     SetLabel(Level, Format(LevelKey, TextUtils::FormatArg(level)));
     m_Count = MilestoneCount(level);
-    SetLabel(Counter, Format(UpgradesInfoKey, TextUtils::FormatArg(m_Count)));
+    SetLabel(Counter, Format(UpgradesInfoKey, TextUtils::FormatArg(TextUtils::PluralNoun(m_Count))));
     if (CounterBar) {
         CounterBar->SetFillAmount(static_cast<float>(m_Count) / static_cast<float>(MilestoneLength));
     }

@@ -13,6 +13,7 @@
 #include "engine/widgets/pointer/IPointerEnterHandler.h"
 #include "engine/widgets/pointer/IPointerExitHandler.h"
 #include "engine/widgets/pointer/IPointerUpHandler.h"
+#include "engine/widgets/pointer/IScrollHandler.h"
 
 namespace engine::widgets {
 
@@ -116,8 +117,19 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit, const Pointe
 }
 
 void EventSystem::HandlePointer(const PointerEvent& e) {
-    PointerState& state = m_Pointers[e.PointerId];
     Vector2 position{e.X, e.Y};
+    if (e.Type == PointerEvent::Kind::Scroll) {
+        // The wheel leaves presses, drags and hovers as they are.
+        PointerEventData data;
+        data.PointerId = e.PointerId;
+        data.Position = position;
+        data.ScrollDelta = {0.0f, e.ScrollY};
+        data.Hit = Raycast(position);
+        Send<IScrollHandler>(FindHandler<IScrollHandler>(data.Hit),
+                             [&](IScrollHandler& h) { h.OnScroll(data); });
+        return;
+    }
+    PointerState& state = m_Pointers[e.PointerId];
     GameObject* hit = Raycast(position);
     // Remembered objects that are gone (destroyed or inactive) get no more events.
     for (GameObject** remembered : {&state.Hovered, &state.Press, &state.ClickTarget, &state.DragTarget}) {
@@ -192,6 +204,8 @@ void EventSystem::HandlePointer(const PointerEvent& e) {
             state.Press = state.ClickTarget = state.DragTarget = nullptr;
             break;
         }
+        case PointerEvent::Kind::Scroll:
+            break;
     }
 }
 

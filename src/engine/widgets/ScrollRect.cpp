@@ -183,6 +183,24 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
     m_Dragging = false;
 }
 
+void ScrollRect::OnScroll(const PointerEventData& e) {
+    if (!IsActiveAndEnabled() || m_Content == nullptr || m_Dragging) {
+        return;
+    }
+    // Turned away from the player, the wheel brings back the earlier rows (the content goes down)
+    // or, in a row of columns, the earlier columns (it goes right); a sideways wheel (above zero to
+    // the right) brings the later columns.
+    Vector2 delta{-e.ScrollDelta.X * m_ScrollSensitivity, -e.ScrollDelta.Y * m_ScrollSensitivity};
+    if (m_Horizontal && !m_Vertical && delta.X == 0.0f) {
+        delta = {-delta.Y, 0.0f};
+    }
+    if (m_MovementType != MovementType::Unrestricted) {
+        delta = delta + CalculateOffset(delta);
+    }
+    m_Velocity = {};
+    MoveContent(delta);
+}
+
 void ScrollRect::OnDisable() {
     m_Dragging = false;
     m_Velocity = {};

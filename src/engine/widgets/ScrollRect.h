@@ -4,21 +4,25 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/widgets/pointer/IDragHandler.h"
+#include "engine/widgets/pointer/IScrollHandler.h"
 #include "engine/widgets/pointer/PointerEventData.h"
 
 namespace engine::widgets {
 
-// Moves its content inside its viewport by dragging, keeps moving after a release (inertia),
+// Moves its content inside its viewport by dragging or the mouse wheel, keeps moving after a
+// release (inertia),
 // and keeps the content within the viewport (clamped) or lets it pull past and spring back
 // (elastic). Positions are normalised: (0, 0) shows the content's lower-left corner, (1, 1) its
 // upper-right one.
-class ScrollRect : public Behaviour, public IDragHandler {
+class ScrollRect : public Behaviour, public IDragHandler, public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     static constexpr float DefaultDecelerationRate = 0.135f;
     static constexpr float DefaultElasticity = 0.1f;
     // Speeds below this (canvas units per second) stop the inertia.
     static constexpr float StopSpeed = 1.0f;
+    // Canvas units one wheel notch moves the content.
+    static constexpr float DefaultScrollSensitivity = 48.0f;
 
     RectTransform* GetContent() const { return m_Content; }
     void SetContent(RectTransform* content) { m_Content = content; }
@@ -38,6 +42,8 @@ public:
     // The share of the speed left after one second.
     float GetDecelerationRate() const { return m_DecelerationRate; }
     void SetDecelerationRate(float rate) { m_DecelerationRate = rate; }
+    float GetScrollSensitivity() const { return m_ScrollSensitivity; }
+    void SetScrollSensitivity(float units) { m_ScrollSensitivity = units; }
 
     Vector2 GetVelocity() const { return m_Velocity; }
     void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
@@ -57,6 +63,8 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
+    // Within the content's bounds whatever the movement type: a wheel does not pull past an edge.
+    void OnScroll(const PointerEventData& e) override;
 
 protected:
     void OnDisable() override;
@@ -80,6 +88,7 @@ private:
     float m_Elasticity = DefaultElasticity;
     bool m_Inertia = true;
     float m_DecelerationRate = DefaultDecelerationRate;
+    float m_ScrollSensitivity = DefaultScrollSensitivity;
 
     Vector2 m_Velocity;
     bool m_Dragging = false;

@@ -300,6 +300,28 @@ TEST_F(ScrollTest, NormalizedPositionStopMovementAndTheElasticEdge) {
     EXPECT_NEAR(m_Scroll->GetVerticalNormalizedPosition(), 0.0f, 1e-4f);
 }
 
+// The wheel over a row moves the list, stops at both ends and neither presses nor clicks a row.
+TEST_F(ScrollTest, TheWheelScrollsUnderThePointerWithinTheContent) {
+    const auto wheel = [this](float x, float y, float notches) {
+        m_Engine.PushPointerEvent({PointerEvent::Kind::Scroll, x, y, 0, notches});
+        Frame();
+    };
+    wheel(100, 300, -2.0f);
+    EXPECT_FLOAT_EQ(ContentY(), 2.0f * ScrollRect::DefaultScrollSensitivity) << "towards the player: on";
+    wheel(100, 300, 1.0f);
+    EXPECT_FLOAT_EQ(ContentY(), ScrollRect::DefaultScrollSensitivity);
+    wheel(100, 300, 5.0f);
+    EXPECT_FLOAT_EQ(ContentY(), 0.0f) << "not past the top";
+    wheel(100, 300, -100.0f);
+    EXPECT_FLOAT_EQ(ContentY(), 1600.0f) << "nor past the bottom";
+    wheel(300, 300, 3.0f);
+    EXPECT_FLOAT_EQ(ContentY(), 1600.0f) << "beside the list it stays";
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_FLOAT_EQ(ContentY(), 1600.0f) << "no coasting after a wheel";
+    EXPECT_EQ(m_Clicks, 0);
+}
+
 TEST_F(WidgetsTest, InputFieldLimitsAndReportsChanges) {
     GameObject* o = Add(m_Root, "Name", {0, 0, 200, 40});
     GameObject* label = o->CreateChild("Text");

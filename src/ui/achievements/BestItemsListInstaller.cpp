@@ -1,5 +1,6 @@
 #include "ui/achievements/BestItemsListInstaller.h"
 
+#include "core/CharacterState.h"
 #include "core/items/ItemsCategory.h"
 #include "frame/objects/TemplateSource.h"
 #include "ui/achievements/BestItemIconSpriteAtlas.h"
@@ -19,6 +20,9 @@ void BestItemsListInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<BestItemIconSpriteAtlas>()
-        .FromMethod([] { return std::make_shared<BestItemIconSpriteAtlas>(std::string(IconsResourcesPath)); })
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<BestItemIconSpriteAtlas>(std::string(IconsResourcesPath),
+                                                             context.TryResolve<GameView::CharacterState>());
+        })
         .AsSingle();
 }

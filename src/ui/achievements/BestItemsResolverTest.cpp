@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/CharacterState.h"
 #include "core/catalogue/settings/Item.h"
 #include "core/catalogue/settings/Library.h"
 #include "core/experience/Experience.h"
@@ -40,7 +42,8 @@ protected:
             Make("Food2", "Food", 2), Make("Food4", "Food", 4), Make("Education1", "Education", 1),
             Make("Job1.1", "Job", 1, 300), Make("Job1.2", "Job", 1, 500),
             Make("AdditionalJob1.1", "AdditionalJob", 1, 100), Make("Job2.1", "Job", 2, 50),
-            Make("Transport3", "Transport", 3), Make("PremiumTransport1", "Transport", 3, 0, true)});
+            Make("Transport3", "Transport", 3), Make("PremiumTransport1", "Transport", 3, 0, true),
+            Make("Clothes3", "Clothes", 3)});
         m_Items = std::make_shared<BestItemsView::ItemsLibrary>(
             m_Library, std::vector<std::string>{"Job", "AdditionalJob"});
     }
@@ -98,20 +101,25 @@ TEST_F(BestItemsTest, TheAchievementsScreenShowsOneCellPerBestItemWithItsIcon) {
     container.Bind<ProjectUtils::IGameObjectFactory>().To<ProjectUtils::GameObjectFactory>().AsSingle();
     container.Bind<GameItemsSettings::Library>().FromInstance(m_Library);
     container.Bind<GameCore::Experience>().FromInstance(m_Experience);
+    container.Bind<GameView::CharacterState>().FromInstance(
+        std::make_shared<GameView::CharacterState>(GameView::CharacterState{"Kim", "Woman"}));
     container.Install<BestItemsListInstaller>();
     BestItemsTemplates::Register(engine->GetTemplates());
     m_Experience->ReportItem("Food2", 3);
     m_Experience->ReportItem("Job1.1", 3);
+    m_Experience->ReportItem("Clothes3", 3);
 
     engine::GameObject* root =
         container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(BestItemsTemplates::ListPath);
     engine->Tick(0.1f);
     engine::GameObject* list = root->Find("List");
-    ASSERT_EQ(list->GetChildCount(), 2);
-    EXPECT_EQ(list->GetChild(0)->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(),
-              "Icons/Job/Job1.1");
-    EXPECT_EQ(list->GetChild(1)->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(),
-              "Icons/Food/Food2");
+    std::vector<std::string> icons;
+    for (int i = 0; i < list->GetChildCount(); ++i) {
+        icons.push_back(list->GetChild(i)->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite());
+    }
+    // Clothes are drawn per model, as the item cells show them.
+    EXPECT_EQ(icons, (std::vector<std::string>{"Icons/Job/Job1.1", "Icons/Food/Food2",
+                                               "Icons/Clothes/Woman/Clothes3"}));
     EXPECT_EQ(list->GetChild(1)->Find("Title")->GetComponent<engine::widgets::Text>()->GetText(), "")
         << "no glossary, no title";
     // The list holds the object factory, which holds the engine that owns the list.

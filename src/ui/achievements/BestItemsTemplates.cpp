@@ -48,13 +48,13 @@ void BuildList(engine::GameObject& root) {
     PlaceTopLeft(*records, 0.0f, 0.0f, 350.0f, 130.0f);
     auto* best = records->AddComponent<BestRecordsBehaviour>();
     best->m_JobInCurrentGame = ScreenKit::AddLabel(*records, "JobInCurrentGame",
-                                                   {0.0f, 0.0f, 350.0f, LineHeight}, RecordText.WithSize(20));
+                                                   {0.0f, 0.0f, 350.0f, LineHeight}, RecordText.WithSize(16));
     best->m_JobInAllGames = ScreenKit::AddLabel(*records, "JobInAllGames", {0.0f, 32.0f, 350.0f, LineHeight},
-                                                RecordText.WithSize(20));
+                                                RecordText.WithSize(16));
     best->m_BalanceInCurrentGame = ScreenKit::AddLabel(
-        *records, "BalanceInCurrentGame", {0.0f, 64.0f, 350.0f, LineHeight}, RecordText.WithSize(20));
+        *records, "BalanceInCurrentGame", {0.0f, 64.0f, 350.0f, LineHeight}, RecordText.WithSize(16));
     best->m_BalanceInAllGames = ScreenKit::AddLabel(
-        *records, "BalanceInAllGames", {0.0f, 96.0f, 350.0f, LineHeight}, RecordText.WithSize(20));
+        *records, "BalanceInAllGames", {0.0f, 96.0f, 350.0f, LineHeight}, RecordText.WithSize(16));
 
     engine::GameObject* listObject = root.CreateChild("List");
     PlaceTopLeft(*listObject, 0.0f, 140.0f, 350.0f, 460.0f);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/best/BestBalanceInfo.h"
 #include "core/experience/Experience.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Text.h"
@@ -14,6 +15,7 @@
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/achievements/BestItemsTemplates.h"
 #include "ui/items/testing/ItemsCore.h"
+#include "values/BigNumber.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ TEST(BestRecordsTest, TheAchievementsShowTheBestJobAndItemsOfThisLifeAndTheRecor
     core.Take("Job1.1");
     core.Get<GameCore::Experience>()->ReportItem("Food2", 2);
     core.Get<GameCore::Experience>()->ReportItem("Job1.1", 2);
+    core.Get<GameCore::BestBalanceInfo>()->SetBestBalanceInCurrentGame(ProjectUtils::BigNumber(3969.42));
+    core.Get<GameCore::BestBalanceInfo>()->SetBestBalanceInAllGames(ProjectUtils::BigNumber(123456.7));
 
     engine::GameObject* root =
         container.Resolve<ProjectUtils::IGameObjectFactory>()->Create(BestItemsTemplates::ListPath);
@@ -43,9 +47,11 @@ TEST(BestRecordsTest, TheAchievementsShowTheBestJobAndItemsOfThisLifeAndTheRecor
         return root->Find(path)->GetComponent<engine::widgets::Text>()->GetText();
     };
     const std::string job = core.Get<ItemsTexts::Glossary>()->GetTitle("Job1.1").value_or("?");
-    EXPECT_EQ(text("Records/JobInCurrentGame"), job);
-    EXPECT_EQ(text("Records/JobInAllGames"), job);
-    EXPECT_FALSE(text("Records/BalanceInAllGames").empty()) << "the coins the new life started with";
+    // Each record says which it is, the coins in whole coins and their short form.
+    EXPECT_EQ(text("Records/JobInCurrentGame"), "Best job in this life: " + job);
+    EXPECT_EQ(text("Records/JobInAllGames"), "Best job of all lives: " + job);
+    EXPECT_EQ(text("Records/BalanceInCurrentGame"), "Most coins in this life: 3969");
+    EXPECT_EQ(text("Records/BalanceInAllGames"), "Most coins of all lives: 123.45K");
     engine::GameObject* list = root->Find("List");
     ASSERT_EQ(list->GetChildCount(), 2);
     EXPECT_EQ(list->GetChild(0)->Find("Title")->GetComponent<engine::widgets::Text>()->GetText(), job);

@@ -64,7 +64,8 @@ void LanguageSelectBehaviour::Init(std::shared_ptr<ProjectUtils::IGameObjectFact
                                                m_ButtonTemplate, ButtonHeight);
     if (m_List) {
         m_List->SetFactory(m_Factory);
-        m_List->SetItems(manager->GetPreferredLanguages(), 0);
+        // Opened at the current language, whatever its place in the list.
+        m_List->SetItems(manager->GetPreferredLanguages(), manager->GetSelectedLanguage());
     }
 }
 

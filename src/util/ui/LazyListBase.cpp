@@ -109,7 +109,8 @@ void LazyListBase::SetUp() {
         content->SetAnchorMax({content->GetAnchorMax().X, edge});
         content->SetPivot({content->GetPivot().X, edge});
     }
-    m_Scroll->SetEnabled(false);
+    // Rows set before the list woke keep the scroll they need.
+    CheckIfMovementEnabled();
 }
 
 engine::RectTransform* LazyListBase::Viewport() const {

@@ -245,11 +245,24 @@ void BankSliderBehaviour::Set(std::shared_ptr<IValueRange> range, std::function<
         m_Slider->SetValueWithoutNotify(0.0f);
         m_Slider->SetInteractable(max > 0.0f);
     }
-    if (m_Range && m_ValueLabel != nullptr) {
-        m_ValueLabel->SetText(Print(m_ValueFormat, m_Range->GetValue(0.0f)));
+    Show(0.0f);
+}
+
+// The balances move while the dialog is open: the maximum is read again with every value, and what
+// is chosen is what the labels show, never above that maximum.
+void BankSliderBehaviour::Show(float sliderValue) {
+    m_Chosen = Currency::Zero(CurrencyKind);
+    if (!m_Range) {
+        return;
     }
-    if (m_Range && m_MaxValueLabel != nullptr) {
-        m_MaxValueLabel->SetText(Print(m_MaxValueFormat, m_Range->GetMaxValue()));
+    const Currency max = m_Range->GetMaxValue();
+    const Currency value = m_Range->GetValue(sliderValue);
+    m_Chosen = value.ToDouble() > max.ToDouble() ? Currency(value.Type(), max.ToDouble()) : value;
+    if (m_ValueLabel != nullptr) {
+        m_ValueLabel->SetText(Print(m_ValueFormat, m_Chosen));
+    }
+    if (m_MaxValueLabel != nullptr) {
+        m_MaxValueLabel->SetText(Print(m_MaxValueFormat, max));
     }
 }
 
@@ -266,11 +279,10 @@ void BankSliderBehaviour::OnValueChanged(float value) {
         if (m_Slider != nullptr) {
             m_Slider->SetValueWithoutNotify(0.0f);
         }
+        m_Chosen = Currency::Zero(CurrencyKind);
         return;
     }
-    if (m_ValueLabel != nullptr) {
-        m_ValueLabel->SetText(Print(m_ValueFormat, m_Range->GetValue(value)));
-    }
+    Show(value);
     if (m_OnValueChanged) {
         m_OnValueChanged();
     }
@@ -280,7 +292,7 @@ Currency BankSliderBehaviour::GetCurrentValue() const {
     if (!m_Range || m_Slider == nullptr) {
         return Currency::Zero(CurrencyKind);
     }
-    return m_Range->GetValue(m_Slider->GetValue());
+    return m_Chosen;
 }
 
 void BankSliderBehaviour::SetSliderValue(float value) {

@@ -199,7 +199,7 @@ public:
     std::string m_MaxValueFormat = "{0}";
 
     void Set(std::shared_ptr<IValueRange> range, std::function<void()> onValueChanged);
-    // Zero without a range or a slider.
+    // What the value label shows; zero without a range or a slider.
     Currency GetCurrentValue() const;
     const std::shared_ptr<IValueRange>& GetRange() const { return m_Range; }
     void SetSliderValue(float value);
@@ -209,6 +209,7 @@ protected:
 
 private:
     void OnValueChanged(float value);
+    void Show(float sliderValue);
     std::string Print(std::string_view format, Currency value) const;
 
     std::shared_ptr<LocalizationUtils::Localization> m_Localization;
@@ -216,6 +217,7 @@ private:
     std::shared_ptr<HintsFormatter> m_HintFormatter;
     std::shared_ptr<IValueRange> m_Range;
     std::function<void()> m_OnValueChanged;
+    Currency m_Chosen;
 };
 
 // The dialog "BankDeposit": three sliders, then a video opens the chosen amounts.

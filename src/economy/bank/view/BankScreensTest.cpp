@@ -244,19 +244,41 @@ TEST_F(BankScreensTest, AVideoCompletedAfterTheBalancesFellPutsInNoMoreThanTheyH
     BankDialogBehaviour* dialog = OpenDialog(0);
     ASSERT_NE(dialog, nullptr);
     Widget(*dialog, "Coins").SetValue(1.0f);
-    World.Coins->Set(BigNumber(0));
-    Video(*dialog);
-    World.Tick(30);
-    ASSERT_NE(World.Dialog(), nullptr) << "nothing chosen any more: nothing happens";
-    EXPECT_EQ(World.TheBank().OpenedDepositsCount(), 0u);
-
     Widget(*dialog, "Tickets").SetValue(2.0f);
+    World.Coins->Set(BigNumber(0));
     World.TicketsCount->Set(0);
     Video(*dialog);
     World.Tick(30);
     EXPECT_EQ(World.Dialog(), nullptr) << "the dialog closes after the video";
     EXPECT_EQ(World.TheBank().OpenedDepositsCount(), 0u);
+    EXPECT_EQ(World.Coins->Value(), BigNumber(0));
     EXPECT_EQ(World.TicketsCount->Value(), 0u);
+}
+
+// Income comes in while the dialog is open: what is put in is what the slider showed, and the value
+// shown is never above the maximum shown beside it.
+TEST_F(BankScreensTest, WhatIsPutInIsWhatTheSliderShowedWhileTheBalanceGrew) {
+    World.Coins->Set(BigNumber(1000));
+    World.Open();
+    BankDialogBehaviour* dialog = OpenDialog(0);
+    ASSERT_NE(dialog, nullptr);
+    const auto text = [&](const char* path) { return BankScreenWorld::Text(dialog->GetGameObject(), path); };
+    Widget(*dialog, "Coins").SetValue(1.0f);
+    EXPECT_EQ(text("Coins/Value"), "700");
+    EXPECT_EQ(text("Coins/Max"), "/ 700");
+    World.Coins->Set(BigNumber(2000));
+    Widget(*dialog, "Coins").SetValue(0.5f);
+    EXPECT_EQ(text("Coins/Value"), "700");
+    EXPECT_EQ(text("Coins/Max"), "/ 1400") << "the maximum is read with the value";
+    EXPECT_DOUBLE_EQ(Slider(*dialog, "Coins").GetCurrentValue().ToDouble(), 700);
+
+    World.Coins->Set(BigNumber(3000));
+    Video(*dialog);
+    World.Tick(30);
+    const auto deposit = World.TheBank().GetOpenedDeposit("10%");
+    ASSERT_NE(deposit, nullptr);
+    EXPECT_DOUBLE_EQ(deposit->GetValues().Value(CurrencyType::Coins), 700);
+    EXPECT_EQ(World.Coins->Value(), BigNumber(2300));
 }
 
 TEST_F(BankScreensTest, AnOpenRowOffersNoDialogAndTheNavigatorFocusesTheAskedRow) {

@@ -16,6 +16,8 @@ struct PointerEventData {
     // Since the previous event of this pointer.
     Vector2 Delta;
     bool Dragging = false;
+    // Wheel notches of a scroll event, above zero away from the player.
+    Vector2 ScrollDelta;
     // The top-most raycast target under the pointer, or null.
     GameObject* Hit = nullptr;
 };

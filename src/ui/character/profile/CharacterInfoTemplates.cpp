@@ -19,10 +19,12 @@ constexpr ScreenKit::TextStyle InfoText =
 
 // A line of the info: its pattern filled from every value the provider sends.
 void AddLine(engine::GameObject& root, CharacterInfoProviderBehaviour& provider, std::string name,
-             ScreenKit::Rect at, std::string_view format, const ScreenKit::TextStyle& style) {
+             ScreenKit::Rect at, std::string_view format, const ScreenKit::TextStyle& style,
+             std::string_view immortalFormat = {}) {
     engine::widgets::Text* label = ScreenKit::AddLabel(root, std::move(name), at, style);
     auto* formatter = label->GetGameObject().AddComponent<CharacterInfoFormatterBehaviour>();
     formatter->m_Format.m_LocalizationPattern = std::string(format);
+    formatter->m_ImmortalCharacterFormat.m_LocalizationPattern = std::string(immortalFormat);
     ScreenKit::BindText(formatter->m_OnValueChanged, *label);
     provider.m_OnValueChanged.AddListener(
         label->GetGameObject().GetLifetime(),
@@ -38,7 +40,7 @@ void BuildInfo(engine::GameObject& root) {
     column->SetChildControlSize(true, true);
     column->SetChildForceExpand(true, false);
     AddLine(root, *provider, "Name", {}, T::NameFormat, InfoText.WithSize(24));
-    AddLine(root, *provider, "YearsLeft", {}, T::YearsLeftFormat, InfoText.WithSize(18));
+    AddLine(root, *provider, "YearsLeft", {}, T::YearsLeftFormat, InfoText.WithSize(18), T::ImmortalFormat);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ struct CharacterInfoTemplates {
     static constexpr std::string_view Path = "Prefabs/CharacterInfo";
     static constexpr std::string_view NameFormat = "GUI/CharacterInfo";
     static constexpr std::string_view YearsLeftFormat = "GUI/CharacterYearsLeft";
+    // In place of the years while the character cannot die of age.
+    static constexpr std::string_view ImmortalFormat = "GUI/CharacterImmortal";
     static constexpr float Width = 250.0f;
     // Room for a name of two lines over the years.
     static constexpr float Height = 96.0f;

@@ -4,6 +4,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/HorizontalAlignment.h"
+#include "engine/widgets/text/VerticalAlignment.h"
 #include "ui/gameover/scene/GameOverBehaviour.h"
 #include "ui/gameover/scene/GameOverProgressBarBehaviour.h"
 #include "ui/gameover/scene/LoadRocketProgress.h"
@@ -78,11 +80,17 @@ void GameOverSceneBuilder::Build(engine::Scene& scene) {
     screen->m_AgeBar = AddBar(*canvas, "AgeBar", "GUI/GameOverYearsLeft", "hourglass", 350.0f, false);
     screen->m_ReasonLabel =
         AddLabel(*canvas, "Reason", {30.0f, 450.0f, 330.0f, 100.0f}, SceneText.WithSize(24));
-    screen->m_ProgressLabel =
-        AddLabel(*canvas, "Progress", {30.0f, 560.0f, 330.0f, 30.0f}, SceneText.WithSize(22));
-
-    Text* rocketText = AddLabel(*canvas, "RocketProgress", {30.0f, 595.0f, 330.0f, 30.0f},
-                                {.Size = 22, .Colour = SceneText.Colour});
+    // The two percentages, each after what it counts.
+    constexpr ScreenKit::TextStyle Percent = SceneText.WithSize(22).Aligned(
+        engine::widgets::HorizontalAlignment::Right, engine::widgets::VerticalAlignment::Middle);
+    constexpr ScreenKit::TextStyle PercentTitle = SceneText.WithSize(20).Aligned(
+        engine::widgets::HorizontalAlignment::Left, engine::widgets::VerticalAlignment::Middle);
+    Translate(*AddLabel(*canvas, "ProgressTitle", {30.0f, 560.0f, 250.0f, 30.0f}, PercentTitle),
+              "GUI/GameOverProgress");
+    screen->m_ProgressLabel = AddLabel(*canvas, "Progress", {280.0f, 560.0f, 80.0f, 30.0f}, Percent);
+    Translate(*AddLabel(*canvas, "RocketProgressTitle", {30.0f, 595.0f, 250.0f, 30.0f}, PercentTitle),
+              "GUI/GameOverRocketProgress");
+    Text* rocketText = AddLabel(*canvas, "RocketProgress", {280.0f, 595.0f, 80.0f, 30.0f}, Percent);
     rocketText->GetGameObject().AddComponent<LoadRocketProgress>()->m_rocketProgress = rocketText;
 
     GameObject* hardMode = canvas->CreateChild("HardModePanel");

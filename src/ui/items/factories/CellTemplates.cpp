@@ -22,6 +22,7 @@
 #include "ui/items/cells/CellUpdaterBehaviour.h"
 #include "ui/items/cells/RequirementsBehaviour.h"
 #include "ui/items/cells/RequirementsHeightBehaviour.h"
+#include "ui/items/cells/RewardedVideoItemComponent.h"
 #include "ui/items/cells/SpeedUpItemBehaviour.h"
 #include "ui/items/cells/StateColorComponent.h"
 #include "ui/items/cells/StateViewComponent.h"
@@ -507,7 +508,12 @@ void BuildWelfareSlot(engine::GameObject& slot, const WelfareSlotLook& look) {
         AddKeyButton(slot, "TakeButton", {8, h - 40, w - 16, 32}, CellTemplates::TakeKey, 14);
     ProjectUtils::ButtonWithStatesBehaviour* buttonStates = AddButtonStates(*take);
     if (look.Video) {
-        take->GetGameObject().SetActive(false);
+        // A video (or its tickets) takes the service: the request names it, at the place of its
+        // category, and the launch hides the button where no advertising is bound.
+        Ads::RewardedVideoLaunchBehaviour::AddTo(*take, Ads::RewardedVideoLocation::None);
+        take->GetGameObject().AddComponent<Ads::RewardedVideoItemComponent>();
+        ScreenKit::AddIcon(take->GetGameObject(), "VideoMark", {4, 4, 24, 24}, "rewarded_video")
+            ->SetRaycastTarget(false);
         return;
     }
     auto* guard = slot.AddComponent<WelfareView::WelfareItemActivateGuardBehaviour>();

@@ -11,12 +11,17 @@ SpriteAtlas::SpriteAtlas(std::shared_ptr<const GameView::CharacterState> charact
     DebugUtils::Assert::IsNotNull(m_Sprites);
 }
 
-std::string SpriteAtlas::GetIconPath(const Item& item, const std::string& model) {
-    const std::string category(ItemsDefinition::ItemsCategory::IconsOf(item.Category()));
+std::string SpriteAtlas::GetIconLastPathComponent(std::string_view itemCategory, const std::string& name,
+                                                  const std::string& model) {
+    const std::string category(ItemsDefinition::ItemsCategory::IconsOf(itemCategory));
     if (category == ItemsDefinition::ItemsCategory::Clothes) {
-        return "Icons/" + category + "/" + model + "/" + item.Name();
+        return category + "/" + model + "/" + name;
     }
-    return "Icons/" + category + "/" + item.Name();
+    return category + "/" + name;
+}
+
+std::string SpriteAtlas::GetIconPath(const Item& item, const std::string& model) {
+    return "Icons/" + GetIconLastPathComponent(item.Category(), item.Name(), model);
 }
 
 std::optional<std::string> SpriteAtlas::GetIconSprite(const Item& item) const {

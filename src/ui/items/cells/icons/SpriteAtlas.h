@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/CharacterState.h"
 #include "ui/items/baseviews/SpriteResources.h"
@@ -17,6 +18,10 @@ public:
     SpriteAtlas(std::shared_ptr<const GameView::CharacterState> character,
                 std::shared_ptr<const BaseItemsView::SpriteResources> sprites);
 
+    // The path under "Icons/": the category the item's icons are kept under, the model for
+    // clothes, the name.
+    static std::string GetIconLastPathComponent(std::string_view category, const std::string& name,
+                                                const std::string& model);
     static std::string GetIconPath(const Item& item, const std::string& model);
     std::optional<std::string> GetIconSprite(const Item& item) const override;
 

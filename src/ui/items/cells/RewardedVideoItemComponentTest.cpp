@@ -1,4 +1,4 @@
-#include "ui/ads/RewardedVideoItemComponent.h"
+#include "ui/items/cells/RewardedVideoItemComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,11 @@ TEST_F(RewardedVideoComponentTest, AnItemCellsRequestTakesTheSetLocationOrElseTh
         Cell(component).SetItem(ItemsView::ItemPtr());
         ExpectRequest(component, c.Expected, "Doctor2");
     }
+    // A cell reused for the other category asks at that category's place.
+    RewardedVideoComponent& reused = Make(RewardedVideoLocation::None);
+    Cell(reused).SetItem(std::make_shared<const ItemsView::Item>("VideoHealth", "Health"));
+    Cell(reused).SetItem(std::make_shared<const ItemsView::Item>("VideoHappiness", "Happiness"));
+    ExpectRequest(reused, RewardedVideoLocation::Happiness, "VideoHappiness");
 }
 
 TEST_F(RewardedVideoComponentTest, ABaseItemKeepsTheLocationAndNamesItsItem) {

@@ -1,4 +1,4 @@
-#include "ui/ads/RewardedVideoItemComponent.h"
+#include "ui/items/cells/RewardedVideoItemComponent.h"
 
 namespace Ads {
 
@@ -7,7 +7,9 @@ void RewardedVideoItemComponent::SetItem(ItemsView::ItemPtr item) {
     if (!item || !component) {
         return;
     }
-    const RewardedVideoLocation location = component->GetLocation();
+    // The screen's own location, not the last request's: a reused cell may have shown another
+    // category before.
+    const RewardedVideoLocation location = component->m_Location;
     component->SetRequest(RewardedVideoRequest{
         location != RewardedVideoLocation::None ? location
                                                 : RewardedVideoComponent::ConvertToLocation(item->Category()),
