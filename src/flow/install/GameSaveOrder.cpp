@@ -15,6 +15,9 @@
 #include "collections/cars/model/CarsCollectionSaveHandler.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
 #include "collections/cars/upgrade/CooldownSaveHandler.h"
+#include "collections/pets/effects/PetsEffects.h"
+#include "collections/pets/save/StateSaver.h"
+#include "collections/pets/statistics/PetsStatistics.h"
 #include "collections/welfare/system/SaveHandler.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
@@ -103,7 +106,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeInPauseController, Ads::SaveHandler, GameStateSaveHandler,
             GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver,
             RetentionSaveHandler, RegionSaver, GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler,
-            Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
+            PetsSystem::StateSaver, PetsSystem::PetsStatisticsSaveHandler, Ads::StoreVersionStateSaver,
+            Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
@@ -136,10 +140,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // item; the bank's cells follow the loaded deposits and the investments' effects their levels.
         SaveOrder::Of<
             RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-            Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
-            Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
-            GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-            MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+            PetsSystem::PetsTimersSchedulerController, Statistics::UserPropsReportingTrigger,
+            GameCore::ExperienceReportSchedulePostSaveHandler, Statistics::AppsFlyerBestBalanceReporter,
+            MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
+            SlotsIntegration::BetReseter, MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
             ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
             OffersSystem::OffersOnLoadActivator, BankView::ItemsList,
             InvestmentsSystem::InvestmentsPaymentsController, InvestmentsSystem::InvestmentsWelfareController,

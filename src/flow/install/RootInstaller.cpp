@@ -8,6 +8,7 @@
 #include "analytics/publisher/BrimbleAnalyticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
 #include "collections/CollectionInstaller.h"
+#include "collections/pets/PetsInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "core/GameInstaller.h"
@@ -153,6 +154,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::GameBoostersInstaller>(21),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<Ads::VideoPassInstaller>(23),
+    RootInstaller::Row<PetsSystem::PetsInstaller>(24),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
