@@ -19,6 +19,8 @@
 #include "collections/pets/save/StateSaver.h"
 #include "collections/pets/statistics/PetsStatistics.h"
 #include "collections/welfare/system/SaveHandler.h"
+#include "collections/wishes/markers/WishesMarkers.h"
+#include "collections/wishes/model/WishesRules.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobSaveHandler.h"
@@ -106,8 +108,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeInPauseController, Ads::SaveHandler, GameStateSaveHandler,
             GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver,
             RetentionSaveHandler, RegionSaver, GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler,
-            PetsSystem::StateSaver, PetsSystem::PetsStatisticsSaveHandler, Ads::StoreVersionStateSaver,
-            Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
+            PetsSystem::StateSaver, PetsSystem::PetsStatisticsSaveHandler, WishesSystem::WishSaveHandler,
+            Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
             Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
@@ -140,10 +142,11 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // item; the bank's cells follow the loaded deposits and the investments' effects their levels.
         SaveOrder::Of<
             RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-            PetsSystem::PetsTimersSchedulerController, Statistics::UserPropsReportingTrigger,
-            GameCore::ExperienceReportSchedulePostSaveHandler, Statistics::AppsFlyerBestBalanceReporter,
-            MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
-            SlotsIntegration::BetReseter, MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+            PetsSystem::PetsTimersSchedulerController, WishesSystem::WishesMarkersPostSaveHandler,
+            Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
+            Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
+            GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
+            MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
             ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
             OffersSystem::OffersOnLoadActivator, BankView::ItemsList,
             InvestmentsSystem::InvestmentsPaymentsController, InvestmentsSystem::InvestmentsWelfareController,

@@ -11,6 +11,7 @@
 #include "collections/pets/PetsInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
+#include "collections/wishes/WishesConfigurator.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 #include "core/catalogue/CoreItemsInstaller.h"
@@ -158,6 +159,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
+    RootInstaller::Row<WishesSystem::WishesConfigurator>(29),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
     RootInstaller::Row<StoreItems::StoreItemsInstaller>(31),
     RootInstaller::Row<Statistics::StatisticsInstaller>(32),
