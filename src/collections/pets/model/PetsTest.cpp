@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "collections/pets/model/PetsRewardConsumer.h"
 #include "collections/pets/save/StateSaver.h"
 #include "collections/pets/testing/PetsFixtures.h"
 #include "core/items/IItem.h"
@@ -89,6 +90,18 @@ TEST_F(PetsTest, ANameThatIsNoPetOrSkinGrantsNothing) {
     Activator->Activate("Police", SourceType::Ads);
     EXPECT_FALSE(Collection->HasCollectedItems());
     EXPECT_TRUE(Handler->Calls.empty());
+}
+
+TEST_F(PetsTest, AnItemRewardGrantsItsPetOrSkinPermanentlyWhenItIsNonConsumable) {
+    PetsRewardConsumer consumer(Activator);
+    RewardSystem::IRewardConsumer& asConsumer = consumer;
+    asConsumer.Consume(RewardSystem::ItemReward("Goose", true));
+    asConsumer.Consume(RewardSystem::ItemReward("Goose"));
+    asConsumer.Consume(RewardSystem::ItemReward("GoosePolice"));
+    asConsumer.Consume(RewardSystem::ItemReward("HouseCollection1", true));
+    EXPECT_EQ(Handler->Calls, (std::vector<std::string>{"Goose 1 NonConsumableIAP", "Goose 2 ConsumableIAP",
+                                                        "skin Goose GoosePolice ConsumableIAP"}));
+    EXPECT_EQ(PetOf("Goose").SelectedSkin(), "GoosePolice");
 }
 
 TEST_F(PetsTest, AFeedingLastsTwelveHoursFromTheLastOne) {
