@@ -14,41 +14,15 @@ std::uint32_t Missing(std::uint32_t target, std::uint32_t watched) {
     return watched < target ? target - watched : 0;
 }
 
-// Adds the watches to the pet or skin of the location; at the target the count wraps and the
-// grant follows.
-void CountWatches(const PetsRewardedVideoSettings& settings, PetsCollection& collection,
-                  PetsActivator& activator, RewardedVideoLocation location, const std::string& item,
-                  bool activatedForTickets) {
-    const auto count = [&](auto& target, std::uint32_t goal) {
-        const std::uint32_t added = activatedForTickets ? Missing(goal, target.AdsWatched()) : 1;
-        const std::uint32_t watched = target.AdsWatched() + added;
-        if (watched < goal) {
-            target.SetAdsWatched(watched);
-            return;
-        }
-        target.SetAdsWatched(goal == 0 ? 0 : watched % goal);
-        activator.Activate(item, SourceType::Ads);
-    };
-    if (location == RewardedVideoLocation::Pet) {
-        if (const PetPtr pet = collection.GetPet(item)) {
-            count(*pet, settings.TargetPetWatchesCount);
-        }
-    } else if (location == RewardedVideoLocation::PetSkin) {
-        if (const SkinPtr skin = collection.GetSkin(item)) {
-            count(*skin, settings.TargetSkinWatchesCount);
-        }
-    }
-}
-
 }  // namespace
 
 std::vector<RewardedVideoLocation> PetsVideoLocations() {
     return {RewardedVideoLocation::Pet, RewardedVideoLocation::PetSkin};
 }
 
-PetsRewardedVideoMixedRewardActivator::PetsRewardedVideoMixedRewardActivator(
-    std::shared_ptr<const PetsRewardedVideoSettings> settings, std::shared_ptr<PetsCollection> collection,
-    std::shared_ptr<PetsActivator> activator)
+PetsWatchesCounter::PetsWatchesCounter(std::shared_ptr<const PetsRewardedVideoSettings> settings,
+                                       std::shared_ptr<PetsCollection> collection,
+                                       std::shared_ptr<PetsActivator> activator)
     : m_Settings(std::move(settings)),
       m_Collection(std::move(collection)),
       m_Activator(std::move(activator)) {
@@ -57,9 +31,26 @@ PetsRewardedVideoMixedRewardActivator::PetsRewardedVideoMixedRewardActivator(
     DebugUtils::Assert::IsNotNull(m_Activator);
 }
 
-void PetsRewardedVideoMixedRewardActivator::Activate(RewardedVideoLocation location, const std::string& item,
-                                                     bool activatedForTickets) {
-    CountWatches(*m_Settings, *m_Collection, *m_Activator, location, item, activatedForTickets);
+void PetsWatchesCounter::Count(RewardedVideoLocation location, const std::string& item, bool allMissing) {
+    const auto count = [&](auto& target, std::uint32_t goal) {
+        const std::uint32_t added = allMissing ? Missing(goal, target.AdsWatched()) : 1;
+        const std::uint32_t watched = target.AdsWatched() + added;
+        if (watched < goal) {
+            target.SetAdsWatched(watched);
+            return;
+        }
+        target.SetAdsWatched(goal == 0 ? 0 : watched % goal);
+        m_Activator->Activate(item, SourceType::Ads);
+    };
+    if (location == RewardedVideoLocation::Pet) {
+        if (const PetPtr pet = m_Collection->GetPet(item)) {
+            count(*pet, m_Settings->TargetPetWatchesCount);
+        }
+    } else if (location == RewardedVideoLocation::PetSkin) {
+        if (const SkinPtr skin = m_Collection->GetSkin(item)) {
+            count(*skin, m_Settings->TargetSkinWatchesCount);
+        }
+    }
 }
 
 PetsTicketsMixedCostComponent::PetsTicketsMixedCostComponent(
@@ -93,22 +84,6 @@ bool PetsTicketsMixedCostComponent::IsSold(const Ads::RewardedVideoRequest& requ
         return skin && !skin->IsCollected();
     }
     return false;
-}
-
-PetsRewardedVideoRewardActivator::PetsRewardedVideoRewardActivator(
-    std::shared_ptr<const PetsRewardedVideoSettings> settings, std::shared_ptr<PetsCollection> collection,
-    std::shared_ptr<PetsActivator> activator)
-    : m_Settings(std::move(settings)),
-      m_Collection(std::move(collection)),
-      m_Activator(std::move(activator)) {
-    DebugUtils::Assert::IsNotNull(m_Settings);
-    DebugUtils::Assert::IsNotNull(m_Collection);
-    DebugUtils::Assert::IsNotNull(m_Activator);
-}
-
-void PetsRewardedVideoRewardActivator::Activate(RewardedVideoLocation location, const std::string& item,
-                                                bool) {
-    CountWatches(*m_Settings, *m_Collection, *m_Activator, location, item, false);
 }
 
 PetsRewardedVideoImmediateRewardActivator::PetsRewardedVideoImmediateRewardActivator(

@@ -21,23 +21,35 @@ struct PetsRewardedVideoSettings {
 
 std::vector<Ads::RewardedVideoLocation> PetsVideoLocations();
 
-// Counts a video as one watch and a tickets payment as every watch still missing; at the target the
-// pet gains a level, or the skin is collected, and the count starts again.
-class PetsRewardedVideoMixedRewardActivator final : public Ads::IRewardedVideoRewardActivator {
+// Counts watches towards the pet or skin of a video's location; at the target the pet gains a
+// level, or the skin is collected, and the count starts again.
+class PetsWatchesCounter : public Ads::IRewardedVideoRewardActivator {
 public:
-    using Inject = di::Deps<PetsRewardedVideoSettings, PetsCollection, PetsActivator>;
-    PetsRewardedVideoMixedRewardActivator(std::shared_ptr<const PetsRewardedVideoSettings> settings,
-                                          std::shared_ptr<PetsCollection> collection,
-                                          std::shared_ptr<PetsActivator> activator);
+    PetsWatchesCounter(std::shared_ptr<const PetsRewardedVideoSettings> settings,
+                       std::shared_ptr<PetsCollection> collection, std::shared_ptr<PetsActivator> activator);
 
     std::vector<Ads::RewardedVideoLocation> Locations() const override { return PetsVideoLocations(); }
-    void Activate(Ads::RewardedVideoLocation location, const std::string& item,
-                  bool activatedForTickets) override;
+
+protected:
+    // allMissing: every watch still missing at once, else one.
+    void Count(Ads::RewardedVideoLocation location, const std::string& item, bool allMissing);
 
 private:
     std::shared_ptr<const PetsRewardedVideoSettings> m_Settings;
     std::shared_ptr<PetsCollection> m_Collection;
     std::shared_ptr<PetsActivator> m_Activator;
+};
+
+// Counts a video as one watch and a tickets payment as every watch still missing.
+class PetsRewardedVideoMixedRewardActivator final : public PetsWatchesCounter {
+public:
+    using Inject = di::Deps<PetsRewardedVideoSettings, PetsCollection, PetsActivator>;
+    using PetsWatchesCounter::PetsWatchesCounter;
+
+    void Activate(Ads::RewardedVideoLocation location, const std::string& item,
+                  bool activatedForTickets) override {
+        Count(location, item, activatedForTickets);
+    }
 };
 
 // The tickets that replace the watches still missing. A name that is no pet or skin, or a skin
@@ -58,20 +70,13 @@ private:
 };
 
 // Counts every completion as one video, tickets or not. Not registered: the mixed one is.
-class PetsRewardedVideoRewardActivator final : public Ads::IRewardedVideoRewardActivator {
+class PetsRewardedVideoRewardActivator final : public PetsWatchesCounter {
 public:
-    PetsRewardedVideoRewardActivator(std::shared_ptr<const PetsRewardedVideoSettings> settings,
-                                     std::shared_ptr<PetsCollection> collection,
-                                     std::shared_ptr<PetsActivator> activator);
+    using PetsWatchesCounter::PetsWatchesCounter;
 
-    std::vector<Ads::RewardedVideoLocation> Locations() const override { return PetsVideoLocations(); }
-    void Activate(Ads::RewardedVideoLocation location, const std::string& item,
-                  bool activatedForTickets) override;
-
-private:
-    std::shared_ptr<const PetsRewardedVideoSettings> m_Settings;
-    std::shared_ptr<PetsCollection> m_Collection;
-    std::shared_ptr<PetsActivator> m_Activator;
+    void Activate(Ads::RewardedVideoLocation location, const std::string& item, bool) override {
+        Count(location, item, false);
+    }
 };
 
 // Grants the named pet or skin at once. Not registered.

@@ -50,32 +50,31 @@ private:
     std::shared_ptr<const GameCollection::CarsCollection> m_Collection;
 };
 
-// The partner wishes: the player holds less than the solution item's level in its category.
-class InventoryItemsResolver final : public IAvailabilityResolver {
+// A wish whose solution is an item: it compares what is held with the catalogue.
+class InventoryResolver : public IAvailabilityResolver {
 public:
     using Inject = di::Deps<GameCore::Inventory, CoreItems::InventoryLibrary>;
-    InventoryItemsResolver(std::shared_ptr<const GameCore::Inventory> inventory,
-                           std::shared_ptr<const CoreItems::InventoryLibrary> library)
+    InventoryResolver(std::shared_ptr<const GameCore::Inventory> inventory,
+                      std::shared_ptr<const CoreItems::InventoryLibrary> library)
         : m_Inventory(std::move(inventory)), m_Library(std::move(library)) {}
-    bool Available(const std::string& wishName) const override;
 
-private:
+protected:
     std::shared_ptr<const GameCore::Inventory> m_Inventory;
     std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
 };
 
-// "AccommodationWish": a better home exists.
-class AccommodationResolver final : public IAvailabilityResolver {
+// The partner wishes: the player holds less than the solution item's level in its category.
+class InventoryItemsResolver final : public InventoryResolver {
 public:
-    using Inject = di::Deps<GameCore::Inventory, CoreItems::InventoryLibrary>;
-    AccommodationResolver(std::shared_ptr<const GameCore::Inventory> inventory,
-                          std::shared_ptr<const CoreItems::InventoryLibrary> library)
-        : m_Inventory(std::move(inventory)), m_Library(std::move(library)) {}
+    using InventoryResolver::InventoryResolver;
     bool Available(const std::string& wishName) const override;
+};
 
-private:
-    std::shared_ptr<const GameCore::Inventory> m_Inventory;
-    std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
+// "AccommodationWish": a better home exists.
+class AccommodationResolver final : public InventoryResolver {
+public:
+    using InventoryResolver::InventoryResolver;
+    bool Available(const std::string& wishName) const override;
 };
 
 // "ManagerWish": no manager anywhere, and the "Business" booster neither running nor ever used.
@@ -93,19 +92,27 @@ private:
     std::shared_ptr<const GameBoosters::BoosterManager> m_Boosters;
 };
 
-// Taking a job of the trigger table.
-class JobWishReporter final : public GameCore::ICategoryItemsProcessor {
+// Hands the items the player takes to the wishes; giving one up or restoring one at a load
+// changes no wish.
+template <class TProcessor>
+class ItemsWishReporter : public TProcessor {
 public:
     using Inject = di::Deps<WishesActivator>;
-    explicit JobWishReporter(std::shared_ptr<WishesActivator> activator)
+    explicit ItemsWishReporter(std::shared_ptr<WishesActivator> activator)
         : m_Activator(std::move(activator)) {}
-    const std::string& Category() const override;
-    void Activate(const GameCore::ItemPtr& item) override;
     void Deactivate(const GameCore::ItemPtr&) override {}
     void Restore(const GameCore::ItemPtr&) override {}
 
-private:
+protected:
     std::shared_ptr<WishesActivator> m_Activator;
+};
+
+// Taking a job of the trigger table.
+class JobWishReporter final : public ItemsWishReporter<GameCore::ICategoryItemsProcessor> {
+public:
+    using ItemsWishReporter::ItemsWishReporter;
+    const std::string& Category() const override;
+    void Activate(const GameCore::ItemPtr& item) override;
 };
 
 // "business_5" bought triggers the manager wish; a manager, a mega manager or the auto-collect
@@ -126,32 +133,18 @@ private:
 };
 
 // Taking an item of the solution table.
-class InventoryWishReporter final : public GameCore::IDefaultItemsProcessor {
+class InventoryWishReporter final : public ItemsWishReporter<GameCore::IDefaultItemsProcessor> {
 public:
-    using Inject = di::Deps<WishesActivator>;
-    explicit InventoryWishReporter(std::shared_ptr<WishesActivator> activator)
-        : m_Activator(std::move(activator)) {}
+    using ItemsWishReporter::ItemsWishReporter;
     void Activate(const GameCore::ItemPtr& item) override;
-    void Deactivate(const GameCore::ItemPtr&) override {}
-    void Restore(const GameCore::ItemPtr&) override {}
-
-private:
-    std::shared_ptr<WishesActivator> m_Activator;
 };
 
 // Taking any home.
-class AccommodationWishReporter final : public GameCore::ICategoryItemsProcessor {
+class AccommodationWishReporter final : public ItemsWishReporter<GameCore::ICategoryItemsProcessor> {
 public:
-    using Inject = di::Deps<WishesActivator>;
-    explicit AccommodationWishReporter(std::shared_ptr<WishesActivator> activator)
-        : m_Activator(std::move(activator)) {}
+    using ItemsWishReporter::ItemsWishReporter;
     const std::string& Category() const override;
     void Activate(const GameCore::ItemPtr& item) override;
-    void Deactivate(const GameCore::ItemPtr&) override {}
-    void Restore(const GameCore::ItemPtr&) override {}
-
-private:
-    std::shared_ptr<WishesActivator> m_Activator;
 };
 
 // Collecting any upgraded car.
