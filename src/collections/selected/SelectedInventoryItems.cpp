@@ -67,7 +67,7 @@ void SelectedItemsSaveHandler::SetState(const std::optional<State>& state) {
     if (!state) {
         return;
     }
-    for (const auto& [category, item] : state->m_Items) {
+    for (const auto& [category, item] : state->Items) {
         m_SelectedInventoryItems->AddItem(category, item);
     }
 }

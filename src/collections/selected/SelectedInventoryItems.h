@@ -64,10 +64,10 @@ private:
 
 // The record under "SelectedItems".
 struct State {
-    ItemsMap m_Items;
+    ItemsMap Items;
 };
 
-SAVE_RECORD(State, m_Items)
+SAVE_RECORD(State, Items)
 
 // Keeps the selection under "SelectedItems"; a new life keeps it.
 class SelectedItemsSaveHandler final : public SaveSystem::RecordHandler<SelectedItemsSaveHandler, State> {

@@ -101,7 +101,7 @@ TEST_F(SelectedTransportTest, TheSelectionIsSavedLoadedOverWhatIsThereAndKeptByA
     const Json saved = SaveSystem::testing::SaveOf(*saver);
     EXPECT_EQ(
         saved,
-        Json::parse(R"({"SelectedItems": {"m_Items": {"Clothes": "Clothes1", "Transport": "Transport2"}}})"));
+        Json::parse(R"({"SelectedItems": {"Items": {"Clothes": "Clothes1", "Transport": "Transport2"}}})"));
 
     saver->Restart({});
     EXPECT_EQ(SelectedTransport(), "Transport2");

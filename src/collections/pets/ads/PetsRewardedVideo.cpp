@@ -20,9 +20,9 @@ std::vector<RewardedVideoLocation> PetsVideoLocations() {
     return {RewardedVideoLocation::Pet, RewardedVideoLocation::PetSkin};
 }
 
-PetsWatchesCounter::PetsWatchesCounter(std::shared_ptr<const PetsRewardedVideoSettings> settings,
-                                       std::shared_ptr<PetsCollection> collection,
-                                       std::shared_ptr<PetsActivator> activator)
+PetsRewardedVideoMixedRewardActivator::PetsRewardedVideoMixedRewardActivator(
+    std::shared_ptr<const PetsRewardedVideoSettings> settings, std::shared_ptr<PetsCollection> collection,
+    std::shared_ptr<PetsActivator> activator)
     : m_Settings(std::move(settings)),
       m_Collection(std::move(collection)),
       m_Activator(std::move(activator)) {
@@ -31,7 +31,8 @@ PetsWatchesCounter::PetsWatchesCounter(std::shared_ptr<const PetsRewardedVideoSe
     DebugUtils::Assert::IsNotNull(m_Activator);
 }
 
-void PetsWatchesCounter::Count(RewardedVideoLocation location, const std::string& item, bool allMissing) {
+void PetsRewardedVideoMixedRewardActivator::Count(RewardedVideoLocation location, const std::string& item,
+                                                  bool allMissing) {
     const auto count = [&](auto& target, std::uint32_t goal) {
         const std::uint32_t added = allMissing ? Missing(goal, target.AdsWatched()) : 1;
         const std::uint32_t watched = target.AdsWatched() + added;

@@ -21,14 +21,20 @@ struct PetsRewardedVideoSettings {
 
 std::vector<Ads::RewardedVideoLocation> PetsVideoLocations();
 
-// Counts watches towards the pet or skin of a video's location; at the target the pet gains a
-// level, or the skin is collected, and the count starts again.
-class PetsWatchesCounter : public Ads::IRewardedVideoRewardActivator {
+// Counts a video as one watch and a tickets payment as every watch still missing; at the target the
+// pet gains a level, or the skin is collected, and the count starts again.
+class PetsRewardedVideoMixedRewardActivator : public Ads::IRewardedVideoRewardActivator {
 public:
-    PetsWatchesCounter(std::shared_ptr<const PetsRewardedVideoSettings> settings,
-                       std::shared_ptr<PetsCollection> collection, std::shared_ptr<PetsActivator> activator);
+    using Inject = di::Deps<PetsRewardedVideoSettings, PetsCollection, PetsActivator>;
+    PetsRewardedVideoMixedRewardActivator(std::shared_ptr<const PetsRewardedVideoSettings> settings,
+                                          std::shared_ptr<PetsCollection> collection,
+                                          std::shared_ptr<PetsActivator> activator);
 
     std::vector<Ads::RewardedVideoLocation> Locations() const override { return PetsVideoLocations(); }
+    void Activate(Ads::RewardedVideoLocation location, const std::string& item,
+                  bool activatedForTickets) override {
+        Count(location, item, activatedForTickets);
+    }
 
 protected:
     // allMissing: every watch still missing at once, else one.
@@ -38,18 +44,6 @@ private:
     std::shared_ptr<const PetsRewardedVideoSettings> m_Settings;
     std::shared_ptr<PetsCollection> m_Collection;
     std::shared_ptr<PetsActivator> m_Activator;
-};
-
-// Counts a video as one watch and a tickets payment as every watch still missing.
-class PetsRewardedVideoMixedRewardActivator final : public PetsWatchesCounter {
-public:
-    using Inject = di::Deps<PetsRewardedVideoSettings, PetsCollection, PetsActivator>;
-    using PetsWatchesCounter::PetsWatchesCounter;
-
-    void Activate(Ads::RewardedVideoLocation location, const std::string& item,
-                  bool activatedForTickets) override {
-        Count(location, item, activatedForTickets);
-    }
 };
 
 // The tickets that replace the watches still missing. A name that is no pet or skin, or a skin
@@ -70,9 +64,9 @@ private:
 };
 
 // Counts every completion as one video, tickets or not. Not registered: the mixed one is.
-class PetsRewardedVideoRewardActivator final : public PetsWatchesCounter {
+class PetsRewardedVideoRewardActivator final : public PetsRewardedVideoMixedRewardActivator {
 public:
-    using PetsWatchesCounter::PetsWatchesCounter;
+    using PetsRewardedVideoMixedRewardActivator::PetsRewardedVideoMixedRewardActivator;
 
     void Activate(Ads::RewardedVideoLocation location, const std::string& item, bool) override {
         Count(location, item, false);

@@ -131,10 +131,10 @@ TEST_F(PetsTest, WithoutTheServerClockAGrantRaisesTheLevelButFeedsNothing) {
 TEST_F(PetsTest, TheLockOpensWithAPartnerOnly) {
     Unlocker unlocker(PetsLock, "Marital");
     struct Item final : GameCore::IItem {
-        explicit Item(std::string category) : m_Category(std::move(category)) {}
-        const std::string& Name() const override { return m_Category; }
-        const std::string& Category() const override { return m_Category; }
-        std::string m_Category;
+        explicit Item(std::string category) : Text(std::move(category)) {}
+        const std::string& Name() const override { return Text; }
+        const std::string& Category() const override { return Text; }
+        std::string Text;
     };
     unlocker.Activate(std::make_shared<Item>("Lovers"));
     EXPECT_FALSE(PetsLock->IsUnlocked());

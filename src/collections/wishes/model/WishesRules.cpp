@@ -74,7 +74,7 @@ const std::string& JobWishReporter::Category() const {
 void JobWishReporter::Activate(const GameCore::ItemPtr& item) {
     const auto found = TriggerTable().find(item->Name());
     if (found != TriggerTable().end()) {
-        m_Activator->TryToActivate(found->second);
+        Activator().TryToActivate(found->second);
     }
 }
 
@@ -99,7 +99,7 @@ void BusinessManagerWishReporter::OnAutoCollectBought() {
 void InventoryWishReporter::Activate(const GameCore::ItemPtr& item) {
     const auto found = SolutionTable().find(item->Name());
     if (found != SolutionTable().end()) {
-        m_Activator->TryToComplete(found->second, false);
+        Activator().TryToComplete(found->second, false);
     }
 }
 
@@ -110,7 +110,7 @@ const std::string& AccommodationWishReporter::Category() const {
 
 void AccommodationWishReporter::Activate(const GameCore::ItemPtr& item) {
     if (item->Category() == ItemsCategory::Accommodation) {
-        m_Activator->TryToComplete(std::string(WishNames::AccommodationWish), false);
+        Activator().TryToComplete(std::string(WishNames::AccommodationWish), false);
     }
 }
 

@@ -50,31 +50,32 @@ private:
     std::shared_ptr<const GameCollection::CarsCollection> m_Collection;
 };
 
-// A wish whose solution is an item: it compares what is held with the catalogue.
-class InventoryResolver : public IAvailabilityResolver {
+// The partner wishes: the player holds less than the solution item's level in its category.
+class InventoryItemsResolver final : public IAvailabilityResolver {
 public:
     using Inject = di::Deps<GameCore::Inventory, CoreItems::InventoryLibrary>;
-    InventoryResolver(std::shared_ptr<const GameCore::Inventory> inventory,
-                      std::shared_ptr<const CoreItems::InventoryLibrary> library)
+    InventoryItemsResolver(std::shared_ptr<const GameCore::Inventory> inventory,
+                           std::shared_ptr<const CoreItems::InventoryLibrary> library)
         : m_Inventory(std::move(inventory)), m_Library(std::move(library)) {}
+    bool Available(const std::string& wishName) const override;
 
-protected:
+private:
     std::shared_ptr<const GameCore::Inventory> m_Inventory;
     std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
 };
 
-// The partner wishes: the player holds less than the solution item's level in its category.
-class InventoryItemsResolver final : public InventoryResolver {
-public:
-    using InventoryResolver::InventoryResolver;
-    bool Available(const std::string& wishName) const override;
-};
-
 // "AccommodationWish": a better home exists.
-class AccommodationResolver final : public InventoryResolver {
+class AccommodationResolver final : public IAvailabilityResolver {
 public:
-    using InventoryResolver::InventoryResolver;
+    using Inject = di::Deps<GameCore::Inventory, CoreItems::InventoryLibrary>;
+    AccommodationResolver(std::shared_ptr<const GameCore::Inventory> inventory,
+                          std::shared_ptr<const CoreItems::InventoryLibrary> library)
+        : m_Inventory(std::move(inventory)), m_Library(std::move(library)) {}
     bool Available(const std::string& wishName) const override;
+
+private:
+    std::shared_ptr<const GameCore::Inventory> m_Inventory;
+    std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
 };
 
 // "ManagerWish": no manager anywhere, and the "Business" booster neither running nor ever used.
@@ -104,6 +105,9 @@ public:
     void Restore(const GameCore::ItemPtr&) override {}
 
 protected:
+    WishesActivator& Activator() const { return *m_Activator; }
+
+private:
     std::shared_ptr<WishesActivator> m_Activator;
 };
 
