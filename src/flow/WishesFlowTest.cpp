@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "collections/cars/model/CollectionDispatcher.h"
+#include "collections/wishes/model/WishesRules.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/welfare/WelfareDynamic.h"
 #include "engine/GameObject.h"
@@ -59,6 +61,10 @@ TEST_F(WishesFlowTest, TheDogWishLightsThePartnersTabAndCellAndDoublesHappinessU
 
     Take("Marital1");
     EXPECT_FALSE(CellMarked(player, "Marital1"));
+    // Collected cars reach the wishes first, before the collection's own listeners.
+    const auto& handlers = Resolve<GameCollection::CollectionDispatcher>()->Handlers();
+    ASSERT_FALSE(handlers.empty());
+    EXPECT_NE(dynamic_cast<const WishesSystem::CollectionCarWishReporter*>(handlers.front().get()), nullptr);
     EXPECT_FALSE(Shows(MaritalBadge));
     EXPECT_DOUBLE_EQ(HappinessMultiplier(), 1.0);
 }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "collections/selected/SelectItemBehaviour.h"
 #include "collections/selected/SelectedInventoryItems.h"
 #include "core/catalogue/InventoryItem.h"
 #include "core/items/InventoryItem.h"
+#include "engine/Engine.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/SaveJson.h"
 #include "frame/save/testing/SaveTesting.h"
@@ -112,6 +114,25 @@ TEST_F(SelectedTransportTest, TheSelectionIsSavedLoadedOverWhatIsThereAndKeptByA
     EXPECT_TRUE(Selected->Contains("Food", "Food1"));
     SaveSystem::testing::LoadInto(*saver, Json::object());
     EXPECT_EQ(Selected->GetItems().size(), 3u);
+}
+
+TEST_F(SelectedTransportTest, ACellsPickSelectsItsItemAndTellsTheScreens) {
+    engine::Engine engine;
+    engine::GameObject* cell = engine.GetScenes().GetActiveScene().CreateObject("Cell");
+    auto* pick = cell->AddComponent<SelectItemBehaviour>();
+    const auto dispatcher = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    pick->Activate();
+    EXPECT_TRUE(Selected->GetItems().empty()) << "no item yet";
+    pick->Init(Selected, dispatcher);
+    pick->SetItem(Item("Transport4", "Transport", 4));
+    pick->Activate();
+    EXPECT_EQ(SelectedTransport(), "Transport4");
+
+    // Without the selection it picks nothing.
+    pick->Init(nullptr, nullptr);
+    pick->SetItem(Item("Transport5", "Transport", 5));
+    pick->Activate();
+    EXPECT_EQ(SelectedTransport(), "Transport4");
 }
 
 }  // namespace
