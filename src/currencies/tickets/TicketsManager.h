@@ -39,11 +39,19 @@ public:
         return count == 0 ? DefaultRequiredCount : count;
     }
     std::uint32_t GetTicketsCount() const { return m_TicketsProcessor->TicketsCount(); }
-    bool IsTicketsAvailable(const RewardedVideoRequest& request) const {
-        return GetTicketsCount() >= GetRequiredTicketsCount(request);
+    // False where the location's price says nothing would be granted.
+    bool IsSold(const RewardedVideoRequest& request) const {
+        const auto found = m_Components.find(request.Location);
+        return found == m_Components.end() || found->second->IsSold(request);
     }
-    // False, spending nothing, when the balance does not cover the price.
+    bool IsTicketsAvailable(const RewardedVideoRequest& request) const {
+        return IsSold(request) && GetTicketsCount() >= GetRequiredTicketsCount(request);
+    }
+    // False, spending nothing, when the balance does not cover the price or nothing is sold.
     bool SpendTickets(const RewardedVideoRequest& request) {
+        if (!IsSold(request)) {
+            return false;
+        }
         const std::uint32_t required = GetRequiredTicketsCount(request);
         if (m_TicketsProcessor->TicketsCount() < required) {
             return false;

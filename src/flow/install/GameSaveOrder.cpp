@@ -17,7 +17,12 @@
 #include "collections/cars/model/CarsCollectionSaveHandler.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
 #include "collections/cars/upgrade/CooldownSaveHandler.h"
+#include "collections/pets/effects/PetsEffects.h"
+#include "collections/pets/save/StateSaver.h"
+#include "collections/pets/statistics/PetsStatistics.h"
 #include "collections/welfare/system/SaveHandler.h"
+#include "collections/wishes/markers/WishesMarkers.h"
+#include "collections/wishes/model/WishesRules.h"
 #include "core/CharacterStateSaveHandler.h"
 #include "core/best/BestBalanceSaveHandler.h"
 #include "core/best/BestJobSaveHandler.h"
@@ -105,6 +110,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             TimeInPauseController, Ads::SaveHandler, GameStateSaveHandler,
             GameView::CharacterStateSaveHandler, TimeUtils::TunerStateSaver, TimeUtils::ClockStateSaver,
             RetentionSaveHandler, RegionSaver, GameBoosters::SaveHandler, CoreItems::JobLibraryReloadHandler,
+            PetsSystem::StateSaver, PetsSystem::PetsStatisticsSaveHandler, WishesSystem::WishSaveHandler,
             Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
@@ -139,6 +145,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
         // item; the bank's cells follow the loaded deposits and the investments' effects their levels.
         SaveOrder::Of<
             RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
+            PetsSystem::PetsTimersSchedulerController, WishesSystem::WishesMarkersPostSaveHandler,
             Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
             Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
             GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,

@@ -9,8 +9,10 @@
 #include "analytics/publisher/BrimbleAnalyticsInstaller.h"
 #include "boosters/GameBoostersInstaller.h"
 #include "collections/CollectionInstaller.h"
+#include "collections/pets/PetsInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
+#include "collections/wishes/WishesConfigurator.h"
 #include "core/GameInstaller.h"
 #include "core/analyzers/ItemsActivationAnalyzerInstaller.h"
 #include "core/catalogue/CoreItemsInstaller.h"
@@ -154,9 +156,11 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::GameBoostersInstaller>(21),
     RootInstaller::Row<GameCore::CoreItemsInstaller>(22),
     RootInstaller::Row<Ads::VideoPassInstaller>(23),
+    RootInstaller::Row<PetsSystem::PetsInstaller>(24),
     RootInstaller::Row<SDKInstaller>(25),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
+    RootInstaller::Row<WishesSystem::WishesConfigurator>(29),
     RootInstaller::Row<GameCore::GameItemsSettingsLibraryInstaller>(30),
     RootInstaller::Row<StoreItems::StoreItemsInstaller>(31),
     RootInstaller::Row<Statistics::StatisticsInstaller>(32),

@@ -6,6 +6,9 @@
 #include <set>
 #include <string_view>
 
+#include "collections/pets/PetsInstaller.h"
+#include "collections/selected/SelectedInventoryItems.h"
+#include "collections/wishes/WishesConfigurator.h"
 #include "engine/Engine.h"
 #include "flow/install/frame/SaveGameInstaller.h"
 #include "flow/testing/HeadlessGame.h"
@@ -49,6 +52,23 @@ TEST(RootInstallerListTest, ARowIsNamedAfterItsType) {
     ASSERT_NE(listed, installers.end());
     EXPECT_EQ(listed->Type, row.Type);
     EXPECT_EQ(listed->Name, row.Name);
+}
+
+// The pets and the wishes have their places; the selected transport's installer has none.
+TEST(RootInstallerListTest, ThePetsAndWishesAreListedTheSelectedTransportIsNot) {
+    const auto installers = RootInstaller::InstallersTypes();
+    const auto at = [&](int position) {
+        const auto found =
+            std::find_if(installers.begin(), installers.end(),
+                         [&](const RootInstaller::Entry& entry) { return entry.Position == position; });
+        return found == installers.end() ? di::TypeId() : found->Type;
+    };
+    EXPECT_EQ(at(24), di::TypeIdOf<PetsSystem::PetsInstaller>());
+    EXPECT_EQ(at(29), di::TypeIdOf<WishesSystem::WishesConfigurator>());
+    EXPECT_TRUE(std::none_of(installers.begin(), installers.end(), [](const RootInstaller::Entry& entry) {
+        return entry.Type ==
+               di::TypeIdOf<SelectedInventoryItemsImplementation::SelectedInventoryItemsConfigurator>();
+    }));
 }
 
 // What start-up makes of the list: the dialogs the game can open, each once, with its panels

@@ -14,6 +14,8 @@ public:
     virtual ~ITicketsCostComponent() = default;
     virtual std::vector<RewardedVideoLocation> Locations() const = 0;
     virtual std::uint32_t GetRequiredTicketsCount(const RewardedVideoRequest& request) const = 0;
+    // False where nothing would be granted for the tickets: then none are taken.
+    virtual bool IsSold(const RewardedVideoRequest& /*request*/) const { return true; }
 };
 
 }  // namespace Ads

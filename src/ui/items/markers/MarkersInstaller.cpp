@@ -26,6 +26,7 @@
 #include "ui/items/markers/MarkersHardModeBlockerDecorator.h"
 #include "ui/items/markers/MetaMarkersSet.h"
 #include "ui/items/markers/RequirementMarkersSet.h"
+#include "ui/items/markers/WishesMarkersSetAdaptor.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
 #include "values/Assert.h"
 
@@ -78,6 +79,8 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
     aggregate->Add(std::make_shared<BusinessMarkersSet>(
         context.TryResolve<PaymentsSystem::IBusinessManager>(), std::string(ItemsCategory::Business)));
+    aggregate->Add(
+        std::make_shared<WishesMarkersSetAdaptor>(context.TryResolve<GameView::IWishMarkersInfo>()));
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),
                                                              std::move(aggregate));
 }
