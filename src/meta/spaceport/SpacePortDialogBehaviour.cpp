@@ -1,5 +1,7 @@
 #include "meta/spaceport/SpacePortDialogBehaviour.h"
 
+#include <string>
+
 namespace SpacePortDialog {
 
 void SpacePortDialogBehaviour::Start() {
@@ -12,6 +14,12 @@ void SpacePortDialogBehaviour::Build() {
     if (m_IsDone) {
         return;
     }
+    if (m_Builder && !m_Builder->IsBuildingAvailable() && !m_Builder->IsBuildingStarted() &&
+        !m_Builder->IsBuildingConfirmed()) {
+        // Closing would only bring the same dialog back: it stays and tells what is short.
+        ShowWhatIsShort();
+        return;
+    }
     m_IsDone = true;
     if (m_Builder) {
         m_Builder->StartBuilding();
@@ -22,6 +30,15 @@ void SpacePortDialogBehaviour::Build() {
     if (m_Dispatcher) {
         m_Dispatcher->Post();
     }
+}
+
+void SpacePortDialogBehaviour::ShowWhatIsShort() {
+    if (!m_Hints || !BuildButton) {
+        return;
+    }
+    const std::string_view key =
+        m_Builder->GetPurchaser().IsEnoughCoins() ? NotEnoughStarsKey : NotEnoughCoinsKey;
+    m_Hints->Show(std::string(key), BuildButton, GameView::PopUpHintLocation::Up, true);
 }
 
 void SpacePortDialogBehaviour::Cancel() {
