@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "meta/scene/MetaSceneTexts.h"
+
 namespace SpacePortDialog {
 
 void SpacePortDialogBehaviour::Start() {
@@ -37,7 +39,7 @@ void SpacePortDialogBehaviour::ShowWhatIsShort() {
         return;
     }
     const std::string_view key =
-        m_Builder->GetPurchaser().IsEnoughCoins() ? NotEnoughStarsKey : NotEnoughCoinsKey;
+        m_Builder->GetPurchaser().IsEnoughCoins() ? Meta::UI::Texts::NotEnoughStars : NotEnoughCoinsKey;
     m_Hints->Show(std::string(key), BuildButton, GameView::PopUpHintLocation::Up, true);
 }
 

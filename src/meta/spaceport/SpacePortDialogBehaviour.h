@@ -23,8 +23,8 @@ namespace SpacePortDialog {
 class SpacePortDialogBehaviour final : public engine::Behaviour,
                                        public ProjectUtils::Injectable<SpacePortDialogBehaviour> {
 public:
+    // The same words as the item cells' when coins are short; for stars, the meta scene's.
     static constexpr std::string_view NotEnoughCoinsKey = "GUI/NotEnoughCoins";
-    static constexpr std::string_view NotEnoughStarsKey = "GUI/MetaNotEnoughStars";
 
     using Inject =
         di::Deps<di::Optional<SpacePortBuilder>, di::Optional<MessageBuilder>,
