@@ -173,6 +173,23 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     Back();
 }
 
+TEST_F(MetaFlowTest, ABuildingThatEndedMeanwhileIsConfirmedAsTheSceneOpensWithTheMastsBuild) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Building, std::nullopt});
+    ServerTime->Advance(24 * 3600.0);
+    Game->Tick(PlayerDriver::SettleFrames);
+    Player->Tap(*Game->Find(ButtonPath));
+    ASSERT_TRUE(Game->TickUntilScene("Meta")) << Game->SceneName();
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Player->TopDialog(), nullptr);
+    EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Built);
+    const auto* mast = Game->Find("Canvas/World/Mast")->GetComponent<engine::Animator>();
+    EXPECT_EQ(mast->GetCurrentAnimatorStateInfo(0).Name, "Build");
+    Game->Tick(60);
+    EXPECT_EQ(mast->GetCurrentAnimatorStateInfo(0).Name, "Build") << "not hidden by the scene's start";
+    EXPECT_TRUE(Shows(*Game->Find("Canvas/World/Rocket"), "NozzlesSilhouette"));
+}
+
 TEST_F(MetaFlowTest, TheButtonsBadgeLightsWhileTheRocketHasSomethingToDo) {
     engine::GameObject* button = Game->Find(ButtonPath);
     ASSERT_NE(button, nullptr);
