@@ -8,6 +8,7 @@
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
 #include "currencies/stars/StarsBalance.h"
+#include "engine/animator/Animator.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
@@ -114,11 +115,17 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
     EXPECT_EQ(EnterMeta(), "SpacePortDialogPanel1") << "too poor: the preview";
     const std::string preview = std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel1";
     EXPECT_NE(Text(preview + "/Message").find("20 stars"), std::string::npos) << Text(preview + "/Message");
+    engine::GameObject* shownPreview = Player->TopDialog();
     Player->Tap(*Game->Find(preview + "/Build"));
-    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Hint(), "Not enough coins") << "the tap is answered";
     EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Idle)
         << "building from the preview spends nothing";
-    ASSERT_NE(Player->TopDialog(), nullptr);
+    ASSERT_EQ(Player->TopDialog(), shownPreview) << "the preview stays";
+    Resolve<GameCore::Balance>()->Set(BigNumber(300'000'000.0));
+    Player->Tap(*Game->Find(preview + "/Build"));
+    EXPECT_EQ(Hint(), "Not enough stars");
+    EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Idle);
+    Resolve<GameCore::Balance>()->Set(BigNumber(0.0));
     Player->Tap(*Game->Find(preview + "/Cancel"));
     ASSERT_TRUE(Game->TickUntilScene("Core")) << "its other button leads back";
     Game->Tick(PlayerDriver::SettleFrames);
@@ -141,14 +148,46 @@ TEST_F(MetaFlowTest, AtTheFinalJobTheMetaSceneShowsTheSpaceportByStateAndLeadsBa
 
     EXPECT_EQ(EnterMeta(), "SpacePortDialogPanel3");
     EXPECT_EQ(Text(std::string(PlayerDriver::Dialogs) + "/SpacePortDialogPanel3/Timer"), "24:00:00");
+    const auto* mast = Game->Find("Canvas/World/Mast")->GetComponent<engine::Animator>();
+    EXPECT_EQ(mast->GetCurrentAnimatorStateInfo(0).Name, "Hide") << "no mast before the spaceport stands";
     ServerTime->Advance(24 * 3600.0);
     Game->Tick(PlayerDriver::SettleFrames);
     EXPECT_EQ(Player->TopDialog(), nullptr) << "the countdown closes when the day is over";
-    EXPECT_TRUE(markers->IsMarked("Meta")) << "the finished building waits to be confirmed";
+    EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Built)
+        << "and the spaceport is confirmed";
+    EXPECT_EQ(mast->GetCurrentAnimatorStateInfo(0).Name, "Build") << "with the mast's build";
+    EXPECT_LT(mast->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.0f);
+    EXPECT_EQ(Shows(*Game->Find("Canvas/World"), "Hammers/Hammer"), false) << "the rocket waits for the mast";
+    Game->Tick(60);
+    EXPECT_GE(mast->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.0f);
+    EXPECT_TRUE(Shows(*Game->Find("Canvas/World/Rocket"), "NozzlesSilhouette"))
+        << "the parts to build show once it stands";
+    EXPECT_TRUE(markers->IsMarked("Meta")) << "five stars start the nozzles";
     Back();
-    EXPECT_EQ(EnterMeta(), "") << "the next visit confirms the spaceport";
+    EXPECT_EQ(EnterMeta(), "") << "a later visit shows no spaceport dialog";
+    EXPECT_NE(Game->Find("Canvas/World/Mast")
+                  ->GetComponent<engine::Animator>()
+                  ->GetCurrentAnimatorStateInfo(0)
+                  .Name,
+              "Hide");
+    Back();
+}
+
+TEST_F(MetaFlowTest, ABuildingThatEndedMeanwhileIsConfirmedAsTheSceneOpensWithTheMastsBuild) {
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Building, std::nullopt});
+    ServerTime->Advance(24 * 3600.0);
+    Game->Tick(PlayerDriver::SettleFrames);
+    Player->Tap(*Game->Find(ButtonPath));
+    ASSERT_TRUE(Game->TickUntilScene("Meta")) << Game->SceneName();
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Player->TopDialog(), nullptr);
     EXPECT_EQ(Resolve<SpacePortDialog::SpacePort>()->GetStatus(), SpacePortDialog::SpacePortStatus::Built);
-    Back();
+    const auto* mast = Game->Find("Canvas/World/Mast")->GetComponent<engine::Animator>();
+    EXPECT_EQ(mast->GetCurrentAnimatorStateInfo(0).Name, "Build");
+    Game->Tick(60);
+    EXPECT_EQ(mast->GetCurrentAnimatorStateInfo(0).Name, "Build") << "not hidden by the scene's start";
+    EXPECT_TRUE(Shows(*Game->Find("Canvas/World/Rocket"), "NozzlesSilhouette"));
 }
 
 TEST_F(MetaFlowTest, TheButtonsBadgeLightsWhileTheRocketHasSomethingToDo) {

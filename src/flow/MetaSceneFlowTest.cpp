@@ -196,12 +196,42 @@ TEST_F(MetaSceneFlowTest, TheStartButtonComesWithTheEngineAndTheLaunchWinsTheGam
     EXPECT_TRUE(meta->IsMetaCompleted);
     EXPECT_FALSE(Shows("Canvas/BottomMenu"));
     EXPECT_FALSE(Shows("Canvas/BackButton"));
+    EXPECT_FALSE(Shows("Canvas/StartButton")) << "nothing to start twice";
     EXPECT_NE(Resolve<GameState>()->Status, GameStatus::Won) << "the flight plays first";
     Game->Tick(60);
     EXPECT_TRUE(Shows("Canvas/World/Rocket/Flame")) << "the mast has let go";
     EXPECT_TRUE(Shows("Canvas/SpaceBackground"));
     Game->Tick(7 * 60);
     EXPECT_EQ(Resolve<GameState>()->Status, GameStatus::Won);
+}
+
+TEST_F(MetaSceneFlowTest, TheReplacementWindowListsTheBuiltPartsAndOpensTheirGrades) {
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    BuildRocket(*meta, *Resolve<Meta::RocketLogic::QuestList>(), false);
+    EnterMeta();
+    Player->Tap(*Game->Find("Canvas/BottomMenu/ReplacementButton"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    ASSERT_TRUE(Shows("Canvas/ReplacementWindow/Window"));
+    const auto fields = Shown("Canvas/ReplacementWindow/Window/Fields");
+    ASSERT_FALSE(fields.empty()) << "the built parts, not an empty window";
+    EXPECT_EQ(fields.front()->GetName(), "Nozzles");
+    EXPECT_EQ(Text(*fields.front(), "Title"), "Simple nozzles");
+    EXPECT_EQ(Shown(Hammers).size(), 0u) << "the rocket waits while the window is open";
+
+    Player->Tap(*fields.front());
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Shows("Canvas/ReplacementWindow/Window"));
+    EXPECT_TRUE(Shows(Grades)) << "the part's grades";
+    Player->Tap(*Game->Find("Canvas/SelectPanel/Cancel"));
+    Game->Tick(PlayerDriver::SettleFrames);
+
+    Player->Tap(*Game->Find("Canvas/BottomMenu/ReplacementButton"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_EQ(Shown("Canvas/ReplacementWindow/Window/Fields").size(), fields.size()) << "and again";
+    Player->Tap(*Game->Find("Canvas/ReplacementWindow/Window/Close"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Shows("Canvas/ReplacementWindow/Window"));
+    EXPECT_EQ(Shown(Hammers).size(), 1u) << "the engine start can be built again";
 }
 
 TEST_F(MetaSceneFlowTest, AGradeStillCoolingKeepsTheRocketOnTheGround) {

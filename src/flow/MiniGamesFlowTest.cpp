@@ -8,6 +8,7 @@
 
 #include "analytics/game/StatisticsGameComponent.h"
 #include "collections/welfare/system/CooldownComponent.h"
+#include "collections/welfare/system/Library.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/IItemsProcessor.h"
 #include "core/loop/CalendarReporter.h"
@@ -16,6 +17,7 @@
 #include "core/payments/IncomeComponent.h"
 #include "core/scheduler/GameScheduler.h"
 #include "core/scheduler/SchedulerGameComponent.h"
+#include "core/welfare/services/IServiceActivator.h"
 #include "economy/install/BusinessInstaller.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
@@ -27,6 +29,7 @@
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/doubling/SlotsRewardModificationBehaviour.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
+#include "minigames/slots/jackpot/BigWin.h"
 #include "minigames/slots/jackpot/BigWinGameComponent.h"
 #include "minigames/slots/model/Bet.h"
 #include "minigames/slots/model/SpinController.h"
@@ -38,6 +41,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
+#include "store/activation/StoreItemsManager.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
 #include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
@@ -301,6 +305,29 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
         typeid(GameView::ItemsAlertPerformerInstaller::AlertComponent),
         typeid(GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent)};
     EXPECT_EQ(order, expected);
+}
+
+// The pot takes its share of coins spent in the store and on welfare services, not of real money.
+TEST_F(MiniGamesFlowTest, CoinsSpentInTheStoreAndOnWelfareServicesFeedTheBigWinPot) {
+    const auto pot = Resolve<SlotsIntegration::BigWin>();
+    const auto store = Resolve<StoreItemsActivation::StoreItemsManager>();
+    const BigNumber start = pot->GetCurrentValue();
+    store->Activate("StarsSoft1");
+    EXPECT_DOUBLE_EQ((pot->GetCurrentValue() - start).ToDouble(), 10000) << "a star for 1,000,000 coins";
+    store->Activate("Stars1");
+    store->Activate("Coins1");
+    EXPECT_DOUBLE_EQ((pot->GetCurrentValue() - start).ToDouble(), 10000) << "paid with real money";
+
+    const auto service = Resolve<WelfareSystem::Library>()->GetItem("Health6");
+    ASSERT_NE(service, nullptr);
+    const auto welfare = Resolve<WelfareSystem::IServiceActivator>();
+    const auto coins = Resolve<GameCore::Balance>();
+    coins->Set(BigNumber(1'000'000));
+    ASSERT_TRUE(welfare->IsAvailable(*service)) << "the pot holds no service back";
+    const BigNumber beforeService = pot->GetCurrentValue();
+    welfare->Activate(*service);
+    EXPECT_DOUBLE_EQ((coins->Value() + service->Cost()).ToDouble(), 1'000'000);
+    EXPECT_DOUBLE_EQ((pot->GetCurrentValue() - beforeService).ToDouble(), service->Cost().ToDouble() / 100);
 }
 
 }  // namespace

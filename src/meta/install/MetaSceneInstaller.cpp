@@ -25,10 +25,12 @@
 #include "meta/queries/QuestsProgressInfo.h"
 #include "meta/queries/ServerCooldownTime.h"
 #include "meta/quests/MetaSpeedUpInfo.h"
+#include "meta/scene/MetaControls.h"
 #include "meta/scene/MetaDialogTemplates.h"
 #include "meta/scene/MetaSceneBuilder.h"
 #include "meta/scene/RocketLaunchDispatcher.h"
 #include "meta/scene/RocketLaunchManager.h"
+#include "meta/spaceport/ISpacePortAnimation.h"
 #include "rewards/bonuses/special/ISpacePortQuery.h"
 #include "rewards/notifications/IMetaQuestsCount.h"
 #include "util/time/IServerTime.h"
@@ -131,6 +133,10 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<MetaSpeedUpInfo>().AsSingle();
     container.Bind<Ads::ISpeedUpInfo>().To<MetaSpeedUpInfo>().FromResolve();
     MetaGame::BindInstantSpeedUp<MetaSpeedUpInfo>(container);
+
+    // The spaceport confirms a finished building with the open scene's animation.
+    container.Bind<Meta::UI::MetaControls>().AsSingle();
+    container.Bind<SpacePortDialog::ISpacePortAnimation>().To<Meta::UI::MetaControls>().FromResolve();
 
     // Until the rocket's own screens come, the meta scene is a plain one with its dialogs.
     container.Bind<ProjectUtils::ISceneBuilder>().To<MetaGame::MetaSceneBuilder>().AsSingle();

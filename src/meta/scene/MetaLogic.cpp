@@ -32,7 +32,9 @@ void MetaLogic::Init(
     di::Optional<GameView::GameNavigator> navigator, di::Optional<SpacePortDialog::SpacePort> spacePort,
     di::Optional<RocketLaunchManager> launchManager, di::Optional<RocketLaunchDispatcher> launchDispatcher,
     di::Optional<GameView::DialogManager> dialogs, di::Optional<ProjectUtils::GameState> gameState,
-    di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer, di::Optional<GameView::Ticker> ticker) {
+    di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer, di::Optional<GameView::Ticker> ticker,
+    di::Optional<MetaControls> controls) {
+    m_Controls = std::move(controls);
     m_LaunchManager = std::move(launchManager);
     m_LaunchDispatcher = std::move(launchDispatcher);
     m_Dialogs = std::move(dialogs);
@@ -51,11 +53,21 @@ void MetaLogic::Init(
     m_SpacePort = std::move(spacePort);
 }
 
+// Before the first report of the scene's tasks: the spaceport's task plays through the controls.
+void MetaLogic::Awake() {
+    if (m_Controls) {
+        m_Controls->Attach(this);
+    }
+}
+
 void MetaLogic::Start() {
     StartMeta();
 }
 
 void MetaLogic::OnDestroy() {
+    if (m_Controls) {
+        m_Controls->Detach(this);
+    }
     // Before the scene's components go: the quests and targets hold on to them.
     m_Activators.reset();
 #if LIFESIM_DEVELOPMENT_TOOLS
@@ -329,6 +341,8 @@ engine::Routine MetaLogic::Flight() {
     if (m_MetaUI) {
         m_MetaUI->SetBottomMenuActive(false);
         m_MetaUI->SetTopMenuActive(false);
+        // Tapped once, it has done its part: the launch leaves the scene.
+        m_MetaUI->SetStartButtonActive(false);
     }
     if (m_Ticker) {
         m_Ticker->Pause();

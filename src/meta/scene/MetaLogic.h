@@ -25,11 +25,13 @@
 #include "meta/scene/EngineOnVisualisator.h"
 #include "meta/scene/FuelTankInfo.h"
 #include "meta/scene/MetaAnimator.h"
+#include "meta/scene/MetaControls.h"
 #include "meta/scene/MetaUI.h"
 #include "meta/scene/Rocket.h"
 #include "meta/scene/RocketLaunchDispatcher.h"
 #include "meta/scene/RocketLaunchManager.h"
 #include "meta/scene/RocketPartVisualisatorInfo.h"
+#include "meta/spaceport/ISpacePortAnimation.h"
 #include "meta/spaceport/SpacePort.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/navigation/GameNavigator.h"
@@ -39,8 +41,11 @@
 namespace Meta::UI {
 
 // The meta scene's controller: one quest per part of the scene plus the fuel tank and the engine
-// start, the rocket in its designs, the tap targets and their blockers.
-class MetaLogic final : public engine::Behaviour, public ProjectUtils::Injectable<MetaLogic> {
+// start, the rocket in its designs, the tap targets and their blockers. While the scene is open it
+// plays the spaceport's animation for the run's controls.
+class MetaLogic final : public engine::Behaviour,
+                        public ProjectUtils::Injectable<MetaLogic>,
+                        public SpacePortDialog::ISpacePortAnimation {
 public:
     static constexpr std::string_view WindowsKey = "Windows";
     static constexpr std::string_view AstronomyCabinKey = "AstronomyCabin";
@@ -53,7 +58,8 @@ public:
                  di::Optional<GameView::GameNavigator>, di::Optional<SpacePortDialog::SpacePort>,
                  di::Optional<RocketLaunchManager>, di::Optional<RocketLaunchDispatcher>,
                  di::Optional<GameView::DialogManager>, di::Optional<ProjectUtils::GameState>,
-                 di::Optional<ProjectUtils::ISceneTransfer>, di::Optional<GameView::Ticker>>;
+                 di::Optional<ProjectUtils::ISceneTransfer>, di::Optional<GameView::Ticker>,
+                 di::Optional<MetaControls>>;
     void Init(std::shared_ptr<Meta::RocketLogic::ICurrencyController> currency,
               std::shared_ptr<MetaSceneIntegration::MetaQuestDispatcher> dispatcher,
               std::shared_ptr<Meta::RocketLogic::MetaData> meta,
@@ -66,8 +72,8 @@ public:
               di::Optional<RocketLaunchManager> launchManager,
               di::Optional<RocketLaunchDispatcher> launchDispatcher,
               di::Optional<GameView::DialogManager> dialogs, di::Optional<ProjectUtils::GameState> gameState,
-              di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer,
-              di::Optional<GameView::Ticker> ticker);
+              di::Optional<ProjectUtils::ISceneTransfer> sceneTransfer, di::Optional<GameView::Ticker> ticker,
+              di::Optional<MetaControls> controls);
 
     static constexpr std::string_view NotCompletedDialog = "MetaNotCompleted";
     static constexpr std::string_view LaunchGoalsDialog = "MetaLaunchGoals";
@@ -86,8 +92,8 @@ public:
     EngineOnVisualisatorInfo m_EngineOnInfo;
 
     void ShowPanelForItem(const std::string& itemKey);
-    bool IsAnimationInProgress() const;
-    void ShowSpacePortAnimation();
+    bool IsAnimationInProgress() const override;
+    void ShowSpacePortAnimation() override;
     bool IsAllowedActivators() const { return m_Activators && m_Activators->IsActivatorsEnabled(); }
     // Made in development mode only, and only where the build has the development tools.
     bool HasCheatPanel() const;
@@ -99,6 +105,7 @@ public:
     RocketDesign InitialDesign() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -131,6 +138,7 @@ private:
     std::shared_ptr<ProjectUtils::GameState> m_GameState;
     std::shared_ptr<ProjectUtils::ISceneTransfer> m_SceneTransfer;
     std::shared_ptr<GameView::Ticker> m_Ticker;
+    std::shared_ptr<MetaControls> m_Controls;
     bool m_IsLaunched = false;
 
     std::vector<std::shared_ptr<RocketPartVisualisator>> m_PartVisualisators;

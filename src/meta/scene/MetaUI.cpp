@@ -10,9 +10,11 @@ void MetaUI::Init() {
         m_ReplacementWindow->OnCloseWindow().Add([this] { SetActiveBlocker(false); });
     }
     if (m_ReplacementButton && m_ReplacementWindow) {
+        // The window lists the fields before the block switches them off: blocked first, it
+        // would open empty.
         m_ReplacementButton->OnButtonClick().Add([this] {
-            SetActiveBlocker(true);
             m_ReplacementWindow->ShowWindow();
+            SetActiveBlocker(true);
         });
     }
     if (m_DesignButton) {

@@ -36,7 +36,7 @@ void AddHeader(GameObject& root) {
 }
 
 // The preview and the offer differ in their message only: building from the preview spends
-// nothing, since the spaceport cannot be paid for yet.
+// nothing, since the spaceport cannot be paid for yet, and says what is short.
 void BuildOffer(GameObject& root, std::size_t step) {
     GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {PanelWidth, PanelHeight});
     AddHeader(root);
@@ -46,9 +46,9 @@ void BuildOffer(GameObject& root, std::size_t step) {
     dialog->Presenter = presenter;
     AddButton(root, "Cancel", 0.05f, 0.48f, "GUI/SpaceportLater", "button_secondary")
         ->OnClick.AddListener([dialog] { dialog->Cancel(); });
-    AddButton(root, "Build", 0.52f, 0.95f, "GUI/SpaceportBuild", "button")->OnClick.AddListener([dialog] {
-        dialog->Build();
-    });
+    auto* build = AddButton(root, "Build", 0.52f, 0.95f, "GUI/SpaceportBuild", "button");
+    build->OnClick.AddListener([dialog] { dialog->Build(); });
+    dialog->BuildButton = &build->GetGameObject().GetRectTransform();
 }
 
 void BuildCountdown(GameObject& root) {

@@ -16,7 +16,9 @@ public:
                        std::shared_ptr<MetaIntegration::StarsBalance> stars, std::uint32_t starsPrice)
         : m_Coins(std::move(coins)), m_Price(price), m_Stars(std::move(stars)), m_StarsPrice(starsPrice) {}
 
-    bool IsAvailable() const { return m_Coins->IsEnough(m_Price) && m_Stars->IsEnough(m_StarsPrice); }
+    bool IsAvailable() const { return IsEnoughCoins() && IsEnoughStars(); }
+    bool IsEnoughCoins() const { return m_Coins->IsEnough(m_Price); }
+    bool IsEnoughStars() const { return m_Stars->IsEnough(m_StarsPrice); }
     void Purchase() {
         m_Coins->Spend(m_Price);
         m_Stars->Spend(m_StarsPrice);

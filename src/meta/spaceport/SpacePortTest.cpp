@@ -8,6 +8,7 @@
 #include "core/money/Balance.h"
 #include "currencies/stars/StarsBalance.h"
 #include "frame/save/testing/SaveTesting.h"
+#include "meta/scene/MetaControls.h"
 #include "meta/spaceport/SpacePort.h"
 #include "meta/spaceport/SpacePortBuilder.h"
 #include "meta/spaceport/SpacePortCooldownDialogBehaviour.h"
@@ -100,6 +101,48 @@ TEST_F(SpacePortTest, ItIsPaidBuiltForADayOfServerTimeShortenedAndConfirmedAtThe
     EXPECT_TRUE(Visit().empty()) << "the finished building is confirmed, no dialog";
     EXPECT_EQ(Port->GetStatus(), SpacePortStatus::Built);
     EXPECT_FALSE(Task.IsReady("Meta"));
+}
+
+// What the open meta scene does with the spaceport's animation.
+class FakeScene final : public ISpacePortAnimation {
+public:
+    void ShowSpacePortAnimation() override {
+        ++Shown;
+        Playing = true;
+    }
+    bool IsAnimationInProgress() const override { return Playing; }
+
+    int Shown = 0;
+    bool Playing = false;
+};
+
+TEST_F(SpacePortTest, TheFinishedBuildingIsConfirmedWithTheOpenScenesAnimationAndWaitsForIt) {
+    auto controls = std::make_shared<Meta::UI::MetaControls>();
+    SpacePortTask task{Builder,
+                       std::make_shared<GameView::DialogManager>(std::make_shared<IdlePresenter>(), factory),
+                       di::Optional<ISpacePortAnimation>(std::shared_ptr<ISpacePortAnimation>(controls))};
+    FakeScene scene;
+    FakeScene leaving;
+    controls->Attach(&leaving);
+    controls->Attach(&scene);
+    controls->Detach(&leaving);
+    ASSERT_TRUE(controls->IsAttached()) << "the scene that went leaves the one that came";
+
+    Builder->StartBuilding();
+    clock->Advance(24h);
+    task.Start("MetaOnEnter");
+    EXPECT_EQ(scene.Shown, 1);
+    EXPECT_TRUE(factory->Opened.empty());
+    EXPECT_EQ(Port->GetStatus(), SpacePortStatus::Built);
+    EXPECT_FALSE(task.IsCompleted()) << "the mast is still being built";
+    scene.Playing = false;
+    EXPECT_TRUE(task.IsCompleted());
+
+    scene.Playing = true;
+    controls->Detach(&scene);
+    EXPECT_FALSE(controls->IsAnimationInProgress()) << "no scene, nothing plays";
+    controls->ShowSpacePortAnimation();
+    EXPECT_EQ(scene.Shown, 1);
 }
 
 TEST_F(SpacePortTest, ABuildingPaidOfflineStartsItsTimerAtTheFirstSynchronisation) {

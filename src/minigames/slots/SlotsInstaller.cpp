@@ -47,6 +47,7 @@
 #include "minigames/slots/jackpot/BigWinGenerator.h"
 #include "minigames/slots/jackpot/BigWinItemsProcessor.h"
 #include "minigames/slots/jackpot/BigWinSlotsHandler.h"
+#include "minigames/slots/jackpot/BigWinWelfareActivator.h"
 #include "minigames/slots/jackpot/GuaranteeBigWin.h"
 #include "minigames/slots/jackpot/GuaranteeJackPot.h"
 #include "minigames/slots/jackpot/JackPotGenerator.h"
@@ -309,6 +310,8 @@ void BindPot(di::Container& container) {
                 context.Resolve<BigWin>(), std::string(ItemsDefinition::ItemsCategory::Transport));
         })
         .AsSingle();
+    // The last link of the welfare services' chain: a service only feeds the pot once taken.
+    container.Bind<WelfareSystem::IActivator>().To<BigWinWelfareActivator>().AsSingle();
     container.Bind<Ads::IRewardedVideoRewardActivator>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<GuaranteeWinningSlotsRewardedVideoRewardActivator>(

@@ -1,9 +1,6 @@
 #include "online/region/RegionLoader.h"
 
-#include <any>
-#include <chrono>
 #include <exception>
-#include <stdexcept>
 
 #include "platform/web/ServerHost.h"
 #include "util/web/ReplyJson.h"
@@ -17,50 +14,13 @@ std::string RegionLoader::UrlFor(const std::string& host) {
 
 RegionLoader::RegionLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,
                            int timeoutInSeconds)
-    : m_Transport(std::move(transport)), m_URL(std::move(url)), m_TimeoutInSeconds(timeoutInSeconds) {
-    if (!m_Transport) {
-        throw std::invalid_argument("RegionLoader: the web transport is required");
-    }
-}
-
-RegionLoader::~RegionLoader() {
-    if (m_InFlight) {
-        m_Transport->Cancel(*m_InFlight);
-    }
-}
+    : m_Request(std::move(transport), std::move(url), timeoutInSeconds, "RegionLoader") {}
 
 std::shared_ptr<const RegionLoader::Operation> RegionLoader::Load(Completion completion) {
-    auto operation = std::make_shared<Operation>();
-    if (m_URL.empty()) {
-        operation->m_Done = true;
-        if (completion) {
-            completion(std::nullopt);
-        }
-        return operation;
+    if (!m_Request.HasUrl() && completion) {
+        completion(std::nullopt);
     }
-    if (m_InFlight) {
-        m_Transport->Cancel(*m_InFlight);
-    }
-    platform::WebTransfer transfer;
-    transfer.Method = "GET";
-    transfer.Url = m_URL;
-    if (m_TimeoutInSeconds > 0) {
-        transfer.Timeout = std::chrono::seconds(m_TimeoutInSeconds);
-    }
-    transfer.ReadReply = [](const platform::WebTransferResult& reply) {
-        return std::any(ReadCountryCode(reply.Body));
-    };
-    m_InFlight = m_Transport->Send(std::move(transfer), [this, operation, completion = std::move(completion)](
-                                                            platform::WebTransferResult result) {
-        m_InFlight.reset();
-        operation->m_Done = true;
-        const auto* read = std::any_cast<std::optional<std::string>>(&result.Reply);
-        std::optional<std::string> code = read != nullptr ? *read : ReadCountryCode(result.Body);
-        if (completion) {
-            completion(std::move(code));
-        }
-    });
-    return operation;
+    return m_Request.Send(&ReadCountryCode, std::move(completion));
 }
 
 std::optional<std::string> RegionLoader::ReadCountryCode(const std::string& body) {

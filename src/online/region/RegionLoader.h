@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "online/web/ServerGetRequest.h"
 #include "platform/web/WebTransport.h"
 
 namespace ProjectUtils {
@@ -33,14 +34,7 @@ public:
     };
 
     // A request in flight; done once its completion has run or the request was dropped.
-    class Operation {
-    public:
-        bool IsDone() const { return m_Done; }
-
-    private:
-        friend class RegionLoader;
-        bool m_Done = false;
-    };
+    using Operation = ServerGetRequest::Operation;
 
     using Completion = std::function<void(std::optional<std::string> countryCode)>;
 
@@ -48,15 +42,12 @@ public:
     // refuses (platform::ServerBaseUrl).
     static std::string UrlFor(const std::string& host);
 
-    // An empty URL sends nothing. A time-out of 0 or less leaves the transport's.
+    // An empty URL sends nothing. A time-out of 0 or less leaves the transport's. The end of the
+    // loader drops a request still in flight: its completion never runs.
     RegionLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url, int timeoutInSeconds);
-    // Drops a request still in flight: its completion never runs.
-    ~RegionLoader();
-    RegionLoader(const RegionLoader&) = delete;
-    RegionLoader& operator=(const RegionLoader&) = delete;
 
-    const std::string& Url() const { return m_URL; }
-    bool HasUrl() const { return !m_URL.empty(); }
+    const std::string& Url() const { return m_Request.Url(); }
+    bool HasUrl() const { return m_Request.HasUrl(); }
 
     // Sends the request; the completion gets the country code (which may be empty) or none. Without
     // a URL the completion gets none at once.
@@ -66,10 +57,7 @@ public:
     static std::optional<std::string> ReadCountryCode(const std::string& body);
 
 private:
-    std::shared_ptr<platform::IWebTransport> m_Transport;
-    std::string m_URL;
-    int m_TimeoutInSeconds;
-    std::optional<platform::WebTransferId> m_InFlight;
+    ServerGetRequest m_Request;
 };
 
 }  // namespace ProjectUtils

@@ -93,6 +93,16 @@ TEST(RegionLoaderTest, AGetWithTheTimeOutAndWithoutAHostNoneAtOnce) {
     EXPECT_TRUE(none.Load([&](std::optional<std::string> code) { answers.push_back(code); })->IsDone());
     EXPECT_EQ(transport->Sent.size(), 1u);
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"FR", std::nullopt}));
+
+    // One request at a time: the newer drops the older, which is done and never answered.
+    answers.clear();
+    auto older = loader.Load([&](std::optional<std::string> code) { answers.push_back(code); });
+    auto newer = loader.Load([&](std::optional<std::string> code) { answers.push_back(code); });
+    EXPECT_TRUE(older->IsDone());
+    EXPECT_EQ(transport->RunningCount(), 1u);
+    transport->TimeOut();
+    EXPECT_TRUE(newer->IsTimedOut());
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
 }
 
 // The region over a transport the test answers, saved through the game's containers.

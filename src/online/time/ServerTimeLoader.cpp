@@ -1,10 +1,7 @@
 #include "online/time/ServerTimeLoader.h"
 
-#include <any>
-#include <chrono>
 #include <exception>
 #include <optional>
-#include <stdexcept>
 
 #include "online/time/ServerSynchronizedClock.h"
 #include "online/time/ServerTimeInstaller.h"
@@ -21,52 +18,10 @@ std::string ServerTimeLoader::UrlFor(const std::string& host) {
 
 ServerTimeLoader::ServerTimeLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,
                                    int timeoutInSeconds)
-    : m_Transport(std::move(transport)), m_URL(std::move(url)), m_TimeoutInSeconds(timeoutInSeconds) {
-    if (!m_Transport) {
-        throw std::invalid_argument("ServerTimeLoader: the web transport is required");
-    }
-}
-
-ServerTimeLoader::~ServerTimeLoader() {
-    if (m_InFlight) {
-        m_Transport->Cancel(*m_InFlight);
-    }
-}
+    : m_Request(std::move(transport), std::move(url), timeoutInSeconds, "ServerTimeLoader") {}
 
 std::shared_ptr<const ServerTimeLoader::Operation> ServerTimeLoader::Load(Completion completion) {
-    auto operation = std::make_shared<Operation>();
-    if (m_URL.empty()) {
-        operation->m_Done = true;
-        return operation;
-    }
-    if (m_InFlight) {
-        // One request at a time: the newer one replaces the older.
-        m_Transport->Cancel(*m_InFlight);
-        m_Operation->m_Done = true;
-    }
-    platform::WebTransfer transfer;
-    transfer.Method = "GET";
-    transfer.Url = m_URL;
-    if (m_TimeoutInSeconds > 0) {
-        transfer.Timeout = std::chrono::seconds(m_TimeoutInSeconds);
-    }
-    transfer.ReadReply = [](const platform::WebTransferResult& reply) {
-        return std::any(ReadTimeStamp(reply.Body));
-    };
-    m_Operation = operation;
-    m_InFlight = m_Transport->Send(std::move(transfer), [this, operation, completion = std::move(completion)](
-                                                            platform::WebTransferResult result) {
-        m_InFlight.reset();
-        m_Operation.reset();
-        operation->m_Done = true;
-        operation->m_TimedOut = result.TimedOut;
-        const auto* read = std::any_cast<std::int64_t>(&result.Reply);
-        const std::int64_t timeStamp = read != nullptr ? *read : ReadTimeStamp(result.Body);
-        if (completion) {
-            completion(timeStamp);
-        }
-    });
-    return operation;
+    return m_Request.Send(&ReadTimeStamp, std::move(completion));
 }
 
 std::int64_t ServerTimeLoader::ReadTimeStamp(const std::string& body) {

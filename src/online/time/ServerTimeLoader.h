@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/web/ServerGetRequest.h"
 #include "platform/web/WebTransport.h"
 
 namespace TimeUtils {
@@ -26,17 +27,7 @@ public:
     };
 
     // A request in flight; done once its completion has run or the request was dropped.
-    class Operation {
-    public:
-        bool IsDone() const { return m_Done; }
-        // Done because no reply came within the time-out.
-        bool IsTimedOut() const { return m_TimedOut; }
-
-    private:
-        friend class ServerTimeLoader;
-        bool m_Done = false;
-        bool m_TimedOut = false;
-    };
+    using Operation = ProjectUtils::ServerGetRequest::Operation;
 
     using Completion = std::function<void(std::int64_t timeStamp)>;
 
@@ -44,17 +35,14 @@ public:
     // refuses (platform::ServerBaseUrl); a host without a scheme is reached over https.
     static std::string UrlFor(const std::string& host);
 
-    // An empty URL sends nothing. A time-out of 0 or less leaves the transport's.
+    // An empty URL sends nothing. A time-out of 0 or less leaves the transport's. The end of the
+    // loader drops a request still in flight: its completion never runs.
     ServerTimeLoader(std::shared_ptr<platform::IWebTransport> transport, std::string url,
                      int timeoutInSeconds);
-    // Drops a request still in flight: its completion never runs.
-    ~ServerTimeLoader();
-    ServerTimeLoader(const ServerTimeLoader&) = delete;
-    ServerTimeLoader& operator=(const ServerTimeLoader&) = delete;
 
-    const std::string& Url() const { return m_URL; }
-    int TimeoutInSeconds() const { return m_TimeoutInSeconds; }
-    bool HasUrl() const { return !m_URL.empty(); }
+    const std::string& Url() const { return m_Request.Url(); }
+    int TimeoutInSeconds() const { return m_Request.TimeoutInSeconds(); }
+    bool HasUrl() const { return m_Request.HasUrl(); }
 
     // Sends the request; the completion gets the server's time stamp or 0. Without a URL the
     // operation is done at once and the completion is not called.
@@ -64,11 +52,7 @@ public:
     static std::int64_t ReadTimeStamp(const std::string& body);
 
 private:
-    std::shared_ptr<platform::IWebTransport> m_Transport;
-    std::string m_URL;
-    int m_TimeoutInSeconds;
-    std::optional<platform::WebTransferId> m_InFlight;
-    std::shared_ptr<Operation> m_Operation;
+    ProjectUtils::ServerGetRequest m_Request;
 };
 
 }  // namespace TimeUtils

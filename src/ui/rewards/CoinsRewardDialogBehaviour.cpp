@@ -6,7 +6,7 @@
 namespace GameView {
 
 void CoinsRewardDialogBehaviour::Init(di::Optional<LocalizationUtils::Localization> localization,
-                                      di::Optional<CoinsRewardIconSpriteAtlas> atlas,
+                                      di::Optional<DailyBonusView::CoinsRewardIconSpriteAtlas> atlas,
                                       di::Optional<ProjectUtils::UpdateDispatcher> dispatcher) {
     m_Localization = std::move(localization);
     m_Atlas = std::move(atlas);

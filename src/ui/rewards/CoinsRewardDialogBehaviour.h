@@ -9,7 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
-#include "ui/rewards/CoinsRewardIconSpriteAtlas.h"
+#include "rewards/bonuses/view/CoinsRewardIconSpriteAtlas.h"
 #include "util/localization/Localization.h"
 #include "util/localization/LocalizedString.h"
 #include "util/localization/LocalizedText.h"
@@ -21,11 +21,11 @@ namespace GameView {
 class CoinsRewardDialogBehaviour final : public engine::Behaviour,
                                          public ProjectUtils::Injectable<CoinsRewardDialogBehaviour> {
 public:
-    using Inject =
-        di::Deps<di::Optional<LocalizationUtils::Localization>, di::Optional<CoinsRewardIconSpriteAtlas>,
-                 di::Optional<ProjectUtils::UpdateDispatcher>>;
+    using Inject = di::Deps<di::Optional<LocalizationUtils::Localization>,
+                            di::Optional<DailyBonusView::CoinsRewardIconSpriteAtlas>,
+                            di::Optional<ProjectUtils::UpdateDispatcher>>;
     void Init(di::Optional<LocalizationUtils::Localization> localization,
-              di::Optional<CoinsRewardIconSpriteAtlas> atlas,
+              di::Optional<DailyBonusView::CoinsRewardIconSpriteAtlas> atlas,
               di::Optional<ProjectUtils::UpdateDispatcher> dispatcher);
 
     engine::widgets::Image* m_Icon = nullptr;
@@ -40,7 +40,7 @@ protected:
 
 private:
     std::shared_ptr<LocalizationUtils::Localization> m_Localization;
-    std::shared_ptr<CoinsRewardIconSpriteAtlas> m_Atlas;
+    std::shared_ptr<DailyBonusView::CoinsRewardIconSpriteAtlas> m_Atlas;
     std::shared_ptr<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
     ProjectUtils::BigNumber m_CoinsCount;
 };

@@ -11,6 +11,7 @@
 #include "economy/bankrupt/SellingLists.h"
 #include "economy/layer/IMarkersPermission.h"
 #include "flow/GameStarter.h"
+#include "flow/adapters/BigWinActivationHandler.h"
 #include "flow/scenes/MetaSceneOpener.h"
 #include "flow/scenes/SceneLoader.h"
 #include "flow/scenes/SceneTransfer.h"
@@ -137,6 +138,8 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameCollection::ICollectionHandler>().To<BankruptCollectionHandler>().AsSingle();
     container.Bind<BankruptSystem::ISellableCars>().To<SellableCollectionCars>().AsSingle();
     container.Bind<BankruptSystem::ICoinsVideoReward>().To<BankruptCoinsVideoReward>().AsSingle();
+    // Store items bought for coins feed the slots' big-win pot.
+    container.Bind<StoreItemsActivation::IActivationHandler>().To<BigWinActivationHandler>().AsSingle();
     container.Bind<BequestSettings>()
         .FromMethod([] { return std::make_shared<BequestSettings>(); })
         .AsSingle();

@@ -15,7 +15,7 @@ namespace DailyBonusView {
 std::shared_ptr<DailyBonusIconSpriteAtlas> DailyBonusViewInstaller::CreateIconAtlas() {
     return std::make_shared<DailyBonusIconSpriteAtlas>(
         std::vector<std::shared_ptr<IDailyBonusRewardIconSpriteAtlas>>{
-            std::make_shared<BoosterRewardIconSpriteAtlas>(), std::make_shared<CoinsRewardIconSpriteAtlas>(),
+            std::make_shared<BoosterRewardIconSpriteAtlas>(), CoinsRewardIconSpriteAtlas::CreateDefault(),
             std::make_shared<RewardFixedIconSpriteAtlas>(RewardSystem::StarsReward::KindTag, "Stars1"),
             std::make_shared<RewardFixedIconSpriteAtlas>(RewardSystem::LifeTimeReward::KindTag,
                                                          "LifeTime1")});

@@ -1,8 +1,9 @@
-#include "ui/rewards/CoinsRewardIconSpriteAtlas.h"
+#include "rewards/bonuses/view/CoinsRewardIconSpriteAtlas.h"
 
+#include "rewards/model/CoinsReward.h"
 #include "values/Assert.h"
 
-namespace GameView {
+namespace DailyBonusView {
 
 CoinsRewardIconSpriteAtlas::CoinsRewardIconSpriteAtlas(
     std::string path, std::string defaultSpriteName,
@@ -20,6 +21,16 @@ std::string CoinsRewardIconSpriteAtlas::GetIconSprite(ProjectUtils::BigNumber am
     return m_Path + "/" + m_SpriteNames.Get(amount);
 }
 
+std::optional<std::string> CoinsRewardIconSpriteAtlas::GetSpriteLastPathComponent(
+    const RewardSystem::IReward& reward) const {
+    const auto* coins = RewardSystem::RewardAs<RewardSystem::CoinsReward>(reward);
+    if (coins == nullptr) {
+        return std::nullopt;
+    }
+    const std::string& name = m_SpriteNames.Get(coins->Value());
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
+}
+
 std::shared_ptr<CoinsRewardIconSpriteAtlas> CoinsRewardIconSpriteAtlas::CreateDefault() {
     using ProjectUtils::BigNumber;
     return std::make_shared<CoinsRewardIconSpriteAtlas>(
@@ -31,4 +42,4 @@ std::shared_ptr<CoinsRewardIconSpriteAtlas> CoinsRewardIconSpriteAtlas::CreateDe
                                                        {BigNumber(1000000), "Coins5"}});
 }
 
-}  // namespace GameView
+}  // namespace DailyBonusView
