@@ -58,6 +58,7 @@
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
 #include "rewards/seams/ICarsRewardCollection.h"
+#include "shell/dialogs/standard/InfoDialogSettings.h"
 #include "util/bundles/IRemoteBalanceValidator.h"
 #include "util/localization/Localization.h"
 
@@ -226,6 +227,10 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<SaveSystem::ISaveHandler>().To<AppsFlyerCarsCollectionStatisticsSaveHandler>().AsSingle();
     container.Bind<BuyStatusSettings>().FromMethod(&CreateBuyStatusSettings).AsSingle();
     container.Bind<GameCore::JobGuardInfo>().FromMethodMultiple(&CreateCarsCollectionJobGuardInfo).AsCached();
+    // The upgrades' unlock notice names only its dialog; the dialog brings its own texts.
+    container.Bind<GameView::InfoDialogSettings>().FromInstance(
+        std::make_shared<GameView::InfoDialogSettings>(GameView::InfoDialogSettings{
+            std::string(CarUpgradeUnlockInfoName), std::string(CarUpgradeUnlockInfoDialog)}));
     container.Bind<CarMiniGameSettings>().FromMethod([] { return CreateMiniGameSettings(); }).AsSingle();
     container.Bind<UnlockProgress>().AsSingle();
     container.Bind<HouseCooldown>().AsSingle();

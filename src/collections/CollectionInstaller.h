@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view YachtName = "Yacht";
     // Whether the houses show before any is bought.
     static constexpr bool HouseCollectionShouldBeShown = true;
+    static constexpr std::string_view CarUpgradeUnlockInfoName = "CarUpgradeUnlock";
+    static constexpr std::string_view CarUpgradeUnlockInfoDialog = "CarUpgradeUnlockInfo";
 
     void InstallBindings(di::Container& container) override;
 
