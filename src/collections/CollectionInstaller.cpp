@@ -249,7 +249,7 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<CarServerTimer>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<CooldownSaveHandler>().AsSingle();
     container.Bind<Ads::ISpeedUpInfo>().To<CarCooldownSpeedUp>().AsSingle();
-    // Bound here rather than with the slots, so that the pot hears the cars after the upgrade listener.
+    // The slots' pot feeder stands with the cars, which the slots do not see.
     container.Bind<ICollectionHandler>().To<BigWinCollectionHandler>().AsSingle();
     container.Bind<RewardSystem::ICarsRewardCollection>().To<CarsRewardCollection>().AsSingle();
     container.Bind<RemoteResourcesSystem::IRemoteBalanceValidator>()
