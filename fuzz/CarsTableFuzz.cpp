@@ -1,5 +1,6 @@
-// A downloaded bundle can bring its own "CarsCollection" table: the cars' reader must take any
-// text, and the collection built from what it accepts must answer every question safely.
+// A downloaded bundle can bring its own "CarsCollection" and "HouseCollection" tables: the cars'
+// and the houses' readers must take any text, and the collection built from what the cars' reader
+// accepts must answer every question safely. One target serves both: the tables are alike.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "collections/cars/catalogue/ItemsReader.h"
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsUpgradeInfo.h"
+#include "collections/houses/HouseCollectionRemoteBalanceValidator.h"
+#include "collections/houses/SimpleItemsReader.h"
 #include "platform/culture/Culture.h"
 #include "values/CSVTable.h"
 
@@ -20,7 +23,23 @@ namespace {
 const char* const Headers[] = {
     "",
     "Name,Cost,Tickets,Upgrade,Stars,Cooldown,Power\n",
+    "Name,Cost,Cooldown\n",
 };
+
+// Every house the reader keeps has a name, a cost of at least 0 and a wait that is not negative.
+void CheckHouses(const std::shared_ptr<const ProjectUtils::CSVTable>& table) {
+    std::vector<GameCollection::HouseItemData> houses;
+    const bool whole = GameCollection::SimpleItemsReader(table, 5).Read(houses);
+    for (const auto& house : houses) {
+        if (house.Name.empty() || house.Cost < ProjectUtils::BigNumber::Zero ||
+            house.Cooldown < platform::TimeSpan::zero() || house.Stars != 5) {
+            __builtin_trap();
+        }
+    }
+    if (GameCollection::HouseCollectionRemoteBalanceValidator("HouseCollection").Validate(table) != whole) {
+        __builtin_trap();
+    }
+}
 
 }  // namespace
 
@@ -30,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
+    CheckHouses(table);
     std::vector<GameCollection::ItemPtr> items;
     const bool whole = GameCollection::ItemsReader(table, 0.5).Read(items);
     for (const auto& item : items) {

@@ -1,6 +1,7 @@
 #include "analytics/GameStatisticsInstaller.h"
 
 #include "analytics/collections/StatisticsCollectionHandler.h"
+#include "analytics/collections/StatisticsSimpleCollectionHandler.h"
 #include "analytics/game/AdjustReporterJobHandler.h"
 #include "analytics/game/AppsFlyerBestBalanceReporter.h"
 #include "analytics/game/AppsFlyerReporterJobHandler.h"
@@ -61,6 +62,9 @@ void GameStatisticsInstaller::InstallBindings(di::Container& container) {
     container.Bind<JobHandlersDispatcher>().AsSingle();
     // Among the collection's listeners it comes before those the collection binds itself.
     container.Bind<GameCollection::ICollectionHandler>().To<StatisticsCollectionHandler>().AsSingle();
+    container.Bind<GameCollection::ISimpleCollectionHandler>()
+        .To<StatisticsSimpleCollectionHandler>()
+        .AsSingle();
 }
 
 }  // namespace Statistics

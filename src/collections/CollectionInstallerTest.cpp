@@ -10,16 +10,23 @@
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsCollectionActivator.h"
+#include "collections/cars/model/CarsUnlockInfo.h"
 #include "collections/cars/model/CollectionDispatcher.h"
+#include "collections/cars/purchase/BigWinCollectionHandler.h"
 #include "collections/cars/statistics/AppsFlyerStatisticsCollectionHandler.h"
 #include "collections/cars/status/BuyStatusSettings.h"
 #include "collections/cars/testing/CarsFixtures.h"
 #include "collections/cars/upgrade/CarCooldownActivator.h"
 #include "collections/cars/upgrade/CarUpgradeHandler.h"
+#include "collections/houses/HouseBuyer.h"
+#include "collections/houses/HouseCooldown.h"
+#include "collections/houses/SimpleCollection.h"
+#include "collections/houses/SimpleCollectionActivator.h"
 #include "core/guards/Guard.h"
 #include "core/guards/GuardsInstaller.h"
 #include "core/life/testing/CoreLife.h"
 #include "core/payments/ICarsCollection.h"
+#include "core/payments/ISimpleCollection.h"
 #include "core/quit/IAppsFlyerReporter.h"
 #include "core/requirements/ICarsCollection.h"
 #include "currencies/stars/StarsItemsInfo.h"
@@ -28,6 +35,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/testing/MemoryTextSource.h"
 #include "frame/session/IRegionQuery.h"
+#include "rewards/seams/ICarsRewardCollection.h"
+#include "rewards/seams/IHousesRewardCollection.h"
 
 namespace GameCollection {
 namespace {
@@ -106,9 +115,10 @@ TEST_F(CollectionInstallerTest, TheListenersJoinInBindingOrder) {
         const ICollectionHandler& ref = *handler;
         kinds.emplace_back(typeid(ref).name());
     }
-    EXPECT_EQ(kinds, (std::vector<std::string>{typeid(AppsFlyerStatisticsCollectionHandler).name(),
-                                               typeid(HouseCollectionUnlocker).name(),
-                                               typeid(CarUpgradeHandler).name()}));
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{
+                  typeid(AppsFlyerStatisticsCollectionHandler).name(), typeid(HouseCollectionUnlocker).name(),
+                  typeid(CarUpgradeHandler).name(), typeid(BigWinCollectionHandler).name()}));
 }
 
 TEST_F(CollectionInstallerTest, TheCollectionGuardIsOpenFromTheStartAndTheHousesAreNot) {
@@ -117,6 +127,55 @@ TEST_F(CollectionInstallerTest, TheCollectionGuardIsOpenFromTheStartAndTheHouses
     EXPECT_TRUE(guard->IsAvailable("Collection")) << "the first car can be bought for tickets";
     EXPECT_FALSE(guard->IsAvailable("HouseCollection"));
     EXPECT_FALSE(guard->IsAvailable("YachtCollection"));
+}
+
+// The built-in houses with the yacht before them, their records in a new life, and the rewards
+// that reach cars, houses and the yacht.
+TEST_F(CollectionInstallerTest, TheHousesAndTheYachtComeFromTheirTableAndTheirRewards) {
+    const auto life = NewLife();
+    const auto houses = life->Container.Resolve<SimpleCollection>();
+    ASSERT_GE(houses->GetHouses().size(), 3u);
+    EXPECT_EQ(houses->GetAllItems().front()->Name(), "Yacht");
+    EXPECT_EQ(houses->GetHouses().front()->State(), SimpleItemState::Cooldown);
+    EXPECT_EQ(life->Container.Resolve<PaymentsSystem::ISimpleCollection>()->GetHouseCollection().size(),
+              houses->GetHouses().size());
+    for (const auto& house : houses->GetHouses()) {
+        EXPECT_EQ(Stars->GetStarsCount(house->Name()), CollectionInstaller::StarsForHouse) << house->Name();
+        EXPECT_GT(house->Cost(), ProjectUtils::BigNumber::Zero) << house->Name();
+        EXPECT_NE(house->Name(), "Yacht");
+    }
+
+    const SaveSystem::Json saved = life->Save();
+    EXPECT_EQ(saved["SimpleCollection"]["Items"].size(), 1u);
+    EXPECT_EQ(saved["CollectionsState"]["HousesCollectionUnlocked"], false);
+    EXPECT_EQ(saved["HouseCooldownState"]["StartTimeStamp"], -62135596800);
+
+    const auto guard = life->Container.Resolve<GameCore::Guard>();
+    life->Container.Resolve<RewardSystem::IHousesRewardCollection>()->Collect("Yacht");
+    EXPECT_TRUE(guard->IsAvailable("YachtCollection"));
+    EXPECT_FALSE(guard->IsAvailable("HouseCollection"));
+    life->Container.Resolve<RewardSystem::ICarsRewardCollection>()->Collect("CarsCollectionUpgrade1");
+    EXPECT_TRUE(life->Container.Resolve<CarsCollection>()->IsCollected("CarsCollectionUpgrade1"));
+    EXPECT_EQ(life->Container.Resolve<CarsUpgradeResolver>()->UpgradedCars(),
+              std::vector<std::string>{"CarsCollectionUpgrade1"});
+}
+
+// Every car's name is a guard tag: a base car opens with its unlock job, and one open before any
+// job (its job requires it) with the first job rather than never; the upgraded cars with "Job4.1".
+TEST_F(CollectionInstallerTest, EachCarNamesAJobGuard) {
+    di::Container container;
+    const auto jobs = Testing::Jobs({{"Job1.1", 1}, {"Job1.2", 2}, {"Job4.1", 0}, {"Job7.9", 0}});
+    container.Bind<CoreItems::JobLibrary>().FromInstance(jobs);
+    container.Bind<CarsCollection>().FromInstance(Testing::SmallCollection());
+    container.Bind<CarsUnlockInfo>().AsSingle();
+    std::vector<std::string> guards;
+    for (const auto& info : CollectionInstaller::CreateCarsCollectionJobGuardInfo(container)) {
+        guards.push_back(info->Tag + " " + info->JobName + " " + std::to_string(info->JobOrder));
+    }
+    EXPECT_EQ(guards, (std::vector<std::string>{"CarsCollection1 Job1.1 0", "CarsCollection2 Job1.1 0",
+                                                "CarsCollection3 Job4.1 2", "CarsCollectionUpgrade1 Job4.1 2",
+                                                "CarsCollectionUpgrade2 Job4.1 2",
+                                                "CarsCollectionUpgrade3 Job4.1 2"}));
 }
 
 // A table of two upgraded cars: the houses open with the second one, and stay open after a
@@ -143,6 +202,7 @@ TEST_F(CollectionInstallerTest, TheHousesOpenOnceEveryUpgradedCarIsCollected) {
     const SaveSystem::Json saved = life->Save();
     life = NewLife(table);
     EXPECT_FALSE(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection"));
+    EXPECT_EQ(saved["CollectionsState"]["HousesCollectionUnlocked"], true);
     life->Load(saved);
     EXPECT_TRUE(life->Container.Resolve<GameCore::Guard>()->IsAvailable("HouseCollection"));
     EXPECT_EQ(life->Container.Resolve<CarsUpgradeResolver>()->UpgradedCars(),

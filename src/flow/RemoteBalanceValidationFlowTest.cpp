@@ -65,18 +65,18 @@ TEST_F(RemoteBalanceValidationFlowTest, TheCoresTablesAreCheckedInTheirBindingOr
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Job", "Inventory", "Education", "OverrideJob", "TutorialJob",
                                                "HardModeJob", "Welfare", "Store", "WelfareDecay", "Business",
-                                               "CarsCollection", "Investments"}));
+                                               "CarsCollection", "HouseCollection", "Investments"}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, EveryBuiltInTablePasses) {
     Assets assets;
     for (const char* table : {"Job", "Inventory", "Education", "OverrideJob", "TutorialJob", "HardModeJob",
-                              "Welfare", "WelfareDecay", "CarsCollection"}) {
+                              "Welfare", "WelfareDecay", "CarsCollection", "HouseCollection"}) {
         assets[table] = BuiltIn(table);
     }
     std::vector<std::string> read;
     EXPECT_TRUE(Validate("remotebalance", assets, &read));
-    EXPECT_EQ(read.size(), 9u);
+    EXPECT_EQ(read.size(), 10u);
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, ADownloadedInvestmentsTableIsCheckedRowByRow) {
@@ -126,6 +126,12 @@ TEST_F(RemoteBalanceValidationFlowTest, ACarsTableWithABadTicketsCellFails) {
         BuiltIn("CarsCollection") + "CarsCollection11,1000,many,,0,00:00:00,60,140,1.0\n";
     EXPECT_FALSE(Validate("remotebalance", {{"CarsCollection", cars}}));
     EXPECT_TRUE(Validate("remotebalance", {{"CarsCollection", BuiltIn("CarsCollection")}}));
+}
+
+TEST_F(RemoteBalanceValidationFlowTest, AHousesTableWithAWaitThatDoesNotReadFails) {
+    const std::string houses = BuiltIn("HouseCollection") + "House99,1000,soon\n";
+    EXPECT_FALSE(Validate("remotebalance", {{"HouseCollection", houses}}));
+    EXPECT_TRUE(Validate("remotebalance", {{"HouseCollection", BuiltIn("HouseCollection")}}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, TheArtBundlePasses) {

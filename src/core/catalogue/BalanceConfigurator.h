@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view Store = "Store";
     static constexpr std::string_view Business = "Business";
     static constexpr std::string_view Collection = "CarsCollection";
+    static constexpr std::string_view HouseCollection = "HouseCollection";
 
     // "Balance/" and the name.
     static std::string GetPath(std::string_view resource);

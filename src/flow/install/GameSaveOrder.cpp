@@ -13,10 +13,12 @@
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
-#include "collections/cars/guards/HousesUnlockRestarter.h"
 #include "collections/cars/model/CarsCollectionSaveHandler.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
 #include "collections/cars/upgrade/CooldownSaveHandler.h"
+#include "collections/houses/CooldownStateSaveHandler.h"
+#include "collections/houses/SaveHandler.h"
+#include "collections/houses/SimpleCollectionSaveHandler.h"
 #include "collections/pets/effects/PetsEffects.h"
 #include "collections/pets/save/StateSaver.h"
 #include "collections/pets/statistics/PetsStatistics.h"
@@ -124,8 +126,9 @@ SaveSystem::SaveOrder GameSaveOrder() {
             ProjectConfig::BusinessInstaller::BusinessSystemDataSaver,
             BusinessSystem::MegaManagerPurchaseStateSaveHandler, BusinessSystem::OfflineWorkSaveHandler,
             BusinessSystem::ManagersStatisticsSaveHandler, BusinessSystem::BusinessStatisticsSaveHandler,
-            GameCollection::CarsCollectionSaveHandler, GameCollection::HousesUnlockRestarter,
-            GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler, GameCollection::CooldownSaveHandler,
+            GameCollection::CarsCollectionSaveHandler, GameCollection::SimpleCollectionSaveHandler,
+            GameCollection::SaveHandler, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
+            GameCollection::CooldownStateSaveHandler, GameCollection::CooldownSaveHandler,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
             PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
             Ads::VideoReward::SaveHandler, GameCore::ResurrectionReporter,

@@ -24,11 +24,12 @@ void CarCooldown::Stop() {
 
 void CarCooldown::SpeedUp(platform::TimeSpan duration) {
     const platform::TimeSpan left = GetRemainingTime() - duration;
+    // A wait cannot run backwards: what is used up leaves zero. The timer is at zero before the
+    // completion is told, so that its listeners (the take button) see the upgrade done.
+    m_Timer->Start(std::max(left, platform::TimeSpan::zero()));
     if (left <= platform::TimeSpan::zero()) {
         m_Completed.Invoke();
     }
-    // A wait cannot run backwards: what is used up leaves zero.
-    m_Timer->Start(std::max(left, platform::TimeSpan::zero()));
 }
 
 void CarCooldown::Reset(ProjectUtils::ServerDateTime startTime, platform::TimeSpan period) {

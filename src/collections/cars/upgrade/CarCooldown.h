@@ -20,7 +20,7 @@ public:
 
     void Start(platform::TimeSpan period);
     void Stop();
-    // Raises CompletedEvent first when the duration uses up what remains.
+    // Raises CompletedEvent, once the timer stands at zero, when the duration uses up what remains.
     void SpeedUp(platform::TimeSpan duration);
     void Reset(CarCooldownState state) { m_State = state; }
     // The timer counts as started.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "collections/cars/upgrade/StoredPeriod.h"
 #include "util/time/StoredTime.h"
 #include "values/Assert.h"
 
@@ -16,21 +17,10 @@ namespace {
 
 using platform::TimeSpan;
 
-// A longer wait than any upgrade: a larger period in a save is damage.
-constexpr double LongestPeriodSeconds = 100.0 * 365 * 24 * 3600;
-
 // Before the first stamp (the one of a cooldown never started) or after the last, a stamp is damage.
 ProjectUtils::ServerDateTime FromTimeStamp(std::int64_t stamp) {
     static_assert(CooldownState::NotStartedTimeStamp == ProjectUtils::EarliestStoredTimeStamp);
     return ProjectUtils::StoredServerTime(stamp);
-}
-
-TimeSpan FromSeconds(double seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0) {
-        return TimeSpan::zero();
-    }
-    return std::chrono::duration_cast<TimeSpan>(
-        std::chrono::duration<double>(std::min(seconds, LongestPeriodSeconds)));
 }
 
 }  // namespace
@@ -71,7 +61,7 @@ void CooldownSaveHandler::SetState(const std::optional<CooldownState>& record) {
     const CooldownState state = record.value_or(CooldownState());
     m_Cooldown->Reset(StateFromName(state.State));
     // Restored as started even when Idle, as the record has it.
-    m_Cooldown->Reset(FromTimeStamp(state.StartTimeStamp), FromSeconds(state.Period));
+    m_Cooldown->Reset(FromTimeStamp(state.StartTimeStamp), StoredPeriod(state.Period));
     std::vector<std::string> upgraded = state.UpgradedCars;
     if (upgraded.empty()) {
         for (const ItemPtr& item : m_Collection->Get3DCollection()) {

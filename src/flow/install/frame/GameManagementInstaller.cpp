@@ -2,16 +2,18 @@
 
 #include "ads/video/CounterBasedReward.h"
 #include "collections/cars/model/CarsCollection.h"
-#include "collections/cars/model/CarsCollectionActivator.h"
 #include "collections/cars/model/ICollectionHandler.h"
+#include "collections/cars/purchase/SoftCurrencyPurchaser.h"
 #include "collections/cars/status/SellStatusManager.h"
-#include "core/money/Balance.h"
+#include "collections/transfer/Transfer.h"
 #include "economy/bankrupt/BankruptModel.h"
 #include "economy/bankrupt/BankruptWays.h"
 #include "economy/bankrupt/SellingLists.h"
+#include "economy/buying/IUpgradedCarsCollection.h"
 #include "economy/layer/IMarkersPermission.h"
 #include "flow/GameStarter.h"
 #include "flow/adapters/BigWinActivationHandler.h"
+#include "flow/scenes/CollectionScenes.h"
 #include "flow/scenes/MetaSceneOpener.h"
 #include "flow/scenes/SceneLoader.h"
 #include "flow/scenes/SceneTransfer.h"
@@ -63,6 +65,34 @@ private:
     std::shared_ptr<SceneTransfer> m_Transfer;
 };
 
+// The cars as the business requirements read them: a business may need a car's upgrade built.
+class UpgradedCarsCollection final : public BusinessSystem::IUpgradedCarsCollection {
+public:
+    using Inject = di::Deps<GameCollection::CarsCollection, GameCollection::Transfer>;
+    UpgradedCarsCollection(std::shared_ptr<const GameCollection::CarsCollection> cars,
+                           std::shared_ptr<GameCollection::Transfer> transfer)
+        : m_Cars(std::move(cars)), m_Transfer(std::move(transfer)) {}
+
+    unsigned TotalItemsCount() const override { return m_Cars->TotalItemsCount(); }
+    std::string GetUpgradedItemName(unsigned index) const override {
+        const GameCollection::ItemPtr item = m_Cars->GetItem(std::size_t{index});
+        return item && item->UpgradedItemName() ? *item->UpgradedItemName() : std::string();
+    }
+    bool IsCollected(const std::string& name) const override {
+        return m_Cars->IsCollected(std::string_view(name));
+    }
+    // The car list, on the car whose upgrade is wanted.
+    void OpenCar(unsigned index) override {
+        if (const GameCollection::ItemPtr item = m_Cars->GetItem(std::size_t{index})) {
+            m_Transfer->OpenCarsCollectionIfAvailable(item->Name());
+        }
+    }
+
+private:
+    std::shared_ptr<const GameCollection::CarsCollection> m_Cars;
+    std::shared_ptr<GameCollection::Transfer> m_Transfer;
+};
+
 // A car sold from the collection is a way out of a bankruptcy.
 class BankruptCollectionHandler final : public GameCollection::ICollectionHandler {
 public:
@@ -78,19 +108,15 @@ private:
     std::shared_ptr<BankruptSystem::CollectionHandler> m_Handler;
 };
 
-// The collected cars the collection lets go, paid at their sell price before the sale.
+// The collected cars the collection lets go, paid at their sell price by the purchaser.
 class SellableCollectionCars final : public BankruptSystem::ISellableCars {
 public:
     using Inject = di::Deps<GameCollection::CarsCollection, GameCollection::SellStatusManager,
-                            GameCollection::CarsCollectionActivator, GameCore::Balance>;
+                            GameCollection::SoftCurrencyPurchaser>;
     SellableCollectionCars(std::shared_ptr<const GameCollection::CarsCollection> cars,
                            std::shared_ptr<const GameCollection::SellStatusManager> status,
-                           std::shared_ptr<GameCollection::CarsCollectionActivator> activator,
-                           std::shared_ptr<GameCore::Balance> balance)
-        : m_Cars(std::move(cars)),
-          m_Status(std::move(status)),
-          m_Activator(std::move(activator)),
-          m_Balance(std::move(balance)) {}
+                           std::shared_ptr<GameCollection::SoftCurrencyPurchaser> purchaser)
+        : m_Cars(std::move(cars)), m_Status(std::move(status)), m_Purchaser(std::move(purchaser)) {}
 
     std::vector<BankruptSystem::SellingItem> GetSellableCars() const override {
         std::vector<BankruptSystem::SellingItem> items;
@@ -103,19 +129,15 @@ public:
         return items;
     }
     void Sell(const std::string& name) override {
-        const auto item = m_Cars->GetItem(name);
-        if (!item || !item->IsCollected() || !m_Status->CouldBeSold(name)) {
-            return;
+        if (m_Status->CouldBeSold(name)) {
+            m_Purchaser->Sell(m_Cars->GetItem(name));
         }
-        m_Balance->Add(item->GetSellCost());
-        m_Activator->Sell(item);
     }
 
 private:
     std::shared_ptr<const GameCollection::CarsCollection> m_Cars;
     std::shared_ptr<const GameCollection::SellStatusManager> m_Status;
-    std::shared_ptr<GameCollection::CarsCollectionActivator> m_Activator;
-    std::shared_ptr<GameCore::Balance> m_Balance;
+    std::shared_ptr<GameCollection::SoftCurrencyPurchaser> m_Purchaser;
 };
 
 }  // namespace
@@ -140,6 +162,8 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<BankruptSystem::ICoinsVideoReward>().To<BankruptCoinsVideoReward>().AsSingle();
     // Store items bought for coins feed the slots' big-win pot.
     container.Bind<StoreItemsActivation::IActivationHandler>().To<BigWinActivationHandler>().AsSingle();
+    container.Bind<BusinessSystem::IUpgradedCarsCollection>().To<UpgradedCarsCollection>().AsSingle();
+    container.Bind<GameCollection::ICollectionScenes>().To<CollectionScenes>().AsSingle();
     container.Bind<BequestSettings>()
         .FromMethod([] { return std::make_shared<BequestSettings>(); })
         .AsSingle();
