@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/cooldown/Cooldown.h"
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
+#include "core/guards/IGuard.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/lists/focus/IFocus.h"
 #include "ui/items/lists/focus/ItemsListFocusInstaller.h"
@@ -49,7 +51,15 @@ protected:
             Open(tag);
         }
     }
-    bool On(const std::string& name) const { return Set->IsMarked(name); }
+    // Every name asked is also asked through its handle, resolved the first time the name was
+    // asked and kept through whatever the test changed since: the two answers must agree.
+    bool On(const std::string& name) {
+        const MarkerPtr& handle = Handles.try_emplace(name, Set->Resolve(name)).first->second;
+        const bool marked = Set->IsMarked(name);
+        EXPECT_EQ(handle != nullptr && handle->IsOn(), marked)
+            << name << ": the kept handle answers otherwise";
+        return marked;
+    }
 
     // The held job becomes the given one; the months the next job asks are not served yet.
     void HoldJob(const std::string& name) { Core.Take(name); }
@@ -63,6 +73,7 @@ protected:
     di::Container& Container;
     std::shared_ptr<GameCore::Guard> Guards = std::make_shared<GameCore::Guard>();
     std::shared_ptr<const IMarkersSet> Set;
+    std::map<std::string, MarkerPtr> Handles;
 };
 
 TEST_F(MarkersTest, AtTheStartTheFirstJobIsMarkedAndItsTabOnlyBehindItsGuard) {
@@ -200,6 +211,32 @@ TEST_F(MarkersTest, AHardModeLifeShowsNoMarker) {
     EXPECT_FALSE(On("Job"));
     Core.Life->State->HardMode = false;
     EXPECT_TRUE(On("Job1.1"));
+}
+
+class SwitchedGuard final : public GameCore::IGuard {
+public:
+    SwitchedGuard(std::string tag, bool open) : m_Tag(std::move(tag)), m_Open(open) {}
+    const std::string& Tag() const override { return m_Tag; }
+    bool IsAvailable() const override { return m_Open; }
+
+private:
+    std::string m_Tag;
+    bool m_Open;
+};
+
+// A guard replaced after a view resolved its names: the kept handles answer from the new guard.
+TEST_F(RequirementMarkersTest, AKeptHandleAnswersFromAGuardReplacedAfterIt) {
+    Open("Food");
+    const MarkerPtr food = Set->Resolve("Food");
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(food->IsOn());
+    Guards->Set(std::make_shared<SwitchedGuard>("Food", false));
+    EXPECT_FALSE(food->IsOn());
+    EXPECT_FALSE(On("Food"));
+    Guards->Set(std::make_shared<SwitchedGuard>("Food", true));
+    EXPECT_TRUE(food->IsOn());
+    Core.Take("Food2");
+    EXPECT_FALSE(food->IsOn()) << "the item asked is bought";
 }
 
 TEST(MarkersBlockerTest, TheHintsSettingsDecideWhenTheyExist) {
