@@ -43,6 +43,9 @@ protected:
     bool IsAnyMarked(ResolvedMarkers& resolved, std::span<const std::string> names) const {
         return resolved.IsAnyOn(m_MarkersSet, names);
     }
+    bool IsMarked(ResolvedMarkers& resolved, const std::string& name) const {
+        return resolved.IsOn(m_MarkersSet, name);
+    }
     // Shows target and runs animation exactly while marked.
     static void Show(bool marked, engine::GameObject* target, MarkerAnimationBehaviour* animation) {
         if (target != nullptr) {

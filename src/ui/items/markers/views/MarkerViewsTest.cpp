@@ -42,7 +42,7 @@ void BuildPanel(engine::GameObject& root) {
     engine::GameObject* tabs = root.CreateChild("Tabs");
     engine::GameObject* dot = tabs->CreateChild("Dot");
     auto* group = tabs->AddComponent<MarkerGroupBehaviour>();
-    group->m_Markers = {"Food", "Clothes"};
+    group->SetMarkers({"Food", "Clothes"});
     group->m_Target = dot;
 
     engine::GameObject* flash = root.CreateChild("Flash");

@@ -8,9 +8,8 @@ bool ResolvedMarkers::IsAnyOn(const MarkersSetPtr& set, std::span<const std::str
     if (set == nullptr) {
         return false;
     }
-    if (set != m_Set || !std::equal(names.begin(), names.end(), m_Names.begin(), m_Names.end())) {
+    if (set != m_Set) {
         m_Set = set;
-        m_Names.assign(names.begin(), names.end());
         m_Markers.clear();
         for (const std::string& name : names) {
             if (MarkerPtr marker = set->Resolve(name)) {
@@ -20,6 +19,14 @@ bool ResolvedMarkers::IsAnyOn(const MarkersSetPtr& set, std::span<const std::str
     }
     return std::any_of(m_Markers.begin(), m_Markers.end(),
                        [](const MarkerPtr& marker) { return marker->IsOn(); });
+}
+
+bool ResolvedMarkers::IsOn(const MarkersSetPtr& set, const std::string& name) {
+    if (name != m_Name) {
+        m_Name = name;
+        Forget();
+    }
+    return IsAnyOn(set, {&name, 1});
 }
 
 }  // namespace Markers
