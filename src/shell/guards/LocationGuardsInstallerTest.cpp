@@ -35,12 +35,13 @@ GameCore::JobGuardInfo JobInfo(std::string tag, std::string job) {
 
 class OpenGuard final : public GameCore::IGuard {
 public:
-    explicit OpenGuard(std::string tag) : m_Tag(std::move(tag)) {}
+    explicit OpenGuard(std::string tag, bool open = true) : m_Tag(std::move(tag)), m_Open(open) {}
     const std::string& Tag() const override { return m_Tag; }
-    bool IsAvailable() const override { return true; }
+    bool IsAvailable() const override { return m_Open; }
 
 private:
     std::string m_Tag;
+    bool m_Open;
 };
 
 class RecordingInfoDialogs final : public IInfoDialogManager {
@@ -194,6 +195,13 @@ TEST_F(LocationGuardsTest, StateAndVisibilityFollowTheGuard) {
     EXPECT_FALSE(locked->IsActiveSelf());
     visibility->UpdateView(false);
     EXPECT_FALSE(open->IsActiveSelf());
+
+    // The guard of the tag replaced after the views read it: they follow the new one.
+    Guard->Set(std::make_shared<OpenGuard>("Pets", false));
+    state->UpdateView(false);
+    EXPECT_TRUE(locked->IsActiveSelf());
+    visibility->UpdateView(false);
+    EXPECT_TRUE(open->IsActiveSelf());
 
     // Without a registry a view reads "not available".
     state->Init(nullptr);
