@@ -38,7 +38,8 @@ public:
     bool IsOn() const override { return m_Condition(); }
 
 private:
-    TCondition m_Condition;
+    // A condition may keep what it worked out once.
+    mutable TCondition m_Condition;
 };
 
 template <class TCondition>

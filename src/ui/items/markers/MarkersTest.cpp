@@ -271,6 +271,24 @@ TEST_F(MarkersTest, TheNextJobConditionIsBuiltAgainForAnotherJobTable) {
     EXPECT_FALSE(info->IsActive());
 }
 
+// A name resolved while it is no job, then given to the next job by a new table, lights.
+TEST_F(MarkersTest, ANameThatBecomesTheNextJobInANewTableLightsThroughItsKeptHandle) {
+    Open("Job");
+    EXPECT_FALSE(On("Trainee"));
+    const MarkerPtr kept = Set->Resolve("Trainee");
+    ASSERT_NE(kept, nullptr);
+    auto library = Core.Get<CoreItems::JobLibrary>();
+    std::vector<CoreItems::JobItemPtr> jobs(library->begin(), library->end());
+    auto first = std::make_shared<CoreItems::JobItem>(*jobs.front());
+    first->Name = "Trainee";
+    jobs.front() = first;
+    library->SetItems(jobs);
+    ASSERT_EQ(Core.Get<GameCore::NextJobDetector>()->GetNextJobName(), "Trainee");
+    EXPECT_TRUE(kept->IsOn());
+    EXPECT_TRUE(On("Trainee"));
+    EXPECT_TRUE(On("Job"));
+}
+
 class FixedSet final : public IMarkersSet {
 public:
     explicit FixedSet(Names names) : m_Names(std::move(names)) {}
