@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/catalogue/JobLibrary.h"
+#include "core/guards/GuardStub.h"
 #include "core/guards/GuardsInstaller.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -35,13 +36,12 @@ GameCore::JobGuardInfo JobInfo(std::string tag, std::string job) {
 
 class OpenGuard final : public GameCore::IGuard {
 public:
-    explicit OpenGuard(std::string tag, bool open = true) : m_Tag(std::move(tag)), m_Open(open) {}
+    explicit OpenGuard(std::string tag) : m_Tag(std::move(tag)) {}
     const std::string& Tag() const override { return m_Tag; }
-    bool IsAvailable() const override { return m_Open; }
+    bool IsAvailable() const override { return true; }
 
 private:
     std::string m_Tag;
-    bool m_Open;
 };
 
 class RecordingInfoDialogs final : public IInfoDialogManager {
@@ -197,7 +197,7 @@ TEST_F(LocationGuardsTest, StateAndVisibilityFollowTheGuard) {
     EXPECT_FALSE(open->IsActiveSelf());
 
     // The guard of the tag replaced after the views read it: they follow the new one.
-    Guard->Set(std::make_shared<OpenGuard>("Pets", false));
+    Guard->Set(std::make_shared<GameCore::GuardStub>("Pets", false));
     state->UpdateView(false);
     EXPECT_TRUE(locked->IsActiveSelf());
     visibility->UpdateView(false);

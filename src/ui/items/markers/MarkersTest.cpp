@@ -9,7 +9,6 @@
 #include "core/cooldown/Cooldown.h"
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
-#include "core/guards/IGuard.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/lists/focus/IFocus.h"
 #include "ui/items/lists/focus/ItemsListFocusInstaller.h"
@@ -213,27 +212,16 @@ TEST_F(MarkersTest, AHardModeLifeShowsNoMarker) {
     EXPECT_TRUE(On("Job1.1"));
 }
 
-class SwitchedGuard final : public GameCore::IGuard {
-public:
-    SwitchedGuard(std::string tag, bool open) : m_Tag(std::move(tag)), m_Open(open) {}
-    const std::string& Tag() const override { return m_Tag; }
-    bool IsAvailable() const override { return m_Open; }
-
-private:
-    std::string m_Tag;
-    bool m_Open;
-};
-
 // A guard replaced after a view resolved its names: the kept handles answer from the new guard.
 TEST_F(RequirementMarkersTest, AKeptHandleAnswersFromAGuardReplacedAfterIt) {
     Open("Food");
     const MarkerPtr food = Set->Resolve("Food");
     ASSERT_NE(food, nullptr);
     EXPECT_TRUE(food->IsOn());
-    Guards->Set(std::make_shared<SwitchedGuard>("Food", false));
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Food", false));
     EXPECT_FALSE(food->IsOn());
     EXPECT_FALSE(On("Food"));
-    Guards->Set(std::make_shared<SwitchedGuard>("Food", true));
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Food"));
     EXPECT_TRUE(food->IsOn());
     Core.Take("Food2");
     EXPECT_FALSE(food->IsOn()) << "the item asked is bought";

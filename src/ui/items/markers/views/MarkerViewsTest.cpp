@@ -7,7 +7,6 @@
 
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
-#include "core/guards/IGuard.h"
 #include "core/payments/IBusinessManager.h"
 #include "core/queries/NextJobDetector.h"
 #include "engine/GameObject.h"
@@ -131,24 +130,15 @@ TEST_F(MarkerViewsTest, AGroupBadgeShowsWhileAnyOfItsNamesIsOn) {
 
 // The badge keeps its names' handles from its first refresh: guards replaced since still decide.
 TEST_F(MarkerViewsTest, AGroupBadgeFollowsGuardsReplacedAfterItShowed) {
-    class Closed final : public GameCore::IGuard {
-    public:
-        explicit Closed(std::string tag) : m_Tag(std::move(tag)) {}
-        const std::string& Tag() const override { return m_Tag; }
-        bool IsAvailable() const override { return false; }
-
-    private:
-        std::string m_Tag;
-    };
     Open("Food");
     Open("Clothes");
     engine::GameObject* panel = Make(PanelPath);
     Core.Take("Job1.6");
     ASSERT_TRUE(IsShown(*panel, "Tabs/Dot"));
-    Guards->Set(std::make_shared<Closed>("Food"));
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Food", false));
     Core.Post();
     EXPECT_TRUE(IsShown(*panel, "Tabs/Dot")) << "the clothes tab is still open";
-    Guards->Set(std::make_shared<Closed>("Clothes"));
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Clothes", false));
     Core.Post();
     EXPECT_FALSE(IsShown(*panel, "Tabs/Dot"));
     Open("Food");
