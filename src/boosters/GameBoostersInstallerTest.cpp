@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boosters/GameBoostersInstaller.h"
+#include "boosters/changes/GameBoostersChangeDetector.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/model/AdsHandler.h"
 #include "boosters/model/BoosterManager.h"
@@ -171,6 +172,33 @@ TEST_F(GameBoostersInstallerTest, AStartOrAnEndIsPostedOnceWithinASecondAndAnUnl
     second();
     EXPECT_EQ(Observer.Posts, 3);
     Dispatcher->RemoveObserver(controller.get());
+}
+
+// The detector tells the running list apart by place while the registry stands and by name
+// after a change: each step here is a change exactly when the running names or their order differ.
+TEST_F(GameBoostersInstallerTest, TheDetectorSeesEveryChangeOfTheRunningNamesAndTheirOrder) {
+    auto detector = Container.Resolve<GameBoosters::GameBoostersChangeDetector>();
+    EXPECT_FALSE(detector->Update()) << "nothing runs";
+    Boosters->AddDuration("Income", 60s, false);
+    Boosters->AddDuration("Health", 120s, false);
+    EXPECT_TRUE(detector->Update());
+    EXPECT_FALSE(detector->Update()) << "looked again with nothing changed";
+    Boosters->AddDuration("Income", 60s, false);
+    EXPECT_FALSE(detector->Update()) << "extended: the same names in the same order";
+    Clock->Advance(121s);
+    EXPECT_TRUE(detector->Update()) << "Income ran out after two minutes and Health too";
+    Boosters->AddDuration("Health", 60s, false);
+    EXPECT_TRUE(detector->Update());
+    Boosters->AddDuration("Income", 60s, false);
+    EXPECT_TRUE(detector->Update()) << "Income runs again, first as granted first";
+    Boosters->Deactivate("Income");
+    Boosters->AddDuration("Income", 60s, false);
+    EXPECT_TRUE(detector->Update()) << "the same two names, now Health first";
+    EXPECT_FALSE(detector->Update());
+    Clock->SetAvailable(false);
+    EXPECT_TRUE(detector->Update()) << "paused timers do not run";
+    Clock->SetAvailable(true);
+    EXPECT_TRUE(detector->Update());
 }
 
 TEST_F(GameBoostersInstallerTest, TheIndicatorsLeaveOutVipSlotsAndUnlimitedBoostersAndKeepTheirOrder) {

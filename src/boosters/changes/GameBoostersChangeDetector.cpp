@@ -10,21 +10,37 @@ namespace GameBoosters {
 GameBoostersChangeDetector::GameBoostersChangeDetector(di::Required<const BoosterManager> boosters)
     : m_Boosters(std::move(boosters)) {
     DebugUtils::Assert::IsNotNull(m_Boosters);
-    m_Hash = Hash();
-}
-
-std::size_t GameBoostersChangeDetector::Hash() const {
-    // Order matters: the same names granted in another order are another list.
-    std::size_t hash = 17;
-    m_Boosters->VisitActiveLimitedBoosters(
-        [&hash](const std::string& name) { hash = hash * 31 + std::hash<std::string>{}(name); });
-    return hash;
+    Update();
 }
 
 bool GameBoostersChangeDetector::Update() {
-    const std::size_t hash = Hash();
-    const bool changed = hash != m_Hash;
-    m_Hash = hash;
+    // Asked on every post: the same names in the same order are the same list, in another order
+    // another one.
+    const std::uint64_t revision = m_Boosters->Revision();
+    const bool samePlaces = revision == m_Revision && !m_Places.empty();
+    bool changed = false;
+    std::size_t count = 0;
+    m_Boosters->VisitActiveLimitedBoosters([&](const std::string& name) {
+        if (count < m_Names.size() && (samePlaces ? m_Places[count] == &name : m_Names[count] == name)) {
+            m_Places[count] = &name;
+        } else {
+            changed = true;
+            if (count < m_Names.size()) {
+                m_Names[count] = name;
+                m_Places[count] = &name;
+            } else {
+                m_Names.push_back(name);
+                m_Places.push_back(&name);
+            }
+        }
+        ++count;
+    });
+    if (count != m_Names.size()) {
+        changed = true;
+        m_Names.resize(count);
+        m_Places.resize(count);
+    }
+    m_Revision = revision;
     return changed;
 }
 

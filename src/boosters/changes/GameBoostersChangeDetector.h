@@ -1,7 +1,9 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "boosters/model/BoosterManager.h"
 #include "di/Deps.h"
@@ -19,10 +21,12 @@ public:
     bool Update();
 
 private:
-    std::size_t Hash() const;
-
     std::shared_ptr<const BoosterManager> m_Boosters;
-    std::size_t m_Hash = 0;
+    // The running names of the last look, in order. While the registry's revision stands its
+    // names stay where they are, so they are told apart by place; after a change, by text.
+    std::vector<std::string> m_Names;
+    std::vector<const std::string*> m_Places;
+    std::uint64_t m_Revision = 0;
 };
 
 }  // namespace GameBoosters

@@ -18,7 +18,15 @@ void Guard::Set(std::shared_ptr<const IGuard> guard) {
 
 bool Guard::IsAvailable(std::string_view tag) const {
     const auto it = m_Guards.find(tag);
-    return it != m_Guards.end() && it->second->IsAvailable();
+    return it != m_Guards.end() && it->second != nullptr && it->second->IsAvailable();
+}
+
+GuardHandle Guard::Handle(std::string_view tag) const {
+    auto it = m_Guards.find(tag);
+    if (it == m_Guards.end()) {
+        it = m_Guards.emplace(std::string(tag), nullptr).first;
+    }
+    return GuardHandle(&it->second);
 }
 
 }  // namespace GameCore

@@ -259,6 +259,26 @@ TEST(GuardRegistryTest, ALaterGuardReplacesAnEarlierOneOfItsTag) {
     EXPECT_FALSE(guard.IsAvailable("bank"));
 }
 
+// A handle taken before its tag has a guard, and kept while the guard is replaced and many other
+// tags grow the table, answers as the registry does at every step.
+TEST(GuardRegistryTest, AHandleFollowsTheGuardSetAndReplacedAfterIt) {
+    Guard guard;
+    const GuardHandle bank = guard.Handle("Bank");
+    EXPECT_FALSE(bank.IsAvailable());
+    EXPECT_FALSE(guard.IsAvailable("Bank"));
+    guard.Set(std::make_shared<FixedGuard>("Bank", true));
+    EXPECT_TRUE(bank.IsAvailable());
+    for (int i = 0; i < 200; ++i) {
+        guard.Set(std::make_shared<FixedGuard>("Tag" + std::to_string(i), true));
+    }
+    EXPECT_TRUE(bank.IsAvailable());
+    guard.Set(std::make_shared<FixedGuard>("Bank", false));
+    EXPECT_FALSE(bank.IsAvailable());
+    EXPECT_EQ(bank.IsAvailable(), guard.IsAvailable("Bank"));
+    EXPECT_TRUE(guard.Handle("Tag7").IsAvailable());
+    EXPECT_FALSE(GuardHandle().IsAvailable());
+}
+
 TEST(GuardRegistryTest, NoJobInfoGivesNoJobGuard) {
     di::Container container;
     container.Install<GuardsInstaller>();

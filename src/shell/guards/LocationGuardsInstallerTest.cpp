@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/catalogue/JobLibrary.h"
+#include "core/guards/GuardStub.h"
 #include "core/guards/GuardsInstaller.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -194,6 +195,13 @@ TEST_F(LocationGuardsTest, StateAndVisibilityFollowTheGuard) {
     EXPECT_FALSE(locked->IsActiveSelf());
     visibility->UpdateView(false);
     EXPECT_FALSE(open->IsActiveSelf());
+
+    // The guard of the tag replaced after the views read it: they follow the new one.
+    Guard->Set(std::make_shared<GameCore::GuardStub>("Pets", false));
+    state->UpdateView(false);
+    EXPECT_TRUE(locked->IsActiveSelf());
+    visibility->UpdateView(false);
+    EXPECT_TRUE(open->IsActiveSelf());
 
     // Without a registry a view reads "not available".
     state->Init(nullptr);

@@ -15,9 +15,26 @@ public:
     std::string m_Tag;
 
 protected:
-    bool IsTagAvailable() const { return m_Guard && m_Guard->IsAvailable(m_Tag); }
+    // The tag is looked up in the registry once, and again only when the tag or the registry change.
+    bool IsTagAvailable() const {
+        if (!m_Guard) {
+            return false;
+        }
+        if (m_HandleOwner != m_Guard || m_HandleTag != m_Tag) {
+            m_Handle = m_Guard->Handle(m_Tag);
+            m_HandleOwner = m_Guard;
+            m_HandleTag = m_Tag;
+        }
+        return m_Handle.IsAvailable();
+    }
 
     std::shared_ptr<GameCore::Guard> m_Guard;
+
+private:
+    // Held, so that the handle stays valid.
+    mutable std::shared_ptr<const GameCore::Guard> m_HandleOwner;
+    mutable std::string m_HandleTag;
+    mutable GameCore::GuardHandle m_Handle;
 };
 
 }  // namespace GameView

@@ -8,8 +8,13 @@ CharacterClothesProvider::CharacterClothesProvider(std::shared_ptr<const GameCor
     : m_Inventory(std::move(inventory)) {}
 
 std::string CharacterClothesProvider::Get() const {
-    GameCore::InventoryItemPtr item = m_Inventory->GetItemInCategory(Category);
-    return item ? std::string(item->Name()) : std::string();
+    const std::uint64_t revision = m_Inventory->GetRevision();
+    if (m_Revision != revision) {
+        GameCore::InventoryItemPtr item = m_Inventory->GetItemInCategory(Category);
+        m_Name = item ? std::string(item->Name()) : std::string();
+        m_Revision = revision;
+    }
+    return m_Name;
 }
 
 }  // namespace CharacterViewIntegration

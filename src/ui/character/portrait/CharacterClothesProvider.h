@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ public:
 
 private:
     std::shared_ptr<const GameCore::Inventory> m_Inventory;
+    // Asked on every post: the answer is kept while what is held stays the same.
+    mutable std::optional<std::uint64_t> m_Revision;
+    mutable std::string m_Name;
 };
 
 }  // namespace CharacterViewIntegration

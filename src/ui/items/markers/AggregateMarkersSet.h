@@ -12,6 +12,7 @@ class AggregateMarkersSet final : public IMarkersSet {
 public:
     void Add(MarkersSetPtr set);
     bool IsMarked(std::string_view name) const override;
+    MarkerPtr Resolve(std::string_view name) const override;
     const std::vector<MarkersSetPtr>& Sets() const { return m_Sets; }
 
 private:

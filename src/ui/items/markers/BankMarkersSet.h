@@ -18,6 +18,12 @@ public:
     bool IsMarked(std::string_view name) const override {
         return name == m_Name && m_Bank && m_Bank->HasFinishedDeposits();
     }
+    MarkerPtr Resolve(std::string_view name) const override {
+        if (name != m_Name || !m_Bank) {
+            return nullptr;
+        }
+        return MakeMarker([this] { return m_Bank->HasFinishedDeposits(); });
+    }
 
 private:
     std::string m_Name;

@@ -1,5 +1,7 @@
 #include "ui/items/markers/BankMarkersSet.h"
 
+#include "ui/items/markers/IMarkersSet.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +23,20 @@ TEST(BankMarkersSetTest, TheBankMarkerShowsOnlyWhileADepositWaitsToBeCollected) 
     EXPECT_TRUE(set.IsMarked("Bank"));
     EXPECT_FALSE(set.IsMarked("Business"));
     EXPECT_FALSE(BankMarkersSet("Bank", nullptr).IsMarked("Bank")) << "no bank, no marker";
+}
+
+TEST(BankMarkersSetTest, AResolvedBadgeFollowsTheDepositsAndOtherNamesResolveToNothing) {
+    auto bank = std::make_shared<FakeBank>();
+    const BankMarkersSet set("Bank", bank);
+    const MarkerPtr marker = set.Resolve("Bank");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->IsOn());
+    bank->Finished = true;
+    EXPECT_TRUE(marker->IsOn());
+    bank->Finished = false;
+    EXPECT_FALSE(marker->IsOn());
+    EXPECT_EQ(set.Resolve("Business"), nullptr);
+    EXPECT_EQ(BankMarkersSet("Bank", nullptr).Resolve("Bank"), nullptr);
 }
 
 }  // namespace

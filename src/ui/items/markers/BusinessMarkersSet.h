@@ -19,6 +19,12 @@ public:
     bool IsMarked(std::string_view name) const override {
         return name == m_Name && m_BusinessManager && m_BusinessManager->IsAvailableToStartCollecting();
     }
+    MarkerPtr Resolve(std::string_view name) const override {
+        if (name != m_Name || !m_BusinessManager) {
+            return nullptr;
+        }
+        return MakeMarker([this] { return m_BusinessManager->IsAvailableToStartCollecting(); });
+    }
 
 private:
     std::shared_ptr<const PaymentsSystem::IBusinessManager> m_BusinessManager;

@@ -26,4 +26,18 @@ bool CooldownMarkersSetDecorator::IsMarked(std::string_view name) const {
     return m_Markers != nullptr && !IsInCooldown(name) && m_Markers->IsMarked(name);
 }
 
+MarkerPtr CooldownMarkersSetDecorator::Resolve(std::string_view name) const {
+    MarkerPtr inner = m_Markers != nullptr ? m_Markers->Resolve(name) : nullptr;
+    if (inner == nullptr || m_Cooldown == nullptr || m_Info == nullptr) {
+        return inner;
+    }
+    // Which items go through the cooldown is fixed by the catalogue; whether one runs is not.
+    if (!m_Info->HasCooldownForItem(name) && !m_Info->HasCooldownForCategory(name)) {
+        return inner;
+    }
+    return MakeMarker([cooldown = m_Cooldown.get(), inner = std::move(inner)] {
+        return !cooldown->IsActive() && inner->IsOn();
+    });
+}
+
 }  // namespace Markers

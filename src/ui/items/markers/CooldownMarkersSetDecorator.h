@@ -17,6 +17,7 @@ public:
                                 std::shared_ptr<const ItemsCooldown::CooldownInfo> info,
                                 std::shared_ptr<const ItemsCooldown::Cooldown> cooldown);
     bool IsMarked(std::string_view name) const override;
+    MarkerPtr Resolve(std::string_view name) const override;
 
 private:
     bool IsInCooldown(std::string_view name) const;

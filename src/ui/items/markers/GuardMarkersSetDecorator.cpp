@@ -32,4 +32,18 @@ bool GuardMarkersSetDecorator::IsMarked(std::string_view name) const {
     return m_MarkersSet->IsMarked(name);
 }
 
+MarkerPtr GuardMarkersSetDecorator::Resolve(std::string_view name) const {
+    MarkerPtr inner = m_MarkersSet != nullptr ? m_MarkersSet->Resolve(name) : nullptr;
+    if (inner == nullptr || !IsFiltered(name)) {
+        return inner;
+    }
+    if (m_Guard == nullptr) {
+        return nullptr;
+    }
+    // The handle follows a guard set or replaced later, so the answer is never one of an old guard.
+    return MakeMarker([guard = m_Guard->Handle(name), inner = std::move(inner)] {
+        return guard.IsAvailable() && inner->IsOn();
+    });
+}
+
 }  // namespace Markers

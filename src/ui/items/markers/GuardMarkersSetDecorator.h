@@ -18,6 +18,7 @@ public:
     GuardMarkersSetDecorator(std::shared_ptr<const GameCore::Guard> guard, MarkersSetPtr markers,
                              std::optional<Names> filter = std::nullopt);
     bool IsMarked(std::string_view name) const override;
+    MarkerPtr Resolve(std::string_view name) const override;
 
 private:
     std::shared_ptr<const GameCore::Guard> m_Guard;

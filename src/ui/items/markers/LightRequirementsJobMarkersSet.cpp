@@ -1,5 +1,8 @@
 #include "ui/items/markers/LightRequirementsJobMarkersSet.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/catalogue/JobItem.h"
@@ -13,8 +16,9 @@ using ItemsDefinition::ItemsCategory;
 
 LightRequirementsJobMarkersSet::LightRequirementsJobMarkersSet(
     std::shared_ptr<const GameCore::NextJobDetector> nextJob,
-    std::shared_ptr<const GameCore::IExperience> experience)
-    : m_NextJob(std::move(nextJob)), m_Experience(std::move(experience)) {
+    std::shared_ptr<const GameCore::IExperience> experience,
+    std::shared_ptr<const CoreItems::JobLibrary> jobs)
+    : m_NextJob(std::move(nextJob)), m_Experience(std::move(experience)), m_Jobs(std::move(jobs)) {
     DebugUtils::Assert::IsNotNull(m_NextJob);
     DebugUtils::Assert::IsNotNull(m_Experience);
 }
@@ -35,6 +39,27 @@ bool LightRequirementsJobMarkersSet::IsMarked(std::string_view name) const {
     const CoreItems::Requirement& experience = job->Experience;
     return experience.Value == 0 ||
            (m_Experience != nullptr && m_Experience->GetPeriods(experience.Name) >= experience.Value);
+}
+
+MarkerPtr LightRequirementsJobMarkersSet::Resolve(std::string_view name) const {
+    const std::string_view sectionPrefix = "JobSection";
+    if (m_Jobs == nullptr || name == ItemsCategory::Job || name.starts_with(sectionPrefix)) {
+        return IMarkersSet::Resolve(name);
+    }
+    // Any other name can only be the next job's own: most names asked are no job at all, and for
+    // them the next job is not worked out. Whether the name is a job is known again once the table
+    // changes.
+    struct JobName {
+        std::uint64_t Revision;
+        bool IsJob;
+    };
+    return MakeMarker([this, name = std::string(name), known = std::optional<JobName>()]() mutable {
+        const std::uint64_t revision = m_Jobs->GetRevision();
+        if (!known || known->Revision != revision) {
+            known = JobName{revision, m_Jobs->HasItem(name)};
+        }
+        return known->IsJob && IsMarked(name);
+    });
 }
 
 }  // namespace Markers

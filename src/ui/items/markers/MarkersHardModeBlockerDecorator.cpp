@@ -18,4 +18,14 @@ bool MarkersHardModeBlockerDecorator::IsMarked(std::string_view name) const {
            m_Markers->IsMarked(name);
 }
 
+MarkerPtr MarkersHardModeBlockerDecorator::Resolve(std::string_view name) const {
+    MarkerPtr inner = m_Markers != nullptr ? m_Markers->Resolve(name) : nullptr;
+    if (inner == nullptr || m_Blocker == nullptr) {
+        return nullptr;
+    }
+    return MakeMarker([blocker = m_Blocker.get(), inner = std::move(inner)] {
+        return blocker->IsMarkersAllowed() && inner->IsOn();
+    });
+}
+
 }  // namespace Markers

@@ -12,6 +12,7 @@ class MarkersHardModeBlockerDecorator final : public IMarkersSet {
 public:
     MarkersHardModeBlockerDecorator(std::shared_ptr<const MarkersBlocker> blocker, MarkersSetPtr markers);
     bool IsMarked(std::string_view name) const override;
+    MarkerPtr Resolve(std::string_view name) const override;
 
 private:
     std::shared_ptr<const MarkersBlocker> m_Blocker;

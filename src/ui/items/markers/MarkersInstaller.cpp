@@ -59,7 +59,8 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
     aggregate->Add(std::make_shared<GuardMarkersSetDecorator>(
         guard,
         std::make_shared<LightRequirementsJobMarkersSet>(context.Resolve<GameCore::NextJobDetector>(),
-                                                         context.Resolve<GameCore::IExperience>()),
+                                                         context.Resolve<GameCore::IExperience>(),
+                                                         context.Resolve<CoreItems::JobLibrary>()),
         Names{std::string(ItemsCategory::Job)}));
     auto requirements = std::make_shared<RequirementMarkersSet>(
         nextJob, context.Resolve<CoreItems::JobLibrary>(), context.Resolve<CoreItems::InventoryLibrary>(),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,15 @@ protected:
             Open(tag);
         }
     }
-    bool On(const std::string& name) const { return Set->IsMarked(name); }
+    // Every name asked is also asked through its handle, resolved the first time the name was
+    // asked and kept through whatever the test changed since: the two answers must agree.
+    bool On(const std::string& name) {
+        const MarkerPtr& handle = Handles.try_emplace(name, Set->Resolve(name)).first->second;
+        const bool marked = Set->IsMarked(name);
+        EXPECT_EQ(handle != nullptr && handle->IsOn(), marked)
+            << name << ": the kept handle answers otherwise";
+        return marked;
+    }
 
     // The held job becomes the given one; the months the next job asks are not served yet.
     void HoldJob(const std::string& name) { Core.Take(name); }
@@ -63,6 +72,7 @@ protected:
     di::Container& Container;
     std::shared_ptr<GameCore::Guard> Guards = std::make_shared<GameCore::Guard>();
     std::shared_ptr<const IMarkersSet> Set;
+    std::map<std::string, MarkerPtr> Handles;
 };
 
 TEST_F(MarkersTest, AtTheStartTheFirstJobIsMarkedAndItsTabOnlyBehindItsGuard) {
@@ -202,6 +212,21 @@ TEST_F(MarkersTest, AHardModeLifeShowsNoMarker) {
     EXPECT_TRUE(On("Job1.1"));
 }
 
+// A guard replaced after a view resolved its names: the kept handles answer from the new guard.
+TEST_F(RequirementMarkersTest, AKeptHandleAnswersFromAGuardReplacedAfterIt) {
+    Open("Food");
+    const MarkerPtr food = Set->Resolve("Food");
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(food->IsOn());
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Food", false));
+    EXPECT_FALSE(food->IsOn());
+    EXPECT_FALSE(On("Food"));
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Food"));
+    EXPECT_TRUE(food->IsOn());
+    Core.Take("Food2");
+    EXPECT_FALSE(food->IsOn()) << "the item asked is bought";
+}
+
 TEST(MarkersBlockerTest, TheHintsSettingsDecideWhenTheyExist) {
     auto state = std::make_shared<ProjectUtils::GameState>();
     auto fake = std::make_shared<FakeHints>();
@@ -232,6 +257,24 @@ TEST_F(MarkersTest, TheNextJobConditionIsBuiltAgainForAnotherJobTable) {
         handler->OnBalanceChanged();
     }
     EXPECT_FALSE(info->IsActive());
+}
+
+// A name resolved while it is no job, then given to the next job by a new table, lights.
+TEST_F(MarkersTest, ANameThatBecomesTheNextJobInANewTableLightsThroughItsKeptHandle) {
+    Open("Job");
+    EXPECT_FALSE(On("Trainee"));
+    const MarkerPtr kept = Set->Resolve("Trainee");
+    ASSERT_NE(kept, nullptr);
+    auto library = Core.Get<CoreItems::JobLibrary>();
+    std::vector<CoreItems::JobItemPtr> jobs(library->begin(), library->end());
+    auto first = std::make_shared<CoreItems::JobItem>(*jobs.front());
+    first->Name = "Trainee";
+    jobs.front() = first;
+    library->SetItems(jobs);
+    ASSERT_EQ(Core.Get<GameCore::NextJobDetector>()->GetNextJobName(), "Trainee");
+    EXPECT_TRUE(kept->IsOn());
+    EXPECT_TRUE(On("Trainee"));
+    EXPECT_TRUE(On("Job"));
 }
 
 class FixedSet final : public IMarkersSet {

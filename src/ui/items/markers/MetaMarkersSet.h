@@ -25,6 +25,12 @@ public:
         }
         return m_Info->IsBuildingFinished() || m_Info->IsBuildingAvailable();
     }
+    MarkerPtr Resolve(std::string_view name) const override {
+        if (name != m_Name || !m_Info) {
+            return nullptr;
+        }
+        return IMarkersSet::Resolve(name);
+    }
 
 private:
     std::string m_Name;

@@ -10,7 +10,7 @@ void MarkerBehaviour::SetMarker(std::string name) {
 }
 
 void MarkerBehaviour::UpdateView(bool) {
-    m_IsOn = IsMarked(m_Marker);
+    m_IsOn = IsMarked(m_Resolved, m_Marker);
     Show(m_IsOn, m_Target, m_Animation);
 }
 

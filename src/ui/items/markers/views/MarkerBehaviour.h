@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "ui/items/markers/views/MarkerAnimationBehaviour.h"
 #include "ui/items/markers/views/MarkerObserver.h"
+#include "ui/items/markers/views/ResolvedMarkers.h"
 
 namespace Markers {
 
@@ -25,6 +26,7 @@ protected:
 
 private:
     bool m_IsOn = false;
+    ResolvedMarkers m_Resolved;
 };
 
 }  // namespace Markers

@@ -1,12 +1,19 @@
 #include "ui/items/markers/views/MarkerGroupBehaviour.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Markers {
 
+void MarkerGroupBehaviour::SetMarkers(std::vector<std::string> names) {
+    m_Markers = std::move(names);
+    m_Resolved.Forget();
+    if (IsStarted()) {
+        UpdateView(false);
+    }
+}
+
 void MarkerGroupBehaviour::UpdateView(bool) {
-    m_IsOn = std::any_of(m_Markers.begin(), m_Markers.end(),
-                         [this](const std::string& name) { return IsMarked(name); });
+    m_IsOn = IsAnyMarked(m_Resolved, m_Markers);
     Show(m_IsOn, m_Target, m_Animation);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "di/Deps.h"
@@ -11,6 +13,7 @@
 #include "frame/objects/Injectable.h"
 #include "ui/items/markers/IMarkersSet.h"
 #include "ui/items/markers/views/MarkerAnimationBehaviour.h"
+#include "ui/items/markers/views/ResolvedMarkers.h"
 #include "util/views/ObserverBehaviour.h"
 
 namespace Markers {
@@ -35,6 +38,13 @@ protected:
     // Off without a set.
     bool IsMarked(std::string_view name) const {
         return m_MarkersSet != nullptr && m_MarkersSet->IsMarked(name);
+    }
+    // The same for names asked on every post: through handles resolved once.
+    bool IsAnyMarked(ResolvedMarkers& resolved, std::span<const std::string> names) const {
+        return resolved.IsAnyOn(m_MarkersSet, names);
+    }
+    bool IsMarked(ResolvedMarkers& resolved, const std::string& name) const {
+        return resolved.IsOn(m_MarkersSet, name);
     }
     // Shows target and runs animation exactly while marked.
     static void Show(bool marked, engine::GameObject* target, MarkerAnimationBehaviour* animation) {

@@ -68,7 +68,7 @@ MarkerGroupBehaviour* MarkerTemplates::AddCornerMarker(engine::GameObject& paren
     // In the top right corner, 2 inside its edges.
     ScreenKit::Place(*badge.Holder, {1.0f, 1.0f}, {1.0f, 1.0f}, {-2.0f - size, -2.0f - size}, {-2.0f, -2.0f});
     auto* marker = badge.Holder->AddComponent<MarkerGroupBehaviour>();
-    marker->m_Markers = std::move(names);
+    marker->SetMarkers(std::move(names));
     marker->m_Target = badge.Dot;
     marker->m_Animation = badge.Animation;
     return marker;

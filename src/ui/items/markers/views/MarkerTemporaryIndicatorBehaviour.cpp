@@ -4,7 +4,7 @@ namespace Markers {
 
 void MarkerTemporaryIndicatorBehaviour::UpdateView(bool animated) {
     const bool wasMarked = m_IsMarked;
-    m_IsMarked = IsMarked(m_Marker);
+    m_IsMarked = IsMarked(m_Resolved, m_Marker);
     if (!animated) {
         Hide();
         return;

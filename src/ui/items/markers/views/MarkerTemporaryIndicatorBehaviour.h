@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "ui/items/markers/views/MarkerObserver.h"
+#include "ui/items/markers/views/ResolvedMarkers.h"
 
 namespace Markers {
 
@@ -29,6 +30,7 @@ private:
     engine::Routine ShowFor(float seconds);
 
     bool m_IsMarked = false;
+    ResolvedMarkers m_Resolved;
     engine::RoutineHandle m_Showing;
 };
 

@@ -41,7 +41,7 @@ void BuildPanel(engine::GameObject& root) {
     engine::GameObject* tabs = root.CreateChild("Tabs");
     engine::GameObject* dot = tabs->CreateChild("Dot");
     auto* group = tabs->AddComponent<MarkerGroupBehaviour>();
-    group->m_Markers = {"Food", "Clothes"};
+    group->SetMarkers({"Food", "Clothes"});
     group->m_Target = dot;
 
     engine::GameObject* flash = root.CreateChild("Flash");
@@ -126,6 +126,24 @@ TEST_F(MarkerViewsTest, AGroupBadgeShowsWhileAnyOfItsNamesIsOn) {
     EXPECT_TRUE(IsShown(*panel, "Tabs/Dot")) << "clothes still missing";
     Core.Take("Clothes2");
     EXPECT_FALSE(IsShown(*panel, "Tabs/Dot"));
+}
+
+// The badge keeps its names' handles from its first refresh: guards replaced since still decide.
+TEST_F(MarkerViewsTest, AGroupBadgeFollowsGuardsReplacedAfterItShowed) {
+    Open("Food");
+    Open("Clothes");
+    engine::GameObject* panel = Make(PanelPath);
+    Core.Take("Job1.6");
+    ASSERT_TRUE(IsShown(*panel, "Tabs/Dot"));
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Food", false));
+    Core.Post();
+    EXPECT_TRUE(IsShown(*panel, "Tabs/Dot")) << "the clothes tab is still open";
+    Guards->Set(std::make_shared<GameCore::GuardStub>("Clothes", false));
+    Core.Post();
+    EXPECT_FALSE(IsShown(*panel, "Tabs/Dot"));
+    Open("Food");
+    Core.Post();
+    EXPECT_TRUE(IsShown(*panel, "Tabs/Dot"));
 }
 
 TEST_F(MarkerViewsTest, TheIndicatorFlashesOnlyWhenItsMarkerTurnsOnDuringAPost) {
