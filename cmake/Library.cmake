@@ -18,6 +18,12 @@ else()
   set(lifesim_pch_default OFF)
 endif()
 option(LIFESIM_PCH "Precompile the standard and third-party headers" ${lifesim_pch_default})
+# A unity build compiles a library's files in batches, each batch as one file: the headers they
+# share are read once a batch instead of once a file. It goes with the precompiled headers (a
+# cache gets few hits with batches either). Names in a file's anonymous namespace must then differ
+# from those of the other files of its library. Test binaries stay file by file: their fixtures
+# and helpers reuse short names freely.
+option(LIFESIM_UNITY "Compile each library's files in batches" ${lifesim_pch_default})
 set(LIFESIM_PCH_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <limits> <map>
     <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <type_traits>
@@ -69,6 +75,7 @@ function(lifesim_library name)
   if(LIFESIM_PCH AND NOT ARG_NO_PCH)
     lifesim_precompile(${target} LIFESIM_PCH_HEADERS)
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${LIFESIM_UNITY})
 
   if(LIFESIM_TESTS AND test_sources)
     add_executable(${name}_tests ${test_sources})

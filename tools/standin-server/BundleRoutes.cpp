@@ -63,17 +63,9 @@ std::optional<Reply> Failure(const std::string& mode) {
     return reply;
 }
 
-int IntParam(const Request& request, std::string_view name, int fallback) {
-    try {
-        return std::stoi(request.Param(name, std::to_string(fallback)));
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
-
 std::chrono::milliseconds Delay(const Request& request,
                                 int fallback = static_cast<int>(StandinServer::DefaultSlowDelay.count())) {
-    return std::chrono::milliseconds(IntParam(request, "delay", fallback));
+    return std::chrono::milliseconds(request.IntParam("delay", fallback));
 }
 
 nlohmann::json Entry(const std::string& name, const std::string& hash) {
@@ -139,7 +131,7 @@ Reply File(BundleState& state, const Request& request) {
     if (mode == "slow") {
         reply.Delay = Delay(request);
     } else if (mode == "trickle") {
-        reply.ChunkSize = static_cast<std::size_t>(std::max(1, IntParam(request, "chunk", 1024)));
+        reply.ChunkSize = static_cast<std::size_t>(std::max(1, request.IntParam("chunk", 1024)));
         reply.ChunkDelay = Delay(request, 20);
     }
     std::lock_guard lock(state.Mutex);

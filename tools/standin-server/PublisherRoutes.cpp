@@ -18,15 +18,6 @@ std::int64_t NowSeconds() {
         .count();
 }
 
-int IntParam(const Request& request, std::string_view name, int fallback) {
-    try {
-        const std::string text = request.Param(name);
-        return text.empty() ? fallback : std::stoi(text);
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
-
 // The failing modes every route shares; none for a request that should be answered.
 std::optional<Reply> Failing(const Request& request) {
     const std::string mode = request.Param("mode");
@@ -54,7 +45,7 @@ std::optional<Reply> Failing(const Request& request) {
 Reply Delayed(const Request& request, Reply reply) {
     if (request.Param("mode") == "slow") {
         reply.Delay = std::chrono::milliseconds(
-            IntParam(request, "delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
+            request.IntParam("delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
     }
     return reply;
 }
@@ -72,10 +63,10 @@ Reply Registration(const Request& request) {
                                    {"server_time", NowSeconds()},
                                    {"event_stop_list", stop},
                                    {"client_config",
-                                    {{"events_chunk_count", IntParam(request, "chunk", 4)},
-                                     {"time_sending_timeout", IntParam(request, "timeout", 1)},
-                                     {"time_sending_repeat", IntParam(request, "repeat", 2)},
-                                     {"max_messages_in_stack", IntParam(request, "max", 10000)}}}};
+                                    {{"events_chunk_count", request.IntParam("chunk", 4)},
+                                     {"time_sending_timeout", request.IntParam("timeout", 1)},
+                                     {"time_sending_repeat", request.IntParam("repeat", 2)},
+                                     {"max_messages_in_stack", request.IntParam("max", 10000)}}}};
     Reply reply;
     reply.Body = body.dump();
     return Delayed(request, reply);
@@ -86,7 +77,7 @@ Reply Delivery(const Request& request) {
         return *failing;
     }
     Reply reply;
-    reply.Status = IntParam(request, "status", 200);
+    reply.Status = request.IntParam("status", 200);
     reply.Body = "{}";
     return Delayed(request, reply);
 }

@@ -8,32 +8,20 @@ namespace standin {
 
 namespace {
 
-int IntParam(const Request& request, std::string_view name, int fallback) {
-    const std::string text = request.Param(name);
-    if (text.empty()) {
-        return fallback;
-    }
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
-
 // The reply a fault asks for, or none to answer normally.
 std::optional<Reply> Fault(const Request& request) {
     const std::string mode = request.Param("mode", "ok");
     Reply reply;
     if (mode == "error") {
-        reply.Status = IntParam(request, "http", 500);
-        reply.Body = StandinServer::Envelope(IntParam(request, "code", 500),
+        reply.Status = request.IntParam("http", 500);
+        reply.Body = StandinServer::Envelope(request.IntParam("code", 500),
                                              request.Param("text", StandinServer::DefaultErrorText), nullptr);
     } else if (mode == "html") {
-        reply.Status = IntParam(request, "http", 500);
+        reply.Status = request.IntParam("http", 500);
         reply.ContentType = "text/html";
         reply.Body = "<!DOCTYPE html><html><body><h1>500 Internal Server Error</h1></body></html>";
     } else if (mode == "empty") {
-        reply.Status = IntParam(request, "http", 200);
+        reply.Status = request.IntParam("http", 200);
     } else if (mode == "hang") {
         reply.Held = true;
     } else if (mode == "object") {
@@ -49,7 +37,7 @@ Reply Answer(const Request& request, const nlohmann::json& data) {
     const std::string mode = request.Param("mode", "ok");
     if (mode == "slow") {
         reply.Delay = std::chrono::milliseconds(
-            IntParam(request, "delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
+            request.IntParam("delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
     }
     const int status = mode == "ok200" ? 200 : 0;
     if (data.is_null()) {
@@ -75,10 +63,6 @@ nlohmann::json BodyOf(const Request& request) {
 std::string TextMember(const nlohmann::json& body, const char* name) {
     auto found = body.find(name);
     return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-bool IsLoopback(const std::string& address) {
-    return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
 }
 
 }  // namespace
@@ -238,7 +222,7 @@ Reply StandinGameServer::LogIn(const Request& request, bool logOut) {
 }
 
 Reply StandinGameServer::ControlMail(const Request& request) {
-    if (!IsLoopback(request.RemoteAddress)) {
+    if (!request.FromLoopback()) {
         Reply reply;
         reply.Status = 403;
         reply.Body = StandinServer::Envelope(403, "Letters are set from this computer only", nullptr);

@@ -23,45 +23,33 @@ namespace standin {
 
 namespace {
 
-int IntParam(const Request& request, std::string_view name, int fallback) {
-    const std::string text = request.Param(name);
-    if (text.empty()) {
-        return fallback;
-    }
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
-
 Reply JsonEndpoint(const Request& request) {
     const std::string mode = request.Param("mode", "ok");
     Reply reply;
     if (mode == "nodata") {
         reply.Body = nlohmann::json{{"status", 0}, {"error", nullptr}}.dump();
     } else if (mode == "error") {
-        reply.Status = IntParam(request, "http", 500);
-        reply.Body = StandinServer::Envelope(IntParam(request, "code", StandinServer::DefaultErrorCode),
+        reply.Status = request.IntParam("http", 500);
+        reply.Body = StandinServer::Envelope(request.IntParam("code", StandinServer::DefaultErrorCode),
                                              request.Param("text", StandinServer::DefaultErrorText), nullptr);
     } else if (mode == "html") {
-        reply.Status = IntParam(request, "http", 200);
+        reply.Status = request.IntParam("http", 200);
         reply.ContentType = "text/html";
         reply.Body =
             "<!DOCTYPE html><html><head><title>Bad Gateway</title></head>"
             "<body><h1>502 Bad Gateway</h1></body></html>";
     } else if (mode == "empty") {
-        reply.Status = IntParam(request, "http", 200);
+        reply.Status = request.IntParam("http", 200);
     } else if (mode == "hang") {
         reply.Held = true;
     } else if (mode == "big") {
-        const int size = std::max(0, IntParam(request, "size", StandinServer::DefaultBigSize));
+        const int size = std::max(0, request.IntParam("size", StandinServer::DefaultBigSize));
         reply.Body =
             StandinServer::Envelope(200, std::nullopt, std::string(static_cast<std::size_t>(size), 'x'));
     } else {
         if (mode == "slow") {
             reply.Delay = std::chrono::milliseconds(
-                IntParam(request, "delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
+                request.IntParam("delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
         }
         nlohmann::json echo{
             {"method", request.Method}, {"body", request.Body}, {"contentType", request.ContentType}};
@@ -74,11 +62,11 @@ Reply JsonEndpoint(const Request& request) {
 std::optional<Reply> SharedFailure(const Request& request, const std::string& mode) {
     Reply reply;
     if (mode == "html") {
-        reply.Status = IntParam(request, "http", 200);
+        reply.Status = request.IntParam("http", 200);
         reply.ContentType = "text/html";
         reply.Body = "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>";
     } else if (mode == "empty") {
-        reply.Status = IntParam(request, "http", 200);
+        reply.Status = request.IntParam("http", 200);
     } else if (mode == "hang") {
         reply.Held = true;
     } else {
@@ -89,14 +77,14 @@ std::optional<Reply> SharedFailure(const Request& request, const std::string& mo
 
 std::chrono::milliseconds SlowDelay(const Request& request) {
     return std::chrono::milliseconds(
-        IntParam(request, "delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
+        request.IntParam("delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
 }
 
 // The time server's and the geo server's error reply: their own record, not the envelope.
 Reply RecordError(const Request& request, nlohmann::json data) {
     Reply reply;
-    reply.Status = IntParam(request, "http", 500);
-    reply.Body = nlohmann::json{{"Status", IntParam(request, "code", 1)},
+    reply.Status = request.IntParam("http", 500);
+    reply.Body = nlohmann::json{{"Status", request.IntParam("code", 1)},
                                 {"Error", request.Param("text", StandinServer::DefaultErrorText)},
                                 {"Data", std::move(data)}}
                      .dump();
@@ -153,15 +141,27 @@ Reply GeoEndpoint(const Request& request) {
     return reply;
 }
 
-bool IsLoopback(const std::string& address) {
-    return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
-}
-
 }  // namespace
 
 std::string Request::Param(std::string_view name, std::string_view fallback) const {
     auto found = Query.find(std::string(name));
     return found != Query.end() ? found->second : std::string(fallback);
+}
+
+int Request::IntParam(std::string_view name, int fallback) const {
+    const std::string text = Param(name);
+    if (text.empty()) {
+        return fallback;
+    }
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+bool Request::FromLoopback() const {
+    return RemoteAddress == "127.0.0.1" || RemoteAddress == "::1" || RemoteAddress == "::ffff:127.0.0.1";
 }
 
 struct StandinServer::Impl {
@@ -325,7 +325,7 @@ void StandinServer::Stop() {
 
 Reply StandinServer::Impl::Control(const Request& request) {
     Reply reply;
-    if (!IsLoopback(request.RemoteAddress)) {
+    if (!request.FromLoopback()) {
         reply.Status = 403;
         reply.Body = Envelope(403, "Faults are set from this computer only", nullptr);
         return reply;

@@ -26,6 +26,10 @@ struct Request {
 
     // The first value of a query parameter, or the fallback.
     std::string Param(std::string_view name, std::string_view fallback = {}) const;
+    // A query parameter read as a number; the fallback when it is missing or no number.
+    int IntParam(std::string_view name, int fallback) const;
+    // Whether the peer is this machine: control routes answer no one else.
+    bool FromLoopback() const;
 };
 
 struct Reply {

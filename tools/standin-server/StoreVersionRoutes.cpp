@@ -11,15 +11,6 @@
 namespace standin {
 namespace {
 
-int IntParam(const Request& request, std::string_view name, int fallback) {
-    try {
-        const std::string text = request.Param(name);
-        return text.empty() ? fallback : std::stoi(text);
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
-
 std::optional<Reply> Failing(const Request& request) {
     const std::string mode = request.Param("mode");
     Reply reply;
@@ -48,7 +39,7 @@ Reply Answer(const Request& request, nlohmann::ordered_json body) {
     reply.Body = body.dump();
     if (request.Param("mode") == "slow") {
         reply.Delay = std::chrono::milliseconds(
-            IntParam(request, "delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
+            request.IntParam("delay", static_cast<int>(StandinServer::DefaultSlowDelay.count())));
     }
     return reply;
 }
@@ -57,7 +48,7 @@ Reply Lookup(const Request& request) {
     if (auto failing = Failing(request)) {
         return *failing;
     }
-    const int count = IntParam(request, "results", 1);
+    const int count = request.IntParam("results", 1);
     const std::string version = request.Param("version", StoreVersionRoutes::DefaultVersion);
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
     for (int i = 0; i < count; ++i) {
@@ -71,7 +62,7 @@ Reply StoreVersion(const Request& request) {
         return *failing;
     }
     return Answer(request,
-                  {{"status", IntParam(request, "status", 200)},
+                  {{"status", request.IntParam("status", 200)},
                    {"data",
                     {{"ip", request.RemoteAddress},
                      {"country_code", std::string(StandinServer::DefaultCountry)},
