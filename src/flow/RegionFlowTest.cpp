@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
@@ -16,6 +15,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Settings.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/web/testing/TickUntil.h"
 #include "standin-server/StandinServer.h"
 
 namespace ProjectUtils {
@@ -48,15 +48,13 @@ protected:
                  deviceRegion}});
         Player = std::make_unique<PlayerDriver>(*Game);
         Game->Game->Start();
-        // Start-up waits for the geo request, whose reply comes on the transfer's thread.
+        // Start-up waits for the geo request, whose reply comes on the transfer's thread: half a
+        // minute of real time for a busy machine.
         const std::string scene = saved ? "Core" : "NewGameScene";
-        for (int i = 0; i < 600 && Game->SceneName() != scene; ++i) {
-            Game->Tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (saved) {
-            ASSERT_EQ(Game->SceneName(), scene);
-        } else {
+        ASSERT_TRUE(platform::testing::TickUntil(
+            Game->Engine(), [&] { return Game->SceneName() == scene; }, std::chrono::seconds(30)))
+            << "still in " << Game->SceneName();
+        if (!saved) {
             ASSERT_TRUE(Player->StartNewLife("Kim"));
         }
     }

@@ -33,6 +33,11 @@ bool DefaultDialogPresenter::IsAnimating() const {
     return layer && layer->IsAnimating();
 }
 
+bool DefaultDialogPresenter::IsShown(const engine::GameObject& panel) const {
+    PopUpBehaviour* layer = GetLayer();
+    return layer && layer->Content() == &panel;
+}
+
 PopUpBehaviour* DefaultDialogPresenter::RequireLayer(engine::GameObject* panel) const {
     PopUpBehaviour* layer = GetLayer();
     if (!layer) {

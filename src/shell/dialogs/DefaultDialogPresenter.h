@@ -29,6 +29,7 @@ public:
     bool IsAvailable() const override { return GetLayer() != nullptr; }
     bool IsOpened() const override;
     bool IsAnimating() const override;
+    bool IsShown(const engine::GameObject& panel) const override;
     void Open(engine::GameObject* panel, StartInstruction startInstruction) override;
     void Push(engine::GameObject* panel, StartInstruction startInstruction) override;
     void Close() override;

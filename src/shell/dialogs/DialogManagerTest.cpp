@@ -399,6 +399,58 @@ TEST_F(DialogManagerTest, PresenterComponentClosesAfterItsListenersAndCanWaitFir
     EXPECT_THAT(calls, ElementsAre("listener, open"));
 }
 
+TEST_F(DialogManagerTest, ASecondCloseOfAPanelLeavesTheNextDialogShown) {
+    // Closed twice over the dialog it covered: that one comes back and stays.
+    engine::GameObject* a = Shown("Settings");
+    engine::GameObject* b = manager->Push("Language");
+    world.TickSeconds(0.4f);
+    auto* closeB = b->GetComponent<DialogPresenterBehaviour>();
+    int listenerCalls = 0;
+    closeB->AddCloseHandler([&] { ++listenerCalls; });
+    handler.Events.clear();
+    closeB->Close();
+    closeB->Close();
+    EXPECT_EQ(listenerCalls, 1);
+    ASSERT_TRUE(presenter->IsShown(*a));
+    EXPECT_THAT(handler.Events, ElementsAre("Open(SettingsDialogPanel,LanguageDialogPanel)"));
+    world.TickSeconds(0.4f);
+    EXPECT_EQ(Panel("Language"), nullptr);
+    EXPECT_FLOAT_EQ(DialogWorld::Alpha(*a), 1.0f);
+
+    // Closed, then the next dialog opens while it still fades out, then closed again.
+    auto* closeA = a->GetComponent<DialogPresenterBehaviour>();
+    closeA->Close();
+    engine::GameObject* c = manager->Open("Restart");
+    world.Tick(3);
+    ASSERT_NE(Panel("Settings"), nullptr);
+    closeA->Close();
+    EXPECT_TRUE(presenter->IsShown(*c));
+    world.TickSeconds(0.6f);
+    EXPECT_EQ(Panel("Settings"), nullptr);
+    EXPECT_TRUE(c->IsActiveSelf());
+    EXPECT_FLOAT_EQ(DialogWorld::Alpha(*c), 1.0f);
+}
+
+TEST_F(DialogManagerTest, TheCloseOfACoveredOrReplacedPanelLeavesTheShownOne) {
+    engine::GameObject* a = Shown("Settings");
+    engine::GameObject* b = manager->Push("Language");
+    world.TickSeconds(0.4f);
+    a->GetComponent<DialogPresenterBehaviour>()->Close();
+    ASSERT_TRUE(presenter->IsShown(*b));
+    EXPECT_EQ(presenter->PushedCount(), 1u);
+
+    engine::GameObject* c = manager->Open("Restart");
+    world.Tick(3);
+    ASSERT_EQ(Panel("Language"), b);  // still fading out
+    b->GetComponent<DialogPresenterBehaviour>()->Close();
+    EXPECT_TRUE(presenter->IsShown(*c));
+    world.TickSeconds(0.6f);
+    EXPECT_FLOAT_EQ(DialogWorld::Alpha(*c), 1.0f);
+
+    manager->Close();  // the covered one still comes back
+    EXPECT_TRUE(presenter->IsShown(*a));
+}
+
 TEST_F(DialogManagerTest, ManagerComponentOpensPushesAndClosesByName) {
     engine::GameObject* host = world.Screen->CreateChild("Buttons");
     auto* buttons = host->AddComponent<DialogManagerBehaviour>();

@@ -8,6 +8,10 @@
 namespace GameView {
 
 void DialogPresenterBehaviour::Close() {
+    // Already closed, covered or replaced: the shown dialog is another one and stays.
+    if (m_Presenter && !m_Presenter->IsShown(GetGameObject())) {
+        return;
+    }
     m_OnClose.Invoke();
     if (m_Presenter) {
         m_Presenter->Close();

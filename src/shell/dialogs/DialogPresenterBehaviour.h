@@ -11,7 +11,8 @@
 
 namespace GameView {
 
-// On every dialog panel: closes it through the main presenter, after its close listeners.
+// On every dialog panel: closes it through the main presenter, after its close listeners, while
+// it is the shown panel; a late close leaves whichever dialog shows now.
 class DialogPresenterBehaviour : public engine::Behaviour,
                                  public ProjectUtils::Injectable<DialogPresenterBehaviour> {
 public:

@@ -2,18 +2,17 @@
 
 #include <string>
 
+#include "rewards/texts/CoinSign.h"
 #include "store/items/ISoftCurrencyPriceFormatter.h"
 #include "values/text/BigNumberFormatter.h"
 
 namespace StoreItemsIntegration {
 
-// A coins price: the coins sprite, then the shortened number.
+// A coins price: the coin sign, then the shortened number.
 class SoftCurrencyPriceFormatter final : public ISoftCurrencyPriceFormatter {
 public:
-    static constexpr std::string_view Prefix = "<sprite name=\"Coins\"> ";
-
     std::string Print(ProjectUtils::BigNumber value) const override {
-        return std::string(Prefix) + m_Numbers.Format("", value);
+        return RewardSystem::CoinSign + " " + m_Numbers.Format("", value);
     }
 
 private:

@@ -74,7 +74,7 @@ TEST(StoreItemsTest, ACoinsItemIsAffordableFromItsPriceOnAndBuyingItPaysAndGrant
     ASSERT_TRUE(item);
     shop.Balance->Set(ProjectUtils::BigNumber(999));
     EXPECT_EQ(item->Status(), ItemStatus::NotAvailable);
-    EXPECT_FALSE(item->FormattedPrice().empty());
+    EXPECT_EQ(item->FormattedPrice(), "<sprite name=coin> 1000");
     item->Activate();
     EXPECT_EQ(shop.Balance->Value(), ProjectUtils::BigNumber(999));
     EXPECT_TRUE(shop.Log->empty());

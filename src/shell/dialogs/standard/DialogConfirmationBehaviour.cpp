@@ -45,7 +45,7 @@ void DialogConfirmationBehaviour::SetConfirmationHandler(std::function<void()> a
 
 void DialogConfirmationBehaviour::Confirm(bool result) {
     if (m_DialogPresenter) {
-        m_DialogPresenter->Close();
+        m_DialogPresenter->CloseIfShown(GetGameObject());
     }
     // Taken first, so that a second press, even from inside the handler, calls nothing.
     std::function<void(bool)> handler = std::move(m_CompletionHandler);

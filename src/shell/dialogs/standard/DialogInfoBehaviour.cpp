@@ -28,7 +28,7 @@ void DialogInfoBehaviour::SetDoneLabel(const std::string& text) {
 
 void DialogInfoBehaviour::Done() {
     if (m_DialogPresenter) {
-        m_DialogPresenter->Close();
+        m_DialogPresenter->CloseIfShown(GetGameObject());
     }
     std::function<void()> handler = std::move(m_CompletionHandler);
     m_CompletionHandler = nullptr;

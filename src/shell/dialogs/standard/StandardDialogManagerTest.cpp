@@ -135,8 +135,9 @@ TEST_F(StandardDialogsTest, DecliningAnswersFalseAndSkipsAnOnConfirmAction) {
     EXPECT_EQ(confirmed, 1);
 }
 
-TEST_F(StandardDialogsTest, ASecondAnswerCallsNoHandlerButStillCloses) {
-    dialogs->Info(std::nullopt, "Under", {}, {}, [] {});
+TEST_F(StandardDialogsTest, ASecondAnswerCallsNoHandlerAndLeavesTheCoveredDialogShown) {
+    int infoDone = 0;
+    dialogs->Info(std::nullopt, "Under", {}, {}, [&] { ++infoDone; });
     Settle();
     auto* confirmation = game.Manager->Push<DialogConfirmationBehaviour>("Confirm");
     ASSERT_NE(confirmation, nullptr);
@@ -146,8 +147,20 @@ TEST_F(StandardDialogsTest, ASecondAnswerCallsNoHandlerButStillCloses) {
     confirmation->Confirm(true);
     confirmation->Confirm(true);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(game.Manager->IsOpened());  // the second close took the covered one away too
-    confirmation->SetConfirmationHandler(nullptr);
+    ASSERT_TRUE(game.Manager->IsOpened());
+    Settle();
+    EXPECT_EQ(game.Find(ConfirmPanel), nullptr);
+    EXPECT_EQ(TextAt(std::string(InfoPanel) + "/Title"), "Under");
+
+    // The same for the info dialog's answer, pressed twice over the next dialog.
+    auto* info = game.Find(InfoPanel)->GetComponent<DialogInfoBehaviour>();
+    info->Done();
+    game.Manager->Open("Confirm");
+    info->Done();
+    EXPECT_EQ(infoDone, 1);
+    EXPECT_TRUE(game.Manager->IsOpened());
+    Settle();
+    EXPECT_NE(game.Find(ConfirmPanel), nullptr);
 }
 
 TEST_F(StandardDialogsTest, InfoShowsItsDefaultsAndRunsItsHandlerWhenDone) {
