@@ -7,6 +7,7 @@
 #include "frame/objects/IGameObjectFactory.h"
 #include "shell/scene/GameSceneObjects.h"
 #include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/MainViewButtonColumn.h"
 #include "shell/scene/SceneOverlay.h"
 #include "util/ui/ObjectLink.h"
 
@@ -16,7 +17,7 @@ namespace Ads::VideoReward {
 // bonuses, when the game scene starts, and takes it off when it goes.
 class CoinsVideoButtonClient final : public GameView::ISceneOverlayClient {
 public:
-    static constexpr int Slot = 4;
+    static constexpr int Slot = GameView::MainViewButtonColumn::CoinsVideoSlot;
 
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
     explicit CoinsVideoButtonClient(di::Required<ProjectUtils::IGameObjectFactory> factory)

@@ -4,6 +4,7 @@
 
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
+#include "shell/scene/MainViewButtonColumn.h"
 
 namespace GameBoosters {
 
@@ -31,9 +32,9 @@ struct BoosterPanelTemplates {
     // From the content's top: below the character's name and the calendar.
     static constexpr float Top = 172.0f;
     // From the content's bottom, where each column ends: above the business button on the left
-    // (whose top stands 236 up) and the bonus button on the right (292 up).
+    // (whose top stands 236 up) and the top button of the right-hand column.
     static constexpr float LeftBottom = 236.0f + Gap;
-    static constexpr float RightBottom = 292.0f + Gap;
+    static constexpr float RightBottom = GameView::MainViewButtonColumn::RightColumnTop + Gap;
 
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
     static constexpr engine::Rgba BadgeInk{0xFF, 0xFF, 0xFF, 0xFF};

@@ -12,12 +12,16 @@ struct MainViewButtonColumn {
     static constexpr float AboveMiniGames = Margin + MiniGamesButtonSize + Gap;
 
     // The lower right column, from the bottom: settings, achievements, the rocket (56-point
-    // buttons), then the free bonuses. Where the button in the slot starts.
+    // buttons), the free bonuses, then the coins video. Where the button in the slot starts.
     static constexpr float RightButtonSize = 56.0f;
     static constexpr float RightColumnBottom(int slot) {
         return Margin + static_cast<float>(slot) * (RightButtonSize + Margin);
     }
     static constexpr int BonusesSlot = 3;
+    static constexpr int CoinsVideoSlot = 4;
+    // Where the column's top button ends: what stands above it must begin higher.
+    static constexpr float RightColumnTop =
+        Margin + static_cast<float>(CoinsVideoSlot) * (RightButtonSize + Margin) + RightButtonSize;
 };
 
 }  // namespace GameView
