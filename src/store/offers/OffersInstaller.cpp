@@ -1,8 +1,8 @@
 #include "store/offers/OffersInstaller.h"
 
 #include "frame/save/ISaveHandler.h"
-#include "shell/tutorial/ITutorialProgress.h"
 #include "rewards/seams/IMainTutorialGuard.h"
+#include "shell/tutorial/ITutorialProgress.h"
 #include "store/offers/MainTutorialGuard.h"
 #include "store/offers/MainTutorialGuardSaveHandler.h"
 #include "store/offers/OffersOnLoadActivator.h"
