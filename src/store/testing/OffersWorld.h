@@ -46,8 +46,8 @@ struct Offers {
     std::shared_ptr<OfferContentProvider> Contents;
     std::shared_ptr<OfferActivator> Activator;
 
-    Offers() {
-        StoreItems::Testing::BindBase(Container, StoreItems::Testing::LibraryOf(Catalogue), Log);
+    explicit Offers(const std::string& catalogue = Catalogue) {
+        StoreItems::Testing::BindBase(Container, StoreItems::Testing::LibraryOf(catalogue), Log);
         Container.Bind<ProjectUtils::IServerTime>().FromInstance(Clock);
         Container.Bind<ProjectUtils::SessionsStatistics>().AsSingle();
         Container.Bind<ProjectUtils::RetentionInfo>().AsSingle();
