@@ -79,6 +79,7 @@
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
 #include "store/offers/MainTutorialGuardSaveHandler.h"
+#include "store/offers/OfferTriggerHandlers.h"
 #include "store/offers/OffersHistoryController.h"
 #include "store/offers/OffersOnLoadActivator.h"
 #include "store/offers/OffersSaveHandler.h"
@@ -147,8 +148,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
             MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
             ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
-            OffersSystem::OffersHistoryController, OffersSystem::OffersOnLoadActivator, BankView::ItemsList,
-            InvestmentsSystem::InvestmentsPaymentsController, InvestmentsSystem::InvestmentsWelfareController,
+            OffersSystem::OffersHistoryController, OffersSystem::LifeTimeOfferTriggerGameLoopComponent,
+            OffersSystem::RestartGameOfferTriggerSaveHandler, OffersSystem::OffersOnLoadActivator,
+            BankView::ItemsList, InvestmentsSystem::InvestmentsPaymentsController,
+            InvestmentsSystem::InvestmentsWelfareController,
             InvestmentsSystem::InvestmentsTimersSchedulerController>());
 }
 
