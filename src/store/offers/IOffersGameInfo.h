@@ -12,7 +12,6 @@ public:
     virtual ~IOffersGameInfo() = default;
     // Walking the businesses in list order up to the first one not bought.
     virtual std::uint32_t CountOfBoughtBusinessesWithoutManagers() const = 0;
-    virtual std::uint32_t CountOfBoughtBusinesses() const = 0;
     // Completed rocket quests less upgraded ones.
     virtual std::uint32_t CountOfNotUpgradedRocketParts() const = 0;
     virtual double HealthPerMonthChange() const = 0;

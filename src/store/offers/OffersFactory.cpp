@@ -30,35 +30,19 @@ void OffersFactory::FillNewestOffers() {
         .TriggerOnRewardedVideo(3)
         .TriggerOnRewardedVideo(30)
         .TriggerIf(WasNotActiveLastDay());
-    AddOffer("AutocollectNewestOffer", 30min, "", "AutocollectOffer")
-        .TriggerInLocation(std::string(MainOnEnter))
-        .TriggerIf(WasNotActiveLastDay())
-        .TriggerIf(FromGame(&IOffersGameInfo::CountOfBoughtBusinessesWithoutManagers, 5));
-    AddOffer("IncomeNewestOffer1", 30min, "", "IncomeOffer1")
-        .TriggerInLocation(std::string(MainOnEnter))
-        .TriggerIf(WasNotActiveLastDay())
-        .TriggerIf(CountOfPeriodsToNextBusinessGreaterOrEqualTo(36));
-    AddOffer("IncomeNewestOffer2", 30min, "", "IncomeOffer2")
-        .TriggerInLocation(std::string(MainOnEnter))
-        .TriggerIf(WasNotActiveLastDay())
-        .TriggerIf(CountOfPeriodsToNextCollectionHouseGreaterOrEqualTo(48));
-    AddOffer("InvestmentNewestOffer", 30min, "", "InvestmentOffer")
-        .TriggerInLocation(std::string(MainOnEnter))
-        .TriggerIf(WasNotActiveLastDay())
-        .TriggerIf(TotalMonthlyIncomeIsLessOrEqualTo(-2000));
+    AddLocationOffer("AutocollectNewestOffer", "AutocollectOffer",
+                     FromGame(&IOffersGameInfo::CountOfBoughtBusinessesWithoutManagers, 5));
+    AddLocationOffer("IncomeNewestOffer1", "IncomeOffer1", CountOfPeriodsToNextBusinessGreaterOrEqualTo(36));
+    AddLocationOffer("IncomeNewestOffer2", "IncomeOffer2",
+                     CountOfPeriodsToNextCollectionHouseGreaterOrEqualTo(48));
+    AddLocationOffer("InvestmentNewestOffer", "InvestmentOffer", TotalMonthlyIncomeIsLessOrEqualTo(-2000));
     AddOffer("StarsNewestOffer1", 30min, "", "StarsOffer1").TriggerOn(Rocket1);
-    AddOffer("StarsNewestOffer2", 30min, "", "StarsOffer2")
-        .TriggerInLocation(std::string(MainOnEnter))
-        .TriggerIf(WasNotActiveLastDay())
-        .TriggerIf(FromGame(&IOffersGameInfo::CountOfNotUpgradedRocketParts, 5));
-    AddOffer("ImmortalityNewestOffer", 30min, "", "ImmortalityOffer")
-        .TriggerInLocation(std::string(MainOnEnter))
-        .TriggerIf(WasNotActiveLastDay())
-        .TriggerIf(WelfarePerMonthDecreaseIsGreaterOrEqualTo(10));
-    AddOffer("TicketsNewestOffer2", 30min, "", "TicketsOffer3")
-        .TriggerInLocation(std::string(MainOnEnter))
-        .TriggerIf(WasNotActiveLastDay())
-        .TriggerIf(FromGame(&IOffersGameInfo::MostFailedAttemptsInCarMiniGame, 6));
+    AddLocationOffer("StarsNewestOffer2", "StarsOffer2",
+                     FromGame(&IOffersGameInfo::CountOfNotUpgradedRocketParts, 5));
+    AddLocationOffer("ImmortalityNewestOffer", "ImmortalityOffer",
+                     WelfarePerMonthDecreaseIsGreaterOrEqualTo(10));
+    AddLocationOffer("TicketsNewestOffer2", "TicketsOffer3",
+                     FromGame(&IOffersGameInfo::MostFailedAttemptsInCarMiniGame, 6));
     AddOffer("LifeTimeNewestOffer", 30min, "", "LifeTimeOffer")
         .TriggerOnYearsLeft(15)
         .TriggerIf(WasNotActiveLastDay());
@@ -97,6 +81,15 @@ OffersFactory& OffersFactory::AddOffer(const std::string& name, TimeSpan duratio
         m_Contents->Set(name, contentName);
     }
     return *this;
+}
+
+// Shown when the main screen is entered, once a retention day, while its condition holds.
+void OffersFactory::AddLocationOffer(const std::string& name, const std::string& contentName,
+                                     Offer::Condition condition) {
+    AddOffer(name, 30min, "", contentName)
+        .TriggerInLocation(std::string(MainOnEnter))
+        .TriggerIf(WasNotActiveLastDay())
+        .TriggerIf(std::move(condition));
 }
 
 OffersFactory& OffersFactory::TriggerIf(Offer::Condition condition) {

@@ -53,6 +53,8 @@ public:
 private:
     OffersFactory& AddOffer(const std::string& name, TimeSpan duration, const std::string& group,
                             const std::string& contentName);
+    void AddLocationOffer(const std::string& name, const std::string& contentName,
+                          Offer::Condition condition);
     OffersFactory& TriggerIf(Offer::Condition condition);
     OffersFactory& TriggerOnInterstitial(std::uint32_t count);
     OffersFactory& TriggerOnRewardedVideo(std::uint32_t count);
