@@ -8,8 +8,10 @@
 
 #include "core/catalogue/BalanceLoader.h"
 #include "engine/resources/Resources.h"
+#include "platform/payments/StandInProduct.h"
 #include "store/catalogue/RewardColumnReader.h"
 #include "store/catalogue/StoreItemsLoader.h"
+#include "store/offers/OfferAnalyticsPurchaseHandler.h"
 #include "store/offers/OfferTriggerHandlers.h"
 #include "store/offers/OffersFactory.h"
 #include "store/testing/OffersWorld.h"
@@ -30,9 +32,10 @@ struct Table : Testing::Offers {
         std::make_shared<LifeTimeOfferTrigger>(Activator), std::make_shared<LocationOffersTrigger>(Activator),
         std::make_shared<RestartGameOffersTrigger>(Activator)};
 
-    explicit Table(const std::string& catalogue) : Testing::Offers(catalogue) {
+    explicit Table(const std::string& catalogue, di::Optional<IOffersGameInfo> game = {})
+        : Testing::Offers(catalogue) {
         Container.Resolve<ProjectUtils::RetentionInfo>()->Reset(Clock->GetCurrentTimeStamp());
-        OffersFactory(List, Contents, Triggers, {History, Point, Tutorial, nullptr, nullptr, {}})
+        OffersFactory(List, Contents, Triggers, {History, Point, Tutorial, nullptr, nullptr, std::move(game)})
             .FillNewestOffers();
     }
     std::vector<std::string> Active() const {
@@ -52,11 +55,25 @@ struct Table : Testing::Offers {
     }
 };
 
+// The game as the table's conditions see it.
+class GameInfo final : public IOffersGameInfo {
+public:
+    std::uint32_t CountOfBoughtBusinessesWithoutManagers() const override {
+        return BusinessesWithoutManagers;
+    }
+    std::uint32_t CountOfNotUpgradedRocketParts() const override { return 0; }
+    double HealthPerMonthChange() const override { return 0; }
+    double HappinessPerMonthChange() const override { return 0; }
+    std::uint32_t MostFailedAttemptsInCarMiniGame() const override { return 0; }
+    std::uint32_t BusinessesWithoutManagers = 0;
+};
+
 constexpr const char* LiveCatalogue =
     "NoAdsOffer1,Coins,50,noadsoffer1,2.99\n"
     "NoAdsOffer2,,60,noadsoffer2,2.99\n"
     "TicketsOffer2,,70,ticketsoffer2,2.99\n"
     "StarsOffer1,,80,starsoffer1,2.99\n"
+    "AutocollectOffer,,85,autocollectoffer,2.99\n"
     "LifeTimeOffer,,90,lifetimeoffer,2.99\n"
     "StarterKit,,1,starterkit,2.99\n"
     "PlayerKit,,2,playerkit,2.99\n"
@@ -210,6 +227,40 @@ TEST(OffersTableTest, TheFirstAvailableLocationOfferHoldsBackTheOthers) {
     EXPECT_EQ(location.Start("Here"), nullptr) << "its content is running on the first";
     EXPECT_FALSE(autocollect->ShowNotificationOnMain);
     EXPECT_FALSE(income->ShowNotificationOnMain);
+}
+
+TEST(OffersTableTest, TheAutocollectOfferNeedsFiveBusinessesWithoutManagersAndComesOnEnteringTheMainScreen) {
+    const auto game = std::make_shared<GameInfo>();
+    Table table(LiveCatalogue, std::shared_ptr<IOffersGameInfo>(game));
+    game->BusinessesWithoutManagers = 4;
+    EXPECT_EQ(table.Triggers.Location->Start(OffersFactory::MainOnEnter), nullptr);
+    game->BusinessesWithoutManagers = 5;
+    const OfferPtr offer = table.Triggers.Location->Start(OffersFactory::MainOnEnter);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Name(), "AutocollectNewestOffer");
+    EXPECT_EQ(table.Handler->Names, (std::vector<std::string>{"AutocollectNewestOffer"}));
+}
+
+TEST(OffersTableTest, APaymentForAShownOfferReportsItsNameAndShowCount) {
+    Table table(LiveCatalogue);
+    auto reporter = std::make_shared<StoreItems::Testing::RecordingReporter>();
+    OfferAnalyticsPurchaseHandler handler(table.List, std::shared_ptr<Statistics::IReporter>(reporter));
+    const auto product = [](const std::string& name) {
+        return StoreItemsIntegration::StandInProduct(name, "com.test." + name, {}, {});
+    };
+    handler.OnPurchased(product("StarterKit"));
+    EXPECT_TRUE(reporter->Events.empty()) << "never shown";
+
+    table.Tutorial->Reset(true);
+    table.Triggers.Restart->Check();
+    table.Clock->Advance(3h);
+    table.History->Reset({0, 0});
+    table.Triggers.Restart->Check();
+    handler.OnPurchased(product("StarterKit"));
+    ASSERT_EQ(reporter->Events.size(), 1U);
+    EXPECT_EQ(reporter->Events[0].Name, "offer_purchased_upon_display");
+    EXPECT_EQ(reporter->Events[0].Values, (Statistics::IReporter::Parameters{
+                                              {"offer_name", std::string("StarterKit")}, {"show_count", 2}}));
 }
 
 }  // namespace
