@@ -263,5 +263,40 @@ TEST(OffersTableTest, APaymentForAShownOfferReportsItsNameAndShowCount) {
                                               {"offer_name", std::string("StarterKit")}, {"show_count", 2}}));
 }
 
+TEST(OffersTableTest, SessionsAndDaysSinceTheStartOrAnotherOfferFireOnANewSessionOrTheFirstSyncAfterIt) {
+    Table table(LiveCatalogue);
+    auto sessions = table.Container.Resolve<ProjectUtils::SessionsStatistics>();
+    auto retention = table.Container.Resolve<ProjectUtils::RetentionInfo>();
+    const auto trigger = std::make_shared<RetentionOfferTrigger>(table.Activator, table.History);
+    trigger->AddSessionsTrigger("StarsNewestOffer1", 2);
+    trigger->AddDaysTrigger("LifeTimeNewestOffer", "StarsNewestOffer1", 1);
+    OffersTriggerSessionHandler handler(trigger, table.Point);
+    table.History->Reset({1, 1});
+
+    sessions->Reset(2);
+    handler.OnResumeSession(ProjectUtils::SessionStatus::ApplicationRestarted);
+    EXPECT_TRUE(table.Active().empty()) << "one session since the start";
+    sessions->Reset(3);
+    handler.OnResumeSession(ProjectUtils::SessionStatus::SessionResumed);
+    EXPECT_TRUE(table.Active().empty()) << "a short pause is no new session";
+    table.Clock->SetAvailable(false);
+    handler.OnResumeSession(ProjectUtils::SessionStatus::SessionRestarted);
+    EXPECT_TRUE(table.Active().empty()) << "lost while the clock is not synchronised";
+    table.Clock->SetAvailable(true);
+    handler.OnSynced(table.Clock->GetCurrentTimeStamp());
+    table.Record();
+    EXPECT_EQ(table.Active(), (std::vector<std::string>{"StarsNewestOffer1"}))
+        << "but tried again at the sync";
+
+    table.Clock->Advance(24h);
+    handler.OnSynced(table.Clock->GetCurrentTimeStamp());
+    EXPECT_EQ(table.List->GetShowCount("LifeTimeNewestOffer"), 0)
+        << "a synced session waits for the next one";
+    sessions->Reset(4);
+    handler.OnResumeSession(ProjectUtils::SessionStatus::ApplicationRestarted);
+    EXPECT_EQ(table.List->GetShowCount("LifeTimeNewestOffer"), 1) << "a day after the other offer";
+    EXPECT_EQ(retention->GetRetentionDay(), 2U);
+}
+
 }  // namespace
 }  // namespace OffersSystem
