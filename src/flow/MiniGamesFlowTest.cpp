@@ -42,6 +42,7 @@
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "store/activation/StoreItemsManager.h"
+#include "store/offers/OfferTriggerHandlers.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
 #include "ui/alerts/lifetime/LifeTimeAlertComponent.h"
@@ -286,7 +287,7 @@ TEST_F(MiniGamesFlowTest, TheSlotsCardOpensTheMachineWhoseReelsStopOnTheDrawnLin
 
 // The pot's monthly feed runs among the day components in its place: after the settlement, the
 // game timers, the businesses' day, the calendar's reporter and the welfare cooldowns, before the
-// warnings.
+// offers' month checks and the warnings.
 TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
     std::vector<std::type_index> order;
     for (const auto& component :
@@ -301,6 +302,8 @@ TEST_F(MiniGamesFlowTest, TheBigWinComponentJoinsTheDayComponentsInItsPlace) {
         typeid(GameCore::CalendarReporter),
         typeid(WelfareSystem::CooldownComponent),
         typeid(SlotsIntegration::BigWinGameComponent),
+        typeid(OffersSystem::LifeTimeOfferTriggerGameLoopComponent),
+        typeid(OffersSystem::NextMonthOfferTriggerGameLoopComponent),
         typeid(GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent),
         typeid(GameView::ItemsAlertPerformerInstaller::AlertComponent),
         typeid(GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent)};

@@ -14,6 +14,7 @@
 #include "shell/tasks/TasksQueue.h"
 #include "shell/tutorial/ITutorialHandler.h"
 #include "shell/tutorial/ITutorialProgress.h"
+#include "store/offers/OfferTriggerHandlers.h"
 #include "tutorial/handlers/TutorialHandlers.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "tutorial/stages/TutorialTask.h"
@@ -110,11 +111,11 @@ TEST_F(TutorialFlowTest, TheTutorialsHandlersAreCalledInBindingOrder) {
     for (const auto& handler : Game->Game->GetContexts().Project().ResolveAll<Tutorial::ITutorialHandler>()) {
         kinds.emplace_back(typeid(*handler));
     }
-    EXPECT_EQ(kinds, (std::vector<std::type_index>{typeid(MiniGames::UpdateVideoButtonTutorialHandler),
-                                                   typeid(Tutorial::DialogTutorialHandler),
-                                                   typeid(Tutorial::AppsFlyerTutorialReporter),
-                                                   typeid(Tutorial::TutorialCompletionHandler),
-                                                   typeid(Ads::BannerTutorialHandler)}));
+    EXPECT_EQ(kinds, (std::vector<std::type_index>{
+                         typeid(MiniGames::UpdateVideoButtonTutorialHandler),
+                         typeid(Tutorial::DialogTutorialHandler), typeid(Tutorial::AppsFlyerTutorialReporter),
+                         typeid(Tutorial::TutorialCompletionHandler), typeid(Ads::BannerTutorialHandler),
+                         typeid(OffersSystem::OffersTriggerTutorialHandler)}));
 }
 
 }  // namespace

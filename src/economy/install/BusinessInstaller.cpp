@@ -1,4 +1,5 @@
 #include "economy/install/BusinessInstaller.h"
+#include "economy/install/OfferTriggerBusinessHandler.h"
 
 #include <utility>
 
@@ -232,6 +233,9 @@ void BusinessInstaller::InstallBindings(di::Container& container) {
     container.Bind<IBusinessHandler>().To<AppsFlyerRegionStatisticsBusinessHandler>().AsSingle();
     // The slots' big-win pot, fed by what the businesses cost.
     container.Bind<IBusinessHandler>().To<BigWinBusinessHandler>().AsSingle();
+    // The offers stand below the businesses: these carry the events between them.
+    container.Bind<IBusinessHandler>().To<OfferTriggerBusinessHandler>().AsSingle();
+    container.Bind<OffersSystem::IAutoCollectBoughtHandler>().To<OfferAutoCollectBoughtHandler>().AsSingle();
     container.Bind<BusinessRegionStatisticsSettings>().AsSingle();
 
     container.Bind<BusinessRequirementsResolver>().AsSingle();

@@ -86,7 +86,10 @@
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
 #include "store/offers/MainTutorialGuardSaveHandler.h"
+#include "store/offers/OfferTriggerHandlers.h"
+#include "store/offers/OffersHistoryController.h"
 #include "store/offers/OffersOnLoadActivator.h"
+#include "store/offers/OffersSaveHandler.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -139,9 +142,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            StoreView::MainTutorialGuardSaveHandler, SpecialBonusSystem::SaveHandler, BankSystem::SaveHandler,
-            FinaleScene::AnimationInfo, SupportSystem::SaveUploader, SupportSystem::SaveHandler,
-            InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler>(),
+            OffersSystem::SaveHandler, StoreView::MainTutorialGuardSaveHandler,
+            SpecialBonusSystem::SaveHandler, BankSystem::SaveHandler, FinaleScene::AnimationInfo,
+            SupportSystem::SaveUploader, SupportSystem::SaveHandler, InviteSystem::SaveHandler,
+            InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
@@ -154,8 +158,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
             MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
             ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
-            OffersSystem::OffersOnLoadActivator, BankView::ItemsList,
-            InvestmentsSystem::InvestmentsPaymentsController, InvestmentsSystem::InvestmentsWelfareController,
+            OffersSystem::OffersHistoryController, OffersSystem::LifeTimeOfferTriggerGameLoopComponent,
+            OffersSystem::RestartGameOfferTriggerSaveHandler, OffersSystem::OffersOnLoadActivator,
+            BankView::ItemsList, InvestmentsSystem::InvestmentsPaymentsController,
+            InvestmentsSystem::InvestmentsWelfareController,
             InvestmentsSystem::InvestmentsTimersSchedulerController>());
 }
 

@@ -6,6 +6,7 @@
 #include "store/items/ISoftCurrencyPriceFormatter.h"
 #include "store/items/ItemsFactory.h"
 #include "store/items/SoftCurrencyPriceFormatter.h"
+#include "store/offers/OfferAnalyticsPurchaseHandler.h"
 #include "store/prices/DiscountCounter.h"
 #include "store/prices/OldRewardCounter.h"
 #include "store/prices/PriceFormatter.h"
@@ -28,7 +29,7 @@ void StoreItemsFactoryInstaller::InstallBindings(di::Container& container) {
     container.Bind<PurchaseHandlersInstaller>().AsSingle().NonLazy();
     container.Bind<IPurchaseHandler>().To<PurchaseActivationHandler>().AsSingle();
     container.Bind<IPurchaseHandler>().To<StatisticsPurchaseHandler>().AsSingle();
-    // The offers' report joins here when the offers land.
+    container.Bind<IPurchaseHandler>().To<OffersSystem::OfferAnalyticsPurchaseHandler>().AsSingle();
     container.Bind<IPurchaseKeeper>().To<SavePurchaseHandler>().AsSingle();
     container.Bind<DiscountCounter>().AsSingle();
     container.Bind<ItemsFactory>().AsSingle();

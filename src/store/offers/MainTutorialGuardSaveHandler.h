@@ -19,12 +19,14 @@ SAVE_RECORD(State, Active)
 
 // The gate under "SpecialOfferState": what it answered when saved, so a finished tutorial stays
 // finished. A new life without the tutorial opens it, except the very first one.
-class MainTutorialGuardSaveHandler final : public SaveSystem::RecordHandler<MainTutorialGuardSaveHandler, State> {
+class MainTutorialGuardSaveHandler final
+    : public SaveSystem::RecordHandler<MainTutorialGuardSaveHandler, State> {
 public:
     static constexpr std::string_view SaveKey = "SpecialOfferState";
 
     using Inject = di::Deps<MainTutorialGuard>;
-    explicit MainTutorialGuardSaveHandler(std::shared_ptr<MainTutorialGuard> guard) : m_Guard(std::move(guard)) {}
+    explicit MainTutorialGuardSaveHandler(std::shared_ptr<MainTutorialGuard> guard)
+        : m_Guard(std::move(guard)) {}
 
     State GetState() const { return State{m_Guard->IsCompleted()}; }
     void SetState(const std::optional<State>& state) { m_Guard->Reset(state.value_or(State{}).Active); }

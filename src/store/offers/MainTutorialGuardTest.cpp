@@ -47,7 +47,8 @@ TEST(MainTutorialGuardTest, TheLatchOrThePassedTutorialOpensTheGate) {
     EXPECT_TRUE(gate.Guard->IsCompleted()) << "the latch";
     gate.Guard->Reset(false);
     EXPECT_FALSE(gate.Guard->IsCompleted());
-    EXPECT_FALSE(MainTutorialGuard(di::Optional<Tutorial::ITutorialProgress>()).IsCompleted()) << "without a tutorial only the latch opens it";
+    EXPECT_FALSE(MainTutorialGuard(di::Optional<Tutorial::ITutorialProgress>()).IsCompleted())
+        << "without a tutorial only the latch opens it";
 }
 
 TEST(MainTutorialGuardTest, TheRecordKeepsWhatTheGateAnsweredWhenSaved) {
@@ -70,7 +71,8 @@ TEST(MainTutorialGuardTest, ANewLifeOpensTheGateOnlyForALaterLifeWithoutTheTutor
         bool ShowTutorial;
         bool Open;
     };
-    for (const Case& c : {Case{0, false, false}, Case{0, true, false}, Case{3, true, false}, Case{3, false, true}}) {
+    for (const Case& c :
+         {Case{0, false, false}, Case{0, true, false}, Case{3, true, false}, Case{3, false, true}}) {
         Gate gate;
         gate.Guard->Reset(!c.Open);
         SaveSystem::RestartSettings settings;

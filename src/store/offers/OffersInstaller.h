@@ -5,8 +5,9 @@
 
 namespace OffersSystem {
 
-// The offers' composition. Of it stands the main tutorial's gate with its record
-// ("SpecialOfferState") and the hook that opens it after a load; the offers join here.
+// The offers' composition: the offer list with its activator and handlers, the history and the
+// record "Offers", then the main tutorial's gate with its record ("SpecialOfferState") and the
+// hook that opens it after a load.
 class OffersInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

@@ -20,6 +20,8 @@
 #include "flow/scenes/SceneTransferGameInfo.h"
 #include "frame/game/BequestSettings.h"
 #include "frame/game/IHardModeStarter.h"
+#include "meta/progress/IMetaQuestHandler.h"
+#include "store/offers/OfferTriggers.h"
 #include "ui/items/markers/MarkersBlocker.h"
 #include "util/localization/LanguageManager.h"
 
@@ -93,6 +95,36 @@ private:
     std::shared_ptr<GameCollection::Transfer> m_Transfer;
 };
 
+// A car collected reaches the offers' item trigger under its name.
+class OffersTriggerCollectionHandler final : public GameCollection::ICollectionHandler {
+public:
+    using Inject = di::Deps<OffersSystem::ItemActivationOfferTrigger>;
+    explicit OffersTriggerCollectionHandler(std::shared_ptr<OffersSystem::ItemActivationOfferTrigger> trigger)
+        : m_Trigger(std::move(trigger)) {}
+    void OnCollected(const GameCollection::ItemPtr& item, GameCollection::Source) override {
+        m_Trigger->Check(item->Name());
+    }
+    void OnSold(const GameCollection::ItemPtr&) override {}
+
+private:
+    std::shared_ptr<OffersSystem::ItemActivationOfferTrigger> m_Trigger;
+};
+
+// A rocket quest completed reaches the offers' item trigger under its identifier ("Engine").
+class OffersTriggerMetaQuestHandler final : public MetaSceneIntegration::IMetaQuestHandler {
+public:
+    using Inject = di::Deps<OffersSystem::ItemActivationOfferTrigger>;
+    explicit OffersTriggerMetaQuestHandler(std::shared_ptr<OffersSystem::ItemActivationOfferTrigger> trigger)
+        : m_Trigger(std::move(trigger)) {}
+    void DidComplete(std::string_view questId, std::string_view) override { m_Trigger->Check(questId); }
+    void DidRebuild(std::string_view, std::string_view) override {}
+    void DidFinishCooldown(std::string_view, std::string_view) override {}
+    void DidFinishMeta() override {}
+
+private:
+    std::shared_ptr<OffersSystem::ItemActivationOfferTrigger> m_Trigger;
+};
+
 // A car sold from the collection is a way out of a bankruptcy.
 class BankruptCollectionHandler final : public GameCollection::ICollectionHandler {
 public:
@@ -158,6 +190,8 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<BusinessSystem::IMarkersPermission>().To<BusinessMarkersPermission>().AsSingle();
     container.Bind<BankruptSystem::IBankruptRestart>().To<BankruptRestart>().AsSingle();
     container.Bind<GameCollection::ICollectionHandler>().To<BankruptCollectionHandler>().AsSingle();
+    container.Bind<GameCollection::ICollectionHandler>().To<OffersTriggerCollectionHandler>().AsSingle();
+    container.Bind<MetaSceneIntegration::IMetaQuestHandler>().To<OffersTriggerMetaQuestHandler>().AsSingle();
     container.Bind<BankruptSystem::ISellableCars>().To<SellableCollectionCars>().AsSingle();
     container.Bind<BankruptSystem::ICoinsVideoReward>().To<BankruptCoinsVideoReward>().AsSingle();
     // Store items bought for coins feed the slots' big-win pot.

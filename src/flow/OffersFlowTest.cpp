@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/items/IItemsNameProcessor.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "flow/GameStarter.h"
+#include "flow/testing/HeadlessGame.h"
+#include "flow/testing/SteppedServerTime.h"
+#include "platform/Settings.h"
+#include "platform/ads/StandInAdMediation.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/dialogs/DialogManager.h"
+#include "store/offers/OffersList.h"
+#include "util/time/IServerTime.h"
+
+namespace ProjectUtils {
+namespace {
+
+using platform::StandInAdsSettings;
+
+// The whole game with the ads' stand-in and a synchronised server clock the test moves.
+class OffersFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Game = std::make_unique<Testing::HeadlessGame>(
+            Folder.Path(),
+            std::initializer_list<std::pair<const std::string, std::string>>{
+                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::LoadTimeSetting), "100"},
+                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::ShowTimeSetting), "1000"}});
+        Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
+        Game->Game->Start();
+        ASSERT_TRUE(Game->StartNewLife("Kim"));
+    }
+    void TearDown() override {
+        Game.reset();
+        engine::Log::SetConsoleEnabled(true);
+    }
+    template <class T>
+    std::shared_ptr<T> Resolve() {
+        return Game->Game->GetContexts().Project().Resolve<T>();
+    }
+    std::vector<std::string> Running() {
+        std::vector<std::string> names;
+        for (const auto& offer : Resolve<OffersSystem::OffersList>()->GetActiveOffers()) {
+            names.push_back(offer->Name());
+        }
+        return names;
+    }
+    // Closing a dialog on the main screen brings an interstitial once 90 s have passed.
+    void WatchInterstitial() {
+        Game->LocalClock->Advance(91);
+        auto dialogs = Resolve<GameView::DialogManager>();
+        dialogs->Open("CoinsRewardedVideo");
+        Game->Tick(5);
+        dialogs->Close();
+        Game->Tick(2);
+        Game->Tick(AdFrames);
+    }
+
+    static constexpr int AdFrames = 70;
+
+    std::shared_ptr<Testing::SteppedServerTime> ServerTime = std::make_shared<Testing::SteppedServerTime>();
+    platform::testing::TempFolder Folder;
+    std::unique_ptr<Testing::HeadlessGame> Game;
+};
+
+const std::vector<std::string> KitsAndDiscounts{
+    "StarterKit",          "PlayerKit",           "ProPlayerKit",        "WinnerKit",
+    "TemporaryDiscounts1", "TemporaryDiscounts2", "TemporaryDiscounts3", "NewTemporaryDiscounts4"};
+
+TEST_F(OffersFlowTest, TheThirdInterstitialOfAGameStartsTheNoAdsOfferAndEveryNewGameTheKitsAndDiscounts) {
+    EXPECT_EQ(Running(), KitsAndDiscounts) << "a life played without the tutorial begins with them";
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
+    Game->Tick(30);
+    WatchInterstitial();
+    WatchInterstitial();
+    EXPECT_EQ(Running().size(), KitsAndDiscounts.size());
+    WatchInterstitial();
+    std::vector<std::string> expected{"NoAdsNewestOffer1"};
+    expected.insert(expected.end(), KitsAndDiscounts.begin(), KitsAndDiscounts.end());
+    EXPECT_EQ(Running(), expected);
+
+    Resolve<GameStarter>()->Start("Kim", "", false, false);
+    Game->Tick(10);
+    EXPECT_EQ(Running(), KitsAndDiscounts)
+        << "a new game ends the running offers and starts the kits and discounts";
+    EXPECT_EQ(Resolve<OffersSystem::OffersList>()->GetShowCount("StarterKit"), 2);
+}
+
+}  // namespace
+}  // namespace ProjectUtils
