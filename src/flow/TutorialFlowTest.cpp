@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "ads/banner/BannerPolicy.h"
+#include "core/guards/Guard.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
+#include "shell/guards/unlock/GuardUnlockInfo.h"
+#include "shell/guards/unlock/IGuardUnlockInfo.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
 #include "shell/tutorial/ITutorialHandler.h"
@@ -104,17 +108,41 @@ TEST_F(TutorialFlowTest, TheMainScreenStartsAStageOfItsLocation) {
     EXPECT_TRUE(Resolve<GameView::LayersManager>()->GetCurrentLayer().has_value());
 }
 
+// The tutorial's texts join the others without a second of one name (the table refuses that at
+// start-up); its guards answer for the features it introduces, "Business" and "Vizorado" too.
+TEST_F(TutorialFlowTest, TheTutorialsGuardsAndTextsStandInTheRegistries) {
+    di::Container& project = Game->Game->GetContexts().Project();
+    std::vector<std::string> names;
+    for (const auto& info : project.ResolveAll<GameView::IGuardUnlockInfo>()) {
+        names.push_back(info->Name());
+    }
+    for (const char* tag : {"Marital", "Transport", "Bank", "Vizorado", "Goals", "EndlessFortune", "Food",
+                            "Clothes", "Job", "Education", "Pets", "FriendshipTree", "Business"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), tag), 1) << tag;
+    }
+    auto texts = Resolve<GameView::GuardUnlockInfo>();
+    EXPECT_EQ(texts->GetUnlockDescription("Job"), "Opens once you have a place to live");
+    EXPECT_NE(texts->GetUnlockDescription("Business")->find("Businesses open when you become"),
+              std::string::npos);
+    auto guard = Resolve<GameCore::Guard>();
+    for (const char* tag : {"Food", "Job", "Business", "Vizorado", "Bank"}) {
+        EXPECT_FALSE(guard->IsAvailable(tag)) << tag << " in a new life";
+    }
+    EXPECT_TRUE(guard->IsAvailable("Accommodation"));
+    Resolve<Tutorial::TutorialProgress>()->MarkStageAsPassed("FoodIntro");
+    EXPECT_TRUE(guard->IsAvailable("Food"));
+}
+
 // The features hear the tutorial in the order the game binds them.
 TEST_F(TutorialFlowTest, TheTutorialsHandlersAreCalledInBindingOrder) {
     std::vector<std::type_index> kinds;
     for (const auto& handler : Game->Game->GetContexts().Project().ResolveAll<Tutorial::ITutorialHandler>()) {
         kinds.emplace_back(typeid(*handler));
     }
-    EXPECT_EQ(kinds, (std::vector<std::type_index>{typeid(MiniGames::UpdateVideoButtonTutorialHandler),
-                                                   typeid(Tutorial::DialogTutorialHandler),
-                                                   typeid(Tutorial::AppsFlyerTutorialReporter),
-                                                   typeid(Tutorial::TutorialCompletionHandler),
-                                                   typeid(Ads::BannerTutorialHandler)}));
+    EXPECT_EQ(kinds, (std::vector<std::type_index>{
+                         typeid(MiniGames::UpdateVideoButtonTutorialHandler),
+                         typeid(Tutorial::DialogTutorialHandler), typeid(Tutorial::AppsFlyerTutorialReporter),
+                         typeid(Tutorial::TutorialCompletionHandler), typeid(Ads::BannerTutorialHandler)}));
 }
 
 }  // namespace
