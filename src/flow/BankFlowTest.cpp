@@ -11,6 +11,7 @@
 #include "economy/bank/view/BankScreens.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
@@ -42,6 +43,7 @@ protected:
     }
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
         Resolve<RewardSystem::AnimationLauncher>()->AddHandler(&Flights);
     }

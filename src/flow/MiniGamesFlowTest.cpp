@@ -18,6 +18,7 @@
 #include "core/scheduler/SchedulerGameComponent.h"
 #include "economy/install/BusinessInstaller.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
@@ -54,6 +55,7 @@ protected:
 
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "ads/banner/BannerPolicy.h"
 #include "core/guards/Guard.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-// No stage has its script yet: the tutorial waits in the queue and every feature it gates is open.
+// No stage has its script yet: the tutorial waits in the queue.
 TEST_F(TutorialFlowTest, WithNoStageListedTheGamePlaysAsBefore) {
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsActiveSelf());
@@ -60,6 +61,7 @@ TEST_F(TutorialFlowTest, WithNoStageListedTheGamePlaysAsBefore) {
 
 // A stage leads the player to one control: the message, then only that control takes a tap.
 TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Resolve<LocalizationUtils::TranslationTable>()->Add("Tutorial", "Lesson1", "Tap the food to eat.");
     Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson",
                                  "FoodButton");
@@ -94,6 +96,7 @@ TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
 
 // The main screen's own location reports start a listed stage: the player meets it in the window.
 TEST_F(TutorialFlowTest, TheMainScreenStartsAStageOfItsLocation) {
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson", "FoodButton",
                                  Tutorial::PointerLocation::Up, {"Main"});
     // The next change the screens show (the game starts paused) is when the main screen asks.

@@ -6,7 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "shell/guards/views/GuardButtonBehaviour.h"
+#include "shell/guards/views/GuardStateBehaviour.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/items/layers/LayersBackButtonBehaviour.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
 #include "util/ui/kit/Placement.h"
@@ -52,6 +56,27 @@ void ConnectTo(Button& control, TOperation operation) {
     control.OnClick.AddListener(object.GetLifetime(), [connector, operation] { operation(*connector); });
 }
 
+// A guarded button opens its category only while the guard of its tag is open; while it is shut
+// the button wears a lock and a tap explains the lock above the button.
+void ConnectGuarded(Button& control, std::string_view category) {
+    GameObject& object = control.GetGameObject();
+    Image* lock = ScreenKit::Icon(*object.CreateChild("Lock"), "item_locked");
+    lock->SetRaycastTarget(false);
+    // In the top left corner: the top right one is the marker's.
+    Place(lock->GetGameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {2.0f, -20.0f}, {20.0f, -2.0f});
+    auto* state = object.AddComponent<GuardStateBehaviour>();
+    state->m_Tag = std::string(category);
+    state->m_LockedState = &lock->GetGameObject();
+    object.AddComponent<ScreenUpdaterBehaviour>();
+    auto* guard = object.AddComponent<GuardButtonBehaviour>();
+    guard->m_Tag = std::string(category);
+    guard->m_HintLocation = PopUpHintLocation::Up;
+    auto* connector = object.AddComponent<Connector>();
+    guard->OnAvailable().AddListener(object.GetLifetime(),
+                                     [connector, category] { connector->OpenCategory(category); });
+    control.OnClick.AddListener(object.GetLifetime(), [guard] { guard->Activate(); });
+}
+
 void BuildBar(GameObject& root) {
     ScreenKit::Stretch(root);
     ScreenKit::Icon(root)->SetColour(BottomNavigationTemplate::BackgroundColour);
@@ -68,8 +93,14 @@ void BuildBar(GameObject& root) {
             const float from = static_cast<float>(i) / static_cast<float>(row.size());
             const float to = static_cast<float>(i + 1) / static_cast<float>(row.size());
             Place(*button, {from, bottom}, {to, top}, {3.0f, 3.0f}, {-3.0f, -3.0f});
-            ConnectTo(*ScreenKit::Button(*button, "nav_button"),
-                      [category = entry.Name](Connector& connector) { connector.OpenCategory(category); });
+            Button* control = ScreenKit::Button(*button, "nav_button");
+            if (BottomNavigationTemplate::IsGuarded(entry.Name)) {
+                ConnectGuarded(*control, entry.Name);
+            } else {
+                ConnectTo(*control, [category = entry.Name](Connector& connector) {
+                    connector.OpenCategory(category);
+                });
+            }
             AddButtonIcon(*button, entry.Sprite, 26.0f, 3.0f);
             AddButtonCaption(*button, entry.LabelKey);
             Markers::MarkerTemplates::AddLayerMarker(*button, entry.Name, 16.0f);
@@ -116,6 +147,12 @@ const std::vector<std::vector<BottomNavigationTemplate::Entry>>& BottomNavigatio
         return rows;
     }();
     return buttons;
+}
+
+bool BottomNavigationTemplate::IsGuarded(std::string_view category) {
+    using ItemsDefinition::ItemsCategory;
+    // The welfare buttons have no guard: they are open from the first day.
+    return category != ItemsCategory::Health && category != ItemsCategory::Happiness;
 }
 
 void BottomNavigationTemplate::Register(engine::Templates& templates) {
