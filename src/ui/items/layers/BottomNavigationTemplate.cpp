@@ -6,11 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "shell/guards/views/GuardButtonBehaviour.h"
-#include "shell/guards/views/GuardStateBehaviour.h"
-#include "shell/hints/PopUpHintManager.h"
+#include "shell/guards/views/GuardedButton.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
-#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/items/layers/LayersBackButtonBehaviour.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
 #include "util/ui/kit/Placement.h"
@@ -64,17 +61,9 @@ void ConnectGuarded(Button& control, std::string_view category) {
     lock->SetRaycastTarget(false);
     // In the top left corner: the top right one is the marker's.
     Place(lock->GetGameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {2.0f, -20.0f}, {20.0f, -2.0f});
-    auto* state = object.AddComponent<GuardStateBehaviour>();
-    state->m_Tag = std::string(category);
-    state->m_LockedState = &lock->GetGameObject();
-    object.AddComponent<ScreenUpdaterBehaviour>();
-    auto* guard = object.AddComponent<GuardButtonBehaviour>();
-    guard->m_Tag = std::string(category);
-    guard->m_HintLocation = PopUpHintLocation::Up;
     auto* connector = object.AddComponent<Connector>();
-    guard->OnAvailable().AddListener(object.GetLifetime(),
-                                     [connector, category] { connector->OpenCategory(category); });
-    control.OnClick.AddListener(object.GetLifetime(), [guard] { guard->Activate(); });
+    GuardButton(control, std::string(category), lock->GetGameObject(), PopUpHintLocation::Up,
+                [connector, category] { connector->OpenCategory(category); });
 }
 
 void BuildBar(GameObject& root) {
