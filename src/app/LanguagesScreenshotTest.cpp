@@ -16,6 +16,7 @@
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "platform/testing/TempFolder.h"
@@ -270,6 +271,8 @@ TEST_P(ScreensInALanguageTest, TheMainScreenAndTheJobLayerKeepTheirTextsInTheirB
     const ScreenCase& c = GetParam();
     Choose(c.Code);
     ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    // The job list stands open, as for a player the tutorial has led to it.
+    ProjectUtils::Testing::PassFirstIntros(m_Game->Game->GetContexts().Project());
     m_Game->Tick(20);
     std::string read;
     Read(Scene(), read);

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PointerReleaseTracker.h"
 #include "engine/testing/Journal.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/Recorder.h"
@@ -121,6 +122,26 @@ TEST_F(EngineTest, PointerEventsReachHandlersInEventThenHandlerOrder) {
     EXPECT_THAT(seen, ElementsAre("first 0 1", "second 0 1", "first 1 1", "first 2 1"));
     m_Engine.Tick(0.1f);
     EXPECT_EQ(seen.size(), 4u);
+}
+
+// What a component sees in its frame: true only in the frame whose events hold the primary
+// pointer's release; another pointer's release and a press do not count.
+TEST_F(EngineTest, ThePrimaryPointersReleaseIsSeenInItsFrameOnly) {
+    PointerReleaseTracker tracker(m_Engine);
+    std::vector<bool> seen;
+    m_Engine.AddFrameTicker([&](const Time&) { seen.push_back(tracker.WasPrimaryReleasedThisFrame()); });
+    EXPECT_FALSE(tracker.WasPrimaryReleasedThisFrame()) << "before the first frame";
+    m_Engine.PushPointerEvent({PointerEvent::Kind::Down, 1.0f, 1.0f});
+    m_Engine.Tick(0.1f);
+    m_Engine.PushPointerEvent({PointerEvent::Kind::Up, 1.0f, 1.0f});
+    m_Engine.Tick(0.1f);
+    m_Engine.Tick(0.1f);
+    m_Engine.PushPointerEvent({PointerEvent::Kind::Up, 1.0f, 1.0f, 1});
+    m_Engine.Tick(0.1f);
+    m_Engine.PushPointerEvent({PointerEvent::Kind::Down, 1.0f, 1.0f});
+    m_Engine.PushPointerEvent({PointerEvent::Kind::Up, 1.0f, 1.0f});
+    m_Engine.Tick(0.1f);
+    EXPECT_THAT(seen, ElementsAre(false, true, false, false, true));
 }
 
 TEST_F(EngineTest, FrameTickersAndLowMemoryHandlersCanBeRemoved) {

@@ -16,6 +16,7 @@
 #include "core/welfare/WelfareGroup.h"
 #include "currencies/tickets/TicketsBalance.h"
 #include "engine/Log.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "online/region/RegionLoader.h"
@@ -91,6 +92,7 @@ protected:
         ASSERT_TRUE(platform::testing::TickUntil(
             Game->Engine(), [&] { return Game->SceneName() == "NewGameScene"; }, std::chrono::seconds(30)));
         ASSERT_TRUE(Player->StartNewLife("Kim"));
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     }
     // The game over the folder, started.
     void StartGame(const std::string& country) {

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/items/IInventoryItem.h"
+#include "core/items/IItemsFactory.h"
+#include "core/items/Inventory.h"
 #include "core/money/Balance.h"
 #include "currencies/stars/StarsBalance.h"
 #include "currencies/tickets/TicketsBalance.h"
@@ -11,13 +14,18 @@
 #include "economy/bank/view/BankScreens.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
 #include "flow/testing/SteppedServerTime.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/game/GameState.h"
 #include "rewards/animation/AnimationLauncher.h"
 #include "rewards/animation/IAnimationHandler.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/layers/LayersManager.h"
+#include "tutorial/stages/TutorialProgress.h"
 #include "ui/items/model/Item.h"
 #include "util/time/IServerTime.h"
 
@@ -42,6 +50,9 @@ protected:
     }
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+        // And through the bank's own lesson, which opens its button.
+        Resolve<Tutorial::TutorialProgress>()->MarkStageAsPassed("BankIntro");
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
         Resolve<RewardSystem::AnimationLauncher>()->AddHandler(&Flights);
     }
@@ -77,6 +88,34 @@ protected:
     std::unique_ptr<Testing::PlayerDriver> Player;
     FlightsCounter Flights;
 };
+
+// In a life without the tutorial its passed lesson does not count: the button is shut until a
+// partner, its lock shows and a tap says why.
+TEST_F(BankFlowTest, WithoutTheTutorialTheButtonIsShutUntilAPartner) {
+    Resolve<GameState>()->ShowTutorial = false;
+    Resolve<UpdateDispatcher>()->Post();
+    Game->Tick();
+    engine::GameObject* lock = Game->Find(std::string(ButtonPath) + "/Lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->IsActiveSelf());
+    EXPECT_EQ(OpenBank(), nullptr);
+    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible());
+    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText(),
+              "Opens once you have a family");
+    Resolve<GameView::PopUpHintManager>()->Hide();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+
+    Resolve<GameCore::Inventory>()->AddItem(std::dynamic_pointer_cast<const GameCore::IInventoryItem>(
+        Resolve<GameCore::IItemsFactory>()->Create("Marital1")));
+    Resolve<UpdateDispatcher>()->Post();
+    Game->Tick();
+    EXPECT_FALSE(lock->IsActiveSelf());
+    // A partner brings the notification permission's question first: not now.
+    Player->AnswerDialogs([](const std::string&) { return std::string("Decline"); });
+    EXPECT_NE(OpenBank(), nullptr);
+}
 
 TEST_F(BankFlowTest, TheButtonCoversNothingElseOnTheMainView) {
     engine::GameObject* button = Game->Find(ButtonPath);

@@ -113,7 +113,7 @@ TEST_F(BusinessLayerFlowTest, TheButtonExplainsItsLockThenOpensTheChainOnTheFirs
     EXPECT_NE(Game->Find("Canvas/HintsLayer/PopUpHint")
                   ->GetComponentInChildren<engine::widgets::Text>(true)
                   ->GetText()
-                  .find("Opens when you become"),
+                  .find("Businesses open when you become"),
               std::string::npos);
 
     OpenGuard();

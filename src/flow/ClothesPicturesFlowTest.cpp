@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
 #include "engine/widgets/Image.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
@@ -84,6 +85,7 @@ TEST(ClothesPicturesFlowTest, TheClothesTakenFromTheirCellAreTheOnesTheCharacter
     game.Game->Start();
     Testing::PlayerDriver player(game);
     ASSERT_TRUE(player.StartNewLife("Kim"));
+    Testing::PassFirstIntros(game.Game->GetContexts().Project());
     const auto body = [&game]() -> std::string {
         engine::GameObject* view = game.Find("Canvas/MainView");
         for (engine::widgets::Image* image : view ? view->GetComponentsInChildren<engine::widgets::Image>()

@@ -8,6 +8,7 @@
 #include "core/items/Inventory.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -29,6 +30,10 @@ protected:
     // Item cooldowns run on the server clock, which the online services would give.
     void BeforeStart() override {
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
+    }
+    void SetUp() override {
+        NewLifeTest::SetUp();
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     }
 
     // Opens the layer through its bottom button and gives the item's cell in the list.

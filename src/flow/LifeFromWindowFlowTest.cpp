@@ -25,6 +25,7 @@
 #include "core/welfare/LifeTime.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/MonthlyGain.h"
 #include "flow/testing/PlayerDriver.h"
@@ -105,6 +106,7 @@ protected:
         Game->Game->Start();
         Player = std::make_unique<PlayerDriver>(*Game);
         ASSERT_TRUE(Player->StartNewLife("Kim"));
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         Inventory = Player->Resolve<GameCore::Inventory>();
         Balance = Player->Resolve<GameCore::Balance>();
         State = Player->Resolve<GameState>();

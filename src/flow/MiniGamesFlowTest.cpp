@@ -20,6 +20,7 @@
 #include "core/welfare/services/IServiceActivator.h"
 #include "economy/install/BusinessInstaller.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
@@ -59,6 +60,7 @@ protected:
 
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
     }
     void TearDown() override {

@@ -34,6 +34,7 @@ using Testing::HeadlessGame;
 using Testing::PlayerDriver;
 
 constexpr const char* NameField = "Canvas/Panel/NameField";
+constexpr const char* Bar = "Canvas/MainView/Bottom/BottomNavigation/";
 
 // Every text shown under the object, one per line.
 std::string TextsUnder(engine::GameObject* object) {
@@ -50,7 +51,8 @@ std::string TextsUnder(engine::GameObject* object) {
 }
 
 // The road a new player takes, played only by taps, typing and frames on the real scenes: a new
-// game, the first job, food, a course, a warning read and closed, the end of the life, and a new
+// game, a home that opens the job list, the first job, food, studies still shut, a warning read
+// and closed, the end of the life, and a new
 // life from the game-over screen. A monthly loss of health makes the life short.
 class NewPlayerRoadFlowTest : public ::testing::Test {
 protected:
@@ -61,7 +63,7 @@ protected:
         // Item cooldowns run on the server clock, which the online services would give.
         root.Bind<IServerTime>().FromInstance(ServerTime);
         root.Bind<GameCore::IWelfareDynamic>().FromInstance(
-            std::make_shared<Testing::MonthlyGain>(GameCore::WelfareType::Health, -20.0));
+            std::make_shared<Testing::MonthlyGain>(GameCore::WelfareType::Health, -10.0));
         Game->Game->Start();
         Player = std::make_unique<PlayerDriver>(*Game);
     }
@@ -131,13 +133,27 @@ protected:
     std::vector<std::string> Panels;
 };
 
-TEST_F(NewPlayerRoadFlowTest, ANewPlayerWorksEatsStudiesIsWarnedLosesTheLifeAndStartsANewOne) {
+TEST_F(NewPlayerRoadFlowTest, ANewPlayerFindsAHomeWorksEatsIsWarnedLosesTheLifeAndStartsANewOne) {
     CreateCharacter("Woman", "Kim");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(TextsUnder(Game->Find("Canvas/MainView")).find("Kim"), std::string::npos)
         << "the main view names the character";
     auto inventory = Resolve<GameCore::Inventory>();
     EXPECT_TRUE(inventory->GetAllItemsNames().empty());
+
+    // The job list opens once there is a home: the first accommodation comes after its wait.
+    ASSERT_TRUE(Game->Find(std::string(Bar) + "Job/Lock")->IsActiveSelf());
+    Player->Tap(*Game->Find(std::string(Bar) + "Job"));
+    EXPECT_EQ(Player->OpenLayerObject(), nullptr) << "no home yet";
+    Take("Accommodation", "Accommodation1");
+    ASSERT_FALSE(HasFatalFailure());
+    Player->CloseLayer();
+    for (int second = 0; second < 60 && !inventory->HasItem("Accommodation1"); ++second) {
+        Player->Play(1.0, 1.0f, ServerTime.get());
+    }
+    ASSERT_TRUE(inventory->HasItem("Accommodation1"));
+    Game->Tick(2);
+    EXPECT_FALSE(Game->Find(std::string(Bar) + "Job/Lock")->IsActiveSelf());
 
     // The first job goes straight to the core; the held job's cell offers quitting instead.
     Take("Job", "Job1.1");
@@ -147,7 +163,8 @@ TEST_F(NewPlayerRoadFlowTest, ANewPlayerWorksEatsStudiesIsWarnedLosesTheLifeAndS
     EXPECT_EQ(Player->Control("Job1.1", "Actions/TakeButton"), nullptr);
     Player->CloseLayer();
 
-    // Food cools down first: the cell shows the wait, its end gives the food.
+    // Food opens with the first job and cools down first: the cell shows the wait, its end gives
+    // the food.
     Take("Food", "Food1");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(Player->Control("Food1", "Actions/Timer"), nullptr);
@@ -157,12 +174,11 @@ TEST_F(NewPlayerRoadFlowTest, ANewPlayerWorksEatsStudiesIsWarnedLosesTheLifeAndS
     }
     EXPECT_TRUE(inventory->HasItem("Food1"));
 
-    // A course: enrolled at once, it runs for its months.
-    Take("Education", "Education1");
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(inventory->HasItem("Education1"));
-    EXPECT_EQ(Player->StateOf("Education1"), InventoryItem::State::SpeedUp) << "a course in progress";
-    Player->CloseLayer();
+    // Studies wait for a later job: the shut button says which.
+    Player->Tap(*Game->Find(std::string(Bar) + "Education"));
+    EXPECT_EQ(Player->OpenLayerObject(), nullptr);
+    EXPECT_NE(TextsUnder(Game->Find("Canvas/HintsLayer/PopUpHint")).find("Studies open when you become"),
+              std::string::npos);
 
     // Health wears down month by month: a warning comes first and is read and closed.
     auto state = Resolve<GameState>();
@@ -233,9 +249,10 @@ TEST_F(NewPlayerRoadFlowTest, ANewPlayerWorksEatsStudiesIsWarnedLosesTheLifeAndS
     EXPECT_EQ(Player->TopDialog(), nullptr);
     Player->Play(10.0, 1.0f, ServerTime.get());
     EXPECT_EQ(state->Status, GameStatus::Active) << "the new life runs on";
-    // Its lists start over: the first job is on offer again.
-    ASSERT_TRUE(Player->OpenLayer("Job"));
-    EXPECT_EQ(Player->StateOf("Job1.1"), InventoryItem::State::Available);
+    // Its lists start over: the job list is shut again until a home, the first one is on offer.
+    EXPECT_TRUE(Game->Find(std::string(Bar) + "Job/Lock")->IsActiveSelf());
+    ASSERT_TRUE(Player->OpenLayer("Accommodation"));
+    EXPECT_EQ(Player->StateOf("Accommodation1"), InventoryItem::State::Available);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
@@ -34,6 +35,7 @@ protected:
         Game->Game->Start();
         Player = std::make_unique<PlayerDriver>(*Game);
         ASSERT_TRUE(Player->StartNewLife("Kim"));
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         // The first job is held, so the side job that needs a month of it can be asked for.
         ASSERT_TRUE(Player->OpenLayer("Job"));
         ASSERT_TRUE(Player->TapTake("Job1.1"));

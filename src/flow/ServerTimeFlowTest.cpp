@@ -9,6 +9,7 @@
 #include "core/items/Inventory.h"
 #include "core/loop/Calendar.h"
 #include "engine/Log.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "online/time/ServerTimeInstaller.h"
@@ -47,6 +48,7 @@ protected:
         Player = std::make_unique<PlayerDriver>(*Game);
         Game->Game->Start();
         ASSERT_TRUE(Player->StartNewLife("Kim"));
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     }
 
     template <class T>

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "minigames/slots/guarantee/GuaranteeWinningSteps.h"
@@ -24,6 +25,7 @@ class SoundFlowTest : public Testing::NewLifeTest {
 protected:
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
     }
     void TearDown() override {

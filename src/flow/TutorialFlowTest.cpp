@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "ads/banner/BannerPolicy.h"
+#include "core/guards/Guard.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "minigames/hub/UpdateVideoButtonTutorialHandler.h"
+#include "shell/guards/unlock/GuardUnlockInfo.h"
+#include "shell/guards/unlock/IGuardUnlockInfo.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
 #include "shell/tutorial/ITutorialHandler.h"
@@ -39,7 +44,7 @@ protected:
     }
 };
 
-// No stage has its script yet: the tutorial waits in the queue and every feature it gates is open.
+// No stage has its script yet: the tutorial waits in the queue.
 TEST_F(TutorialFlowTest, WithNoStageListedTheGamePlaysAsBefore) {
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsActiveSelf());
@@ -57,6 +62,7 @@ TEST_F(TutorialFlowTest, WithNoStageListedTheGamePlaysAsBefore) {
 
 // A stage leads the player to one control: the message, then only that control takes a tap.
 TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Resolve<LocalizationUtils::TranslationTable>()->Add("Tutorial", "Lesson1", "Tap the food to eat.");
     Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson",
                                  "FoodButton");
@@ -91,6 +97,7 @@ TEST_F(TutorialFlowTest, AStageLetsOnlyItsControlThroughAndEndsWithTheTap) {
 
 // The main screen's own location reports start a listed stage: the player meets it in the window.
 TEST_F(TutorialFlowTest, TheMainScreenStartsAStageOfItsLocation) {
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Tutorial::Testing::AddLesson(Game->Game->GetContexts().Project(), *Bottom("Food"), "Lesson", "FoodButton",
                                  Tutorial::PointerLocation::Up, {"Main"});
     // The next change the screens show (the game starts paused) is when the main screen asks.
@@ -103,6 +110,31 @@ TEST_F(TutorialFlowTest, TheMainScreenStartsAStageOfItsLocation) {
     Game->Tick(30);
     EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Lesson"));
     EXPECT_TRUE(Resolve<GameView::LayersManager>()->GetCurrentLayer().has_value());
+}
+
+// The tutorial's texts join the others without a second of one name (the table refuses that at
+// start-up); its guards answer for the features it introduces, "Business" and "Vizorado" too.
+TEST_F(TutorialFlowTest, TheTutorialsGuardsAndTextsStandInTheRegistries) {
+    di::Container& project = Game->Game->GetContexts().Project();
+    std::vector<std::string> names;
+    for (const auto& info : project.ResolveAll<GameView::IGuardUnlockInfo>()) {
+        names.push_back(info->Name());
+    }
+    for (const char* tag : {"Marital", "Transport", "Bank", "Vizorado", "Goals", "EndlessFortune", "Food",
+                            "Clothes", "Job", "Education", "Pets", "FriendshipTree", "Business"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), tag), 1) << tag;
+    }
+    auto texts = Resolve<GameView::GuardUnlockInfo>();
+    EXPECT_EQ(texts->GetUnlockDescription("Job"), "Opens once you have a place to live");
+    EXPECT_NE(texts->GetUnlockDescription("Business")->find("Businesses open when you become"),
+              std::string::npos);
+    auto guard = Resolve<GameCore::Guard>();
+    for (const char* tag : {"Food", "Job", "Business", "Vizorado", "Bank"}) {
+        EXPECT_FALSE(guard->IsAvailable(tag)) << tag << " in a new life";
+    }
+    EXPECT_TRUE(guard->IsAvailable("Accommodation"));
+    Resolve<Tutorial::TutorialProgress>()->MarkStageAsPassed("FoodIntro");
+    EXPECT_TRUE(guard->IsAvailable("Food"));
 }
 
 // The features hear the tutorial in the order the game binds them.

@@ -103,7 +103,7 @@ TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndA
     EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
                   ->GetComponentInChildren<engine::widgets::Text>(true)
                   ->GetText(),
-              "Opens when you become Loader");
+              "The money machine opens when you become Loader");
 
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.3");
     Game->Tick(Testing::PlayerDriver::SettleFrames);

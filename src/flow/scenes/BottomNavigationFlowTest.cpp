@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/best/BestJobInfo.h"
 #include "core/items/IInventoryItem.h"
 #include "core/items/IItem.h"
 #include "core/items/IItemsFactory.h"
 #include "core/items/Inventory.h"
 #include "core/items/ItemsFactory.h"
 #include "core/speedup/GameSpeedSwitcher.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
+#include "frame/UpdateDispatcher.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/IToggleGroupController.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
@@ -50,6 +55,7 @@ TEST_F(BottomNavigationFlowTest, EachButtonOpensItsLayerOnItsListAndBackReturns)
         {"Clothes", GameLayer::Inventory, "InventoryLayer", "Clothes"},
         {"Transport", GameLayer::Inventory, "InventoryLayer", "Transport"},
     };
+    ProjectUtils::Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     auto layers = Game->Game->GetContexts().Project().Resolve<LayersManager>();
     const bool welfareLayers = Game->Engine().GetTemplates().Has(WelfareLayerFactory::Path);
     for (const Case& c : cases) {
@@ -95,6 +101,7 @@ TEST_F(BottomNavigationFlowTest, TheBoundTabControllerOpensANewLifeOnTheFirstJob
 // The job and partner layers open on the tabs the next job asks for.
 TEST_F(BottomNavigationFlowTest, TheJobAndPartnerLayersOpenOnTheTabOfTheNextJob) {
     auto& project = Game->Game->GetContexts().Project();
+    ProjectUtils::Testing::PassFirstIntros(project);
     auto inventory = project.Resolve<GameCore::Inventory>();
     auto items = project.Resolve<GameCore::IItemsFactory>();
     const auto hold = [&](const char* name) {
@@ -131,6 +138,54 @@ TEST_F(BottomNavigationFlowTest, TheJobAndPartnerLayersOpenOnTheTabOfTheNextJob)
     Game->Tick(20);
     EXPECT_EQ(tab(open("Job", GameLayer::Job)), 3);
     EXPECT_EQ(list(job), "Job4");
+}
+
+// In a new life food is shut until the first job: its button wears the lock and a tap explains it.
+// The job button opens with a home, and its badge lights with it.
+TEST_F(BottomNavigationFlowTest, FoodIsShutUntilTheFirstJobAndTheJobButtonOpensWithAHome) {
+    auto& project = Game->Game->GetContexts().Project();
+    auto layers = project.Resolve<LayersManager>();
+    auto hints = project.Resolve<PopUpHintManager>();
+    const auto hold = [&](const char* name) {
+        project.Resolve<GameCore::Inventory>()->AddItem(
+            std::dynamic_pointer_cast<const GameCore::IInventoryItem>(
+                project.Resolve<GameCore::IItemsFactory>()->Create(name)));
+        project.Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+        Game->Tick();
+    };
+    const auto shown = [&](const char* button) {
+        return Game->Find(std::string(Bar) + button + "/Lock")->IsActiveSelf();
+    };
+    const std::string jobBadge = std::string(Bar) + "Job/Marker/Badge";
+    EXPECT_TRUE(shown("Food"));
+    EXPECT_TRUE(shown("Job"));
+    EXPECT_FALSE(shown("Accommodation"));
+    EXPECT_FALSE(Game->Find(jobBadge)->IsActiveInHierarchy()) << "no badge on a shut button";
+
+    Game->Tap(std::string(Bar) + "Food");
+    Game->Tick(10);
+    EXPECT_EQ(layers->GetCurrentLayer(), std::nullopt);
+    ASSERT_TRUE(hints->IsVisible());
+    EXPECT_NE(Game->Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText()
+                  .find("Food opens when you become"),
+              std::string::npos);
+    hints->Hide();
+
+    hold("Accommodation1");
+    EXPECT_FALSE(shown("Job"));
+    EXPECT_TRUE(Game->Find(jobBadge)->IsActiveInHierarchy()) << "the first job is on offer";
+    EXPECT_TRUE(shown("Food"));
+
+    hold("Job1.1");
+    project.Resolve<GameCore::BestJobInfo>()->ReportNewJob("Job1.1");
+    project.Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    Game->Tick();
+    EXPECT_FALSE(shown("Food"));
+    Game->Tap(std::string(Bar) + "Food");
+    Game->Tick(20);
+    EXPECT_EQ(layers->GetCurrentLayer(), GameLayer::Inventory);
 }
 
 }  // namespace

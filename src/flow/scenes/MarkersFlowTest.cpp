@@ -5,6 +5,7 @@
 
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -29,6 +30,7 @@ protected:
 // The whole game from a new life: the cell of the job that can be taken and its level's tab wear
 // the badge, the others do not.
 TEST_F(MarkersFlowTest, TheFirstJobsCellWearsTheBadgeInTheWholeGame) {
+    ProjectUtils::Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Game->Tap("Canvas/MainView/Bottom/BottomNavigation/Job");
     Game->Tick(20);
     auto layers = Game->Game->GetContexts().Project().Resolve<GameView::LayersManager>();

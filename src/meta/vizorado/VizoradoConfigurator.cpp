@@ -1,7 +1,6 @@
 #include "meta/vizorado/VizoradoConfigurator.h"
 
 #include "core/catalogue/JobLibrary.h"
-#include "core/guards/JobGuardInfo.h"
 #include "core/payments/PaymentsList.h"
 #include "core/speedup/ads/DefaultInstantSpeedUpRewardActivator.h"
 #include "core/speedup/ads/DefaultInstantSpeedUpTicketsCostComponent.h"
@@ -89,14 +88,7 @@ void VizoradoConfigurator::InstallBindings(di::Container& container) {
                 DefaultIncomePerClick, MinIncomeGrowth);
         })
         .AsSingle();
-    // The machine's screen and its button on the main view, which opens with its job.
-    container.Bind<GameCore::JobGuardInfo>()
-        .FromMethod([](di::Container& context) {
-            return std::make_shared<GameCore::JobGuardInfo>(
-                std::string(VizoradoView::VizoradoTemplates::GuardTag),
-                *context.Resolve<CoreItems::JobLibrary>(), std::string(RequiredJobName));
-        })
-        .AsCached();
+    // The machine's screen and its button on the main view; the tutorial guards the button.
     ProjectUtils::BindTemplates<VizoradoView::VizoradoTemplates>(container);
     container.Bind<GameView::ISceneOverlayClient>()
         .FromMethod([](di::Container& context) {

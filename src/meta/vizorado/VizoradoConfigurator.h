@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <string_view>
 
 #include "di/Container.h"
 #include "di/IInstaller.h"
@@ -20,8 +19,6 @@ public:
     static constexpr double LastBusinessIncomeMultiplier = 0.05;
     static constexpr double BusinessIncomeMultiplier = 0.05;
     static constexpr std::chrono::minutes Cooldown{2};
-    // The job that opens the machine's button.
-    static constexpr std::string_view RequiredJobName = "Job1.3";
     static const ProjectUtils::BigNumber DefaultIncomePerClick;
     static const ProjectUtils::BigNumber MinIncomeGrowth;
 

@@ -15,6 +15,7 @@
 #include "tutorial/dialogs/MessageContext.h"
 #include "tutorial/dialogs/TutorialDialogFactory.h"
 #include "tutorial/dialogs/TutorialDialogTemplates.h"
+#include "tutorial/guards/TutorialGuards.h"
 #include "tutorial/handlers/TutorialHandlers.h"
 #include "tutorial/items/CoreItemsInfo.h"
 #include "tutorial/overlay/TargetsPool.h"
@@ -77,6 +78,7 @@ void TutorialInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<ITutorialProgress>().To<TutorialProgressInfo>().AsSingle();
+    TutorialGuards::Bind(container);
 }
 
 void BankTutorialInstaller::InstallBindings(di::Container& container) {

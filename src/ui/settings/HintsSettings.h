@@ -20,6 +20,10 @@ public:
                   di::Optional<ProjectUtils::UpdateDispatcher> dispatcher);
 
     bool WillShowAlerts() const { return !IsHardMode(); }
+    // The idle hints' hand.
+    bool WillShowPointer() const { return !IsHardMode(); }
+    // The player's switch as set, also in hard mode, where it shows nothing.
+    bool IsMarkersEnabled() const { return m_IsMarkersEnabled; }
     bool WillShowMarkers() const override { return !IsHardMode() && m_IsMarkersEnabled; }
     bool IsHintsAvailable() const override { return !IsHardMode(); }
     // Outside hard mode a change shows or hides the markers at once.

@@ -41,6 +41,8 @@ TEST_P(HintsSettingsTest, HardModeHidesEveryHintAndOnlyAChangeOutsideItRefreshes
     EXPECT_EQ(settings.WillShowAlerts(), c.Alerts);
     EXPECT_EQ(settings.WillShowMarkers(), c.Markers);
     EXPECT_EQ(settings.IsHintsAvailable(), c.Available);
+    EXPECT_EQ(settings.WillShowPointer(), c.Available);
+    EXPECT_EQ(settings.IsMarkersEnabled(), c.Enable) << "the switch keeps its value in hard mode too";
     EXPECT_EQ(observer.Updates, c.Updates);
     dispatcher->RemoveObserver(&observer);
 }

@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
+#include "shell/guards/views/GuardedButton.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/MainViewButtonColumn.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
@@ -156,10 +157,15 @@ void BuildButton(GameObject& root) {
         root, "Icon",
         {Inset, Inset, Templates::ButtonSize - 2.0f * Inset, Templates::ButtonSize - 2.0f * Inset}, "bank")
         ->SetRaycastTarget(false);
+    auto* lock =
+        ScreenKit::AddIcon(root, "Lock", {Templates::ButtonSize - 22.0f, 2.0f, 20.0f, 20.0f}, "item_locked");
+    lock->SetRaycastTarget(false);
     // Lit while a deposit has ended and waits to be collected.
     GameView::SharedViewParts::AddMarkerBadge(root, "Bank");
     auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
-    button->OnClick.AddListener([navigation] { navigation->OpenBankScene(); });
+    // The bank opens with the tutorial's lesson on it, or with a partner.
+    GameView::GuardButton(*button, std::string(Templates::GuardTag), lock->GetGameObject(),
+                          GameView::PopUpHintLocation::Bottom, [navigation] { navigation->OpenBankScene(); });
 }
 
 BankSliderBehaviour* AddSlider(GameObject& panel, const char* name, float top, float width,

@@ -19,6 +19,8 @@ namespace BankView {
 struct BankTemplates {
     static constexpr std::string_view RowPath = "Prefabs/BankRow";
     static constexpr std::string_view ButtonPath = "Prefabs/BankButton";
+    // The tag of the button's guard.
+    static constexpr std::string_view GuardTag = "Bank";
     static constexpr ProjectUtils::DialogTemplate DepositDialog{"BankDeposit",
                                                                 "Prefabs/BankDepositDialogPanel"};
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {DepositDialog};

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "shell/guards/views/GuardedButton.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "ui/items/layers/LayersBackButtonBehaviour.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
@@ -52,6 +53,19 @@ void ConnectTo(Button& control, TOperation operation) {
     control.OnClick.AddListener(object.GetLifetime(), [connector, operation] { operation(*connector); });
 }
 
+// A guarded button opens its category only while the guard of its tag is open; while it is shut
+// the button wears a lock and a tap explains the lock above the button.
+void ConnectGuarded(Button& control, std::string_view category) {
+    GameObject& object = control.GetGameObject();
+    Image* lock = ScreenKit::Icon(*object.CreateChild("Lock"), "item_locked");
+    lock->SetRaycastTarget(false);
+    // In the top left corner: the top right one is the marker's.
+    Place(lock->GetGameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {2.0f, -20.0f}, {20.0f, -2.0f});
+    auto* connector = object.AddComponent<Connector>();
+    GuardButton(control, std::string(category), lock->GetGameObject(), PopUpHintLocation::Up,
+                [connector, category] { connector->OpenCategory(category); });
+}
+
 void BuildBar(GameObject& root) {
     ScreenKit::Stretch(root);
     ScreenKit::Icon(root)->SetColour(BottomNavigationTemplate::BackgroundColour);
@@ -68,8 +82,14 @@ void BuildBar(GameObject& root) {
             const float from = static_cast<float>(i) / static_cast<float>(row.size());
             const float to = static_cast<float>(i + 1) / static_cast<float>(row.size());
             Place(*button, {from, bottom}, {to, top}, {3.0f, 3.0f}, {-3.0f, -3.0f});
-            ConnectTo(*ScreenKit::Button(*button, "nav_button"),
-                      [category = entry.Name](Connector& connector) { connector.OpenCategory(category); });
+            Button* control = ScreenKit::Button(*button, "nav_button");
+            if (BottomNavigationTemplate::IsGuarded(entry.Name)) {
+                ConnectGuarded(*control, entry.Name);
+            } else {
+                ConnectTo(*control, [category = entry.Name](Connector& connector) {
+                    connector.OpenCategory(category);
+                });
+            }
             AddButtonIcon(*button, entry.Sprite, 26.0f, 3.0f);
             AddButtonCaption(*button, entry.LabelKey);
             Markers::MarkerTemplates::AddLayerMarker(*button, entry.Name, 16.0f);
@@ -116,6 +136,12 @@ const std::vector<std::vector<BottomNavigationTemplate::Entry>>& BottomNavigatio
         return rows;
     }();
     return buttons;
+}
+
+bool BottomNavigationTemplate::IsGuarded(std::string_view category) {
+    using ItemsDefinition::ItemsCategory;
+    // The welfare buttons have no guard: they are open from the first day.
+    return category != ItemsCategory::Health && category != ItemsCategory::Happiness;
 }
 
 void BottomNavigationTemplate::Register(engine::Templates& templates) {

@@ -12,7 +12,7 @@ namespace GameView {
 // The main screen's bottom bar: a button per category the category table places on it (job,
 // education, partner, health, happiness; food, home, clothes, transport), each opening its
 // category's layer through the navigator; and the back button shown over an open layer, which
-// returns to the main view.
+// returns to the main view. A guarded button wears its "Lock" while its tag is shut.
 //   "Prefabs/BottomNavigation"   fills the strip it is placed in; buttons named as in Buttons()
 //   "Prefabs/LayersBackButton"   fills the screen without catching input; its "Button" sits in the
 //                                lower left corner
@@ -37,6 +37,8 @@ struct BottomNavigationTemplate {
         std::string_view Sprite;
         std::string LabelKey;
     };
+    // A button guarded by the tag of its category's name: every one but the welfare ones.
+    static bool IsGuarded(std::string_view category);
     // Top row first, then the bottom row.
     static const std::vector<std::vector<Entry>>& Buttons();
 

@@ -6,8 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "core/guards/Guard.h"
+#include "core/guards/GuardStub.h"
+#include "core/guards/GuardsInstaller.h"
+#include "core/guards/IGuard.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "frame/UpdateDispatcher.h"
+#include "shell/guards/unlock/FixedGuardUnlockInfo.h"
+#include "shell/guards/unlock/GuardUnlockInfo.h"
+#include "shell/guards/unlock/IGuardUnlockInfo.h"
+#include "shell/guards/views/GuardStateBehaviour.h"
+#include "shell/hints/HintsLayerTemplate.h"
+#include "shell/hints/PopUpHintInstaller.h"
+#include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/GameNavigator.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/navigation/GameNavigatorInstaller.h"
@@ -61,9 +73,38 @@ Rect WorldRect(GameObject& object) {
     return {corners[0].X, corners[0].Y, corners[2].X, corners[2].Y};
 }
 
+// Shut until the test opens it.
+class SwitchGuard final : public GameCore::IGuard {
+public:
+    explicit SwitchGuard(std::string tag) : m_Tag(std::move(tag)) {}
+    const std::string& Tag() const override { return m_Tag; }
+    bool IsAvailable() const override { return Open; }
+    bool Open = false;
+
+private:
+    std::string m_Tag;
+};
+
 class BottomNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Every guarded button is open but food, which opens when the test says.
+        for (const auto& row : BottomNavigationTemplate::Buttons()) {
+            for (const auto& entry : row) {
+                if (entry.Name != "Food") {
+                    World.Container.Bind<GameCore::IGuard>().FromInstance(
+                        std::make_shared<GameCore::GuardStub>(std::string(entry.Name)));
+                }
+            }
+        }
+        World.Container.Bind<GameCore::IGuard>().FromInstance(FoodGuard);
+        World.Container.Bind<IGuardUnlockInfo>().FromInstance(std::make_shared<FixedGuardUnlockInfo>(
+            "Food", LocalizationUtils::LocalizedString(World.Localization, "GUI/FoodGuardMsg")));
+        World.Table->Set("GUI/FoodGuardMsg", "Food opens when you become Courier");
+        GameCore::GuardsInstaller::BindGuard(World.Container);
+        World.Container.Bind<GuardUnlockInfo>().AsSingle();
+        HintsLayerTemplate::Register(World.Engine->GetTemplates());
+        World.Container.Install<PopUpHintInstaller>();
         for (const char* path :
              {"Prefabs/JobLayer", "Prefabs/InventoryLayer", "Prefabs/MaritalLayer", "Prefabs/WelfareLayer"}) {
             World.Engine->GetTemplates().Register(path, &FullScreenLayer);
@@ -93,8 +134,38 @@ protected:
 
     Testing::SceneWorld World;
     std::shared_ptr<RecordingNavigator> Navigator = std::make_shared<RecordingNavigator>();
+    std::shared_ptr<SwitchGuard> FoodGuard = std::make_shared<SwitchGuard>("Food");
     std::shared_ptr<LayersManager> Manager;
 };
+
+// A shut category wears its lock and explains it; once its guard opens, the next update takes the
+// lock off and the tap opens the category. The welfare buttons carry no guard at all.
+TEST_F(BottomNavigationTest, AShutCategoryShowsItsLockAndExplainsItUntilItsGuardOpens) {
+    GameObject* food = World.Find(std::string(Bar) + "/Food");
+    ASSERT_NE(food->Find("Lock"), nullptr);
+    EXPECT_TRUE(food->Find("Lock")->IsActiveSelf());
+    EXPECT_FALSE(World.Find(std::string(Bar) + "/Job/Lock")->IsActiveSelf());
+    EXPECT_EQ(World.Find(std::string(Bar) + "/Health/Lock"), nullptr);
+
+    Tap(std::string(Bar) + "/Food");
+    EXPECT_TRUE(Navigator->Layers.empty()) << "a shut category does not open";
+    auto hints = World.Container.Resolve<PopUpHintManager>();
+    ASSERT_TRUE(hints->IsVisible());
+    EXPECT_EQ(World.Find("Canvas/HintsLayer/PopUpHint/Panel/Label")
+                  ->GetComponent<engine::widgets::Text>()
+                  ->GetText(),
+              "Food opens when you become Courier");
+    hints->Hide();
+
+    FoodGuard->Open = true;
+    World.Dispatcher->Post();
+    World.Tick();
+    EXPECT_FALSE(food->Find("Lock")->IsActiveSelf());
+    Tap(std::string(Bar) + "/Food");
+    ASSERT_EQ(Navigator->Layers.size(), 1u);
+    EXPECT_EQ(Navigator->Sections.back(), std::optional<std::string>("Food"));
+    EXPECT_FALSE(hints->IsVisible());
+}
 
 TEST_F(BottomNavigationTest, EveryButtonOpensItsLayerAndBackReturnsToTheMainView) {
     struct Case {
@@ -114,6 +185,7 @@ TEST_F(BottomNavigationTest, EveryButtonOpensItsLayerAndBackReturnsToTheMainView
         {"Clothes", GameLayer::Inventory, "Clothes", "InventoryLayer"},
         {"Transport", GameLayer::Inventory, "Transport", "InventoryLayer"},
     };
+    FoodGuard->Open = true;
     EXPECT_FALSE(BackShown());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Button);
