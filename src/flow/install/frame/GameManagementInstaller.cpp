@@ -6,6 +6,7 @@
 #include "collections/cars/purchase/SoftCurrencyPurchaser.h"
 #include "collections/cars/status/SellStatusManager.h"
 #include "collections/transfer/Transfer.h"
+#include "di/Container.h"
 #include "economy/bankrupt/BankruptModel.h"
 #include "economy/bankrupt/BankruptWays.h"
 #include "economy/bankrupt/SellingLists.h"
@@ -96,17 +97,22 @@ private:
 };
 
 // A car collected reaches the offers' item trigger under its name.
+// The trigger's offers read the store items' states, and a car reward's state reads the cars, whose
+// activator tells this handler: the trigger is found at the first collection, after both are built.
 class OffersTriggerCollectionHandler final : public GameCollection::ICollectionHandler {
 public:
-    using Inject = di::Deps<OffersSystem::ItemActivationOfferTrigger>;
-    explicit OffersTriggerCollectionHandler(std::shared_ptr<OffersSystem::ItemActivationOfferTrigger> trigger)
-        : m_Trigger(std::move(trigger)) {}
+    using Inject = di::Deps<di::Container>;
+    explicit OffersTriggerCollectionHandler(di::Container& container) : m_Container(container) {}
     void OnCollected(const GameCollection::ItemPtr& item, GameCollection::Source) override {
+        if (!m_Trigger) {
+            m_Trigger = m_Container.Resolve<OffersSystem::ItemActivationOfferTrigger>();
+        }
         m_Trigger->Check(item->Name());
     }
     void OnSold(const GameCollection::ItemPtr&) override {}
 
 private:
+    di::Container& m_Container;
     std::shared_ptr<OffersSystem::ItemActivationOfferTrigger> m_Trigger;
 };
 
