@@ -14,16 +14,19 @@
 
 namespace BusinessSystem {
 
-// A bought business reaches the offers' item trigger under its name.
+// A bought business reaches the offers' item trigger under its name. The businesses' dispatcher
+// holds its handlers, and the offers reach the businesses through the store's states: the handler
+// only watches the trigger, so that neither keeps the other alive.
 class OfferTriggerBusinessHandler final : public IBusinessHandler {
 public:
     using Inject = di::Deps<di::Optional<OffersSystem::ItemActivationOfferTrigger>>;
-    explicit OfferTriggerBusinessHandler(di::Optional<OffersSystem::ItemActivationOfferTrigger> trigger)
-        : m_Trigger(std::move(trigger)) {}
+    explicit OfferTriggerBusinessHandler(
+        const di::Optional<OffersSystem::ItemActivationOfferTrigger>& trigger)
+        : m_Trigger(trigger) {}
 
     void OnBusinessBought(const std::string& businessName) override {
-        if (m_Trigger) {
-            m_Trigger->Check(businessName);
+        if (const auto trigger = m_Trigger.lock()) {
+            trigger->Check(businessName);
         }
     }
     void OnBusinessUpgraded(const std::string&, std::uint32_t, bool) override {}
@@ -32,7 +35,7 @@ public:
     void OnAutoCollectBought() override {}
 
 private:
-    di::Optional<OffersSystem::ItemActivationOfferTrigger> m_Trigger;
+    std::weak_ptr<OffersSystem::ItemActivationOfferTrigger> m_Trigger;
 };
 
 // The offers' purchase handler tells the businesses of a bought auto-collect offer.

@@ -10,6 +10,7 @@
 #include "collections/cars/purchase/BigWinCollectionHandler.h"
 #include "collections/cars/purchase/CarsRewardCollection.h"
 #include "collections/cars/testing/CarsFixtures.h"
+#include "di/Container.h"
 
 namespace GameCollection {
 namespace {
@@ -91,7 +92,9 @@ TEST_F(SoftCurrencyPurchaserTest, ASoldCarPaysHalfBackAndCanBeBoughtAgain) {
 }
 
 TEST_F(SoftCurrencyPurchaserTest, ARewardCollectsItsCarAsAReward) {
-    CarsRewardCollection rewards(Cars, Activator);
+    di::Container container;
+    container.Bind<CarsCollectionActivator>().FromInstance(Activator);
+    CarsRewardCollection rewards(Cars, container);
     EXPECT_FALSE(rewards.IsCollected("CarsCollection2"));
     rewards.Collect("CarsCollection2");
     rewards.Collect("NoSuchCar");

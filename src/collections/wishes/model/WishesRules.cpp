@@ -80,20 +80,28 @@ void JobWishReporter::Activate(const GameCore::ItemPtr& item) {
 
 void BusinessManagerWishReporter::OnBusinessBought(const std::string& businessName) {
     if (businessName == ManagerWishBusiness) {
-        m_Activator->TryToActivate(std::string(WishNames::ManagerWish));
+        if (const auto activator = m_Activator.lock()) {
+            activator->TryToActivate(std::string(WishNames::ManagerWish));
+        }
     }
 }
 
 void BusinessManagerWishReporter::OnManagerBought(const std::string&) {
-    m_Activator->TryToComplete(std::string(WishNames::ManagerWish), false);
+    Complete(false);
 }
 
 void BusinessManagerWishReporter::OnMegaManagerBought(const std::string&) {
-    m_Activator->TryToComplete(std::string(WishNames::ManagerWish), false);
+    Complete(false);
 }
 
 void BusinessManagerWishReporter::OnAutoCollectBought() {
-    m_Activator->TryToComplete(std::string(WishNames::ManagerWish), true);
+    Complete(true);
+}
+
+void BusinessManagerWishReporter::Complete(bool autoCollect) {
+    if (const auto activator = m_Activator.lock()) {
+        activator->TryToComplete(std::string(WishNames::ManagerWish), autoCollect);
+    }
 }
 
 void InventoryWishReporter::Activate(const GameCore::ItemPtr& item) {

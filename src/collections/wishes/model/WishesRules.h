@@ -121,11 +121,13 @@ public:
 
 // "business_5" bought triggers the manager wish; a manager, a mega manager or the auto-collect
 // fulfils it, the auto-collect for later lives too.
+// The businesses' dispatcher holds its handlers, and the wishes reach the businesses for their
+// rules: the reporter only watches the activator, so that neither keeps the other alive.
 class BusinessManagerWishReporter final : public BusinessSystem::IBusinessHandler {
 public:
     using Inject = di::Deps<WishesActivator>;
-    explicit BusinessManagerWishReporter(std::shared_ptr<WishesActivator> activator)
-        : m_Activator(std::move(activator)) {}
+    explicit BusinessManagerWishReporter(const std::shared_ptr<WishesActivator>& activator)
+        : m_Activator(activator) {}
     void OnBusinessBought(const std::string& businessName) override;
     void OnBusinessUpgraded(const std::string&, std::uint32_t, bool) override {}
     void OnManagerBought(const std::string&) override;
@@ -133,7 +135,9 @@ public:
     void OnAutoCollectBought() override;
 
 private:
-    std::shared_ptr<WishesActivator> m_Activator;
+    void Complete(bool autoCollect);
+
+    std::weak_ptr<WishesActivator> m_Activator;
 };
 
 // Taking an item of the solution table.

@@ -98,22 +98,19 @@ private:
 
 // A car collected reaches the offers' item trigger under its name.
 // The trigger's offers read the store items' states, and a car reward's state reads the cars, whose
-// activator tells this handler: the trigger is found at the first collection, after both are built.
+// activator tells this handler: the trigger is looked up at each collection, after both are built,
+// and never held, so that the two do not keep each other alive.
 class OffersTriggerCollectionHandler final : public GameCollection::ICollectionHandler {
 public:
     using Inject = di::Deps<di::Container>;
     explicit OffersTriggerCollectionHandler(di::Container& container) : m_Container(container) {}
     void OnCollected(const GameCollection::ItemPtr& item, GameCollection::Source) override {
-        if (!m_Trigger) {
-            m_Trigger = m_Container.Resolve<OffersSystem::ItemActivationOfferTrigger>();
-        }
-        m_Trigger->Check(item->Name());
+        m_Container.Resolve<OffersSystem::ItemActivationOfferTrigger>()->Check(item->Name());
     }
     void OnSold(const GameCollection::ItemPtr&) override {}
 
 private:
     di::Container& m_Container;
-    std::shared_ptr<OffersSystem::ItemActivationOfferTrigger> m_Trigger;
 };
 
 // A rocket quest completed reaches the offers' item trigger under its identifier ("Engine").
