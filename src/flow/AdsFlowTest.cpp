@@ -34,8 +34,6 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "frame/session/ISessionTask.h"
-#include "platform/Settings.h"
-#include "platform/ads/StandInAdMediation.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/seams/IInterstitialState.h"
 #include "shell/ads/RewardedVideoComponent.h"
@@ -47,19 +45,13 @@
 namespace ProjectUtils {
 namespace {
 
-using platform::StandInAdsSettings;
-
 // The whole game with the ads' desktop stand-in, which loads in a tenth of a second and shows an
 // ad for one.
 class AdsFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        Game = std::make_unique<Testing::HeadlessGame>(
-            Folder.Path(),
-            std::initializer_list<std::pair<const std::string, std::string>>{
-                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::LoadTimeSetting), "100"},
-                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::ShowTimeSetting), "1000"}});
+        Game = Testing::HeadlessGame::WithStandInAds(Folder.Path());
         Game->Game->Start();
         ASSERT_TRUE(Game->StartNewLife("Kim"));
     }

@@ -10,8 +10,6 @@
 #include "flow/GameStarter.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/SteppedServerTime.h"
-#include "platform/Settings.h"
-#include "platform/ads/StandInAdMediation.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/dialogs/DialogManager.h"
 #include "store/offers/OffersList.h"
@@ -20,18 +18,12 @@
 namespace ProjectUtils {
 namespace {
 
-using platform::StandInAdsSettings;
-
 // The whole game with the ads' stand-in and a synchronised server clock the test moves.
 class OffersFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        Game = std::make_unique<Testing::HeadlessGame>(
-            Folder.Path(),
-            std::initializer_list<std::pair<const std::string, std::string>>{
-                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::LoadTimeSetting), "100"},
-                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::ShowTimeSetting), "1000"}});
+        Game = Testing::HeadlessGame::WithStandInAds(Folder.Path());
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
         Game->Game->Start();
         ASSERT_TRUE(Game->StartNewLife("Kim"));

@@ -17,8 +17,6 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStatus.h"
-#include "platform/Settings.h"
-#include "platform/ads/StandInAdMediation.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/dialogs/DialogManager.h"
 #include "ui/speedup/SpeedUpTimeIndicatorBehaviour.h"
@@ -27,7 +25,6 @@ namespace ProjectUtils {
 namespace {
 
 using GameView::GameSpeed;
-using platform::StandInAdsSettings;
 using Testing::HeadlessGame;
 using Testing::PlayerDriver;
 using Testing::SteppedServerTime;
@@ -41,11 +38,7 @@ class SpeedUpFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        Game = std::make_unique<HeadlessGame>(
-            Folder.Path(),
-            std::initializer_list<std::pair<const std::string, std::string>>{
-                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::LoadTimeSetting), "100"},
-                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::ShowTimeSetting), "1000"}});
+        Game = HeadlessGame::WithStandInAds(Folder.Path());
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(Clock);
         Game->Game->Start();
         Player = std::make_unique<PlayerDriver>(*Game);

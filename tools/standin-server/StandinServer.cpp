@@ -170,6 +170,8 @@ struct StandinServer::Impl {
     int Port = 0;
     std::mutex Mutex;
     std::condition_variable Wake;
+    // Told of every request received, for those waiting for one.
+    std::condition_variable Arrived;
     bool Stopping = false;
     std::atomic<bool> ListenEnded{false};
     std::map<std::string, StandinServer::Params, std::less<>> Faults;
@@ -191,6 +193,7 @@ struct StandinServer::Impl {
         {
             std::lock_guard lock(Mutex);
             ++RequestCounts[request.Path];
+            Arrived.notify_all();
             auto fault = Faults.find(request.Path);
             if (fault != Faults.end()) {
                 for (const auto& [name, value] : fault->second) {
@@ -385,6 +388,14 @@ int StandinServer::RequestCount(std::string_view path) const {
     std::lock_guard lock(m_Impl->Mutex);
     auto found = m_Impl->RequestCounts.find(path);
     return found != m_Impl->RequestCounts.end() ? found->second : 0;
+}
+
+bool StandinServer::WaitForRequests(std::string_view path, int count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(m_Impl->Mutex);
+    return m_Impl->Arrived.wait_for(lock, limit, [&] {
+        auto found = m_Impl->RequestCounts.find(path);
+        return found != m_Impl->RequestCounts.end() && found->second >= count;
+    });
 }
 
 StandinGameServer& StandinServer::GameServer() {

@@ -122,6 +122,9 @@ public:
     void SetTimeMode(std::string mode);
     // Requests received on the path since Start, answered or not.
     int RequestCount(std::string_view path) const;
+    // Waits until that many requests were received on the path, for at most the limit of real
+    // time; whether they were.
+    bool WaitForRequests(std::string_view path, int count, std::chrono::milliseconds limit) const;
     // The game server's players, mailboxes and referrals.
     StandinGameServer& GameServer();
 

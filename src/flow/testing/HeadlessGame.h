@@ -19,6 +19,7 @@
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
 #include "platform/Settings.h"
+#include "platform/ads/StandInAdMediation.h"
 #include "platform/audio/testing/FakeAudioOutput.h"
 #include "platform/testing/FakeClocks.h"
 #include "platform/testing/FakeEnvironment.h"
@@ -61,6 +62,17 @@ public:
         Game = std::make_unique<GameApplication>(std::move(services));
         Events = std::make_unique<engine::widgets::EventSystem>(Game->GetEngine());
     }
+    // The game with the ads' desktop stand-in, which loads in a tenth of a second and shows an ad
+    // for one.
+    static std::unique_ptr<HeadlessGame> WithStandInAds(const std::filesystem::path& dataFolder) {
+        using platform::StandInAdsSettings;
+        return std::make_unique<HeadlessGame>(
+            dataFolder,
+            std::initializer_list<std::pair<const std::string, std::string>>{
+                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::LoadTimeSetting), "100"},
+                {platform::Settings::EnvironmentVariableFor(StandInAdsSettings::ShowTimeSetting), "1000"}});
+    }
+
     ~HeadlessGame() {
         Events.reset();
         Game.reset();

@@ -124,14 +124,9 @@ TEST_F(CurlWebTransportTest, ANeverAnsweringServerIsATimedOutConnectionErrorOnce
         std::optional<WebTransferResult> result;
         const double sent = m_Engine->GetTime().GetRealtimeSinceStartup();
         m_Transport.Send(transfer, [&](WebTransferResult r) { result = std::move(r); });
-        // The worker sends without the engine's frames: waiting for the request on real time
-        // alone lets none of the time-out pass, however slowly a busy machine delivers it.
-        const auto cap = std::chrono::steady_clock::now() + 30s;
-        while (m_Server.RequestCount(standin::StandinServer::JsonPath) == 0 &&
-               std::chrono::steady_clock::now() < cap) {
-            std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_GT(m_Server.RequestCount(standin::StandinServer::JsonPath), 0) << c.Label;
+        // The worker sends without the engine's frames: waiting for the request without ticking
+        // lets none of the time-out pass, however slowly a busy machine delivers it.
+        ASSERT_TRUE(m_Server.WaitForRequests(standin::StandinServer::JsonPath, 1, 30s)) << c.Label;
         while (!result && m_Engine->GetTime().GetRealtimeSinceStartup() - sent < c.Expected - 0.5) {
             m_Engine->Tick(0.25f);
         }
