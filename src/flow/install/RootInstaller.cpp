@@ -77,6 +77,7 @@
 #include "store/install/StoreItemsActivatorInstaller.h"
 #include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
+#include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
@@ -252,6 +253,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
+    RootInstaller::Row<PurchaseRewardSystem2::PurchaseRewardInstaller>(139),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
