@@ -79,6 +79,7 @@
 #include "store/install/StoreItemsInstaller.h"
 #include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/offers/OffersInstaller.h"
+#include "store/offers/view/OffersFormatterInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -217,6 +218,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<OffersSystem::OffersInstaller>(93),
+    RootInstaller::Row<ProjectConfig::OffersFormatterInstaller>(94),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
     RootInstaller::Row<GameView::ToggleGroupInstaller>(99),
