@@ -23,6 +23,7 @@
 #if LIFESIM_DEVELOPMENT_TOOLS
 #include "devtools/panels/JobManager.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Text.h"
 #include "online/time/ServerTime.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "util/time/IServerTime.h"
@@ -105,6 +106,24 @@ TEST_F(DevelopmentPanelFlowTest, AnHourMovesTheServerClockForEveryFeatureAtOnce)
     Tap(panel, "Rows/ServerTime/AddDay");
     EXPECT_EQ(tuner->Offset() - before,
               std::chrono::duration_cast<platform::TimeSpan>(std::chrono::hours(25)));
+}
+
+TEST_F(DevelopmentPanelFlowTest, TheAdsRowShowsTheInterstitialCooldownAndTheServicesRowsTheirKeys) {
+    engine::GameObject* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto text = [panel](std::string_view path) {
+        return panel->Find(path)->GetComponent<engine::widgets::Text>()->GetText();
+    };
+    EXPECT_NE(text("Rows/Ads/Cooldown").find("<b>Launch Cooldown:</b> "), std::string::npos)
+        << text("Rows/Ads/Cooldown");
+    Tap(panel, "Rows/Ads/IgnoreCooldown");
+    EXPECT_FALSE(panel->Find("Rows/Ads/Cooldown")->IsActiveSelf());
+    EXPECT_EQ(text("Rows/Ads/IgnoreCooldown/Label"), "Check Cooldown");
+
+    engine::GameObject* services = panel->Find("Rows/Services");
+    ASSERT_EQ(services->GetChildCount(), 4);
+    EXPECT_NE(text("Rows/Services/" + services->GetChild(0)->GetName() + "/Label").find("Amplitude"),
+              std::string::npos);
 }
 
 TEST_F(DevelopmentPanelFlowTest, TheJobCheatsReachTheNextAndTheLastJob) {

@@ -16,6 +16,7 @@
 #include "frame/save/SaveProcessor.h"
 #include "frame/session/IReporter.h"
 #include "platform/Files.h"
+#include "platform/web/testing/TickUntil.h"
 
 namespace ProjectUtils {
 namespace {
@@ -60,8 +61,11 @@ TEST_F(DiagnosticsFlowTest, APlayersReportGoesWithTheLogAndTheSaveFromTheMainVie
     EXPECT_FALSE(ReportButton()->IsActiveSelf());
     Wait(24.5f);
     EXPECT_FALSE(ReportButton()->IsActiveSelf());
-    // Past the first autosave, so that a save goes with it.
-    Wait(7.0f);
+    // A save, written on its background task, goes with the report.
+    Resolve<SaveSystem::SaveProcessor>()->Save();
+    ASSERT_TRUE(platform::testing::TickUntil(
+        Game->Engine(), [this] { return fs::exists(Folder.Path() / "Save"); }, std::chrono::seconds(30)));
+    Wait(1.0f);
     ASSERT_TRUE(ReportButton()->IsActiveSelf());
 
     Testing::PlayerDriver(*Game).Tap(*ReportButton());

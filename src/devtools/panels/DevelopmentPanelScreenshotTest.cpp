@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "devtools/panels/AdsPanels.h"
 #include "devtools/panels/DevelopmentFrame.h"
 #include "devtools/panels/DevelopmentTemplates.h"
 #include "devtools/panels/GamePanels.h"
@@ -50,8 +51,11 @@ TEST_F(DevelopmentPanelScreenshotTest, EveryRowsLabelsAndButtonsFitInsideThePane
     world.Container.Bind<ProjectUtils::ServerTimeTuner>().AsSingle();
     world.Container.Bind<GameCore::Balance>().AsSingle();
     world.Container.Bind<DevelopmentPushNotificationsSettings>().AsSingle();
-    world.Container.Bind<Statistics::IDiagnostics>().FromInstance(std::make_shared<FakeService>("Amplitude", true));
-    world.Container.Bind<Statistics::IDiagnostics>().FromInstance(std::make_shared<FakeService>("Facebook", false));
+    world.Container.Bind<Ads::State>().AsSingle();
+    world.Container.Bind<Statistics::IDiagnostics>().FromInstance(
+        std::make_shared<FakeService>("Amplitude", true));
+    world.Container.Bind<Statistics::IDiagnostics>().FromInstance(
+        std::make_shared<FakeService>("Facebook", false));
     world.Container.Bind<GameCoreManager>().FromInstance(
         std::make_shared<GameCoreManager>(world.Dispatcher, std::make_shared<GameCore::LifeTime>(), nullptr));
     engine::GameObject* canvas = world.Engine->GetScenes().GetActiveScene().CreateObject("Canvas");
@@ -68,6 +72,7 @@ TEST_F(DevelopmentPanelScreenshotTest, EveryRowsLabelsAndButtonsFitInsideThePane
     for (const char* row : {"Rows/Version", "Rows/ServerTime", "Rows/Notifications", "Rows/Coins",
                             "Rows/Jobs", "Rows/Tools", "Close"}) {
         SCOPED_TRACE(row);
+        ASSERT_NE(panel->Find(row), nullptr);
         engine::render::testing::ExpectFits(*panel, *panel->Find(row), *m_Widgets);
     }
     EXPECT_EQ(panel->Find("Rows/Notifications/Label")->GetComponent<engine::widgets::Text>()->GetText(),

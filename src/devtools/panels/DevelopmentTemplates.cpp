@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/diagnostics/BugReportButtons.h"
+#include "devtools/panels/AdsPanels.h"
 #include "devtools/panels/DevelopmentFrame.h"
 #include "devtools/panels/GamePanels.h"
 #include "devtools/panels/StatisticsPanels.h"
@@ -28,7 +29,7 @@ using engine::GameObject;
 namespace Parts = GameView::PanelParts;
 
 constexpr float DevelopmentPanelWidth = 370.0f;
-constexpr float DevelopmentPanelHeight = 820.0f;
+constexpr float DevelopmentPanelHeight = 830.0f;
 constexpr float DevelopmentRowWidth = DevelopmentPanelWidth - 20.0f;
 constexpr ScreenKit::TextStyle DevelopmentRowText = Parts::PanelText.WithSize(14);
 
@@ -147,11 +148,28 @@ void BuildDevelopmentDialog(GameObject& root) {
     AddDevelopmentButton(tools, "Mediation", {180.0f, 44.0f, 170.0f, 36.0f}, "Ads debugger")
         ->OnClick.AddListener([mediation] { mediation->Show(); });
 
+    // The interstitials: on or off, and their cooldowns.
+    GameObject& ads = AddDevelopmentRow(*rows, "Ads", 406.0f, 40.0f);
+    auto* adsInfo = ads.AddComponent<DevelopmentAdsInfoBehaviour>();
+    adsInfo->m_CooldownLabel = AddDevelopmentLabel(ads, "Cooldown", {0.0f, 0.0f, 150.0f, 40.0f});
+    adsInfo->m_CooldownLabel->SetFontSize(11);
+    engine::widgets::Button* adsSwitch =
+        AddDevelopmentButton(ads, "Interstitials", {160.0f, 2.0f, 90.0f, 36.0f}, "");
+    adsInfo->m_StatusButtonLabel =
+        adsSwitch->GetGameObject().Find("Label")->GetComponent<engine::widgets::Text>();
+    adsSwitch->OnClick.AddListener([adsInfo] { adsInfo->SwitchInterstitialState(); });
+    engine::widgets::Button* cooldown =
+        AddDevelopmentButton(ads, "IgnoreCooldown", {260.0f, 2.0f, 90.0f, 36.0f}, "");
+    adsInfo->m_CooldownButton = &cooldown->GetGameObject();
+    adsInfo->m_CooldownButtonLabel =
+        cooldown->GetGameObject().Find("Label")->GetComponent<engine::widgets::Text>();
+    cooldown->OnClick.AddListener([adsInfo] { adsInfo->SwitchInterstitialIgnoreCooldownState(); });
+
     // The analytics services, and the development log of what the game told them.
     GameObject& services =
-        AddDevelopmentRow(*rows, "Services", 406.0f, 4.0f * DevelopmentStatisticsInfoBehaviour::RowHeight);
+        AddDevelopmentRow(*rows, "Services", 452.0f, 4.0f * DevelopmentStatisticsInfoBehaviour::RowHeight);
     services.AddComponent<DevelopmentStatisticsInfoBehaviour>()->m_List = &services;
-    GameObject& log = AddDevelopmentRow(*rows, "Log", 620.0f, 36.0f);
+    GameObject& log = AddDevelopmentRow(*rows, "Log", 656.0f, 36.0f);
     auto* share = log.AddComponent<DevelopmentStatisticsLogBehaviour>();
     AddDevelopmentButton(log, "Share", {0.0f, 0.0f, 170.0f, 36.0f}, "Share analytics log")
         ->OnClick.AddListener([share] { share->ShareDevelopmentLog(); });

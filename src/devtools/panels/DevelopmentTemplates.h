@@ -19,6 +19,8 @@ namespace Development {
 //   "Rows/Coins" with "Add", "Reset", "Field", "Set"
 //   "Rows/Jobs" with "NextJob", "LastJob", "SkipYear", "SkipTenYears"
 //   "Rows/Tools" with "Businesses", "BugReport", "TestCrash", "Mediation"
+//   "Rows/Ads" with "Cooldown", "Interstitials", "IgnoreCooldown"
+//   "Rows/Services" a row per analytics service, "Rows/Log" with "Share"
 //   "Close"
 struct DevelopmentTemplates {
     static constexpr ProjectUtils::DialogTemplate DevelopmentDialog{"Developer",

@@ -64,7 +64,7 @@ class DevelopmentStatisticsInfoBehaviour final
       public ProjectUtils::Injectable<DevelopmentStatisticsInfoBehaviour> {
 public:
     static constexpr std::string_view RowPath = "Prefabs/DevelopmentStatisticsRow";
-    static constexpr float RowHeight = 52.0f;
+    static constexpr float RowHeight = 50.0f;
 
     using Inject =
         di::Deps<std::vector<std::shared_ptr<Statistics::IDiagnostics>>, ProjectUtils::IGameObjectFactory>;

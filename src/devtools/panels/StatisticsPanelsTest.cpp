@@ -33,7 +33,9 @@ TEST(DevelopmentStatisticsItemTest, KeysShowOnlyTheirLastFourCharacters) {
     const struct {
         const char* Key;
         const char* Shown;
-    } cases[] = {{"0123456789abcdef0123456789abcdef", "*****cdef"}, {"abcde", "*****bcde"}, {"abcd", "*****"},
+    } cases[] = {{"0123456789abcdef0123456789abcdef", "*****cdef"},
+                 {"abcde", "*****bcde"},
+                 {"abcd", "*****"},
                  {"a", "*****"}};
     for (const auto& c : cases) {
         EXPECT_EQ(DevelopmentStatisticsItemBehaviour::PrintSdkKey(c.Key), c.Shown) << c.Key;
@@ -41,8 +43,9 @@ TEST(DevelopmentStatisticsItemTest, KeysShowOnlyTheirLastFourCharacters) {
 }
 
 TEST(DevelopmentStatisticsItemTest, ARowNamesTheServiceItsKeyAndItsState) {
-    EXPECT_EQ(DevelopmentStatisticsItemBehaviour::GetText(KeyedDiagnostics("*****cdef", true, true)),
-              "<align=\"center\"><b>Firebase</b></align>\n<b>SdkKey:</b> *****cdef\n<b>Initialized:</b> True");
+    EXPECT_EQ(
+        DevelopmentStatisticsItemBehaviour::GetText(KeyedDiagnostics("*****cdef", true, true)),
+        "<align=\"center\"><b>Firebase</b></align>\n<b>SdkKey:</b> *****cdef\n<b>Initialized:</b> True");
     EXPECT_EQ(DevelopmentStatisticsItemBehaviour::GetText(KeyedDiagnostics(std::nullopt, false, true)),
               "<align=\"center\"><b>Firebase</b></align>\n<b>Initialized:</b> False");
 }
