@@ -5,6 +5,7 @@
 #include "core/CharacterState.h"
 #include "core/loop/Ticker.h"
 #include "core/loop/TickerBehaviour.h"
+#include "devtools/diagnostics/SentryOptionConfiguration.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
@@ -20,6 +21,8 @@
 #include "frame/game/ISceneBuilder.h"
 #include "frame/objects/IInjectable.h"
 #include "frame/objects/Injectable.h"
+#include "platform/crash/CrashReports.h"
+#include "platform/crash/LogsReaderPlugin.h"
 #include "ui/dates/DateFormatterBehaviour.h"
 #include "ui/gameover/scene/RestartGameBehaviour.h"
 #include "util/audio/SoundLibrary.h"
@@ -149,6 +152,16 @@ void GameApplication::BindPlatform() {
     root.Bind<platform::DeviceInfo>().FromInstance(std::make_shared<platform::DeviceInfo>(
         m_Platform.Settings ? platform::WithRegionSetting(m_Platform.Device, *m_Platform.Settings)
                             : m_Platform.Device));
+    // The crash-report service and its native plug-ins: desktop stand-ins that write what they would
+    // send. The service samples the device from its start.
+    if (m_Platform.DataFolder) {
+        auto crashReports = std::make_shared<platform::CrashReportsStandIn>(*m_Platform.DataFolder);
+        Diagnostics::SentryOptionConfiguration(m_Platform.Device.DeviceId).Configure(*crashReports);
+        root.Bind<platform::ICrashReports>().FromInstance(crashReports);
+        root.Bind<platform::ITestCrashPerformer>().FromInstance(crashReports);
+        root.Bind<platform::ILogsReaderPlugin>().FromInstance(
+            std::make_shared<platform::LogsReaderStandIn>(*m_Platform.DataFolder));
+    }
     // The platform's side of web requests and links, ahead of the features.
     root.Install<WebRequestsInstaller>();
 }

@@ -47,6 +47,7 @@
 #include "currencies/stars/HardModeSaveHandler.h"
 #include "currencies/stars/SaveHandler.h"
 #include "currencies/tickets/TicketSaveHandler.h"
+#include "devtools/diagnostics/DevelopmentLog.h"
 #include "economy/bank/SaveHandler.h"
 #include "economy/bank/view/BankViewModel.h"
 #include "economy/bankrupt/BankruptWays.h"
@@ -148,16 +149,17 @@ SaveSystem::SaveOrder GameSaveOrder() {
             SupportSystem::SaveUploader, SupportSystem::SaveHandler, PurchaseRewardSystem2::SaveHandler,
             InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
-        // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
-        // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its
-        // item; the bank's cells follow the loaded deposits and the investments' effects their levels.
+        // loaded items, the services' verbose logging from the loaded development mode, the mini-games the
+        // held jobs open, the houses the loaded cars open and the slots' start bet from the loaded coins,
+        // then a cooldown that ran out meanwhile takes its item; the bank's cells follow the loaded deposits
+        // and the investments' effects their levels.
         SaveOrder::Of<
-            RetentionSaveHandler, GameBoosters::GameBoostersChangeDetectorController,
-            PetsSystem::PetsTimersSchedulerController, WishesSystem::WishesMarkersPostSaveHandler,
-            Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
-            Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
-            GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-            MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+            RetentionSaveHandler, Statistics::DiagnosticsSaveHandler,
+            GameBoosters::GameBoostersChangeDetectorController, PetsSystem::PetsTimersSchedulerController,
+            WishesSystem::WishesMarkersPostSaveHandler, Statistics::UserPropsReportingTrigger,
+            GameCore::ExperienceReportSchedulePostSaveHandler, Statistics::AppsFlyerBestBalanceReporter,
+            MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
+            SlotsIntegration::BetReseter, MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
             ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
             OffersSystem::OffersHistoryController, OffersSystem::LifeTimeOfferTriggerGameLoopComponent,
             OffersSystem::RestartGameOfferTriggerSaveHandler, OffersSystem::OffersOnLoadActivator,

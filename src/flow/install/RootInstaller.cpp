@@ -27,6 +27,7 @@
 #include "core/speedup/SpeedUpTimeInstaller.h"
 #include "currencies/stars/MetaInstaller.h"
 #include "currencies/tickets/TicketInstaller.h"
+#include "devtools/panels/DevelopmentPanelInstaller.h"
 #include "economy/bank/BankInstaller.h"
 #include "economy/bankrupt/BankruptInstaller.h"
 #include "economy/install/BusinessInstaller.h"
@@ -217,6 +218,9 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Ads::AdsInstaller>(86),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
+#if LIFESIM_DEVELOPMENT_TOOLS
+    RootInstaller::Row<Development::DevelopmentPanelInstaller>(92),
+#endif
     RootInstaller::Row<OffersSystem::OffersInstaller>(93),
     RootInstaller::Row<ProjectConfig::OffersFormatterInstaller>(94),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),

@@ -148,10 +148,11 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "HealthRewardedVideo",
                                               "HappinessRewardedVideo",
                                               "BuyTickets"};
-    // The rocket's cheats come with the development tools only.
+    // The rocket's cheats and the development panel come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {
         built.insert("MetaCheatPanel");
+        built.insert("Developer");
     }
     EXPECT_EQ(names, built);
 }

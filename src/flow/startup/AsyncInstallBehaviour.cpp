@@ -71,8 +71,11 @@ engine::Routine AsyncInstallBehaviour::Run() {
     engine::Engine& engine = GetEngine();
     m_Clock = root.TryResolve<platform::IRealClock>();
 
-    // 0: the frame rate. The diagnostics controller joins here once diagnostics exist.
+    // 0: the frame rate and the bug-report center.
     engine.SetTargetFrameRate(60);
+    if (m_DiagnosticCenterController) {
+        root.Bind<Diagnostics::DiagnosticCenterController>().FromInstance(m_DiagnosticCenterController);
+    }
     SetBar(0.0f);
     EndStep();
     co_yield engine::NextFrame{};

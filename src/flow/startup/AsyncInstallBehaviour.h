@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devtools/diagnostics/DiagnosticCenterController.h"
 #include "di/Contexts.h"
 #include "engine/Behaviour.h"
 #include "engine/routine/Routine.h"
@@ -27,6 +28,8 @@ public:
     // Set by the scene.
     engine::widgets::Slider* m_ProgressBar = nullptr;
     di::Contexts* m_Contexts = nullptr;
+    // The scene's bug-report center, bound first so that everything after can reach it.
+    std::shared_ptr<Diagnostics::DiagnosticCenterController> m_DiagnosticCenterController;
     // Creates the start-up scene's own context and injects its objects.
     std::function<void()> m_SceneContext;
 

@@ -1,16 +1,48 @@
 #include "flow/startup/StartupScene.h"
 
+#include "devtools/diagnostics/DiagnosticCenterController.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "flow/startup/LoadingBar.h"
+#include "frame/game/GameState.h"
 #include "platform/ApplicationInfo.h"
+#include "platform/DataFolder.h"
+#include "platform/DeviceInfo.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace ProjectUtils {
 
 namespace {
+
+// The bug-report center of the whole run, on an object of its own that outlives every scene.
+std::shared_ptr<Diagnostics::DiagnosticCenterController> AddDiagnosticCenter(engine::Scene& scene,
+                                                                             di::Contexts& contexts) {
+    di::Container& root = contexts.Root();
+    const auto folder = root.TryResolve<platform::DataFolder>();
+    const auto device = root.TryResolve<platform::DeviceInfo>();
+    engine::GameObject* object = scene.CreateObject("DiagnosticCenter");
+    object->MarkPersistent();
+    engine::Engine* engine = &object->GetEngine();
+    auto controller = std::make_shared<Diagnostics::DiagnosticCenterController>(
+        Diagnostics::DiagnosticCenterController::Services{
+            .CrashReports = root.TryResolve<platform::ICrashReports>(),
+            .Clock = root.TryResolve<platform::ILocalClock>(),
+            .DataFolder = folder ? folder->Path() : std::filesystem::path(),
+            .DeviceId = device ? device->DeviceId : std::string(),
+            .GameState = [&root] { return std::shared_ptr<const GameState>(root.TryResolve<GameState>()); },
+            .Secrets =
+                [&root] {
+                    return std::shared_ptr<const Diagnostics::BugReportSecrets>(
+                        root.TryResolve<Diagnostics::BugReportSecrets>());
+                },
+            .SceneName = [engine] { return engine->GetScenes().GetActiveSceneName(); },
+        });
+    object->AddComponent<Diagnostics::DiagnosticCenterBehaviour>()->m_Controller = controller;
+    return controller;
+}
 
 // The screen's texts: centred; taps go through them.
 constexpr ScreenKit::TextStyle ScreenText = ScreenKit::TextStyle{.RaycastTarget = false}.Centred();
@@ -19,6 +51,7 @@ constexpr ScreenKit::TextStyle ScreenText = ScreenKit::TextStyle{.RaycastTarget 
 
 AsyncInstallBehaviour& StartupScene::Build(engine::Scene& scene, di::Contexts& contexts,
                                            std::function<void()> runSceneContext) {
+    auto diagnostics = AddDiagnosticCenter(scene, contexts);
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     ScreenKit::Stretch(*canvas);
     engine::widgets::Image* background = ScreenKit::Icon(*canvas);
@@ -61,6 +94,7 @@ AsyncInstallBehaviour& StartupScene::Build(engine::Scene& scene, di::Contexts& c
     auto* installer = installerObject->AddComponent<AsyncInstallBehaviour>();
     installer->m_ProgressBar = slider;
     installer->m_Contexts = &contexts;
+    installer->m_DiagnosticCenterController = std::move(diagnostics);
     installer->m_SceneContext = std::move(runSceneContext);
     return *installer;
 }

@@ -25,10 +25,18 @@
 #include "analytics/services/FirebaseDiagnostics.h"
 #include "analytics/services/FirebaseReporter.h"
 #include "analytics/userprops/IServiceActivity.h"
+#include "devtools/diagnostics/BuildInfo.h"
+#include "devtools/diagnostics/DevelopmentLog.h"
+#include "devtools/diagnostics/DiagnosticsTemplates.h"
+#include "devtools/diagnostics/LogsReader.h"
+#include "devtools/diagnostics/ReportMasking.h"
 #include "engine/Engine.h"
 #include "engine/routine/Routine.h"
 #include "flow/install/frame/SdkKeys.h"
 #include "frame/Worker.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
+#include "frame/save/ISaveHandler.h"
 #include "frame/services/IService.h"
 #include "frame/session/ISessionHandler.h"
 #include "online/region/RegionService.h"
@@ -45,6 +53,8 @@
 #include "platform/payments/StandInStore.h"
 #include "platform/payments/TestPurchaseBox.h"
 #include "rewards/mail/SupportInstaller.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/MainViewButtonClient.h"
 #include "store/catalogue/ProductsConfiguration.h"
 #include "store/purchases/PurchaseDispatcher.h"
 #include "tutorial/stages/TutorialProgress.h"
@@ -149,6 +159,34 @@ void BindServices(di::Container& container) {
     container.Bind<IDiagnostics>().To<FacebookDiagnostics>().AsSingle();
 }
 
+// The bug reports' button and what they mask, the development log and the services' logs.
+void BindDiagnostics(di::Container& container) {
+    container.Bind<Diagnostics::BugReportSecrets>()
+        .FromMethod([](di::Container& c) {
+            const auto keys = c.Resolve<SdkKeys>();
+            auto secrets = std::make_shared<Diagnostics::BugReportSecrets>();
+            secrets->Values = {keys->BannerAdUnitId, keys->AmplitudeApiKey,     keys->AdjustAppToken,
+                               keys->AppLovinSdkKey, keys->AdjustPurchaseToken, keys->AdjustCrossPromoToken};
+            const auto settings = c.Resolve<platform::ISettings>();
+            for (const std::string_view job : AdjustReporterJobHandler::Jobs) {
+                secrets->Values.push_back(settings->GetString(SdkKeys::AdjustJobTokenSetting(job)));
+            }
+            return secrets;
+        })
+        .AsSingle();
+    container.Bind<ProjectUtils::IBuildNumber>().To<Diagnostics::BuildInfo>().AsSingle();
+    container.Bind<SaveSystem::IPostSaveHandler>().To<DiagnosticsSaveHandler>().AsSingle();
+    container.Bind<LogsReader>().AsSingle().NonLazy();
+    container.Bind<DevelopmentLog>().AsSingle();
+    ProjectUtils::BindTemplates<Diagnostics::DiagnosticsTemplates>(container);
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& c) {
+            return std::make_shared<GameView::MainViewButtonClient>(
+                c.Resolve<ProjectUtils::IGameObjectFactory>(), Diagnostics::DiagnosticsTemplates::ButtonPath);
+        })
+        .AsCached();
+}
+
 void BindReporters(di::Container& container) {
     container.Bind<AmplitudeReporter>().AsSingle();
     container.Bind<FirebaseReporter>().AsSingle();
@@ -159,16 +197,20 @@ void BindReporters(di::Container& container) {
             return std::make_shared<AdjustReporter>(c.Resolve<AdjustService>(), AdjustReporter::Tokens{});
         })
         .AsSingle();
+    container.Bind<DevelopmentLogReporter>().AsSingle();
     container.Bind<IEventsReporter>().To<AmplitudeReporter>().FromResolve();
+    container.Bind<IEventsReporter>().To<DevelopmentLogReporter>().FromResolve();
     container.Bind<IEventsReporter>().To<FirebaseReporter>().FromResolve();
     container.Bind<IEventsReporter>().To<FacebookReporter>().FromResolve();
     container.Bind<IEventsReporter>().To<AdjustReporter>().FromResolve();
     container.Bind<IUserPropsReporter>().To<AmplitudeReporter>().FromResolve();
+    container.Bind<IUserPropsReporter>().To<DevelopmentLogReporter>().FromResolve();
     container.Bind<IUserPropsReporter>().To<FirebaseReporter>().FromResolve();
     container.Bind<IServiceActivity>().To<AmplitudeReporter>().FromResolve();
     container.Bind<IServiceActivity>().To<FirebaseReporter>().FromResolve();
 
     container.Bind<IPurchaseReporter>().To<AmplitudePurchaseReporter>().AsSingle();
+    container.Bind<IPurchaseReporter>().To<DevelopmentLogReporter>().FromResolve();
     container.Bind<IPurchaseReporter>().To<FirebasePurchaseReporter>().AsSingle();
     container.Bind<IPurchaseReporter>()
         .FromMethod([](di::Container& c) -> std::shared_ptr<IPurchaseReporter> {
@@ -294,6 +336,7 @@ void SDKInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     BindClients(container);
     BindServices(container);
+    BindDiagnostics(container);
     BindReporters(container);
     container
         .Bind<StoreItemsIntegration::StandInStore, StoreItemsIntegration::IStore,

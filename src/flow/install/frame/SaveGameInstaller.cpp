@@ -1,5 +1,6 @@
 #include "flow/install/frame/SaveGameInstaller.h"
 
+#include "devtools/diagnostics/DiagnosticCenterController.h"
 #include "flow/install/GameSaveOrder.h"
 #include "flow/install/frame/SaveHandlersInstaller.h"
 #include "flow/install/frame/VersionHistory.h"
@@ -16,12 +17,16 @@ namespace ProjectUtils {
 void SaveGameInstaller::InstallBindings(di::Container& container) {
     container.Bind<SaveSystem::IJsonDataStorage>()
         .FromMethod([](di::Container& context) -> std::shared_ptr<SaveSystem::IJsonDataStorage> {
-            // The bug-report paths go to the diagnostics once they exist.
-            return std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(
+            auto storage = std::make_shared<SaveSystem::TwoFilesJsonDataStorage>(
                 context.Resolve<platform::DataFolder>()->Path(),
                 SaveSystem::TwoFilesJsonDataStorage::SaveFilePath,
                 SaveSystem::TwoFilesJsonDataStorage::BackupFilePath,
                 context.Resolve<platform::ILocalClock>());
+            // The bug reports attach the save files; they are looked up when a report goes.
+            if (auto diagnostics = context.TryResolve<Diagnostics::DiagnosticCenterController>()) {
+                diagnostics->SetSaveFilesPaths(storage->GetSaveFilesPaths());
+            }
+            return storage;
         })
         .AsSingle();
     container.Bind<SaveSystem::SaveOrder>()
