@@ -17,6 +17,11 @@ bool AggregateMarkersSet::IsMarked(std::string_view name) const {
                        [name](const MarkersSetPtr& set) { return set->IsMarked(name); });
 }
 
+bool AggregateMarkersSet::ReadsCoins(std::string_view name) const {
+    return std::any_of(m_Sets.begin(), m_Sets.end(),
+                       [name](const MarkersSetPtr& set) { return set->ReadsCoins(name); });
+}
+
 MarkerPtr AggregateMarkersSet::Resolve(std::string_view name) const {
     // Only the members that can mark the name are asked, in the same order.
     std::vector<MarkerPtr> members;

@@ -24,6 +24,8 @@ public:
         }
         return MakeMarker([this] { return m_Bank->HasFinishedDeposits(); });
     }
+    // A deposit ends on the server's clock.
+    bool ReadsCoins(std::string_view) const override { return false; }
 
 private:
     std::string m_Name;

@@ -25,6 +25,8 @@ public:
         }
         return MakeMarker([this] { return m_BusinessManager->IsAvailableToStartCollecting(); });
     }
+    // A collection ends a run that may wait for its tap.
+    bool ReadsCoins(std::string_view name) const override { return name == m_Name; }
 
 private:
     std::shared_ptr<const PaymentsSystem::IBusinessManager> m_BusinessManager;

@@ -25,6 +25,9 @@ public:
     virtual bool IsMarked(std::string_view name) const = 0;
     // For a view that asks the same name on every post. Null for a name this set never marks.
     virtual MarkerPtr Resolve(std::string_view name) const;
+    // Whether the badge of the name can change with a day's collections alone (the coins and the
+    // businesses' runs). A set that does not tell is taken to.
+    virtual bool ReadsCoins(std::string_view /*name*/) const { return true; }
 };
 
 using MarkersSetPtr = std::shared_ptr<const IMarkersSet>;

@@ -23,6 +23,8 @@ public:
                                    std::shared_ptr<const CoreItems::JobLibrary> jobs = nullptr);
     bool IsMarked(std::string_view name) const override;
     MarkerPtr Resolve(std::string_view name) const override;
+    // The next job and the experience it asks for.
+    bool ReadsCoins(std::string_view) const override { return false; }
 
 private:
     std::shared_ptr<const GameCore::NextJobDetector> m_NextJob;

@@ -13,6 +13,7 @@ public:
     MarkersHardModeBlockerDecorator(std::shared_ptr<const MarkersBlocker> blocker, MarkersSetPtr markers);
     bool IsMarked(std::string_view name) const override;
     MarkerPtr Resolve(std::string_view name) const override;
+    bool ReadsCoins(std::string_view name) const override { return m_Markers && m_Markers->ReadsCoins(name); }
 
 private:
     std::shared_ptr<const MarkersBlocker> m_Blocker;

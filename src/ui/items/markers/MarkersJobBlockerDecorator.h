@@ -13,6 +13,7 @@ class MarkersJobBlockerDecorator final : public IMarkersSet {
 public:
     MarkersJobBlockerDecorator(std::shared_ptr<const NextJobInfo> nextJob, MarkersSetPtr markers);
     bool IsMarked(std::string_view name) const override;
+    bool ReadsCoins(std::string_view name) const override { return m_Markers && m_Markers->ReadsCoins(name); }
 
 private:
     std::shared_ptr<const NextJobInfo> m_NextJob;

@@ -9,12 +9,14 @@
 #include "core/cooldown/Cooldown.h"
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
+#include "shell/navigation/IMetaMarkersInfo.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/lists/focus/IFocus.h"
 #include "ui/items/lists/focus/ItemsListFocusInstaller.h"
 #include "ui/items/lists/focus/MarkerItemsFocus.h"
 #include "ui/items/lists/focus/RequiredItemFocus.h"
 #include "ui/items/markers/AggregateMarkersSet.h"
+#include "ui/items/markers/BankMarkersSet.h"
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
 #include "ui/items/markers/IMarkersSet.h"
 #include "ui/items/markers/MarkersBlocker.h"
@@ -312,6 +314,25 @@ TEST(MarkersSetsTest, TheAggregateStopsAtTheFirstYesAndTheGuardDecoratorFilters)
     const GuardMarkersSetDecorator every(guard, second);
     EXPECT_FALSE(every.IsMarked("A"));
     EXPECT_TRUE(every.IsMarked("B"));
+}
+
+// A day's collections change only the businesses' badge and the spaceport's, which is paid in
+// coins; a set that does not tell is taken to follow them, even behind the decorators.
+TEST_F(MarkersTest, OnlyTheBusinessesAndTheSpaceportBadgesReadTheCoins) {
+    for (const std::string& name : MarkersInstaller::RequirementGuardedNames()) {
+        EXPECT_EQ(Set->ReadsCoins(name), name == ItemsDefinition::ItemsCategory::Business ||
+                                             name == GameView::IMetaMarkersInfo::MarkerName)
+            << name;
+    }
+    EXPECT_TRUE(Set->ReadsCoins(GameView::IMetaMarkersInfo::MarkerName));
+    EXPECT_FALSE(Set->ReadsCoins("Bank"));
+
+    auto aggregate = std::make_shared<AggregateMarkersSet>();
+    aggregate->Add(std::make_shared<BankMarkersSet>("Bank", nullptr));
+    EXPECT_FALSE(aggregate->ReadsCoins("Bank"));
+    aggregate->Add(std::make_shared<FixedSet>(Names{"Zoo"}));
+    const GuardMarkersSetDecorator guarded(Guards, aggregate, Names{"Bank"});
+    EXPECT_TRUE(guarded.ReadsCoins("Bank"));
 }
 
 TEST(MarkersSetsTest, AGuardFilterOfManyNamesHoldsExactlyThem) {

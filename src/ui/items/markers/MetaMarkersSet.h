@@ -31,6 +31,8 @@ public:
         }
         return IMarkersSet::Resolve(name);
     }
+    // The spaceport is paid for in coins.
+    bool ReadsCoins(std::string_view name) const override { return name == m_Name; }
 
 private:
     std::string m_Name;

@@ -25,6 +25,8 @@ public:
                           std::shared_ptr<const GameCore::ItemsStateResolver> itemsStateResolver,
                           bool itemsShouldBeAvailable = false);
     bool IsMarked(std::string_view name) const override;
+    // The next job's requirements are items, experience, age and welfare; prices are not among them.
+    bool ReadsCoins(std::string_view) const override { return false; }
 
 private:
     bool IsFulfilled(std::string_view category, std::uint32_t level) const;

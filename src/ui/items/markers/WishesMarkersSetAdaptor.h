@@ -15,6 +15,8 @@ public:
         : m_Wishes(std::move(wishes)) {}
 
     bool IsMarked(std::string_view name) const override { return m_Wishes && m_Wishes->Contains(name); }
+    // Rebuilt when a wish starts or ends.
+    bool ReadsCoins(std::string_view) const override { return false; }
 
 private:
     std::shared_ptr<const GameView::IWishMarkersInfo> m_Wishes;

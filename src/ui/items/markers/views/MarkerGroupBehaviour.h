@@ -20,6 +20,10 @@ public:
     void SetMarkers(std::vector<std::string> names);
     const std::vector<std::string>& Markers() const { return m_Markers; }
     bool IsOn() const { return m_IsOn; }
+    // A day's collections reach the badge only when they can change it.
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope != ProjectUtils::UpdateScope::Coins || ReadsCoins(m_Markers);
+    }
 
 protected:
     void UpdateView(bool animated) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,6 +46,12 @@ protected:
     }
     bool IsMarked(ResolvedMarkers& resolved, const std::string& name) const {
         return resolved.IsOn(m_MarkersSet, name);
+    }
+    // Whether a day's collections can change the badge of any of the names.
+    bool ReadsCoins(std::span<const std::string> names) const {
+        return m_MarkersSet != nullptr &&
+               std::any_of(names.begin(), names.end(),
+                           [this](const std::string& name) { return m_MarkersSet->ReadsCoins(name); });
     }
     // Shows target and runs animation exactly while marked.
     static void Show(bool marked, engine::GameObject* target, MarkerAnimationBehaviour* animation) {

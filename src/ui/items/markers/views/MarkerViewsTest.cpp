@@ -128,6 +128,23 @@ TEST_F(MarkerViewsTest, AGroupBadgeShowsWhileAnyOfItsNamesIsOn) {
     EXPECT_FALSE(IsShown(*panel, "Tabs/Dot"));
 }
 
+// A day's collections reach a badge only when one of its names can change with them; new names
+// are followed as theirs.
+TEST_F(MarkerViewsTest, AGroupBadgeFollowsTheCoinsPostsOnlyForNamesTheyCanChange) {
+    using ProjectUtils::UpdateScope;
+    engine::GameObject* panel = Make(PanelPath);
+    auto* group = panel->Find("Tabs")->GetComponent<MarkerGroupBehaviour>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->Follows(UpdateScope::Coins));
+    EXPECT_TRUE(group->Follows(UpdateScope::Experience));
+    group->SetMarkers({"Food", "Business"});
+    EXPECT_TRUE(group->Follows(UpdateScope::Coins));
+    EXPECT_TRUE(Core.Life->Dispatcher->Contains(group)) << "still observing after joining again";
+    Open("Food");
+    Core.Take("Job1.6");
+    EXPECT_TRUE(IsShown(*panel, "Tabs/Dot")) << "refreshed by the posts after the new names";
+}
+
 // The badge keeps its names' handles from its first refresh: guards replaced since still decide.
 TEST_F(MarkerViewsTest, AGroupBadgeFollowsGuardsReplacedAfterItShowed) {
     Open("Food");
