@@ -17,9 +17,9 @@ bool AggregateMarkersSet::IsMarked(std::string_view name) const {
                        [name](const MarkersSetPtr& set) { return set->IsMarked(name); });
 }
 
-bool AggregateMarkersSet::ReadsCoins(std::string_view name) const {
+bool AggregateMarkersSet::Follows(std::string_view name, ProjectUtils::UpdateScope scope) const {
     return std::any_of(m_Sets.begin(), m_Sets.end(),
-                       [name](const MarkersSetPtr& set) { return set->ReadsCoins(name); });
+                       [name, scope](const MarkersSetPtr& set) { return set->Follows(name, scope); });
 }
 
 MarkerPtr AggregateMarkersSet::Resolve(std::string_view name) const {

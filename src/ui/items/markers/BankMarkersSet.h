@@ -25,7 +25,9 @@ public:
         return MakeMarker([this] { return m_Bank->HasFinishedDeposits(); });
     }
     // A deposit ends on the server's clock.
-    bool ReadsCoins(std::string_view) const override { return false; }
+    bool Follows(std::string_view, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
 
 private:
     std::string m_Name;

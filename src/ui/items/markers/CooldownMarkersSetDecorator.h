@@ -18,8 +18,10 @@ public:
                                 std::shared_ptr<const ItemsCooldown::Cooldown> cooldown);
     bool IsMarked(std::string_view name) const override;
     MarkerPtr Resolve(std::string_view name) const override;
-    // Cooldowns run on the game's days, not on the coins.
-    bool ReadsCoins(std::string_view name) const override { return m_Markers && m_Markers->ReadsCoins(name); }
+    // A cooldown's end is posted.
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return m_Markers && m_Markers->Follows(name, scope);
+    }
 
 private:
     bool IsInCooldown(std::string_view name) const;

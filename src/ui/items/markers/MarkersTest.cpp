@@ -317,22 +317,32 @@ TEST(MarkersSetsTest, TheAggregateStopsAtTheFirstYesAndTheGuardDecoratorFilters)
 }
 
 // A day's collections change only the businesses' badge and the spaceport's, which is paid in
-// coins; a set that does not tell is taken to follow them, even behind the decorators.
-TEST_F(MarkersTest, OnlyTheBusinessesAndTheSpaceportBadgesReadTheCoins) {
+// coins; the months only the job's (and the spaceport's, which does not tell). A set that does
+// not tell is taken to follow every post, even behind the decorators.
+TEST_F(MarkersTest, TheCoinsAndTheMonthsReachOnlyTheBadgesTheyCanChange) {
+    using ProjectUtils::UpdateScope;
+    const std::string meta(GameView::IMetaMarkersInfo::MarkerName);
     for (const std::string& name : MarkersInstaller::RequirementGuardedNames()) {
-        EXPECT_EQ(Set->ReadsCoins(name), name == ItemsDefinition::ItemsCategory::Business ||
-                                             name == GameView::IMetaMarkersInfo::MarkerName)
+        EXPECT_EQ(Set->Follows(name, UpdateScope::Coins),
+                  name == ItemsDefinition::ItemsCategory::Business || name == meta)
             << name;
+        EXPECT_EQ(Set->Follows(name, UpdateScope::Experience),
+                  name == ItemsDefinition::ItemsCategory::Job || name == meta)
+            << name;
+        EXPECT_TRUE(Set->Follows(name, UpdateScope::Anything)) << name;
     }
-    EXPECT_TRUE(Set->ReadsCoins(GameView::IMetaMarkersInfo::MarkerName));
-    EXPECT_FALSE(Set->ReadsCoins("Bank"));
+    EXPECT_TRUE(Set->Follows(meta, UpdateScope::Coins));
+    EXPECT_FALSE(Set->Follows("Bank", UpdateScope::Coins));
+    EXPECT_TRUE(Set->Follows("Job2.1", UpdateScope::Experience));
+    EXPECT_FALSE(Set->Follows("Job2.1", UpdateScope::Coins));
+    EXPECT_TRUE(Set->Follows("Bank", UpdateScope::Experience)) << "a name that may be a job in another table";
 
     auto aggregate = std::make_shared<AggregateMarkersSet>();
     aggregate->Add(std::make_shared<BankMarkersSet>("Bank", nullptr));
-    EXPECT_FALSE(aggregate->ReadsCoins("Bank"));
+    EXPECT_FALSE(aggregate->Follows("Bank", UpdateScope::Coins));
     aggregate->Add(std::make_shared<FixedSet>(Names{"Zoo"}));
     const GuardMarkersSetDecorator guarded(Guards, aggregate, Names{"Bank"});
-    EXPECT_TRUE(guarded.ReadsCoins("Bank"));
+    EXPECT_TRUE(guarded.Follows("Bank", UpdateScope::Coins));
 }
 
 TEST(MarkersSetsTest, AGuardFilterOfManyNamesHoldsExactlyThem) {

@@ -32,7 +32,9 @@ public:
         return IMarkersSet::Resolve(name);
     }
     // The spaceport is paid for in coins.
-    bool ReadsCoins(std::string_view name) const override { return name == m_Name; }
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything || name == m_Name;
+    }
 
 private:
     std::string m_Name;

@@ -16,7 +16,9 @@ public:
 
     bool IsMarked(std::string_view name) const override { return m_Wishes && m_Wishes->Contains(name); }
     // Rebuilt when a wish starts or ends.
-    bool ReadsCoins(std::string_view) const override { return false; }
+    bool Follows(std::string_view, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
 
 private:
     std::shared_ptr<const GameView::IWishMarkersInfo> m_Wishes;

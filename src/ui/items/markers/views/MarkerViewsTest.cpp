@@ -128,17 +128,18 @@ TEST_F(MarkerViewsTest, AGroupBadgeShowsWhileAnyOfItsNamesIsOn) {
     EXPECT_FALSE(IsShown(*panel, "Tabs/Dot"));
 }
 
-// A day's collections reach a badge only when one of its names can change with them; new names
-// are followed as theirs.
-TEST_F(MarkerViewsTest, AGroupBadgeFollowsTheCoinsPostsOnlyForNamesTheyCanChange) {
+// A post of the coins or of the months reaches a badge only when it can change one of its names;
+// new names are followed as theirs.
+TEST_F(MarkerViewsTest, AGroupBadgeFollowsTheNarrowPostsOnlyForNamesTheyCanChange) {
     using ProjectUtils::UpdateScope;
     engine::GameObject* panel = Make(PanelPath);
     auto* group = panel->Find("Tabs")->GetComponent<MarkerGroupBehaviour>();
     ASSERT_NE(group, nullptr);
     EXPECT_FALSE(group->Follows(UpdateScope::Coins));
-    EXPECT_TRUE(group->Follows(UpdateScope::Experience));
-    group->SetMarkers({"Food", "Business"});
+    EXPECT_FALSE(group->Follows(UpdateScope::Experience));
+    group->SetMarkers({"Food", "Business", "Job"});
     EXPECT_TRUE(group->Follows(UpdateScope::Coins));
+    EXPECT_TRUE(group->Follows(UpdateScope::Experience));
     EXPECT_TRUE(Core.Life->Dispatcher->Contains(group)) << "still observing after joining again";
     Open("Food");
     Core.Take("Job1.6");
