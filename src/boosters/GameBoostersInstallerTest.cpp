@@ -171,6 +171,14 @@ TEST_F(GameBoostersInstallerTest, AStartOrAnEndIsPostedOnceWithinASecondAndAnUnl
     Dispatcher->Post();
     second();
     EXPECT_EQ(Observer.Posts, 3);
+
+    // A post of the coins or of the months alone reaches only some screens: the end that came
+    // before it is still posted to all of them.
+    Clock->Advance(1h);
+    Dispatcher->Post(ProjectUtils::UpdateScope::Coins);
+    Dispatcher->Post(ProjectUtils::UpdateScope::Experience);
+    second();
+    EXPECT_EQ(Observer.Posts, 6);
     Dispatcher->RemoveObserver(controller.get());
 }
 

@@ -7,6 +7,8 @@ enum class UpdateScope {
     Anything,
     // Only the months counted for held jobs and courses: the most frequent post of a day.
     Experience,
+    // Only the coins and the businesses that earned them: a day's collections.
+    Coins,
 };
 
 // The one refresh signal of the game: whatever changes what a screen shows ends with Post(), and

@@ -32,7 +32,8 @@ void UpdateDispatcher::AddObserver(IObserver* observer, int priority) {
     if (Contains(observer)) {
         return;
     }
-    Node node{observer, priority, observer->Follows(UpdateScope::Experience)};
+    Node node{observer, priority, observer->Follows(UpdateScope::Experience),
+              observer->Follows(UpdateScope::Coins)};
     if (IsEnumerating()) {
         // placed when the post finishes, so the positions being visited never shift
         m_Observers.push_back(node);
@@ -73,7 +74,7 @@ void UpdateDispatcher::Post(UpdateScope scope) {
     }
     for (std::size_t i = 0; i < m_EnumeratingObserversCount; ++i) {
         IObserver* observer = m_Observers[i].Observer;
-        if (observer == nullptr || (scope == UpdateScope::Experience && !m_Observers[i].FollowsExperience)) {
+        if (observer == nullptr || !m_Observers[i].Follows(scope)) {
             continue;
         }
         try {

@@ -30,6 +30,12 @@ private:
         IObserver* Observer;
         std::int64_t Priority;
         bool FollowsExperience;
+        bool FollowsCoins;
+
+        bool Follows(UpdateScope scope) const {
+            return scope == UpdateScope::Anything ||
+                   (scope == UpdateScope::Experience ? FollowsExperience : FollowsCoins);
+        }
     };
 
     std::ptrdiff_t IndexOf(const IObserver* observer) const;

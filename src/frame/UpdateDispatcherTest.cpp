@@ -22,12 +22,14 @@ struct Recorder : IUpdateDispatcher::IObserver {
         }
     }
     bool Follows(UpdateScope scope) const override {
-        return scope != UpdateScope::Experience || ReadsExperience;
+        return (scope != UpdateScope::Experience || ReadsExperience) &&
+               (scope != UpdateScope::Coins || ReadsCoins);
     }
     std::string Name;
     std::vector<std::string>& Calls;
     std::function<void()> Action;
     bool ReadsExperience = true;
+    bool ReadsCoins = true;
 };
 
 struct PriorityObserver : IUpdateDispatcher::IPriorityObserver {
@@ -148,6 +150,21 @@ TEST_F(UpdateDispatcherTest, ExperiencePostReachesOnlyItsFollowersInOrder) {
     reads.Action = nullptr;
     EXPECT_EQ(Post(UpdateScope::Experience), (Names{"reads"}));
     EXPECT_EQ(Post(), (Names{"late", "ignores", "reads"}));
+}
+
+// Each narrow post reaches the observers that follow it and no other; a post of anything reaches all.
+TEST_F(UpdateDispatcherTest, CoinsAndExperiencePostsKeepToTheirOwnFollowers) {
+    Recorder months("months", calls), coins("coins", calls), both("both", calls), neither("neither", calls);
+    months.ReadsCoins = false;
+    coins.ReadsExperience = false;
+    neither.ReadsCoins = false;
+    neither.ReadsExperience = false;
+    for (Recorder* observer : {&months, &coins, &both, &neither}) {
+        dispatcher.AddObserver(observer, 0);
+    }
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"coins", "both"}));
+    EXPECT_EQ(Post(UpdateScope::Experience), (Names{"months", "both"}));
+    EXPECT_EQ(Post(), (Names{"months", "coins", "both", "neither"}));
 }
 
 TEST_F(UpdateDispatcherTest, NestedPostIsDropped) {

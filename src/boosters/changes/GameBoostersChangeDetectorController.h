@@ -11,7 +11,7 @@
 namespace GameBoosters {
 
 // Takes in every change that some refresh already showed, so the once-a-second check posts only
-// what nobody showed yet.
+// what nobody showed yet. Only a post of anything has shown it to every screen.
 class GameBoostersChangeDetectorController final : public ProjectUtils::IUpdateDispatcher::IObserver,
                                                    public SaveSystem::IPostSaveHandler {
 public:
@@ -20,6 +20,9 @@ public:
         : m_Detector(std::move(detector)) {}
 
     void OnUpdate() override { m_Detector->Update(); }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
     void OnLoaded() override { m_Detector->Update(); }
     void OnRestarted() override { m_Detector->Update(); }
 

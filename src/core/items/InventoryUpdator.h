@@ -27,6 +27,10 @@ public:
 
     int Priority() const override { return UpdatePriority; }
     void OnUpdate() override { DoUpdate(); }
+    // Coins move no item.
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope != ProjectUtils::UpdateScope::Coins;
+    }
 
 private:
     void DoUpdate();

@@ -58,7 +58,7 @@ BusinessInstaller::BusinessHandlersInstaller::BusinessHandlersInstaller(
 
 BusinessInstaller::CurrencyController::Hold::~Hold() {
     if (--m_Coins.m_Holds == 0 && std::exchange(m_Coins.m_Pending, false)) {
-        m_Coins.m_Updates->Post();
+        m_Coins.m_Updates->Post(ProjectUtils::UpdateScope::Coins);
     }
 }
 

@@ -41,7 +41,7 @@ public:
     };
 
     // The coins, with a screen update after every change; changes made while updates are held
-    // reach the screens as one update when the hold ends.
+    // reach the screens as one update of the coins alone when the hold ends.
     class CurrencyController final : public BusinessSystem::ICurrencyController {
     public:
         // Holds the updates for its lifetime.

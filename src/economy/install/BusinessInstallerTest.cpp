@@ -161,6 +161,14 @@ struct PostedDays : ::testing::Test {
         std::shared_ptr<GameCore::Balance> Balance;
         std::vector<double> Seen;
     };
+    // A screen that shows no coins: a day's collections pass it by.
+    struct CoinlessScreen final : ProjectUtils::IUpdateDispatcher::IObserver {
+        void OnUpdate() override { ++Posts; }
+        bool Follows(ProjectUtils::UpdateScope scope) const override {
+            return scope != ProjectUtils::UpdateScope::Coins;
+        }
+        int Posts = 0;
+    };
 
     // The business income doubled, counting the times it is asked.
     struct Doubling final : PaymentsSystem::IPaymentsBooster {
@@ -189,8 +197,12 @@ struct PostedDays : ::testing::Test {
         }
         TheScreen.Balance = Balance;
         Updates->AddObserver(&TheScreen, 0);
+        Updates->AddObserver(&Coinless, 0);
     }
-    ~PostedDays() override { Updates->RemoveObserver(&TheScreen); }
+    ~PostedDays() override {
+        Updates->RemoveObserver(&TheScreen);
+        Updates->RemoveObserver(&Coinless);
+    }
 
     Chain Game;
     std::shared_ptr<GameCore::Balance> Balance = std::make_shared<GameCore::Balance>();
@@ -201,6 +213,7 @@ struct PostedDays : ::testing::Test {
     std::shared_ptr<BusinessInstaller::BusinessBooster> Booster;
     std::shared_ptr<BusinessManager> Manager;
     Screen TheScreen;
+    CoinlessScreen Coinless;
 };
 
 TEST_F(PostedDays, ADaysCollectionsReachTheScreensAsOneUpdateWithAllTheirCoins) {
@@ -230,6 +243,7 @@ TEST_F(PostedDays, ADaysCollectionsReachTheScreensAsOneUpdateWithAllTheirCoins) 
     // Runs of 5, 3 and 2 days: every day of the thirty but the eight prime to 30 collects, day 30
     // from all three.
     EXPECT_EQ(collectingDays, 22);
+    EXPECT_EQ(Coinless.Posts, 0) << "a day's collections change the coins alone";
     Income->Reads = 0;
     EXPECT_DOUBLE_EQ(Booster->GetBoosterMultiplier(), 2.0);
     EXPECT_EQ(Income->Reads, 1) << "outside a day the boosters are asked every time";
@@ -250,6 +264,7 @@ TEST_F(PostedDays, ACollectionOutsideADayStillPostsAtOnce) {
         EXPECT_EQ(TheScreen.Seen.size(), 2u) << "held until the outer hold ends";
     }
     EXPECT_EQ(TheScreen.Seen.size(), 3u);
+    EXPECT_EQ(Coinless.Posts, 2) << "a change outside a hold is told to every screen";
 }
 
 TEST(BusinessInstallerPartsTest, WithoutBoostersABusinessEarnsOnceAndCollectsNothingByItself) {

@@ -18,9 +18,9 @@ class BalanceProviderBehaviour final
     : public ProjectUtils::AnimatedValueProviderBehaviour<ProjectUtils::BigNumber>,
       public ProjectUtils::Injectable<BalanceProviderBehaviour> {
 public:
-    // Shows nothing that a job's or a course's month changes.
+    // Shows nothing that a job's or a course's month changes, but every collection.
     bool Follows(ProjectUtils::UpdateScope scope) const override {
-        return scope == ProjectUtils::UpdateScope::Anything;
+        return scope != ProjectUtils::UpdateScope::Experience;
     }
     using Inject = di::Deps<di::Optional<GameCore::Balance>, ProjectUtils::IUpdateDispatcher>;
     ~BalanceProviderBehaviour() override { Unsubscribe(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -54,6 +55,22 @@ TEST_F(WelfareProviderBehaviourTest, WelfareGivesHealthThenHappinessAsFractions)
         [&](float v, bool a) { calls.push_back("happiness " + std::to_string(v)); });
     world.TickSeconds(FormattedWorld::Frame);
     EXPECT_EQ(calls, (std::vector<std::string>{"health 0.250000", "happiness 0.900000"}));
+}
+
+// The coins' counter follows a day's collections, which leave the welfare and the stars alone;
+// none of them shows a job's or a course's months.
+TEST_F(WelfareProviderBehaviourTest, OnlyTheCoinsCounterFollowsTheCoinsPosts) {
+    using ProjectUtils::UpdateScope;
+    const auto* welfare = world.CreateProvider<WelfareProviderBehaviour>();
+    const auto* stars = world.CreateProvider<MetaBalanceProviderBehaviour>();
+    const auto* coins = world.CreateProvider<BalanceProviderBehaviour>();
+    EXPECT_TRUE(coins->Follows(UpdateScope::Coins));
+    EXPECT_FALSE(coins->Follows(UpdateScope::Experience));
+    for (const ProjectUtils::IUpdateDispatcher::IObserver* other :
+         std::initializer_list<const ProjectUtils::IUpdateDispatcher::IObserver*>{welfare, stars}) {
+        EXPECT_FALSE(other->Follows(UpdateScope::Coins));
+        EXPECT_FALSE(other->Follows(UpdateScope::Experience));
+    }
 }
 
 }  // namespace

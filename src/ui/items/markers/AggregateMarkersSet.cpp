@@ -17,6 +17,11 @@ bool AggregateMarkersSet::IsMarked(std::string_view name) const {
                        [name](const MarkersSetPtr& set) { return set->IsMarked(name); });
 }
 
+bool AggregateMarkersSet::Follows(std::string_view name, ProjectUtils::UpdateScope scope) const {
+    return std::any_of(m_Sets.begin(), m_Sets.end(),
+                       [name, scope](const MarkersSetPtr& set) { return set->Follows(name, scope); });
+}
+
 MarkerPtr AggregateMarkersSet::Resolve(std::string_view name) const {
     // Only the members that can mark the name are asked, in the same order.
     std::vector<MarkerPtr> members;

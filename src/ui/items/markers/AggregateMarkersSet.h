@@ -13,6 +13,7 @@ public:
     void Add(MarkersSetPtr set);
     bool IsMarked(std::string_view name) const override;
     MarkerPtr Resolve(std::string_view name) const override;
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override;
     const std::vector<MarkersSetPtr>& Sets() const { return m_Sets; }
 
 private:

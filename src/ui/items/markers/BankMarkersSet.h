@@ -24,6 +24,10 @@ public:
         }
         return MakeMarker([this] { return m_Bank->HasFinishedDeposits(); });
     }
+    // A deposit ends on the server's clock.
+    bool Follows(std::string_view, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
 
 private:
     std::string m_Name;

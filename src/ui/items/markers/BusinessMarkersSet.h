@@ -25,6 +25,11 @@ public:
         }
         return MakeMarker([this] { return m_BusinessManager->IsAvailableToStartCollecting(); });
     }
+    // A collection ends a run that may wait for its tap; the months change no run.
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything ||
+               (scope == ProjectUtils::UpdateScope::Coins && name == m_Name);
+    }
 
 private:
     std::shared_ptr<const PaymentsSystem::IBusinessManager> m_BusinessManager;

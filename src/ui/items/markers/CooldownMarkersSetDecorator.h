@@ -18,6 +18,10 @@ public:
                                 std::shared_ptr<const ItemsCooldown::Cooldown> cooldown);
     bool IsMarked(std::string_view name) const override;
     MarkerPtr Resolve(std::string_view name) const override;
+    // A cooldown's end is posted.
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return m_Markers && m_Markers->Follows(name, scope);
+    }
 
 private:
     bool IsInCooldown(std::string_view name) const;

@@ -19,6 +19,10 @@ public:
                              std::optional<Names> filter = std::nullopt);
     bool IsMarked(std::string_view name) const override;
     MarkerPtr Resolve(std::string_view name) const override;
+    // A guard opens on what is held and done, never on the coins or the months alone.
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return m_MarkersSet && m_MarkersSet->Follows(name, scope);
+    }
 
 private:
     std::shared_ptr<const GameCore::Guard> m_Guard;

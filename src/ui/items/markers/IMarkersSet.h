@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/IUpdateDispatcher.h"
+
 namespace Markers {
 
 // One name's badge, its look-ups done once: on exactly while its set marks the name. Valid while
@@ -25,6 +27,11 @@ public:
     virtual bool IsMarked(std::string_view name) const = 0;
     // For a view that asks the same name on every post. Null for a name this set never marks.
     virtual MarkerPtr Resolve(std::string_view name) const;
+    // Whether a post of the scope can change the badge of the name (a post of anything always
+    // can). A set that does not tell is taken to follow every post.
+    virtual bool Follows(std::string_view /*name*/, ProjectUtils::UpdateScope /*scope*/) const {
+        return true;
+    }
 };
 
 using MarkersSetPtr = std::shared_ptr<const IMarkersSet>;

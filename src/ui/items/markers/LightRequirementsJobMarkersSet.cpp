@@ -7,6 +7,7 @@
 
 #include "core/catalogue/JobItem.h"
 #include "core/catalogue/Requirement.h"
+#include "core/items/CategoryInfo.h"
 #include "core/items/ItemsCategory.h"
 #include "values/Assert.h"
 
@@ -39,6 +40,15 @@ bool LightRequirementsJobMarkersSet::IsMarked(std::string_view name) const {
     const CoreItems::Requirement& experience = job->Experience;
     return experience.Value == 0 ||
            (m_Experience != nullptr && m_Experience->GetPeriods(experience.Name) >= experience.Value);
+}
+
+bool LightRequirementsJobMarkersSet::Follows(std::string_view name, ProjectUtils::UpdateScope scope) const {
+    if (scope != ProjectUtils::UpdateScope::Experience) {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
+    // Only a category other than the jobs' can never be the next job's: a name that is no job now
+    // may be one in another table.
+    return name == ItemsCategory::Job || ItemsDefinition::FindCategory(name) == nullptr;
 }
 
 MarkerPtr LightRequirementsJobMarkersSet::Resolve(std::string_view name) const {

@@ -23,6 +23,8 @@ public:
                                    std::shared_ptr<const CoreItems::JobLibrary> jobs = nullptr);
     bool IsMarked(std::string_view name) const override;
     MarkerPtr Resolve(std::string_view name) const override;
+    // The next job's names, lit by the months it asks for.
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override;
 
 private:
     std::shared_ptr<const GameCore::NextJobDetector> m_NextJob;

@@ -13,6 +13,9 @@ class MarkersJobBlockerDecorator final : public IMarkersSet {
 public:
     MarkersJobBlockerDecorator(std::shared_ptr<const NextJobInfo> nextJob, MarkersSetPtr markers);
     bool IsMarked(std::string_view name) const override;
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return m_Markers && m_Markers->Follows(name, scope);
+    }
 
 private:
     std::shared_ptr<const NextJobInfo> m_NextJob;

@@ -9,12 +9,14 @@
 #include "core/cooldown/Cooldown.h"
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
+#include "shell/navigation/IMetaMarkersInfo.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/lists/focus/IFocus.h"
 #include "ui/items/lists/focus/ItemsListFocusInstaller.h"
 #include "ui/items/lists/focus/MarkerItemsFocus.h"
 #include "ui/items/lists/focus/RequiredItemFocus.h"
 #include "ui/items/markers/AggregateMarkersSet.h"
+#include "ui/items/markers/BankMarkersSet.h"
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
 #include "ui/items/markers/IMarkersSet.h"
 #include "ui/items/markers/MarkersBlocker.h"
@@ -312,6 +314,35 @@ TEST(MarkersSetsTest, TheAggregateStopsAtTheFirstYesAndTheGuardDecoratorFilters)
     const GuardMarkersSetDecorator every(guard, second);
     EXPECT_FALSE(every.IsMarked("A"));
     EXPECT_TRUE(every.IsMarked("B"));
+}
+
+// A day's collections change only the businesses' badge and the spaceport's, which is paid in
+// coins; the months only the job's (and the spaceport's, which does not tell). A set that does
+// not tell is taken to follow every post, even behind the decorators.
+TEST_F(MarkersTest, TheCoinsAndTheMonthsReachOnlyTheBadgesTheyCanChange) {
+    using ProjectUtils::UpdateScope;
+    const std::string meta(GameView::IMetaMarkersInfo::MarkerName);
+    for (const std::string& name : MarkersInstaller::RequirementGuardedNames()) {
+        EXPECT_EQ(Set->Follows(name, UpdateScope::Coins),
+                  name == ItemsDefinition::ItemsCategory::Business || name == meta)
+            << name;
+        EXPECT_EQ(Set->Follows(name, UpdateScope::Experience),
+                  name == ItemsDefinition::ItemsCategory::Job || name == meta)
+            << name;
+        EXPECT_TRUE(Set->Follows(name, UpdateScope::Anything)) << name;
+    }
+    EXPECT_TRUE(Set->Follows(meta, UpdateScope::Coins));
+    EXPECT_FALSE(Set->Follows("Bank", UpdateScope::Coins));
+    EXPECT_TRUE(Set->Follows("Job2.1", UpdateScope::Experience));
+    EXPECT_FALSE(Set->Follows("Job2.1", UpdateScope::Coins));
+    EXPECT_TRUE(Set->Follows("Bank", UpdateScope::Experience)) << "a name that may be a job in another table";
+
+    auto aggregate = std::make_shared<AggregateMarkersSet>();
+    aggregate->Add(std::make_shared<BankMarkersSet>("Bank", nullptr));
+    EXPECT_FALSE(aggregate->Follows("Bank", UpdateScope::Coins));
+    aggregate->Add(std::make_shared<FixedSet>(Names{"Zoo"}));
+    const GuardMarkersSetDecorator guarded(Guards, aggregate, Names{"Bank"});
+    EXPECT_TRUE(guarded.Follows("Bank", UpdateScope::Coins));
 }
 
 TEST(MarkersSetsTest, AGuardFilterOfManyNamesHoldsExactlyThem) {

@@ -31,6 +31,10 @@ public:
         }
         return IMarkersSet::Resolve(name);
     }
+    // The spaceport is paid for in coins.
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything || name == m_Name;
+    }
 
 private:
     std::string m_Name;

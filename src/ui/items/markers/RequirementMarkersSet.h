@@ -25,6 +25,11 @@ public:
                           std::shared_ptr<const GameCore::ItemsStateResolver> itemsStateResolver,
                           bool itemsShouldBeAvailable = false);
     bool IsMarked(std::string_view name) const override;
+    // What is marked is an item or a level the next job asks for and that is not held yet: neither
+    // the coins nor the months alone change that (while it is missing, the job cannot be taken).
+    bool Follows(std::string_view, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything;
+    }
 
 private:
     bool IsFulfilled(std::string_view category, std::uint32_t level) const;

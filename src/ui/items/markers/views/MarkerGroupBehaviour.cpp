@@ -8,6 +8,9 @@ void MarkerGroupBehaviour::SetMarkers(std::vector<std::string> names) {
     m_Markers = std::move(names);
     m_Resolved.Forget();
     if (IsStarted()) {
+        // Joined again, so that the posts followed are the new names' ones.
+        PauseUpdates();
+        ResumeUpdates();
         UpdateView(false);
     }
 }

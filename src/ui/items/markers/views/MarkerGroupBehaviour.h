@@ -20,6 +20,8 @@ public:
     void SetMarkers(std::vector<std::string> names);
     const std::vector<std::string>& Markers() const { return m_Markers; }
     bool IsOn() const { return m_IsOn; }
+    // A post of the coins or of the months reaches the badge only when it can change it.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return CanChange(m_Markers, scope); }
 
 protected:
     void UpdateView(bool animated) override;

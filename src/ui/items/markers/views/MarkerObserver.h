@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,6 +46,14 @@ protected:
     }
     bool IsMarked(ResolvedMarkers& resolved, const std::string& name) const {
         return resolved.IsOn(m_MarkersSet, name);
+    }
+    // Whether a post of the scope can change the badge of any of the names.
+    bool CanChange(std::span<const std::string> names, ProjectUtils::UpdateScope scope) const {
+        return scope == ProjectUtils::UpdateScope::Anything ||
+               (m_MarkersSet != nullptr &&
+                std::any_of(names.begin(), names.end(), [this, scope](const std::string& name) {
+                    return m_MarkersSet->Follows(name, scope);
+                }));
     }
     // Shows target and runs animation exactly while marked.
     static void Show(bool marked, engine::GameObject* target, MarkerAnimationBehaviour* animation) {

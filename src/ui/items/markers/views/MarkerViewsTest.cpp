@@ -128,6 +128,24 @@ TEST_F(MarkerViewsTest, AGroupBadgeShowsWhileAnyOfItsNamesIsOn) {
     EXPECT_FALSE(IsShown(*panel, "Tabs/Dot"));
 }
 
+// A post of the coins or of the months reaches a badge only when it can change one of its names;
+// new names are followed as theirs.
+TEST_F(MarkerViewsTest, AGroupBadgeFollowsTheNarrowPostsOnlyForNamesTheyCanChange) {
+    using ProjectUtils::UpdateScope;
+    engine::GameObject* panel = Make(PanelPath);
+    auto* group = panel->Find("Tabs")->GetComponent<MarkerGroupBehaviour>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->Follows(UpdateScope::Coins));
+    EXPECT_FALSE(group->Follows(UpdateScope::Experience));
+    group->SetMarkers({"Food", "Business", "Job"});
+    EXPECT_TRUE(group->Follows(UpdateScope::Coins));
+    EXPECT_TRUE(group->Follows(UpdateScope::Experience));
+    EXPECT_TRUE(Core.Life->Dispatcher->Contains(group)) << "still observing after joining again";
+    Open("Food");
+    Core.Take("Job1.6");
+    EXPECT_TRUE(IsShown(*panel, "Tabs/Dot")) << "refreshed by the posts after the new names";
+}
+
 // The badge keeps its names' handles from its first refresh: guards replaced since still decide.
 TEST_F(MarkerViewsTest, AGroupBadgeFollowsGuardsReplacedAfterItShowed) {
     Open("Food");
