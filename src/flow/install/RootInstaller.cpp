@@ -79,6 +79,8 @@
 #include "store/install/StoreItemsInstaller.h"
 #include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/goals/GoalsInstaller.h"
+#include "tutorial/sections/JobSections.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -214,6 +216,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
     RootInstaller::Row<Ads::AdsInstaller>(86),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
+    RootInstaller::Row<GoalsSystem::GoalsInstaller>(89),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<OffersSystem::OffersInstaller>(93),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
@@ -250,6 +253,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::BankInstaller>(131),
     RootInstaller::Row<FinaleScene::FinaleSceneInstaller>(132),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<JobSections::JobSectionsGuardInstaller>(134),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),

@@ -27,13 +27,15 @@ EventTask::EventTask(std::shared_ptr<const Event> event, std::uint32_t target)
 }
 
 BusinessTask::BusinessTask(std::string businessName, IsBought isBought)
-    : ConditionTask([name = businessName, isBought = std::move(isBought)] { return isBought(name); }),
+    : ConditionTask(
+          [name = businessName, isBought = std::move(isBought)] { return isBought && isBought(name); }),
       m_Name(std::move(businessName)) {
     Assert::IsNotEmpty(m_Name);
 }
 
 JobTask::JobTask(std::string jobName, IsReached isReached)
-    : ConditionTask([name = jobName, isReached = std::move(isReached)] { return isReached(name); }),
+    : ConditionTask(
+          [name = jobName, isReached = std::move(isReached)] { return isReached && isReached(name); }),
       m_Name(std::move(jobName)) {
     Assert::IsNotEmpty(m_Name);
 }

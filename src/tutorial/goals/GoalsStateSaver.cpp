@@ -14,7 +14,7 @@ std::uint32_t State::GetEventCounter(std::string_view eventName) const {
 
 GoalsStateSaver::GoalsStateSaver(std::shared_ptr<GoalsList> list, std::vector<EventPtr> events)
     : m_List(std::move(list)), m_Events(std::move(events)) {
-    DebugUtils::Assert::IsTrue(m_List != nullptr);
+    DebugUtils::Assert::IsFalse(m_List.expired());
 }
 
 State GoalsStateSaver::GetState() const {
@@ -24,8 +24,10 @@ State GoalsStateSaver::GetState() const {
             state.Events[event->GetFullName()] = event->Counter();
         }
     }
-    for (const auto& goal : m_List->GetAllCompletedGoals()) {
-        state.CompletedGoals.push_back(goal->Name());
+    if (const auto list = m_List.lock()) {
+        for (const auto& goal : list->GetAllCompletedGoals()) {
+            state.CompletedGoals.push_back(goal->Name());
+        }
     }
     return state;
 }
@@ -40,7 +42,11 @@ void GoalsStateSaver::SetState(const std::optional<State>& state) {
     }
     const std::set<std::string, std::less<>> completed(state->CompletedGoals.begin(),
                                                        state->CompletedGoals.end());
-    for (const auto& goal : *m_List) {
+    const auto list = m_List.lock();
+    if (!list) {
+        return;
+    }
+    for (const auto& goal : *list) {
         if (completed.contains(goal->Name())) {
             goal->Complete();
         } else {
@@ -57,7 +63,9 @@ void GoalsStateSaver::Reset() {
     for (const auto& event : m_Events) {
         event->Reset(0);
     }
-    m_List->ResetAllGoals();
+    if (const auto list = m_List.lock()) {
+        list->ResetAllGoals();
+    }
 }
 
 }  // namespace GoalsSystem

@@ -25,7 +25,8 @@ struct State {
 
 SAVE_RECORD(State, Events, CompletedGoals)
 
-// Nothing of the goals survives into a new life.
+// Nothing of the goals survives into a new life. It watches the list instead of holding it: the
+// list grants through the reward consumers, some of which save the game.
 class GoalsStateSaver final : public SaveSystem::RecordHandler<GoalsStateSaver, State> {
 public:
     static constexpr std::string_view SaveKey = "Goals";
@@ -41,7 +42,7 @@ public:
 private:
     void Reset();
 
-    std::shared_ptr<GoalsList> m_List;
+    std::weak_ptr<GoalsList> m_List;
     std::vector<EventPtr> m_Events;
 };
 
