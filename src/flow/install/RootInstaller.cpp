@@ -77,6 +77,7 @@
 #include "store/install/StoreItemsActivatorInstaller.h"
 #include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
+#include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/goals/GoalsInstaller.h"
@@ -256,6 +257,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<JobSections::JobSectionsGuardInstaller>(134),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
+    RootInstaller::Row<PurchaseRewardSystem2::PurchaseRewardInstaller>(139),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),
