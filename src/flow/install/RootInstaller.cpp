@@ -81,6 +81,7 @@
 #include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/goals/GoalsInstaller.h"
+#include "tutorial/goals/view/GoalsViewInstaller.h"
 #include "tutorial/sections/JobSections.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -218,6 +219,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Ads::AdsInstaller>(86),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<GoalsSystem::GoalsInstaller>(89),
+    RootInstaller::Row<GoalsSystem::GoalsViewInstaller>(90),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<OffersSystem::OffersInstaller>(93),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),

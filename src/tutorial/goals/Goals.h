@@ -15,6 +15,7 @@
 #include "rewards/consumers/RewardConsumer.h"
 #include "rewards/model/IReward.h"
 #include "rewards/resolvers/StateResolver.h"
+#include "shell/navigation/IGoalsMarkersInfo.h"
 #include "tutorial/goals/GoalTasks.h"
 
 namespace GoalsSystem {
@@ -140,13 +141,13 @@ private:
 };
 
 // Lights its marker while an offered goal of its groups has a reward waiting.
-class GoalsMarkersSet {
+class GoalsMarkersSet final : public GameView::IGoalsMarkersInfo {
 public:
     GoalsMarkersSet(std::string name, std::shared_ptr<const GoalsSelector> selector,
                     std::vector<GoalGroup> groups);
 
-    const std::string& Name() const { return m_Name; }
-    bool IsMarked(std::string_view name) const;
+    const std::string& MarkerName() const override { return m_Name; }
+    bool IsMarked(std::string_view name) const override;
 
 private:
     std::string m_Name;

@@ -180,6 +180,21 @@ void GoalsInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
 
+    // The main view's "Goals" marker and the house collection's.
+    container.Bind<GameView::IGoalsMarkersInfo>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GoalsMarkersSet>(
+                "Goals", context.Resolve<GoalsSelector>(),
+                std::vector<GoalGroup>{GoalGroup::Main, GoalGroup::Global});
+        })
+        .AsCached();
+    container.Bind<GameView::IGoalsMarkersInfo>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GoalsMarkersSet>("HouseCollection", context.Resolve<GoalsSelector>(),
+                                                     std::vector<GoalGroup>{GoalGroup::HouseCollection});
+        })
+        .AsCached();
+
     container.Bind<Meta::UI::ILaunchGoal>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<GoalLaunchGoal>(
