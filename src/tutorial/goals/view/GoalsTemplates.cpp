@@ -94,18 +94,21 @@ void BuildItem(GameObject& root, const char* sprite, float height) {
     icon->m_Icon->SetRaycastTarget(false);
 
     GameObject* task = root.CreateChild("Task");
-    ScreenKit::PlaceTopLeft(*task, {72.0f, 8.0f, RowWidth - 72.0f - 44.0f, 44.0f});
+    ScreenKit::PlaceTopLeft(*task, {72.0f, 8.0f, RowWidth - 72.0f - 44.0f, 38.0f});
     auto* taskText = AddPart<GoalsTaskFormatterBehaviour>(*task);
     taskText->m_Label = ScreenKit::Label(*task, Plain.WithSize(17).ShrinkingTo(12));
 
     GameObject* progress = root.CreateChild("Progress");
-    ScreenKit::PlaceTopLeft(*progress, {72.0f, 52.0f, 90.0f, 20.0f});
+    ScreenKit::PlaceTopLeft(*progress, {72.0f, 50.0f, 90.0f, 20.0f});
     auto* counter = AddPart<GoalsProgressFormatterBehaviour>(*progress);
     counter->m_Label =
         ScreenKit::AddLabel(*progress, "Label", {0.0f, 0.0f, 90.0f, 20.0f}, Plain.WithSize(15));
 
     GameObject* requirements = root.CreateChild("Requirements");
-    ScreenKit::PlaceTopLeft(*requirements, {72.0f, 52.0f, ItemsView::CellTemplates::RequirementWidth, 20.0f});
+    // Two lines in sight; a longer list is cut.
+    ScreenKit::PlaceTopLeft(*requirements, {72.0f, 46.0f, ItemsView::CellTemplates::RequirementWidth,
+                                            2.0f * ItemsView::CellTemplates::RequirementHeight});
+    requirements->AddComponent<engine::widgets::Mask>();
     auto* grid = requirements->AddComponent<engine::widgets::GridLayoutGroup>();
     grid->SetCellSize(
         {ItemsView::CellTemplates::RequirementWidth, ItemsView::CellTemplates::RequirementHeight});
@@ -115,23 +118,23 @@ void BuildItem(GameObject& root, const char* sprite, float height) {
     AddPart<GoalsRequirementsListBehaviour>(*requirements)->m_List = lines;
 
     GameObject* reward = root.CreateChild("Reward");
-    ScreenKit::PlaceTopLeft(*reward, {10.0f, 78.0f, RowWidth - 140.0f, 46.0f});
+    ScreenKit::PlaceTopLeft(*reward, {10.0f, 88.0f, RowWidth - 140.0f, 40.0f});
     ScreenKit::Translate(
-        *ScreenKit::AddLabel(*reward, "Caption", {0.0f, 0.0f, 90.0f, 20.0f}, Plain.WithSize(14)),
+        *ScreenKit::AddLabel(*reward, "Caption", {0.0f, 0.0f, 90.0f, 16.0f}, Plain.WithSize(13)),
         "Goals/RewardCaption");
     auto* rewardText = AddPart<GoalsRewardFormatterBehaviour>(*reward);
     rewardText->m_Style = std::string(Templates::RewardStyle);
-    rewardText->m_Label = ScreenKit::AddLabel(*reward, "Label", {0.0f, 20.0f, RowWidth - 140.0f, 26.0f},
+    rewardText->m_Label = ScreenKit::AddLabel(*reward, "Label", {0.0f, 16.0f, RowWidth - 140.0f, 24.0f},
                                               Plain.WithSize(17).WithColour(Gold).ShrinkingTo(11));
 
     GameObject* statusObject = root.CreateChild("Status");
-    ScreenKit::PlaceTopLeft(*statusObject, {RowWidth - 124.0f, 80.0f, 114.0f, 42.0f});
+    ScreenKit::PlaceTopLeft(*statusObject, {RowWidth - 124.0f, 84.0f, 114.0f, 40.0f});
     auto* status = AddPart<GoalsStatusBehaviour>(*statusObject);
     status->m_RewardPanel = reward;
     GameObject* idle = statusObject->CreateChild("Idle");
     Stretch(*idle);
     status->m_IdleState = idle;
-    auto* take = ScreenKit::AddButton(*statusObject, "Take", {0.0f, 0.0f, 114.0f, 42.0f}, "button_green");
+    auto* take = ScreenKit::AddButton(*statusObject, "Take", {0.0f, 0.0f, 114.0f, 40.0f}, "button_green");
     ScreenKit::Translate(*GameView::PanelParts::AddCaption(take->GetGameObject(), 20), "Goals/Take");
     status->m_HasRewardState = &take->GetGameObject();
     auto* complete = root.AddComponent<GoalsCompleteBehaviour>();
