@@ -13,8 +13,7 @@
 #include "engine/widgets/layout/GridLayoutGroup.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
-#include "shell/guards/views/GuardButtonBehaviour.h"
-#include "shell/guards/views/GuardStateBehaviour.h"
+#include "shell/guards/views/GuardedButton.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/MainViewButtonColumn.h"
@@ -38,13 +37,12 @@ using engine::widgets::Image;
 using engine::widgets::Text;
 using ScreenKit::Place;
 using ScreenKit::Stretch;
-using Templates = GoalsTemplates;
 
-constexpr float Gap = 16.0f;
-constexpr float RowWidth = 390.0f - 2.0f * Gap;
-constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
-constexpr engine::Rgba Gold{0xB2, 0x7A, 0x00, 0xFF};
-constexpr ScreenKit::TextStyle Plain = ScreenKit::TextStyle{.Colour = Ink, .RaycastTarget = false};
+constexpr float GoalsGap = 16.0f;
+constexpr float GoalsRowWidth = 390.0f - 2.0f * GoalsGap;
+constexpr engine::Rgba GoalsInk{0x2B, 0x3A, 0x55, 0xFF};
+constexpr engine::Rgba GoalsGold{0xB2, 0x7A, 0x00, 0xFF};
+constexpr ScreenKit::TextStyle GoalsPlain = ScreenKit::TextStyle{.Colour = GoalsInk, .RaycastTarget = false};
 
 // Each row part refreshes on every update post.
 template <class T>
@@ -61,7 +59,7 @@ void BuildLayer(GameObject& root) {
     root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
 
     GameObject* list = root.CreateChild("List");
-    Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {Gap, 96.0f}, {-Gap, -24.0f});
+    Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {GoalsGap, 96.0f}, {-GoalsGap, -24.0f});
     list->AddComponent<engine::widgets::Mask>();
     auto* scroll = list->AddComponent<engine::widgets::ScrollRect>();
     scroll->SetHorizontal(false);
@@ -79,30 +77,30 @@ void BuildLayer(GameObject& root) {
 }
 
 void BuildHeader(GameObject& root, const char* title, float height) {
-    root.GetRectTransform().SetSizeDelta({RowWidth, height});
-    Text* label = ScreenKit::AddLabel(root, "Title", {8.0f, 4.0f, RowWidth - 16.0f, height - 8.0f},
-                                      Plain.WithSize(22).Centred().WithWrap(false).ShrinkingTo(14));
+    root.GetRectTransform().SetSizeDelta({GoalsRowWidth, height});
+    Text* label = ScreenKit::AddLabel(root, "Title", {8.0f, 4.0f, GoalsRowWidth - 16.0f, height - 8.0f},
+                                      GoalsPlain.WithSize(22).Centred().WithWrap(false).ShrinkingTo(14));
     ScreenKit::Translate(*label, title);
 }
 
 void BuildItem(GameObject& root, const char* sprite, float height) {
-    root.GetRectTransform().SetSizeDelta({RowWidth, height});
-    ScreenKit::AddIcon(root, "Panel", {0.0f, 0.0f, RowWidth, height}, sprite)->SetRaycastTarget(false);
+    root.GetRectTransform().SetSizeDelta({GoalsRowWidth, height});
+    ScreenKit::AddIcon(root, "Panel", {0.0f, 0.0f, GoalsRowWidth, height}, sprite)->SetRaycastTarget(false);
 
     auto* icon = root.AddComponent<GoalsIconBehaviour>();
     icon->m_Icon = ScreenKit::AddIcon(root, "Icon", {10.0f, 10.0f, 52.0f, 52.0f});
     icon->m_Icon->SetRaycastTarget(false);
 
     GameObject* task = root.CreateChild("Task");
-    ScreenKit::PlaceTopLeft(*task, {72.0f, 8.0f, RowWidth - 72.0f - 44.0f, 38.0f});
+    ScreenKit::PlaceTopLeft(*task, {72.0f, 8.0f, GoalsRowWidth - 72.0f - 44.0f, 38.0f});
     auto* taskText = AddPart<GoalsTaskFormatterBehaviour>(*task);
-    taskText->m_Label = ScreenKit::Label(*task, Plain.WithSize(17).ShrinkingTo(12));
+    taskText->m_Label = ScreenKit::Label(*task, GoalsPlain.WithSize(17).ShrinkingTo(12));
 
     GameObject* progress = root.CreateChild("Progress");
     ScreenKit::PlaceTopLeft(*progress, {72.0f, 50.0f, 90.0f, 20.0f});
     auto* counter = AddPart<GoalsProgressFormatterBehaviour>(*progress);
     counter->m_Label =
-        ScreenKit::AddLabel(*progress, "Label", {0.0f, 0.0f, 90.0f, 20.0f}, Plain.WithSize(15));
+        ScreenKit::AddLabel(*progress, "Label", {0.0f, 0.0f, 90.0f, 20.0f}, GoalsPlain.WithSize(15));
 
     GameObject* requirements = root.CreateChild("Requirements");
     // Two lines in sight; a longer list is cut.
@@ -118,17 +116,17 @@ void BuildItem(GameObject& root, const char* sprite, float height) {
     AddPart<GoalsRequirementsListBehaviour>(*requirements)->m_List = lines;
 
     GameObject* reward = root.CreateChild("Reward");
-    ScreenKit::PlaceTopLeft(*reward, {10.0f, 88.0f, RowWidth - 140.0f, 40.0f});
+    ScreenKit::PlaceTopLeft(*reward, {10.0f, 88.0f, GoalsRowWidth - 140.0f, 40.0f});
     ScreenKit::Translate(
-        *ScreenKit::AddLabel(*reward, "Caption", {0.0f, 0.0f, 90.0f, 16.0f}, Plain.WithSize(13)),
+        *ScreenKit::AddLabel(*reward, "Caption", {0.0f, 0.0f, 90.0f, 16.0f}, GoalsPlain.WithSize(13)),
         "Goals/RewardCaption");
     auto* rewardText = AddPart<GoalsRewardFormatterBehaviour>(*reward);
-    rewardText->m_Style = std::string(Templates::RewardStyle);
-    rewardText->m_Label = ScreenKit::AddLabel(*reward, "Label", {0.0f, 16.0f, RowWidth - 140.0f, 24.0f},
-                                              Plain.WithSize(17).WithColour(Gold).ShrinkingTo(11));
+    rewardText->m_Style = std::string(GoalsTemplates::RewardStyle);
+    rewardText->m_Label = ScreenKit::AddLabel(*reward, "Label", {0.0f, 16.0f, GoalsRowWidth - 140.0f, 24.0f},
+                                              GoalsPlain.WithSize(17).WithColour(GoalsGold).ShrinkingTo(11));
 
     GameObject* statusObject = root.CreateChild("Status");
-    ScreenKit::PlaceTopLeft(*statusObject, {RowWidth - 124.0f, 84.0f, 114.0f, 40.0f});
+    ScreenKit::PlaceTopLeft(*statusObject, {GoalsRowWidth - 124.0f, 84.0f, 114.0f, 40.0f});
     auto* status = AddPart<GoalsStatusBehaviour>(*statusObject);
     status->m_RewardPanel = reward;
     GameObject* idle = statusObject->CreateChild("Idle");
@@ -143,12 +141,14 @@ void BuildItem(GameObject& root, const char* sprite, float height) {
     GameObject* done = statusObject->CreateChild("Completed");
     Stretch(*done);
     ScreenKit::AddIcon(*done, "Icon", {0.0f, 5.0f, 32.0f, 32.0f}, "goals_done")->SetRaycastTarget(false);
-    ScreenKit::Translate(*ScreenKit::AddLabel(*done, "Label", {36.0f, 0.0f, 78.0f, 42.0f},
-                                              Plain.WithSize(18).Centred().WithWrap(false).ShrinkingTo(11)),
-                         "Goals/Completed");
+    ScreenKit::Translate(
+        *ScreenKit::AddLabel(*done, "Label", {36.0f, 0.0f, 78.0f, 42.0f},
+                             GoalsPlain.WithSize(18).Centred().WithWrap(false).ShrinkingTo(11)),
+        "Goals/Completed");
     status->m_CompletedState = done;
 
-    auto* info = ScreenKit::AddButton(root, "Info", {RowWidth - 40.0f, 8.0f, 32.0f, 32.0f}, "goals_info");
+    auto* info =
+        ScreenKit::AddButton(root, "Info", {GoalsRowWidth - 40.0f, 8.0f, 32.0f, 32.0f}, "goals_info");
     auto* opener = root.AddComponent<GoalsOpenInfoDialogBehaviour>();
     info->OnClick.AddListener([opener] { opener->OpenDialog(); });
 }
@@ -168,8 +168,8 @@ void BuildInfoDialog(GameObject& root) {
     GameObject* reward = root.CreateChild("Reward");
     ScreenKit::PlaceTopLeft(*reward, {20.0f, 204.0f, Width - 40.0f, 44.0f});
     auto* rewardText = AddPart<GoalsRewardFormatterBehaviour>(*reward);
-    rewardText->m_Style = std::string(Templates::RewardStyle);
-    rewardText->m_Label = ScreenKit::Label(*reward, Parts::PanelText.WithSize(18).WithColour(Gold));
+    rewardText->m_Style = std::string(GoalsTemplates::RewardStyle);
+    rewardText->m_Label = ScreenKit::Label(*reward, Parts::PanelText.WithSize(18).WithColour(GoalsGold));
     auto* close = Parts::AddBottomButton(root, "Close", 0.2f, 0.8f, "button_secondary");
     ScreenKit::Translate(*Parts::AddCaption(close->GetGameObject(), 22), "GUI/Ok");
     close->OnClick.AddListener([presenter] { presenter->Close(); });
@@ -182,31 +182,26 @@ void BuildButton(GameObject& root) {
     rt.SetAnchorMin({0.0f, 0.0f});
     rt.SetAnchorMax({0.0f, 0.0f});
     rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin + Templates::ButtonSize + Column::Gap, Column::AboveMiniGames});
-    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
+    rt.SetAnchoredPosition(
+        {Column::Margin + GoalsTemplates::ButtonSize + Column::Gap, Column::AboveMiniGames});
+    rt.SetSizeDelta({GoalsTemplates::ButtonSize, GoalsTemplates::ButtonSize});
     auto* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
-    ScreenKit::AddIcon(root, "Icon",
-                       {Inset, Inset, Templates::ButtonSize - 2 * Inset, Templates::ButtonSize - 2 * Inset},
-                       "goals_button")
+    ScreenKit::AddIcon(
+        root, "Icon",
+        {Inset, Inset, GoalsTemplates::ButtonSize - 2 * Inset, GoalsTemplates::ButtonSize - 2 * Inset},
+        "goals_button")
         ->SetRaycastTarget(false);
-    auto* lock =
-        ScreenKit::AddIcon(root, "Lock", {Templates::ButtonSize - 22.0f, 2.0f, 20.0f, 20.0f}, "item_locked");
+    auto* lock = ScreenKit::AddIcon(root, "Lock", {GoalsTemplates::ButtonSize - 22.0f, 2.0f, 20.0f, 20.0f},
+                                    "item_locked");
     lock->SetRaycastTarget(false);
     // Lit while a main or global goal has its reward waiting.
-    GameView::SharedViewParts::AddMarkerBadge(root, Templates::GuardTag);
-    auto* state = root.AddComponent<GameView::GuardStateBehaviour>();
-    state->m_Tag = std::string(Templates::GuardTag);
-    state->m_LockedState = &lock->GetGameObject();
-    root.AddComponent<GameView::ScreenUpdaterBehaviour>();
-    auto* guard = root.AddComponent<GameView::GuardButtonBehaviour>();
-    guard->m_Tag = std::string(Templates::GuardTag);
-    guard->m_HintLocation = GameView::PopUpHintLocation::Up;
+    GameView::SharedViewParts::AddMarkerBadge(root, GoalsTemplates::GuardTag);
     auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
-    guard->OnAvailable().AddListener([navigation] { navigation->OpenGoalsScene(); });
-    button->OnClick.AddListener([guard] { guard->Activate(); });
+    GameView::GuardButton(*button, std::string(GoalsTemplates::GuardTag), lock->GetGameObject(),
+                          GameView::PopUpHintLocation::Up, [navigation] { navigation->OpenGoalsScene(); });
     auto* marker = root.AddComponent<Tutorial::TutorialMarkerBehaviour>();
-    marker->Marker = std::string(Templates::ButtonMarker);
+    marker->Marker = std::string(GoalsTemplates::ButtonMarker);
     marker->AreaTarget = &root.GetRectTransform();
     marker->PointerTarget = &root.GetRectTransform();
     marker->Interactable = button;
