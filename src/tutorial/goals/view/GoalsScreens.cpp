@@ -45,12 +45,13 @@ void GoalsListBehaviour::OnEnable() {
 }
 
 std::vector<GoalsListKey> GoalsListBehaviour::GetItems() const {
+    return m_Selector ? GetItems(*m_Selector) : std::vector<GoalsListKey>{};
+}
+
+std::vector<GoalsListKey> GoalsListBehaviour::GetItems(const GoalsSelector& selector) {
     std::vector<GoalsListKey> keys;
-    if (!m_Selector) {
-        return keys;
-    }
     for (const GoalGroup group : {GoalGroup::Main, GoalGroup::Global}) {
-        const auto goals = m_Selector->GetGoals(group);
+        const auto goals = selector.GetGoals(group);
         if (goals.empty()) {
             continue;
         }
@@ -62,19 +63,7 @@ std::vector<GoalsListKey> GoalsListBehaviour::GetItems() const {
     return keys;
 }
 
-void GoalsListBehaviour::UpdateItems() {
-    if (m_List == nullptr) {
-        return;
-    }
-    const auto keys = GetItems();
-    if (m_Settings && m_Settings->HasFocusedGoal()) {
-        const auto goal = m_Settings->GetFocusedGoalAndReset();
-        // A goal that is not listed puts the first row in view.
-        const auto it = std::find_if(keys.begin(), keys.end(),
-                                     [&](const auto& key) { return key.GoalOf() == goal.get(); });
-        m_List->SetItems(keys, it == keys.end() ? 0 : static_cast<int>(it - keys.begin()));
-        return;
-    }
+std::optional<int> GoalsListBehaviour::GetFocusIndex(const std::vector<GoalsListKey>& keys) {
     auto focus = std::find_if(keys.begin(), keys.end(), [](const auto& key) {
         const Goal* goal = key.GoalOf();
         return goal != nullptr && goal->HasReward();
@@ -86,9 +75,28 @@ void GoalsListBehaviour::UpdateItems() {
         });
     }
     if (focus == keys.end()) {
-        m_List->UpdateItems(keys);
+        return std::nullopt;
+    }
+    return static_cast<int>(focus - keys.begin());
+}
+
+int GoalsListBehaviour::GetIndexOf(const std::vector<GoalsListKey>& keys, const Goal& goal) {
+    const auto it =
+        std::find_if(keys.begin(), keys.end(), [&](const auto& key) { return key.GoalOf() == &goal; });
+    return it == keys.end() ? 0 : static_cast<int>(it - keys.begin());
+}
+
+void GoalsListBehaviour::UpdateItems() {
+    if (m_List == nullptr) {
+        return;
+    }
+    const auto keys = GetItems();
+    if (m_Settings && m_Settings->HasFocusedGoal()) {
+        m_List->SetItems(keys, GetIndexOf(keys, *m_Settings->GetFocusedGoalAndReset()));
+    } else if (const auto focus = GetFocusIndex(keys)) {
+        m_List->UpdateItems(keys, *focus);
     } else {
-        m_List->UpdateItems(keys, static_cast<int>(focus - keys.begin()));
+        m_List->UpdateItems(keys);
     }
 }
 

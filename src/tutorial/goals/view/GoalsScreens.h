@@ -87,6 +87,11 @@ public:
     void UpdateItems();
     // The keys of the main goals, then of the global ones, each group under its header.
     std::vector<GoalsListKey> GetItems() const;
+    static std::vector<GoalsListKey> GetItems(const GoalsSelector& selector);
+    // The first waiting reward, else the first goal in progress; none when every goal is completed.
+    static std::optional<int> GetFocusIndex(const std::vector<GoalsListKey>& keys);
+    // The requested goal's row, or the first row when it is not listed.
+    static int GetIndexOf(const std::vector<GoalsListKey>& keys, const Goal& goal);
 
     GoalsLazyList* m_List = nullptr;
 
