@@ -22,6 +22,7 @@
 #include "meta/model/MetaData.h"
 #include "meta/scene/MetaLogic.h"
 #include "meta/spaceport/SpacePort.h"
+#include "tutorial/goals/Goals.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils {
@@ -135,6 +136,8 @@ TEST_F(FinaleFlowTest, TheRocketBuiltFromEarnedStarsWinsTheGameAndTheFinaleStays
     EXPECT_EQ(Resolve<MetaIntegration::StarsBalance>()->Value(), 60u - 57u);
     ASSERT_TRUE(Shows("Canvas/StartButton"));
     EXPECT_TRUE(Shows("Canvas/World/Rocket/NozzlesLamp"));
+    // The launch also waits for the exterior goal.
+    Resolve<GoalsSystem::GoalsList>()->Find("UpgradeExterior")->Complete();
 
     Player->Tap(*Game->Find("Canvas/StartButton"));
     Game->Tick(PlayerDriver::SettleFrames);

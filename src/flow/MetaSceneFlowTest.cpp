@@ -19,6 +19,7 @@
 #include "meta/model/MetaData.h"
 #include "meta/scene/MetaLogic.h"
 #include "meta/spaceport/SpacePort.h"
+#include "tutorial/goals/Goals.h"
 #include "util/time/IServerTime.h"
 
 namespace ProjectUtils {
@@ -190,6 +191,8 @@ TEST_F(MetaSceneFlowTest, TheStartButtonComesWithTheEngineAndTheLaunchWinsTheGam
     ASSERT_TRUE(Shows("Canvas/StartButton"));
     EXPECT_TRUE(Shows("Canvas/World/Rocket/NozzlesLamp")) << "the built parts light up";
     EXPECT_FALSE(meta->IsMetaCompleted);
+    // The launch also waits for the exterior goal.
+    Resolve<GoalsSystem::GoalsList>()->Find("UpgradeExterior")->Complete();
 
     Player->Tap(*Game->Find("Canvas/StartButton"));
     Game->Tick(10);

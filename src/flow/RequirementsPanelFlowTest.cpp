@@ -10,10 +10,12 @@
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
+#include "frame/UpdateDispatcher.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/navigation/GameNavigator.h"
 #include "shell/scene/layers/GameLayer.h"
 #include "shell/scene/layers/LayersManager.h"
+#include "tutorial/sections/JobSections.h"
 #include "ui/items/lists/ItemsListBehaviour.h"
 
 namespace ProjectUtils {
@@ -112,6 +114,10 @@ TEST_F(RequirementsPanelFlowTest, ShowMeOpensTheListOnTheMissingJob) {
 }
 
 TEST_F(RequirementsPanelFlowTest, CellsReadTheirRequirementsAndGrowToHoldThem) {
+    // The second level's tab open, as for a player who reached it.
+    Player->Resolve<JobSections::JobSectionsState>()->SetUnlockedSection(1);
+    Player->Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    Game->Tick();
     ASSERT_TRUE(Player->TapTab("Section2"));
     engine::GameObject* cell = Player->ShowCell("Job2.1");
     ASSERT_NE(cell, nullptr);

@@ -92,6 +92,8 @@
 #include "store/offers/OffersHistoryController.h"
 #include "store/offers/OffersOnLoadActivator.h"
 #include "store/offers/OffersSaveHandler.h"
+#include "tutorial/goals/GoalsStateSaver.h"
+#include "tutorial/sections/JobSections.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -121,12 +123,13 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
-            MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
-            MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
-            GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,
-            GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler, GameCore::GameSchedulerSaveHandler,
-            GameCore::ActivationTimeSaveHandler, BankruptSystem::SaveHandler, MiniGames::StateSaver,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, GoalsSystem::GoalsStateSaver,
+            MetaSceneIntegration::SaveHandler, MetaSceneIntegration::HardModeSaveHandler,
+            MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
+            GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,
+            GameCore::WelfareSaveHandler, GameCore::FireStateSaveHandler, GameCore::ItemsSaveHandler,
+            GameCore::GameSchedulerSaveHandler, GameCore::ActivationTimeSaveHandler,
+            BankruptSystem::SaveHandler, MiniGames::StateSaver,
             MetaSceneIntegration::MetaStatisticsSaveHandler,
             ProjectConfig::BusinessInstaller::BusinessSystemDataSaver,
             BusinessSystem::MegaManagerPurchaseStateSaveHandler, BusinessSystem::OfflineWorkSaveHandler,
@@ -147,7 +150,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             OffersSystem::SaveHandler, StoreView::MainTutorialGuardSaveHandler,
             SpecialBonusSystem::SaveHandler, BankSystem::SaveHandler, FinaleScene::AnimationInfo,
             SupportSystem::SaveUploader, SupportSystem::SaveHandler, PurchaseRewardSystem2::SaveHandler,
-            InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler>(),
+            InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler,
+            JobSections::JobSectionsStateSaver>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the services' verbose logging from the loaded development mode, the mini-games the
         // held jobs open, the houses the loaded cars open and the slots' start bet from the loaded coins,
@@ -165,7 +169,7 @@ SaveSystem::SaveOrder GameSaveOrder() {
             OffersSystem::RestartGameOfferTriggerSaveHandler, OffersSystem::OffersOnLoadActivator,
             BankView::ItemsList, InvestmentsSystem::InvestmentsPaymentsController,
             InvestmentsSystem::InvestmentsWelfareController,
-            InvestmentsSystem::InvestmentsTimersSchedulerController>());
+            InvestmentsSystem::InvestmentsTimersSchedulerController, JobSections::JobSectionsUnlocker>());
 }
 
 }  // namespace ProjectUtils

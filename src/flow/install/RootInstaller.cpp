@@ -82,6 +82,9 @@
 #include "store/offers/OffersInstaller.h"
 #include "store/offers/view/OffersFormatterInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/goals/GoalsInstaller.h"
+#include "tutorial/goals/view/GoalsViewInstaller.h"
+#include "tutorial/sections/JobSections.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -217,6 +220,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
     RootInstaller::Row<Ads::AdsInstaller>(86),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
+    RootInstaller::Row<GoalsSystem::GoalsInstaller>(89),
+    RootInstaller::Row<GoalsSystem::GoalsViewInstaller>(90),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
 #if LIFESIM_DEVELOPMENT_TOOLS
     RootInstaller::Row<Development::DevelopmentPanelInstaller>(92),
@@ -257,6 +262,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::BankInstaller>(131),
     RootInstaller::Row<FinaleScene::FinaleSceneInstaller>(132),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
+    RootInstaller::Row<JobSections::JobSectionsGuardInstaller>(134),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<PurchaseRewardSystem2::PurchaseRewardInstaller>(139),

@@ -147,7 +147,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpeedUpRewardedVideo",
                                               "HealthRewardedVideo",
                                               "HappinessRewardedVideo",
-                                              "BuyTickets"};
+                                              "BuyTickets",
+                                              "GoalsInfo"};
     // The rocket's cheats and the development panel come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {

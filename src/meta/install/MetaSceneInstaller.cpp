@@ -79,9 +79,12 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
 #endif
     container.Bind<Meta::UI::RocketLaunchManager>()
         .FromMethod([](di::Container& c) {
-            return std::make_shared<Meta::UI::RocketLaunchManager>(
-                c.Resolve<MetaGame::QuestsProgressInfo>(),
-                std::vector<std::shared_ptr<const Meta::UI::ILaunchGoal>>{});
+            std::vector<std::shared_ptr<const Meta::UI::ILaunchGoal>> goals;
+            for (auto& goal : c.ResolveAll<Meta::UI::ILaunchGoal>()) {
+                goals.push_back(std::move(goal));
+            }
+            return std::make_shared<Meta::UI::RocketLaunchManager>(c.Resolve<MetaGame::QuestsProgressInfo>(),
+                                                                   std::move(goals));
         })
         .AsSingle();
 

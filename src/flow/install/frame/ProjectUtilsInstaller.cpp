@@ -3,6 +3,7 @@
 #include "core/guards/GuardsInstaller.h"
 #include "engine/Engine.h"
 #include "flow/install/frame/UpdateObserversInstaller.h"
+#include "flow/seams/JobSectionsBannerState.h"
 #include "frame/CoroutineRunner.h"
 #include "frame/ICoroutineRunner.h"
 #include "frame/IUpdateDispatcher.h"
@@ -46,6 +47,8 @@ std::string ProjectUtilsInstaller::AppStoreUrl(const std::string& host, const st
 }
 
 void ProjectUtilsInstaller::InstallBindings(di::Container& container) {
+    // A seam between features on one line: the banner reads the job sections through it.
+    container.Bind<Ads::IJobSectionsState>().To<JobSectionsBannerState>().AsSingle();
     container.Bind<UpdateDispatcher>().AsSingle();
     container.Bind<IUpdateDispatcher>().To<UpdateDispatcher>().FromResolve();
     container.Bind<SessionDispatcher>()

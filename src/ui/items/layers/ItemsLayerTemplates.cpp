@@ -14,6 +14,9 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "shell/guards/views/GuardSectionButtonBehaviour.h"
+#include "shell/hints/PopUpHintManager.h"
+#include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/WelfareLayerFactory.h"
 #include "ui/items/factories/CellTemplates.h"
@@ -138,8 +141,29 @@ void BuildSections(engine::GameObject& root, const std::string& tag, const std::
 // Job levels of the built-in career.
 constexpr int JobLevels = 7;
 
+// Every level's tab but the first opens with its job section; while shut it wears a lock and a tap
+// explains the lock.
+void GuardJobTabs(engine::GameObject& root) {
+    auto* menu = root.GetComponentInChildren<ItemsListView::SectionMenuBehaviour>(true);
+    for (std::size_t i = 1; i < menu->m_Toggles.size(); ++i) {
+        engine::widgets::Toggle* toggle = menu->m_Toggles[i];
+        engine::GameObject& tab = toggle->GetGameObject();
+        engine::widgets::Image* lock = ScreenKit::Icon(*tab.CreateChild("Lock"), "item_locked");
+        lock->SetRaycastTarget(false);
+        // In the top left corner: the top right one is the marker's.
+        Place(lock->GetGameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {2.0f, -20.0f}, {20.0f, -2.0f});
+        auto* guard = tab.AddComponent<GameView::GuardSectionButtonBehaviour>();
+        guard->m_Tag = ItemsCategory::JobSection(static_cast<int>(i));
+        guard->m_Button = toggle;
+        guard->m_Icon = lock;
+        guard->m_LockedSprite = "item_locked";
+        tab.AddComponent<GameView::ScreenUpdaterBehaviour>();
+    }
+}
+
 void BuildJobLayer(engine::GameObject& root) {
     BuildSections(root, std::string(ItemsCategory::Job), std::vector<std::string>(JobLevels));
+    GuardJobTabs(root);
     root.AddComponent<ItemsListView::InventoryItemsRecreateBehaviour>()->m_BuilderBehaviour =
         root.GetComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>();
 }

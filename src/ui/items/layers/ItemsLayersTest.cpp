@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/catalogue/jobs/JobBalanceDispatcher.h"
+#include "core/guards/GuardStub.h"
+#include "core/guards/GuardsInstaller.h"
+#include "core/items/ItemsCategory.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollRect.h"
@@ -90,6 +93,12 @@ protected:
             .AsSingle();
         c.Install<ItemsListView::ItemsListFocusInstaller>();
         c.Install<ItemsLayersInstaller>();
+        // Every job level's tab is open.
+        for (int section = 1; section < 7; ++section) {
+            c.Bind<GameCore::IGuard>().FromInstance(
+                std::make_shared<GameCore::GuardStub>(ItemsDefinition::ItemsCategory::JobSection(section)));
+        }
+        GameCore::GuardsInstaller::BindGuard(c);
         engine::GameObject* parked = Core.Engine.GetScenes().GetActiveScene().CreateObject("Cache");
         parked->SetActive(false);
         Cache->SetContainer(parked);

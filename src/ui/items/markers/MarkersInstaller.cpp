@@ -20,6 +20,7 @@
 #include "ui/items/markers/BankMarkersSet.h"
 #include "ui/items/markers/BusinessMarkersSet.h"
 #include "ui/items/markers/CooldownMarkersSetDecorator.h"
+#include "ui/items/markers/GoalsMarkersSetAdaptor.h"
 #include "ui/items/markers/GuardMarkersSetDecorator.h"
 #include "ui/items/markers/LightRequirementsJobMarkersSet.h"
 #include "ui/items/markers/MarkersBlocker.h"
@@ -74,8 +75,13 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         RequirementGuardedNames()));
     aggregate->Add(std::make_shared<MetaMarkersSet>(std::string(GameView::IMetaMarkersInfo::MarkerName),
                                                     context.TryResolve<GameView::IMetaMarkersInfo>()));
-    // Goals, house collection and pets add their sets before the bank's, and the wishes after the
-    // businesses', once they exist.
+    // The goals' markers, each lit only while the guard of its name is open; the pets add theirs
+    // before the bank's, once they exist, and the wishes come after the businesses'.
+    for (auto& goals : context.ResolveAll<GameView::IGoalsMarkersInfo>()) {
+        Names names{goals->MarkerName()};
+        aggregate->Add(std::make_shared<GuardMarkersSetDecorator>(
+            guard, std::make_shared<GoalsMarkersSetAdaptor>(std::move(goals)), std::move(names)));
+    }
     aggregate->Add(
         std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
     aggregate->Add(std::make_shared<BusinessMarkersSet>(

@@ -115,7 +115,7 @@ MarkerBehaviour* MarkerTemplates::AddItemMarker(engine::GameObject& cell, float 
 
 const std::vector<std::string>& MarkerBadgeTemplates::Names() {
     static const std::vector<std::string> names{std::string(ItemsDefinition::ItemsCategory::Business), "Bank",
-                                                std::string(GameView::IMetaMarkersInfo::MarkerName)};
+                                                std::string(GameView::IMetaMarkersInfo::MarkerName), "Goals"};
     return names;
 }
 

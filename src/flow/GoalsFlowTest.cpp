@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "boosters/model/BoosterManager.h"
+#include "core/items/IItemsNameProcessor.h"
+#include "core/money/Balance.h"
+#include "economy/model/BusinessDispatcher.h"
+#include "flow/testing/NewLifeTest.h"
+#include "frame/save/ISaveHandler.h"
+#include "frame/save/testing/SaveTesting.h"
+#include "meta/scene/RocketLaunchManager.h"
+#include "tutorial/goals/Goals.h"
+#include "tutorial/goals/GoalsStateSaver.h"
+#include "tutorial/stages/TutorialProgress.h"
+
+namespace ProjectUtils {
+namespace {
+
+using GoalsSystem::GoalGroup;
+
+// The goals in a whole game, from a new life on the built-in tables.
+class GoalsFlowTest : public Testing::NewLifeTest {
+protected:
+    std::shared_ptr<GoalsSystem::Goal> Goal(std::string_view name) {
+        auto goal = Resolve<GoalsSystem::GoalsList>()->Find(name);
+        EXPECT_NE(goal, nullptr) << name;
+        return goal;
+    }
+    std::shared_ptr<GoalsSystem::GoalsStateSaver> Saver() {
+        for (const auto& handler :
+             Game->Game->GetContexts().Project().ResolveAll<SaveSystem::ISaveHandler>()) {
+            if (auto saver = std::dynamic_pointer_cast<GoalsSystem::GoalsStateSaver>(handler)) {
+                return saver;
+            }
+        }
+        return nullptr;
+    }
+    bool Offered(std::string_view name, GoalGroup group) {
+        for (const auto& goal : Resolve<GoalsSystem::GoalsSelector>()->GetGoals(group)) {
+            if (goal->Name() == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(GoalsFlowTest, AFreshLifeHasTheWholeCatalogueAndAnEmptyRecord) {
+    EXPECT_EQ(Resolve<GoalsSystem::GoalsList>()->size(), 46U);
+    ASSERT_NE(Saver(), nullptr);
+    EXPECT_EQ(SaveSystem::testing::SaveOf(*Saver()).dump(), R"({"Goals":{"Events":{},"CompletedGoals":[]}})");
+}
+
+TEST_F(GoalsFlowTest, TakingTheJobGivesItsGoalARewardOfCoinsTakenOnce) {
+    auto goal = Goal("Goal6");
+    EXPECT_FALSE(goal->HasReward());
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job3.5");
+    ASSERT_TRUE(goal->HasReward());
+    EXPECT_TRUE(Offered("Goal6", GoalGroup::Main));
+
+    auto coins = Resolve<GameCore::Balance>();
+    const auto before = coins->Value();
+    auto list = Resolve<GoalsSystem::GoalsList>();
+    list->Complete(*goal);
+    list->Complete(*goal);
+    EXPECT_EQ(coins->Value(), before + BigNumber(15000.0));
+    EXPECT_TRUE(goal->IsCompleted());
+
+    EXPECT_EQ(SaveSystem::testing::SaveOf(*Saver()).dump(),
+              R"({"Goals":{"Events":{"ActivateCoreItemJob3.5":1},"CompletedGoals":["Goal6"]}})");
+    Saver()->Restart({});
+    EXPECT_FALSE(goal->IsCompleted());
+    EXPECT_FALSE(goal->HasReward());
+}
+
+TEST_F(GoalsFlowTest, BusinessUpgradesCountOnlyOutsideTutorialStages) {
+    auto dispatcher = Resolve<BusinessSystem::BusinessDispatcher>();
+    auto tutorial = Resolve<Tutorial::TutorialProgress>();
+    tutorial->StartStage("Lesson");
+    for (int i = 0; i < 10; ++i) {
+        dispatcher->OnBusinessUpgraded("business_1", 1, false);
+    }
+    tutorial->FinishStage();
+    EXPECT_FALSE(Goal("Goal3")->HasReward());
+
+    for (int i = 0; i < 10; ++i) {
+        dispatcher->OnBusinessUpgraded("business_1", 1, false);
+    }
+    EXPECT_TRUE(Goal("Goal3")->HasReward());
+    EXPECT_TRUE(Goal("Goal10")->HasReward());
+}
+
+TEST_F(GoalsFlowTest, ManagerGoalsHideWhileTheBusinessBoosterIsUnlimited) {
+    EXPECT_TRUE(Offered("Goal5", GoalGroup::Main));
+    Resolve<GameBoosters::BoosterManager>()->SetUnlimited("Business");
+    EXPECT_FALSE(Offered("Goal5", GoalGroup::Main));
+    EXPECT_FALSE(Offered("Goal11", GoalGroup::Main));
+}
+
+TEST_F(GoalsFlowTest, TheLaunchWaitsForTheExterior) {
+    auto launch = Resolve<Meta::UI::RocketLaunchManager>();
+    ASSERT_EQ(launch->GetGoalsCount(), 1);
+    EXPECT_EQ(launch->GetGoal(0).Name(), "UpgradeExterior");
+    EXPECT_FALSE(launch->AllGoalsCompleted());
+}
+
+}  // namespace
+}  // namespace ProjectUtils

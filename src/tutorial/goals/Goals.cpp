@@ -1,0 +1,160 @@
+#include "tutorial/goals/Goals.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "values/Assert.h"
+
+namespace GoalsSystem {
+
+using DebugUtils::Assert;
+
+Goal::Goal(std::string name, GoalGroup group, TaskPtr task, RewardSystem::RewardPtr reward)
+    : m_Name(std::move(name)), m_Group(group), m_Task(std::move(task)), m_Reward(std::move(reward)) {
+    Assert::IsNotEmpty(m_Name);
+    Assert::IsTrue(m_Task != nullptr);
+    Assert::IsTrue(m_Reward != nullptr);
+}
+
+void GoalsDispatcher::AddHandler(std::shared_ptr<IGoalsHandler> handler) {
+    if (handler && std::find(m_Handlers.begin(), m_Handlers.end(), handler) == m_Handlers.end()) {
+        m_Handlers.push_back(std::move(handler));
+    }
+}
+
+void GoalsDispatcher::RemoveHandler(const std::shared_ptr<IGoalsHandler>& handler) {
+    std::erase(m_Handlers, handler);
+}
+
+void GoalsDispatcher::OnCompleted(const Goal& goal) {
+    // A handler may remove itself while told.
+    const auto handlers = m_Handlers;
+    for (const auto& handler : handlers) {
+        handler->OnCompleted(goal);
+    }
+}
+
+void StatisticsGoalsHandler::OnCompleted(const Goal& goal) {
+    if (!m_Reporter || (goal.Group() != GoalGroup::Main && goal.Group() != GoalGroup::Global)) {
+        return;
+    }
+    Statistics::IReporter::Parameters parameters;
+    parameters[std::string(IdParameter)] = goal.Name();
+    m_Reporter->LogEvent(EventName, parameters);
+}
+
+GoalsList::GoalsList(std::vector<GoalPtr> goals, std::shared_ptr<RewardSystem::RewardConsumer> consumer,
+                     std::shared_ptr<GoalsDispatcher> dispatcher,
+                     std::shared_ptr<ProjectUtils::UpdateDispatcher> update)
+    : m_Goals(std::move(goals)),
+      m_Consumer(std::move(consumer)),
+      m_Dispatcher(std::move(dispatcher)),
+      m_Update(std::move(update)) {
+    Assert::IsTrue(m_Consumer != nullptr);
+    Assert::IsTrue(m_Dispatcher != nullptr);
+}
+
+GoalPtr GoalsList::Find(std::string_view name) const {
+    const auto it = std::find_if(m_Goals.begin(), m_Goals.end(),
+                                 [name](const GoalPtr& goal) { return goal->Name() == name; });
+    return it == m_Goals.end() ? nullptr : *it;
+}
+
+void GoalsList::Complete(Goal& goal) {
+    if (!goal.HasReward()) {
+        return;
+    }
+    goal.Complete();
+    m_Consumer->Consume(goal.GetReward());
+    m_Dispatcher->OnCompleted(goal);
+    if (m_Update) {
+        m_Update->Post();
+    }
+}
+
+bool GoalsList::HasReward() const {
+    return std::any_of(m_Goals.begin(), m_Goals.end(), [](const GoalPtr& goal) { return goal->HasReward(); });
+}
+
+void GoalsList::ResetAllGoals() {
+    for (const auto& goal : m_Goals) {
+        goal->Reset();
+    }
+}
+
+std::vector<GoalPtr> GoalsList::GetAllCompletedGoals() const {
+    std::vector<GoalPtr> completed;
+    std::copy_if(m_Goals.begin(), m_Goals.end(), std::back_inserter(completed),
+                 [](const GoalPtr& goal) { return goal->IsCompleted(); });
+    return completed;
+}
+
+GoalsSelector::GoalsSelector(std::shared_ptr<const GoalsList> list,
+                             std::shared_ptr<const RewardSystem::StateResolver> resolver)
+    : m_List(std::move(list)), m_Resolver(std::move(resolver)) {
+    Assert::IsTrue(m_List != nullptr);
+}
+
+bool GoalsSelector::IsAvailable(const Goal& goal) const {
+    return goal.IsCompleted() || CouldBeCompleted(goal);
+}
+
+bool GoalsSelector::CouldBeCompleted(const Goal& goal) const {
+    return goal.CouldBeCompleted() && !(m_Resolver && m_Resolver->IsUseless(goal.GetReward())) &&
+           IsRequiredGoalCompleted(goal);
+}
+
+std::vector<GoalPtr> GoalsSelector::GetGoals(GoalGroup group) const {
+    std::vector<GoalPtr> goals;
+    for (const auto& goal : *m_List) {
+        if (goal->Group() == group && IsAvailable(*goal)) {
+            goals.push_back(goal);
+        }
+    }
+    std::stable_sort(goals.begin(), goals.end(),
+                     [](const GoalPtr& a, const GoalPtr& b) { return GetOrder(*a) < GetOrder(*b); });
+    const auto limit = static_cast<std::size_t>(GetVisibleItemsInGroup(group));
+    if (goals.size() > limit) {
+        goals.resize(limit);
+    }
+    return goals;
+}
+
+bool GoalsSelector::HasReward(std::initializer_list<GoalGroup> groups) const {
+    return HasReward(std::vector<GoalGroup>(groups));
+}
+
+bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups) const {
+    return std::any_of(m_List->begin(), m_List->end(), [&](const GoalPtr& goal) {
+        return std::find(groups.begin(), groups.end(), goal->Group()) != groups.end() && IsAvailable(*goal) &&
+               goal->HasReward();
+    });
+}
+
+int GoalsSelector::GetOrder(const Goal& goal) {
+    if (goal.IsCompleted()) {
+        return -1;
+    }
+    return goal.HasReward() ? 0 : 1;
+}
+
+std::int32_t GoalsSelector::GetVisibleItemsInGroup(GoalGroup) {
+    return std::numeric_limits<std::int32_t>::max();
+}
+
+bool GoalsSelector::IsRequiredGoalCompleted(const Goal& goal) {
+    return !goal.RequiredGoal() || goal.RequiredGoal()->IsCompleted();
+}
+
+GoalsMarkersSet::GoalsMarkersSet(std::string name, std::shared_ptr<const GoalsSelector> selector,
+                                 std::vector<GoalGroup> groups)
+    : m_Name(std::move(name)), m_Selector(std::move(selector)), m_Groups(std::move(groups)) {
+    Assert::IsNotEmpty(m_Name);
+    Assert::IsTrue(m_Selector != nullptr);
+}
+
+bool GoalsMarkersSet::IsMarked(std::string_view name) const {
+    return name == m_Name && m_Selector->HasReward(m_Groups);
+}
+
+}  // namespace GoalsSystem

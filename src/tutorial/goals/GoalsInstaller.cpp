@@ -1,0 +1,206 @@
+#include "tutorial/goals/GoalsInstaller.h"
+
+#include <vector>
+
+#include "boosters/model/BoosterManager.h"
+#include "collections/CollectionInstaller.h"
+#include "collections/cars/model/CarsCollection.h"
+#include "collections/houses/SimpleCollection.h"
+#include "core/best/BestBalanceInfo.h"
+#include "core/best/BestJobInfo.h"
+#include "core/items/ICategoryItemsProcessor.h"
+#include "economy/bank/IBankHandler.h"
+#include "economy/model/BusinessManager.h"
+#include "economy/model/IBusinessHandler.h"
+#include "frame/save/ISaveHandler.h"
+#include "meta/queries/QuestsProgressInfo.h"
+#include "minigames/slots/model/ISlotsHandler.h"
+#include "tutorial/goals/EventReporters.h"
+#include "tutorial/goals/GoalsBuilder.h"
+#include "tutorial/goals/GoalsStateSaver.h"
+#include "tutorial/stages/TutorialProgress.h"
+#include "values/Assert.h"
+
+namespace GoalsSystem {
+
+namespace {
+
+// The rocket's record as the goals' tasks read it.
+class MetaQuestsProgress final : public IQuestsProgress {
+public:
+    explicit MetaQuestsProgress(std::weak_ptr<const MetaGame::QuestsProgressInfo> info)
+        : m_Info(std::move(info)) {}
+
+    bool IsSpacePortBuilt() const override {
+        return Read([](const auto& info) { return info.IsSpacePortBuilt(); });
+    }
+    std::uint32_t GetCompletedQuestsCount() const override {
+        return Read([](const auto& info) { return info.GetCompletedQuestsCount(); });
+    }
+    std::uint32_t GetUpgradedQuestsCount() const override {
+        return Read([](const auto& info) { return info.GetUpgradedQuestsCount(); });
+    }
+    bool IsCompleted(std::string_view questId) const override {
+        return Read([questId](const auto& info) { return info.IsCompleted(questId); });
+    }
+    bool IsUpgraded(std::string_view questId) const override {
+        return Read([questId](const auto& info) { return info.IsUpgraded(questId); });
+    }
+    bool IsMetaCompleted() const override {
+        return Read([](const auto& info) { return info.IsCompleted(); });
+    }
+
+private:
+    template <class F>
+    auto Read(F read) const -> decltype(read(std::declval<const MetaGame::QuestsProgressInfo&>())) {
+        const auto info = m_Info.lock();
+        return info ? read(*info) : decltype(read(*info)){};
+    }
+
+    std::weak_ptr<const MetaGame::QuestsProgressInfo> m_Info;
+};
+
+template <class T>
+CollectionTask::Items ToItems(const std::vector<T>& items) {
+    return {items.begin(), items.end()};
+}
+
+// Every lookup holds its service weakly: the events sit in the dispatchers of the services they
+// read.
+GoalsSources CreateSources(di::Container& context) {
+    GoalsSources sources;
+    std::weak_ptr<const Tutorial::TutorialProgress> tutorial =
+        context.TryResolve<Tutorial::TutorialProgress>();
+    sources.IsTutorialRunning = [tutorial] {
+        const auto progress = tutorial.lock();
+        return progress && progress->IsRunning();
+    };
+    std::weak_ptr<const GameBoosters::BoosterManager> boosters =
+        context.TryResolve<GameBoosters::BoosterManager>();
+    sources.IsBoosterUnlimited = [boosters](std::string_view name) {
+        const auto manager = boosters.lock();
+        return manager && manager->IsUnlimited(name);
+    };
+    std::weak_ptr<const BusinessSystem::BusinessManager> businesses =
+        context.TryResolve<BusinessSystem::BusinessManager>();
+    sources.IsBusinessBought = [businesses](std::string_view name) {
+        const auto manager = businesses.lock();
+        const auto* data = manager ? manager->GetBusinessData(name) : nullptr;
+        return data != nullptr && data->IsBought;
+    };
+    std::weak_ptr<const GameCore::BestJobInfo> jobs = context.TryResolve<GameCore::BestJobInfo>();
+    sources.IsJobReached = [jobs](std::string_view name) {
+        const auto best = jobs.lock();
+        return best && !best->BestJobInCurrentGame().empty() && best->WasBetterOrEqualJobInCurrentGame(name);
+    };
+    std::weak_ptr<const GameCore::BestBalanceInfo> balance = context.TryResolve<GameCore::BestBalanceInfo>();
+    sources.BestBalance = [balance] {
+        const auto best = balance.lock();
+        return best ? best->BestBalanceInCurrentGame() : ProjectUtils::BigNumber();
+    };
+    if (const auto cars = context.TryResolve<GameCollection::CarsCollection>()) {
+        sources.Cars = ToItems(cars->Get2DCollection());
+        sources.UpgradedCars = ToItems(cars->Get3DCollection());
+    }
+    if (const auto houses = context.TryResolve<GameCollection::SimpleCollection>()) {
+        sources.Houses = ToItems(houses->GetHouses());
+    }
+    sources.Quests = std::make_shared<MetaQuestsProgress>(context.TryResolve<MetaGame::QuestsProgressInfo>());
+    sources.HouseCollectionAvailable = GameCollection::CollectionInstaller::HouseCollectionAvailable;
+    return sources;
+}
+
+template <class TReporter>
+std::shared_ptr<TReporter> ReporterOf(di::Container& context, std::string_view eventName) {
+    return std::make_shared<TReporter>(context.Resolve<GoalsBuilder>()->GetEvent(eventName));
+}
+
+}  // namespace
+
+GoalLaunchGoal::GoalLaunchGoal(std::shared_ptr<const Goal> goal) : m_Goal(std::move(goal)) {
+    DebugUtils::Assert::IsTrue(m_Goal != nullptr);
+}
+
+void GoalsInstaller::InstallBindings(di::Container& container) {
+    container.Bind<GoalsDispatcher>().AsSingle().OnInstantiated(
+        [](di::Container& context, GoalsDispatcher& dispatcher) {
+            for (auto& handler : context.ResolveAll<IGoalsHandler>()) {
+                dispatcher.AddHandler(handler);
+            }
+        });
+    container.Bind<IGoalsHandler>().To<StatisticsGoalsHandler>().AsSingle();
+    container.Bind<GoalsBuilder>()
+        .FromMethod(
+            [](di::Container& context) { return std::make_shared<GoalsBuilder>(CreateSources(context)); })
+        .AsSingle();
+    container.Bind<GoalsList>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GoalsList>(
+                context.Resolve<GoalsBuilder>()->GetGoals(), context.Resolve<RewardSystem::RewardConsumer>(),
+                context.Resolve<GoalsDispatcher>(), context.TryResolve<ProjectUtils::UpdateDispatcher>());
+        })
+        .AsSingle();
+    container.Bind<GoalsSelector>().AsSingle();
+
+    container.Bind<GameCore::ICategoryItemsProcessor>()
+        .FromMethod([](di::Container& context) {
+            auto reporter = std::make_shared<CoreItemsEventsReporter>();
+            for (const auto& event :
+                 context.Resolve<GoalsBuilder>()->GetEvents(EventsNames::ActivateCoreItem)) {
+                reporter->AddEvent(event);
+            }
+            return reporter;
+        })
+        .AsSingle();
+    container.Bind<BusinessSystem::IBusinessHandler>()
+        .FromMethod([](di::Container& context) {
+            return ReporterOf<UpgradeAnyBusinessEventReporter>(context, EventsNames::UpgradeAnyBusiness);
+        })
+        .AsSingle();
+    container.Bind<BusinessSystem::IBusinessHandler>()
+        .FromMethod([](di::Container& context) {
+            return ReporterOf<BuyAnyBusinessManagerEventReporter>(context,
+                                                                  EventsNames::BuyAnyBusinessManager);
+        })
+        .AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GoalsStateSaver>(context.Resolve<GoalsList>(),
+                                                     context.Resolve<GoalsBuilder>()->GetEvents());
+        })
+        .AsSingle();
+    container.Bind<SlotsIntegration::ISlotsHandler>()
+        .FromMethod([](di::Container& context) {
+            return ReporterOf<SlotsSpinEventReporter>(context, EventsNames::SlotsSpin);
+        })
+        .AsSingle();
+    container.Bind<BankSystem::IBankHandler>()
+        .FromMethod([](di::Container& context) {
+            return ReporterOf<BankEventReporter>(context, EventsNames::OpenDeposit);
+        })
+        .AsSingle();
+
+    // The main view's "Goals" marker and the house collection's.
+    container.Bind<GameView::IGoalsMarkersInfo>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GoalsMarkersSet>(
+                "Goals", context.Resolve<GoalsSelector>(),
+                std::vector<GoalGroup>{GoalGroup::Main, GoalGroup::Global});
+        })
+        .AsCached();
+    container.Bind<GameView::IGoalsMarkersInfo>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GoalsMarkersSet>("HouseCollection", context.Resolve<GoalsSelector>(),
+                                                     std::vector<GoalGroup>{GoalGroup::HouseCollection});
+        })
+        .AsCached();
+
+    container.Bind<Meta::UI::ILaunchGoal>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GoalLaunchGoal>(
+                context.Resolve<GoalsList>()->Find(GoalsNames::UpgradeExterior));
+        })
+        .AsSingle();
+}
+
+}  // namespace GoalsSystem
