@@ -20,6 +20,7 @@
 #include "collections/cars/purchase/BigWinCollectionHandler.h"
 #include "collections/cars/purchase/CarsRewardCollection.h"
 #include "collections/cars/purchase/SoftCurrencyPurchaser.h"
+#include "collections/cars/screens/CarsScreensInstaller.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatistics.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
 #include "collections/cars/statistics/AppsFlyerStatisticsCollectionHandler.h"
@@ -264,6 +265,7 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
                 std::string(BalanceConfigurator::HouseCollection));
         })
         .AsSingle();
+    CarsScreensInstaller::InstallBindings(container);
 }
 
 }  // namespace GameCollection
