@@ -45,6 +45,7 @@
 #include "collections/transfer/Transfer.h"
 #include "collections/transfer/UnlockInfoFormatter.h"
 #include "collections/transfer/UnlockProgress.h"
+#include "collections/yacht/YachtInstaller.h"
 #include "core/catalogue/BalanceConfigurator.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/JobLibrary.h"
@@ -266,6 +267,7 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     CarsScreensInstaller::InstallBindings(container);
+    YachtInstaller::InstallBindings(container);
 }
 
 }  // namespace GameCollection

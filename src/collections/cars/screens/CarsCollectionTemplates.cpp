@@ -6,6 +6,8 @@
 #include "collections/cars/screens/CarsCollectionViews.h"
 #include "collections/transfer/TakeButtons.h"
 #include "collections/transfer/UpgradeAnimationBehaviour.h"
+#include "collections/yacht/CollectionSectionMenu.h"
+#include "collections/yacht/CollectionSectionTabs.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -188,8 +190,25 @@ void BuildInfoPanel(GameObject& info) {
     panel->TransferPart = transferPart;
 }
 
+// The running upgrade's time left, over the header's right corner.
+void AddUpgradeCountdown(GameObject& parent, Rect at) {
+    GameObject* holder = parent.CreateChild("UpgradeCountdown");
+    ScreenKit::PlaceTopLeft(*holder, at);
+    auto* countdown = Refreshed<CooldownButtonBehaviour>(*holder);
+    GameObject* active = holder->CreateChild("Active");
+    Stretch(*active);
+    ScreenKit::Icon(*active, "rounded_white")->SetRaycastTarget(false);
+    ScreenKit::AddIcon(*active, "Icon", {4.0f, 4.0f, at.Height - 8.0f, at.Height - 8.0f}, "hourglass")
+        ->SetRaycastTarget(false);
+    countdown->Label =
+        ScreenKit::AddLabel(*active, "Label", {at.Height, 0.0f, at.Width - at.Height, at.Height},
+                            CarsText.WithSize(15).WithWrap(false).ShrinkingTo(10));
+    countdown->ActiveObject = active;
+    countdown->Timer = holder->AddComponent<ProjectUtils::TimerBehaviour>();
+}
+
 void BuildLayer(GameObject& root) {
-    constexpr float HeaderHeight = 96.0f;
+    constexpr float HeaderHeight = 140.0f;
     constexpr float StripTop = HeaderHeight + 8.0f;
     Stretch(root);
     root.AddComponent<Image>()->SetSprite("panel");
@@ -205,6 +224,8 @@ void BuildLayer(GameObject& root) {
     auto* leave = header->AddComponent<CarsCollectionTransferBehaviour>();
     ScreenKit::AddButton(*header, "Close", {0.0f, 4.0f, 40.0f, 40.0f}, "nav_back")
         ->OnClick.AddListener([leave] { leave->CloseCollection(); });
+    CollectionSectionTabs::Add(*header, {40.0f, 52.0f, LayerWidth - 112.0f, 40.0f});
+    AddUpgradeCountdown(*header, {LayerWidth - 32.0f - 104.0f, 100.0f, 104.0f, 28.0f});
 
     GameObject* strip = root.CreateChild("Strip");
     ScreenKit::PlaceTopLeft(*strip, 0.0f, StripTop, LayerWidth, Templates::CellHeight);
@@ -342,14 +363,15 @@ void BuildNotificationDialog(GameObject& root) {
 }
 
 void BuildButton(GameObject& root) {
-    // In the main view's lower left column, above the business button.
+    // Beside the business button in the main view's lower left column: the column above it is the
+    // boosters' and the right-hand one is full.
     using Column = GameView::MainViewButtonColumn;
     engine::RectTransform& rt = root.GetRectTransform();
     rt.SetAnchorMin({0.0f, 0.0f});
     rt.SetAnchorMax({0.0f, 0.0f});
     rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition(
-        {Column::Margin, Column::AboveMiniGames + 2.0f * (Templates::ButtonSize + Column::Gap)});
+    rt.SetAnchoredPosition({Column::Margin + Templates::ButtonSize + Column::Gap,
+                            Column::AboveMiniGames + Templates::ButtonSize + Column::Gap});
     rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
     Button* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
