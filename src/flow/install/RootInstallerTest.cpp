@@ -141,6 +141,7 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "CooldownCarsCollection",
                                               "CarsCollectionInfo",
                                               "CarsCollectionNotification",
+                                              "WishDialog",
                                               "BusinessUpgrade",
                                               "BusinessManager",
                                               "BusinessAutocollect",
