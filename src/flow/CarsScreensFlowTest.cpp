@@ -113,6 +113,14 @@ TEST_F(CarsScreensFlowTest, TheButtonOpensTheListOnTheFirstCarWhichCoinsBuy) {
 
     auto coins = Resolve<GameCore::Balance>();
     coins->Set(BigNumber(1'000'000));
+    Player->Tap(*root.Find("Info/BuyPart/Coins"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Car("CarsCollection1")->IsCollected()) << "its job is not reached yet";
+    EXPECT_EQ(coins->Value(), BigNumber(1'000'000));
+    EXPECT_TRUE(Resolve<GameView::DialogManager>()->IsOpened()) << "the unlock dialog says which job";
+    Resolve<GameView::DialogManager>()->Close();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+
     TakeCarsJob();
     Player->Tap(*root.Find("Info/BuyPart/Coins"));
     Game->Tick(Testing::PlayerDriver::SettleFrames);

@@ -2,37 +2,37 @@
 
 #include <utility>
 
-#include "util/text/PluralNoun.h"
 #include "values/Assert.h"
 
 namespace GameCollection {
 
 namespace {
 
-// Holds no dialog: the dialog may go while the dispatcher still walks its copy of the list.
+// Holds no dialog: the dialog may go while the dispatcher still walks its copy of the list. It
+// watches what it calls, so a dispatcher that outlives the screens keeps nothing of them alive.
 class UpgradeCollectedHandler final : public ICollectionHandler {
 public:
-    UpgradeCollectedHandler(std::string upgradeName, di::Optional<GameView::DialogManager> dialogs,
-                            std::shared_ptr<Transfer> transfer)
-        : m_UpgradeName(std::move(upgradeName)),
-          m_Dialogs(std::move(dialogs)),
-          m_Transfer(std::move(transfer)) {}
+    UpgradeCollectedHandler(std::string upgradeName, const di::Optional<GameView::DialogManager>& dialogs,
+                            const std::shared_ptr<Transfer>& transfer)
+        : m_UpgradeName(std::move(upgradeName)), m_Dialogs(dialogs), m_Transfer(transfer) {}
 
     void OnCollected(const ItemPtr& item, Source) override {
         if (item == nullptr || item->Name() != m_UpgradeName) {
             return;
         }
-        if (m_Dialogs) {
-            m_Dialogs->Close();
+        if (const auto dialogs = m_Dialogs.lock()) {
+            dialogs->Close();
         }
-        m_Transfer->Open3DCarsCollectionIfAvailable(m_UpgradeName, true);
+        if (const auto transfer = m_Transfer.lock()) {
+            transfer->Open3DCarsCollectionIfAvailable(m_UpgradeName, true);
+        }
     }
     void OnSold(const ItemPtr&) override {}
 
 private:
     std::string m_UpgradeName;
-    di::Optional<GameView::DialogManager> m_Dialogs;
-    std::shared_ptr<Transfer> m_Transfer;
+    std::weak_ptr<GameView::DialogManager> m_Dialogs;
+    std::weak_ptr<Transfer> m_Transfer;
 };
 
 }  // namespace
@@ -105,29 +105,9 @@ void CarCooldownActivatorBehaviour::Init(std::shared_ptr<const BuyStatusManager>
 
 void CarCooldownActivatorBehaviour::UpdateView(bool) {
     const Item* car = m_Item.get();
-    if (CoinsButton != nullptr) {
-        CoinsButton->GetGameObject().SetActive(car != nullptr && m_Status->IsPurchaseForCoinsPossible(*car));
-        if (car != nullptr) {
-            CoinsButton->SetText(m_Localization
-                                     ->Format(CarsCollectionBuyBehaviour::CoinsFormat,
-                                              {TextUtils::FormatArg(car->GetBuyCost())})
-                                     .value_or(std::string()));
-            CoinsButton->SetDisabledState(!m_Status->IsPurchaseForCoinsAvailable(*car) ||
-                                          !m_Activator->HasEnoughCoins(*car));
-        }
-    }
-    if (TicketsButton != nullptr) {
-        TicketsButton->GetGameObject().SetActive(car != nullptr &&
-                                                 m_Status->IsPurchaseForTicketsPossible(*car));
-        if (car != nullptr) {
-            TicketsButton->SetText(
-                m_Localization
-                    ->Format(CarsCollectionBuyBehaviour::TicketsFormat,
-                             {TextUtils::FormatArg(TextUtils::PluralNoun(car->GetTicketsCost()))})
-                    .value_or(std::string()));
-            TicketsButton->SetDisabledState(!m_Activator->HasEnoughTickets(*car));
-        }
-    }
+    CarPriceButtons::Show(CoinsButton, TicketsButton, car, *m_Status, *m_Localization,
+                          car != nullptr && m_Activator->HasEnoughCoins(*car),
+                          car != nullptr && m_Activator->HasEnoughTickets(*car));
 }
 
 void CarCooldownActivatorBehaviour::ActivateForCoins() {

@@ -156,30 +156,38 @@ void CarsCollectionBuyBehaviour::Init(std::shared_ptr<const BuyStatusManager> st
     DebugUtils::Assert::IsNotNull(m_Localization);
 }
 
+void CarPriceButtons::Show(ProjectUtils::ButtonWithStatesBehaviour* coins,
+                           ProjectUtils::ButtonWithStatesBehaviour* tickets, const Item* car,
+                           const BuyStatusManager& status,
+                           const LocalizationUtils::Localization& localization, bool enoughCoins,
+                           bool enoughTickets) {
+    if (coins != nullptr) {
+        coins->GetGameObject().SetActive(car != nullptr && status.IsPurchaseForCoinsPossible(*car));
+        if (car != nullptr) {
+            coins->SetText(localization
+                               .Format(CarsCollectionBuyBehaviour::CoinsFormat,
+                                       {TextUtils::FormatArg(car->GetBuyCost())})
+                               .value_or(std::string()));
+            coins->SetDisabledState(!status.IsPurchaseForCoinsAvailable(*car) || !enoughCoins);
+        }
+    }
+    if (tickets != nullptr) {
+        tickets->GetGameObject().SetActive(car != nullptr && status.IsPurchaseForTicketsPossible(*car));
+        if (car != nullptr) {
+            tickets->SetText(localization
+                                 .Format(CarsCollectionBuyBehaviour::TicketsFormat,
+                                         {TextUtils::FormatArg(TextUtils::PluralNoun(car->GetTicketsCost()))})
+                                 .value_or(std::string()));
+            tickets->SetDisabledState(!enoughTickets);
+        }
+    }
+}
+
 void CarsCollectionBuyBehaviour::UpdateView(bool) {
     const Item* car = m_Item.get();
-    if (CoinsButton != nullptr) {
-        CoinsButton->GetGameObject().SetActive(car != nullptr && m_Status->IsPurchaseForCoinsPossible(*car));
-        if (car != nullptr) {
-            CoinsButton->SetText(
-                m_Localization->Format(CoinsFormat, {TextUtils::FormatArg(car->GetBuyCost())})
-                    .value_or(std::string()));
-            CoinsButton->SetDisabledState(!m_Status->IsPurchaseForCoinsAvailable(*car) ||
-                                          !m_Purchaser->HasEnoughCoins(*car));
-        }
-    }
-    if (TicketsButton != nullptr) {
-        TicketsButton->GetGameObject().SetActive(car != nullptr &&
-                                                 m_Status->IsPurchaseForTicketsPossible(*car));
-        if (car != nullptr) {
-            TicketsButton->SetText(
-                m_Localization
-                    ->Format(TicketsFormat,
-                             {TextUtils::FormatArg(TextUtils::PluralNoun(car->GetTicketsCost()))})
-                    .value_or(std::string()));
-            TicketsButton->SetDisabledState(!m_Purchaser->HasEnoughTickets(*car));
-        }
-    }
+    CarPriceButtons::Show(CoinsButton, TicketsButton, car, *m_Status, *m_Localization,
+                          car != nullptr && m_Purchaser->HasEnoughCoins(*car),
+                          car != nullptr && m_Purchaser->HasEnoughTickets(*car));
 }
 
 void CarsCollectionBuyBehaviour::ActivateForCoins() {

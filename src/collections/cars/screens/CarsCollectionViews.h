@@ -165,6 +165,15 @@ struct CarsShortfall {
     void OpenTicketsStore() const;
 };
 
+// The coins and tickets buttons of a price: each shown where that way is offered, with its price,
+// drawn disabled while it is not open or not covered; a tap on a disabled one still goes through.
+struct CarPriceButtons {
+    static void Show(ProjectUtils::ButtonWithStatesBehaviour* coins,
+                     ProjectUtils::ButtonWithStatesBehaviour* tickets, const Item* car,
+                     const BuyStatusManager& status, const LocalizationUtils::Localization& localization,
+                     bool enoughCoins, bool enoughTickets);
+};
+
 // The coins and tickets buttons of a car not yet collected.
 class CarsCollectionBuyBehaviour final : public CarView,
                                          public ProjectUtils::Injectable<CarsCollectionBuyBehaviour> {

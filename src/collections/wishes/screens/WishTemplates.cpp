@@ -62,15 +62,20 @@ void BuildDialog(GameObject& root) {
     auto* dialog = RefreshedWishPart<WishDialogBehaviour>(root);
     dialog->Presenter = presenter;
 
+    // The wishes' layout table is drawn for a dialog of about a thousand points: the pictures stand
+    // in a frame of that scale, shrunk to the panel.
+    constexpr float PicturesScale = 0.4f;
     GameObject* pictures = root.CreateChild("Pictures");
-    ScreenKit::PlaceAt(*pictures, {0.5f, 1.0f}, {0.0f, -230.0f}, {WishDialogWidth - 32.0f, 300.0f});
+    ScreenKit::PlaceAt(*pictures, {0.5f, 1.0f}, {0.0f, -90.0f},
+                       {(WishDialogWidth - 32.0f) / PicturesScale, 640.0f});
+    pictures->GetRectTransform().SetLocalScale({PicturesScale, PicturesScale});
     auto* icon = pictures->AddComponent<WishIconBehaviour>();
     GameObject* wish = pictures->CreateChild("Wish");
-    ScreenKit::PlaceAt(*wish, {0.5f, 0.5f}, {40.0f, 0.0f}, {180.0f, 180.0f});
+    ScreenKit::PlaceAt(*wish, {0.5f, 0.5f}, {120.0f, -60.0f}, {400.0f, 400.0f});
     icon->WishPicture = ScreenKit::Icon(*wish);
     icon->WishPicture->SetRaycastTarget(false);
     GameObject* character = pictures->CreateChild("Character");
-    ScreenKit::PlaceAt(*character, {0.5f, 0.5f}, {-90.0f, 30.0f}, {90.0f, 90.0f});
+    ScreenKit::PlaceAt(*character, {0.5f, 0.5f}, {-80.0f, 20.0f}, {200.0f, 200.0f});
     icon->CharacterPicture = ScreenKit::Icon(*character);
     icon->CharacterPicture->SetRaycastTarget(false);
     dialog->Icon = icon;
