@@ -104,29 +104,29 @@ void CarCooldownActivatorBehaviour::Init(std::shared_ptr<const BuyStatusManager>
 }
 
 void CarCooldownActivatorBehaviour::UpdateView(bool) {
-    const Item* car = m_Item.get();
+    const Item* car = Car().get();
     CarPriceButtons::Show(CoinsButton, TicketsButton, car, *m_Status, *m_Localization,
                           car != nullptr && m_Activator->HasEnoughCoins(*car),
                           car != nullptr && m_Activator->HasEnoughTickets(*car));
 }
 
 void CarCooldownActivatorBehaviour::ActivateForCoins() {
-    if (m_Item == nullptr) {
+    if (Car() == nullptr) {
         return;
     }
-    if (m_Activator->HasEnoughCoins(*m_Item)) {
-        m_Activator->ActivateForCoins(*m_Item);
+    if (m_Activator->HasEnoughCoins(*Car())) {
+        m_Activator->ActivateForCoins(*Car());
     } else {
         m_Shortfall.OpenCoinsStore();
     }
 }
 
 void CarCooldownActivatorBehaviour::ActivateForTickets() {
-    if (m_Item == nullptr) {
+    if (Car() == nullptr) {
         return;
     }
-    if (m_Activator->HasEnoughTickets(*m_Item)) {
-        m_Activator->ActivateForTickets(*m_Item);
+    if (m_Activator->HasEnoughTickets(*Car())) {
+        m_Activator->ActivateForTickets(*Car());
     } else {
         m_Shortfall.OpenTicketsStore();
     }

@@ -33,10 +33,10 @@ void CarsCollectionIconBehavior::UpdateView(bool) {
     if (Icon == nullptr || HiddenIcon == nullptr) {
         return;
     }
-    const std::string sprite = m_Item != nullptr ? GetSprite(*m_Item) : std::string();
+    const std::string sprite = Car() != nullptr ? GetSprite(*Car()) : std::string();
     Icon->SetSprite(sprite);
     HiddenIcon->SetSprite(sprite);
-    const bool collected = m_Item != nullptr && m_Item->IsCollected();
+    const bool collected = Car() != nullptr && Car()->IsCollected();
     Icon->GetGameObject().SetActive(collected && !sprite.empty());
     HiddenIcon->GetGameObject().SetActive(!collected && !sprite.empty());
 }
@@ -46,8 +46,8 @@ void CarsCollectionTitleBehaviour::UpdateView(bool) {
         return;
     }
     std::string title;
-    if (m_Item != nullptr) {
-        title = m_Titles ? m_Titles->GetTitle(m_Item->Name()).value_or(m_Item->Name()) : m_Item->Name();
+    if (Car() != nullptr) {
+        title = m_Titles ? m_Titles->GetTitle(Car()->Name()).value_or(Car()->Name()) : Car()->Name();
     }
     Label->SetText(title);
 }
@@ -76,11 +76,11 @@ void CarStarTextBehaviour::UpdateView(bool) {
     if (Label == nullptr) {
         return;
     }
-    Label->GetGameObject().SetActive(m_Item != nullptr && !m_Resolver->IsUpgraded(m_Item.get()));
-    if (m_Item != nullptr) {
+    Label->GetGameObject().SetActive(Car() != nullptr && !m_Resolver->IsUpgraded(Car().get()));
+    if (Car() != nullptr) {
         Label->SetText(
-            m_Localization->Format(FormatKey, {TextUtils::FormatArg(TextUtils::PluralNoun(m_Item->Stars()))})
-                .value_or(std::to_string(m_Item->Stars())));
+            m_Localization->Format(FormatKey, {TextUtils::FormatArg(TextUtils::PluralNoun(Car()->Stars()))})
+                .value_or(std::to_string(Car()->Stars())));
     }
 }
 
@@ -89,9 +89,9 @@ void CarsCollectionPropertiesBehaviour::UpdateView(bool) {
         return;
     }
     for (const Property& property : Properties) {
-        ShowIfPresent(property.Panel, CarsPropertyFormatter::IsAvailable(m_Item.get(), property.Type));
+        ShowIfPresent(property.Panel, CarsPropertyFormatter::IsAvailable(Car().get(), property.Type));
         if (property.Label != nullptr) {
-            property.Label->SetText(m_Formatter->Print(m_Item.get(), property.Type));
+            property.Label->SetText(m_Formatter->Print(Car().get(), property.Type));
         }
     }
 }
@@ -112,7 +112,7 @@ bool CarsCollectionInfoPanelBehaviour::ShowsSell(const Item* car, const SellStat
 }
 
 void CarsCollectionInfoPanelBehaviour::UpdateView(bool) {
-    const Item* car = m_Item.get();
+    const Item* car = Car().get();
     const bool collected = car != nullptr && car->IsCollected();
     ShowIfPresent(InfoPart, collected);
     ShowIfPresent(BuyPart, car != nullptr && !collected && m_BuyStatus->IsCollectingAvailable(*car));
@@ -184,33 +184,33 @@ void CarPriceButtons::Show(ProjectUtils::ButtonWithStatesBehaviour* coins,
 }
 
 void CarsCollectionBuyBehaviour::UpdateView(bool) {
-    const Item* car = m_Item.get();
+    const Item* car = Car().get();
     CarPriceButtons::Show(CoinsButton, TicketsButton, car, *m_Status, *m_Localization,
                           car != nullptr && m_Purchaser->HasEnoughCoins(*car),
                           car != nullptr && m_Purchaser->HasEnoughTickets(*car));
 }
 
 void CarsCollectionBuyBehaviour::ActivateForCoins() {
-    if (m_Item == nullptr || !m_Status->IsPurchaseForCoinsPossible(*m_Item)) {
+    if (Car() == nullptr || !m_Status->IsPurchaseForCoinsPossible(*Car())) {
         return;
     }
-    if (!m_Status->IsPurchaseForCoinsAvailable(*m_Item)) {
+    if (!m_Status->IsPurchaseForCoinsAvailable(*Car())) {
         if (m_UnlockDialog) {
-            m_UnlockDialog->Show(m_Item->Name());
+            m_UnlockDialog->Show(Car()->Name());
         }
-    } else if (m_Purchaser->HasEnoughCoins(*m_Item)) {
-        m_Purchaser->PurchaseForCoins(m_Item);
+    } else if (m_Purchaser->HasEnoughCoins(*Car())) {
+        m_Purchaser->PurchaseForCoins(Car());
     } else {
         m_Shortfall.OpenCoinsStore();
     }
 }
 
 void CarsCollectionBuyBehaviour::ActivateForTickets() {
-    if (m_Item == nullptr || !m_Status->IsPurchaseForTicketsPossible(*m_Item)) {
+    if (Car() == nullptr || !m_Status->IsPurchaseForTicketsPossible(*Car())) {
         return;
     }
-    if (m_Purchaser->HasEnoughTickets(*m_Item)) {
-        m_Purchaser->PurchaseForTickets(m_Item);
+    if (m_Purchaser->HasEnoughTickets(*Car())) {
+        m_Purchaser->PurchaseForTickets(Car());
     } else {
         m_Shortfall.OpenTicketsStore();
     }
@@ -236,7 +236,7 @@ void CarsCollectionUpgradeButtonBehaviour::Init(
 }
 
 void CarsCollectionUpgradeButtonBehaviour::SetItem(const ItemPtr& item) {
-    m_Item = item;
+    Car() = item;
     m_Upgrade = item != nullptr && item->UpgradedItemName() ? m_Collection->GetItem(*item->UpgradedItemName())
                                                             : nullptr;
     if (m_Upgrade != nullptr && StarText != nullptr) {
@@ -274,7 +274,7 @@ std::string CarsCollectionUpgradeButtonBehaviour::GetHintText() const {
     };
     if (m_BestJob && m_BestJob->WasBetterOrEqualJobInCurrentGame(UpgradeStartJob)) {
         const auto& all = m_Collection->GetAllItems();
-        const bool first = !all.empty() && m_Item != nullptr && all.front() == m_Item;
+        const bool first = !all.empty() && Car() != nullptr && all.front() == Car();
         if (!first) {
             return std::string(UpgradeConditionKey);
         }
@@ -299,7 +299,7 @@ void CarsCollectionUpgradeButtonBehaviour::OpenUpgradeDialog() {
             dialog->SetItem(m_Upgrade);
         }
     } else if (auto* dialog = m_Dialogs->Open<CarsCollectionUpgradeDialogBehaviour>(UpgradeDialogName)) {
-        dialog->SetItem(m_Item);
+        dialog->SetItem(Car());
     }
 }
 

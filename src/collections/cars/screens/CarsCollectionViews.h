@@ -40,15 +40,21 @@ namespace GameCollection {
 class CarView : public engine::Behaviour, public ProjectUtils::IUpdateComponent, public ICarComponent {
 public:
     void SetItem(const ItemPtr& item) override {
-        m_Item = item;
+        m_Car = item;
         UpdateView(false);
     }
-    const ItemPtr& GetItem() const { return m_Item; }
+    const ItemPtr& GetItem() const { return m_Car; }
+    void UpdateView(bool) override {}
 
 protected:
     void Start() override { UpdateView(false); }
 
-    ItemPtr m_Item;
+    // What the view shows; its parts read it and set it.
+    ItemPtr& Car() { return m_Car; }
+    const ItemPtr& Car() const { return m_Car; }
+
+private:
+    ItemPtr m_Car;
 };
 
 // The car's picture, or its silhouette while it is not collected. An upgraded car shares its base

@@ -20,16 +20,16 @@ namespace {
 class CountingPresenter final : public GameView::IDialogPresenter {
 public:
     bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return Open_; }
+    bool IsOpened() const override { return Opened; }
     bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, GameView::StartInstruction) override { Open_ = true; }
-    void Push(engine::GameObject*, GameView::StartInstruction) override { Open_ = true; }
+    void Open(engine::GameObject*, GameView::StartInstruction) override { Opened = true; }
+    void Push(engine::GameObject*, GameView::StartInstruction) override { Opened = true; }
     void Close() override {
-        Open_ = false;
+        Opened = false;
         ++Closes;
     }
-    void Clear() override { Open_ = false; }
-    bool Open_ = true;
+    void Clear() override { Opened = false; }
+    bool Opened = true;
     int Closes = 0;
 };
 
