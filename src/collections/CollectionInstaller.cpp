@@ -20,6 +20,7 @@
 #include "collections/cars/purchase/BigWinCollectionHandler.h"
 #include "collections/cars/purchase/CarsRewardCollection.h"
 #include "collections/cars/purchase/SoftCurrencyPurchaser.h"
+#include "collections/cars/screens/CarsScreensInstaller.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatistics.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
 #include "collections/cars/statistics/AppsFlyerStatisticsCollectionHandler.h"
@@ -44,6 +45,7 @@
 #include "collections/transfer/Transfer.h"
 #include "collections/transfer/UnlockInfoFormatter.h"
 #include "collections/transfer/UnlockProgress.h"
+#include "collections/yacht/YachtInstaller.h"
 #include "core/catalogue/BalanceConfigurator.h"
 #include "core/catalogue/BalanceLoader.h"
 #include "core/catalogue/JobLibrary.h"
@@ -264,6 +266,8 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
                 std::string(BalanceConfigurator::HouseCollection));
         })
         .AsSingle();
+    CarsScreensInstaller::InstallBindings(container);
+    YachtInstaller::InstallBindings(container);
 }
 
 }  // namespace GameCollection

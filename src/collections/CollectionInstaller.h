@@ -18,7 +18,7 @@ namespace GameCollection {
 
 // The cars collection: its table, statuses and record, the buy and sell rules, the upgrade and
 // its timer, the cards game's rules, the purchase, the attribution statistics and the collection
-// guards; the houses and the yacht with their wait, buyer and records. The screens join it later.
+// guards; the houses and the yacht with their wait, buyer and records; the car screens.
 class CollectionInstaller final : public di::IInstaller {
 public:
     static constexpr bool CollectionCanBeSold = false;

@@ -6,6 +6,7 @@
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsCollectionActivator.h"
 #include "collections/cars/model/CarsUpgradeResolver.h"
+#include "collections/cars/model/ICarComponent.h"
 #include "collections/cars/upgrade/CarCooldown.h"
 #include "collections/transfer/Transfer.h"
 #include "currencies/stars/IItemsStarUserAction.h"
@@ -27,7 +28,8 @@ namespace GameCollection {
 // wait is over.
 class TakeButtonState final : public engine::Behaviour,
                               public ProjectUtils::Injectable<TakeButtonState>,
-                              public ProjectUtils::IUpdateComponent {
+                              public ProjectUtils::IUpdateComponent,
+                              public ICarComponent {
 public:
     using Inject = di::Deps<CarsUpgradeResolver, CarCooldown, CarsCollection>;
     void Init(std::shared_ptr<const CarsUpgradeResolver> resolver, std::shared_ptr<CarCooldown> cooldown,
@@ -36,7 +38,7 @@ public:
     engine::GameObject* TakeButton = nullptr;
 
     // Keeps the car's upgraded car, none for a car without one.
-    void SetItem(const ItemPtr& item);
+    void SetItem(const ItemPtr& item) override;
     void UpdateView(bool animated) override;
     bool IsTakeShown() const;
 

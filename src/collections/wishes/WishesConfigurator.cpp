@@ -8,14 +8,19 @@
 #include "collections/wishes/markers/WishesMarkers.h"
 #include "collections/wishes/model/Wishes.h"
 #include "collections/wishes/model/WishesRules.h"
+#include "collections/wishes/screens/WishTemplates.h"
 #include "collections/wishes/transfer/WishTransfer.h"
 #include "core/items/ICategoryItemsProcessor.h"
 #include "core/items/IDefaultItemsProcessor.h"
 #include "core/items/ItemsCategory.h"
 #include "core/welfare/IWelfareBooster.h"
 #include "economy/model/IBusinessHandler.h"
+#include "frame/objects/IGameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "shell/navigation/IWishMarkersInfo.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/MainViewButtonClient.h"
 
 namespace WishesSystem {
 
@@ -65,6 +70,14 @@ void WishesConfigurator::InstallBindings(di::Container& container) {
     container.Bind<IWishTransfer>().To<SimpleWishTransfer>().AsSingle();
     container.Bind<IWishTransfer>().To<CollectionWishTransfer>().AsSingle();
     container.Bind<WishTransfer>().AsSingle();
+
+    ProjectUtils::BindTemplates<WishTemplates>(container);
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<GameView::ISceneOverlayClient> {
+            return std::make_shared<GameView::MainViewButtonClient>(
+                context.Resolve<ProjectUtils::IGameObjectFactory>(), WishTemplates::BubblePath);
+        })
+        .AsCached();
 }
 
 }  // namespace WishesSystem

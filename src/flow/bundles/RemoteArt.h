@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "collections/yacht/IArtTemplates.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/resources/Sprites.h"
@@ -14,10 +15,12 @@
 
 namespace ProjectUtils {
 
-// The art bundle as the character and the item pictures ask for it. A template asset is a data
+// The art bundle as the character, the item pictures and the yacht ask for it. A template asset is a data
 // description, "template <path>", naming one of the builders the game registered under
 // TemplatesFolder; a picture asset is a sprite row "Glyph,Shape,Colour" served under its name.
-class RemoteArt final : public CharacterView::IRemoteResources, public CharacterView::ICharacterViewInfo {
+class RemoteArt final : public CharacterView::IRemoteResources,
+                        public CharacterView::ICharacterViewInfo,
+                        public GameCollection::IArtTemplates {
 public:
     static constexpr std::string_view TemplatesFolder = "Characters/";
     static constexpr std::string_view TemplateKeyword = "template ";

@@ -161,7 +161,7 @@ TEST(WishResolversTest, TheCarWishNeedsACollectedBaseCarWithoutItsUpgrade) {
     using GameCollection::Status;
     const auto cars = GameCollection::Testing::SmallCollection();
     const CarsCollectionResolver resolver(cars);
-    CollectionWishTransfer transfer(cars);
+    CollectionWishTransfer transfer(cars, nullptr);
     EXPECT_FALSE(resolver.Available("CarWish"));
     EXPECT_FALSE(transfer.Go("CarWish")) << "no car to upgrade";
     cars->GetItem("CarsCollectionUpgrade1")->Set(Status::Collected);

@@ -46,11 +46,15 @@ bool SimpleWishTransfer::Go(const std::string& wish) {
 }
 
 bool CollectionWishTransfer::Go(const std::string& wish) {
-    if (wish != WishNames::CarWish || !m_Collection || !FindCarToUpgrade(*m_Collection)) {
+    if (wish != WishNames::CarWish || !m_Collection || !m_Transfer) {
         return false;
     }
-    // Opening the collection at that car waits for the collection's screen transfer.
-    return false;
+    const GameCollection::ItemPtr car = FindCarToUpgrade(*m_Collection);
+    if (car == nullptr) {
+        return false;
+    }
+    m_Transfer->Open2DCarsCollection(car->Name());
+    return true;
 }
 
 }  // namespace WishesSystem

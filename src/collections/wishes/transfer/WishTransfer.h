@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "collections/cars/model/CarsCollection.h"
+#include "collections/transfer/Transfer.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -52,17 +53,19 @@ private:
     std::shared_ptr<GameView::LayersManager> m_Layers;
 };
 
-// The car wish opens the cars collection at the first collected car still lacking its upgrade. The
-// collection's screen transfer is not built yet, so it goes nowhere.
+// The car wish opens the car list at the first collected car still lacking its upgrade.
 class CollectionWishTransfer final : public IWishTransfer {
 public:
-    using Inject = di::Deps<di::Optional<GameCollection::CarsCollection>>;
-    explicit CollectionWishTransfer(di::Optional<GameCollection::CarsCollection> collection)
-        : m_Collection(std::move(collection)) {}
+    using Inject =
+        di::Deps<di::Optional<GameCollection::CarsCollection>, di::Optional<GameCollection::Transfer>>;
+    CollectionWishTransfer(di::Optional<GameCollection::CarsCollection> collection,
+                           di::Optional<GameCollection::Transfer> transfer)
+        : m_Collection(std::move(collection)), m_Transfer(std::move(transfer)) {}
     bool Go(const std::string& wish) override;
 
 private:
     std::shared_ptr<const GameCollection::CarsCollection> m_Collection;
+    std::shared_ptr<GameCollection::Transfer> m_Transfer;
 };
 
 }  // namespace WishesSystem

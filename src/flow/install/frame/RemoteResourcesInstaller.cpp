@@ -99,7 +99,9 @@ void RemoteResourcesInstaller::InstallBindings(di::Container& container) {
             .AsCached();
     }
 
-    container.Bind<RemoteArt, CharacterView::IRemoteResources, CharacterView::ICharacterViewInfo>()
+    container
+        .Bind<RemoteArt, CharacterView::IRemoteResources, CharacterView::ICharacterViewInfo,
+              GameCollection::IArtTemplates>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<RemoteArt>(context.Resolve<RemoteResources>(),
                                                context.Resolve<engine::Engine>());

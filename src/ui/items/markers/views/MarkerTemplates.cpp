@@ -115,7 +115,8 @@ MarkerBehaviour* MarkerTemplates::AddItemMarker(engine::GameObject& cell, float 
 
 const std::vector<std::string>& MarkerBadgeTemplates::Names() {
     static const std::vector<std::string> names{std::string(ItemsDefinition::ItemsCategory::Business), "Bank",
-                                                std::string(GameView::IMetaMarkersInfo::MarkerName), "Goals"};
+                                                std::string(GameView::IMetaMarkersInfo::MarkerName), "Goals",
+                                                "CarsCollection"};
     return names;
 }
 

@@ -46,7 +46,7 @@ struct MarkerTemplates {
 
 // The badges that features below the item screens nest into their buttons, one a marker name:
 // "Business" on the main view's business button, "Bank" on its bank button, "Meta" on its rocket
-// button, "Goals" on its goals button.
+// button, "Goals" on its goals button, "CarsCollection" on its car list button.
 struct MarkerBadgeTemplates {
     static constexpr float Size = 22.0f;
     static const std::vector<std::string>& Names();
