@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/GamePauseBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -343,6 +344,8 @@ void BuildWelfareDialog(GameObject& root, std::string_view title, StoreSection s
 
 void BuildBuyTicketsDialog(GameObject& root) {
     BuildListDialog(root, "GUI/BuyTicketsTitle", StoreSection::TicketsDialog, 600.0f);
+    // It covers a choice, which holds the days meanwhile.
+    root.AddComponent<GameView::GamePauseBehaviour>();
     // One ticket for a video, above the packs.
     Button* video =
         ScreenKit::AddButton(root, "Video", {100.0f, 600.0f - 60.0f - 64.0f, 180.0f, 0.0f}, "button");
