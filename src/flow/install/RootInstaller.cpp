@@ -78,6 +78,7 @@
 #include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
 #include "store/offers/OffersInstaller.h"
+#include "store/view/StoreViewInstallers.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -192,6 +193,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::CharacterInfoInstaller>(59),
     RootInstaller::Row<GameCore::MainInstaller>(60),
     RootInstaller::Row<GameView::CharacterIconAtlasInstaller>(61),
+    RootInstaller::Row<StoreView::AgeStoreInstaller>(62),
     RootInstaller::Row<ItemsRequirements::RequirementsLibraryInstaller>(63),
     RootInstaller::Row<GameCore::ItemsActivationAnalyzerInstaller>(64),
     RootInstaller::Row<MetaGame::MetaGuardInstaller>(65),
@@ -226,6 +228,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
     RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
+    RootInstaller::Row<StoreView::StoreRewardFormatterInstaller>(107),
+    RootInstaller::Row<StoreView::StoreIconInstaller>(108),
     RootInstaller::Row<RewardSystem::RewardsListInstaller>(109),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
@@ -251,6 +255,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<FinaleScene::FinaleSceneInstaller>(132),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
+    RootInstaller::Row<StoreView::StoreViewInstaller>(136),
+    RootInstaller::Row<StoreView::StoreViewOldInstaller>(137),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),

@@ -147,7 +147,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpeedUpRewardedVideo",
                                               "HealthRewardedVideo",
                                               "HappinessRewardedVideo",
-                                              "BuyTickets"};
+                                              "EndlessHealth",
+                                              "EndlessHappiness",
+                                              "BuyTickets",
+                                              "RewardTickets"};
     // The rocket's cheats come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {

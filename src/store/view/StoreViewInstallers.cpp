@@ -22,8 +22,6 @@
 #include "rewards/texts/NoAdsRewardFormatter.h"
 #include "rewards/texts/RewardFormatter.h"
 #include "rewards/texts/TicketsRewardFormatter.h"
-#include "shell/scene/ISceneOverlayClient.h"
-#include "shell/scene/MainViewButtonClient.h"
 #include "shell/scene/layers/FixedGameLayerFactory.h"
 #include "shell/scene/layers/IGameLayerFactory.h"
 #include "shell/scene/layers/IGameLayerNavigator.h"

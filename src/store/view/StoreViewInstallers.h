@@ -25,7 +25,7 @@ public:
 };
 
 // The store window: its pages, rows, row factories and start-up rows, the store dialogs, the
-// navigator of the store layer and the main view's store button.
+// navigator of the store layer.
 class StoreViewInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

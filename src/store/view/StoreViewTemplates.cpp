@@ -100,9 +100,9 @@ constexpr CellShape CellShapes[] = {
 engine::Vector2 SizeOf(CellLook look) {
     switch (look) {
         case CellLook::Small:
-            return {120.0f, 176.0f};
+            return {120.0f, 178.0f};
         case CellLook::Wide:
-            return {182.0f, 156.0f};
+            return {182.0f, 186.0f};
         case CellLook::Big:
             return {ListWidth, 112.0f};
         case CellLook::Offer:
@@ -164,10 +164,13 @@ void BuildCell(GameObject& root, const CellShape& shape) {
     ScreenKit::PlaceTopLeft(*back, 2.0f, 2.0f, size.X - 4.0f, size.Y - 4.0f);
     ScreenKit::Icon(*back, "store_cell")->SetRaycastTarget(false);
 
+    // A cell of a row of two or three stacks title, old reward, icon, reward and price; a wide one
+    // puts them beside its icon; an offer lists its contents line by line in place of one reward.
     const bool row = shape.Look == CellLook::Big || shape.Look == CellLook::Offer;
+    const bool offer = shape.Look == CellLook::Offer;
     const float iconSize = shape.Look == CellLook::Small ? 56.0f : 64.0f;
     const Rect iconAt = row ? Rect{16.0f, 16.0f, iconSize, iconSize}
-                            : Rect{(size.X - iconSize) / 2.0f, 30.0f, iconSize, iconSize};
+                            : Rect{(size.X - iconSize) / 2.0f, 44.0f, iconSize, iconSize};
     auto* icon = root.AddComponent<StoreItemIconBehaviour>();
     icon->m_Image = ScreenKit::AddIcon(root, "Icon", iconAt);
     icon->m_Image->SetRaycastTarget(false);
@@ -177,24 +180,27 @@ void BuildCell(GameObject& root, const CellShape& shape) {
     auto* title = root.AddComponent<StoreItemTextBehaviour>();
     const ScreenKit::TextStyle titleStyle =
         (row ? StorePlain : StoreCentred).WithSize(row ? 20 : 15).WithWrap(false).ShrinkingTo(10);
-    title->m_Label = ScreenKit::AddLabel(root, "Title", {textX, 8.0f, textWidth, 24.0f}, titleStyle);
+    title->m_Label = ScreenKit::AddLabel(
+        root, "Title", {textX, 6.0f, row ? size.X - textX - 16.0f : textWidth, 24.0f}, titleStyle);
 
-    GameObject* rewardBox = root.CreateChild("RewardBox");
-    ScreenKit::PlaceTopLeft(*rewardBox, textX, row ? 36.0f : iconAt.Y + iconSize + 2.0f, textWidth, 26.0f);
-    auto* reward = root.AddComponent<StoreItemRewardFormatterBehaviour>();
-    reward->m_Style = shape.Style;
-    reward->m_Label = ScreenKit::AddLabel(*rewardBox, "Reward", {0.0f, 0.0f, textWidth, 26.0f},
-                                          titleStyle.WithSize(row ? 18 : 16).WithColour(Templates::Ink));
-    auto* rewardVisibility = root.AddComponent<StoreItemRewardVisibilityBehaviour>();
-    rewardVisibility->m_RewardContainer = rewardBox;
     auto* oldReward = root.AddComponent<StoreItemOldRewardFormatterBehaviour>();
     oldReward->m_Style = shape.Style;
-    oldReward->m_Label = ScreenKit::AddLabel(root, "OldReward", {textX, row ? 60.0f : 2.0f, textWidth, 20.0f},
-                                             titleStyle.WithSize(13).WithColour(Templates::Muted));
-
-    if (shape.Look == CellLook::Offer) {
+    oldReward->m_Label =
+        ScreenKit::AddLabel(root, "OldReward", {textX, row ? 60.0f : 28.0f, textWidth, 16.0f},
+                            titleStyle.WithSize(12).WithColour(Templates::Muted));
+    if (!offer) {
+        GameObject* rewardBox = root.CreateChild("RewardBox");
+        ScreenKit::PlaceTopLeft(*rewardBox, textX, row ? 34.0f : iconAt.Y + iconSize + 2.0f, textWidth,
+                                24.0f);
+        auto* reward = root.AddComponent<StoreItemRewardFormatterBehaviour>();
+        reward->m_Style = shape.Style;
+        reward->m_Label = ScreenKit::AddLabel(*rewardBox, "Reward", {0.0f, 0.0f, textWidth, 24.0f},
+                                              titleStyle.WithSize(row ? 18 : 16).WithColour(Templates::Ink));
+        auto* rewardVisibility = root.AddComponent<StoreItemRewardVisibilityBehaviour>();
+        rewardVisibility->m_RewardContainer = rewardBox;
+    } else {
         GameObject* lines = root.CreateChild("Lines");
-        ScreenKit::PlaceTopLeft(*lines, textX, 64.0f, textWidth, 120.0f);
+        ScreenKit::PlaceTopLeft(*lines, textX, 36.0f, textWidth, 116.0f);
         auto* kit = root.AddComponent<BestOfferRewardBehaviour>();
         kit->m_Style = "OldStoreBundle";
         for (int i = 0; i < 4; ++i) {
@@ -206,7 +212,7 @@ void BuildCell(GameObject& root, const CellShape& shape) {
     }
 
     const Rect buyAt = row ? Rect{size.X - 136.0f, size.Y - 64.0f, 120.0f, 48.0f}
-                           : Rect{8.0f, size.Y - 50.0f, size.X - 16.0f, 40.0f};
+                           : Rect{8.0f, size.Y - 48.0f, size.X - 16.0f, 40.0f};
     AddPurchase(root, buyAt);
     root.AddComponent<StoreCellUpdaterBehaviour>();
 }
@@ -373,8 +379,6 @@ void BuildRewardTickets(GameObject& root) {
     take->OnClick.AddListener([presenter] { presenter->Close(); });
 }
 
-void BuildStoreButton(GameObject& root);
-
 }  // namespace
 
 void StoreViewTemplates::Register(engine::Templates& templates) {
@@ -397,15 +401,6 @@ void StoreViewTemplates::Register(engine::Templates& templates) {
     });
     templates.Register(std::string(BuyTicketsDialog.Path), &BuildBuyTicketsDialog);
     templates.Register(std::string(RewardTicketsDialog.Path), &BuildRewardTickets);
-    templates.Register(std::string(ButtonPath), &BuildStoreButton);
 }
-
-namespace {
-
-void BuildStoreButton(GameObject& root) {
-    (void)root;
-}
-
-}  // namespace
 
 }  // namespace StoreView

@@ -19,7 +19,6 @@ namespace StoreView {
 struct StoreViewTemplates {
     static constexpr std::string_view LayerPath = "Prefabs/OldStoreLayer";
     static constexpr std::string_view ListPath = "Prefabs/StoreItemsList";
-    static constexpr std::string_view ButtonPath = "Prefabs/StoreButton";
     static constexpr int TabsCount = 9;
 
     static constexpr ProjectUtils::DialogTemplate EndlessHealthDialog{"EndlessHealth",

@@ -8,6 +8,7 @@
 #include "rewards/model/TicketsReward.h"
 #include "store/catalogue/Item.h"
 #include "util/text/FormatArg.h"
+#include "util/text/PluralNoun.h"
 
 namespace StoreView {
 
@@ -57,7 +58,9 @@ void TicketsRewardDialogBehaviour::SetTicketsCount(std::uint32_t ticketsCount) {
         const std::string number = std::to_string(ticketsCount);
         m_Label->SetText(
             m_Localization
-                ? m_Localization->Format(m_TextFormat, {TextUtils::FormatArg(ticketsCount)}).value_or(number)
+                ? m_Localization
+                      ->Format(m_TextFormat, {TextUtils::FormatArg(TextUtils::PluralNoun(ticketsCount))})
+                      .value_or(number)
                 : number);
     }
     if (m_Icon) {
