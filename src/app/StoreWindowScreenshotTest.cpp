@@ -15,6 +15,7 @@
 #include "store/offers/OfferActivator.h"
 #include "store/view/StoreWindow.h"
 #include "util/time/IServerTime.h"
+#include "util/time/testing/FakeServerTime.h"
 
 namespace app {
 namespace {
@@ -26,21 +27,12 @@ using engine::render::testing::PixelAt;
 constexpr Rgba CellWhite{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr Rgba Green{0x2E, 0x9E, 0x4F, 0xFF};
 
-class StillServerClock final : public ProjectUtils::IServerTime {
-public:
-    bool IsAvailable() const override { return true; }
-    ProjectUtils::ServerDateTime GetCurrentTime() const override {
-        return ProjectUtils::ServerDateTime(std::chrono::seconds(1767225600));
-    }
-    std::int64_t GetCurrentTimeStamp() const override { return 1767225600; }
-};
-
 // The store window drawn offscreen: the main page with a running kit, and the old page.
 class StoreWindowScreenshotTest : public testing::GameScreenshotTest {
 protected:
     void BeforeStart() override {
         m_Game->Game->GetContexts().Root().Bind<ProjectUtils::IServerTime>().FromInstance(
-            std::make_shared<StillServerClock>());
+            std::make_shared<ProjectUtils::testing::FakeServerTime>(1767225600, true));
     }
     StoreView::StoreViewPagesListBehaviour* Store() {
         auto* layer = Resolve<GameView::LayersManager>()->GetCreatedLayer(GameView::GameLayer::Store);

@@ -104,6 +104,20 @@ TEST_F(StoreWindowFlowTest, TheEndlessHealthDialogListsItsPacksAndClosesUnderAHe
     EXPECT_FALSE(dialogs->IsOpened()) << "a booster keeps health up: the store has nothing to sell";
 }
 
+TEST_F(StoreWindowFlowTest, TheHealthLayersStoreCellOpensEndlessHealth) {
+    ASSERT_TRUE(Player->OpenLayer("Health"));
+    auto* list = Player->List();
+    ASSERT_NE(list, nullptr);
+    const int last = list->GetItemsCount() - 1;
+    list->FocusOnItemWithIndex(last);
+    Game->Tick(2);
+    engine::GameObject* cell = list->GetItem(last);
+    ASSERT_NE(cell, nullptr);
+    Player->Tap(*cell->Find("OpenButton"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_NE(Dialog("EndlessHealthDialogPanel"), nullptr);
+}
+
 TEST_F(StoreWindowFlowTest, RewardTicketsOpenedByNameShowsTheCountAndItsIcon) {
     auto* view =
         Resolve<GameView::DialogManager>()->Open<StoreView::TicketsRewardDialogBehaviour>("RewardTickets");

@@ -51,8 +51,9 @@ private:
     std::optional<float> m_Height;
 };
 
-// A row that needs no filling: the delimiter, the rewards panel.
-class StaticItemsFactory final : public IRowFactory {
+// The rows of one template: the delimiter and the rewards panel need no filling; a header and a
+// text row are filled for their key.
+class StaticItemsFactory : public IRowFactory {
 public:
     static constexpr std::string_view DelimiterPath = "Prefabs/DelimiterStoreItem";
     static constexpr std::string_view RewardsPanelPath = "Prefabs/PurchaseRewardsPanel";
@@ -73,41 +74,25 @@ private:
 };
 
 // A section's header.
-class HeaderItemsFactory final : public IRowFactory {
+class HeaderItemsFactory final : public StaticItemsFactory {
 public:
     static constexpr std::string_view Path = "Prefabs/HeaderOldStoreItem";
 
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
     explicit HeaderItemsFactory(std::shared_ptr<ProjectUtils::IGameObjectFactory> objects)
-        : m_Template(std::move(objects), std::string(Path)) {}
-
-    std::size_t Kind() const override { return RowKindOf<StoreSection>(); }
-    float GetHeight(const StoreRow&) override { return m_Template.Height(); }
-    std::string GetItemCacheID(const StoreRow&) override { return m_Template.Path(); }
-    engine::GameObject* Create(const StoreRow&, float) override { return m_Template.Create(); }
+        : StaticItemsFactory(std::move(objects), RowKindOf<StoreSection>(), std::string(Path)) {}
     void Init(engine::GameObject& object, const StoreRow& row, float width) override;
-
-private:
-    RowTemplate m_Template;
 };
 
 // A row of text.
-class DescriptionItemsFactory final : public IRowFactory {
+class DescriptionItemsFactory final : public StaticItemsFactory {
 public:
     static constexpr std::string_view Path = "Prefabs/DescriptionStoreItem";
 
     using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
     explicit DescriptionItemsFactory(std::shared_ptr<ProjectUtils::IGameObjectFactory> objects)
-        : m_Template(std::move(objects), std::string(Path)) {}
-
-    std::size_t Kind() const override { return RowKindOf<Description>(); }
-    float GetHeight(const StoreRow&) override { return m_Template.Height(); }
-    std::string GetItemCacheID(const StoreRow&) override { return m_Template.Path(); }
-    engine::GameObject* Create(const StoreRow&, float) override { return m_Template.Create(); }
+        : StaticItemsFactory(std::move(objects), RowKindOf<Description>(), std::string(Path)) {}
     void Init(engine::GameObject& object, const StoreRow& row, float width) override;
-
-private:
-    RowTemplate m_Template;
 };
 
 // One cell: the template of its type, handed the store item of its name.

@@ -35,6 +35,7 @@
 #include "store/view/StoreViewTemplates.h"
 #include "store/view/StoreWindow.h"
 #include "util/time/IServerTime.h"
+#include "util/time/testing/FakeServerTime.h"
 #include "util/ui/GameObjectsCache.h"
 
 namespace StoreView::Testing {
@@ -56,17 +57,6 @@ public:
     }
     std::vector<std::string> Asked;
     std::vector<std::function<void()>> Pending;
-};
-
-// A server clock that stands still.
-class StillServerTime final : public ProjectUtils::IServerTime {
-public:
-    bool IsAvailable() const override { return true; }
-    ProjectUtils::ServerDateTime GetCurrentTime() const override {
-        return ProjectUtils::ServerDateTime(
-            std::chrono::duration_cast<platform::TimeSpan>(std::chrono::seconds(1767225600)));
-    }
-    std::int64_t GetCurrentTimeStamp() const override { return 1767225600; }
 };
 
 class SwitchedMetaGuard final : public GameView::IMetaGuard {
@@ -192,7 +182,8 @@ public:
     std::shared_ptr<HeldPurchases> Payments = std::make_shared<HeldPurchases>();
     std::shared_ptr<GameCore::Balance> Balance = std::make_shared<GameCore::Balance>();
     std::shared_ptr<StoreItemsIntegration::ItemsFactory> Items;
-    std::shared_ptr<StillServerTime> Clock = std::make_shared<StillServerTime>();
+    std::shared_ptr<ProjectUtils::testing::FakeServerTime> Clock =
+        std::make_shared<ProjectUtils::testing::FakeServerTime>(1767225600, true);
     std::shared_ptr<OffersSystem::OffersList> Offers = std::make_shared<OffersSystem::OffersList>();
     std::shared_ptr<SwitchedMetaGuard> Meta = std::make_shared<SwitchedMetaGuard>();
     std::shared_ptr<SwitchedInterstitials> Ads = std::make_shared<SwitchedInterstitials>();
