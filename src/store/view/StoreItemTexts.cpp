@@ -59,7 +59,9 @@ std::string StoreItemsGlossary::GetTitle(std::string_view itemName) const {
 
 std::optional<std::string> IconSpriteFolder::Load(std::string_view name) const {
     if (!engine::IsSafeName(name)) {
-        engine::Log::Warning("Store icon refused: " + engine::Printable(name));
+        if (m_Refused.emplace(name).second) {
+            engine::Log::Warning("Store icon refused: " + engine::Printable(name));
+        }
         return std::nullopt;
     }
     std::string path = m_ResourcesPath + "/" + std::string(name);

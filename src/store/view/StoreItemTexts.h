@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,8 +95,9 @@ private:
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
 };
 
-// Sprites under a resources folder. A name that is not a plain name gives no sprite and one log
-// line: names come from tables a download may bring. Without a sprite table every name counts.
+// Sprites under a resources folder. A name that is not a plain name gives no sprite and, once per
+// name, a log line: names come from tables a download may bring. Without a sprite table every
+// name counts.
 class IconSpriteFolder {
 public:
     IconSpriteFolder(std::string resourcesPath, std::shared_ptr<const engine::Sprites> sprites)
@@ -107,6 +109,8 @@ public:
 private:
     std::string m_ResourcesPath;
     std::shared_ptr<const engine::Sprites> m_Sprites;
+    // Screens ask again at every update; the log says it once.
+    mutable std::set<std::string, std::less<>> m_Refused;
 };
 
 // Store items' icons: the icon alias of a name, else the name.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boosters/income/WelfareBooster.h"
+#include "engine/Log.h"
 #include "engine/resources/Sprites.h"
 #include "rewards/model/BoosterReward.h"
 #include "rewards/model/CoinsReward.h"
@@ -289,12 +290,19 @@ TEST(StoreItemTextsTest, FixedTextsTitlesAndIconNames) {
     EXPECT_EQ(rewards->GetSpriteLastPathComponent(RewardSystem::TicketsReward(3)), "TicketsReward");
 }
 
-TEST(StoreItemTextsTest, AnIconNameThatIsNoPlainNameGivesNoSprite) {
+TEST(StoreItemTextsTest, AnIconNameThatIsNoPlainNameGivesNoSpriteAndOneLogLine) {
+    int warnings = 0;
+    const auto listener = engine::Log::AddListener([&warnings](engine::LogType type, std::string_view) {
+        warnings += type == engine::LogType::Warning ? 1 : 0;
+    });
     IconSpriteFolder folder("Icons/Premium", nullptr);
     EXPECT_EQ(folder.Load("Coins1"), "Icons/Premium/Coins1");
     for (const char* bad : {"../Secrets", "a/b", "", ".."}) {
         EXPECT_EQ(folder.Load(bad), std::nullopt) << bad;
     }
+    EXPECT_EQ(folder.Load("../Secrets"), std::nullopt);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(warnings, 4) << "once per name, however often a screen asks";
 }
 
 TEST(TicketsViewsTest, TheIconOfAnAmountIsThePackAtOrBelowItAndABadSectionGivesNone) {
