@@ -35,6 +35,10 @@ std::string Numbered(std::string_view name, int number) {
 
 }  // namespace
 
+std::span<const std::string_view> InvestmentCategoryNames() {
+    return InvestmentCategories;
+}
+
 ItemsPagesBuilder::ItemsPagesBuilder(PageBuilders builders) : m_PagesBuilders(std::move(builders)) {
     std::erase(m_PagesBuilders, nullptr);
     std::stable_sort(m_PagesBuilders.begin(), m_PagesBuilders.end(),

@@ -3,7 +3,9 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "di/Deps.h"
@@ -55,6 +57,9 @@ public:
 private:
     PageBuilders m_PagesBuilders;
 };
+
+// The item categories that have investments, in the pages' order.
+std::span<const std::string_view> InvestmentCategoryNames();
 
 // Rows of two cells of the type, named "{name}{n}" from 1: (1, 2), (3, 4)... while both are at most
 // count; an odd count ends with a single cell.

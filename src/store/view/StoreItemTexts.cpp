@@ -4,6 +4,7 @@
 #include "engine/resources/PathCheck.h"
 #include "rewards/model/BoosterReward.h"
 #include "rewards/model/ItemReward.h"
+#include "store/view/ItemsPages.h"
 
 namespace StoreView {
 
@@ -92,11 +93,26 @@ std::string StoreItemIconSpriteAtlas::GetSpriteLastPathComponent(std::string_vie
 
 StoreItemRewardIconSpriteAtlas::StoreItemRewardIconSpriteAtlas(
     std::shared_ptr<const CoreItems::InventoryLibrary> inventory,
-    std::shared_ptr<const IInvestmentCategories> investments, std::shared_ptr<const engine::Sprites> sprites,
-    std::string resourcesPath)
+    std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investments,
+    std::shared_ptr<const engine::Sprites> sprites, std::string resourcesPath)
     : m_Inventory(std::move(inventory)),
       m_Investments(std::move(investments)),
       m_Folder(std::move(resourcesPath), std::move(sprites)) {}
+
+std::optional<std::string> StoreItemRewardIconSpriteAtlas::InvestmentCategory(
+    std::string_view itemName) const {
+    if (!m_Investments || !m_Investments->HasInvestment(itemName)) {
+        return std::nullopt;
+    }
+    for (const std::string_view category : InvestmentCategoryNames()) {
+        for (const auto& listing : m_Investments->GetInvestments(category)) {
+            if (listing.Name == itemName) {
+                return std::string(category);
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 std::string StoreItemRewardIconSpriteAtlas::GetSpriteLastPathComponent(
     const RewardSystem::IReward& reward) const {
@@ -107,8 +123,7 @@ std::string StoreItemRewardIconSpriteAtlas::GetSpriteLastPathComponent(
         std::string category = item->ItemName();
         if (const auto inventoryItem = m_Inventory ? m_Inventory->GetItem(item->ItemName()) : nullptr) {
             category = inventoryItem->Category;
-        } else if (auto investment =
-                       m_Investments ? m_Investments->GetCategory(item->ItemName()) : std::nullopt) {
+        } else if (auto investment = InvestmentCategory(item->ItemName())) {
             category = std::move(*investment);
         }
         return category + "ItemReward";

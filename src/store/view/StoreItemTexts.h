@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/catalogue/InventoryLibrary.h"
+#include "core/queries/IInvestmentsLibrary.h"
 #include "engine/resources/Sprites.h"
 #include "rewards/model/IReward.h"
 #include "rewards/texts/RewardFormatter.h"
@@ -132,20 +133,14 @@ private:
     IconSpriteFolder m_Folder;
 };
 
-// The category of an item that the inventory does not list (the investments); none when unknown.
-class IInvestmentCategories {
-public:
-    virtual ~IInvestmentCategories() = default;
-    virtual std::optional<std::string> GetCategory(std::string_view itemName) const = 0;
-};
-
 // Rewards' icons: "{booster}BoosterReward", "{category}ItemReward", else the reward's kind.
 class StoreItemRewardIconSpriteAtlas {
 public:
     static constexpr std::string_view ResourcesPath = "RewardsIcons";
 
+    // The investments' categories are the item categories that the investments catalogue lists.
     StoreItemRewardIconSpriteAtlas(std::shared_ptr<const CoreItems::InventoryLibrary> inventory,
-                                   std::shared_ptr<const IInvestmentCategories> investments,
+                                   std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investments,
                                    std::shared_ptr<const engine::Sprites> sprites,
                                    std::string resourcesPath = std::string(ResourcesPath));
 
@@ -156,7 +151,9 @@ public:
 
 private:
     std::shared_ptr<const CoreItems::InventoryLibrary> m_Inventory;
-    std::shared_ptr<const IInvestmentCategories> m_Investments;
+    std::optional<std::string> InvestmentCategory(std::string_view itemName) const;
+
+    std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> m_Investments;
     IconSpriteFolder m_Folder;
 };
 

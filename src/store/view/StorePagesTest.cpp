@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boosters/income/WelfareBooster.h"
+#include "core/queries/IInvestmentsLibrary.h"
 #include "engine/Log.h"
 #include "engine/resources/Sprites.h"
 #include "rewards/model/BoosterReward.h"
@@ -288,6 +289,27 @@ TEST(StoreItemTextsTest, FixedTextsTitlesAndIconNames) {
               "IncomeBoosterReward");
     EXPECT_EQ(rewards->GetSpriteLastPathComponent(RewardSystem::ItemReward("Nobody")), "NobodyItemReward");
     EXPECT_EQ(rewards->GetSpriteLastPathComponent(RewardSystem::TicketsReward(3)), "TicketsReward");
+}
+
+class OneInvestment final : public InvestmentsSystem::IInvestmentsLibrary {
+public:
+    bool HasInvestment(std::string_view name) const override { return name == "FoodInvestment"; }
+    bool IsPremium(std::string_view) const override { return false; }
+    std::vector<InvestmentsSystem::InvestmentListing> GetInvestments(
+        std::string_view category) const override {
+        if (category != "Food") {
+            return {};
+        }
+        return {{"FoodInvestment", 5, false}};
+    }
+};
+
+TEST(StoreItemTextsTest, AnInvestmentRewardsIconIsItsCategorysFromTheInvestmentsCatalogue) {
+    const StoreItemRewardIconSpriteAtlas atlas(nullptr, std::make_shared<OneInvestment>(), nullptr);
+    EXPECT_EQ(atlas.GetSpriteLastPathComponent(RewardSystem::ItemReward("FoodInvestment")), "FoodItemReward");
+    EXPECT_EQ(atlas.GetSpriteLastPathComponent(RewardSystem::ItemReward("JobInvestment")),
+              "JobInvestmentItemReward")
+        << "a name neither catalogue knows stands for itself";
 }
 
 TEST(StoreItemTextsTest, AnIconNameThatIsNoPlainNameGivesNoSpriteAndOneLogLine) {

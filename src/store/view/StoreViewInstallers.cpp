@@ -146,7 +146,7 @@ void StoreIconInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) {
             return std::make_shared<StoreItemRewardIconSpriteAtlas>(
                 context.TryResolve<CoreItems::InventoryLibrary>(),
-                context.TryResolve<IInvestmentCategories>(), SpritesOf(context));
+                context.TryResolve<InvestmentsSystem::IInvestmentsLibrary>(), SpritesOf(context));
         })
         .AsSingle();
     // The tickets atlas stands with the store, which the tickets cannot see.
