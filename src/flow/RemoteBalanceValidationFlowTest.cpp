@@ -87,7 +87,8 @@ TEST_F(RemoteBalanceValidationFlowTest, ADownloadedInvestmentsTableIsCheckedRowB
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, AStoreOnlyBundlePasses) {
-    EXPECT_TRUE(Validate("remotebalance", {{"Store", "Name,Price\nCoins1,0.99\n"}}));
+    EXPECT_TRUE(
+        Validate("remotebalance", {{"Store", "Name,Section,Reward,Price\nTickets1,Tickets,10,0.99\n"}}));
 }
 
 TEST_F(RemoteBalanceValidationFlowTest, AStoreTableWithARowTheCatalogueRefusesFails) {

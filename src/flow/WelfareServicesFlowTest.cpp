@@ -117,12 +117,10 @@ protected:
 
 TEST_F(WelfareServicesFlowTest, TheHealthLayerListsItsInformationItsVideoThenThePaidServicesTwoToARow) {
     ASSERT_TRUE(Player->OpenLayer("Health"));
-    const std::vector<std::vector<std::string>> expected{{"HealthInfo"},
-                                                         {"VideoHealth"},
-                                                         {"Health1", "Health2"},
-                                                         {"Health3", "Health4"},
-                                                         {"Health5", "Health6"}};
-    EXPECT_EQ(Rows(), expected);
+    const std::vector<std::vector<std::string>> expected{{"HealthInfo"},         {"VideoHealth"},
+                                                         {"Health1", "Health2"}, {"Health3", "Health4"},
+                                                         {"Health5", "Health6"}, {"EndlessHealth"}};
+    EXPECT_EQ(Rows(), expected) << "the store's endless health ends the list";
 
     engine::GameObject* vitamins = Slot("Health1");
     ASSERT_NE(vitamins, nullptr);
@@ -245,7 +243,8 @@ TEST_F(WelfareServicesFlowTest, AServiceThatGivesNothingAtTheCharactersAgeIsNotL
     life->Set(70, life->GetLifeEnergy());
     ASSERT_TRUE(Player->OpenLayer("Health"));
     const std::vector<std::vector<std::string>> expected{
-        {"HealthInfo"}, {"VideoHealth"}, {"Health2", "Health3"}, {"Health4", "Health5"}, {"Health6"}};
+        {"HealthInfo"},         {"VideoHealth"}, {"Health2", "Health3"},
+        {"Health4", "Health5"}, {"Health6"},     {"EndlessHealth"}};
     EXPECT_EQ(Rows(), expected);
     engine::GameObject* clinic = Slot("Health6");
     ASSERT_NE(clinic, nullptr);
@@ -258,7 +257,8 @@ TEST_F(WelfareServicesFlowTest, TheHappinessLayerListsItsOwnServices) {
                                                          {"VideoHappiness"},
                                                          {"Happiness1", "Happiness2"},
                                                          {"Happiness3", "Happiness4"},
-                                                         {"Happiness5", "Happiness6"}};
+                                                         {"Happiness5", "Happiness6"},
+                                                         {"EndlessHappiness"}};
     EXPECT_EQ(Rows(), expected);
     const double before = Health()->Value();
     auto happiness = Resolve<GameCore::WelfareGroup>()->Happiness();

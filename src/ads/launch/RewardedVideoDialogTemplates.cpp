@@ -96,18 +96,6 @@ void BuildChoicePanel(GameObject& root, const Look& look) {
     close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 
-void BuildBuyTicketsPanel(GameObject& root) {
-    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, {320.0f, 300.0f});
-    // It covers a choice, which holds the days meanwhile.
-    root.AddComponent<GameView::GamePauseBehaviour>();
-    Translate(*GameView::PanelParts::AddTitle(root), "GUI/BuyTicketsTitle");
-    Translate(*GameView::PanelParts::AddMessage(root, 100.0f, 80.0f), "GUI/BuyTicketsMessage");
-    engine::widgets::Button* ok =
-        GameView::PanelParts::AddBottomButton(root, "CloseButton", 0.2f, 0.8f, "button");
-    Translate(*AddCaption(ok->GetGameObject(), 24), "GUI/Ok");
-    ok->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
-}
-
 }  // namespace
 
 void RewardedVideoDialogTemplates::BuildCoinsPanel(GameObject& root) {
@@ -131,7 +119,6 @@ void RewardedVideoDialogTemplates::Register(engine::Templates& templates) {
     templates.Register(Happiness, [](GameObject& root) {
         BuildChoicePanel(root, {"GUI/HappinessRewardedVideoTitle", "GUI/HappinessRewardedVideoMessage"});
     });
-    templates.Register(BuyTickets, &BuildBuyTicketsPanel);
 }
 
 }  // namespace Ads

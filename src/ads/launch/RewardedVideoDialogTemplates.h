@@ -10,7 +10,8 @@
 
 namespace Ads {
 
-// The choice dialogs (a video or its tickets price) and "BuyTickets". Every choice panel has
+// The choice dialogs (a video or its tickets price); "BuyTickets", where a choice short of tickets
+// leads, is the store window's. Every choice panel has
 // "VideoButton" (its caption "Label", the video mark "VideoMark"), "TicketsButton" (its caption
 // "Label"), the balance "Balance" and the close cross "CloseButton"; the speed-up one adds the
 // amounts "VideoReward" and "TicketsReward".
@@ -21,7 +22,6 @@ struct RewardedVideoDialogTemplates {
     static constexpr const char* SpeedUp = "Prefabs/SpeedUpRewardedVideoDialogPanel";
     static constexpr const char* Health = "Prefabs/HealthRewardedVideoDialogPanel";
     static constexpr const char* Happiness = "Prefabs/HappinessRewardedVideoDialogPanel";
-    static constexpr const char* BuyTickets = "Prefabs/BuyTicketsDialogPanel";
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
         {RewardedVideoLaunchDelegate::DefaultDialog, Default},
         {RewardedVideoLaunchDelegate::CoinsDialog, Coins},
@@ -29,7 +29,6 @@ struct RewardedVideoDialogTemplates {
         {RewardedVideoLaunchDelegate::SpeedUpDialog, SpeedUp},
         {RewardedVideoLaunchDelegate::HealthDialog, Health},
         {RewardedVideoLaunchDelegate::HappinessDialog, Happiness},
-        {RewardedVideoLaunchBehaviour::BuyTicketsDialog, BuyTickets},
     };
 
     static void Register(engine::Templates& templates);

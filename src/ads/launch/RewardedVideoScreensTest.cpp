@@ -28,6 +28,7 @@
 #include "shell/dialogs/DefaultDialogPresenter.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
+#include "shell/dialogs/layer/PanelParts.h"
 #include "shell/dialogs/testing/DialogWorld.h"
 #include "shell/testing/Texts.h"
 
@@ -59,6 +60,17 @@ public:
 
 constexpr const char* ButtonTemplate = "Test/VideoButton";
 
+// The store's "BuyTickets" dialog, which these screens only open.
+struct BuyTicketsStandIn {
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {
+        {RewardedVideoLaunchBehaviour::BuyTicketsDialog, "Prefabs/BuyTicketsDialogPanel"}};
+    static void Register(engine::Templates& templates) {
+        templates.Register("Prefabs/BuyTicketsDialogPanel", [](engine::GameObject& root) {
+            GameView::PanelParts::BuildRoot(root, {320.0f, 300.0f});
+        });
+    }
+};
+
 // A screen with one rewarded-video button, the dialog layer and the choice dialogs as the game
 // composes them, over the fake video, a real tickets balance and the pass.
 class RewardedVideoScreensTest : public ::testing::Test,
@@ -81,9 +93,11 @@ protected:
         Container.Bind<SpeedUpReward>().FromInstance(std::make_shared<SpeedUpReward>(
             std::vector<std::shared_ptr<ISpeedUpReward>>{std::make_shared<FixedSpeedUp>()}));
         ProjectUtils::BindTemplates<RewardedVideoDialogTemplates>(Container);
+        ProjectUtils::BindTemplates<BuyTicketsStandIn>(Container);
         Container.Install<GameView::DialogPresenterInstaller>();
         Container.Install<GameView::DialogManagerInstaller>();
         RewardedVideoDialogTemplates::Register(Engine->GetTemplates());
+        BuyTicketsStandIn::Register(Engine->GetTemplates());
         Engine->GetTemplates().Register(ButtonTemplate, [](engine::GameObject& root) {
             root.GetRectTransform().SetSizeDelta({200.0f, 60.0f});
             root.AddComponent<engine::widgets::Image>();

@@ -4,6 +4,7 @@
 #include "core/speedup/ads/SpeedUpTable.h"
 #include "currencies/tickets/CoinsToTicketsConvertor.h"
 #include "currencies/tickets/ITicketsObserver.h"
+#include "currencies/tickets/RewardedVideoTickerRewardActivator.h"
 #include "currencies/tickets/RewardedVideoTicketsLauncher.h"
 #include "currencies/tickets/TicketSaveHandler.h"
 #include "currencies/tickets/TicketsBalance.h"
@@ -49,6 +50,8 @@ void TicketInstaller::InstallBindings(di::Container& container) {
     container.Bind<Ads::TicketsManager>().AsSingle();
     container.Bind<Ads::RewardedVideoRewardActivator>().AsSingle();
     container.Bind<Ads::RewardedVideoTicketsLauncher>().AsSingle();
+    // The tickets dialog's icons and page stand with the store window, which the tickets cannot see.
+    container.Bind<Ads::IRewardedVideoRewardActivator>().To<RewardedVideoTickerRewardActivator>().AsSingle();
 }
 
 }  // namespace Tickets

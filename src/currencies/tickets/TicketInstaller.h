@@ -6,8 +6,8 @@
 namespace Tickets {
 
 // The tickets: the balance, the processor that tells its observers, the save record "Ticket",
-// the "tickets_use" report and the "tickets" user property. The tickets' dialog, store page and
-// one-ticket video come with the store window.
+// the "tickets_use" report and the "tickets" user property, and the video that pays one ticket.
+// The tickets' dialog and store page come with the store window.
 class TicketInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

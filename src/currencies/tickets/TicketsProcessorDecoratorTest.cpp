@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/speedup/ads/IRewardedVideoRewardActivator.h"
 #include "currencies/tickets/TicketInstaller.h"
 #include "currencies/tickets/TicketsBalance.h"
 #include "currencies/tickets/testing/RecordingReporter.h"
@@ -98,6 +99,23 @@ TEST_F(TicketsProcessorDecoratorTest, DirectChangesOfTheBalanceReachNoObserver) 
     EXPECT_EQ(Processor->TicketsCount(), 4u);
     EXPECT_TRUE(Observer->Heard.empty());
     EXPECT_TRUE(Reporter->Events.empty());
+}
+
+TEST_F(TicketsProcessorDecoratorTest, TheTicketsVideoPaysOneTicketAtBothPlacesAsAVideosCredit) {
+    std::shared_ptr<Ads::IRewardedVideoRewardActivator> video;
+    for (auto& activator : Container.ResolveAll<Ads::IRewardedVideoRewardActivator>()) {
+        if (activator->Locations() ==
+            std::vector<RewardedVideoLocation>{RewardedVideoLocation::TicketsMain,
+                                               RewardedVideoLocation::TicketsDialog}) {
+            video = activator;
+        }
+    }
+    ASSERT_NE(video, nullptr);
+    video->Activate(RewardedVideoLocation::TicketsMain, "Tickets4", false);
+    video->Activate(RewardedVideoLocation::TicketsDialog, {}, true);
+    EXPECT_EQ(Balance->Value(), 2u);
+    EXPECT_EQ(Observer->Heard, (std::vector<std::string>{"+1 RewardedVideo at 0", "+1 RewardedVideo at 1"}));
+    EXPECT_TRUE(Reporter->Events.empty()) << "a credit logs no tickets_use";
 }
 
 }  // namespace

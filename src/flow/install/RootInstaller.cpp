@@ -81,6 +81,7 @@
 #include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/offers/OffersInstaller.h"
 #include "store/offers/view/OffersFormatterInstaller.h"
+#include "store/view/StoreViewInstallers.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/goals/GoalsInstaller.h"
 #include "tutorial/goals/view/GoalsViewInstaller.h"
@@ -198,6 +199,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::CharacterInfoInstaller>(59),
     RootInstaller::Row<GameCore::MainInstaller>(60),
     RootInstaller::Row<GameView::CharacterIconAtlasInstaller>(61),
+    RootInstaller::Row<StoreView::AgeStoreInstaller>(62),
     RootInstaller::Row<ItemsRequirements::RequirementsLibraryInstaller>(63),
     RootInstaller::Row<GameCore::ItemsActivationAnalyzerInstaller>(64),
     RootInstaller::Row<MetaGame::MetaGuardInstaller>(65),
@@ -238,6 +240,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterCreatingBehaviourInstaller>(104),
     RootInstaller::Row<CharacterViewIntegration::PortraitProviderInstaller>(105),
     RootInstaller::Row<InventoryView::InventoryImageBehaviourInstaller>(106),
+    RootInstaller::Row<StoreView::StoreRewardFormatterInstaller>(107),
+    RootInstaller::Row<StoreView::StoreIconInstaller>(108),
     RootInstaller::Row<RewardSystem::RewardsListInstaller>(109),
     RootInstaller::Row<GameView::ItemsAlertInstaller>(110),
     RootInstaller::Row<GameView::WelfareAlertInstaller>(111),
@@ -264,6 +268,8 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<JobSections::JobSectionsGuardInstaller>(134),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
+    RootInstaller::Row<StoreView::StoreViewInstaller>(136),
+    RootInstaller::Row<StoreView::StoreViewOldInstaller>(137),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
     RootInstaller::Row<PurchaseRewardSystem2::PurchaseRewardInstaller>(139),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),

@@ -152,7 +152,10 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpeedUpRewardedVideo",
                                               "HealthRewardedVideo",
                                               "HappinessRewardedVideo",
+                                              "EndlessHealth",
+                                              "EndlessHappiness",
                                               "BuyTickets",
+                                              "RewardTickets",
                                               "GoalsInfo"};
     // The rocket's cheats and the development panel come with the development tools only.
     std::set<std::string_view> built = expected;

@@ -179,21 +179,27 @@ TEST(StoreItemsReaderTest, ALaterRowOfTheSameNameWinsLookupsAndBothStayListed) {
 
 TEST(StoreItemsReaderTest, TheCheckOfADownloadFailsOnAnyRejectedRowAndLeavesNothingBehind) {
     const char* const bad[] = {
-        ",Coins,100,,10\n",         "Minus,Coins,100,,-5\n",
-        "Reward,Stars,none,,10\n",  "Kit,Bundles,Missing,kit,1.99\n",
+        ",Coins,100,,10\n",
+        "Minus,Coins,100,,-5\n",
+        "Reward,Stars,none,,10\n",
+        "Kit,Bundles,Missing,kit,1.99\n",
         "Offer,Offers,Coins,,10\n",
+        // Tickets packs are needed: the tickets reward's icons come from them.
+        "",
     };
     auto reader = std::make_shared<StoreItemsReader>(RewardColumnReader::Installed(), "app", false);
     StoreItemsRemoteBalanceValidator validator(reader, "Store");
     EXPECT_EQ(validator.FileName(), "Store");
     for (const char* row : bad) {
         const auto table = std::make_shared<const ProjectUtils::CSVTable>(
-            std::string("Name,Section,Reward,StoreID,Price\nCoins,Coins,100,,10\n") + row, ',');
+            std::string("Name,Section,Reward,StoreID,Price\nCoins,Coins,100,,10\n") + row +
+                (*row ? "Pack,Tickets,5,pack,0.99\n" : ""),
+            ',');
         EXPECT_FALSE(validator.Validate(table)) << row;
         EXPECT_TRUE(reader->GetItems().empty()) << row;
     }
     const auto good = std::make_shared<const ProjectUtils::CSVTable>(
-        "Name,Section,Reward,StoreID,Price\nCoins,Coins,100,,10\n", ',');
+        "Name,Section,Reward,StoreID,Price\nCoins,Coins,100,,10\nPack,Tickets,5,pack,0.99\n", ',');
     EXPECT_TRUE(validator.Validate(good));
     EXPECT_FALSE(validator.Validate(nullptr));
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/RewardAnimationIconsProviderBehaviour.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "ui/alerts/welfare/WelfareAlertAnimationBehaviour.h"
@@ -117,6 +118,13 @@ void Build(GameObject& root) {
         [coinsLabel](ProjectUtils::BigNumber value, bool animated) { coinsLabel->Set(value, animated); });
     // A tap on the coins shows where they come from and go each month.
     PaymentsView::PaymentsPanelTemplate::AddOpenButton(*coins);
+    // Their "+" at the right end opens the store at its coins.
+    GameObject* more = coins->CreateChild("Store");
+    ScreenKit::PlaceAt(*more, {1.0f, 0.5f}, {0.0f, 0.0f}, {32.0f, 32.0f});
+    engine::widgets::Button* store = ScreenKit::Button(*more, "button_green");
+    ScreenKit::AddCaption(*store, BarText.WithSize(24).Centred())->SetText("+");
+    auto* storeNavigation = more->AddComponent<GameView::GameNavigatorConnectorBehaviour>();
+    store->OnClick.AddListener(more->GetLifetime(), [storeNavigation] { storeNavigation->OpenCoinsStore(); });
 
     GameObject* stars = Counter(root, "Stars", "star", 0.6f, 1.0f);
     auto* starsLabel = stars->AddComponent<AnimatedValueLabelComponent>();

@@ -16,6 +16,7 @@
 #include "ui/items/lists/builders/InvestmentItemsRange.h"
 #include "ui/items/lists/builders/ItemsListBuilderRowComposerDecorator.h"
 #include "ui/items/lists/builders/JobItemsRange.h"
+#include "ui/items/lists/builders/StoreTransferItemsListBuilder.h"
 #include "ui/items/lists/builders/WelfareInfoItemsListBuilder.h"
 #include "ui/items/lists/builders/WelfareItemsListBuilder.h"
 #include "ui/items/model/WelfareItem.h"
@@ -34,7 +35,8 @@ ItemsListBuilderFactory::ItemsListBuilderFactory(
     std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory,
     std::shared_ptr<const WelfareSystem::IServiceLibrary> welfareLibrary,
     std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory,
-    std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investmentsLibrary)
+    std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investmentsLibrary,
+    std::shared_ptr<GameView::DialogManager> dialogs)
     : m_InventoryLibrary(std::move(inventoryLibrary)),
       m_EducationLibrary(std::move(educationLibrary)),
       m_JobLibrary(std::move(jobLibrary)),
@@ -42,7 +44,8 @@ ItemsListBuilderFactory::ItemsListBuilderFactory(
       m_InventoryItemsFactory(std::move(factory)),
       m_WelfareLibrary(std::move(welfareLibrary)),
       m_WelfareItemsFactory(std::move(welfareFactory)),
-      m_InvestmentsLibrary(std::move(investmentsLibrary)) {}
+      m_InvestmentsLibrary(std::move(investmentsLibrary)),
+      m_Dialogs(std::move(dialogs)) {}
 
 void ItemsListBuilderFactory::AddInvestments(InventoryItemsListBuilder& builder,
                                              std::optional<std::string> category) const {
@@ -105,7 +108,14 @@ std::shared_ptr<IItemsListBuilder> ItemsListBuilderFactory::CreateWelfareList() 
             const auto* welfare = dynamic_cast<const ItemsViewIntegration::WelfareItem*>(&item);
             return welfare != nullptr && welfare->Section() == ItemsSections::Video;
         });
-    return std::make_shared<ConcatItemsListBuilder>(std::move(info), std::move(rows));
+    std::shared_ptr<IItemsListBuilder> list =
+        std::make_shared<ConcatItemsListBuilder>(std::move(info), std::move(rows));
+    // The endless kind of the welfare, in the store's dialog, ends the list.
+    if (m_Dialogs) {
+        list = std::make_shared<ConcatItemsListBuilder>(
+            std::move(list), std::make_shared<StoreTransferItemsListBuilder>(m_Localization, m_Dialogs));
+    }
+    return list;
 }
 
 std::shared_ptr<AggregateItemsListBuilder> ItemsListBuilderFactory::CreateItemsListBuilder() const {

@@ -11,6 +11,7 @@
 #include "core/welfare/services/IServiceLibrary.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
+#include "shell/dialogs/DialogManager.h"
 #include "ui/items/lists/builders/AggregateItemsListBuilder.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/lists/builders/InventoryItemsListBuilder.h"
@@ -23,13 +24,14 @@ namespace ItemsListView {
 // Composes the lists of every screen from the catalogues as they are when first asked.
 class ItemsListBuilderFactory {
 public:
-    using Inject = di::Deps<CoreItems::InventoryLibrary, CoreItems::EducationLibrary, CoreItems::JobLibrary,
-                            LocalizationUtils::Localization, ItemsViewIntegration::InventoryItemsFactory,
-                            di::Optional<WelfareSystem::IServiceLibrary>,
-                            di::Optional<ItemsViewIntegration::WelfareItemsFactory>,
-                            di::Optional<InvestmentsSystem::IInvestmentsLibrary>>;
+    using Inject =
+        di::Deps<CoreItems::InventoryLibrary, CoreItems::EducationLibrary, CoreItems::JobLibrary,
+                 LocalizationUtils::Localization, ItemsViewIntegration::InventoryItemsFactory,
+                 di::Optional<WelfareSystem::IServiceLibrary>,
+                 di::Optional<ItemsViewIntegration::WelfareItemsFactory>,
+                 di::Optional<InvestmentsSystem::IInvestmentsLibrary>, di::Optional<GameView::DialogManager>>;
     // Without the welfare services a welfare list is its information cell; without the investments
-    // no list leads with them.
+    // no list leads with them; without dialogs a welfare list has no cell of its store.
     ItemsListBuilderFactory(
         std::shared_ptr<const CoreItems::InventoryLibrary> inventoryLibrary,
         std::shared_ptr<const CoreItems::EducationLibrary> educationLibrary,
@@ -38,7 +40,8 @@ public:
         std::shared_ptr<const ItemsViewIntegration::InventoryItemsFactory> factory,
         std::shared_ptr<const WelfareSystem::IServiceLibrary> welfareLibrary = nullptr,
         std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> welfareFactory = nullptr,
-        std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investmentsLibrary = nullptr);
+        std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> investmentsLibrary = nullptr,
+        std::shared_ptr<GameView::DialogManager> dialogs = nullptr);
 
     std::shared_ptr<AggregateItemsListBuilder> CreateItemsListBuilder() const;
 
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<const WelfareSystem::IServiceLibrary> m_WelfareLibrary;
     std::shared_ptr<const ItemsViewIntegration::WelfareItemsFactory> m_WelfareItemsFactory;
     std::shared_ptr<const InvestmentsSystem::IInvestmentsLibrary> m_InvestmentsLibrary;
+    std::shared_ptr<GameView::DialogManager> m_Dialogs;
 };
 
 }  // namespace ItemsListView

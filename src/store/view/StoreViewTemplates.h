@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Templates.h"
+#include "engine/resources/Rgba.h"
+#include "frame/objects/DialogTemplate.h"
+
+namespace StoreView {
+
+// The store window, its rows and cells, the single-section store dialogs and the tickets reward.
+//   "Prefabs/OldStoreLayer": "Tabs" ("Tab1".."Tab9", each with "Icon" and "Indicator"), "Lists"
+//          (the page lists, "Prefabs/StoreItemsList": "Viewport/Content" holds the rows)
+//   a cell "Prefabs/{type}StoreItem": "Icon", "Title", "Reward", "OldReward", "Buy" (its
+//          "Label" the price), "OldPrice", "Discount" ("Label"), "Bought", "Loading", and in an
+//          offer cell "Lines/Line1".."Line4"
+//   "Prefabs/HeaderOldStoreItem": "Label", "LeftIcon", "RightIcon"
+//   the dialogs: "Title", "List" (a store list), "Close"; "RewardTickets": "Icon", "Label", "Take"
+struct StoreViewTemplates {
+    static constexpr std::string_view LayerPath = "Prefabs/OldStoreLayer";
+    static constexpr std::string_view ListPath = "Prefabs/StoreItemsList";
+    static constexpr int TabsCount = 9;
+
+    static constexpr ProjectUtils::DialogTemplate EndlessHealthDialog{"EndlessHealth",
+                                                                      "Prefabs/EndlessHealthDialogPanel"};
+    static constexpr ProjectUtils::DialogTemplate EndlessHappinessDialog{
+        "EndlessHappiness", "Prefabs/EndlessHappinessDialogPanel"};
+    static constexpr ProjectUtils::DialogTemplate BuyTicketsDialog{"BuyTickets",
+                                                                   "Prefabs/BuyTicketsDialogPanel"};
+    static constexpr ProjectUtils::DialogTemplate RewardTicketsDialog{"RewardTickets",
+                                                                      "Prefabs/RewardTicketsPanel"};
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {EndlessHealthDialog, EndlessHappinessDialog,
+                                                               BuyTicketsDialog, RewardTicketsDialog};
+
+    static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};
+    static constexpr engine::Rgba Muted{0x6B, 0x6B, 0x6B, 0xFF};
+    static constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+
+    static void Register(engine::Templates& templates);
+};
+
+}  // namespace StoreView
