@@ -44,11 +44,11 @@ protected:
 };
 
 TEST_F(OfferTextsFlowTest, AnOfferIsNamedByItsOwnEntryElseByItsContentsAndItsDetailsFillTheirArguments) {
-    EXPECT_EQ(Text(OfferTextTag::Title, "CoinsOffer3"), "Limited-Time Deals");
+    EXPECT_EQ(Text(OfferTextTag::Title, "CoinsOffer3"), "Limited-time deals");
     EXPECT_EQ(Text(OfferTextTag::Details, "CoinsOffer3"),
               "Coins at a discount, for a limited time only. Save 0%!")
         << "the details of another offer's key; no content, so no discount";
-    EXPECT_EQ(Text(OfferTextTag::Title, "Unlisted", "PlayerKit"), "Player Kit") << "a kit names any offer";
+    EXPECT_EQ(Text(OfferTextTag::Title, "Unlisted", "PlayerKit"), "Player kit") << "a kit names any offer";
     EXPECT_EQ(Text(OfferTextTag::Details, "Unlisted", "PlayerKit"), std::nullopt) << "a kit has a title only";
     EXPECT_EQ(Text(OfferTextTag::Title, "Unlisted"), std::nullopt);
     EXPECT_EQ(Text("Other", "CoinsOffer3"), std::nullopt);
