@@ -79,6 +79,7 @@
 #include "store/install/StoreItemsInstaller.h"
 #include "store/offers/OffersInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/hints/HintLauncherInstaller.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -233,6 +234,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::VizoradoConfigurator>(113),
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
+    RootInstaller::Row<Tutorial::HintLauncherInstaller>(116),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
     RootInstaller::Row<ItemsView::MetaStarBehaviourInstaller>(118),
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),

@@ -1,0 +1,66 @@
+#include "tutorial/hints/HintLauncherInstaller.h"
+
+#include <string>
+
+#include "engine/PointerReleaseTracker.h"
+#include "shell/dialogs/DialogEventsDispatcher.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "tutorial/hints/GoalsHint.h"
+#include "tutorial/hints/HintsController.h"
+#include "tutorial/hints/HintsControllerClient.h"
+#include "tutorial/hints/HintsNames.h"
+#include "tutorial/stages/TutorialEventsDispatcher.h"
+
+namespace Tutorial {
+
+namespace {
+
+template <class T>
+std::shared_ptr<IHintsSequenceFactory> SequenceOf(di::Container& container, std::string_view name) {
+    // The container owns the factory, so it outlives every call.
+    return std::make_shared<NamedHintsSequenceFactory>(
+        std::string(name),
+        [&container]() -> std::shared_ptr<IHintsSequence> { return container.Instantiate<T>(); });
+}
+
+}  // namespace
+
+void HintLauncherInstaller::InstallBindings(di::Container& container) {
+    container.Bind<GoalsHintLaunchInfo>().AsSingle();
+    container.Bind<HintsSequenceFactory>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<HintsSequenceFactory>(SequenceFactories(context));
+        })
+        .AsSingle();
+    container.Bind<HintsSequenceLauncher>().AsSingle();
+    container.Bind<IHintsSequenceLauncher>().To<HintsSequenceLauncher>().FromResolve();
+    container.Bind<HintsLaunchManager>()
+        .FromMethod([](di::Container& context) {
+            auto launcher = context.Resolve<HintsSequenceLauncher>();
+            std::weak_ptr<HintsSequenceLauncher> released = launcher;
+            return std::make_shared<HintsLaunchManager>(launcher, LaunchEntries(context), [released] {
+                auto owner = released.lock();
+                return owner && owner->WasPointerReleasedThisFrame();
+            });
+        })
+        .AsSingle();
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<GameView::ISceneOverlayClient> {
+            return std::make_shared<HintsControllerClient>(
+                context.Resolve<HintsSequenceLauncher>(), context.Resolve<HintsLaunchManager>(),
+                context.TryResolve<GameView::DialogEventsDispatcher>(),
+                context.TryResolve<TutorialEventsDispatcher>());
+        })
+        .AsSingle();
+}
+
+std::vector<std::shared_ptr<IHintLaunchInfo>> HintLauncherInstaller::LaunchEntries(di::Container& container) {
+    return {container.Resolve<GoalsHintLaunchInfo>()};
+}
+
+std::vector<std::shared_ptr<IHintsSequenceFactory>> HintLauncherInstaller::SequenceFactories(
+    di::Container& container) {
+    return {SequenceOf<GoalsHintsSequence>(container, HintsNames::Goals)};
+}
+
+}  // namespace Tutorial
