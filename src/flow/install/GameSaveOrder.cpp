@@ -90,6 +90,8 @@
 #include "store/offers/OffersHistoryController.h"
 #include "store/offers/OffersOnLoadActivator.h"
 #include "store/offers/OffersSaveHandler.h"
+#include "tutorial/items/ItemsTutorialController.h"
+#include "tutorial/items/TutorialTimer.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
 #include "ui/alerts/items/ItemsAlertPerformerInstaller.h"
@@ -119,7 +121,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, MetaSceneIntegration::SaveHandler,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, Tutorial::ItemsTutorialControllerSaveHandler,
+            Tutorial::TutorialTimerSaveHandler, MetaSceneIntegration::SaveHandler,
             MetaSceneIntegration::HardModeSaveHandler, MetaIntegration::SaveHandler,
             MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler, GameCore::BalanceSaveHandler,
             GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler, GameCore::WelfareSaveHandler,

@@ -9,6 +9,7 @@
 #include "tutorial/hints/HintsController.h"
 #include "tutorial/hints/HintsControllerClient.h"
 #include "tutorial/hints/HintsNames.h"
+#include "tutorial/hints/TutorialHints.h"
 #include "tutorial/stages/TutorialEventsDispatcher.h"
 
 namespace Tutorial {
@@ -27,6 +28,8 @@ std::shared_ptr<IHintsSequenceFactory> SequenceOf(di::Container& container, std:
 
 void HintLauncherInstaller::InstallBindings(di::Container& container) {
     container.Bind<GoalsHintLaunchInfo>().AsSingle();
+    container.Bind<ItemTutorialHintLaunchInfo>().AsSingle();
+    container.Bind<VizoradoTutorialHintLaunchInfo>().AsSingle();
     container.Bind<HintsSequenceFactory>()
         .FromMethod([](di::Container& context) {
             return std::make_shared<HintsSequenceFactory>(SequenceFactories(context));
@@ -55,12 +58,15 @@ void HintLauncherInstaller::InstallBindings(di::Container& container) {
 }
 
 std::vector<std::shared_ptr<IHintLaunchInfo>> HintLauncherInstaller::LaunchEntries(di::Container& container) {
-    return {container.Resolve<GoalsHintLaunchInfo>()};
+    return {container.Resolve<GoalsHintLaunchInfo>(), container.Resolve<ItemTutorialHintLaunchInfo>(),
+            container.Resolve<VizoradoTutorialHintLaunchInfo>()};
 }
 
 std::vector<std::shared_ptr<IHintsSequenceFactory>> HintLauncherInstaller::SequenceFactories(
     di::Container& container) {
-    return {SequenceOf<GoalsHintsSequence>(container, HintsNames::Goals)};
+    return {SequenceOf<GoalsHintsSequence>(container, HintsNames::Goals),
+            SequenceOf<ItemTutorialHintSequence>(container, HintsNames::ItemTutorial),
+            SequenceOf<VizoradoTutorialHintSequence>(container, HintsNames::VizoradoTutorial)};
 }
 
 }  // namespace Tutorial
