@@ -25,6 +25,7 @@
 #include "ui/items/lists/sections/SectionMenuBehaviour.h"
 #include "ui/items/lists/sections/SectionMenuToggleBehaviour.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
+#include "ui/items/tutorial/TutorialItemStageStartOnEnterBehaviour.h"
 #include "util/ui/LazyListBase.h"
 #include "util/ui/LazyListBehaviour.h"
 #include "util/ui/kit/Placement.h"
@@ -46,6 +47,7 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLay
     ScreenKit::Icon(root, "panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameViewLayerAnimationBehaviour>();
+    root.AddComponent<ItemsView::TutorialItemStageStartOnEnterBehaviour>();
 
     // The list fills the screen below the tabs; the cells are drawn for its width.
     engine::GameObject* scroll = root.CreateChild("Scroll");
