@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/PointerReleaseTracker.h"
+#include "frame/IUpdateDispatcher.h"
+#include "platform/Clocks.h"
 #include "shell/dialogs/DialogEventsDispatcher.h"
 #include "shell/scene/ISceneOverlayClient.h"
 #include "tutorial/hints/GoalsHint.h"
+#include "tutorial/hints/HintEntries.h"
 #include "tutorial/hints/HintsController.h"
 #include "tutorial/hints/HintsControllerClient.h"
 #include "tutorial/hints/HintsNames.h"
@@ -27,6 +30,26 @@ std::shared_ptr<IHintsSequenceFactory> SequenceOf(di::Container& container, std:
 }  // namespace
 
 void HintLauncherInstaller::InstallBindings(di::Container& container) {
+    // What the next job asks for, followed on every screen update; its category hints are
+    // registered by name only.
+    container.Bind<JobRequirementsHintCooldown>()
+        .FromMethod([](di::Container& context) {
+            std::weak_ptr<const platform::ILocalClock> clock = context.Resolve<platform::ILocalClock>();
+            JobRequirementsHintCooldown::Durations durations;
+            for (const auto& [type, seconds] : HintsTiming::GetJobRequirementsHintCooldownDurations()) {
+                durations[type] = seconds;
+            }
+            return std::make_shared<JobRequirementsHintCooldown>(
+                [clock] {
+                    auto owner = clock.lock();
+                    return owner ? static_cast<double>(owner->UnixSeconds()) : 0.0;
+                },
+                std::move(durations));
+        })
+        .AsSingle();
+    container.Bind<JobRequirementsManager>().AsSingle();
+    container.Bind<JobRequirementsBuilder>().AsSingle();
+    container.Bind<ProjectUtils::IUpdateDispatcher::IObserver>().To<JobRequirementsManager>().FromResolve();
     container.Bind<GoalsHintLaunchInfo>().AsSingle();
     container.Bind<ItemTutorialHintLaunchInfo>().AsSingle();
     container.Bind<VizoradoTutorialHintLaunchInfo>().AsSingle();
@@ -64,9 +87,15 @@ std::vector<std::shared_ptr<IHintLaunchInfo>> HintLauncherInstaller::LaunchEntri
 
 std::vector<std::shared_ptr<IHintsSequenceFactory>> HintLauncherInstaller::SequenceFactories(
     di::Container& container) {
-    return {SequenceOf<GoalsHintsSequence>(container, HintsNames::Goals),
+    return {SequenceOf<StoreHintsSequence>(container, HintsNames::Store),
+            SequenceOf<MiniGamesHintsSequence>(container, HintsNames::MiniGames),
+            SequenceOf<BusinessHintsSequence>(container, HintsNames::Business),
+            SequenceOf<GoalsHintsSequence>(container, HintsNames::Goals),
             SequenceOf<ItemTutorialHintSequence>(container, HintsNames::ItemTutorial),
-            SequenceOf<VizoradoTutorialHintSequence>(container, HintsNames::VizoradoTutorial)};
+            SequenceOf<VizoradoTutorialHintSequence>(container, HintsNames::VizoradoTutorial),
+            std::make_shared<JobRequirementsHintsSequenceFactory>(
+                [&container] { return container.Resolve<JobRequirementsManager>(); },
+                container.Resolve<TargetsPool>())};
 }
 
 }  // namespace Tutorial

@@ -186,6 +186,54 @@ TEST(HintsControllerTest, TheGoalsHintOnTheGameScene) {
     }
 }
 
+// The sequences a hint control of the scene starts by name.
+TEST(HintsControllerTest, TheSequencesByNameEndByTheirOwnRules) {
+    {
+        SCOPED_TRACE("the store's button, then its video offer for three seconds");
+        HintsWorld w;
+        engine::widgets::Button* store = w.AddMarkedButton("StoreHint", {200, 40, 80, 80});
+        engine::widgets::Button* video = w.AddMarkedButton("VideoHint", {200, 200, 80, 80});
+        std::optional<bool> fully;
+        w.Launcher()->StartSequence(std::string(HintsNames::Store), [&](bool f) { fully = f; });
+        w.Tick(2);
+        EXPECT_EQ(w.Hand()->GetTarget(), &store->GetGameObject().GetRectTransform());
+        w.Tap(store->GetGameObject());
+        w.Tick(3);
+        EXPECT_EQ(w.Hand()->GetTarget(), &video->GetGameObject().GetRectTransform());
+        EXPECT_TRUE(w.Hand()->GetGameObject().IsActiveSelf());
+        w.TickSeconds(2.5f);
+        EXPECT_TRUE(w.Hand()->GetGameObject().IsActiveSelf());
+        w.TickSeconds(1.0f);
+        EXPECT_FALSE(w.Hand()->GetGameObject().IsActiveSelf());
+        EXPECT_EQ(fully, std::optional<bool>(false)) << "the video offer was not tapped";
+    }
+    {
+        SCOPED_TRACE("the mini-games' button for ten seconds");
+        HintsWorld w;
+        w.AddMarkedButton("MiniGames", {200, 40, 80, 80});
+        std::optional<bool> fully;
+        w.Launcher()->StartSequence(std::string(HintsNames::MiniGames), [&](bool f) { fully = f; });
+        w.TickSeconds(9.5f);
+        EXPECT_TRUE(w.Hand()->GetGameObject().IsActiveSelf());
+        EXPECT_FALSE(fully.has_value());
+        w.TickSeconds(1.0f);
+        EXPECT_FALSE(w.Hand()->GetGameObject().IsActiveSelf());
+        EXPECT_TRUE(fully.has_value());
+    }
+    {
+        SCOPED_TRACE("the businesses' button until tapped, which performs it");
+        HintsWorld w;
+        engine::widgets::Button* businesses = w.AddMarkedButton("Businesses", {200, 40, 80, 80});
+        std::optional<bool> fully;
+        w.Launcher()->StartSequence(std::string(HintsNames::Business), [&](bool f) { fully = f; });
+        w.TickSeconds(20.0f);
+        EXPECT_TRUE(w.Hand()->GetGameObject().IsActiveSelf()) << "no time-out";
+        w.Tap(businesses->GetGameObject());
+        w.Tick(3);
+        EXPECT_EQ(fully, std::optional<bool>(true));
+    }
+}
+
 TEST(HintsControllerTest, ALauncherWithoutItsSceneStartsNothingAndOffersNoHints) {
     std::optional<HintsWorld> world;
     world.emplace();
