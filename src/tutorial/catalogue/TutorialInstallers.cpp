@@ -7,6 +7,7 @@
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
+#include "meta/queries/QuestsAvailabilityInfo.h"
 #include "shell/scene/ISceneOverlayClient.h"
 #include "shell/tasks/ITask.h"
 #include "shell/tutorial/IItemsTutorialController.h"
@@ -15,6 +16,7 @@
 #include "shell/tutorial/TargetsPool.h"
 #include "tutorial/catalogue/StageScripts.h"
 #include "tutorial/catalogue/StagesCatalogue.h"
+#include "tutorial/controls/TutorialControls.h"
 #include "tutorial/dialogs/DialogPerformer.h"
 #include "tutorial/dialogs/MessageContext.h"
 #include "tutorial/dialogs/TutorialDialogFactory.h"
@@ -84,6 +86,20 @@ void TutorialInstaller::InstallBindings(di::Container& container) {
         .AsSingle();
     container.Bind<ITutorialProgress>().To<TutorialProgressInfo>().AsSingle();
     BindItemsLessons(container);
+    // The other features the lessons act on.
+    container.Bind<BusinessTutorialController>().AsSingle();
+    container.Bind<MetaControls>()
+        .FromMethod([](di::Container& context) {
+            std::weak_ptr<MetaGame::QuestsAvailabilityInfo> quests =
+                context.TryResolve<MetaGame::QuestsAvailabilityInfo>();
+            return std::make_shared<MetaControls>([quests] {
+                auto owner = quests.lock();
+                return owner ? owner->GetAllAvailableNewQuests() : std::vector<std::string>{};
+            });
+        })
+        .AsSingle();
+    container.Bind<Meta::UI::ITutorialMetaControlsHost>().To<MetaControls>().FromResolve();
+    container.Bind<Navigator>().AsSingle();
     TutorialGuards::Bind(container);
 }
 
