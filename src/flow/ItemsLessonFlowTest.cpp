@@ -8,9 +8,12 @@
 #include "core/loop/Ticker.h"
 #include "engine/GameObject.h"
 #include "engine/PointerEvent.h"
+#include "engine/widgets/Toggle.h"
 #include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/save/SaveProcessor.h"
+#include "shell/hints/PopUpHintManager.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "shell/tutorial/TargetsPool.h"
 #include "tutorial/catalogue/StagesCatalogue.h"
 #include "tutorial/hints/HintsController.h"
@@ -153,6 +156,44 @@ TEST_F(ItemsLessonFlowTest, OnlyExperienceMissingIsWhatASpeedUpCanMend) {
     EXPECT_TRUE(items->IsActiveOrInProgress("Food1"));
     EXPECT_FALSE(items->CouldBeActivatedAfterSpeedUp("Food1"))
         << "held: a requirement beside experience is unmet";
+}
+
+}  // namespace
+}  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+// The partner tabs of a new life: the spouse waits for the job that opens the family, lovers are
+// open from the start.
+class PartnerTabsFlowTest : public Testing::NewLifeTest {};
+
+TEST_F(PartnerTabsFlowTest, TheSpouseTabIsLockedUntilItsJobAndATapSaysWhy) {
+    Resolve<GameView::LayersManager>()->OpenLocation(GameView::GameLayer::Marital);
+    Game->Tick(30);
+    engine::RectTransform* layer =
+        Resolve<GameView::LayersManager>()->GetCreatedLayer(GameView::GameLayer::Marital);
+    ASSERT_NE(layer, nullptr);
+    engine::GameObject* tabs = layer->GetGameObject().FindChild("Tabs");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_GE(tabs->GetChildCount(), 2);
+    auto* spouse = tabs->GetChild(0)->GetComponent<engine::widgets::Toggle>();
+    auto* lovers = tabs->GetChild(1)->GetComponent<engine::widgets::Toggle>();
+    EXPECT_FALSE(spouse->GetInteractable());
+    EXPECT_TRUE(lovers->GetInteractable());
+
+    auto hints = Resolve<GameView::PopUpHintManager>();
+    auto corners = tabs->GetChild(0)->GetRectTransform().GetWorldCorners();
+    const float x = (corners[0].X + corners[2].X) / 2.0f;
+    const float y = (corners[0].Y + corners[2].Y) / 2.0f;
+    Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Down, x, y});
+    Game->Engine().PushPointerEvent({engine::PointerEvent::Kind::Up, x, y});
+    Game->Tick(3);
+    EXPECT_TRUE(hints->IsVisible()) << "the lock is explained";
+
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+    Game->Tick(3);
+    EXPECT_TRUE(spouse->GetInteractable()) << "the family's lesson passed opens it";
 }
 
 }  // namespace

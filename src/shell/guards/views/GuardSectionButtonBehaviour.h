@@ -15,8 +15,8 @@
 
 namespace engine {
 namespace widgets {
-class Button;
 class Image;
+class Selectable;
 }  // namespace widgets
 }  // namespace engine
 
@@ -41,7 +41,8 @@ public:
     std::string m_LockedSprite;
     std::string m_UnlockedSprite;
     engine::widgets::Image* m_Icon = nullptr;
-    engine::widgets::Button* m_Button = nullptr;
+    // A button or a tab.
+    engine::widgets::Selectable* m_Button = nullptr;
     HintSettings m_Hint;
 
 private:
