@@ -38,38 +38,6 @@ std::shared_ptr<const GameView::GameLocation> InventoryItemsTutorialInfo::GetLoc
     return SectionLocation(section.value_or(GameView::InventorySection::Food), itemName);
 }
 
-EducationItemsTutorialInfo::EducationItemsTutorialInfo(
-    std::shared_ptr<const CoreItems::EducationLibrary> library, std::shared_ptr<const CoreItemsInfo> items)
-    : m_Library(std::move(library)), m_Items(std::move(items)) {
-    DebugUtils::Assert::IsNotNull(m_Library);
-    DebugUtils::Assert::IsNotNull(m_Items);
-}
-
-std::string EducationItemsTutorialInfo::GetCategory(std::string_view) const {
-    return std::string(GameView::InventorySectionName(GameView::InventorySection::Education));
-}
-
-std::shared_ptr<const GameView::GameLocation> EducationItemsTutorialInfo::GetLocation(
-    std::string_view itemName) const {
-    return SectionLocation(GameView::InventorySection::Education, itemName);
-}
-
-JobItemsTutorialInfo::JobItemsTutorialInfo(std::shared_ptr<const CoreItems::JobLibrary> library,
-                                           std::shared_ptr<const CoreItemsInfo> items)
-    : m_Library(std::move(library)), m_Items(std::move(items)) {
-    DebugUtils::Assert::IsNotNull(m_Library);
-    DebugUtils::Assert::IsNotNull(m_Items);
-}
-
-std::string JobItemsTutorialInfo::GetCategory(std::string_view) const {
-    return std::string(GameView::InventorySectionName(GameView::InventorySection::Job));
-}
-
-std::shared_ptr<const GameView::GameLocation> JobItemsTutorialInfo::GetLocation(
-    std::string_view itemName) const {
-    return SectionLocation(GameView::InventorySection::Job, itemName);
-}
-
 BusinessItemsTutorialInfo::BusinessItemsTutorialInfo(
     std::shared_ptr<const BusinessSystem::BusinessManager> businesses)
     : m_Businesses(std::move(businesses)) {}

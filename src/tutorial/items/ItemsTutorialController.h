@@ -18,6 +18,8 @@
 #include "economy/model/BusinessManager.h"
 #include "economy/model/IBusinessHandler.h"
 #include "frame/save/ISaveHandler.h"
+#include "shell/navigation/InventoryGameLocation.h"
+#include "shell/navigation/InventorySection.h"
 #include "shell/scene/layers/GameLocation.h"
 #include "shell/tutorial/IItemsTutorialController.h"
 #include "tutorial/items/CoreItemsInfo.h"
@@ -55,41 +57,37 @@ private:
     std::shared_ptr<const CoreItemsInfo> m_Items;
 };
 
-class EducationItemsTutorialInfo final : public IItemsTutorialInfo {
+// Items of a catalogue taken in one section of their own: the courses, the jobs.
+template <class TLibrary, GameView::InventorySection Section>
+class SectionItemsTutorialInfo final : public IItemsTutorialInfo {
 public:
-    using Inject = di::Deps<CoreItems::EducationLibrary, CoreItemsInfo>;
-    EducationItemsTutorialInfo(std::shared_ptr<const CoreItems::EducationLibrary> library,
-                               std::shared_ptr<const CoreItemsInfo> items);
+    using Inject = di::Deps<TLibrary, CoreItemsInfo>;
+    SectionItemsTutorialInfo(std::shared_ptr<const TLibrary> library,
+                             std::shared_ptr<const CoreItemsInfo> items)
+        : m_Library(std::move(library)), m_Items(std::move(items)) {}
 
-    bool AcceptItem(std::string_view itemName) const override { return m_Library->HasItem(itemName); }
-    std::string GetCategory(std::string_view) const override;
-    bool CouldBeActivated(std::string_view itemName) const override {
-        return m_Items->CouldBeActivated(itemName);
+    bool AcceptItem(std::string_view itemName) const override {
+        return m_Library && m_Library->HasItem(itemName);
     }
-    std::shared_ptr<const GameView::GameLocation> GetLocation(std::string_view itemName) const override;
+    std::string GetCategory(std::string_view) const override {
+        return std::string(GameView::InventorySectionName(Section));
+    }
+    bool CouldBeActivated(std::string_view itemName) const override {
+        return m_Items && m_Items->CouldBeActivated(itemName);
+    }
+    std::shared_ptr<const GameView::GameLocation> GetLocation(std::string_view itemName) const override {
+        return std::make_shared<GameView::InventoryGameLocation>(
+            GameView::MakeInventoryLocation(Section, std::string(itemName)));
+    }
 
 private:
-    std::shared_ptr<const CoreItems::EducationLibrary> m_Library;
+    std::shared_ptr<const TLibrary> m_Library;
     std::shared_ptr<const CoreItemsInfo> m_Items;
 };
 
-class JobItemsTutorialInfo final : public IItemsTutorialInfo {
-public:
-    using Inject = di::Deps<CoreItems::JobLibrary, CoreItemsInfo>;
-    JobItemsTutorialInfo(std::shared_ptr<const CoreItems::JobLibrary> library,
-                         std::shared_ptr<const CoreItemsInfo> items);
-
-    bool AcceptItem(std::string_view itemName) const override { return m_Library->HasItem(itemName); }
-    std::string GetCategory(std::string_view) const override;
-    bool CouldBeActivated(std::string_view itemName) const override {
-        return m_Items->CouldBeActivated(itemName);
-    }
-    std::shared_ptr<const GameView::GameLocation> GetLocation(std::string_view itemName) const override;
-
-private:
-    std::shared_ptr<const CoreItems::JobLibrary> m_Library;
-    std::shared_ptr<const CoreItemsInfo> m_Items;
-};
+using EducationItemsTutorialInfo =
+    SectionItemsTutorialInfo<CoreItems::EducationLibrary, GameView::InventorySection::Education>;
+using JobItemsTutorialInfo = SectionItemsTutorialInfo<CoreItems::JobLibrary, GameView::InventorySection::Job>;
 
 class BusinessItemsTutorialInfo final : public IItemsTutorialInfo {
 public:
