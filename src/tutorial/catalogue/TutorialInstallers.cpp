@@ -26,6 +26,7 @@
 #include "tutorial/items/CoreItemsInfo.h"
 #include "tutorial/items/ItemsTutorialController.h"
 #include "tutorial/items/TutorialTimer.h"
+#include "tutorial/items/WelfareItemsInfo.h"
 #include "tutorial/overlay/TutorialLayer.h"
 #include "tutorial/overlay/TutorialLayerClient.h"
 #include "tutorial/stages/SaveHandler.h"
@@ -113,6 +114,7 @@ void TutorialInstaller::BindItemsLessons(di::Container& container) {
     container.Bind<IItemsTutorialController>().To<ItemsTutorialController>().FromResolve();
     container.Bind<SaveSystem::ISaveHandler>().To<ItemsTutorialControllerSaveHandler>().AsSingle();
     container.Bind<TutorialTimer>().AsSingle();
+    container.Bind<WelfareItemsInfo>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<TutorialTimerSaveHandler>().AsSingle();
     container.Bind<ItemsTutorialCompletion>()
         .FromMethod([](di::Container& context) {
