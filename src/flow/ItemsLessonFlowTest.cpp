@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/items/IItemsNameProcessor.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/Ticker.h"
 #include "engine/GameObject.h"
 #include "engine/PointerEvent.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
 #include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
@@ -194,6 +196,34 @@ TEST_F(PartnerTabsFlowTest, TheSpouseTabIsLockedUntilItsJobAndATapSaysWhy) {
     Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Game->Tick(3);
     EXPECT_TRUE(spouse->GetInteractable()) << "the family's lesson passed opens it";
+}
+
+}  // namespace
+}  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+// The food list of a new life waits for the first job; the lock says so.
+class FoodLockFlowTest : public Testing::NewLifeTest {};
+
+TEST_F(FoodLockFlowTest, TheFoodButtonWearsItsLockUntilTheFirstJobAndATapSaysWhy) {
+    const std::string food = "Canvas/MainView/Bottom/BottomNavigation/Food";
+    engine::GameObject* lock = Game->Find(food + "/Lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->IsActiveSelf());
+    Game->Tap(food);
+    Game->Tick(3);
+    ASSERT_TRUE(Resolve<GameView::PopUpHintManager>()->IsVisible());
+    EXPECT_EQ(Game->Find("Canvas/HintsLayer/PopUpHint")
+                  ->GetComponentInChildren<engine::widgets::Text>(true)
+                  ->GetText(),
+              "Food opens when you become Dishwasher");
+    EXPECT_FALSE(Resolve<GameView::LayersManager>()->GetCurrentLayer().has_value());
+
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.1");
+    Game->Tick(3);
+    EXPECT_FALSE(lock->IsActiveSelf()) << "the first job opens the food";
 }
 
 }  // namespace
