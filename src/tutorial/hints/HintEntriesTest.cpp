@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "platform/testing/FakeClocks.h"
+#include "tutorial/hints/TutorialHints.h"
+
 namespace Tutorial {
 namespace {
 
@@ -50,6 +53,30 @@ TEST(BusinessHintLaunchInfoTest, WaitsThirtySecondsFirstAndAMinuteAfterAHintPass
     MiniGamesHintLaunchInfo miniGames;
     EXPECT_TRUE(miniGames.IsReady());
     EXPECT_FLOAT_EQ(miniGames.GetCooldown(3), 15.0f);
+}
+
+}  // namespace
+}  // namespace Tutorial
+
+namespace Tutorial {
+namespace {
+
+TEST(VizoradoTutorialHintLaunchInfoTest, ReadyOnlyBetweenTheMachinesIntroAndItsLesson) {
+    auto clock = std::make_shared<platform::testing::FakeLocalClock>(1'800'000'000);
+    auto timer = std::make_shared<TutorialTimer>(clock, nullptr, nullptr, 5.0f);
+    auto progress = std::make_shared<TutorialProgress>();
+    VizoradoTutorialHintLaunchInfo hint(progress, timer);
+    EXPECT_EQ(hint.GetHintName(), "VizoradoTutorial");
+    EXPECT_FLOAT_EQ(hint.GetCooldown(0), 0.0f);
+    EXPECT_FALSE(hint.IsReady()) << "before the intro";
+    progress->MarkStageAsPassed("VizoradoIntro");
+    EXPECT_TRUE(hint.IsReady());
+    timer->ScheduleNextStage(10.0f);
+    EXPECT_FALSE(hint.IsReady()) << "the timer holds hints back after a stage";
+    clock->Advance(5);
+    EXPECT_TRUE(hint.IsReady());
+    progress->MarkStageAsPassed("Vizorado");
+    EXPECT_FALSE(hint.IsReady()) << "after the lesson";
 }
 
 }  // namespace
