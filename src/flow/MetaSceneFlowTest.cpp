@@ -17,8 +17,10 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/game/GameState.h"
 #include "meta/model/MetaData.h"
+#include "meta/scene/GradeButton.h"
 #include "meta/scene/MetaLogic.h"
 #include "meta/spaceport/SpacePort.h"
+#include "tutorial/controls/TutorialControls.h"
 #include "tutorial/goals/Goals.h"
 #include "util/time/IServerTime.h"
 
@@ -132,6 +134,30 @@ TEST_F(MetaSceneFlowTest, OneHammerStandsOverTheNozzlesAndTheirGradesShowPricesA
     EXPECT_FALSE(Shows(Grades));
     EXPECT_TRUE(Shows("Canvas/BottomMenu"));
     EXPECT_EQ(Shown(Hammers).size(), 1u);
+}
+
+// The rocket lessons reach the scene's menus once it has been shown.
+TEST_F(MetaSceneFlowTest, TheLessonsOpenTheFirstQuestsGradesAndSeeTheBuildMenu) {
+    auto lessons = Resolve<Tutorial::MetaControls>();
+    EXPECT_TRUE(lessons->GetBuildMenu().empty()) << "before the rocket scene was ever shown";
+    EnterMeta();
+    ASSERT_EQ(lessons->GetBuildMenu().size(), 1u) << "the one hammer standing";
+    lessons->ShowBuildMenu(0, 1);
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Shows(Grades)) << "no quest is open to the stars held";
+    Resolve<MetaIntegration::StarsBalance>()->Set(20);
+    lessons->ShowBuildMenu(1, 0);
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Shows(Grades)) << "only one quest is open: there is no second";
+    lessons->ShowBuildMenu(0, 1);
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_TRUE(Shows(Grades));
+    const auto variants = lessons->GetSelectBuildVariantMenu();
+    ASSERT_EQ(variants.size(), 3u);
+    auto* second = variants[1]->GetGameObject().GetComponent<Meta::UI::GradeButton>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_FALSE(variants[0]->GetGameObject().GetComponent<Meta::UI::GradeButton>()->IsSelected());
 }
 
 TEST_F(MetaSceneFlowTest, ABoughtGradeCoolsOnTheServerClockAndThenTheNextPartsOpen) {

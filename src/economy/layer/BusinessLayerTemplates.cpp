@@ -30,6 +30,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/ui/LazyListBase.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -477,6 +478,8 @@ void BuildButton(GameObject& root) {
     auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
     guard->OnAvailable().AddListener([navigation] { navigation->OpenBusinessScene(); });
     button->OnClick.AddListener([guard] { guard->Activate(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(Templates::TutorialMarker), button,
+                                             Tutorial::PointerLocation::Right);
 }
 
 }  // namespace

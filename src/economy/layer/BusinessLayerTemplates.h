@@ -20,6 +20,8 @@ namespace BusinessSystem::UI {
 struct BusinessLayerTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/BusinessButton";
     static constexpr std::string_view GuardTag = "Business";
+    // The main-view button's marker, which the lessons and the idle hints point at.
+    static constexpr std::string_view TutorialMarker = "Businesses";
     static constexpr std::string_view TitleKey = "GUI/BusinessTitle";
 
     static constexpr ProjectUtils::DialogTemplate UpgradeDialog{"BusinessUpgrade",

@@ -93,6 +93,8 @@
 #include "store/offers/OffersOnLoadActivator.h"
 #include "store/offers/OffersSaveHandler.h"
 #include "tutorial/goals/GoalsStateSaver.h"
+#include "tutorial/items/ItemsTutorialController.h"
+#include "tutorial/items/TutorialTimer.h"
 #include "tutorial/sections/JobSections.h"
 #include "tutorial/stages/SaveHandler.h"
 #include "ui/alerts/balance/BalanceAlertComponent.h"
@@ -123,7 +125,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             Ads::StoreVersionStateSaver, Ads::AppLovinExperimentSaveHandler, GameCore::BestJobSaveHandler,
             GameCore::BestBalanceSaveHandler, Statistics::PurchasesStateSaveHandler,
             Statistics::ReportedPurchasesSaveHandler, GameTasks::TasksQueueInstaller::SaveHandler,
-            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, GoalsSystem::GoalsStateSaver,
+            Quenby::Audio::SaveHandler, Tutorial::SaveHandler, Tutorial::ItemsTutorialControllerSaveHandler,
+            Tutorial::TutorialTimerSaveHandler, GoalsSystem::GoalsStateSaver,
             MetaSceneIntegration::SaveHandler, MetaSceneIntegration::HardModeSaveHandler,
             MetaIntegration::SaveHandler, MetaIntegration::HardModeSaveHandler, Tickets::TicketSaveHandler,
             GameCore::BalanceSaveHandler, GameCore::CalendarSaveHandler, GameCore::ExperienceSaveHandler,

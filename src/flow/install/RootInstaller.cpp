@@ -85,6 +85,7 @@
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/goals/GoalsInstaller.h"
 #include "tutorial/goals/view/GoalsViewInstaller.h"
+#include "tutorial/hints/HintLauncherInstaller.h"
 #include "tutorial/sections/JobSections.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -249,6 +250,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::VizoradoConfigurator>(113),
     RootInstaller::Row<GameView::AlertLevelInstaller>(114),
     RootInstaller::Row<GameView::LifeTimeAlertInstaller>(115),
+    RootInstaller::Row<Tutorial::HintLauncherInstaller>(116),
     RootInstaller::Row<GameView::ItemsAlertFactoryInstaller>(117),
     RootInstaller::Row<ItemsView::MetaStarBehaviourInstaller>(118),
     RootInstaller::Row<ItemsView::IconBehaviourInstaller>(119),

@@ -1,4 +1,5 @@
 #include "meta/scene/MetaSceneBuilder.h"
+#include "meta/scene/TutorialMetaControlsBehaviour.h"
 
 #include <memory>
 #include <string>
@@ -395,6 +396,13 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     panel->m_ApplyButton = sideButton("Apply", 205.0f, "button", Texts::Apply);
     panel->m_NotEnoughHint = AddHint(*panelObject, {70.0f, -70.0f, 250.0f, 60.0f}, Texts::NotEnoughStars);
     ui->m_SelectPanel = panel;
+    // The rocket lessons' way into the scene's menus.
+    auto* lessons = canvas->AddComponent<TutorialMetaControlsBehaviour>();
+    lessons->m_MetaLogic = canvas->GetComponent<MetaLogic>();
+    lessons->m_BuildButtons = ui->m_HammersContainer;
+    lessons->m_BuildVariants = panel->m_Container;
+    lessons->m_UpgradeItems = ui->m_BottomMenu;
+    canvas->AddComponent<TutorialMetaControlsInstallBehaviour>()->m_Controls = lessons;
 
     engine::GameObject* replacement = canvas->CreateChild("ReplacementWindow");
     ScreenKit::Stretch(*replacement);

@@ -15,6 +15,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace MiniGames {
@@ -157,6 +158,8 @@ void BuildButton(GameObject& root) {
     behaviour->UnlockedState = unlocked;
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([behaviour] { behaviour->Activate(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(Templates::TutorialMarker), button,
+                                             Tutorial::PointerLocation::Right);
 }
 
 }  // namespace

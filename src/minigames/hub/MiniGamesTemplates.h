@@ -18,6 +18,8 @@ struct MiniGamesTemplates {
     static constexpr std::string_view TitleKey = "GUI/MiniGames";
 
     static constexpr float ButtonSize = GameView::MainViewButtonColumn::MiniGamesButtonSize;
+    // The main-view button's marker, which the lessons and the idle hints point at.
+    static constexpr std::string_view TutorialMarker = "MiniGames";
     static constexpr float ButtonMargin = GameView::MainViewButtonColumn::Margin;
 
     static constexpr float HeaderHeight = 76.0f;

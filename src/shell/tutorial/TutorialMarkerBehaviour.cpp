@@ -10,6 +10,18 @@ constexpr std::string_view ItemPlaceholder = "{0}";
 
 }  // namespace
 
+TutorialMarkerBehaviour* TutorialMarkerBehaviour::AddTo(engine::GameObject& object, std::string marker,
+                                                        engine::widgets::Selectable* interactable,
+                                                        Tutorial::PointerLocation location) {
+    auto* marked = object.AddComponent<TutorialMarkerBehaviour>();
+    marked->Marker = std::move(marker);
+    marked->AreaTarget = &object.GetRectTransform();
+    marked->PointerTarget = &object.GetRectTransform();
+    marked->PointerLocation = location;
+    marked->Interactable = interactable;
+    return marked;
+}
+
 void TutorialMarkerBehaviour::SetItem(std::string_view itemName) {
     if (Marker.empty()) {
         m_ItemMarker = std::string(itemName);

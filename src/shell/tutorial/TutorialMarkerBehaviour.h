@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "di/Deps.h"
+#include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
 #include "shell/tutorial/Targets.h"
@@ -19,7 +20,8 @@ namespace Tutorial {
 class TutorialMarkerBehaviour final : public engine::Behaviour,
                                       public ProjectUtils::Injectable<TutorialMarkerBehaviour> {
 public:
-    using Inject = di::Deps<TargetsPool>;
+    // Without the tutorial there is no pool and the control is marked for nobody.
+    using Inject = di::Deps<di::Optional<TargetsPool>>;
     void Init(std::shared_ptr<TargetsPool> pool) { m_Pool = std::move(pool); }
 
     // Set by the template before the object is shown.
@@ -29,6 +31,12 @@ public:
     engine::RectTransform* PointerTarget = nullptr;
     Tutorial::PointerLocation PointerLocation = Tutorial::PointerLocation::Left;
     engine::widgets::Selectable* Interactable = nullptr;
+
+    // Marks a control as a screen's template does: the object's rectangle is highlighted and
+    // pointed at. An empty marker waits for SetItem.
+    static TutorialMarkerBehaviour* AddTo(
+        engine::GameObject& object, std::string marker, engine::widgets::Selectable* interactable,
+        Tutorial::PointerLocation location = Tutorial::PointerLocation::Left);
 
     // A screen showing an item names the marker after it: the item's name, or the configured
     // marker with "{0}" standing for the name.

@@ -2,16 +2,21 @@
 
 #include <utility>
 
+#include "core/items/IDefaultItemsProcessor.h"
+#include "economy/model/IBusinessHandler.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
+#include "meta/queries/QuestsAvailabilityInfo.h"
 #include "shell/scene/ISceneOverlayClient.h"
 #include "shell/tasks/ITask.h"
+#include "shell/tutorial/IItemsTutorialController.h"
 #include "shell/tutorial/ITutorialHandler.h"
 #include "shell/tutorial/ITutorialProgress.h"
 #include "shell/tutorial/TargetsPool.h"
 #include "tutorial/catalogue/StageScripts.h"
 #include "tutorial/catalogue/StagesCatalogue.h"
+#include "tutorial/controls/TutorialControls.h"
 #include "tutorial/dialogs/DialogPerformer.h"
 #include "tutorial/dialogs/MessageContext.h"
 #include "tutorial/dialogs/TutorialDialogFactory.h"
@@ -19,6 +24,9 @@
 #include "tutorial/guards/TutorialGuards.h"
 #include "tutorial/handlers/TutorialHandlers.h"
 #include "tutorial/items/CoreItemsInfo.h"
+#include "tutorial/items/ItemsTutorialController.h"
+#include "tutorial/items/TutorialTimer.h"
+#include "tutorial/items/WelfareItemsInfo.h"
 #include "tutorial/overlay/TutorialLayer.h"
 #include "tutorial/overlay/TutorialLayerClient.h"
 #include "tutorial/stages/SaveHandler.h"
@@ -78,7 +86,56 @@ void TutorialInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<ITutorialProgress>().To<TutorialProgressInfo>().AsSingle();
+    BindItemsLessons(container);
+    // The other features the lessons act on.
+    container.Bind<BusinessTutorialController>().AsSingle();
+    container.Bind<MetaControls>()
+        .FromMethod([](di::Container& context) {
+            std::weak_ptr<MetaGame::QuestsAvailabilityInfo> quests =
+                context.TryResolve<MetaGame::QuestsAvailabilityInfo>();
+            return std::make_shared<MetaControls>([quests] {
+                auto owner = quests.lock();
+                return owner ? owner->GetAllAvailableNewQuests() : std::vector<std::string>{};
+            });
+        })
+        .AsSingle();
+    container.Bind<Meta::UI::ITutorialMetaControlsHost>().To<MetaControls>().FromResolve();
+    container.Bind<Navigator>().AsSingle();
     TutorialGuards::Bind(container);
+}
+
+void TutorialInstaller::BindItemsLessons(di::Container& container) {
+    container.Bind<InventoryItemsTutorialInfo>().AsSingle();
+    container.Bind<EducationItemsTutorialInfo>().AsSingle();
+    container.Bind<JobItemsTutorialInfo>().AsSingle();
+    container.Bind<BusinessItemsTutorialInfo>().AsSingle();
+    container.Bind<ItemsTutorialController>().AsSingle();
+    // The low-balance warning keeps quiet about the taught item.
+    container.Bind<IItemsTutorialController>().To<ItemsTutorialController>().FromResolve();
+    container.Bind<SaveSystem::ISaveHandler>().To<ItemsTutorialControllerSaveHandler>().AsSingle();
+    container.Bind<TutorialTimer>().AsSingle();
+    container.Bind<WelfareItemsInfo>().AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<TutorialTimerSaveHandler>().AsSingle();
+    container.Bind<ItemsTutorialCompletion>()
+        .FromMethod([](di::Container& context) {
+            std::vector<ItemsTutorialStagesGroup> groups;
+            for (const NewItemGroup& group : StagesCatalogue::NewItemGroups()) {
+                groups.push_back({group.ItemName(), group.GetAllStagesNames()});
+            }
+            return std::make_shared<ItemsTutorialCompletion>(context.Resolve<ItemsTutorialController>(),
+                                                             context.Resolve<TutorialProgress>(), groups);
+        })
+        .AsSingle();
+    container.Bind<GameCore::IDefaultItemsProcessor>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<ItemsTutorialItemsProcessor>(context.Resolve<ItemsTutorialCompletion>());
+        })
+        .AsSingle();
+    container.Bind<BusinessSystem::IBusinessHandler>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<ItemsTutorialBusinessHandler>(context.Resolve<ItemsTutorialCompletion>());
+        })
+        .AsSingle();
 }
 
 void BankTutorialInstaller::InstallBindings(di::Container& container) {

@@ -22,6 +22,10 @@ public:
 class TutorialInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;
+
+    // The item lessons' controller with its kinds of items, what ends a lesson when its item is
+    // taken, and the timer that spaces their stages.
+    static void BindItemsLessons(di::Container& container);
 };
 
 // The bank's stages, after every other.

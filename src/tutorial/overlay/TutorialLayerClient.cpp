@@ -31,28 +31,6 @@ TutorialHighlightBehaviour* BuildBlackout(engine::GameObject& root) {
     return highlight;
 }
 
-TutorialPointerBehaviour* BuildPointer(engine::GameObject& root) {
-    engine::GameObject* pointerObject = root.CreateChild("Pointer");
-    auto* pointer = pointerObject->AddComponent<TutorialPointerBehaviour>();
-    // The hand's tip, at its right middle, is what sits on the target and what it turns about.
-    engine::RectTransform& hand = pointerObject->GetRectTransform();
-    hand.SetAnchorMin({0.5f, 0.5f});
-    hand.SetAnchorMax({0.5f, 0.5f});
-    hand.SetPivot({1.0f, 0.5f});
-    hand.SetSizeDelta({TutorialLayerClient::HandSize, TutorialLayerClient::HandSize});
-    engine::GameObject* image = pointerObject->CreateChild("Image");
-    Stretch(*image);
-    auto* picture = image->AddComponent<engine::widgets::Image>();
-    picture->SetSprite("tutorial_hand");
-    picture->SetRaycastTarget(false);
-    auto* animation = pointerObject->AddComponent<TutorialPointerAnimationBehaviour>();
-    animation->Moving = &image->GetRectTransform();
-    pointer->Hand = &hand;
-    pointer->Animation = animation;
-    pointerObject->SetActive(false);
-    return pointer;
-}
-
 }  // namespace
 
 TutorialLayerClient::TutorialLayerClient(std::shared_ptr<TutorialLayer> layer,
@@ -80,7 +58,7 @@ void TutorialLayerClient::Attach(engine::GameObject& layer, const GameView::Game
     if (!m_PopUp) {
         m_PopUp = holder->AddComponent<GameView::PopUpBehaviour>();
     }
-    TutorialPointerBehaviour* pointer = BuildPointer(layer);
+    TutorialPointerBehaviour* pointer = BuildTutorialPointer(layer, HandSize);
 
     m_Layer->SetBlocker(m_Blocker);
     m_Layer->SetHighlighter(highlight);

@@ -5,6 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/widgets/Image.h"
+#include "util/ui/kit/Placement.h"
 
 namespace Tutorial {
 
@@ -67,6 +69,28 @@ void TutorialPointerSetterBehaviour::OnEnable() {
     if (std::optional<Tutorial::Pointer> pointer = m_Pool->GetPointer(Marker)) {
         PointerBehaviour->Point(pointer->Target, pointer->Location);
     }
+}
+
+TutorialPointerBehaviour* BuildTutorialPointer(engine::GameObject& root, float handSize) {
+    engine::GameObject* pointerObject = root.CreateChild("Pointer");
+    auto* pointer = pointerObject->AddComponent<TutorialPointerBehaviour>();
+    // The hand's tip, at its right middle, is what sits on the target and what it turns about.
+    engine::RectTransform& hand = pointerObject->GetRectTransform();
+    hand.SetAnchorMin({0.5f, 0.5f});
+    hand.SetAnchorMax({0.5f, 0.5f});
+    hand.SetPivot({1.0f, 0.5f});
+    hand.SetSizeDelta({handSize, handSize});
+    engine::GameObject* image = pointerObject->CreateChild("Image");
+    ScreenKit::Stretch(*image);
+    auto* picture = image->AddComponent<engine::widgets::Image>();
+    picture->SetSprite("tutorial_hand");
+    picture->SetRaycastTarget(false);
+    auto* animation = pointerObject->AddComponent<TutorialPointerAnimationBehaviour>();
+    animation->Moving = &image->GetRectTransform();
+    pointer->Hand = &hand;
+    pointer->Animation = animation;
+    pointerObject->SetActive(false);
+    return pointer;
 }
 
 }  // namespace Tutorial

@@ -51,6 +51,10 @@ private:
     engine::Vector2 m_Pivot{0.5f, 0.5f};
 };
 
+// A hidden hand under root, its tip at its right middle; the tutorial's overlay and the idle hints
+// each have one.
+TutorialPointerBehaviour* BuildTutorialPointer(engine::GameObject& root, float handSize);
+
 // Points its hand at the control of its marker whenever it is shown.
 class TutorialPointerSetterBehaviour final : public engine::Behaviour,
                                              public ProjectUtils::Injectable<TutorialPointerSetterBehaviour> {

@@ -37,6 +37,7 @@
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueuePresenterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace VizoradoView {
@@ -283,6 +284,8 @@ void BuildButton(GameObject& root) {
     auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
     guard->OnAvailable().AddListener([navigation] { navigation->OpenVizoradoLayer(); });
     button->OnClick.AddListener([guard] { guard->Activate(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(Templates::TutorialMarker), button,
+                                             Tutorial::PointerLocation::Right);
 }
 
 void BuildMultiplierDialog(GameObject& root) {

@@ -22,6 +22,8 @@ struct VizoradoTemplates {
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {MultiplierDialog};
     // The guard that opens the machine's button.
     static constexpr std::string_view GuardTag = "Vizorado";
+    // The main-view button's marker, which the lessons and the idle hints point at.
+    static constexpr std::string_view TutorialMarker = "Vizorado";
 
     static constexpr float ButtonSize = 56.0f;
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
 #include "engine/widgets/pointer/PointerEventData.h"
 #include "shell/guards/unlock/GuardUnlockInfo.h"
 #include "shell/hints/PopUpHintManager.h"

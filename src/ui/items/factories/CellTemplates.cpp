@@ -14,6 +14,7 @@
 #include "engine/widgets/text/HorizontalAlignment.h"
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
 #include "ui/items/actions/sell/CoreItemSellBehaviour.h"
 #include "ui/items/actions/sell/CoreItemSellButtonVisibilityBehaviour.h"
@@ -47,6 +48,7 @@
 #include "ui/items/requirements/views/RequirementsListBehaviour.h"
 #include "ui/items/stars/MetaStarViews.h"
 #include "ui/items/timers/views/ItemsTimerBehaviour.h"
+#include "ui/items/tutorial/TutorialItemMarkerBehaviour.h"
 #include "ui/items/welfare/WelfareInfoItemBehaviour.h"
 #include "ui/items/welfare/services/WelfareItemActivateGuardBehaviour.h"
 #include "ui/items/welfare/services/WelfareItemCooldownBehaviour.h"
@@ -373,6 +375,17 @@ void AddStarParts(engine::GameObject& root, const ActionParts& actions) {
     button->OnClick.AddListener(root.GetLifetime(), [collect] { collect->Activate(); });
 }
 
+// The lessons and the idle hints find the cell by its item's name and point at its take button.
+void AddTutorialMarker(engine::GameObject& root, engine::GameObject& actions) {
+    engine::GameObject* takeObject = actions.FindChild("TakeButton");
+    auto* take = takeObject ? takeObject->GetComponent<engine::widgets::Button>() : nullptr;
+    auto* marked = Tutorial::TutorialMarkerBehaviour::AddTo(root, {}, take, Tutorial::PointerLocation::Left);
+    if (take) {
+        marked->PointerTarget = &take->GetRectTransform();
+    }
+    root.AddComponent<TutorialItemMarkerBehaviour>()->m_Marker = marked;
+}
+
 // The parts every item cell has, then those of its look. The text column sits between the icon and
 // the buttons' column, so no two texts share a place.
 void BuildItemCell(engine::GameObject& root, const Look& look) {
@@ -383,6 +396,7 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
     AddPaymentPart(root, *content);
     AddRequirementsPart(root, look);
     const ActionParts actions = AddActionsPart(root, look);
+    AddTutorialMarker(root, *actions.Column);
     if (look.Job) {
         AddJobParts(root, actions, look);
     }

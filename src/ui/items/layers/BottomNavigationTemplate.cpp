@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "shell/guards/views/GuardedButton.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "ui/items/layers/LayersBackButtonBehaviour.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
 #include "util/ui/kit/Placement.h"
@@ -93,6 +94,9 @@ void BuildBar(GameObject& root) {
             AddButtonIcon(*button, entry.Sprite, 26.0f, 3.0f);
             AddButtonCaption(*button, entry.LabelKey);
             Markers::MarkerTemplates::AddLayerMarker(*button, entry.Name, 16.0f);
+            // The lessons and the idle hints point at a category by its name.
+            Tutorial::TutorialMarkerBehaviour::AddTo(*button, std::string(entry.Name), control,
+                                                     Tutorial::PointerLocation::Up);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "shell/guards/unlock/GuardUnlockInfo.h"
 #include "shell/guards/views/GuardSectionButtonBehaviour.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
@@ -28,6 +29,7 @@
 #include "ui/items/lists/sections/SectionMenuBehaviour.h"
 #include "ui/items/lists/sections/SectionMenuToggleBehaviour.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
+#include "ui/items/tutorial/TutorialItemStageStartOnEnterBehaviour.h"
 #include "util/ui/LazyListBase.h"
 #include "util/ui/LazyListBehaviour.h"
 #include "util/ui/kit/Placement.h"
@@ -49,6 +51,7 @@ ItemsListBehaviour* BuildFrame(engine::GameObject& root, float header = ItemsLay
     ScreenKit::Icon(root, "panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
     root.AddComponent<GameViewLayerAnimationBehaviour>();
+    root.AddComponent<ItemsView::TutorialItemStageStartOnEnterBehaviour>();
 
     // The list fills the screen below the tabs; the cells are drawn for its width.
     engine::GameObject* scroll = root.CreateChild("Scroll");
@@ -118,8 +121,19 @@ engine::widgets::Toggle* Tab(engine::GameObject& tabs, const std::string& name, 
     return toggle;
 }
 
+// A tab that its category's guard locks, explaining the lock when tapped.
+void GuardTab(engine::widgets::Toggle& toggle, const std::string& category) {
+    engine::GameObject& tab = toggle.GetGameObject();
+    auto* guard = tab.AddComponent<GuardSectionButtonBehaviour>();
+    guard->m_Tag = category;
+    guard->m_Button = &toggle;
+    tab.AddComponent<ScreenUpdaterBehaviour>();
+}
+
 // A layer of numbered sections; its menu asks the tab controller under the tag which tab to open.
-void BuildSections(engine::GameObject& root, const std::string& tag, const std::vector<std::string>& icons) {
+// With categories, the tab of each is locked by its guard.
+void BuildSections(engine::GameObject& root, const std::string& tag, const std::vector<std::string>& icons,
+                   const std::vector<std::string>& categories = {}) {
     ItemsListBehaviour* list = BuildFrame(root);
     auto* builder = root.AddComponent<ItemsListView::ItemsListSectionsBuilderBehaviour>();
     builder->m_List = list;
@@ -131,6 +145,9 @@ void BuildSections(engine::GameObject& root, const std::string& tag, const std::
         engine::widgets::Toggle* toggle =
             Tab(*tabs, "Section" + std::to_string(i + 1), i, count, std::to_string(i + 1), icons[i]);
         Markers::MarkerTemplates::AddSectionMarker(toggle->GetGameObject(), tag, i, 16.0f);
+        if (static_cast<std::size_t>(i) < categories.size()) {
+            GuardTab(*toggle, categories[static_cast<std::size_t>(i)]);
+        }
         menu->m_Toggles.push_back(toggle);
     }
     menu->OnActiveToggleChanged.AddListener(root.GetLifetime(),
@@ -171,10 +188,11 @@ void BuildJobLayer(engine::GameObject& root) {
 // A tab per category of the group, with the category's icon.
 void BuildMaritalLayer(engine::GameObject& root) {
     std::vector<std::string> icons;
-    for (const std::string& category : ItemsCategory::GetGroup(ItemsCategory::Marital)) {
+    const std::vector<std::string> partners = ItemsCategory::GetGroup(ItemsCategory::Marital);
+    for (const std::string& category : partners) {
         icons.emplace_back(ItemsDefinition::FindCategory(category)->Icon);
     }
-    BuildSections(root, std::string(ItemsCategory::Marital), icons);
+    BuildSections(root, std::string(ItemsCategory::Marital), icons, partners);
 }
 
 void BuildInventoryLayer(engine::GameObject& root) {

@@ -1,9 +1,15 @@
 #include "ui/items/lists/ItemsListBuilderBehaviour.h"
 
+#include "ui/items/tutorial/TutorialItemStageStartOnEnterBehaviour.h"
+
 namespace ItemsListView {
 
 void ItemsListBuilderBehaviour::SetList(std::string_view category, std::string_view focusedItemName) {
     m_Category = std::string(category);
+    if (auto* lesson = GetComponent<ItemsView::TutorialItemStageStartOnEnterBehaviour>();
+        lesson && !category.empty()) {
+        lesson->SetCategory(category);
+    }
     if (!m_Builder || !m_List) {
         return;
     }

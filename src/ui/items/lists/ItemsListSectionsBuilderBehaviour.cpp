@@ -1,5 +1,7 @@
 #include "ui/items/lists/ItemsListSectionsBuilderBehaviour.h"
 
+#include "ui/items/tutorial/TutorialItemStageStartOnEnterBehaviour.h"
+
 namespace ItemsListView {
 
 std::string ItemsListSectionsBuilderBehaviour::Key() const {
@@ -8,6 +10,10 @@ std::string ItemsListSectionsBuilderBehaviour::Key() const {
 
 void ItemsListSectionsBuilderBehaviour::SetList(std::string_view category, std::string_view focusedItemName) {
     m_Category = std::string(category);
+    if (auto* lesson = GetComponent<ItemsView::TutorialItemStageStartOnEnterBehaviour>();
+        lesson && !category.empty()) {
+        lesson->SetCategory(category);
+    }
     UpdateList(focusedItemName);
 }
 

@@ -4,11 +4,12 @@
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Sequence.h"
+#include "shell/tutorial/IMarkerAnimation.h"
 
 namespace Markers {
 
 // A badge that wobbles now and then to catch the eye.
-class MarkerAnimationBehaviour final : public engine::Behaviour {
+class MarkerAnimationBehaviour final : public engine::Behaviour, public Tutorial::IMarkerAnimation {
 public:
     struct AnimationSettings {
         // Degrees either way.
@@ -26,9 +27,9 @@ public:
     engine::RectTransform* m_Target = nullptr;
 
     // Nothing while it runs, without a target or while hidden.
-    void RunAnimation();
+    void RunAnimation() override;
     // Also puts the target straight again.
-    void StopAnimation();
+    void StopAnimation() override;
     bool IsRunning() const { return m_Animation.IsActive(); }
 
 protected:
