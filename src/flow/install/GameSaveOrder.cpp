@@ -67,6 +67,7 @@
 #include "meta/spaceport/SpacePortSaveHandler.h"
 #include "meta/timemachine/StateSaveHandler.h"
 #include "meta/vizorado/SaveHandler.h"
+#include "minigames/guesscard/StateSaver.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -132,14 +133,14 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameCollection::CarsCollectionSaveHandler, GameCollection::SimpleCollectionSaveHandler,
             GameCollection::SaveHandler, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
             GameCollection::CooldownStateSaveHandler, GameCollection::CooldownSaveHandler,
-            StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
-            PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
-            Ads::VideoReward::SaveHandler, GameCore::ResurrectionReporter,
-            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
-            SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
-            SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
-            Ads::AccumulatedRevenueSaveHandler, Vizorado::SaveHandler,
-            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            GuessCardMiniGame::StateSaver, StoreItemsActivation::SaveHandler,
+            StoreItemsActivation::StatisticsSaveHandler, PushNotifications::SaveHandler,
+            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, Ads::VideoReward::SaveHandler,
+            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
+            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
+            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
+            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Ads::AccumulatedRevenueSaveHandler,
+            Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
             OffersSystem::SaveHandler, StoreView::MainTutorialGuardSaveHandler,
@@ -155,8 +156,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             PetsSystem::PetsTimersSchedulerController, WishesSystem::WishesMarkersPostSaveHandler,
             Statistics::UserPropsReportingTrigger, GameCore::ExperienceReportSchedulePostSaveHandler,
             Statistics::AppsFlyerBestBalanceReporter, MiniGames::JobMiniGamesUnlocker,
-            GameCollection::HouseCollectionUnlocker, SlotsIntegration::BetReseter,
-            MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+            GameCollection::HouseCollectionUnlocker, GuessCardMiniGame::StateResetter,
+            SlotsIntegration::BetReseter, MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
             ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
             OffersSystem::OffersHistoryController, OffersSystem::LifeTimeOfferTriggerGameLoopComponent,
             OffersSystem::RestartGameOfferTriggerSaveHandler, OffersSystem::OffersOnLoadActivator,

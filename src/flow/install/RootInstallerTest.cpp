@@ -147,7 +147,9 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpeedUpRewardedVideo",
                                               "HealthRewardedVideo",
                                               "HappinessRewardedVideo",
-                                              "BuyTickets"};
+                                              "BuyTickets",
+                                              "RewardCoins",
+                                              "GuessCardRules"};
     // The rocket's cheats come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {

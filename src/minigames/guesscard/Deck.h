@@ -1,15 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "minigames/guesscard/Card.h"
 #include "util/random/IRandom.h"
 
 namespace GuessCardMiniGame {
+
+// Where the decks' generators take their seeds: the system's random bits unless a test binds its own.
+struct DeckSeeds {
+    std::function<std::uint64_t(std::string_view gameName)> SeedOf;
+};
 
 // One game's deck. The cards above the top are dealt; the top and below are still to come. It is
 // made in canonical order (spades 1 to 13, hearts, clubs, diamonds) and first shuffled by the load

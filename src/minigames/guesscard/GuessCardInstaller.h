@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/money/Balance.h"
+#include "currencies/stars/IStarsProcessor.h"
+#include "currencies/stars/StarsBalance.h"
+#include "currencies/tickets/ITicketsProcessor.h"
+#include "currencies/tickets/TicketsBalance.h"
+#include "di/Deps.h"
+#include "di/IInstaller.h"
+#include "di/Optional.h"
+#include "di/Required.h"
+#include "minigames/guesscard/Controller.h"
+#include "minigames/guesscard/Deck.h"
+#include "minigames/guesscard/GameDispatcher.h"
+#include "minigames/guesscard/GarbleDealer.h"
+#include "minigames/guesscard/IBet.h"
+
+namespace ProjectConfig {
+
+// The three guess-card games, one per currency, built once each and handed out in the order
+// coins, tickets, stars.
+class GuessCardInstaller final : public di::IInstaller {
+public:
+    static constexpr std::int32_t CardsRanksCount = 13;
+    static constexpr std::int32_t CardsSuitsCount = 4;
+    static constexpr double MaxBetWithoutPercentage = 10;
+
+    // Builds each piece of one game once.
+    class GameFactory {
+    public:
+        GameFactory(std::string gameName, std::shared_ptr<GuessCardMiniGame::GameDispatcher> dispatcher,
+                    std::shared_ptr<GuessCardMiniGame::DeckSeeds> seeds)
+            : m_Dispatcher(std::move(dispatcher)),
+              m_Seeds(std::move(seeds)),
+              m_GameName(std::move(gameName)) {}
+        virtual ~GameFactory() = default;
+        const std::string& GameName() const { return m_GameName; }
+        std::shared_ptr<GuessCardMiniGame::Deck> GetOrCreateDeck();
+        std::shared_ptr<GuessCardMiniGame::GarbleDealer> GetOrCreateGarbleDealer();
+        std::shared_ptr<GuessCardMiniGame::IBet> GetOrCreateBet();
+        std::shared_ptr<GuessCardMiniGame::Controller> CreateController();
+        virtual std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() = 0;
+
+    protected:
+        virtual std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() = 0;
+        virtual std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() = 0;
+
+    private:
+        std::shared_ptr<GuessCardMiniGame::GameDispatcher> m_Dispatcher;
+        std::shared_ptr<GuessCardMiniGame::DeckSeeds> m_Seeds;
+        std::shared_ptr<GuessCardMiniGame::Deck> m_Deck;
+        std::shared_ptr<GuessCardMiniGame::IBet> m_Bet;
+        std::shared_ptr<GuessCardMiniGame::GarbleDealer> m_Dealer;
+        std::string m_GameName;
+    };
+
+    class CoinsGameFactory final : public GameFactory {
+    public:
+        using Inject = di::Deps<GameCore::Balance, GuessCardMiniGame::GameDispatcher,
+                                di::Optional<GuessCardMiniGame::DeckSeeds>>;
+        CoinsGameFactory(di::Required<GameCore::Balance> balance,
+                         di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
+                         di::Optional<GuessCardMiniGame::DeckSeeds> seeds);
+        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override;
+        static std::vector<double> GetPercentScaleValues();
+
+    protected:
+        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override;
+        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override;
+
+    private:
+        std::shared_ptr<GameCore::Balance> m_Balance;
+    };
+
+    class TicketsGameFactory final : public GameFactory {
+    public:
+        using Inject =
+            di::Deps<Tickets::ITicketsProcessor, Tickets::TicketsBalance, GuessCardMiniGame::GameDispatcher,
+                     di::Optional<GuessCardMiniGame::DeckSeeds>>;
+        TicketsGameFactory(di::Required<Tickets::ITicketsProcessor> processor,
+                           di::Required<Tickets::TicketsBalance> balance,
+                           di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
+                           di::Optional<GuessCardMiniGame::DeckSeeds> seeds);
+        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override;
+
+    protected:
+        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override;
+        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override;
+
+    private:
+        std::shared_ptr<Tickets::ITicketsProcessor> m_Processor;
+        std::shared_ptr<Tickets::TicketsBalance> m_Balance;
+    };
+
+    class StarsGameFactory final : public GameFactory {
+    public:
+        using Inject =
+            di::Deps<MetaIntegration::IStarsProcessor, MetaIntegration::StarsBalance,
+                     GuessCardMiniGame::GameDispatcher, di::Optional<GuessCardMiniGame::DeckSeeds>>;
+        StarsGameFactory(di::Required<MetaIntegration::IStarsProcessor> processor,
+                         di::Required<MetaIntegration::StarsBalance> balance,
+                         di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
+                         di::Optional<GuessCardMiniGame::DeckSeeds> seeds);
+        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override;
+
+    protected:
+        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override;
+        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override;
+
+    private:
+        std::shared_ptr<MetaIntegration::IStarsProcessor> m_Processor;
+        std::shared_ptr<MetaIntegration::StarsBalance> m_Balance;
+    };
+
+    // Adds every round handler of the game to the dispatcher once, at start-up.
+    class GameHandlersInstaller {
+    public:
+        using Inject = di::Deps<GuessCardMiniGame::GameDispatcher,
+                                std::vector<std::shared_ptr<GuessCardMiniGame::IGameHandler>>>;
+        GameHandlersInstaller(di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
+                              std::vector<std::shared_ptr<GuessCardMiniGame::IGameHandler>> handlers);
+    };
+
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace ProjectConfig
