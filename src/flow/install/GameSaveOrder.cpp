@@ -12,6 +12,7 @@
 #include "analytics/userprops/UserPropsReportingTrigger.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
+#include "collections/cars/cards/CarMiniGameController.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
 #include "collections/cars/model/CarsCollectionSaveHandler.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
@@ -132,15 +133,16 @@ SaveSystem::SaveOrder GameSaveOrder() {
             BusinessSystem::ManagersStatisticsSaveHandler, BusinessSystem::BusinessStatisticsSaveHandler,
             GameCollection::CarsCollectionSaveHandler, GameCollection::SimpleCollectionSaveHandler,
             GameCollection::SaveHandler, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownStateSaveHandler, GameCollection::CooldownSaveHandler,
-            GuessCardMiniGame::StateSaver, StoreItemsActivation::SaveHandler,
-            StoreItemsActivation::StatisticsSaveHandler, PushNotifications::SaveHandler,
-            WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler, Ads::VideoReward::SaveHandler,
-            GameCore::ResurrectionReporter, GameView::ServerTimeSpeedUpSaveHandler,
-            SlotsIntegration::SlotsStatisticsStateSaveHandler, SpacePortDialog::SpacePortSaveHandler,
-            SlotsIntegration::GuaranteeWinningStateSaveHandler, SlotsIntegration::JackPotStateSaveHandler,
-            SlotsIntegration::PredefinedGeneratorStateSaveHandler, Ads::AccumulatedRevenueSaveHandler,
-            Vizorado::SaveHandler, GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
+            GameCollection::CarMiniGameControllerSaveHandler, GameCollection::CooldownStateSaveHandler,
+            GameCollection::CooldownSaveHandler, GuessCardMiniGame::StateSaver,
+            StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
+            PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
+            Ads::VideoReward::SaveHandler, GameCore::ResurrectionReporter,
+            GameView::ServerTimeSpeedUpSaveHandler, SlotsIntegration::SlotsStatisticsStateSaveHandler,
+            SpacePortDialog::SpacePortSaveHandler, SlotsIntegration::GuaranteeWinningStateSaveHandler,
+            SlotsIntegration::JackPotStateSaveHandler, SlotsIntegration::PredefinedGeneratorStateSaveHandler,
+            Ads::AccumulatedRevenueSaveHandler, Vizorado::SaveHandler,
+            GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
             OffersSystem::SaveHandler, StoreView::MainTutorialGuardSaveHandler,

@@ -101,10 +101,10 @@ void GuessCardDeckBehaviour::CloseTopCard() {
     }
 }
 
-engine::Routine GuessCardDeckBehaviour::TurnOver(Card card) {
+void GuessCardDeckBehaviour::TurnOver(Card card) {
     CloseTopCard();
     if (!CardImage) {
-        co_return;
+        return;
     }
     engine::RectTransform& rt = CardImage->GetGameObject().GetRectTransform();
     auto& manager = engine::tween::TweenManager::For(GetGameObject().GetEngine());
@@ -124,14 +124,12 @@ engine::Routine GuessCardDeckBehaviour::TurnOver(Card card) {
         })
         .Append(engine::tween::ScaleTo(rt, engine::Vector2{1.0f, 1.0f}, TurnOverDuration * 0.5f));
     m_Animation.SetLink(GetGameObject());
-    const engine::tween::Sequence animation = m_Animation;
-    co_yield engine::WaitWhile{[animation] { return animation.IsActive(); }};
 }
 
-engine::Routine GuessCardDeckBehaviour::TakeAway() {
+void GuessCardDeckBehaviour::TakeAway() {
     m_Animation.Kill();
     if (!CardImage) {
-        co_return;
+        return;
     }
     engine::RectTransform& rt = CardImage->GetGameObject().GetRectTransform();
     rt.SetAnchoredPosition({0.0f, 0.0f});
@@ -142,8 +140,6 @@ engine::Routine GuessCardDeckBehaviour::TakeAway() {
     m_Animation.Append(engine::tween::MoveAnchored(rt, TakeAwayOffset, TakeAwayDuration))
         .Join(engine::tween::FadeTo(*image, &DeckCardAlpha, &SetDeckCardAlpha, 0.0f, TakeAwayDuration));
     m_Animation.SetLink(GetGameObject());
-    const engine::tween::Sequence animation = m_Animation;
-    co_yield engine::WaitWhile{[animation] { return animation.IsActive(); }};
 }
 
 void GuessCardDeckInfoBehaviour::UpdateView() {
@@ -438,7 +434,7 @@ void GuessCardPlayBehaviour::UpdateView(bool) {
     UpdateBets();
 }
 
-engine::Routine GuessCardPlayBehaviour::LaunchRewardAnimation(GameResult result) {
+void GuessCardPlayBehaviour::LaunchRewardAnimation(const GameResult& result) {
     UpdateBets();
     if (m_UpdateDispatcher) {
         m_UpdateDispatcher->Post();
@@ -459,8 +455,6 @@ engine::Routine GuessCardPlayBehaviour::LaunchRewardAnimation(GameResult result)
                                    static_cast<float>(std::get<std::uint32_t>(*reward)));
             }
         }
-        const auto launcher = m_Launcher;
-        co_yield engine::WaitWhile{[launcher] { return launcher->IsAnimating(); }};
     }
 }
 
@@ -469,19 +463,22 @@ engine::Routine GuessCardPlayBehaviour::DoPlay(GameResult result) {
         ButtonsAnimation->PlayAnimation(false);
     }
     if (DeckView) {
-        co_yield DeckView->TurnOver(result.DealtCard);
+        DeckView->TurnOver(result.DealtCard);
+        co_yield engine::WaitWhile{[this] { return DeckView->IsAnimating(); }};
     }
     if (DeckInfo) {
         DeckInfo->UpdateView();
     }
     co_yield engine::WaitForSeconds{0.5f};
-    co_yield LaunchRewardAnimation(result);
+    LaunchRewardAnimation(result);
+    co_yield engine::WaitWhile{[this] { return m_Launcher && m_Launcher->IsAnimating(); }};
     UpdateStartAndPlayPanel();
     if (ColorIndicator) {
         ColorIndicator->UpdateView();
     }
     if (DeckView) {
-        co_yield DeckView->TakeAway();
+        DeckView->TakeAway();
+        co_yield engine::WaitWhile{[this] { return DeckView->IsAnimating(); }};
     }
     m_IsPlayingAnimation = false;
 }

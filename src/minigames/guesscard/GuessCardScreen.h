@@ -91,9 +91,10 @@ public:
     float TakeAwayDuration = 0.4f;
 
     void CloseTopCard();
-    // Each completes when its animation ends.
-    engine::Routine TurnOver(Card card);
-    engine::Routine TakeAway();
+    // Each starts its animation; IsAnimating() holds until it ends.
+    void TurnOver(Card card);
+    void TakeAway();
+    bool IsAnimating() const { return m_Animation.IsActive(); }
     bool IsFaceShown() const { return m_FaceShown; }
 
 protected:
@@ -297,7 +298,7 @@ private:
     void UpdateStartAndPlayPanel();
     void UpdateBets();
     engine::Routine DoPlay(GameResult result);
-    engine::Routine LaunchRewardAnimation(GameResult result);
+    void LaunchRewardAnimation(const GameResult& result);
 
     di::Optional<RewardSystem::AnimationLauncher> m_Launcher;
     di::Optional<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
