@@ -58,6 +58,7 @@ private:
 class CardsWorld : public HubWorld {
 public:
     CardsWorld() {
+        UseGameFormatters();
         Container.Bind<GameCore::Balance, GameCore::IBalance>().FromInstance(Coins);
         Container.Bind<MetaIntegration::StarsBalance>().FromInstance(StarsBalance);
         Container.Bind<MetaIntegration::IStarsProcessor>().FromInstance(Stars);

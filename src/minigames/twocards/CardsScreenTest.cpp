@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,20 @@ TEST_F(CardsScreenTest, LeavingAPaidGameAndComingBackGoesOnWithoutAVideo) {
     EXPECT_EQ(Dealer(*layer).Places().size(), 2u);
     EXPECT_EQ(World.Videos->Requests.size(), 1u);
 }
+
+#if LIFESIM_DEVELOPMENT_TOOLS
+TEST_F(CardsScreenTest, ADevelopmentModeGameNamesWhatLiesFaceDown) {
+    World.State->DevelopmentMode = true;
+    engine::GameObject* layer = World.Open(GameLayer::CoinsTwoCards);
+    ASSERT_NE(layer, nullptr);
+    std::multiset<std::string> tooltips;
+    for (const auto& place : Dealer(*layer).Places()) {
+        ASSERT_TRUE(place.Card->CheatText->GetGameObject().IsActiveSelf());
+        tooltips.insert(place.Card->CheatText->GetText());
+    }
+    EXPECT_EQ(tooltips, (std::multiset<std::string>{"Lose", "Win"}));
+}
+#endif
 
 TEST_F(CardsScreenTest, AFailedVideoStartsNothing) {
     engine::GameObject* layer = World.Open(GameLayer::StarsTwoCards);

@@ -118,6 +118,15 @@ void UICard::OnDisable() {
     m_Turning = false;
 }
 
+#if LIFESIM_DEVELOPMENT_TOOLS
+void CardCheatTooltipBehaviour::Show(std::string_view text) {
+    if (Label) {
+        Label->SetText(std::string(text));
+        Label->GetGameObject().SetActive(!text.empty());
+    }
+}
+#endif
+
 void CardDealerUI::CreatePanels(std::size_t count) {
     engine::GameObject& container = Container ? *Container : GetGameObject();
     for (std::size_t i = 0; i < count; ++i) {
@@ -157,9 +166,13 @@ UICard* BuildCard(engine::GameObject& panel) {
     auto* button = ScreenKit::Button(*picture, "Cards/Back");
     card->Picture = picture->GetComponent<engine::widgets::Image>();
     button->OnClick.AddListener([card] { card->Tap(); });
-    card->CheatText = ScreenKit::AddLabel(*object, "CheatText", {0.0f, 0.0f, 150.0f, 40.0f},
-                                          ScreenKit::TextStyle{.Size = 24, .RaycastTarget = false}.Centred());
-    card->CheatText->GetGameObject().SetActive(false);
+#if LIFESIM_DEVELOPMENT_TOOLS
+    auto* tooltip = object->AddComponent<CardCheatTooltipBehaviour>();
+    tooltip->Label = ScreenKit::AddLabel(*object, "CheatText", {0.0f, 0.0f, 150.0f, 40.0f},
+                                         ScreenKit::TextStyle{.Size = 24, .RaycastTarget = false}.Centred());
+    tooltip->Label->GetGameObject().SetActive(false);
+    card->CheatText = tooltip->Label;
+#endif
     return card;
 }
 
@@ -178,15 +191,11 @@ void CardDealerUI::PutCards(const std::vector<CardInfo>& cards, std::function<vo
         place.CardNumber = cards[i].CardNumber;
         place.Card->SetSprites(cards[i].Type.FaceOfCard, cards[i].Type.BackOfCard);
         place.Card->OnClick = [onPick, number = cards[i].CardNumber] { onPick(number); };
-        std::string tooltip;
 #if LIFESIM_DEVELOPMENT_TOOLS
-        // TwoCardsCheatTooltip: a development build names what lies face down.
-        if (showCheatTooltip) {
-            tooltip = std::string(CardActionName(cards[i].Type.Action));
+        if (auto* tooltip = place.Card->GetGameObject().GetComponent<CardCheatTooltipBehaviour>()) {
+            tooltip->Show(showCheatTooltip ? CardActionName(cards[i].Type.Action) : std::string_view());
         }
 #endif
-        place.Card->CheatText->SetText(tooltip);
-        place.Card->CheatText->GetGameObject().SetActive(!tooltip.empty());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "frame/game/DevelopmentTools.h"
 #include "frame/game/GameState.h"
 #include "frame/objects/Injectable.h"
 #include "minigames/twocards/CardsEventsDispatcher.h"
@@ -43,6 +44,7 @@ class UICard final : public engine::Behaviour {
 public:
     engine::widgets::Image* Picture = nullptr;
     engine::GameObject* HighLight = nullptr;
+    // Only in a development build.
     engine::widgets::Text* CheatText = nullptr;
     bool IsClickAvailable = true;
     std::function<void()> OnClick;
@@ -75,6 +77,15 @@ private:
     engine::tween::Tween m_Size;
     engine::tween::Tween m_Glow;
 };
+
+#if LIFESIM_DEVELOPMENT_TOOLS
+// A development build names what lies face down ("Win" or "Lose"), when the game asks for it.
+class CardCheatTooltipBehaviour final : public engine::Behaviour {
+public:
+    engine::widgets::Text* Label = nullptr;
+    void Show(std::string_view text);
+};
+#endif
 
 // The cards on the table, one place each, side by side.
 class CardDealerUI final : public engine::Behaviour, public ICardDealerView {
