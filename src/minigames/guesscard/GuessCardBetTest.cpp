@@ -6,6 +6,7 @@
 
 #include "minigames/guesscard/BalanceAdapters.h"
 #include "minigames/guesscard/Bet.h"
+#include "minigames/testing/CardsCurrencies.h"
 
 namespace GuessCardMiniGame {
 namespace {
@@ -127,24 +128,10 @@ TEST(GuessCardBetTest, CountBetsStepByOneUpToTheBalance) {
     }
 }
 
-class RecordingStars final : public MetaIntegration::IStarsProcessor {
-public:
-    explicit RecordingStars(std::shared_ptr<MetaIntegration::StarsBalance> balance)
-        : m_Balance(std::move(balance)) {}
-    void ActivateStars(std::string_view action, std::uint32_t value) override {
-        Actions.emplace_back(action);
-        m_Balance->Add(value);
-    }
-    std::vector<std::string> Actions;
-
-private:
-    std::shared_ptr<MetaIntegration::StarsBalance> m_Balance;
-};
-
 TEST(GuessCardBalanceTest, StarsWonGoThroughTheProcessorAndALossNeverGoesBelowZero) {
     auto balance = std::make_shared<MetaIntegration::StarsBalance>();
     balance->Set(5);
-    auto processor = std::make_shared<RecordingStars>(balance);
+    auto processor = std::make_shared<MiniGames::Testing::BalanceStars>(balance);
     StarsBalanceAdapter adapter(processor, balance);
     adapter.Update(3u, Amount(6u));
     EXPECT_EQ(balance->Value(), 8u);

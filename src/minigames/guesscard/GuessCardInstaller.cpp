@@ -83,58 +83,24 @@ std::shared_ptr<IBalanceInfo> GuessCardInstaller::CoinsGameFactory::CreateBalanc
     return std::make_shared<CoinsBalanceInfo>(GameName(), m_Balance);
 }
 
-namespace {
+std::string_view GuessCardInstaller::NameOf(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Tickets:
+            return MiniGames::GamesNames::GuessCardTickets;
+        case CurrencyType::Stars:
+            return MiniGames::GamesNames::GuessCardStars;
+        case CurrencyType::Coins:
+            break;
+    }
+    return MiniGames::GamesNames::GuessCardCoins;
+}
 
-template <class TBalance>
-std::shared_ptr<IBet> CreateCountBet(CurrencyType type, std::shared_ptr<TBalance> balance) {
+std::shared_ptr<IBet> GuessCardInstaller::CreateCountBet(CurrencyType type,
+                                                         std::function<std::uint32_t()> balance) {
     const auto& calculator = UIntCalculator::Instance;
     return std::make_shared<Bet<std::uint32_t>>(
         type, calculator, std::make_unique<StepScale<std::uint32_t>>(calculator, 1u, 1u), [] { return 1u; },
-        [balance = std::move(balance)] { return balance->Value(); });
-}
-
-}  // namespace
-
-GuessCardInstaller::TicketsGameFactory::TicketsGameFactory(di::Required<Tickets::ITicketsProcessor> processor,
-                                                           di::Required<Tickets::TicketsBalance> balance,
-                                                           di::Required<GameDispatcher> dispatcher,
-                                                           di::Optional<DeckSeeds> seeds)
-    : GameFactory(std::string(MiniGames::GamesNames::GuessCardTickets), std::move(dispatcher),
-                  std::move(seeds)),
-      m_Processor(std::move(processor)),
-      m_Balance(std::move(balance)) {}
-
-std::shared_ptr<IBet> GuessCardInstaller::TicketsGameFactory::CreateBet() {
-    return CreateCountBet(CurrencyType::Tickets, m_Balance);
-}
-
-std::shared_ptr<IBalance> GuessCardInstaller::TicketsGameFactory::CreateBalance() {
-    return std::make_shared<TicketsBalanceAdapter>(m_Processor, m_Balance);
-}
-
-std::shared_ptr<IBalanceInfo> GuessCardInstaller::TicketsGameFactory::CreateBalanceInfo() {
-    return std::make_shared<TicketsBalanceInfo>(GameName(), m_Balance);
-}
-
-GuessCardInstaller::StarsGameFactory::StarsGameFactory(
-    di::Required<MetaIntegration::IStarsProcessor> processor,
-    di::Required<MetaIntegration::StarsBalance> balance, di::Required<GameDispatcher> dispatcher,
-    di::Optional<DeckSeeds> seeds)
-    : GameFactory(std::string(MiniGames::GamesNames::GuessCardStars), std::move(dispatcher),
-                  std::move(seeds)),
-      m_Processor(std::move(processor)),
-      m_Balance(std::move(balance)) {}
-
-std::shared_ptr<IBet> GuessCardInstaller::StarsGameFactory::CreateBet() {
-    return CreateCountBet(CurrencyType::Stars, m_Balance);
-}
-
-std::shared_ptr<IBalance> GuessCardInstaller::StarsGameFactory::CreateBalance() {
-    return std::make_shared<StarsBalanceAdapter>(m_Processor, m_Balance);
-}
-
-std::shared_ptr<IBalanceInfo> GuessCardInstaller::StarsGameFactory::CreateBalanceInfo() {
-    return std::make_shared<StarsBalanceInfo>(GameName(), m_Balance);
+        std::move(balance));
 }
 
 GuessCardInstaller::GameHandlersInstaller::GameHandlersInstaller(

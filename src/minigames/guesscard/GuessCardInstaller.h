@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/money/Balance.h"
@@ -14,6 +16,7 @@
 #include "di/IInstaller.h"
 #include "di/Optional.h"
 #include "di/Required.h"
+#include "minigames/guesscard/BalanceAdapters.h"
 #include "minigames/guesscard/Controller.h"
 #include "minigames/guesscard/Deck.h"
 #include "minigames/guesscard/GameDispatcher.h"
@@ -77,45 +80,49 @@ public:
         std::shared_ptr<GameCore::Balance> m_Balance;
     };
 
-    class TicketsGameFactory final : public GameFactory {
+    // The stars and the tickets games: a count bet by ones over their balance.
+    template <class TProcessor, class TBalance, class TAdapter, class TInfo,
+              GuessCardMiniGame::CurrencyType Type>
+    class CountGameFactory final : public GameFactory {
     public:
-        using Inject =
-            di::Deps<Tickets::ITicketsProcessor, Tickets::TicketsBalance, GuessCardMiniGame::GameDispatcher,
-                     di::Optional<GuessCardMiniGame::DeckSeeds>>;
-        TicketsGameFactory(di::Required<Tickets::ITicketsProcessor> processor,
-                           di::Required<Tickets::TicketsBalance> balance,
-                           di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
-                           di::Optional<GuessCardMiniGame::DeckSeeds> seeds);
-        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override;
-
-    protected:
-        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override;
-        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override;
-
-    private:
-        std::shared_ptr<Tickets::ITicketsProcessor> m_Processor;
-        std::shared_ptr<Tickets::TicketsBalance> m_Balance;
-    };
-
-    class StarsGameFactory final : public GameFactory {
-    public:
-        using Inject =
-            di::Deps<MetaIntegration::IStarsProcessor, MetaIntegration::StarsBalance,
-                     GuessCardMiniGame::GameDispatcher, di::Optional<GuessCardMiniGame::DeckSeeds>>;
-        StarsGameFactory(di::Required<MetaIntegration::IStarsProcessor> processor,
-                         di::Required<MetaIntegration::StarsBalance> balance,
+        using Inject = di::Deps<TProcessor, TBalance, GuessCardMiniGame::GameDispatcher,
+                                di::Optional<GuessCardMiniGame::DeckSeeds>>;
+        CountGameFactory(di::Required<TProcessor> processor, di::Required<TBalance> balance,
                          di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
-                         di::Optional<GuessCardMiniGame::DeckSeeds> seeds);
-        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override;
+                         di::Optional<GuessCardMiniGame::DeckSeeds> seeds)
+            : GameFactory(std::string(NameOf(Type)), std::move(dispatcher), std::move(seeds)),
+              m_Processor(std::move(processor)),
+              m_Balance(std::move(balance)) {}
+        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override {
+            return std::make_shared<TInfo>(GameName(), m_Balance);
+        }
 
     protected:
-        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override;
-        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override;
+        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override {
+            return CreateCountBet(Type, [balance = m_Balance] { return balance->Value(); });
+        }
+        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override {
+            return std::make_shared<TAdapter>(m_Processor, m_Balance);
+        }
 
     private:
-        std::shared_ptr<MetaIntegration::IStarsProcessor> m_Processor;
-        std::shared_ptr<MetaIntegration::StarsBalance> m_Balance;
+        std::shared_ptr<TProcessor> m_Processor;
+        std::shared_ptr<TBalance> m_Balance;
     };
+    using TicketsGameFactory =
+        CountGameFactory<Tickets::ITicketsProcessor, Tickets::TicketsBalance,
+                         GuessCardMiniGame::TicketsBalanceAdapter, GuessCardMiniGame::TicketsBalanceInfo,
+                         GuessCardMiniGame::CurrencyType::Tickets>;
+    using StarsGameFactory =
+        CountGameFactory<MetaIntegration::IStarsProcessor, MetaIntegration::StarsBalance,
+                         GuessCardMiniGame::StarsBalanceAdapter, GuessCardMiniGame::StarsBalanceInfo,
+                         GuessCardMiniGame::CurrencyType::Stars>;
+
+    // The game's name of a currency.
+    static std::string_view NameOf(GuessCardMiniGame::CurrencyType type);
+    // A bet from 1 by ones up to what the balance holds.
+    static std::shared_ptr<GuessCardMiniGame::IBet> CreateCountBet(GuessCardMiniGame::CurrencyType type,
+                                                                   std::function<std::uint32_t()> balance);
 
     // Adds every round handler of the game to the dispatcher once, at start-up.
     class GameHandlersInstaller {

@@ -10,6 +10,7 @@
 #include "frame/game/GameState.h"
 #include "minigames/guesscard/GuessCardInstaller.h"
 #include "minigames/guesscard/GuessCardTemplates.h"
+#include "minigames/testing/CardsCurrencies.h"
 #include "minigames/testing/HubWorld.h"
 #include "minigames/twocards/TwoCardsInstallers.h"
 #include "minigames/twocards/TwoCardsTemplates.h"
@@ -21,37 +22,6 @@
 #include "shell/scene/layers/LayersManager.h"
 
 namespace MiniGames::Testing {
-
-// Stars granted go straight to the balance, as the stars' processor does.
-class BalanceStars final : public MetaIntegration::IStarsProcessor {
-public:
-    explicit BalanceStars(std::shared_ptr<MetaIntegration::StarsBalance> balance)
-        : m_Balance(std::move(balance)) {}
-    void ActivateStars(std::string_view action, std::uint32_t value) override {
-        Actions.emplace_back(action);
-        m_Balance->Add(value);
-    }
-    std::vector<std::string> Actions;
-
-private:
-    std::shared_ptr<MetaIntegration::StarsBalance> m_Balance;
-};
-
-class BalanceTickets final : public Tickets::ITicketsProcessor {
-public:
-    explicit BalanceTickets(std::shared_ptr<Tickets::TicketsBalance> balance)
-        : m_Balance(std::move(balance)) {}
-    std::uint32_t TicketsCount() const override { return m_Balance->Value(); }
-    void ActivateTickets(std::string_view action, std::uint32_t value) override {
-        Actions.emplace_back(action);
-        m_Balance->Add(value);
-    }
-    void SpendTickets(Ads::RewardedVideoLocation, std::uint32_t value) override { m_Balance->Spend(value); }
-    std::vector<std::string> Actions;
-
-private:
-    std::shared_ptr<Tickets::TicketsBalance> m_Balance;
-};
 
 // The hub with the card games installed over balances the test sets, and a video launch that the
 // test answers.
