@@ -72,7 +72,7 @@ GuessCardDeckBehaviour* BuildDeck(GameObject& root) {
     return view;
 }
 
-void BuildLayer(GameObject& root, Type game) {
+void BuildGuessCardLayer(GameObject& root, Type game) {
     ScreenKit::Stretch(root);
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
@@ -191,11 +191,11 @@ void BuildRulesDialog(GameObject& root) {
 void GuessCardTemplates::Register(engine::Templates& templates) {
     using GameView::GameLayer;
     templates.Register(GameView::GameLayerFactory::PathOf(GameLayer::CoinsGuessCard),
-                       [](GameObject& root) { BuildLayer(root, Type::Coins); });
+                       [](GameObject& root) { BuildGuessCardLayer(root, Type::Coins); });
     templates.Register(GameView::GameLayerFactory::PathOf(GameLayer::TicketsGuessCard),
-                       [](GameObject& root) { BuildLayer(root, Type::Tickets); });
+                       [](GameObject& root) { BuildGuessCardLayer(root, Type::Tickets); });
     templates.Register(GameView::GameLayerFactory::PathOf(GameLayer::StarsGuessCard),
-                       [](GameObject& root) { BuildLayer(root, Type::Stars); });
+                       [](GameObject& root) { BuildGuessCardLayer(root, Type::Stars); });
     templates.Register(std::string(Rules.Path), &BuildRulesDialog);
 }
 

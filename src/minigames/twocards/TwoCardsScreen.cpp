@@ -13,7 +13,7 @@
 
 namespace MiniGames::Cards::UI {
 
-using Info = CardsAnimationInfo;
+using CardsInfo = CardsAnimationInfo;
 
 void UICard::SetSprites(std::string face, std::string back) {
     m_Face = std::move(face);
@@ -48,14 +48,14 @@ engine::Routine UICard::Turn(std::function<void()> onFinish) {
         Picture ? Picture->GetGameObject().GetRectTransform() : GetGameObject().GetRectTransform();
     // A flat card seen turning: its width follows the cosine of the angle, and its other side shows
     // from the middle of the turn on.
-    for (int angle = 0; angle <= 180; angle += Info::TurnStep) {
+    for (int angle = 0; angle <= 180; angle += CardsInfo::TurnStep) {
         const float radians = static_cast<float>(angle) * 3.14159265f / 180.0f;
         const engine::Vector2 scale = picture.GetLocalScale();
         picture.SetLocalScale({std::abs(std::cos(radians)), scale.Y});
         if (angle == 90) {
             SwitchSprite();
         }
-        co_yield engine::WaitForSeconds{Info::TurnStepSeconds};
+        co_yield engine::WaitForSeconds{CardsInfo::TurnStepSeconds};
     }
     picture.SetLocalScale({1.0f, picture.GetLocalScale().Y});
     m_Turning = false;
@@ -70,8 +70,8 @@ void UICard::ShowHighLightEffect() {
     }
     HighLight->SetActive(true);
     m_Glow.Kill();
-    m_Glow = engine::tween::ScaleTo(HighLight->GetRectTransform(), Info::LargeHighLightScale,
-                                    Info::HighLightDuration);
+    m_Glow = engine::tween::ScaleTo(HighLight->GetRectTransform(), CardsInfo::LargeHighLightScale,
+                                    CardsInfo::HighLightDuration);
     m_Glow.SetDelay(0.5f);
 }
 
@@ -80,18 +80,18 @@ void UICard::HideHighLightEffect() {
         return;
     }
     m_Glow.Kill();
-    m_Glow = engine::tween::ScaleTo(HighLight->GetRectTransform(), 0.0f, Info::HighLightDuration);
+    m_Glow = engine::tween::ScaleTo(HighLight->GetRectTransform(), 0.0f, CardsInfo::HighLightDuration);
 }
 
 void UICard::ShrinkCard() {
     m_Size.Kill();
-    m_Size =
-        engine::tween::ScaleTo(GetGameObject().GetRectTransform(), Info::SmallCardScale, Info::CardDuration);
+    m_Size = engine::tween::ScaleTo(GetGameObject().GetRectTransform(), CardsInfo::SmallCardScale,
+                                    CardsInfo::CardDuration);
 }
 
 void UICard::ReturnCardToNormalSize() {
     m_Size.Kill();
-    m_Size = engine::tween::ScaleTo(GetGameObject().GetRectTransform(), 1.0f, Info::CardDuration);
+    m_Size = engine::tween::ScaleTo(GetGameObject().GetRectTransform(), 1.0f, CardsInfo::CardDuration);
 }
 
 void UICard::EnableCardPulse(bool on) {
@@ -101,8 +101,8 @@ void UICard::EnableCardPulse(bool on) {
         rt.SetLocalScale({1.0f, 1.0f});
         return;
     }
-    m_Pulse = engine::tween::ScaleTo(rt, Info::PulseCardScale, Info::CardPulseDuration);
-    m_Pulse.SetDelay(Info::CardPulseDuration).SetLoops(-1, engine::tween::LoopType::Yoyo);
+    m_Pulse = engine::tween::ScaleTo(rt, CardsInfo::PulseCardScale, CardsInfo::CardPulseDuration);
+    m_Pulse.SetDelay(CardsInfo::CardPulseDuration).SetLoops(-1, engine::tween::LoopType::Yoyo);
 }
 
 void UICard::Tap() {
@@ -152,7 +152,7 @@ void CardDealerUI::LayOut() {
 
 namespace {
 
-UICard* BuildCard(engine::GameObject& panel) {
+UICard* BuildTableCard(engine::GameObject& panel) {
     engine::GameObject* object = panel.CreateChild("Card");
     ScreenKit::Stretch(*object);
     auto* card = object->AddComponent<UICard>();
@@ -186,7 +186,7 @@ void CardDealerUI::PutCards(const std::vector<CardInfo>& cards, std::function<vo
     for (std::size_t i = 0; i < cards.size(); ++i) {
         Place& place = m_Places[i];
         if (!place.Card) {
-            place.Card = BuildCard(*place.Panel);
+            place.Card = BuildTableCard(*place.Panel);
         }
         place.CardNumber = cards[i].CardNumber;
         place.Card->SetSprites(cards[i].Type.FaceOfCard, cards[i].Type.BackOfCard);
@@ -227,7 +227,8 @@ void CardDealerUI::AllowClicksOnCards(bool value) {
 engine::Routine CardDealerUI::Pulse() {
     for (std::size_t i = 0; i < m_Places.size(); ++i) {
         if (i > 0) {
-            co_yield engine::WaitForSeconds{static_cast<float>(Info::IntervalBetweenCardPulses) / 1000.0f};
+            co_yield engine::WaitForSeconds{static_cast<float>(CardsInfo::IntervalBetweenCardPulses) /
+                                            1000.0f};
         }
         if (m_Places[i].Card) {
             m_Places[i].Card->EnableCardPulse(true);

@@ -66,7 +66,7 @@ UI::TwoCardInitializer* AddInitializerFor(GameObject& root, std::string_view gam
     return AddInitializer<UI::TwoCardCoinsInitializer>(root);
 }
 
-void BuildLayer(GameObject& root, const TwoCardsLayer& layer) {
+void BuildTwoCardsLayer(GameObject& root, const TwoCardsLayer& layer) {
     ScreenKit::Stretch(root);
     root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
@@ -169,7 +169,7 @@ void TwoCardsTemplates::Register(engine::Templates& templates) {
     };
     for (const TwoCardsLayer& layer : layers) {
         templates.Register(GameView::GameLayerFactory::PathOf(layer.Layer),
-                           [layer](GameObject& root) { BuildLayer(root, layer); });
+                           [layer](GameObject& root) { BuildTwoCardsLayer(root, layer); });
     }
     templates.Register(std::string(RewardCoins.Path), &BuildRewardCoinsDialog);
 }
