@@ -134,6 +134,10 @@ TEST_F(CardsScreenTest, AGuessCardRoundGoesFromTheStartToTheFlyingReward) {
     World.Tap(*layer->Find("PlayPanel/Red"));
     auto hints = World.Container.Resolve<GameView::PopUpHintManager>();
     ASSERT_TRUE(hints->IsVisible());
+    auto* hint = World.Find("Canvas/HintsLayer/PopUpHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetComponentInChildren<engine::widgets::Text>(true)->GetText(),
+              "Deal a card first, then pick a colour");
     hints->Hide();
     World.Tick(30);
     EXPECT_EQ(World.Coins->Value(), ProjectUtils::BigNumber(1000));
