@@ -39,23 +39,26 @@ std::shared_ptr<GarbleDealer> GuessCardInstaller::GameFactory::GetOrCreateGarble
 
 std::shared_ptr<IBet> GuessCardInstaller::GameFactory::GetOrCreateBet() {
     if (!m_Bet) {
-        m_Bet = CreateBet();
+        m_Bet = m_Pieces.CreateBet();
     }
     return m_Bet;
 }
 
 std::shared_ptr<Controller> GuessCardInstaller::GameFactory::CreateController() {
     return std::make_shared<Controller>(
-        m_GameName, m_Dispatcher, std::vector<std::shared_ptr<IBalance>>{CreateBalance()},
+        m_GameName, m_Dispatcher, std::vector<std::shared_ptr<IBalance>>{m_Pieces.CreateBalance()},
         std::vector<std::shared_ptr<IBet>>{GetOrCreateBet()}, GetOrCreateGarbleDealer());
 }
 
 GuessCardInstaller::CoinsGameFactory::CoinsGameFactory(di::Required<GameCore::Balance> balance,
                                                        di::Required<GameDispatcher> dispatcher,
                                                        di::Optional<DeckSeeds> seeds)
-    : GameFactory(std::string(MiniGames::GamesNames::GuessCardCoins), std::move(dispatcher),
-                  std::move(seeds)),
-      m_Balance(std::move(balance)) {}
+    : GameFactory(std::string(MiniGames::GamesNames::GuessCardCoins), std::move(dispatcher), std::move(seeds),
+                  GamePieces{[balance] { return CreateCoinsBet(balance); },
+                             [balance] { return std::make_shared<CoinsBalanceAdapter>(balance); },
+                             [balance](const std::string& name) {
+                                 return std::make_shared<CoinsBalanceInfo>(name, balance);
+                             }}) {}
 
 std::vector<double> GuessCardInstaller::CoinsGameFactory::GetPercentScaleValues() {
     std::vector<double> values;
@@ -65,22 +68,15 @@ std::vector<double> GuessCardInstaller::CoinsGameFactory::GetPercentScaleValues(
     return values;
 }
 
-std::shared_ptr<IBet> GuessCardInstaller::CoinsGameFactory::CreateBet() {
+std::shared_ptr<IBet> GuessCardInstaller::CoinsGameFactory::CreateCoinsBet(
+    std::shared_ptr<GameCore::Balance> balance) {
     const auto& calculator = BigNumberCalculator::Instance;
-    auto maxValue = [balance = m_Balance] { return balance->Value(); };
+    auto maxValue = [balance] { return balance->Value(); };
     return std::make_shared<Bet<BigNumber>>(
         CurrencyType::Coins, calculator,
         std::make_unique<PercentageScale<BigNumber>>(calculator, maxValue, GetPercentScaleValues(),
                                                      BigNumber(MaxBetWithoutPercentage)),
-        [balance = m_Balance] { return balance->Value() / 2.0; }, maxValue);
-}
-
-std::shared_ptr<IBalance> GuessCardInstaller::CoinsGameFactory::CreateBalance() {
-    return std::make_shared<CoinsBalanceAdapter>(m_Balance);
-}
-
-std::shared_ptr<IBalanceInfo> GuessCardInstaller::CoinsGameFactory::CreateBalanceInfo() {
-    return std::make_shared<CoinsBalanceInfo>(GameName(), m_Balance);
+        [balance] { return balance->Value() / 2.0; }, maxValue);
 }
 
 std::string_view GuessCardInstaller::NameOf(CurrencyType type) {

@@ -33,13 +33,22 @@ public:
     static constexpr std::int32_t CardsSuitsCount = 4;
     static constexpr double MaxBetWithoutPercentage = 10;
 
+    // What makes one game differ from the others: its bet, its balance and its balance info.
+    struct GamePieces {
+        std::function<std::shared_ptr<GuessCardMiniGame::IBet>()> CreateBet;
+        std::function<std::shared_ptr<GuessCardMiniGame::IBalance>()> CreateBalance;
+        std::function<std::shared_ptr<GuessCardMiniGame::IBalanceInfo>(const std::string& gameName)>
+            CreateBalanceInfo;
+    };
+
     // Builds each piece of one game once.
     class GameFactory {
     public:
         GameFactory(std::string gameName, std::shared_ptr<GuessCardMiniGame::GameDispatcher> dispatcher,
-                    std::shared_ptr<GuessCardMiniGame::DeckSeeds> seeds)
+                    std::shared_ptr<GuessCardMiniGame::DeckSeeds> seeds, GamePieces pieces)
             : m_Dispatcher(std::move(dispatcher)),
               m_Seeds(std::move(seeds)),
+              m_Pieces(std::move(pieces)),
               m_GameName(std::move(gameName)) {}
         virtual ~GameFactory() = default;
         const std::string& GameName() const { return m_GameName; }
@@ -47,15 +56,14 @@ public:
         std::shared_ptr<GuessCardMiniGame::GarbleDealer> GetOrCreateGarbleDealer();
         std::shared_ptr<GuessCardMiniGame::IBet> GetOrCreateBet();
         std::shared_ptr<GuessCardMiniGame::Controller> CreateController();
-        virtual std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() = 0;
-
-    protected:
-        virtual std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() = 0;
-        virtual std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() = 0;
+        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() const {
+            return m_Pieces.CreateBalanceInfo(m_GameName);
+        }
 
     private:
         std::shared_ptr<GuessCardMiniGame::GameDispatcher> m_Dispatcher;
         std::shared_ptr<GuessCardMiniGame::DeckSeeds> m_Seeds;
+        GamePieces m_Pieces;
         std::shared_ptr<GuessCardMiniGame::Deck> m_Deck;
         std::shared_ptr<GuessCardMiniGame::IBet> m_Bet;
         std::shared_ptr<GuessCardMiniGame::GarbleDealer> m_Dealer;
@@ -69,15 +77,10 @@ public:
         CoinsGameFactory(di::Required<GameCore::Balance> balance,
                          di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
                          di::Optional<GuessCardMiniGame::DeckSeeds> seeds);
-        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override;
         static std::vector<double> GetPercentScaleValues();
-
-    protected:
-        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override;
-        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override;
-
-    private:
-        std::shared_ptr<GameCore::Balance> m_Balance;
+        // Half the balance to start with, on ten steps of 10 % of it.
+        static std::shared_ptr<GuessCardMiniGame::IBet> CreateCoinsBet(
+            std::shared_ptr<GameCore::Balance> balance);
     };
 
     // The stars and the tickets games: a count bet by ones over their balance.
@@ -90,24 +93,14 @@ public:
         CountGameFactory(di::Required<TProcessor> processor, di::Required<TBalance> balance,
                          di::Required<GuessCardMiniGame::GameDispatcher> dispatcher,
                          di::Optional<GuessCardMiniGame::DeckSeeds> seeds)
-            : GameFactory(std::string(NameOf(Type)), std::move(dispatcher), std::move(seeds)),
-              m_Processor(std::move(processor)),
-              m_Balance(std::move(balance)) {}
-        std::shared_ptr<GuessCardMiniGame::IBalanceInfo> CreateBalanceInfo() override {
-            return std::make_shared<TInfo>(GameName(), m_Balance);
-        }
-
-    protected:
-        std::shared_ptr<GuessCardMiniGame::IBet> CreateBet() override {
-            return CreateCountBet(Type, [balance = m_Balance] { return balance->Value(); });
-        }
-        std::shared_ptr<GuessCardMiniGame::IBalance> CreateBalance() override {
-            return std::make_shared<TAdapter>(m_Processor, m_Balance);
-        }
-
-    private:
-        std::shared_ptr<TProcessor> m_Processor;
-        std::shared_ptr<TBalance> m_Balance;
+            : GameFactory(
+                  std::string(NameOf(Type)), std::move(dispatcher), std::move(seeds),
+                  GamePieces{
+                      [balance] { return CreateCountBet(Type, [balance] { return balance->Value(); }); },
+                      [processor, balance] { return std::make_shared<TAdapter>(processor, balance); },
+                      [balance](const std::string& name) {
+                          return std::make_shared<TInfo>(name, balance);
+                      }}) {}
     };
     using TicketsGameFactory =
         CountGameFactory<Tickets::ITicketsProcessor, Tickets::TicketsBalance,

@@ -176,8 +176,9 @@ void BuildGuessCardLayer(GameObject& root, Type game) {
 }
 
 void BuildRulesDialog(GameObject& root) {
-    constexpr float width = 340.0f;
-    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, {width, 420.0f});
+    constexpr float RulesWidth = 340.0f;
+    GameView::DialogPresenterBehaviour* presenter =
+        GameView::PanelParts::BuildRoot(root, {RulesWidth, 420.0f});
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), "GUI/GuessCardRulesTitle");
     auto* rules = root.AddComponent<GuessCardRulesFormatterBehaviour>();
     rules->Label = GameView::PanelParts::AddMessage(root, 96.0f, 80.0f);

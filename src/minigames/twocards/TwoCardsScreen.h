@@ -168,7 +168,7 @@ public:
     std::vector<PackCard> PackCards;
     bool EnableCheatCondition = false;
 
-    virtual std::string_view GameName() const = 0;
+    std::string_view GameName() const { return m_GameName; }
     void FinishGame();
     bool ShowCheatTooltips() const;
     const std::shared_ptr<CardsGame>& Game() const { return m_Game; }
@@ -177,6 +177,7 @@ public:
     void Cancel() override;
 
 protected:
+    explicit TwoCardInitializer(std::string_view gameName) : m_GameName(gameName) {}
     void SetParts(std::shared_ptr<IRewardProcessor> processor, std::shared_ptr<CardsData> data,
                   std::shared_ptr<CardsEventsDispatcher> dispatcher,
                   std::shared_ptr<ProjectUtils::IRandom> random,
@@ -187,6 +188,7 @@ protected:
 private:
     engine::Routine Wait(std::int32_t milliseconds, std::function<void()> callback);
 
+    std::string_view m_GameName;
     std::shared_ptr<IRewardProcessor> m_Processor;
     std::shared_ptr<CardsData> m_Data;
     std::shared_ptr<CardsEventsDispatcher> m_Dispatcher;
@@ -199,6 +201,7 @@ private:
 template <class TSelf, const std::string_view& Name>
 class TwoCardInitializerOf : public TwoCardInitializer, public ProjectUtils::Injectable<TSelf> {
 public:
+    TwoCardInitializerOf() : TwoCardInitializer(Name) {}
     using Inject = di::Deps<IRewardProcessor, CardsData, CardsEventsDispatcher, ProjectUtils::IRandom,
                             di::Optional<ProjectUtils::GameState>>;
     void Init(std::shared_ptr<IRewardProcessor> processor, std::shared_ptr<CardsData> data,
@@ -208,7 +211,6 @@ public:
         SetParts(std::move(processor), std::move(data), std::move(dispatcher), std::move(random),
                  std::move(gameState));
     }
-    std::string_view GameName() const override { return Name; }
 };
 
 struct TwoCardsGameNames {

@@ -141,13 +141,14 @@ void BuildTwoCardsLayer(GameObject& root, const TwoCardsLayer& layer) {
 }
 
 void BuildRewardCoinsDialog(GameObject& root) {
-    constexpr float width = 340.0f;
-    GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, {width, 360.0f});
+    constexpr float DialogWidth = 340.0f;
+    GameView::DialogPresenterBehaviour* presenter =
+        GameView::PanelParts::BuildRoot(root, {DialogWidth, 360.0f});
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), "GUI/CardsRewardTitle");
     auto* dialog = root.AddComponent<GameView::CoinsRewardDialogBehaviour>();
-    dialog->m_Icon = ScreenKit::AddIcon(root, "Icon", {(width - 96.0f) / 2.0f, 76.0f, 96.0f, 96.0f},
+    dialog->m_Icon = ScreenKit::AddIcon(root, "Icon", {(DialogWidth - 96.0f) / 2.0f, 76.0f, 96.0f, 96.0f},
                                         "Icons/Premium/Coins1");
-    dialog->m_Label = ScreenKit::AddLabel(root, "Reward", {16.0f, 180.0f, width - 32.0f, 48.0f},
+    dialog->m_Label = ScreenKit::AddLabel(root, "Reward", {16.0f, 180.0f, DialogWidth - 32.0f, 48.0f},
                                           GameView::PanelParts::PanelText.WithSize(32));
     dialog->m_TextFormat.m_LocalizationPattern = "GUI/CardsRewardCoins";
     auto* take = GameView::PanelParts::AddBottomButton(root, "Take", 0.2f, 0.8f, "button");
