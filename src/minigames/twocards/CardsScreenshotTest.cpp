@@ -43,7 +43,11 @@ protected:
             engine::render::SavePng(*m_Renderer->ReadPixels(), out);
         }
     }
-    void TearDown() override { World.Engine->SetRenderer({}); }
+    void TearDown() override {
+        World.Engine->SetRenderer({});
+        Widgets.reset();
+        OffscreenWidgetTest::TearDown();
+    }
 
     Testing::CardsWorld World;
     std::unique_ptr<engine::render::WidgetRenderer> Widgets;
