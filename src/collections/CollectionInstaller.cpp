@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collections/cars/cards/CarMiniGameController.h"
 #include "collections/cars/catalogue/CarsCollectionRemoteBalanceValidator.h"
 #include "collections/cars/catalogue/ItemsReader.h"
 #include "collections/cars/guards/CollectionGuard.h"
@@ -59,6 +60,7 @@
 #include "engine/Log.h"
 #include "frame/game/GameState.h"
 #include "frame/save/ISaveHandler.h"
+#include "minigames/twocards/TwoCardsScreen.h"
 #include "rewards/seams/ICarsRewardCollection.h"
 #include "shell/dialogs/standard/InfoDialogSettings.h"
 #include "util/bundles/IRemoteBalanceValidator.h"
@@ -233,8 +235,24 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<GameView::InfoDialogSettings>().FromInstance(
         std::make_shared<GameView::InfoDialogSettings>(GameView::InfoDialogSettings{
             std::string(CarUpgradeUnlockInfoName), std::string(CarUpgradeUnlockInfoDialog)}));
+    container.Bind<MiniGames::Cards::IRewardProcessor>()
+        .To<RewardCarProcessor>()
+        .AsSingle()
+        .WhenInjectedInto<MiniGames::Cards::UI::TwoCardCarInitializer>();
+    container.Bind<CarCardsData>().AsSingle();
+    container.Bind<MiniGames::Cards::CardsData>()
+        .To<CarCardsData>()
+        .FromResolve()
+        .WhenInjectedInto<MiniGames::Cards::UI::TwoCardCarInitializer>();
+    container.Bind<CarMiniGameController>().AsSingle();
+    container.Bind<MiniGames::Cards::ICardsEventsHandler>()
+        .To<CarMiniGameControllerCardsEventsHandler>()
+        .AsSingle();
+    container.Bind<SaveSystem::ISaveHandler>().To<CarMiniGameControllerSaveHandler>().AsSingle();
     container.Bind<CarMiniGameSettings>().FromMethod([] { return CreateMiniGameSettings(); }).AsSingle();
     container.Bind<UnlockProgress>().AsSingle();
+    container.Bind<Ads::ISpeedUpInfo>().To<CarMiniGameSpeedUpInfo>().AsSingle();
+    container.Bind<CarMiniGameInfo>().AsSingle();
     container.Bind<HouseCooldown>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<CooldownStateSaveHandler>().AsSingle();
     container.Bind<Ads::ISpeedUpInfo>().To<HouseSpeedUp>().AsSingle();

@@ -19,6 +19,8 @@
 #include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/PlayerDriver.h"
+#include "minigames/guesscard/GameDispatcher.h"
+#include "minigames/twocards/CardsEventsDispatcher.h"
 #include "online/region/RegionLoader.h"
 #include "online/server/PlayerInfo.h"
 #include "platform/DeviceInfo.h"
@@ -338,6 +340,33 @@ TEST_F(AnalyticsFlowTest, ACarCollectedInTheGameReachesTheServicesWithItsName) {
               "{\"\xD0\xA1"
               "ar\":\"CarsCollection1\",\"Type\":\"default\"}");
     EXPECT_LT(IndexOf(lines, "MobileAnalytics", "LogEvent", "collectible_cars"), lines.size());
+}
+
+// The card games report how each two-cards game for stars or tickets ended and every guess-card round.
+TEST_F(AnalyticsFlowTest, TheCardGamesReportTheirGamesAndRoundsWithTheirResult) {
+    StartNewLife("US");
+    const auto cards = Resolve<MiniGames::Cards::CardsEventsDispatcher>();
+    cards->OnGameFinished("TwoCardsStars", true);
+    cards->OnGameFinished("TwoCardsTickets", false);
+    cards->OnGameFinished("TwoCardsCoins", true);
+    using namespace GuessCardMiniGame;
+    const auto rounds = Resolve<GameDispatcher>();
+    rounds->OnPlay({{{CurrencyType::Stars, 2u, Amount(4u)}}, {}, Color::Red, true});
+    rounds->OnPlay(
+        {{{CurrencyType::Coins, ProjectUtils::BigNumber(10), std::nullopt}}, {}, Color::Red, false});
+    const auto lines = Lines();
+    const struct {
+        const char* Event;
+        const char* Properties;
+    } expected[] = {{"cards_stars", R"({"Result":true})"},
+                    {"cards_tickets", R"({"Result":false})"},
+                    {"x2_stars", R"({"Result":true})"},
+                    {"x2_money", R"({"Result":false})"}};
+    for (const auto& event : expected) {
+        const std::size_t at = IndexOf(lines, "ProductAnalytics", "LogEvent", event.Event);
+        ASSERT_LT(at, lines.size()) << event.Event;
+        EXPECT_EQ(lines[at]["properties"].dump(), event.Properties) << event.Event;
+    }
 }
 
 // A friend counted sets the property "friends" before its event; "user_id" is the player's id.

@@ -24,6 +24,7 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/save/SaveJson.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
+#include "minigames/guesscard/Deck.h"
 #include "platform/testing/TempFolder.h"
 
 namespace ProjectUtils {
@@ -75,6 +76,10 @@ class GoldenGame {
 public:
     explicit GoldenGame(const std::filesystem::path& folder) : Game(folder), Player(Game) {
         Game.Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
+        // The guess-card decks shuffle the same way on every run.
+        Game.Game->GetContexts().Root().Bind<GuessCardMiniGame::DeckSeeds>().FromInstance(
+            std::make_shared<GuessCardMiniGame::DeckSeeds>(GuessCardMiniGame::DeckSeeds{
+                [](std::string_view gameName) { return std::uint64_t{7919} * gameName.size(); }}));
     }
 
     template <class T>

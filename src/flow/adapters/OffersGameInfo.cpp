@@ -1,5 +1,6 @@
 #include "flow/adapters/OffersGameInfo.h"
 
+#include "collections/cars/cards/CarMiniGameController.h"
 #include "core/welfare/WelfareDynamic.h"
 #include "economy/model/BusinessManager.h"
 #include "meta/queries/QuestsProgressInfo.h"
@@ -41,8 +42,8 @@ double OffersGameInfo::HappinessPerMonthChange() const {
 }
 
 std::uint32_t OffersGameInfo::MostFailedAttemptsInCarMiniGame() const {
-    // The car cards game keeps no attempts of its own yet.
-    return 0;
+    const auto info = m_Container.TryResolve<GameCollection::CarMiniGameInfo>();
+    return info ? info->GetMaxFailedAttemptsCount() : 0;
 }
 
 }  // namespace ProjectUtils

@@ -12,6 +12,7 @@
 #include "analytics/userprops/UserPropsReportingTrigger.h"
 #include "boosters/changes/GameBoostersChangeDetectorController.h"
 #include "boosters/save/SaveHandler.h"
+#include "collections/cars/cards/CarMiniGameController.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
 #include "collections/cars/model/CarsCollectionSaveHandler.h"
 #include "collections/cars/statistics/AppsFlyerCarsCollectionStatisticsSaveHandler.h"
@@ -68,6 +69,7 @@
 #include "meta/spaceport/SpacePortSaveHandler.h"
 #include "meta/timemachine/StateSaveHandler.h"
 #include "meta/vizorado/SaveHandler.h"
+#include "minigames/guesscard/StateSaver.h"
 #include "minigames/hub/JobMiniGamesUnlocker.h"
 #include "minigames/hub/StateSaver.h"
 #include "minigames/slots/bet/BetReseter.h"
@@ -139,7 +141,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             BusinessSystem::ManagersStatisticsSaveHandler, BusinessSystem::BusinessStatisticsSaveHandler,
             GameCollection::CarsCollectionSaveHandler, GameCollection::SimpleCollectionSaveHandler,
             GameCollection::SaveHandler, GameCollection::AppsFlyerCarsCollectionStatisticsSaveHandler,
-            GameCollection::CooldownStateSaveHandler, GameCollection::CooldownSaveHandler,
+            GameCollection::CarMiniGameControllerSaveHandler, GameCollection::CooldownStateSaveHandler,
+            GameCollection::CooldownSaveHandler, GuessCardMiniGame::StateSaver,
             StoreItemsActivation::SaveHandler, StoreItemsActivation::StatisticsSaveHandler,
             PushNotifications::SaveHandler, WelfareSystem::SaveHandler, TimeMachineSystem::StateSaveHandler,
             Ads::VideoReward::SaveHandler, GameCore::ResurrectionReporter,
@@ -166,7 +169,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             WishesSystem::WishesMarkersPostSaveHandler, Statistics::UserPropsReportingTrigger,
             GameCore::ExperienceReportSchedulePostSaveHandler, Statistics::AppsFlyerBestBalanceReporter,
             MiniGames::JobMiniGamesUnlocker, GameCollection::HouseCollectionUnlocker,
-            SlotsIntegration::BetReseter, MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
+            GuessCardMiniGame::StateResetter, SlotsIntegration::BetReseter,
+            MetaSceneIntegration::MetaQuestDispatcher, Ads::TimerRestartHandler,
             ItemsCooldown::CooldownController, GameView::WelfareAlertPerformerInstaller::WelfareAlertUpdator,
             OffersSystem::OffersHistoryController, OffersSystem::LifeTimeOfferTriggerGameLoopComponent,
             OffersSystem::RestartGameOfferTriggerSaveHandler, OffersSystem::OffersOnLoadActivator,

@@ -51,9 +51,11 @@
 #include "meta/install/TimeMachineInstaller.h"
 #include "meta/vizorado/VizoradoConfigurator.h"
 #include "minigames/MiniGamesInstaller.h"
+#include "minigames/guesscard/GuessCardInstaller.h"
 #include "minigames/slots/SlotsAnimationInstaller.h"
 #include "minigames/slots/SlotsInstaller.h"
 #include "minigames/slots/SlotsSymbolInstaller.h"
+#include "minigames/twocards/TwoCardsInstallers.h"
 #include "online/region/RegionInstaller.h"
 #include "online/time/ServerTimeInstaller.h"
 #include "rewards/animation/RewardAnimationInstaller.h"
@@ -190,6 +192,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<ProjectConfig::BusinessInstaller>(48),
     RootInstaller::Row<GameCore::CalendarAnimationConfigurator>(49),
     RootInstaller::Row<GameCollection::CollectionInstaller>(50),
+    RootInstaller::Row<ProjectConfig::GuessCardInstaller>(51),
     RootInstaller::Row<StoreItemsActivation::StoreItemsActivatorInstaller>(52),
     RootInstaller::Row<BestItemsListInstaller>(53),
     RootInstaller::Row<PushNotifications::PushNotificationsInstaller>(54),
@@ -210,6 +213,9 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Tutorial::TutorialInstaller>(69),
     RootInstaller::Row<Ads::VideoReward::VideoRewardInstaller>(70),
     RootInstaller::Row<GameView::GameOverDialogInstaller>(71),
+    RootInstaller::Row<ProjectConfig::TwoCardIntegrationInstaller>(72),
+    RootInstaller::Row<ProjectConfig::TwoCardTicketsIntegrationInstaller>(73),
+    RootInstaller::Row<ProjectConfig::TwoCardCoinsIntegrationInstaller>(74),
     RootInstaller::Row<GameView::SpeedUpTimeInstaller>(75),
     RootInstaller::Row<ProjectConfig::SlotsInstaller>(76),
     RootInstaller::Row<SpacePortDialog::SpacePortInstaller>(77),

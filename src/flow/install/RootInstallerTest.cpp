@@ -156,6 +156,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "EndlessHappiness",
                                               "BuyTickets",
                                               "RewardTickets",
+                                              "RewardCoins",
+                                              "GuessCardRules",
                                               "GoalsInfo"};
     // The rocket's cheats and the development panel come with the development tools only.
     std::set<std::string_view> built = expected;

@@ -1,4 +1,4 @@
-#include "ui/rewards/CoinsRewardDialogBehaviour.h"
+#include "rewards/bonuses/view/CoinsRewardDialogBehaviour.h"
 #include "util/localization/LocalizedTextExtension.h"
 
 #include <utility>
