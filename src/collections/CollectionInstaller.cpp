@@ -41,6 +41,8 @@
 #include "collections/houses/SimpleCollectionActivator.h"
 #include "collections/houses/SimpleCollectionSaveHandler.h"
 #include "collections/houses/SimpleItemsReader.h"
+#include "collections/houses/view/HouseScreens.h"
+#include "collections/houses/view/HouseTemplates.h"
 #include "collections/transfer/Transfer.h"
 #include "collections/transfer/UnlockInfoFormatter.h"
 #include "collections/transfer/UnlockProgress.h"
@@ -56,6 +58,7 @@
 #include "currencies/stars/StarsItemsInfo.h"
 #include "engine/Log.h"
 #include "frame/game/GameState.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "rewards/seams/ICarsRewardCollection.h"
 #include "shell/dialogs/standard/InfoDialogSettings.h"
@@ -192,6 +195,13 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<SimpleCollectionActivator, RewardSystem::IHousesRewardCollection>()
         .To<SimpleCollectionActivator>()
         .AsSingle();
+    container.Bind<HouseIconSpriteAtlas>()
+        .FromMethod([](di::Container& context) {
+            return HouseIconSpriteAtlas::Create(std::string(HouseIconsPath),
+                                                context.TryResolve<engine::Resources>());
+        })
+        .AsSingle();
+    ProjectUtils::BindTemplates<HouseTemplates>(container);
     container.Bind<HouseCollectionActivator>().AsSingle();
     container.Bind<HouseBuyer>().AsSingle();
     container.Bind<SimpleCollectionDispatcher>().AsSingle().OnInstantiated(

@@ -26,6 +26,8 @@ public:
     static constexpr double SellCostMultiplier = 0.5;
     static constexpr std::uint32_t StarsForHouse = 5;
     static constexpr std::string_view YachtName = "Yacht";
+    // The house icons, "HouseCollection/{house}".
+    static constexpr std::string_view HouseIconsPath = "HouseCollection";
     // Whether the houses show before any is bought.
     static constexpr bool HouseCollectionShouldBeShown = true;
     static constexpr std::string_view CarUpgradeUnlockInfoName = "CarUpgradeUnlock";

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "collections/pets/PetsInstaller.h"
+#include "collections/pets/view/PetsTemplates.h"
 #include "frame/UpdateDispatcher.h"
+#include "frame/objects/TemplateSource.h"
+#include "shell/scene/MainViewButtonClient.h"
 
 namespace PetsView {
 
@@ -16,6 +19,15 @@ PetView PetsViewInstaller::PetViewSource::GetView() const {
         }
     }
     return {};
+}
+
+engine::GameObject* PetsViewInstaller::ItemsFactory::Create(const PetItemPtr& item,
+                                                            engine::GameObject* parent) {
+    if (auto* icon = m_Factory->Create<PetIconBehaviour>(PetsTemplates::IconPath, parent)) {
+        icon->SetItem(item);
+        return &icon->GetGameObject();
+    }
+    return nullptr;
 }
 
 std::shared_ptr<PetItemsList> PetsViewInstaller::CreatePetItems(
@@ -107,6 +119,14 @@ void PetsViewInstaller::InstallBindings(di::Container& container) {
                 CreateVideoDialogInfoFormatter(context.Resolve<LocalizationUtils::Localization>()));
         })
         .AsSingle();
+    container.Bind<PetsListBehaviour::IItemsFactory>().To<ItemsFactory>().AsSingle();
+    ProjectUtils::BindTemplates<PetsTemplates>(container);
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GameView::MainViewButtonClient>(
+                context.Resolve<ProjectUtils::IGameObjectFactory>(), PetsTemplates::ButtonPath);
+        })
+        .AsCached();
 }
 
 }  // namespace PetsView

@@ -6,10 +6,12 @@
 #include "collections/pets/ads/PetsRewardedVideo.h"
 #include "collections/pets/effects/PetsEffects.h"
 #include "collections/pets/model/PetsCollection.h"
+#include "collections/pets/view/PetsScreens.h"
 #include "collections/pets/view/PetsViewModels.h"
 #include "di/Container.h"
 #include "di/Deps.h"
 #include "di/IInstaller.h"
+#include "frame/objects/IGameObjectFactory.h"
 #include "util/localization/Localization.h"
 
 namespace PetsView {
@@ -35,6 +37,19 @@ public:
     private:
         std::shared_ptr<const PetSelector> m_Selector;
         std::shared_ptr<const PetItemsList> m_Items;
+    };
+
+    // The list's icons, from their template.
+    class ItemsFactory final : public PetsListBehaviour::IItemsFactory {
+    public:
+        using Inject = di::Deps<ProjectUtils::IGameObjectFactory>;
+        explicit ItemsFactory(std::shared_ptr<ProjectUtils::IGameObjectFactory> factory)
+            : m_Factory(std::move(factory)) {}
+
+        engine::GameObject* Create(const PetItemPtr& item, engine::GameObject* parent) override;
+
+    private:
+        std::shared_ptr<ProjectUtils::IGameObjectFactory> m_Factory;
     };
 
     void InstallBindings(di::Container& container) override;
