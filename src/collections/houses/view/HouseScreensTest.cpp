@@ -46,10 +46,14 @@ public:
         resources->AddOverride(std::make_shared<engine::testing::MemoryTextSource>(
             std::map<std::string, std::string, std::less<>>{{"Balance/HouseCollection", HousesTable}}));
         Container.Bind<engine::Resources>().FromInstance(resources);
-        Container.Bind<ProjectUtils::BalanceLoader>().FromInstance(std::make_shared<ProjectUtils::BalanceLoader>(resources));
+        Container.Bind<ProjectUtils::BalanceLoader>().FromInstance(
+            std::make_shared<ProjectUtils::BalanceLoader>(resources));
         Container.Bind<MetaIntegration::StarsItemsInfo>().FromInstance(
-            std::make_shared<MetaIntegration::StarsItemsInfo>(std::make_shared<ProjectUtils::GameState>(), 2));
-        Container.Bind<SimpleCollection>().FromMethod(&CollectionInstaller::CreateSimpleCollection).AsSingle();
+            std::make_shared<MetaIntegration::StarsItemsInfo>(std::make_shared<ProjectUtils::GameState>(),
+                                                              2));
+        Container.Bind<SimpleCollection>()
+            .FromMethod(&CollectionInstaller::CreateSimpleCollection)
+            .AsSingle();
         Container.Bind<SimpleCollectionDispatcher>().AsSingle();
         Container.Bind<SimpleCollectionActivator>().AsSingle();
         Container.Bind<HouseCollectionActivator>().AsSingle();
@@ -93,7 +97,8 @@ public:
 
     std::shared_ptr<Testing::ManualServerTime> Time = std::make_shared<Testing::ManualServerTime>();
     std::shared_ptr<GameCore::Balance> Coins = std::make_shared<GameCore::Balance>();
-    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
+        std::make_shared<ProjectUtils::UpdateDispatcher>();
     engine::GameObject* Layer = nullptr;
 };
 
@@ -109,7 +114,8 @@ TEST(HouseScreenTest, TheFirstCardStartsTheSharedWaitOnceAndCountsDown) {
     EXPECT_EQ(HouseScreenWorld::Text(*first, "Cooldown/Label"), "For sale in 02:00:00");
     EXPECT_EQ(HouseScreenWorld::Text(*first, "Title"), "Cosy cottage");
     EXPECT_EQ(HouseScreenWorld::Text(*first, "Stars"), "+5 \u2605");
-    EXPECT_EQ(first->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(), "HouseCollection/House1");
+    EXPECT_EQ(first->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(),
+              "HouseCollection/House1");
     EXPECT_EQ(world.Card(2)->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(), "")
         << "a name that is no safe name gets no icon";
 
@@ -117,7 +123,8 @@ TEST(HouseScreenTest, TheFirstCardStartsTheSharedWaitOnceAndCountsDown) {
     world.Layer->SetActive(false);
     world.Layer->SetActive(true);
     world.Tick(2);
-    EXPECT_EQ(world.Cooldown().GetRemainTime(), std::chrono::duration_cast<platform::TimeSpan>(std::chrono::hours(1)))
+    EXPECT_EQ(world.Cooldown().GetRemainTime(),
+              std::chrono::duration_cast<platform::TimeSpan>(std::chrono::hours(1)))
         << "opening the screen again does not restart the wait";
 
     world.Time->Advance(3600);
