@@ -6,6 +6,8 @@
 
 #include "collections/cars/catalogue/CarsCollectionRemoteBalanceValidator.h"
 #include "collections/cars/catalogue/ItemsReader.h"
+#include "collections/cars/garage/GarageScene.h"
+#include "collections/cars/garage/GarageSceneBuilder.h"
 #include "collections/cars/guards/CollectionGuard.h"
 #include "collections/cars/guards/CollectionGuardAdapters.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
@@ -259,6 +261,8 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<CarServerTimer>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<CooldownSaveHandler>().AsSingle();
     container.Bind<Ads::ISpeedUpInfo>().To<CarCooldownSpeedUp>().AsSingle();
+    container.Bind<IGarageModelFactory>().To<GarageModelFactory>().AsSingle();
+    container.Bind<ProjectUtils::ISceneBuilder>().To<GarageSceneBuilder>().AsSingle();
     // The slots' pot feeder stands with the cars, which the slots do not see.
     container.Bind<ICollectionHandler>().To<BigWinCollectionHandler>().AsSingle();
     container.Bind<RewardSystem::ICarsRewardCollection>().To<CarsRewardCollection>().AsSingle();
