@@ -52,8 +52,8 @@ void BuildBox(engine::GameObject& row, int index, bool withCar, engine::Camera3D
 }  // namespace
 
 void GarageStartBehaviour::Init(std::shared_ptr<CarsCollection> collection,
-                                di::Optional<FocusedItemInfo> focus,
-                                di::Optional<CarsUpgradeResolver> resolver) {
+                                std::shared_ptr<FocusedItemInfo> focus,
+                                std::shared_ptr<CarsUpgradeResolver> resolver) {
     m_Items = ItemsList::Collection3D(*collection, std::move(focus), std::move(resolver));
 }
 
@@ -63,6 +63,8 @@ void GarageStartBehaviour::Start() {
     }
     m_Cars->SetItems(*m_Items);
     const int focused = m_Items->GetFocusedItemIndex();
+    // The car asked for is shown once.
+    m_Items->ResetFocusedItem();
     const auto index = static_cast<std::uint32_t>(focused < 0 ? 0 : focused);
     if (m_Camera != nullptr) {
         m_Camera->ResetPosition(index);

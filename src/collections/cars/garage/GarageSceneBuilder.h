@@ -22,9 +22,9 @@ namespace GameCollection {
 class GarageStartBehaviour final : public engine::Behaviour,
                                    public ProjectUtils::Injectable<GarageStartBehaviour> {
 public:
-    using Inject = di::Deps<CarsCollection, di::Optional<FocusedItemInfo>, di::Optional<CarsUpgradeResolver>>;
-    void Init(std::shared_ptr<CarsCollection> collection, di::Optional<FocusedItemInfo> focus,
-              di::Optional<CarsUpgradeResolver> resolver);
+    using Inject = di::Deps<CarsCollection, FocusedItemInfo, CarsUpgradeResolver>;
+    void Init(std::shared_ptr<CarsCollection> collection, std::shared_ptr<FocusedItemInfo> focus,
+              std::shared_ptr<CarsUpgradeResolver> resolver);
 
     GarageCarsBehaviour* m_Cars = nullptr;
     GarageCameraControllerBehaviour* m_Camera = nullptr;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "collections/cars/garage/GarageSceneBuilder.h"
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsUpgradeInfo.h"
 #include "collections/cars/testing/CarsFixtures.h"
@@ -13,8 +15,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
+#include "frame/UpdateDispatcher.h"
+#include "frame/objects/IInjectable.h"
 #include "platform/bundles/BundleArchive.h"
 #include "platform/bundles/BundleHash.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/OffscreenWidgetTest.h"
 
 namespace GameCollection {
 namespace {
@@ -212,6 +219,74 @@ TEST_F(GarageTest, TheCameraTargetTravelsAlongTheRow) {
     EXPECT_LT(camera->GetPosition().X, 4.0f) << "the in-out back easing first draws back";
     Tick(12);
     EXPECT_EQ(camera->GetPosition(), (engine::Vector3{12.0f, 2.0f, -5.0f}));
+}
+
+}  // namespace
+}  // namespace GameCollection
+
+namespace GameCollection {
+namespace {
+
+class GarageScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
+
+// Set LIFESIM_GARAGE_SCREENSHOT=<file.png> to keep the picture of the garage.
+TEST_F(GarageScreenshotTest, TheFocusedCarStandsInItsBoxAndTheNextOneAsASilhouette) {
+    std::string rows;
+    for (int i = 1; i <= 3; ++i) {
+        rows += "CarsCollection" + std::to_string(i) + ",100,10,CarsCollectionUpgrade" + std::to_string(i) +
+                ",0,\n";
+    }
+    for (int i = 1; i <= 3; ++i) {
+        rows += "CarsCollectionUpgrade" + std::to_string(i) + ",0,0,,2,01:00:00\n";
+    }
+    auto collection = std::make_shared<CarsCollection>(Testing::Cars(rows));
+    collection->GetItem("CarsCollectionUpgrade1")->Set(Status::Collected);
+    platform::BundleArchive art("remoteresources");
+    for (int i = 1; i <= 3; ++i) {
+        art.Add(platform::BundleArchive::Kind::Data, "CarsCollection" + std::to_string(i),
+                "Sprite,Normal,Hidden\nGarage/CarsCollectionUpgrade" + std::to_string(i) +
+                    ",#FFFFFFFF,#1A1A1AFF\n");
+    }
+    auto bundle = std::make_shared<RemoteResourcesSystem::RemoteResources>();
+    bundle->Set(std::make_shared<const platform::BundleArchive>(art), platform::BundleHash::Of("art"));
+    di::Container container;
+    container.Bind<CarsCollection>().FromInstance(collection);
+    container.Bind<FocusedItemInfo>().AsSingle();
+    container.Bind<CarsUpgradeResolver>().FromInstance(
+        std::make_shared<CarsUpgradeResolver>(CarsUpgradeResolver::Dependency{}));
+    container.Bind<IGarageModelFactory>().FromInstance(
+        std::make_shared<GarageModelFactory>(bundle, std::make_shared<CarsUpgradeInfo>(collection)));
+    auto updates = std::make_shared<ProjectUtils::UpdateDispatcher>();
+    container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(updates);
+    m_Engine.GetScenes().Register(std::string(GarageSceneBuilder::Scene), [&](engine::Scene& scene) {
+        GarageSceneBuilder(collection).Build(scene);
+        for (engine::GameObject* root : scene.GetRootObjects()) {
+            for (engine::Component* component : root->GetComponentsInChildren<engine::Component>(true)) {
+                if (auto* injectable = dynamic_cast<ProjectUtils::IInjectable*>(component)) {
+                    injectable->InjectFrom(container);
+                }
+            }
+        }
+    });
+    m_Engine.GetScenes().Load(std::string(GarageSceneBuilder::Scene));
+    for (int i = 0; i < 30; ++i) {
+        m_Engine.Tick(1.0f / 60.0f);
+    }
+    auto pixels = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_GARAGE_SCREENSHOT")) {
+        engine::render::SavePng(*pixels, out);
+    }
+    engine::GameObject* row = m_Engine.GetScenes().GetActiveScene().Find("Canvas/Row");
+    ASSERT_NE(row, nullptr);
+    auto* boxes = row->GetComponent<GarageCarsBehaviour>();
+    ASSERT_EQ(boxes->GetBoxes().size(), 5u);
+    EXPECT_EQ(boxes->GetFocusedBox(), 1);
+    EXPECT_GT(boxes->GetBoxes()[1].Car()->m_Animation->GetAngle(), 0.0f);
+    // The focused box stands in the middle of the screen.
+    const auto corners = boxes->GetBoxes()[1].Target()->GetRectTransform().GetWorldCorners();
+    EXPECT_NEAR((corners[0].X + corners[2].X) / 2.0f, 195.0f, 1.0f);
+    EXPECT_TRUE(boxes->GetBoxes()[2].Target()->IsActiveSelf());
+    EXPECT_FALSE(boxes->GetBoxes()[3].Target()->IsActiveSelf());
 }
 
 }  // namespace

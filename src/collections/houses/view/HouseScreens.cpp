@@ -92,7 +92,10 @@ void HouseCollectionItemsListBehaviour::OnEnable() {
 void HouseCollectionItemBehaviour::SetItem(const HousePtr& item) {
     m_Item = item;
     if (m_Icon != nullptr && m_SpriteAtlas) {
-        m_Icon->SetSprite(m_SpriteAtlas->GetSprite(*m_Item).value_or(std::string()));
+        // Without a picture the icon's place stays empty.
+        const std::optional<std::string> sprite = m_SpriteAtlas->GetSprite(*m_Item);
+        m_Icon->SetSprite(sprite.value_or(std::string()));
+        m_Icon->GetGameObject().SetActive(sprite.has_value());
     }
     if (m_Title.m_Label != nullptr && m_Localization) {
         m_Title.m_Label->SetText(

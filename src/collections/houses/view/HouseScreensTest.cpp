@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/game/GameState.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/Fits.h"
+#include "render/testing/OffscreenWidgetTest.h"
 #include "shell/dialogs/testing/DialogWorld.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/testing/Texts.h"
@@ -116,8 +121,7 @@ TEST(HouseScreenTest, TheFirstCardStartsTheSharedWaitOnceAndCountsDown) {
     EXPECT_EQ(HouseScreenWorld::Text(*first, "Stars"), "+5 \u2605");
     EXPECT_EQ(first->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(),
               "HouseCollection/House1");
-    EXPECT_EQ(world.Card(2)->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite(), "")
-        << "a name that is no safe name gets no icon";
+    EXPECT_FALSE(world.Card(2)->Find("Icon")->IsActiveSelf()) << "a name that is no safe name gets no icon";
 
     world.Time->Advance(3600);
     world.Layer->SetActive(false);
@@ -192,6 +196,40 @@ TEST(HouseScreenTest, TheListOpensJustAfterTheLastHouseOwned) {
     }
     EXPECT_EQ(HouseCollectionItemsListBehaviour::FocusIndex(houses), 2);
     EXPECT_EQ(HouseCollectionItemsListBehaviour::FocusIndex({}), 0);
+}
+
+}  // namespace
+}  // namespace GameCollection
+
+namespace GameCollection {
+namespace {
+
+class HouseScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
+
+// Set LIFESIM_HOUSES_SCREENSHOT=<file.png> to keep the picture of the house list.
+TEST_F(HouseScreenshotTest, OwnedWaitingAndBuyableCardsFitTheirTexts) {
+    HouseScreenWorld world;
+    world.Engine->SetRenderer([this, &world] {
+        m_Renderer->BeginFrame();
+        m_Widgets->Draw(world.Engine->GetScenes());
+    });
+    world.Coins->Set(BigNumber(1000));
+    world.House(0)->SetState(SimpleItemState::Completed);
+    world.House(1)->SetState(SimpleItemState::Active);
+    engine::GameObject* layer = world.Open();
+    world.Tick(3);
+    auto pixels = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_HOUSES_SCREENSHOT")) {
+        engine::render::SavePng(*pixels, out);
+    }
+    for (int i = 0; i < 2; ++i) {
+        for (const char* part : {"Title", "Stars"}) {
+            SCOPED_TRACE(part);
+            engine::render::testing::ExpectFits(*layer, *world.Card(i)->Find(part), *m_Widgets);
+        }
+    }
+    engine::render::testing::ExpectFits(*layer, *world.Card(1)->Find("Active/Buy"), *m_Widgets);
+    world.Engine->SetRenderer({});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "render/Renderer.h"
+#include "render/WidgetRenderer.h"
+#include "render/testing/Fits.h"
+#include "render/testing/OffscreenWidgetTest.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
 #include "shell/dialogs/testing/DialogWorld.h"
@@ -302,6 +307,37 @@ TEST(PetsScreenTest, TheMainScreensPetAndTheInventorysPlaceholder) {
     world.Time->Advance(13h);
     world.Refresh();
     EXPECT_TRUE(pet->Find("Hungry")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace PetsView
+
+namespace PetsView {
+namespace {
+
+class PetsScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
+
+// Set LIFESIM_PETS_SCREENSHOT=<file.png> to keep the picture of the pets screen.
+TEST_F(PetsScreenshotTest, AFedDogWithItsSkinsFitsItsTexts) {
+    PetsScreenWorld world;
+    world.Engine->SetRenderer([this, &world] {
+        m_Renderer->BeginFrame();
+        m_Widgets->Draw(world.Engine->GetScenes());
+    });
+    world.Grant("Dog");
+    world.Activator->Activate("DogGlasses", SourceType::Ads);
+    engine::GameObject* layer = world.Open();
+    world.Tick(3);
+    auto pixels = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_PETS_SCREENSHOT")) {
+        engine::render::SavePng(*pixels, out);
+    }
+    for (const char* part : {"Title", "Info/Title", "Info/Level", "Info/Effect", "Info/Timer", "Info/Video",
+                             "Panel/Skins/Skin0/Video", "Panel/Skins/Skin1/Unselect"}) {
+        SCOPED_TRACE(part);
+        engine::render::testing::ExpectFits(*layer, *layer->Find(part), *m_Widgets);
+    }
+    world.Engine->SetRenderer({});
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ void PetsViewInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<IPetViewSource>().To<PetViewSource>().AsSingle();
+    container.Bind<GameView::IPetsMarkersInfo>().To<PetsMarkersInfo>().AsSingle();
     container.Bind<SkinItemsList>()
         .FromMethod([](di::Container& context) {
             const auto collection = context.Resolve<PetsSystem::PetsCollection>();

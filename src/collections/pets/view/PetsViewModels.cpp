@@ -325,6 +325,12 @@ std::optional<std::string> VideoDialogInfoFormatter::GetInfoMessage(const IVideo
     return std::nullopt;
 }
 
+bool PetsMarkersInfo::HasHungryPets() const {
+    const auto& pets = m_Collection->GetAllPets();
+    return std::any_of(pets.begin(), pets.end(),
+                       [](const PetsSystem::PetPtr& pet) { return pet->IsCollected() && !pet->IsFed(); });
+}
+
 std::string PetSpriteAtlas::GetSprite(const PetView& view) const {
     std::string name = m_ResourcesPath;
     name += '/';

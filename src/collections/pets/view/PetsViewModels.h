@@ -15,6 +15,7 @@
 #include "di/Deps.h"
 #include "frame/UpdateDispatcher.h"
 #include "platform/culture/Culture.h"
+#include "shell/navigation/IPetsMarkersInfo.h"
 #include "util/localization/LocalizedFormat.h"
 #include "util/text/FormatArg.h"
 
@@ -263,6 +264,19 @@ public:
 
 private:
     std::string m_ResourcesPath;
+};
+
+// The "Pets" marker: on while an owned pet waits for food.
+class PetsMarkersInfo final : public GameView::IPetsMarkersInfo {
+public:
+    using Inject = di::Deps<PetsSystem::PetsCollection>;
+    explicit PetsMarkersInfo(std::shared_ptr<const PetsSystem::PetsCollection> collection)
+        : m_Collection(std::move(collection)) {}
+
+    bool HasHungryPets() const override;
+
+private:
+    std::shared_ptr<const PetsSystem::PetsCollection> m_Collection;
 };
 
 // The pet the main screen shows.

@@ -162,6 +162,18 @@ TEST(VideoItemTest, RequestsAndDialogTexts) {
     EXPECT_EQ(formatter.GetInfoMessage(skinVideo), "Cat: watch 30 videos to unlock this outfit");
 }
 
+TEST(PetsMarkersInfoTest, OnWhileAnOwnedPetIsNotFed) {
+    PetsScreenModels world;
+    const PetsMarkersInfo markers(world.Collection);
+    EXPECT_FALSE(markers.HasHungryPets()) << "no pet";
+    world.Grant("Goose");
+    EXPECT_FALSE(markers.HasHungryPets());
+    world.Time->Advance(12h);
+    EXPECT_TRUE(markers.HasHungryPets());
+    world.Activator->Feed("Goose");
+    EXPECT_FALSE(markers.HasHungryPets());
+}
+
 TEST(PetSpriteAtlasTest, PicturesAreNamedBySkinOrSpeciesAndMood) {
     const PetSpriteAtlas atlas("Pets");
     EXPECT_EQ(atlas.GetSprite({"Dog", std::nullopt, Mood::Fed}), "Pets/DogFed");

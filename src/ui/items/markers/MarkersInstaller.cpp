@@ -74,8 +74,9 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         RequirementGuardedNames()));
     aggregate->Add(std::make_shared<MetaMarkersSet>(std::string(GameView::IMetaMarkersInfo::MarkerName),
                                                     context.TryResolve<GameView::IMetaMarkersInfo>()));
-    // Goals, house collection and pets add their sets before the bank's, and the wishes after the
-    // businesses', once they exist.
+    // Goals and the house collection add their sets before the pets', once they exist.
+    aggregate->Add(
+        std::make_shared<PetsMarkersSet>("Pets", context.TryResolve<GameView::IPetsMarkersInfo>()));
     aggregate->Add(
         std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
     aggregate->Add(std::make_shared<BusinessMarkersSet>(
