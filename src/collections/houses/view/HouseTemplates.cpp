@@ -95,7 +95,7 @@ void BuildCard(GameObject& root) {
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
 }
 
-void BuildLayer(GameObject& root) {
+void BuildHousesLayer(GameObject& root) {
     Stretch(root);
     root.AddComponent<Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
@@ -127,7 +127,7 @@ void BuildLayer(GameObject& root) {
 }  // namespace
 
 void HouseTemplates::Register(engine::Templates& templates) {
-    templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::HouseCollection), &BuildLayer);
+    templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::HouseCollection), &BuildHousesLayer);
     templates.Register(std::string(CardPath), &BuildCard);
 }
 

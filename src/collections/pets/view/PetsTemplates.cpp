@@ -157,7 +157,7 @@ PetSkinItemBehaviour* BuildSkinSlot(GameObject& slot, float width) {
     return view;
 }
 
-void BuildLayer(GameObject& root) {
+void BuildPetsLayer(GameObject& root) {
     Stretch(root);
     root.AddComponent<Image>()->SetSprite("panel");
     root.AddComponent<engine::widgets::CanvasGroup>();
@@ -314,7 +314,7 @@ void BuildVideoDialog(GameObject& root) {
 }  // namespace
 
 void PetsTemplates::Register(engine::Templates& templates) {
-    templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::Pets), &BuildLayer);
+    templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::Pets), &BuildPetsLayer);
     templates.Register(std::string(IconPath), &BuildIcon);
     templates.Register(std::string(ButtonPath), &BuildButton);
     templates.Register(std::string(InfoDialog.Path), &BuildInfoDialog);

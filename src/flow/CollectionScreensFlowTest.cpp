@@ -8,14 +8,18 @@
 #include "collections/cars/garage/GarageSceneBuilder.h"
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/houses/SimpleCollection.h"
+#include "collections/pets/model/PetsActivator.h"
+#include "collections/pets/model/PetsCollection.h"
 #include "collections/transfer/Transfer.h"
 #include "core/money/Balance.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
+#include "frame/UpdateDispatcher.h"
 #include "online/bundles/RemoteHolders.h"
 #include "platform/bundles/BundleArchive.h"
 #include "platform/bundles/BundleHash.h"
@@ -28,9 +32,9 @@ namespace {
 
 using GameCollection::GarageCarsBehaviour;
 
-// The house layer and the garage opened through the collections' transfer, in the window, on a
-// server clock the test moves.
-class GarageAndHousesFlowTest : public Testing::NewLifeTest {
+// The pets screen from the main screen's picture, and the house layer and the garage opened through
+// the collections' transfer, in the window, on a server clock the test moves.
+class CollectionScreensFlowTest : public Testing::NewLifeTest {
 protected:
     void BeforeStart() override {
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
@@ -44,12 +48,53 @@ protected:
         Player.reset();
         NewLifeTest::TearDown();
     }
+    void Refresh() {
+        Resolve<UpdateDispatcher>()->Post();
+        Game->Tick(2);
+    }
+    static std::string Text(engine::GameObject& root, std::string_view path) {
+        return root.Find(path)->GetComponentInChildren<engine::widgets::Text>(true)->GetText();
+    }
 
     std::shared_ptr<Testing::SteppedServerTime> ServerTime = std::make_shared<Testing::SteppedServerTime>();
     std::unique_ptr<Testing::PlayerDriver> Player;
 };
 
-TEST_F(GarageAndHousesFlowTest, TheHouseListCountsDownTurnsAHouseBuyableAndBuysIt) {
+TEST_F(CollectionScreensFlowTest, TheMainScreensPetOpensItsScreenWhereItIsFedAndDressed) {
+    engine::GameObject* pet = Game->Find("Canvas/MainView/Content/PetButton/Pet");
+    ASSERT_NE(pet, nullptr);
+    EXPECT_FALSE(pet->IsActiveSelf()) << "no pet yet";
+
+    Resolve<PetsSystem::PetsActivator>()->Activate("Dog", PetsSystem::SourceType::ConsumableIAP);
+    ServerTime->Advance(13 * 3600);
+    Refresh();
+    ASSERT_TRUE(pet->IsActiveInHierarchy());
+    EXPECT_TRUE(pet->Find("Hungry")->IsActiveSelf()) << "13 hours after its last meal";
+
+    Player->Tap(*pet);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::Pets);
+    engine::GameObject* layer = Player->OpenLayerObject();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->Find("Info/Feed")->IsActiveInHierarchy());
+    Player->Tap(*layer->Find("Info/Feed"));
+    Game->Tick(2);
+    EXPECT_TRUE(layer->Find("Info/Timer")->IsActiveSelf());
+    EXPECT_EQ(Text(*layer, "Info/Timer"), "12:00:00");
+
+    Resolve<PetsSystem::PetsActivator>()->Activate("DogGlasses", PetsSystem::SourceType::Ads);
+    Refresh();
+    engine::GameObject* glasses = layer->Find("Panel/Skins/Skin1");
+    ASSERT_TRUE(glasses->Find("Unselect")->IsActiveInHierarchy());
+    Player->Tap(*glasses->Find("Unselect"));
+    Game->Tick(2);
+    EXPECT_EQ(Resolve<PetsSystem::PetsCollection>()->GetPet("Dog")->SelectedSkin(), std::nullopt);
+    Player->Tap(*glasses->Find("Select"));
+    Game->Tick(2);
+    EXPECT_EQ(Resolve<PetsSystem::PetsCollection>()->GetPet("Dog")->SelectedSkin(), "DogGlasses");
+}
+
+TEST_F(CollectionScreensFlowTest, TheHouseListCountsDownTurnsAHouseBuyableAndBuysIt) {
     Resolve<GameCollection::Transfer>()->OpenHouseCollection();
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     ASSERT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::HouseCollection);
@@ -86,7 +131,7 @@ TEST_F(GarageAndHousesFlowTest, TheHouseListCountsDownTurnsAHouseBuyableAndBuysI
     EXPECT_EQ(coins->Value(), BigNumber::Zero);
 }
 
-TEST_F(GarageAndHousesFlowTest, InTheGarageCollectedCarsTurnTheOthersStandAsSilhouettesAndADragTurns) {
+TEST_F(CollectionScreensFlowTest, InTheGarageCollectedCarsTurnTheOthersStandAsSilhouettesAndADragTurns) {
     EXPECT_EQ(GameCollection::GarageSceneBuilder::Scene,
               SceneTransfer::Settings::CreateDefault()->GarageScene);
     const auto cars = Resolve<GameCollection::CarsCollection>();
