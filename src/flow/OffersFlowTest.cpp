@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/items/IItemsNameProcessor.h"
+#include "core/payments/PaymentsAnalyzer.h"
+#include "economy/model/BusinessManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "flow/GameStarter.h"
@@ -12,6 +16,8 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/dialogs/DialogManager.h"
+#include "store/offers/IOffersGameInfo.h"
+#include "store/offers/OfferTriggers.h"
 #include "store/offers/OffersList.h"
 #include "util/time/IServerTime.h"
 
@@ -82,6 +88,38 @@ TEST_F(OffersFlowTest, TheThirdInterstitialOfAGameStartsTheNoAdsOfferAndEveryNew
     EXPECT_EQ(Running(), KitsAndDiscounts)
         << "a new game ends the running offers and starts the kits and discounts";
     EXPECT_EQ(Resolve<OffersSystem::OffersList>()->GetShowCount("StarterKit"), 2);
+}
+
+// The main screen's offers read the game through the flow's adapter: five bought businesses
+// without a manager, walked from the head of the list, bring the autocollect offer.
+TEST_F(OffersFlowTest, TheMainScreenOffersReadTheBusinessesAtTheHeadOfTheList) {
+    auto game = Resolve<OffersSystem::IOffersGameInfo>();
+    auto location = Resolve<OffersSystem::LocationOffersTrigger>();
+    const auto first = [&] {
+        const auto offer = location->GetFirstAvailableOfferInLocation("MainOnEnter");
+        return offer ? offer->Name() : std::string("none");
+    };
+    ASSERT_EQ(Resolve<PaymentsSystem::PaymentsAnalyzer>()->GetPeriodsToAccumulateCoinsForNextBusiness(),
+              std::numeric_limits<std::uint32_t>::max())
+        << "a new life earns nothing yet";
+    EXPECT_EQ(first(), "none") << "a payments estimate of never keeps the income offers off";
+    EXPECT_EQ(game->CountOfNotUpgradedRocketParts(), 0U);
+    EXPECT_GT(game->HealthPerMonthChange(), -10.0);
+
+    const auto& businesses = Resolve<BusinessSystem::BusinessManager>()->Businesses();
+    ASSERT_GE(businesses.size(), 7U);
+    for (std::size_t i = 0; i < 4; ++i) {
+        businesses[i]->BuyBusinessForFree();
+    }
+    businesses[5]->BuyBusinessForFree();
+    EXPECT_EQ(game->CountOfBoughtBusinessesWithoutManagers(), 4U) << "the walk stops at the first gap";
+    EXPECT_EQ(first(), "none");
+
+    businesses[4]->BuyBusinessForFree();
+    EXPECT_EQ(game->CountOfBoughtBusinessesWithoutManagers(), 6U);
+    EXPECT_EQ(first(), "AutocollectNewestOffer");
+    EXPECT_NE(location->Start("MainOnEnter"), nullptr);
+    EXPECT_EQ(Running().front(), "AutocollectNewestOffer");
 }
 
 }  // namespace

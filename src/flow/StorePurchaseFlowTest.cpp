@@ -10,6 +10,8 @@
 #include "analytics/purchases/PurchasesState.h"
 #include "core/money/Balance.h"
 #include "currencies/stars/StarsBalance.h"
+#include "currencies/tickets/TicketsBalance.h"
+#include "flow/GameStarter.h"
 #include "flow/install/frame/SDKInstaller.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/save/SaveProcessor.h"
@@ -21,6 +23,8 @@
 #include "store/activation/ActivationDispatcher.h"
 #include "store/activation/StoreItemsManager.h"
 #include "store/items/ItemsFactory.h"
+#include "store/ladder/RewardItemActivator.h"
+#include "store/ladder/RewardManager.h"
 #include "store/purchases/PurchaseDispatcher.h"
 
 namespace ProjectUtils {
@@ -169,6 +173,35 @@ TEST_F(StorePurchaseFlowTest, ACoinsItemIsPaidFromTheBalance) {
     EXPECT_EQ(item->Status(), ItemStatus::Ready);
     item->Activate();
     EXPECT_EQ(balance->Value(), BigNumber(0));
+}
+
+// The ladder's first step bought through the stand-in payments: the step's tickets and coins come
+// on top of the item, and a new life climbs the ladder again.
+TEST_F(StorePurchaseFlowTest, ALadderStepBoughtPassesWithItsRewardAndANewLifeStartsTheLadderAgain) {
+    WaitForProducts();
+    auto ladder = Resolve<PurchaseRewardSystem2::RewardManager>();
+    auto tickets = Resolve<Tickets::TicketsBalance>();
+    auto balance = Resolve<GameCore::Balance>();
+    const std::uint32_t ticketsBefore = tickets->Value();
+    const BigNumber coinsBefore = balance->Value();
+    std::vector<bool> answers;
+    const auto tap = [&](int row) {
+        Resolve<PurchaseRewardSystem2::RewardItemActivator>()->Activate(
+            row, [&](bool passed) { answers.push_back(passed); });
+    };
+    Answer(StandInStore::Outcome::Cancelled);
+    tap(0);
+    Answer(StandInStore::Outcome::Bought);
+    tap(1);
+    tap(0);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(ladder->PassedStepsCount, 1);
+    EXPECT_EQ(tickets->Value(), ticketsBefore + 10);
+    EXPECT_EQ(balance->Value(), coinsBefore + BigNumber(35000));
+
+    Resolve<GameStarter>()->Start("Kim", "", false, false);
+    Game->Tick(10);
+    EXPECT_EQ(Resolve<PurchaseRewardSystem2::RewardManager>()->PassedStepsCount, 0);
 }
 
 TEST(StorePurchaseOrderFlowTest, ATestSettingCompletesThePurchaseBeforeItsGrant) {

@@ -85,6 +85,7 @@
 #include "shell/tasks/TasksQueueInstaller.h"
 #include "store/activation/SaveHandler.h"
 #include "store/activation/StatisticsSaveHandler.h"
+#include "store/ladder/RewardSaveHandler.h"
 #include "store/offers/MainTutorialGuardSaveHandler.h"
 #include "store/offers/OfferTriggerHandlers.h"
 #include "store/offers/OffersHistoryController.h"
@@ -144,8 +145,8 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
             OffersSystem::SaveHandler, StoreView::MainTutorialGuardSaveHandler,
             SpecialBonusSystem::SaveHandler, BankSystem::SaveHandler, FinaleScene::AnimationInfo,
-            SupportSystem::SaveUploader, SupportSystem::SaveHandler, InviteSystem::SaveHandler,
-            InvestmentsSystem::InvestmentsStateSaveHandler>(),
+            SupportSystem::SaveUploader, SupportSystem::SaveHandler, PurchaseRewardSystem2::SaveHandler,
+            InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the mini-games the held jobs open, the houses the loaded cars open and the
         // slots' start bet from the loaded coins, then a cooldown that ran out meanwhile takes its

@@ -78,7 +78,9 @@
 #include "store/install/StoreItemsActivatorInstaller.h"
 #include "store/install/StoreItemsFactoryInstaller.h"
 #include "store/install/StoreItemsInstaller.h"
+#include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/offers/OffersInstaller.h"
+#include "store/offers/view/OffersFormatterInstaller.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -218,6 +220,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<Markers::MarkersInstaller>(91),
     RootInstaller::Row<OffersSystem::OffersInstaller>(93),
+    RootInstaller::Row<ProjectConfig::OffersFormatterInstaller>(94),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
     RootInstaller::Row<GameView::ToggleGroupInstaller>(99),
@@ -254,6 +257,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),
     RootInstaller::Row<SupportSystem::SupportInstaller>(135),
     RootInstaller::Row<Tutorial::BankTutorialInstaller>(138),
+    RootInstaller::Row<PurchaseRewardSystem2::PurchaseRewardInstaller>(139),
     RootInstaller::Row<InviteSystem::InviteInstaller>(140),
     RootInstaller::Row<Common::BrimbleAnalytics::BrimbleAnalyticsInstaller>(141),
     RootInstaller::Row<ProjectConfig::SlotsAnimationInstaller>(142),

@@ -6,7 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/RectTransform.h"
 #include "engine/widgets/IMeshModifier.h"
-#include "tutorial/overlay/Targets.h"
+#include "shell/tutorial/Targets.h"
 
 namespace Tutorial {
 

@@ -8,8 +8,8 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "frame/objects/Injectable.h"
-#include "tutorial/overlay/Targets.h"
-#include "tutorial/overlay/TargetsPool.h"
+#include "shell/tutorial/Targets.h"
+#include "shell/tutorial/TargetsPool.h"
 
 namespace Tutorial {
 

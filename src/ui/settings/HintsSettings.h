@@ -6,7 +6,7 @@
 #include "di/Optional.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/game/GameState.h"
-#include "ui/items/markers/IHintsSettings.h"
+#include "shell/tutorial/IHintsSettings.h"
 
 namespace GameView {
 

@@ -1,6 +1,6 @@
 #include "ui/settings/HintsSettingsInstaller.h"
 
-#include "ui/items/markers/IHintsSettings.h"
+#include "shell/tutorial/IHintsSettings.h"
 #include "ui/settings/HintsSettings.h"
 
 namespace GameView {

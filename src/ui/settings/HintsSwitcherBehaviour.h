@@ -6,7 +6,7 @@
 #include "di/Optional.h"
 #include "engine/Behaviour.h"
 #include "frame/objects/Injectable.h"
-#include "ui/items/markers/IHintsSettings.h"
+#include "shell/tutorial/IHintsSettings.h"
 #include "ui/settings/SwitcherAnimation.h"
 
 namespace GameView {

@@ -13,7 +13,7 @@
 #include "frame/objects/GameObjectFactory.h"
 #include "frame/save/ValueContainers.h"
 #include "platform/audio/testing/FakeAudioOutput.h"
-#include "ui/items/markers/IHintsSettings.h"
+#include "shell/tutorial/IHintsSettings.h"
 #include "ui/settings/SwitcherAnimation.h"
 #include "util/audio/MusicController.h"
 #include "util/audio/SaveHandler.h"

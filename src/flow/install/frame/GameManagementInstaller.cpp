@@ -14,6 +14,7 @@
 #include "economy/layer/IMarkersPermission.h"
 #include "flow/GameStarter.h"
 #include "flow/adapters/BigWinActivationHandler.h"
+#include "flow/adapters/OffersGameInfo.h"
 #include "flow/scenes/CollectionScenes.h"
 #include "flow/scenes/MetaSceneOpener.h"
 #include "flow/scenes/SceneLoader.h"
@@ -199,6 +200,8 @@ void GameManagementInstaller::InstallBindings(di::Container& container) {
     container.Bind<BankruptSystem::ICoinsVideoReward>().To<BankruptCoinsVideoReward>().AsSingle();
     // Store items bought for coins feed the slots' big-win pot.
     container.Bind<StoreItemsActivation::IActivationHandler>().To<BigWinActivationHandler>().AsSingle();
+    // The offer table's conditions on the businesses, the rocket and the welfare.
+    container.Bind<OffersSystem::IOffersGameInfo>().To<OffersGameInfo>().AsSingle();
     container.Bind<BusinessSystem::IUpgradedCarsCollection>().To<UpgradedCarsCollection>().AsSingle();
     container.Bind<GameCollection::ICollectionScenes>().To<CollectionScenes>().AsSingle();
     container.Bind<BequestSettings>()

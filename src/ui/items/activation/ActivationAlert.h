@@ -7,10 +7,10 @@
 #include "core/analyzers/ItemsActivationAnalyzer.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
+#include "shell/tutorial/IItemsTutorialController.h"
 #include "ui/alertlevels/AlertType.h"
 #include "ui/alertlevels/IAlertLevel.h"
 #include "ui/items/model/Item.h"
-#include "ui/items/tutorial/IItemsTutorialController.h"
 
 namespace ItemsView {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/tutorial/IItemsTutorialController.h"
 #include "ui/items/activation/ActivationAlert.h"
 #include "ui/items/activation/ActivationUserAction.h"
 #include "ui/items/activation/ActivationUserActionSettings.h"
@@ -16,7 +17,6 @@
 #include "ui/items/activation/testing/ActivationWorld.h"
 #include "ui/items/cooldown/dialogs/CoreItemCooldownStartDialogBehaviour.h"
 #include "ui/items/model/Item.h"
-#include "ui/items/tutorial/IItemsTutorialController.h"
 
 namespace ItemsViewIntegration {
 namespace {

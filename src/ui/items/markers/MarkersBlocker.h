@@ -5,7 +5,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "frame/game/GameState.h"
-#include "ui/items/markers/IHintsSettings.h"
+#include "shell/tutorial/IHintsSettings.h"
 
 namespace Markers {
 

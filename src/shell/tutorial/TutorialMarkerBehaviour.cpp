@@ -1,4 +1,4 @@
-#include "tutorial/overlay/TutorialMarkerBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 
 #include "engine/GameObject.h"
 

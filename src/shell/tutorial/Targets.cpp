@@ -1,4 +1,4 @@
-#include "tutorial/overlay/Targets.h"
+#include "shell/tutorial/Targets.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/widgets/Selectable.h"
-#include "tutorial/overlay/Targets.h"
+#include "shell/tutorial/Targets.h"
 
 namespace Tutorial {
 

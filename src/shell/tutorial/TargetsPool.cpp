@@ -1,4 +1,4 @@
-#include "tutorial/overlay/TargetsPool.h"
+#include "shell/tutorial/TargetsPool.h"
 
 #include <algorithm>
 #include <utility>

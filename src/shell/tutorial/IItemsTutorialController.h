@@ -4,8 +4,8 @@
 
 namespace Tutorial {
 
-// The item the tutorial is asking the player to take; implemented by the tutorial, which takes
-// this type over when it lands. While nothing is bound no item is the tutorial's.
+// The item the tutorial is asking the player to take; implemented by the tutorial. While nothing
+// is bound no item is the tutorial's.
 class IItemsTutorialController {
 public:
     virtual ~IItemsTutorialController() = default;
