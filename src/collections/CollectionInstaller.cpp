@@ -7,6 +7,8 @@
 #include "collections/cars/cards/CarMiniGameController.h"
 #include "collections/cars/catalogue/CarsCollectionRemoteBalanceValidator.h"
 #include "collections/cars/catalogue/ItemsReader.h"
+#include "collections/cars/garage/GarageScene.h"
+#include "collections/cars/garage/GarageSceneBuilder.h"
 #include "collections/cars/guards/CollectionGuard.h"
 #include "collections/cars/guards/CollectionGuardAdapters.h"
 #include "collections/cars/guards/HouseCollectionUnlocker.h"
@@ -43,6 +45,8 @@
 #include "collections/houses/SimpleCollectionActivator.h"
 #include "collections/houses/SimpleCollectionSaveHandler.h"
 #include "collections/houses/SimpleItemsReader.h"
+#include "collections/houses/view/HouseScreens.h"
+#include "collections/houses/view/HouseTemplates.h"
 #include "collections/transfer/Transfer.h"
 #include "collections/transfer/UnlockInfoFormatter.h"
 #include "collections/transfer/UnlockProgress.h"
@@ -59,6 +63,7 @@
 #include "currencies/stars/StarsItemsInfo.h"
 #include "engine/Log.h"
 #include "frame/game/GameState.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "minigames/twocards/TwoCardsScreen.h"
 #include "rewards/seams/ICarsRewardCollection.h"
@@ -196,6 +201,13 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<SimpleCollectionActivator, RewardSystem::IHousesRewardCollection>()
         .To<SimpleCollectionActivator>()
         .AsSingle();
+    container.Bind<HouseIconSpriteAtlas>()
+        .FromMethod([](di::Container& context) {
+            return HouseIconSpriteAtlas::Create(std::string(HouseIconsPath),
+                                                context.TryResolve<engine::Resources>());
+        })
+        .AsSingle();
+    ProjectUtils::BindTemplates<HouseTemplates>(container);
     container.Bind<HouseCollectionActivator>().AsSingle();
     container.Bind<HouseBuyer>().AsSingle();
     container.Bind<SimpleCollectionDispatcher>().AsSingle().OnInstantiated(
@@ -269,6 +281,8 @@ void CollectionInstaller::InstallBindings(di::Container& container) {
     container.Bind<CarServerTimer>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<CooldownSaveHandler>().AsSingle();
     container.Bind<Ads::ISpeedUpInfo>().To<CarCooldownSpeedUp>().AsSingle();
+    container.Bind<IGarageModelFactory>().To<GarageModelFactory>().AsSingle();
+    container.Bind<ProjectUtils::ISceneBuilder>().To<GarageSceneBuilder>().AsSingle();
     // The slots' pot feeder stands with the cars, which the slots do not see.
     container.Bind<ICollectionHandler>().To<BigWinCollectionHandler>().AsSingle();
     container.Bind<RewardSystem::ICarsRewardCollection>().To<CarsRewardCollection>().AsSingle();

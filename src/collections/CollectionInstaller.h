@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view YachtName = "Yacht";
     // Whether the house collection exists at all.
     static constexpr bool HouseCollectionAvailable = true;
+    // The house icons, "HouseCollection/{house}".
+    static constexpr std::string_view HouseIconsPath = "HouseCollection";
     // Whether the houses show before any is bought.
     static constexpr bool HouseCollectionShouldBeShown = true;
     static constexpr std::string_view CarUpgradeUnlockInfoName = "CarUpgradeUnlock";

@@ -23,16 +23,10 @@ using engine::widgets::Text;
 using GameView::PanelParts::AddCaption;
 using ScreenKit::Translate;
 
-constexpr float PanelWidth = 340.0f;
-constexpr float PanelHeight = 420.0f;
+constexpr float PanelWidth = RewardedVideoDialogTemplates::PanelWidth;
+constexpr float PanelHeight = RewardedVideoDialogTemplates::PanelHeight;
 constexpr int CaptionSize = 20;
-
-// The texts of one kind of choice.
-struct Look {
-    const char* Title;
-    const char* Message;
-    bool SpeedUp = false;
-};
+using Look = RewardedVideoDialogTemplates::Look;
 
 ProjectUtils::ButtonWithStatesBehaviour* AddStatesButton(GameObject& panel, const char* name, float fromX,
                                                          float toX, const char* sprite) {
@@ -45,7 +39,9 @@ ProjectUtils::ButtonWithStatesBehaviour* AddStatesButton(GameObject& panel, cons
     return states;
 }
 
-void BuildChoicePanel(GameObject& root, const Look& look) {
+}  // namespace
+
+void RewardedVideoDialogTemplates::BuildChoicePanel(GameObject& root, const Look& look) {
     GameView::DialogPresenterBehaviour* presenter =
         GameView::PanelParts::BuildRoot(root, {PanelWidth, PanelHeight});
     // No days pass while the player chooses and watches: a video costs no part of the life, and a
@@ -107,9 +103,6 @@ void RewardedVideoDialogTemplates::Register(engine::Templates& templates) {
         BuildChoicePanel(root, {"GUI/RewardedVideoTitle", "GUI/RewardedVideoMessage"});
     });
     templates.Register(Coins, &BuildCoinsPanel);
-    templates.Register(Pet, [](GameObject& root) {
-        BuildChoicePanel(root, {"GUI/PetRewardedVideoTitle", "GUI/PetRewardedVideoMessage"});
-    });
     templates.Register(SpeedUp, [](GameObject& root) {
         BuildChoicePanel(root, {"GUI/SpeedUpRewardedVideoTitle", "GUI/SpeedUpRewardedVideoMessage", true});
     });

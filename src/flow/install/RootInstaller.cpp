@@ -10,6 +10,7 @@
 #include "boosters/GameBoostersInstaller.h"
 #include "collections/CollectionInstaller.h"
 #include "collections/pets/PetsInstaller.h"
+#include "collections/pets/view/PetsViewInstaller.h"
 #include "collections/welfare/WelfareActivatorInstaller.h"
 #include "collections/welfare/WelfareLibraryInstaller.h"
 #include "collections/wishes/WishesConfigurator.h"
@@ -168,6 +169,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<Ads::VideoPassInstaller>(23),
     RootInstaller::Row<PetsSystem::PetsInstaller>(24),
     RootInstaller::Row<SDKInstaller>(25),
+    RootInstaller::Row<PetsView::PetsViewInstaller>(26),
     RootInstaller::Row<GameCore::CoreItemsFactoryInstaller>(27),
     RootInstaller::Row<WelfareIntegration::WelfareLibraryInstaller>(28),
     RootInstaller::Row<WishesSystem::WishesConfigurator>(29),

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "collections/pets/PetsInstaller.h"
+#include "collections/pets/view/PetsViewInstaller.h"
 #include "collections/selected/SelectedInventoryItems.h"
 #include "collections/wishes/WishesConfigurator.h"
 #include "engine/Engine.h"
@@ -64,6 +65,7 @@ TEST(RootInstallerListTest, ThePetsAndWishesAreListedTheSelectedTransportIsNot) 
         return found == installers.end() ? di::TypeId() : found->Type;
     };
     EXPECT_EQ(at(24), di::TypeIdOf<PetsSystem::PetsInstaller>());
+    EXPECT_EQ(at(26), di::TypeIdOf<PetsView::PetsViewInstaller>());
     EXPECT_EQ(at(29), di::TypeIdOf<WishesSystem::WishesConfigurator>());
     EXPECT_TRUE(std::none_of(installers.begin(), installers.end(), [](const RootInstaller::Entry& entry) {
         return entry.Type ==
@@ -149,6 +151,8 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "RewardedVideo",
                                               "CoinsRewardedVideo",
                                               "PetRewardedVideo",
+                                              "PetsInfo",
+                                              "PetsPreview",
                                               "SpeedUpRewardedVideo",
                                               "HealthRewardedVideo",
                                               "HappinessRewardedVideo",

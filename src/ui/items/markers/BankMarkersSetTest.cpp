@@ -39,5 +39,24 @@ TEST(BankMarkersSetTest, AResolvedBadgeFollowsTheDepositsAndOtherNamesResolveToN
     EXPECT_EQ(BankMarkersSet("Bank", nullptr).Resolve("Bank"), nullptr);
 }
 
+class FakePets final : public GameView::IPetsMarkersInfo {
+public:
+    bool HasHungryPets() const override { return Hungry; }
+    bool Hungry = false;
+};
+
+TEST(BankMarkersSetTest, ThePetsMarkerFollowsTheirHungerUnderItsOwnName) {
+    auto pets = std::make_shared<FakePets>();
+    const PetsMarkersSet set("Pets", pets);
+    const MarkerPtr marker = set.Resolve("Pets");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(set.IsMarked("Pets"));
+    pets->Hungry = true;
+    EXPECT_TRUE(set.IsMarked("Pets"));
+    EXPECT_TRUE(marker->IsOn());
+    EXPECT_FALSE(set.IsMarked("Bank"));
+    EXPECT_FALSE(PetsMarkersSet("Pets", nullptr).IsMarked("Pets"));
+}
+
 }  // namespace
 }  // namespace Markers

@@ -75,13 +75,15 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         RequirementGuardedNames()));
     aggregate->Add(std::make_shared<MetaMarkersSet>(std::string(GameView::IMetaMarkersInfo::MarkerName),
                                                     context.TryResolve<GameView::IMetaMarkersInfo>()));
-    // The goals' markers, each lit only while the guard of its name is open; the pets add theirs
-    // before the bank's, once they exist, and the wishes come after the businesses'.
+    // The goals' markers, each lit only while the guard of its name is open; then the pets' before
+    // the bank's; the wishes come after the businesses'.
     for (auto& goals : context.ResolveAll<GameView::IGoalsMarkersInfo>()) {
         Names names{goals->MarkerName()};
         aggregate->Add(std::make_shared<GuardMarkersSetDecorator>(
             guard, std::make_shared<GoalsMarkersSetAdaptor>(std::move(goals)), std::move(names)));
     }
+    aggregate->Add(
+        std::make_shared<PetsMarkersSet>("Pets", context.TryResolve<GameView::IPetsMarkersInfo>()));
     aggregate->Add(
         std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
     aggregate->Add(std::make_shared<BusinessMarkersSet>(
