@@ -92,8 +92,6 @@ void RewardedVideoDialogTemplates::BuildChoicePanel(GameObject& root, const Look
     close->OnClick.AddListener(root.GetLifetime(), [presenter] { presenter->Close(); });
 }
 
-}  // namespace
-
 void RewardedVideoDialogTemplates::BuildCoinsPanel(GameObject& root) {
     BuildChoicePanel(root, {"GUI/CoinsRewardedVideoTitle", "GUI/CoinsRewardedVideoMessage"});
 }
