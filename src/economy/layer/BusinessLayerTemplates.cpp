@@ -30,6 +30,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/ui/LazyListBase.h"
@@ -276,10 +277,7 @@ T* Updated(GameObject& object) {
 void BuildLayer(GameObject& root) {
     constexpr float HeaderHeight = 112.0f;
     constexpr float CollectAllHeight = 56.0f;
-    Stretch(root);
-    root.AddComponent<Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
 
     GameObject* header = root.CreateChild("Header");
     Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -HeaderHeight}, {-16.0f, -8.0f});

@@ -15,6 +15,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -73,10 +74,7 @@ GuessCardDeckBehaviour* BuildDeck(GameObject& root) {
 }
 
 void BuildGuessCardLayer(GameObject& root, Type game) {
-    ScreenKit::Stretch(root);
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
     root.AddComponent<GameTasks::TasksQueuePresentOnEnterBehaviour>()->SetLocation(
         std::string(GameTasks::TasksLocation::GuessCardOnEnter));
 

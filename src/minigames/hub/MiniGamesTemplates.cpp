@@ -15,6 +15,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -117,10 +118,7 @@ void BuildCard(GameObject& grid, Game game, int index, float width) {
 }
 
 void BuildLayer(GameObject& root) {
-    Stretch(root);
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
 
     GameObject* title = root.CreateChild("Title");
     Place(*title, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -Templates::HeaderHeight + 8.0f}, {-16.0f, -16.0f});

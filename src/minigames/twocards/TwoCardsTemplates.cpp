@@ -17,6 +17,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -67,10 +68,7 @@ UI::TwoCardInitializer* AddInitializerFor(GameObject& root, std::string_view gam
 }
 
 void BuildTwoCardsLayer(GameObject& root, const TwoCardsLayer& layer) {
-    ScreenKit::Stretch(root);
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
     if (layer.Layer == GameLayer::CoinsTwoCards) {
         root.AddComponent<GameTasks::TasksQueuePresentOnEnterBehaviour>()->SetLocation(
             std::string(GameLayerName(layer.Layer)));

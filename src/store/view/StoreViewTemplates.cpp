@@ -21,6 +21,7 @@
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "store/view/StoreItemViews.h"
 #include "store/view/StoreWindow.h"
 #include "store/view/TicketsViews.h"
@@ -279,10 +280,7 @@ void BuildList(GameObject& root) {
 
 void BuildLayer(GameObject& root) {
     constexpr float TabsHeight = 56.0f;
-    Stretch(root);
-    root.AddComponent<Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
     auto* pages = root.AddComponent<StoreViewPagesListBehaviour>();
 
     GameObject* tabs = root.CreateChild("Tabs");

@@ -24,6 +24,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -210,10 +211,7 @@ void AddUpgradeCountdown(GameObject& parent, Rect at) {
 void BuildLayer(GameObject& root) {
     constexpr float HeaderHeight = 140.0f;
     constexpr float StripTop = HeaderHeight + 8.0f;
-    Stretch(root);
-    root.AddComponent<Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
 
     GameObject* header = root.CreateChild("Header");
     Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -HeaderHeight}, {-16.0f, -8.0f});

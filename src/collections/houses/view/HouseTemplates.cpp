@@ -13,6 +13,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -96,25 +97,14 @@ void BuildCard(GameObject& root) {
 }
 
 void BuildHousesLayer(GameObject& root) {
-    Stretch(root);
-    root.AddComponent<Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
     ScreenKit::Translate(
         *ScreenKit::AddLabel(root, "Title", {HousesMargin, 24.0f, HouseTemplates::CardWidth, 40.0f},
                              HousesText.WithSize(28)),
         "GUI/HousesTitle");
     GameObject* list = root.CreateChild("List");
     Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {HousesMargin, 96.0f}, {-HousesMargin, -72.0f});
-    list->AddComponent<engine::widgets::Mask>();
-    auto* scroll = list->AddComponent<engine::widgets::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* content = list->CreateChild("Content");
-    engine::RectTransform& crt = content->GetRectTransform();
-    crt.SetAnchorMin({0.0f, 1.0f});
-    crt.SetAnchorMax({1.0f, 1.0f});
-    crt.SetSizeDelta({0.0f, 0.0f});
-    scroll->SetContent(&crt);
+    auto* scroll = ScreenKit::VerticalScroll(*list);
     auto* lazy = list->AddComponent<HouseCollectionItemsListBehaviour::List>();
     lazy->SetScroll(scroll);
     lazy->SetOffsets({8.0f, 8.0f, 8.0f});
@@ -127,7 +117,8 @@ void BuildHousesLayer(GameObject& root) {
 }  // namespace
 
 void HouseTemplates::Register(engine::Templates& templates) {
-    templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::HouseCollection), &BuildHousesLayer);
+    templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::HouseCollection),
+                       &BuildHousesLayer);
     templates.Register(std::string(CardPath), &BuildCard);
 }
 

@@ -21,6 +21,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace PetsView {
@@ -158,10 +159,7 @@ PetSkinItemBehaviour* BuildSkinSlot(GameObject& slot, float width) {
 }
 
 void BuildPetsLayer(GameObject& root) {
-    Stretch(root);
-    root.AddComponent<Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
     ScreenKit::Translate(
         *ScreenKit::AddLabel(root, "Title", {PetsMargin, 24.0f, PetsWidth, 40.0f}, PetsText.WithSize(28)),
         "GUI/PetsTitle");

@@ -19,6 +19,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -116,22 +117,11 @@ void BuildRow(GameObject& root) {
 }
 
 void BuildLayer(GameObject& root) {
-    Stretch(root);
-    root.AddComponent<Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
 
     GameObject* list = root.CreateChild("List");
     Place(*list, {0.0f, 0.0f}, {1.0f, 1.0f}, {Gap, 96.0f}, {-Gap, -24.0f});
-    list->AddComponent<engine::widgets::Mask>();
-    auto* scroll = list->AddComponent<engine::widgets::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* content = list->CreateChild("Content");
-    engine::RectTransform& crt = content->GetRectTransform();
-    crt.SetAnchorMin({0.0f, 1.0f});
-    crt.SetAnchorMax({1.0f, 1.0f});
-    crt.SetSizeDelta({0.0f, 0.0f});
-    scroll->SetContent(&crt);
+    auto* scroll = ScreenKit::VerticalScroll(*list);
     auto* lazy = list->AddComponent<BankList>();
     lazy->SetScroll(scroll);
     lazy->SetOffsets({12.0f, 12.0f, 12.0f});

@@ -35,6 +35,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueuePresenterBehaviour.h"
 #include "shell/tutorial/TutorialMarkerBehaviour.h"
@@ -216,10 +217,7 @@ void BuildControls(GameObject& root) {
 }
 
 void BuildLayer(GameObject& root) {
-    Stretch(root);
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
 
     ScreenKit::Translate(
         *ScreenKit::AddLabel(root, "Title", {16.0f, 16.0f, Width - 32.0f, 40.0f}, Plain.WithSize(30)),

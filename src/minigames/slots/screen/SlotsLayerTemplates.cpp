@@ -32,6 +32,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerRoot.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace SlotsView {
@@ -268,10 +269,7 @@ void BuildWayOut(GameObject& root) {
 }
 
 void BuildLayer(GameObject& root) {
-    Stretch(root);
-    root.AddComponent<engine::widgets::Image>()->SetSprite("panel");
-    root.AddComponent<engine::widgets::CanvasGroup>();
-    root.AddComponent<GameView::GameViewLayerAnimationBehaviour>();
+    GameView::BuildLayerRoot(root);
     root.AddComponent<SlotsIntegration::SlotsLayerResetBehaviour>();
 
     ScreenKit::Translate(

@@ -1,6 +1,7 @@
 #include "util/ui/kit/ScreenKit.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Mask.h"
 #include "util/audio/ButtonClickSoundBehaviour.h"
 
 namespace ScreenKit {
@@ -78,6 +79,18 @@ TranslatedText* Translate(engine::widgets::Text& label, std::string_view key) {
     translation->m_String.m_LocalizationPattern = std::string(key);
     BindText(translation->m_OnTextChanged, label);
     return translation;
+}
+
+engine::widgets::ScrollRect* VerticalScroll(engine::GameObject& list) {
+    list.AddComponent<engine::widgets::Mask>();
+    auto* scroll = list.AddComponent<engine::widgets::ScrollRect>();
+    scroll->SetHorizontal(false);
+    engine::RectTransform& content = list.CreateChild("Content")->GetRectTransform();
+    content.SetAnchorMin({0.0f, 1.0f});
+    content.SetAnchorMax({1.0f, 1.0f});
+    content.SetSizeDelta({0.0f, 0.0f});
+    scroll->SetContent(&content);
+    return scroll;
 }
 
 }  // namespace ScreenKit

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
 #include "util/ui/kit/Placement.h"
 #include "util/ui/kit/TextStyle.h"
@@ -40,6 +41,10 @@ engine::widgets::Button* AddButton(engine::GameObject& parent, std::string name,
 // The button's caption: a child "Label" over its whole face, in the style, centred on the face and
 // letting taps through to the button.
 engine::widgets::Text* AddCaption(engine::widgets::Button& button, const TextStyle& style);
+
+// The object becomes a masked list that scrolls vertically over a child "Content" anchored to its
+// top, which its rows fill.
+engine::widgets::ScrollRect* VerticalScroll(engine::GameObject& list);
 
 // The label shows every text the source sends, for as long as the label's object lives.
 void BindText(engine::EventListeners<std::string>& source, engine::widgets::Text& label);
