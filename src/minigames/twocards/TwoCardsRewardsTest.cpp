@@ -111,7 +111,7 @@ TEST(TwoCardsRewardsTest, StarsAndTicketsAreGrantedForTheCardsGameAndTheirGamesR
     EXPECT_FALSE(std::get<bool>(reporter->Events[1].Values.At("Result")));
 }
 
-class TicketsDialog final : public engine::Behaviour, public GameView::ITicketsRewardDialog {
+class RecordingTicketsDialog final : public engine::Behaviour, public GameView::ITicketsRewardDialog {
 public:
     void SetTicketsCount(std::uint32_t ticketsCount) override { Counts.push_back(ticketsCount); }
     std::vector<std::uint32_t> Counts;
@@ -137,12 +137,12 @@ public:
         Names.emplace_back(name);
         engine::GameObject* panel = m_Engine.GetScenes().GetActiveScene().CreateObject(std::string(name));
         if (WithTicketsPart) {
-            Dialog = panel->AddComponent<TicketsDialog>();
+            Dialog = panel->AddComponent<RecordingTicketsDialog>();
         }
         return panel;
     }
     bool WithTicketsPart = true;
-    TicketsDialog* Dialog = nullptr;
+    RecordingTicketsDialog* Dialog = nullptr;
     std::vector<std::string> Names;
 
 private:
