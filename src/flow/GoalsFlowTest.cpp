@@ -11,6 +11,9 @@
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "meta/scene/RocketLaunchManager.h"
+#include "minigames/guesscard/Deck.h"
+#include "minigames/guesscard/GameDispatcher.h"
+#include "minigames/twocards/CardsEventsDispatcher.h"
 #include "tutorial/goals/Goals.h"
 #include "tutorial/goals/GoalsStateSaver.h"
 #include "tutorial/stages/TutorialProgress.h"
@@ -97,6 +100,30 @@ TEST_F(GoalsFlowTest, ManagerGoalsHideWhileTheBusinessBoosterIsUnlimited) {
     Resolve<GameBoosters::BoosterManager>()->SetUnlimited("Business");
     EXPECT_FALSE(Offered("Goal5", GoalGroup::Main));
     EXPECT_FALSE(Offered("Goal11", GoalGroup::Main));
+}
+
+TEST_F(GoalsFlowTest, TheCardGamesCountForTheirGoals) {
+    auto cards = Resolve<MiniGames::Cards::CardsEventsDispatcher>();
+    cards->OnGameFinished("TwoCardsCoins", true);
+    cards->OnGameFinished("TwoCardsTickets", true);
+    EXPECT_TRUE(Goal("Goal4")->HasReward());
+    EXPECT_EQ(Goal("HouseCollection4")->GetTask()->GetProgress(), (GoalsSystem::Progress{1, 15}));
+
+    std::shared_ptr<GuessCardMiniGame::Deck> coinsDeck;
+    for (const auto& deck : Game->Game->GetContexts().Project().ResolveAll<GuessCardMiniGame::Deck>()) {
+        if (deck->GameName() == "GuessCardCoins") {
+            coinsDeck = deck;
+        }
+    }
+    ASSERT_NE(coinsDeck, nullptr);
+    while (coinsDeck->HasCards()) {
+        coinsDeck->TakeCard();
+    }
+    GuessCardMiniGame::GameResult round;
+    round.Bets.push_back({GuessCardMiniGame::CurrencyType::Coins, BigNumber(100.0), std::nullopt});
+    Resolve<GuessCardMiniGame::GameDispatcher>()->OnPlay(round);
+    EXPECT_EQ(Goal("HouseCollection2")->GetTask()->GetProgress(), (GoalsSystem::Progress{1, 3}));
+    EXPECT_EQ(Goal("HouseCollection3")->GetTask()->GetProgress(), (GoalsSystem::Progress{0, 3}));
 }
 
 TEST_F(GoalsFlowTest, TheLaunchWaitsForTheExterior) {

@@ -11,6 +11,7 @@
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/ITicketsRewardDialog.h"
 #include "shell/navigation/GameNavigator.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "store/view/StoreWindow.h"
@@ -119,12 +120,15 @@ TEST_F(StoreWindowFlowTest, TheHealthLayersStoreCellOpensEndlessHealth) {
 }
 
 TEST_F(StoreWindowFlowTest, RewardTicketsOpenedByNameShowsTheCountAndItsIcon) {
-    auto* view =
-        Resolve<GameView::DialogManager>()->Open<StoreView::TicketsRewardDialogBehaviour>("RewardTickets");
+    engine::GameObject* opened = Resolve<GameView::DialogManager>()->Open("RewardTickets");
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened->GetComponent<StoreView::TicketsRewardDialogBehaviour>(), nullptr);
+    // The card games reach it by its name and its tickets part only.
+    auto* view = opened->GetComponent<GameView::ITicketsRewardDialog>();
     ASSERT_NE(view, nullptr);
     view->SetTicketsCount(3);
     Game->Tick(Testing::PlayerDriver::SettleFrames);
-    engine::GameObject& panel = view->GetGameObject();
+    engine::GameObject& panel = *opened;
     EXPECT_EQ(panel.Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), "3 tickets");
     EXPECT_TRUE(panel.Find("Icon")->IsActiveSelf()) << "the smallest pack's picture";
 }

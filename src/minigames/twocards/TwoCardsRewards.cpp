@@ -8,6 +8,7 @@
 #include "rewards/model/EmptyReward.h"
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
+#include "shell/dialogs/ITicketsRewardDialog.h"
 #include "values/Assert.h"
 
 namespace TwoCardIntegration {
@@ -92,7 +93,13 @@ std::uint32_t RewardTicketsProcessor::GetRewardValue() const {
 }
 
 void RewardTicketsProcessor::OnReward() {
-    m_Tickets->ActivateTickets(TicketsActionName, GetRewardValue());
+    const std::uint32_t count = GetRewardValue();
+    m_Tickets->ActivateTickets(TicketsActionName, count);
+    if (m_Dialogs) {
+        if (auto* dialog = m_Dialogs->Open<GameView::ITicketsRewardDialog>(TicketsPopupName)) {
+            dialog->SetTicketsCount(count);
+        }
+    }
     if (m_UpdateDispatcher) {
         m_UpdateDispatcher->Post();
     }

@@ -116,20 +116,21 @@ private:
     di::Optional<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
 };
 
-// The tickets' reward dialog belongs to the store's dialogs; until they exist the win is paid
-// without it.
+// The reward dialog is the store window's; it is reached by its name only.
 class RewardTicketsProcessor final : public MiniGames::Cards::IRewardProcessor {
 public:
     static constexpr std::uint32_t RewardValue = 5;
     static constexpr std::string_view TicketsActionName = "CardsGame";
     static constexpr std::string_view TicketsPopupName = "RewardTickets";
-    using Inject =
-        di::Deps<Tickets::ITicketsProcessor, di::Optional<ProjectUtils::UpdateDispatcher>, RewardBooster>;
+    using Inject = di::Deps<Tickets::ITicketsProcessor, di::Optional<ProjectUtils::UpdateDispatcher>,
+                            di::Optional<GameView::DialogManager>, RewardBooster>;
     RewardTicketsProcessor(std::shared_ptr<Tickets::ITicketsProcessor> tickets,
                            di::Optional<ProjectUtils::UpdateDispatcher> updateDispatcher,
+                           di::Optional<GameView::DialogManager> dialogs,
                            std::shared_ptr<RewardBooster> booster)
         : m_Tickets(std::move(tickets)),
           m_UpdateDispatcher(std::move(updateDispatcher)),
+          m_Dialogs(std::move(dialogs)),
           m_Booster(std::move(booster)) {}
     void OnReward() override;
     std::uint32_t GetRewardValue() const;
@@ -137,6 +138,7 @@ public:
 private:
     std::shared_ptr<Tickets::ITicketsProcessor> m_Tickets;
     di::Optional<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
+    di::Optional<GameView::DialogManager> m_Dialogs;
     std::shared_ptr<RewardBooster> m_Booster;
 };
 

@@ -3,8 +3,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/money/Balance.h"
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "minigames/testing/CardsReporter.h"
 #include "minigames/testing/CardsWorld.h"
 #include "minigames/twocards/TwoCardsRewards.h"
@@ -12,6 +17,8 @@
 #include "rewards/model/EmptyReward.h"
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
+#include "shell/dialogs/IDialogPresenter.h"
+#include "shell/dialogs/ITicketsRewardDialog.h"
 
 namespace TwoCardIntegration {
 namespace {
@@ -88,7 +95,7 @@ TEST(TwoCardsRewardsTest, StarsAndTicketsAreGrantedForTheCardsGameAndTheirGamesR
     EXPECT_EQ(stars->Actions, (std::vector<std::string>{"CardsGame"}));
     auto ticketsBalance = std::make_shared<Tickets::TicketsBalance>();
     auto tickets = std::make_shared<MiniGames::Testing::BalanceTickets>(ticketsBalance);
-    RewardTicketsProcessor(tickets, nullptr, rewards.Booster).OnReward();
+    RewardTicketsProcessor(tickets, nullptr, nullptr, rewards.Booster).OnReward();
     EXPECT_EQ(ticketsBalance->Value(), 50u);
 
     auto reporter = std::make_shared<MiniGames::Testing::CardsReporter>();
@@ -102,6 +109,76 @@ TEST(TwoCardsRewardsTest, StarsAndTicketsAreGrantedForTheCardsGameAndTheirGamesR
     EXPECT_TRUE(std::get<bool>(reporter->Events[0].Values.At("Result")));
     EXPECT_EQ(reporter->Events[1].Name, "cards_tickets");
     EXPECT_FALSE(std::get<bool>(reporter->Events[1].Values.At("Result")));
+}
+
+class RecordingTicketsDialog final : public engine::Behaviour, public GameView::ITicketsRewardDialog {
+public:
+    void SetTicketsCount(std::uint32_t ticketsCount) override { Counts.push_back(ticketsCount); }
+    std::vector<std::uint32_t> Counts;
+};
+
+class ShownPanels final : public GameView::IDialogPresenter {
+public:
+    bool IsAvailable() const override { return true; }
+    bool IsOpened() const override { return !Panels.empty(); }
+    bool IsAnimating() const override { return false; }
+    void Open(engine::GameObject* panel, GameView::StartInstruction) override { Panels.push_back(panel); }
+    void Push(engine::GameObject* panel, GameView::StartInstruction) override { Panels.push_back(panel); }
+    void Close() override {}
+    void Clear() override {}
+    std::vector<engine::GameObject*> Panels;
+};
+
+// Makes the named panel, with the tickets part or without it.
+class PanelFactory final : public GameView::DialogManager::IDialogFactory {
+public:
+    explicit PanelFactory(engine::Engine& engine) : m_Engine(engine) {}
+    engine::GameObject* Create(std::string_view name) override {
+        Names.emplace_back(name);
+        engine::GameObject* panel = m_Engine.GetScenes().GetActiveScene().CreateObject(std::string(name));
+        if (WithTicketsPart) {
+            Dialog = panel->AddComponent<RecordingTicketsDialog>();
+        }
+        return panel;
+    }
+    bool WithTicketsPart = true;
+    RecordingTicketsDialog* Dialog = nullptr;
+    std::vector<std::string> Names;
+
+private:
+    engine::Engine& m_Engine;
+};
+
+TEST(TwoCardsRewardsTest, ATicketsWinOpensTheRewardTicketsDialogWithTheCountPaid) {
+    engine::Engine engine;
+    engine.GetScenes().Register("Game", [](engine::Scene&) {});
+    engine.GetScenes().Load("Game");
+    auto presenter = std::make_shared<ShownPanels>();
+    auto factory = std::make_shared<PanelFactory>(engine);
+    auto dialogs = std::make_shared<GameView::DialogManager>(presenter, factory);
+
+    Rewards rewards(0);
+    auto ticketsBalance = std::make_shared<Tickets::TicketsBalance>();
+    auto tickets = std::make_shared<MiniGames::Testing::BalanceTickets>(ticketsBalance);
+    RewardTicketsProcessor processor(tickets, nullptr, di::Optional<GameView::DialogManager>(dialogs),
+                                     rewards.Booster);
+    processor.OnReward();
+    EXPECT_EQ(ticketsBalance->Value(), 5u);
+    EXPECT_EQ(factory->Names, std::vector<std::string>{"RewardTickets"});
+    ASSERT_EQ(presenter->Panels.size(), 1u);
+    ASSERT_NE(factory->Dialog, nullptr);
+    EXPECT_EQ(factory->Dialog->Counts, std::vector<std::uint32_t>{5});
+
+    rewards.Active->Active.insert("TwoCardsX10");
+    processor.OnReward();
+    EXPECT_EQ(ticketsBalance->Value(), 55u);
+    EXPECT_EQ(factory->Dialog->Counts, std::vector<std::uint32_t>{50});
+
+    // A panel without its tickets part still opens, and the tickets are paid all the same.
+    factory->WithTicketsPart = false;
+    processor.OnReward();
+    EXPECT_EQ(ticketsBalance->Value(), 105u);
+    EXPECT_EQ(presenter->Panels.size(), 3u);
 }
 
 }  // namespace

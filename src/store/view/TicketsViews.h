@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
+#include "shell/dialogs/ITicketsRewardDialog.h"
 #include "store/catalogue/Library.h"
 #include "store/view/StoreItemTexts.h"
 #include "util/localization/Localization.h"
@@ -49,6 +50,7 @@ private:
 // The tickets reward dialog: the count in words and its icon. Balances re-read the tickets once
 // the dialog that showed some closes.
 class TicketsRewardDialogBehaviour final : public engine::Behaviour,
+                                           public GameView::ITicketsRewardDialog,
                                            public ProjectUtils::Injectable<TicketsRewardDialogBehaviour> {
 public:
     using Inject =
@@ -66,7 +68,7 @@ public:
     engine::widgets::Image* m_Icon = nullptr;
     std::string m_TextFormat;
 
-    void SetTicketsCount(std::uint32_t ticketsCount);
+    void SetTicketsCount(std::uint32_t ticketsCount) override;
     std::uint32_t TicketsCount() const { return m_TicketsCount; }
 
 protected:

@@ -2,14 +2,19 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/items/ICategoryItemsProcessor.h"
 #include "currencies/stars/IStarsObserver.h"
 #include "economy/bank/IBankHandler.h"
 #include "economy/model/IBusinessHandler.h"
+#include "minigames/guesscard/Deck.h"
+#include "minigames/guesscard/GameResult.h"
 #include "minigames/slots/model/ISlotsHandler.h"
+#include "minigames/twocards/CardsModel.h"
 #include "tutorial/goals/GoalTasks.h"
 
 namespace GoalsSystem {
@@ -63,6 +68,40 @@ class BuyAnyBusinessManagerEventReporter final : public BusinessEventReporter {
 public:
     using BusinessEventReporter::BusinessEventReporter;
     void OnManagerBought(const std::string&) override { Report(); }
+};
+
+// A won two-cards game of the games it accepts; with no name (or one empty name) every game counts.
+class WinCardsEventReporter final : public EventReporter, public MiniGames::Cards::ICardsEventsHandler {
+public:
+    WinCardsEventReporter(EventPtr event, std::string gameName = {});
+    WinCardsEventReporter(EventPtr event, std::vector<std::string> gameNames);
+
+    void OnGameStarted(std::string_view) override {}
+    void OnCardOpened(std::string_view, std::uint32_t, bool) override {}
+    void OnGameFinished(std::string_view gameName, bool success) override;
+
+private:
+    bool Accepts(std::string_view gameName) const;
+
+    std::vector<std::string> m_GameNames;
+};
+
+// The play that takes the last card of its game's deck. The deck has already dealt the card when
+// the play is told, so that play is the one counted.
+class GuessCardFinishDeckEventReporter final : public EventReporter, public GuessCardMiniGame::IGameHandler {
+public:
+    GuessCardFinishDeckEventReporter(std::string gameName,
+                                     std::shared_ptr<const GuessCardMiniGame::Deck> deck, EventPtr event);
+
+    void OnPlay(const GuessCardMiniGame::GameResult& result) override;
+
+    // The game a round was played in, told by the first currency it holds a bet in; none without a
+    // bet.
+    static std::optional<std::string_view> GameOf(const GuessCardMiniGame::GameResult& result);
+
+private:
+    std::string m_GameName;
+    std::shared_ptr<const GuessCardMiniGame::Deck> m_Deck;
 };
 
 class SlotsSpinEventReporter final : public EventReporter, public SlotsIntegration::ISlotsHandler {

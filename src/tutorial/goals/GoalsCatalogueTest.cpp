@@ -8,9 +8,12 @@
 #include "core/items/IItem.h"
 #include "economy/bank/BankDispatcher.h"
 #include "economy/model/BusinessDispatcher.h"
+#include "minigames/guesscard/GameDispatcher.h"
 #include "minigames/slots/model/SlotsDispatcher.h"
+#include "minigames/twocards/CardsEventsDispatcher.h"
 #include "tutorial/goals/EventReporters.h"
 #include "tutorial/goals/GoalsBuilder.h"
+#include "util/random/Random.h"
 
 namespace GoalsSystem {
 namespace {
@@ -231,6 +234,125 @@ TEST_F(CatalogueFixture, DepositsSpinsAndJobsCountThroughTheirReporters) {
     BestJob = "Job7.9";
     EXPECT_TRUE(Find(builder, "GlobalGoal2")->HasReward());
     EXPECT_TRUE(Find(builder, "HouseCollection6")->HasReward());
+}
+
+TEST_F(CatalogueFixture, WonTwoCardsGamesCountForTheEventsOfTheirGames) {
+    GoalsBuilder builder(Sources());
+    MiniGames::Cards::CardsEventsDispatcher cards;
+    cards.AddHandler(std::make_shared<WinCardsEventReporter>(
+        builder.GetEvent("WinInCardsGame"),
+        std::vector<std::string>{"TwoCardsCoins", "TwoCardsTickets", "TwoCardsStars"}));
+    cards.AddHandler(std::make_shared<WinCardsEventReporter>(builder.GetEvent("WinInTicketsTwoCardsGame"),
+                                                             std::vector<std::string>{"TwoCardsTickets"}));
+    cards.AddHandler(std::make_shared<WinCardsEventReporter>(builder.GetEvent("WinInStarsTwoCardsGame"),
+                                                             std::vector<std::string>{"TwoCardsStars"}));
+
+    for (const std::string_view game : {"TwoCardsCoins", "TwoCardsTickets", "TwoCardsStars", "TwoCardsCar"}) {
+        cards.OnGameStarted(game);
+        cards.OnCardOpened(game, true);
+        cards.OnGameFinished(game, false);
+    }
+    EXPECT_EQ(builder.GetEvent("WinInCardsGame")->Counter(), 0U);
+    EXPECT_FALSE(Find(builder, "Goal4")->HasReward());
+
+    cards.OnGameFinished("TwoCardsCoins", true);
+    EXPECT_EQ(Find(builder, "Goal4")->GetTask()->GetProgress(), (Progress{1, 2}));
+    cards.OnGameFinished("TwoCardsTickets", true);
+    cards.OnGameFinished("TwoCardsStars", true);
+    cards.OnGameFinished("TwoCardsStars", true);
+    // The car game is none of the three.
+    cards.OnGameFinished("TwoCardsCar", true);
+
+    EXPECT_EQ(builder.GetEvent("WinInCardsGame")->Counter(), 4U);
+    EXPECT_TRUE(Find(builder, "Goal4")->HasReward());
+    EXPECT_EQ(Find(builder, "HouseCollection4")->GetTask()->GetProgress(), (Progress{1, 15}));
+    EXPECT_EQ(Find(builder, "HouseCollection5")->GetTask()->GetProgress(), (Progress{2, 15}));
+}
+
+TEST_F(CatalogueFixture, AWinCardsReporterWithoutANameCountsEveryGame) {
+    GoalsBuilder builder(Sources());
+    const auto event = builder.GetEvent("WinInCardsGame");
+    WinCardsEventReporter noName(event);
+    WinCardsEventReporter emptyName(event, std::vector<std::string>{""});
+    for (auto* reporter : {&noName, &emptyName}) {
+        reporter->OnGameFinished("TwoCardsCar", true);
+        reporter->OnGameFinished("Anything", true);
+        reporter->OnGameFinished("TwoCardsCoins", false);
+    }
+    EXPECT_EQ(event->Counter(), 4U);
+}
+
+struct FinishDeckFixture : CatalogueFixture {
+    static std::shared_ptr<GuessCardMiniGame::Deck> MakeDeck(std::string name) {
+        // Two cards: one of each colour.
+        return std::make_shared<GuessCardMiniGame::Deck>(std::move(name), 1, 2,
+                                                         std::make_shared<ProjectUtils::Random>(7));
+    }
+    static GuessCardMiniGame::GameResult Round(std::vector<GuessCardMiniGame::CurrencyType> currencies) {
+        GuessCardMiniGame::GameResult result;
+        for (const auto currency : currencies) {
+            result.Bets.push_back({currency, std::uint32_t{1}, std::nullopt});
+        }
+        return result;
+    }
+    std::uint32_t Coins() const { return Builder.GetEvent("FinishDeckInGuessCardCoinsGame")->Counter(); }
+    std::uint32_t Tickets() const { return Builder.GetEvent("FinishDeckInGuessCardTicketsGame")->Counter(); }
+
+    GoalsBuilder Builder{Sources()};
+    std::shared_ptr<GuessCardMiniGame::Deck> CoinsDeck = MakeDeck("GuessCardCoins");
+    std::shared_ptr<GuessCardMiniGame::Deck> TicketsDeck = MakeDeck("GuessCardTickets");
+    GuessCardMiniGame::GameDispatcher Rounds;
+
+    void SetUp() override {
+        Rounds.AddHandler(std::make_shared<GuessCardFinishDeckEventReporter>(
+            "GuessCardCoins", CoinsDeck, Builder.GetEvent("FinishDeckInGuessCardCoinsGame")));
+        Rounds.AddHandler(std::make_shared<GuessCardFinishDeckEventReporter>(
+            "GuessCardTickets", TicketsDeck, Builder.GetEvent("FinishDeckInGuessCardTicketsGame")));
+    }
+};
+
+TEST_F(FinishDeckFixture, ThePlayThatTakesTheLastCardOfItsGamesDeckCounts) {
+    using GuessCardMiniGame::CurrencyType;
+    CoinsDeck->TakeCard();
+    Rounds.OnPlay(Round({CurrencyType::Coins}));
+    EXPECT_EQ(Coins(), 0U);
+
+    CoinsDeck->TakeCard();
+    ASSERT_FALSE(CoinsDeck->HasCards());
+    // Another game's round with the coins deck empty is not the coins game's.
+    Rounds.OnPlay(Round({CurrencyType::Tickets}));
+    Rounds.OnPlay(Round({CurrencyType::Stars}));
+    Rounds.OnPlay(Round({}));
+    EXPECT_EQ(Coins(), 0U);
+    EXPECT_EQ(Tickets(), 0U);
+
+    Rounds.OnPlay(Round({CurrencyType::Coins}));
+    EXPECT_EQ(Coins(), 1U);
+    EXPECT_EQ(Find(Builder, "HouseCollection2")->GetTask()->GetProgress(), (Progress{1, 3}));
+
+    TicketsDeck->TakeCard();
+    TicketsDeck->TakeCard();
+    Rounds.OnPlay(Round({CurrencyType::Tickets}));
+    EXPECT_EQ(Tickets(), 1U);
+    EXPECT_EQ(Coins(), 1U);
+}
+
+TEST_F(FinishDeckFixture, ARoundWithSeveralBetsBelongsToTheFirstCurrencyOfTheTable) {
+    using GuessCardMiniGame::CurrencyType;
+    EXPECT_EQ(GuessCardFinishDeckEventReporter::GameOf(Round({CurrencyType::Stars, CurrencyType::Tickets})),
+              "GuessCardTickets");
+    EXPECT_EQ(GuessCardFinishDeckEventReporter::GameOf(Round({CurrencyType::Tickets, CurrencyType::Coins})),
+              "GuessCardCoins");
+    EXPECT_EQ(GuessCardFinishDeckEventReporter::GameOf(Round({CurrencyType::Stars})), "GuessCardStars");
+    EXPECT_EQ(GuessCardFinishDeckEventReporter::GameOf(Round({})), std::nullopt);
+
+    for (auto& deck : {CoinsDeck, TicketsDeck}) {
+        deck->TakeCard();
+        deck->TakeCard();
+    }
+    Rounds.OnPlay(Round({CurrencyType::Tickets, CurrencyType::Coins}));
+    EXPECT_EQ(Coins(), 1U);
+    EXPECT_EQ(Tickets(), 0U);
 }
 
 TEST_F(CatalogueFixture, TaskKindsReadTheirSources) {

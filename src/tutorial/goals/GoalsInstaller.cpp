@@ -14,7 +14,11 @@
 #include "economy/model/IBusinessHandler.h"
 #include "frame/save/ISaveHandler.h"
 #include "meta/queries/QuestsProgressInfo.h"
+#include "minigames/guesscard/Deck.h"
+#include "minigames/guesscard/GameResult.h"
+#include "minigames/hub/GamesNames.h"
 #include "minigames/slots/model/ISlotsHandler.h"
+#include "minigames/twocards/CardsModel.h"
 #include "tutorial/goals/EventReporters.h"
 #include "tutorial/goals/GoalsBuilder.h"
 #include "tutorial/goals/GoalsStateSaver.h"
@@ -115,6 +119,27 @@ std::shared_ptr<TReporter> ReporterOf(di::Container& context, std::string_view e
     return std::make_shared<TReporter>(context.Resolve<GoalsBuilder>()->GetEvent(eventName));
 }
 
+std::shared_ptr<WinCardsEventReporter> WinCardsReporterOf(di::Container& context, std::string_view eventName,
+                                                          std::vector<std::string> gameNames) {
+    return std::make_shared<WinCardsEventReporter>(context.Resolve<GoalsBuilder>()->GetEvent(eventName),
+                                                   std::move(gameNames));
+}
+
+// The deck bound for the game, found by its name.
+std::shared_ptr<GuessCardFinishDeckEventReporter> FinishDeckReporterOf(di::Container& context,
+                                                                       std::string_view gameName,
+                                                                       std::string_view eventName) {
+    std::shared_ptr<const GuessCardMiniGame::Deck> deck;
+    for (const auto& candidate : context.ResolveAll<GuessCardMiniGame::Deck>()) {
+        if (candidate && candidate->GameName() == gameName) {
+            deck = candidate;
+            break;
+        }
+    }
+    return std::make_shared<GuessCardFinishDeckEventReporter>(
+        std::string(gameName), std::move(deck), context.Resolve<GoalsBuilder>()->GetEvent(eventName));
+}
+
 }  // namespace
 
 GoalLaunchGoal::GoalLaunchGoal(std::shared_ptr<const Goal> goal) : m_Goal(std::move(goal)) {
@@ -157,6 +182,27 @@ void GoalsInstaller::InstallBindings(di::Container& container) {
             return ReporterOf<UpgradeAnyBusinessEventReporter>(context, EventsNames::UpgradeAnyBusiness);
         })
         .AsSingle();
+    using MiniGames::GamesNames;
+    container.Bind<MiniGames::Cards::ICardsEventsHandler>()
+        .FromMethod([](di::Container& context) {
+            return WinCardsReporterOf(
+                context, EventsNames::WinInCardsGame,
+                {std::string(GamesNames::TwoCardsCoins), std::string(GamesNames::TwoCardsTickets),
+                 std::string(GamesNames::TwoCardsStars)});
+        })
+        .AsSingle();
+    container.Bind<MiniGames::Cards::ICardsEventsHandler>()
+        .FromMethod([](di::Container& context) {
+            return WinCardsReporterOf(context, EventsNames::WinInTicketsTwoCardsGame,
+                                      {std::string(GamesNames::TwoCardsTickets)});
+        })
+        .AsSingle();
+    container.Bind<MiniGames::Cards::ICardsEventsHandler>()
+        .FromMethod([](di::Container& context) {
+            return WinCardsReporterOf(context, EventsNames::WinInStarsTwoCardsGame,
+                                      {std::string(GamesNames::TwoCardsStars)});
+        })
+        .AsSingle();
     container.Bind<BusinessSystem::IBusinessHandler>()
         .FromMethod([](di::Container& context) {
             return ReporterOf<BuyAnyBusinessManagerEventReporter>(context,
@@ -167,6 +213,18 @@ void GoalsInstaller::InstallBindings(di::Container& container) {
         .FromMethod([](di::Container& context) {
             return std::make_shared<GoalsStateSaver>(context.Resolve<GoalsList>(),
                                                      context.Resolve<GoalsBuilder>()->GetEvents());
+        })
+        .AsSingle();
+    container.Bind<GuessCardMiniGame::IGameHandler>()
+        .FromMethod([](di::Container& context) {
+            return FinishDeckReporterOf(context, GamesNames::GuessCardCoins,
+                                        EventsNames::FinishDeckInGuessCardCoinsGame);
+        })
+        .AsSingle();
+    container.Bind<GuessCardMiniGame::IGameHandler>()
+        .FromMethod([](di::Container& context) {
+            return FinishDeckReporterOf(context, GamesNames::GuessCardTickets,
+                                        EventsNames::FinishDeckInGuessCardTicketsGame);
         })
         .AsSingle();
     container.Bind<SlotsIntegration::ISlotsHandler>()
