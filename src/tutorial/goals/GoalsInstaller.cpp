@@ -116,7 +116,7 @@ GoalsSources CreateSources(di::Container& context) {
     return sources;
 }
 
-// The layers and the rocket's scene are looked up per call: the transfers outlive no game.
+// The transfers hold the layers and the rocket's way weakly, so they keep no service alive.
 LayerOpener CreateLayerOpener(di::Container& context) {
     std::weak_ptr<GameView::LayersManager> layers = context.TryResolve<GameView::LayersManager>();
     return [layers](GameView::GameLayer layer) {
