@@ -2,20 +2,25 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boosters/model/BoosterManager.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
 #include "economy/model/BusinessDispatcher.h"
 #include "flow/testing/NewLifeTest.h"
+#include "flow/testing/PlayerDriver.h"
 #include "frame/save/ISaveHandler.h"
 #include "frame/save/testing/SaveTesting.h"
 #include "meta/scene/RocketLaunchManager.h"
 #include "minigames/guesscard/Deck.h"
 #include "minigames/guesscard/GameDispatcher.h"
 #include "minigames/twocards/CardsEventsDispatcher.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "tutorial/goals/Goals.h"
 #include "tutorial/goals/GoalsStateSaver.h"
+#include "tutorial/goals/HouseGoals.h"
 #include "tutorial/stages/TutorialProgress.h"
 
 namespace ProjectUtils {
@@ -131,6 +136,28 @@ TEST_F(GoalsFlowTest, TheLaunchWaitsForTheExterior) {
     ASSERT_EQ(launch->GetGoalsCount(), 1);
     EXPECT_EQ(launch->GetGoal(0).Name(), "UpgradeExterior");
     EXPECT_FALSE(launch->AllGoalsCompleted());
+}
+
+TEST_F(GoalsFlowTest, AHouseGoalTakesThePlayerToItsTasksLayer) {
+    const auto houses = Resolve<GoalsSystem::HouseItemsCollection>();
+    std::vector<std::string> names;
+    for (const auto& item : *houses) {
+        names.push_back(item.Name());
+    }
+    ASSERT_EQ(names.size(), 8U);
+    EXPECT_EQ(names.front(), "HouseCollection1");
+    EXPECT_EQ(names.back(), "HouseCollection8");
+
+    const auto transfer = Resolve<GoalsSystem::HouseCollectionTaskTransfer>();
+    const auto layers = Resolve<GameView::LayersManager>();
+    for (const auto& [index, layer] :
+         {std::pair{0U, GameView::GameLayer::Slots}, std::pair{5U, GameView::GameLayer::Job},
+          std::pair{6U, GameView::GameLayer::Business}}) {
+        EXPECT_TRUE(transfer->Go(houses->Items()[index])) << names[index];
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        EXPECT_EQ(layers->GetCurrentLayer(), layer) << names[index];
+    }
+    EXPECT_EQ(transfer->Lockers().size(), 2U);
 }
 
 }  // namespace

@@ -204,36 +204,36 @@ void GoalsBuilder::CreateGoals() {
         return !isUnlimited || !isUnlimited("Business");
     };
 
-    CreateBuyBusinessGoal("Goal7", BusinessName(2), Booster("BusinessIncomeX2", _5min), Main);
+    CreateBuyBusinessGoal("Goal7", BusinessName(2), Booster("BusinessIncomeX2", FiveMinutes), Main);
     CreateOpenDepositGoal("Goal24", 2, Tickets(5), Main);
     CreateBuyBusinessGoal("Goal8", BusinessName(4), Coins(15000), Main);
     CreateCoreItemGoal("Goal2", "Job2.5", Spins(), Main);
-    CreateEventGoal("Goal3", EventsNames::UpgradeAnyBusiness, 5, Booster("JobIncomeX2", _5min), Main);
+    CreateEventGoal("Goal3", EventsNames::UpgradeAnyBusiness, 5, Booster("JobIncomeX2", FiveMinutes), Main);
     CreateEventGoal("Goal4", EventsNames::WinInCardsGame, 2, Coins(15000), Main);
-    CreateEventGoal("Goal5", EventsNames::BuyAnyBusinessManager, 2, Booster("Immortal", _5min), Main,
+    CreateEventGoal("Goal5", EventsNames::BuyAnyBusinessManager, 2, Booster("Immortal", FiveMinutes), Main,
                     managerPossible);
-    CreateCollectionGoal("Goal25", Cars, 2, Booster("VizoradoX2", _5min), Main);
+    CreateCollectionGoal("Goal25", Cars, 2, Booster("VizoradoX2", FiveMinutes), Main);
     CreateCoreItemGoal("Goal6", "Job3.5", Coins(15000), Main);
-    CreateMaxBalanceGoal("Goal9", 1000000, Booster("Business", _5min));
+    CreateMaxBalanceGoal("Goal9", 1000000, Booster("Business", FiveMinutes));
     CreateEventGoal("Goal10", EventsNames::UpgradeAnyBusiness, 10,
                     std::make_shared<RewardSystem::StarsReward>(1), Main);
     CreateEventGoal("Goal11", EventsNames::BuyAnyBusinessManager, 5, Tickets(5), Main, managerPossible);
     CreateCoreItemGoal("Goal12", "Job4.8", Spins(), Main);
     CreateCollectionGoal("Goal26", UpgradedCars, 1, Tickets(10), Main);
-    CreateCoreItemGoal("Goal13", "Job5.8", Booster("Business", _5min), Main);
+    CreateCoreItemGoal("Goal13", "Job5.8", Booster("Business", FiveMinutes), Main);
     CreateBuyBusinessGoal("Goal14", BusinessName(8), Tickets(20), Main);
     CreateCoreItemGoal("Goal15", "AdditionalJob5.5", Coins(70000), Main);
     CreateCoreItemGoal("Goal16", "Job6.4", Coins(100000), Main);
-    CreateCollectionGoal("Goal27", UpgradedCars, 2, Booster("Immortal", _5min), Main);
+    CreateCollectionGoal("Goal27", UpgradedCars, 2, Booster("Immortal", FiveMinutes), Main);
     CreateCoreItemGoal("Goal18", "AdditionalJob6.8", Spins(), Main);
     CreateCoreItemGoal("Goal19", "Job7.4", Tickets(10), Main);
     CreateCollectionGoal("Goal28", Cars, 0, Deposit(BankSystem::Currency::Tickets(50)), Main);
-    CreateBuildSpacePortGoal("Goal29", Booster("TwoCardsX10", _10min), Main);
-    CreateCollectionGoal("Goal30", UpgradedCars, 5, Booster("SpeedUp", _5min), Main);
+    CreateBuildSpacePortGoal("Goal29", Booster("TwoCardsX10", TenMinutes), Main);
+    CreateCollectionGoal("Goal30", UpgradedCars, 5, Booster("SpeedUp", FiveMinutes), Main);
     CreateCompleteMetaQuestGoal("Goal31", 1, Years(1), Main);
-    CreateCollectionGoal("Goal32", UpgradedCars, 8, Booster("Immortal", _10min), Main);
+    CreateCollectionGoal("Goal32", UpgradedCars, 8, Booster("Immortal", TenMinutes), Main);
     CreateUpgradeMetaQuestGoal("Goal33", 1, Empty(), Main);
-    CreateCollectionGoal("Goal34", Houses, 1, Booster("Business", _10min), Main);
+    CreateCollectionGoal("Goal34", Houses, 1, Booster("Business", TenMinutes), Main);
     CreateCompleteMetaQuestGoal("Goal35", 3, Years(2), Main);
     CreateCollectionGoal("Goal36", Houses, 3, std::make_shared<RewardSystem::ItemReward>("Goose"), Main);
     CreateCompleteMetaQuestGoal("Goal37", 7, Empty(), Main);

@@ -45,8 +45,8 @@ private:
 // The fixed catalogue of goals and the events they count, built once in its binding order.
 class GoalsBuilder {
 public:
-    static constexpr ProjectUtils::Duration _5min = ProjectUtils::Duration::Minutes(5);
-    static constexpr ProjectUtils::Duration _10min = ProjectUtils::Duration::Minutes(10);
+    static constexpr ProjectUtils::Duration FiveMinutes = ProjectUtils::Duration::Minutes(5);
+    static constexpr ProjectUtils::Duration TenMinutes = ProjectUtils::Duration::Minutes(10);
     static constexpr std::uint32_t WinPosSpins = 15;
     static constexpr std::string_view DepositConditions = "100%";
     static constexpr std::string_view LastJob = "Job7.9";

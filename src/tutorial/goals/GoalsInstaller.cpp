@@ -13,15 +13,21 @@
 #include "economy/model/BusinessManager.h"
 #include "economy/model/IBusinessHandler.h"
 #include "frame/save/ISaveHandler.h"
+#include "meta/guard/IMetaSceneOpener.h"
+#include "meta/guard/MetaGuard.h"
 #include "meta/queries/QuestsProgressInfo.h"
 #include "minigames/guesscard/Deck.h"
 #include "minigames/guesscard/GameResult.h"
 #include "minigames/hub/GamesNames.h"
+#include "minigames/hub/State.h"
 #include "minigames/slots/model/ISlotsHandler.h"
 #include "minigames/twocards/CardsModel.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "tutorial/goals/EventReporters.h"
 #include "tutorial/goals/GoalsBuilder.h"
 #include "tutorial/goals/GoalsStateSaver.h"
+#include "tutorial/goals/GoalsTexts.h"
+#include "tutorial/goals/HouseGoals.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "values/Assert.h"
 
@@ -112,6 +118,80 @@ GoalsSources CreateSources(di::Container& context) {
     sources.Quests = std::make_shared<MetaQuestsProgress>(context.TryResolve<MetaGame::QuestsProgressInfo>());
     sources.HouseCollectionAvailable = GameCollection::CollectionInstaller::HouseCollectionAvailable;
     return sources;
+}
+
+// The transfers hold the layers and the rocket's way weakly, so they keep no service alive.
+LayerOpener CreateLayerOpener(di::Container& context) {
+    std::weak_ptr<GameView::LayersManager> layers = context.TryResolve<GameView::LayersManager>();
+    return [layers](GameView::GameLayer layer) {
+        if (const auto manager = layers.lock()) {
+            manager->OpenLocation(layer);
+        }
+    };
+}
+
+void BindHouseGoals(di::Container& container) {
+    container.Bind<HouseItemsCollection>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<HouseItemsCollection>(
+                context.TryResolve<GameCollection::SimpleCollection>(), *context.Resolve<GoalsList>());
+        })
+        .AsSingle();
+    container.Bind<HouseItemTaskFormatter>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<HouseItemTaskFormatter>(context.Resolve<GoalsTaskFormatter>());
+        })
+        .AsSingle();
+    container.Bind<HouseCollectionTaskTransfer>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<HouseCollectionTaskTransfer>(context.ResolveAll<ITaskTransfer>(),
+                                                                 context.ResolveAll<ITaskTransferLocker>());
+        })
+        .AsSingle();
+    container.Bind<ITaskTransfer>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GameLayerEventTaskTransfer>(CreateLayerOpener(context),
+                                                                HouseGoalsTables::EventToGameLayer());
+        })
+        .AsSingle();
+    container.Bind<ITaskTransfer>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GameLayerTaskTransfer<JobTask>>(CreateLayerOpener(context),
+                                                                    GameView::GameLayer::Job);
+        })
+        .AsSingle();
+    container.Bind<ITaskTransfer>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GameLayerTaskTransfer<BusinessTask>>(CreateLayerOpener(context),
+                                                                         GameView::GameLayer::Business);
+        })
+        .AsSingle();
+    container.Bind<ITaskTransfer>()
+        .FromMethod([](di::Container& context) {
+            std::weak_ptr<MetaGame::IMetaSceneOpener> opener =
+                context.TryResolve<MetaGame::IMetaSceneOpener>();
+            return std::make_shared<MetaTaskTransfer<UpgradeAnyMetaQuestTask>>([opener] {
+                if (const auto open = opener.lock()) {
+                    open->OpenMetaScene();
+                }
+            });
+        })
+        .AsSingle();
+    container.Bind<ITaskTransferLocker>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<MiniGameTransferLocker>(context.TryResolve<MiniGames::State>(),
+                                                            HouseGoalsTables::EventToMiniGame());
+        })
+        .AsSingle();
+    container.Bind<ITaskTransferLocker>()
+        .FromMethod([](di::Container& context) {
+            std::weak_ptr<const MetaGame::MetaGuard> guard = context.TryResolve<MetaGame::MetaGuard>();
+            return std::make_shared<MetaTaskTransferLocker<UpgradeAnyMetaQuestTask>>([guard] {
+                const auto meta = guard.lock();
+                return meta && meta->IsMetaSceneAvailable();
+            });
+        })
+        .AsSingle();
 }
 
 template <class TReporter>
@@ -259,6 +339,9 @@ void GoalsInstaller::InstallBindings(di::Container& container) {
                 context.Resolve<GoalsList>()->Find(GoalsNames::UpgradeExterior));
         })
         .AsSingle();
+
+    // The house collection's goals as houses, and the way from each to where its task moves on.
+    BindHouseGoals(container);
 }
 
 }  // namespace GoalsSystem
