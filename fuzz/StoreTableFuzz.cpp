@@ -1,5 +1,6 @@
 // A downloaded bundle can bring its own "Store" table: the catalogue's reader must take any text,
-// keep only items it can grant, and the check of a download must reach the same verdict.
+// keep only items it can grant, and the check of a download must take it exactly when the reader
+// keeps every row and the table sells tickets packs.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto reader = std::make_shared<StoreItems::StoreItemsReader>(StoreItems::RewardColumnReader::Installed(),
                                                                  "app", false);
     const bool whole = reader->Read(*table);
+    const bool sellsTickets =
+        StoreItems::StoreItemsRemoteBalanceValidator::HasTicketsPacks(reader->GetItems());
     const StoreItems::Library library(reader->GetItems());
     for (const StoreItems::ItemPtr& item : library) {
         if (!item || item->Name().empty() || !item->Reward()) {
@@ -50,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         }
     }
-    if (StoreItems::StoreItemsRemoteBalanceValidator(reader, "Store").Validate(table) != whole) {
+    if (StoreItems::StoreItemsRemoteBalanceValidator(reader, "Store").Validate(table) !=
+        (whole && sellsTickets)) {
         __builtin_trap();
     }
     return 0;
