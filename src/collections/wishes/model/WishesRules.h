@@ -50,32 +50,31 @@ private:
     std::shared_ptr<const GameCollection::CarsCollection> m_Collection;
 };
 
-// The partner wishes: the player holds less than the solution item's level in its category.
-class InventoryItemsResolver final : public IAvailabilityResolver {
+// What the wishes judged by the inventory read: what the player holds, against its table.
+class InventoryWishSources {
 public:
     using Inject = di::Deps<GameCore::Inventory, CoreItems::InventoryLibrary>;
-    InventoryItemsResolver(std::shared_ptr<const GameCore::Inventory> inventory,
-                           std::shared_ptr<const CoreItems::InventoryLibrary> library)
+    InventoryWishSources(std::shared_ptr<const GameCore::Inventory> inventory,
+                         std::shared_ptr<const CoreItems::InventoryLibrary> library)
         : m_Inventory(std::move(inventory)), m_Library(std::move(library)) {}
-    bool Available(const std::string& wishName) const override;
 
-private:
+protected:
     std::shared_ptr<const GameCore::Inventory> m_Inventory;
     std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
 };
 
-// "AccommodationWish": a better home exists.
-class AccommodationResolver final : public IAvailabilityResolver {
+// The partner wishes: the player holds less than the solution item's level in its category.
+class InventoryItemsResolver final : public IAvailabilityResolver, public InventoryWishSources {
 public:
-    using Inject = di::Deps<GameCore::Inventory, CoreItems::InventoryLibrary>;
-    AccommodationResolver(std::shared_ptr<const GameCore::Inventory> inventory,
-                          std::shared_ptr<const CoreItems::InventoryLibrary> library)
-        : m_Inventory(std::move(inventory)), m_Library(std::move(library)) {}
+    using InventoryWishSources::InventoryWishSources;
     bool Available(const std::string& wishName) const override;
+};
 
-private:
-    std::shared_ptr<const GameCore::Inventory> m_Inventory;
-    std::shared_ptr<const CoreItems::InventoryLibrary> m_Library;
+// "AccommodationWish": a better home exists.
+class AccommodationResolver final : public IAvailabilityResolver, public InventoryWishSources {
+public:
+    using InventoryWishSources::InventoryWishSources;
+    bool Available(const std::string& wishName) const override;
 };
 
 // "ManagerWish": no manager anywhere, and the "Business" booster neither running nor ever used.
