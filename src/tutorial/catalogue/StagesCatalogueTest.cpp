@@ -8,6 +8,7 @@
 
 #include "tutorial/catalogue/StageScripts.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/testing/BankServices.h"
 #include "tutorial/testing/ScriptServices.h"
 #include "tutorial/testing/TutorialWorld.h"
 
@@ -171,6 +172,8 @@ TEST(StagesCatalogueTest, AStageIsListedOnceItsScriptExists) {
     Testing::TutorialWorld world;
     Testing::ScriptServices services;
     services.Bind(world.Container);
+    Testing::BankServices bank(world.Dispatcher);
+    bank.Bind(world.Container);
     world.Container.Install<BankTutorialInstaller>();
     world.Start();
     std::size_t scripted = 0;

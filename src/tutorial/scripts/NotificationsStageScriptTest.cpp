@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/testing/BankServices.h"
 #include "tutorial/testing/ScriptServices.h"
 #include "tutorial/testing/TutorialWorld.h"
 
@@ -14,15 +15,18 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// The bank's stages with the services their scripts take.
+// The bank's stages with the services their scripts take; the bank's own lessons find no row.
 class NotificationsWorld : public Testing::TutorialWorld {
 public:
     explicit NotificationsWorld(bool showTutorial = true) {
         Game->ShowTutorial = showTutorial;
         Services.Bind(Container);
+        Bank.Bind(Container);
+        Bank.TakeAllRows();
         Container.Install<BankTutorialInstaller>();
     }
     Testing::ScriptServices Services;
+    Testing::BankServices Bank{Dispatcher};
 };
 
 TEST(NotificationsStageScriptTest, TheFirstRequestWaitsForTheTriggerItemAndNoEarlierAnswer) {
