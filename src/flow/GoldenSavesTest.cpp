@@ -90,12 +90,19 @@ public:
     // Starts on the save in the folder: the game scene, or the game-over scene of a finished life.
     bool StartSavedLife() {
         Game.Game->Start();
+        bool skipped = false;
         for (int i = 0; i < 200; ++i) {
             if (Game.SceneName() == "Core" || Game.SceneName() == "GameOverScene") {
                 Game.Tick(5);
                 return true;
             }
             Game.Tick();
+            // A kept life with the tutorial on that never saw the intro story sees it now.
+            if (!skipped && Game.SceneName() == "PlotTutorial") {
+                Game.Tick();
+                Game.Tap("Canvas/Skip");
+                skipped = true;
+            }
         }
         return false;
     }

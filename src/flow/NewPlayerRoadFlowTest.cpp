@@ -95,7 +95,7 @@ protected:
         Game->Tick();
         ASSERT_TRUE(Game->Find("Canvas/Panel/StartButton")->IsActiveSelf());
         Game->Tap("Canvas/Panel/StartButton");
-        ASSERT_TRUE(Game->TickUntilScene("Core", 10)) << Game->SceneName();
+        ASSERT_TRUE(Game->TickUntilScene("Core", 20)) << Game->SceneName();
         Game->Tick(PlayerDriver::SettleFrames);
     }
 

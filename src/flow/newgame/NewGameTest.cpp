@@ -126,7 +126,7 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
         EXPECT_FALSE(game->Find("Canvas/Characters/SelectHands")->IsActiveSelf());
         game->Type(Field, "Dana");
         game->Tap(Start);
-        ASSERT_TRUE(game->TickUntilScene("Core", 10));
+        ASSERT_TRUE(game->TickUntilScene("Core", 20));
 
         di::Container& root = game->Game->GetContexts().Root();
         auto state = root.Resolve<ProjectUtils::GameState>();
@@ -278,7 +278,7 @@ TEST_F(NewGameSceneTest, LaterLivesShowTheTutorialToggleOff) {
     auto game = Open();
     game->Tap("Canvas/Characters/Person");
     game->Tap(Start);
-    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    ASSERT_TRUE(game->TickUntilScene("Core", 20));
     game->Game->GetContexts().Root().Resolve<ProjectUtils::SceneTransfer>()->OpenNewGameScene(true);
     ASSERT_TRUE(game->TickUntilScene("NewGameScene", 10));
     game->Tick();
@@ -287,7 +287,7 @@ TEST_F(NewGameSceneTest, LaterLivesShowTheTutorialToggleOff) {
     EXPECT_FALSE(toggle->IsOn());
     game->Tap("Canvas/Characters/Man");
     game->Tap(Start);
-    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    ASSERT_TRUE(game->TickUntilScene("Core", 20));
     auto state = game->Game->GetContexts().Root().Resolve<ProjectUtils::GameState>();
     EXPECT_EQ(state->GamesCount, 2u);
     EXPECT_FALSE(state->ShowTutorial);
@@ -308,7 +308,7 @@ TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
     game->Tap("Canvas/Characters/Man");
     game->Type(Field, "QuietHarbor42");
     game->Tap(Start);
-    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    ASSERT_TRUE(game->TickUntilScene("Core", 20));
     auto state = game->Game->GetContexts().Root().Resolve<ProjectUtils::GameState>();
     EXPECT_TRUE(state->DevelopmentMode);
     EXPECT_FALSE(state->ShowTutorial);

@@ -131,13 +131,17 @@ GoalDepositStageScript::GoalDepositStageScript(std::shared_ptr<BankTutorialContr
       m_DialogPresenter(std::move(dialogPresenter)),
       m_BankDispatcher(std::move(dispatcher)) {
     DebugUtils::Assert::IsNotNull(m_Controller);
-    DebugUtils::Assert::IsNotNull(m_GoalsList);
+    DebugUtils::Assert::IsFalse(m_GoalsList.expired());
     DebugUtils::Assert::IsNotNull(m_DialogPresenter);
     DebugUtils::Assert::IsNotNull(m_BankDispatcher);
 }
 
 bool GoalDepositStageScript::IsReady() {
-    for (const GoalsSystem::GoalPtr& goal : m_GoalsList->GetAllCompletedGoals()) {
+    const auto goals = m_GoalsList.lock();
+    if (!goals) {
+        return false;
+    }
+    for (const GoalsSystem::GoalPtr& goal : goals->GetAllCompletedGoals()) {
         if (goal->GetReward() && goal->GetReward()->Kind() == BankSystem::BankDepositReward::KindTag) {
             return true;
         }

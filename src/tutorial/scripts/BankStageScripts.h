@@ -90,7 +90,9 @@ public:
 
 private:
     std::shared_ptr<BankTutorialController> m_Controller;
-    std::shared_ptr<const GoalsSystem::GoalsList> m_GoalsList;
+    // Held weakly: through the reward consumer the goals reach the dispatchers whose handlers reach
+    // the tutorial.
+    std::weak_ptr<const GoalsSystem::GoalsList> m_GoalsList;
     std::shared_ptr<BankSystem::Bank> m_Bank;
     std::shared_ptr<GameView::IDialogPresenter> m_DialogPresenter;
     std::shared_ptr<BankSystem::BankDispatcher> m_BankDispatcher;

@@ -1,0 +1,431 @@
+#include "tutorial/plot/PlotStory.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/TweenManager.h"
+#include "util/localization/LocalizedFormat.h"
+#include "util/text/PluralNoun.h"
+
+namespace Tutorial::Plot {
+
+namespace tw = engine::tween;
+
+namespace {
+
+constexpr std::string_view StoryLog = "PlotTutorial";
+// The father overshoots his place by this much before he settles.
+constexpr float MoveOvershoot = 20.0f;
+
+tw::Tween ScaleAxisTo(engine::GameObject& object, bool xAxis, float end, float duration) {
+    engine::RectTransform* rt = &object.GetRectTransform();
+    tw::TweenManager& manager = tw::TweenManager::For(object.GetEngine());
+    return manager
+        .To([rt, xAxis] { return xAxis ? rt->GetLocalScale().X : rt->GetLocalScale().Y; },
+            [rt, xAxis](float value) {
+                engine::Vector2 scale = rt->GetLocalScale();
+                (xAxis ? scale.X : scale.Y) = value;
+                rt->SetLocalScale(scale);
+            },
+            end, duration)
+        .SetEase(tw::Ease::InOutSine)
+        .SetLink(object);
+}
+
+}  // namespace
+
+void ArgumentsProvider::BuildArgs() {
+    const std::uint32_t coins = m_SettingsReader ? m_SettingsReader->GetInitialGameState().StartBalance
+                                                 : GameCore::InitialGameState{}.StartBalance;
+    m_Args = {TextUtils::NamedArg{"Coins", TextUtils::FormatArg(TextUtils::PluralNoun(coins))}};
+}
+
+void CharacterVisualisator::ChangeCharacter(const CharacterVisualisationInfo& info) {
+    for (auto [image, sprite] :
+         {std::pair{m_CharacterHead, &info.Head}, std::pair{m_LeftHand, &info.LeftHand},
+          std::pair{m_RightHand, &info.RightHand}}) {
+        if (image != nullptr) {
+            image->SetSprite(*sprite);
+        }
+    }
+}
+
+void Bubble::SetIsLeftDirection(bool left) {
+    m_IsLeftDirection = left;
+    TryToChangeDirection();
+}
+
+void Bubble::TryToChangeDirection() {
+    if (m_BubbleFrame == nullptr) {
+        return;
+    }
+    const float x = m_IsLeftDirection ? -1.0f : 1.0f;
+    m_BubbleFrame->GetRectTransform().SetLocalScale({x, 1.0f});
+    // The content is mirrored back, so it always reads the right way.
+    if (m_Text != nullptr) {
+        m_Text->GetGameObject().GetRectTransform().SetLocalScale({x, 1.0f});
+    }
+    if (m_Image != nullptr) {
+        m_Image->GetGameObject().GetRectTransform().SetLocalScale({x, 1.0f});
+    }
+}
+
+void Bubble::SetSprite(const std::string& sprite) {
+    if (m_Text != nullptr) {
+        m_Text->GetGameObject().SetActive(false);
+    }
+    if (m_Image != nullptr) {
+        m_Image->SetSprite(sprite);
+        m_Image->GetGameObject().SetActive(true);
+    }
+}
+
+void Bubble::SetText(const std::string& text) {
+    if (m_Image != nullptr) {
+        m_Image->GetGameObject().SetActive(false);
+    }
+    if (m_Text != nullptr) {
+        m_Text->SetText(text);
+        m_Text->GetGameObject().SetActive(true);
+    }
+}
+
+void Bubble::ClearContent() {
+    if (m_Image != nullptr) {
+        m_Image->SetSprite({});
+    }
+    if (m_Text != nullptr) {
+        m_Text->SetText({});
+    }
+}
+
+void Bubble::ShowBubble(Callback onComplete) {
+    if (m_BubbleFrame == nullptr) {
+        onComplete();
+        return;
+    }
+    constexpr float D = ShowDuration;
+    const float x = m_IsLeftDirection ? -1.0f : 1.0f;
+    m_BubbleFrame->SetActive(true);
+    m_BubbleFrame->GetRectTransform().SetLocalScale({0.0f, 0.2f});
+    tw::Sequence sequence = tw::TweenManager::For(GetEngine()).CreateSequence();
+    sequence.Insert(0.0f, ScaleAxisTo(*m_BubbleFrame, true, x, 0.17f * D))
+        .Insert(0.08f * D, ScaleAxisTo(*m_BubbleFrame, false, 1.0f, 0.16f * D))
+        .Insert(0.24f * D, ScaleAxisTo(*m_BubbleFrame, false, 1.05f, 0.17f * D))
+        .SetLink(*m_BubbleFrame)
+        .OnComplete(std::move(onComplete));
+}
+
+void Bubble::FastShowBubble(Callback onComplete) {
+    if (m_BubbleFrame != nullptr) {
+        m_BubbleFrame->SetActive(true);
+    }
+    onComplete();
+}
+
+void Bubble::HideBubble(Callback onComplete) {
+    if (m_BubbleFrame == nullptr || !m_BubbleFrame->IsActiveInHierarchy()) {
+        onComplete();
+        return;
+    }
+    constexpr float D = ShowDuration;
+    tw::Sequence sequence = tw::TweenManager::For(GetEngine()).CreateSequence();
+    sequence.Insert(0.0f, ScaleAxisTo(*m_BubbleFrame, false, 0.2f, 0.17f * D))
+        .Insert(0.08f * D, ScaleAxisTo(*m_BubbleFrame, true, 0.0f, 0.17f * D))
+        .SetLink(*m_BubbleFrame)
+        .OnComplete(std::move(onComplete));
+}
+
+void Bubble::FastHideBubble(Callback onComplete) {
+    if (m_BubbleFrame != nullptr) {
+        m_BubbleFrame->SetActive(false);
+    }
+    onComplete();
+}
+
+void Bubble::PopBubble(float delay) {
+    if (m_BubbleFrame == nullptr) {
+        return;
+    }
+    engine::ParticleSystem* effect = m_BubblePopEffect;
+    tw::Sequence sequence = tw::TweenManager::For(GetEngine()).CreateSequence();
+    sequence.AppendInterval(delay)
+        .AppendCallback([effect] {
+            if (effect != nullptr) {
+                effect->GetGameObject().SetActive(true);
+                effect->Play();
+            }
+        })
+        .Append(tw::ScaleTo(m_BubbleFrame->GetRectTransform(), engine::Vector2{0.0f, 0.0f}, PopDuration)
+                    .SetEase(tw::Ease::OutSine))
+        .SetLink(*m_BubbleFrame);
+}
+
+void Character::Appear(float startX, float endX, Callback onComplete) {
+    engine::RectTransform& rt = *m_CharacterTransform;
+    const float before = rt.GetAnchoredPosition().X;
+    rt.SetAnchoredPosition({startX, rt.GetAnchoredPosition().Y});
+    if (m_CharacterAnimator != nullptr) {
+        m_CharacterAnimator->SetBool("Restart", true);
+        m_CharacterAnimator->SetBool("MoveOut", false);
+        m_CharacterAnimator->SetBool("Start", true);
+        m_CharacterAnimator->SetBool("MoveIn", true);
+    }
+    constexpr float D = MoveDuration;
+    const float overshoot = before > 0.0f ? -MoveOvershoot : MoveOvershoot;
+    tw::Sequence sequence = tw::TweenManager::For(GetEngine()).CreateSequence();
+    sequence.Append(tw::MoveAnchoredX(rt, endX + overshoot, 0.33f * D).SetEase(tw::Ease::OutSine))
+        .Append(tw::MoveAnchoredX(rt, endX, 0.25f * D).SetEase(tw::Ease::InOutSine))
+        .SetLink(GetGameObject())
+        .OnComplete(std::move(onComplete));
+}
+
+void Character::Disappear(float startX, Callback onComplete) {
+    if (m_CharacterAnimator != nullptr) {
+        m_CharacterAnimator->SetBool("Restart", false);
+        m_CharacterAnimator->SetBool("MoveIn", false);
+        m_CharacterAnimator->SetBool("Start", false);
+        m_CharacterAnimator->SetBool("MoveOut", true);
+    }
+    tw::MoveAnchoredX(*m_CharacterTransform, startX, 0.33f * MoveDuration)
+        .SetEase(tw::Ease::InSine)
+        .OnComplete(std::move(onComplete));
+}
+
+void Character::HitBubble(Callback onComplete) {
+    if (m_CharacterAnimator == nullptr) {
+        onComplete();
+        return;
+    }
+    m_CharacterAnimator->Play(HitAnimationName);
+    if (IsHitPlayed()) {
+        onComplete();
+        return;
+    }
+    m_OnHit = std::move(onComplete);
+}
+
+bool Character::IsHitPlayed() const {
+    const engine::AnimatorStateInfo state = m_CharacterAnimator->GetCurrentAnimatorStateInfo(0);
+    // A look without the hit's state has nothing to wait for.
+    return !state.IsName(HitAnimationName) || state.NormalizedTime >= 1.0f;
+}
+
+void Character::Update(float) {
+    if (m_OnHit && IsHitPlayed()) {
+        std::exchange(m_OnHit, nullptr)();
+    }
+}
+
+void Character::SetEmotion(CharacterEmotion emotion) {
+    if (m_HeadSpriteRnd == nullptr) {
+        return;
+    }
+    for (const HeadSprites& sprites : m_HeadSprites) {
+        if (sprites.Emotion == emotion) {
+            if (!sprites.EmotionSprite.empty()) {
+                m_HeadSpriteRnd->SetSprite(sprites.EmotionSprite);
+            }
+            return;
+        }
+    }
+}
+
+void Appear::Run(Callback onComplete) {
+    m_Character->GetGameObject().SetActive(true);
+    m_Character->Appear(m_StartX, m_EndX, std::move(onComplete));
+}
+
+void Disappear::Run(Callback onComplete) {
+    m_Character->Disappear(m_StartX, std::move(onComplete));
+}
+
+void Dream::Run(Callback onComplete) {
+    m_Bubble->GetGameObject().SetActive(true);
+    m_Bubble->SetSprite(m_DreamSprite);
+    m_Bubble->ShowBubble(std::move(onComplete));
+}
+
+std::string StoryTexts::Format(const std::string& key) const {
+    if (!Localization) {
+        return key;
+    }
+    const LocalizationUtils::LocalizedFormat format(Localization, key);
+    if (!Arguments) {
+        return format.ToString();
+    }
+    return format.ToString(std::span<const TextUtils::NamedArg>(Arguments->GetArgs()));
+}
+
+void Talk::Run(Callback onComplete) {
+    m_Bubble->GetGameObject().SetActive(true);
+    m_Bubble->SetIsLeftDirection(m_IsLeftBubbleDirection);
+    m_Bubble->SetText(m_Texts->Format(m_BubbleStrings));
+    m_Bubble->FastShowBubble(std::move(onComplete));
+}
+
+void HideBubble::Run(Callback onComplete) {
+    m_Bubble->HideBubble(std::move(onComplete));
+    m_Bubble->ClearContent();
+}
+
+void FastHideBubble::Run(Callback onComplete) {
+    m_Bubble->FastHideBubble(std::move(onComplete));
+    m_Bubble->ClearContent();
+}
+
+void HitBubble::Run(Callback onComplete) {
+    m_Bubble->PopBubble(PopDelay);
+    m_Character->HitBubble(std::move(onComplete));
+}
+
+void SetEmotion::Run(Callback onComplete) {
+    m_Character->SetEmotion(m_Emotion);
+    onComplete();
+}
+
+void MultiAction::Run(Callback onComplete) {
+    m_OnComplete = std::move(onComplete);
+    m_CountOfPerformedActions = 0;
+    m_Completed = false;
+    if (m_TutorialStates.empty()) {
+        OnPerformed();
+        return;
+    }
+    if (m_RunSequentially) {
+        RunNext();
+        return;
+    }
+    for (const StatePtr& state : m_TutorialStates) {
+        state->Run([this] {
+            ++m_CountOfPerformedActions;
+            OnPerformed();
+        });
+    }
+}
+
+void MultiAction::RunNext() {
+    m_TutorialStates[m_CountOfPerformedActions]->Run([this] {
+        ++m_CountOfPerformedActions;
+        OnPerformed();
+        if (m_CountOfPerformedActions < m_TutorialStates.size()) {
+            RunNext();
+        }
+    });
+}
+
+void MultiAction::OnPerformed() {
+    if (!m_Completed && m_CountOfPerformedActions >= m_TutorialStates.size()) {
+        m_Completed = true;
+        if (m_OnComplete) {
+            m_OnComplete();
+        }
+    }
+}
+
+void PlotTutorial::Init(std::shared_ptr<ICharacterModelInfo> modelInfo,
+                        std::shared_ptr<ITutorialProgress> progress,
+                        std::shared_ptr<ProjectUtils::ISceneTransfer> sceneTransfer,
+                        std::shared_ptr<ArgumentsProvider> arguments,
+                        std::shared_ptr<LocalizationUtils::Localization> localization) {
+    m_ICharacterModelInfo = std::move(modelInfo);
+    m_TutorialProgress = std::move(progress);
+    m_SceneTransfer = std::move(sceneTransfer);
+    m_ArgumentsProvider = std::move(arguments);
+    m_Texts->Localization = std::move(localization);
+    m_Texts->Arguments = m_ArgumentsProvider;
+}
+
+void PlotTutorial::Start() {
+    if (m_ArgumentsProvider) {
+        m_ArgumentsProvider->BuildArgs();
+    }
+    if (m_SkipButton != nullptr) {
+        m_SkipButton->OnClick.AddListener([this] { SkipTutor(); });
+    }
+    const std::string model = m_ICharacterModelInfo ? m_ICharacterModelInfo->GetModel() : m_FallbackModel;
+    if (m_CharacterVisualisator != nullptr) {
+        // Compared as written: another spelling keeps the scene's own pictures.
+        if (model == White) {
+            m_CharacterVisualisator->ChangeCharacter(m_WhiteCharacter);
+        } else if (model == Black) {
+            m_CharacterVisualisator->ChangeCharacter(m_BlackCharacter);
+        }
+    }
+    if (m_TutorialProgress) {
+        m_TutorialProgress->OnStartTutorial();
+    }
+    NextStep();
+}
+
+void PlotTutorial::NextStep() {
+    if (!m_AllowNextStep || m_Finished) {
+        return;
+    }
+    m_AllowNextStep = false;
+    if (m_ContinueGameObject != nullptr) {
+        m_ContinueGameObject->SetActive(false);
+    }
+    if (m_TutorStateIndex < m_TutorialStates.size()) {
+        m_TutorialStates[m_TutorStateIndex]->Run([this] { OnStepComplete(); });
+    }
+}
+
+void PlotTutorial::OnStepComplete() {
+    // A skip already ended the story: the state that was running finishes without a second end.
+    if (m_Finished) {
+        return;
+    }
+    if (m_TutorialProgress) {
+        m_TutorialProgress->OnStepPassed();
+    }
+    if (m_TutorStateIndex + 1 < m_TutorialStates.size()) {
+        ++m_TutorStateIndex;
+        m_AllowNextStep = true;
+        if (m_ContinueGameObject != nullptr) {
+            m_ContinueGameObject->SetActive(true);
+        }
+        return;
+    }
+    m_Finished = true;
+    if (m_TutorialProgress) {
+        m_TutorialProgress->OnFinishTutorial();
+    }
+    if (m_ContinueGameObject != nullptr) {
+        m_ContinueGameObject->SetActive(false);
+    }
+    LoadNextScene();
+}
+
+void PlotTutorial::SkipTutor() {
+    if (m_Finished) {
+        return;
+    }
+    m_Finished = true;
+    if (m_TutorialProgress) {
+        if (m_TutorStateIndex + 1 < m_TutorialStates.size()) {
+            m_TutorialProgress->OnSkipTutorial();
+        } else {
+            m_TutorialProgress->OnFinishTutorial();
+        }
+    }
+    m_AllowNextStep = false;
+    if (m_ContinueGameObject != nullptr) {
+        m_ContinueGameObject->SetActive(false);
+    }
+    if (m_SkipButton != nullptr) {
+        m_SkipButton->SetInteractable(false);
+    }
+    LoadNextScene();
+}
+
+void PlotTutorial::LoadNextScene() {
+    if (!m_SceneTransfer) {
+        engine::Log::Warning(std::string(StoryLog) + ": no scene flow to open the game scene");
+        return;
+    }
+    m_SceneTransfer->OpenGameScene(true);
+}
+
+}  // namespace Tutorial::Plot
