@@ -26,7 +26,7 @@ constexpr ScreenKit::TextStyle PromptText =
     ScreenKit::TextStyle{.Colour = White, .RaycastTarget = false}.Centred();
 // The father's place: off the left edge, and where he stands.
 constexpr float OffStage = -330.0f;
-constexpr float OnStage = -70.0f;
+constexpr float OnStage = -90.0f;
 constexpr float HitLength = 0.6f;
 
 std::shared_ptr<const engine::AnimatorController> FatherMoves() {
@@ -48,16 +48,16 @@ std::shared_ptr<const engine::AnimatorController> FatherMoves() {
 
 Character* AddFather(GameObject& canvas) {
     GameObject* father = canvas.CreateChild("Father");
-    ScreenKit::Place(*father, {0.5f, 0.0f}, {0.5f, 0.0f}, {-110.0f, 120.0f}, {110.0f, 460.0f});
-    ScreenKit::AddIcon(*father, "Body", {40.0f, 150.0f, 140.0f, 190.0f}, "Plot/FatherBody")
+    ScreenKit::Place(*father, {0.5f, 0.0f}, {0.5f, 0.0f}, {-110.0f, 200.0f}, {110.0f, 540.0f});
+    ScreenKit::AddIcon(*father, "Body", {40.0f, 120.0f, 140.0f, 190.0f}, "Plot/FatherBody")
         ->SetRaycastTarget(false);
     auto* visual = father->AddComponent<CharacterVisualisator>();
     visual->m_CharacterHead =
         ScreenKit::AddIcon(*father, "Head", {45.0f, 0.0f, 130.0f, 130.0f}, "Plot/FatherHead");
     visual->m_LeftHand =
-        ScreenKit::AddIcon(*father, "LeftHand", {0.0f, 180.0f, 56.0f, 56.0f}, "Plot/HandLeft");
+        ScreenKit::AddIcon(*father, "LeftHand", {0.0f, 170.0f, 56.0f, 56.0f}, "Plot/HandLeft");
     visual->m_RightHand =
-        ScreenKit::AddIcon(*father, "RightHand", {164.0f, 180.0f, 56.0f, 56.0f}, "Plot/HandRight");
+        ScreenKit::AddIcon(*father, "RightHand", {164.0f, 170.0f, 56.0f, 56.0f}, "Plot/HandRight");
     for (engine::widgets::Image* image : {visual->m_CharacterHead, visual->m_LeftHand, visual->m_RightHand}) {
         image->SetRaycastTarget(false);
     }
@@ -70,7 +70,8 @@ Character* AddFather(GameObject& canvas) {
     character->m_CharacterVisualisator = visual;
     character->m_HeadSprites = {{CharacterEmotion::Happy, "Plot/FatherHead"},
                                 {CharacterEmotion::Angry, "Plot/FatherAngry"}};
-    father->GetRectTransform().SetAnchoredPosition({OffStage, 120.0f});
+    engine::RectTransform& place = father->GetRectTransform();
+    place.SetAnchoredPosition({OffStage, place.GetAnchoredPosition().Y});
     father->SetActive(false);
     return character;
 }
@@ -116,7 +117,7 @@ void PlotSceneBuilder::Build(engine::Scene& scene) {
 
     Character* father = AddFather(*canvas);
     Bubble* talk = AddBubble(*canvas, "TalkBubble", {30.0f, 90.0f, 330.0f, 170.0f}, "Plot/TalkBubble");
-    Bubble* dream = AddBubble(*canvas, "DreamBubble", {150.0f, 250.0f, 210.0f, 170.0f}, "Plot/DreamBubble");
+    Bubble* dream = AddBubble(*canvas, "DreamBubble", {230.0f, 280.0f, 150.0f, 130.0f}, "Plot/DreamBubble");
     story->m_CharacterVisualisator = father->m_CharacterVisualisator;
     story->m_WhiteCharacter = {"Plot/FatherHeadLight", "Plot/HandLeftLight", "Plot/HandRightLight"};
     story->m_BlackCharacter = {"Plot/FatherHeadDark", "Plot/HandLeftDark", "Plot/HandRightDark"};
@@ -124,8 +125,8 @@ void PlotSceneBuilder::Build(engine::Scene& scene) {
     // A tap anywhere under the bubbles goes on while the prompt shows.
     engine::widgets::Button* next =
         ScreenKit::AddButton(*canvas, "Continue", {0.0f, 460.0f, 390.0f, 384.0f}, "Plot/Clear");
-    ScreenKit::Translate(*ScreenKit::AddLabel(next->GetGameObject(), "Label", {20.0f, 300.0f, 350.0f, 40.0f},
-                                              PromptText.WithSize(22)),
+    ScreenKit::Translate(*ScreenKit::AddLabel(next->GetGameObject(), "Label", {20.0f, 330.0f, 350.0f, 40.0f},
+                                              BubbleText.WithSize(22)),
                          "Tutorial/PlotTapToContinue");
     next->OnClick.AddListener([story] { story->NextStep(); });
     story->m_ContinueGameObject = &next->GetGameObject();
