@@ -30,12 +30,7 @@ class StoryScreenshotTest : public testing::GameScreenshotTest {
 protected:
     void SetUp() override {
         OffscreenWidgetTest::SetUp();
-        m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
-        m_Game->Engine().SetRenderer([this] {
-            m_Renderer->BeginFrame();
-            m_Widgets->Draw(m_Game->Engine().GetScenes());
-        });
-        m_Game->Game->Start();
+        StartDrawnGame();
         ASSERT_TRUE(m_Game->TickUntilScene("NewGameScene"));
         m_Game->Tick();
         m_Game->Tap("Canvas/Characters/Woman");

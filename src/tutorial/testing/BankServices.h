@@ -20,6 +20,7 @@
 #include "rewards/consumers/RewardConsumer.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "tutorial/goals/Goals.h"
+#include "tutorial/testing/ScriptServices.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace Tutorial::Testing {
@@ -34,19 +35,6 @@ public:
         Events.push_back("closed " + deposit.Conditions());
     }
     std::vector<std::string> Events;
-};
-
-// The game dialogs' layer as far as the bank lessons close it.
-class ClosingDialogLayer final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, GameView::StartInstruction) override {}
-    void Push(engine::GameObject*, GameView::StartInstruction) override {}
-    void Close() override { ++Closes; }
-    void Clear() override {}
-    int Closes = 0;
 };
 
 // What the bank lessons take from the game: the bank's rows as the game has them over real
@@ -108,7 +96,7 @@ struct BankServices {
     std::shared_ptr<BankSystem::Bank> TheBank;
     std::shared_ptr<BankSystem::BankDispatcher> Handlers;
     std::shared_ptr<BankSystem::BankProcessor> Processor;
-    std::shared_ptr<ClosingDialogLayer> Presenter = std::make_shared<ClosingDialogLayer>();
+    std::shared_ptr<EmptyDialogLayer> Presenter = std::make_shared<EmptyDialogLayer>();
     std::shared_ptr<RewardSystem::RewardConsumer> Rewards;
     std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates;
     std::vector<GoalsSystem::GoalPtr> Goals;
