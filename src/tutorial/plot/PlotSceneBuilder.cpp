@@ -18,12 +18,12 @@ namespace {
 namespace tw = engine::tween;
 using engine::GameObject;
 
-constexpr engine::Rgba Ink{0x22, 0x22, 0x22, 0xFF};
-constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr engine::Rgba StoryInk{0x22, 0x22, 0x22, 0xFF};
+constexpr engine::Rgba StoryWhite{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr ScreenKit::TextStyle BubbleText =
-    ScreenKit::TextStyle{.Colour = Ink, .RaycastTarget = false}.Centred().WithWrap(true);
+    ScreenKit::TextStyle{.Colour = StoryInk, .RaycastTarget = false}.Centred().WithWrap(true);
 constexpr ScreenKit::TextStyle PromptText =
-    ScreenKit::TextStyle{.Colour = White, .RaycastTarget = false}.Centred();
+    ScreenKit::TextStyle{.Colour = StoryWhite, .RaycastTarget = false}.Centred();
 // The father's place: off the left edge, and where he stands.
 constexpr float OffStage = -330.0f;
 constexpr float OnStage = -90.0f;
@@ -52,24 +52,22 @@ Character* AddFather(GameObject& canvas) {
     ScreenKit::AddIcon(*father, "Body", {40.0f, 120.0f, 140.0f, 190.0f}, "Plot/FatherBody")
         ->SetRaycastTarget(false);
     auto* visual = father->AddComponent<CharacterVisualisator>();
-    visual->m_CharacterHead =
-        ScreenKit::AddIcon(*father, "Head", {45.0f, 0.0f, 130.0f, 130.0f}, "Plot/FatherHead");
-    visual->m_LeftHand =
-        ScreenKit::AddIcon(*father, "LeftHand", {0.0f, 170.0f, 56.0f, 56.0f}, "Plot/HandLeft");
-    visual->m_RightHand =
+    visual->Head = ScreenKit::AddIcon(*father, "Head", {45.0f, 0.0f, 130.0f, 130.0f}, "Plot/FatherHead");
+    visual->LeftHand = ScreenKit::AddIcon(*father, "LeftHand", {0.0f, 170.0f, 56.0f, 56.0f}, "Plot/HandLeft");
+    visual->RightHand =
         ScreenKit::AddIcon(*father, "RightHand", {164.0f, 170.0f, 56.0f, 56.0f}, "Plot/HandRight");
-    for (engine::widgets::Image* image : {visual->m_CharacterHead, visual->m_LeftHand, visual->m_RightHand}) {
+    for (engine::widgets::Image* image : {visual->Head, visual->LeftHand, visual->RightHand}) {
         image->SetRaycastTarget(false);
     }
     auto* animator = father->AddComponent<engine::Animator>();
     animator->SetController(FatherMoves());
     auto* character = father->AddComponent<Character>();
-    character->m_CharacterTransform = &father->GetRectTransform();
-    character->m_CharacterAnimator = animator;
-    character->m_HeadSpriteRnd = visual->m_CharacterHead;
-    character->m_CharacterVisualisator = visual;
-    character->m_HeadSprites = {{CharacterEmotion::Happy, "Plot/FatherHead"},
-                                {CharacterEmotion::Angry, "Plot/FatherAngry"}};
+    character->Transform = &father->GetRectTransform();
+    character->Animator = animator;
+    character->HeadRenderer = visual->Head;
+    character->Visualisator = visual;
+    character->Heads = {{CharacterEmotion::Happy, "Plot/FatherHead"},
+                        {CharacterEmotion::Angry, "Plot/FatherAngry"}};
     engine::RectTransform& place = father->GetRectTransform();
     place.SetAnchoredPosition({OffStage, place.GetAnchoredPosition().Y});
     father->SetActive(false);
@@ -83,12 +81,12 @@ Bubble* AddBubble(GameObject& canvas, const char* name, ScreenKit::Rect at, cons
     GameObject* frame = holder->CreateChild("Frame");
     ScreenKit::Stretch(*frame);
     ScreenKit::Icon(*frame, frameSprite)->SetRaycastTarget(false);
-    bubble->m_BubbleFrame = frame;
-    bubble->m_Text = ScreenKit::AddLabel(*frame, "Text", {18.0f, 14.0f, at.Width - 36.0f, at.Height - 28.0f},
-                                         BubbleText.WithSize(20));
-    bubble->m_Image = ScreenKit::AddIcon(
+    bubble->BubbleFrame = frame;
+    bubble->Text = ScreenKit::AddLabel(*frame, "Text", {18.0f, 14.0f, at.Width - 36.0f, at.Height - 28.0f},
+                                       BubbleText.WithSize(20));
+    bubble->Image = ScreenKit::AddIcon(
         *frame, "Image", {(at.Width - 110.0f) / 2.0f, (at.Height - 110.0f) / 2.0f, 110.0f, 110.0f});
-    bubble->m_Image->SetRaycastTarget(false);
+    bubble->Image->SetRaycastTarget(false);
     GameObject* pop = holder->CreateChild("Pop");
     ScreenKit::Stretch(*pop);
     auto* particles = pop->AddComponent<engine::ParticleSystem>();
@@ -118,9 +116,9 @@ void PlotSceneBuilder::Build(engine::Scene& scene) {
     Character* father = AddFather(*canvas);
     Bubble* talk = AddBubble(*canvas, "TalkBubble", {30.0f, 90.0f, 330.0f, 170.0f}, "Plot/TalkBubble");
     Bubble* dream = AddBubble(*canvas, "DreamBubble", {230.0f, 280.0f, 150.0f, 130.0f}, "Plot/DreamBubble");
-    story->m_CharacterVisualisator = father->m_CharacterVisualisator;
-    story->m_WhiteCharacter = {"Plot/FatherHeadLight", "Plot/HandLeftLight", "Plot/HandRightLight"};
-    story->m_BlackCharacter = {"Plot/FatherHeadDark", "Plot/HandLeftDark", "Plot/HandRightDark"};
+    story->Visualisator = father->Visualisator;
+    story->WhiteCharacter = {"Plot/FatherHeadLight", "Plot/HandLeftLight", "Plot/HandRightLight"};
+    story->BlackCharacter = {"Plot/FatherHeadDark", "Plot/HandLeftDark", "Plot/HandRightDark"};
 
     // A tap anywhere under the bubbles goes on while the prompt shows.
     engine::widgets::Button* next =
@@ -129,18 +127,18 @@ void PlotSceneBuilder::Build(engine::Scene& scene) {
                                               BubbleText.WithSize(22)),
                          "Tutorial/PlotTapToContinue");
     next->OnClick.AddListener([story] { story->NextStep(); });
-    story->m_ContinueGameObject = &next->GetGameObject();
+    story->ContinuePrompt = &next->GetGameObject();
     next->GetGameObject().SetActive(false);
     engine::widgets::Button* skip =
         ScreenKit::AddButton(*canvas, "Skip", {270.0f, 30.0f, 100.0f, 44.0f}, "button_secondary");
     ScreenKit::Translate(*ScreenKit::AddCaption(*skip, PromptText.WithSize(20)), "Tutorial/PlotSkip");
-    story->m_SkipButton = skip;
+    story->SkipButton = skip;
 
-    const std::shared_ptr<const StoryTexts> texts = story->m_Texts;
+    const std::shared_ptr<const StoryTexts> texts = story->Texts;
     const auto say = [&](const char* key, bool left = false) -> StatePtr {
         return std::make_shared<Talk>(texts, talk, std::string("Tutorial/") + key, left);
     };
-    story->m_TutorialStates = {
+    story->States = {
         std::make_shared<Appear>(father, OffStage, OnStage),
         say("Plot1"),
         say("Plot2"),

@@ -42,9 +42,8 @@ void ArgumentsProvider::BuildArgs() {
 }
 
 void CharacterVisualisator::ChangeCharacter(const CharacterVisualisationInfo& info) {
-    for (auto [image, sprite] :
-         {std::pair{m_CharacterHead, &info.Head}, std::pair{m_LeftHand, &info.LeftHand},
-          std::pair{m_RightHand, &info.RightHand}}) {
+    for (auto [image, sprite] : {std::pair{Head, &info.Head}, std::pair{LeftHand, &info.LeftHand},
+                                 std::pair{RightHand, &info.RightHand}}) {
         if (image != nullptr) {
             image->SetSprite(*sprite);
         }
@@ -57,98 +56,98 @@ void Bubble::SetIsLeftDirection(bool left) {
 }
 
 void Bubble::TryToChangeDirection() {
-    if (m_BubbleFrame == nullptr) {
+    if (BubbleFrame == nullptr) {
         return;
     }
     const float x = m_IsLeftDirection ? -1.0f : 1.0f;
-    m_BubbleFrame->GetRectTransform().SetLocalScale({x, 1.0f});
+    BubbleFrame->GetRectTransform().SetLocalScale({x, 1.0f});
     // The content is mirrored back, so it always reads the right way.
-    if (m_Text != nullptr) {
-        m_Text->GetGameObject().GetRectTransform().SetLocalScale({x, 1.0f});
+    if (Text != nullptr) {
+        Text->GetGameObject().GetRectTransform().SetLocalScale({x, 1.0f});
     }
-    if (m_Image != nullptr) {
-        m_Image->GetGameObject().GetRectTransform().SetLocalScale({x, 1.0f});
+    if (Image != nullptr) {
+        Image->GetGameObject().GetRectTransform().SetLocalScale({x, 1.0f});
     }
 }
 
 void Bubble::SetSprite(const std::string& sprite) {
-    if (m_Text != nullptr) {
-        m_Text->GetGameObject().SetActive(false);
+    if (Text != nullptr) {
+        Text->GetGameObject().SetActive(false);
     }
-    if (m_Image != nullptr) {
-        m_Image->SetSprite(sprite);
-        m_Image->GetGameObject().SetActive(true);
+    if (Image != nullptr) {
+        Image->SetSprite(sprite);
+        Image->GetGameObject().SetActive(true);
     }
 }
 
 void Bubble::SetText(const std::string& text) {
-    if (m_Image != nullptr) {
-        m_Image->GetGameObject().SetActive(false);
+    if (Image != nullptr) {
+        Image->GetGameObject().SetActive(false);
     }
-    if (m_Text != nullptr) {
-        m_Text->SetText(text);
-        m_Text->GetGameObject().SetActive(true);
+    if (Text != nullptr) {
+        Text->SetText(text);
+        Text->GetGameObject().SetActive(true);
     }
 }
 
 void Bubble::ClearContent() {
-    if (m_Image != nullptr) {
-        m_Image->SetSprite({});
+    if (Image != nullptr) {
+        Image->SetSprite({});
     }
-    if (m_Text != nullptr) {
-        m_Text->SetText({});
+    if (Text != nullptr) {
+        Text->SetText({});
     }
 }
 
 void Bubble::ShowBubble(Callback onComplete) {
-    if (m_BubbleFrame == nullptr) {
+    if (BubbleFrame == nullptr) {
         onComplete();
         return;
     }
     constexpr float D = ShowDuration;
     const float x = m_IsLeftDirection ? -1.0f : 1.0f;
-    m_BubbleFrame->SetActive(true);
-    m_BubbleFrame->GetRectTransform().SetLocalScale({0.0f, 0.2f});
+    BubbleFrame->SetActive(true);
+    BubbleFrame->GetRectTransform().SetLocalScale({0.0f, 0.2f});
     tw::Sequence sequence = tw::TweenManager::For(GetEngine()).CreateSequence();
-    sequence.Insert(0.0f, ScaleAxisTo(*m_BubbleFrame, true, x, 0.17f * D))
-        .Insert(0.08f * D, ScaleAxisTo(*m_BubbleFrame, false, 1.0f, 0.16f * D))
-        .Insert(0.24f * D, ScaleAxisTo(*m_BubbleFrame, false, 1.05f, 0.17f * D))
-        .SetLink(*m_BubbleFrame)
+    sequence.Insert(0.0f, ScaleAxisTo(*BubbleFrame, true, x, 0.17f * D))
+        .Insert(0.08f * D, ScaleAxisTo(*BubbleFrame, false, 1.0f, 0.16f * D))
+        .Insert(0.24f * D, ScaleAxisTo(*BubbleFrame, false, 1.05f, 0.17f * D))
+        .SetLink(*BubbleFrame)
         .OnComplete(std::move(onComplete));
 }
 
 void Bubble::FastShowBubble(Callback onComplete) {
-    if (m_BubbleFrame != nullptr) {
-        m_BubbleFrame->SetActive(true);
+    if (BubbleFrame != nullptr) {
+        BubbleFrame->SetActive(true);
     }
     onComplete();
 }
 
 void Bubble::HideBubble(Callback onComplete) {
-    if (m_BubbleFrame == nullptr || !m_BubbleFrame->IsActiveInHierarchy()) {
+    if (BubbleFrame == nullptr || !BubbleFrame->IsActiveInHierarchy()) {
         onComplete();
         return;
     }
     constexpr float D = ShowDuration;
     tw::Sequence sequence = tw::TweenManager::For(GetEngine()).CreateSequence();
-    sequence.Insert(0.0f, ScaleAxisTo(*m_BubbleFrame, false, 0.2f, 0.17f * D))
-        .Insert(0.08f * D, ScaleAxisTo(*m_BubbleFrame, true, 0.0f, 0.17f * D))
-        .SetLink(*m_BubbleFrame)
+    sequence.Insert(0.0f, ScaleAxisTo(*BubbleFrame, false, 0.2f, 0.17f * D))
+        .Insert(0.08f * D, ScaleAxisTo(*BubbleFrame, true, 0.0f, 0.17f * D))
+        .SetLink(*BubbleFrame)
         .OnComplete(std::move(onComplete));
 }
 
 void Bubble::FastHideBubble(Callback onComplete) {
-    if (m_BubbleFrame != nullptr) {
-        m_BubbleFrame->SetActive(false);
+    if (BubbleFrame != nullptr) {
+        BubbleFrame->SetActive(false);
     }
     onComplete();
 }
 
 void Bubble::PopBubble(float delay) {
-    if (m_BubbleFrame == nullptr) {
+    if (BubbleFrame == nullptr) {
         return;
     }
-    engine::ParticleSystem* effect = m_BubblePopEffect;
+    engine::ParticleSystem* effect = BubblePopEffect;
     tw::Sequence sequence = tw::TweenManager::For(GetEngine()).CreateSequence();
     sequence.AppendInterval(delay)
         .AppendCallback([effect] {
@@ -157,20 +156,20 @@ void Bubble::PopBubble(float delay) {
                 effect->Play();
             }
         })
-        .Append(tw::ScaleTo(m_BubbleFrame->GetRectTransform(), engine::Vector2{0.0f, 0.0f}, PopDuration)
+        .Append(tw::ScaleTo(BubbleFrame->GetRectTransform(), engine::Vector2{0.0f, 0.0f}, PopDuration)
                     .SetEase(tw::Ease::OutSine))
-        .SetLink(*m_BubbleFrame);
+        .SetLink(*BubbleFrame);
 }
 
 void Character::Appear(float startX, float endX, Callback onComplete) {
-    engine::RectTransform& rt = *m_CharacterTransform;
+    engine::RectTransform& rt = *Transform;
     const float before = rt.GetAnchoredPosition().X;
     rt.SetAnchoredPosition({startX, rt.GetAnchoredPosition().Y});
-    if (m_CharacterAnimator != nullptr) {
-        m_CharacterAnimator->SetBool("Restart", true);
-        m_CharacterAnimator->SetBool("MoveOut", false);
-        m_CharacterAnimator->SetBool("Start", true);
-        m_CharacterAnimator->SetBool("MoveIn", true);
+    if (Animator != nullptr) {
+        Animator->SetBool("Restart", true);
+        Animator->SetBool("MoveOut", false);
+        Animator->SetBool("Start", true);
+        Animator->SetBool("MoveIn", true);
     }
     constexpr float D = MoveDuration;
     const float overshoot = before > 0.0f ? -MoveOvershoot : MoveOvershoot;
@@ -182,23 +181,23 @@ void Character::Appear(float startX, float endX, Callback onComplete) {
 }
 
 void Character::Disappear(float startX, Callback onComplete) {
-    if (m_CharacterAnimator != nullptr) {
-        m_CharacterAnimator->SetBool("Restart", false);
-        m_CharacterAnimator->SetBool("MoveIn", false);
-        m_CharacterAnimator->SetBool("Start", false);
-        m_CharacterAnimator->SetBool("MoveOut", true);
+    if (Animator != nullptr) {
+        Animator->SetBool("Restart", false);
+        Animator->SetBool("MoveIn", false);
+        Animator->SetBool("Start", false);
+        Animator->SetBool("MoveOut", true);
     }
-    tw::MoveAnchoredX(*m_CharacterTransform, startX, 0.33f * MoveDuration)
+    tw::MoveAnchoredX(*Transform, startX, 0.33f * MoveDuration)
         .SetEase(tw::Ease::InSine)
         .OnComplete(std::move(onComplete));
 }
 
 void Character::HitBubble(Callback onComplete) {
-    if (m_CharacterAnimator == nullptr) {
+    if (Animator == nullptr) {
         onComplete();
         return;
     }
-    m_CharacterAnimator->Play(HitAnimationName);
+    Animator->Play(HitAnimationName);
     if (IsHitPlayed()) {
         onComplete();
         return;
@@ -207,7 +206,7 @@ void Character::HitBubble(Callback onComplete) {
 }
 
 bool Character::IsHitPlayed() const {
-    const engine::AnimatorStateInfo state = m_CharacterAnimator->GetCurrentAnimatorStateInfo(0);
+    const engine::AnimatorStateInfo state = Animator->GetCurrentAnimatorStateInfo(0);
     // A look without the hit's state has nothing to wait for.
     return !state.IsName(HitAnimationName) || state.NormalizedTime >= 1.0f;
 }
@@ -219,13 +218,13 @@ void Character::Update(float) {
 }
 
 void Character::SetEmotion(CharacterEmotion emotion) {
-    if (m_HeadSpriteRnd == nullptr) {
+    if (HeadRenderer == nullptr) {
         return;
     }
-    for (const HeadSprites& sprites : m_HeadSprites) {
+    for (const HeadSprites& sprites : Heads) {
         if (sprites.Emotion == emotion) {
             if (!sprites.EmotionSprite.empty()) {
-                m_HeadSpriteRnd->SetSprite(sprites.EmotionSprite);
+                HeadRenderer->SetSprite(sprites.EmotionSprite);
             }
             return;
         }
@@ -261,7 +260,7 @@ std::string StoryTexts::Format(const std::string& key) const {
 void Talk::Run(Callback onComplete) {
     m_Bubble->GetGameObject().SetActive(true);
     m_Bubble->SetIsLeftDirection(m_IsLeftBubbleDirection);
-    m_Bubble->SetText(m_Texts->Format(m_BubbleStrings));
+    m_Bubble->SetText(m_StoryTexts->Format(m_BubbleStrings));
     m_Bubble->FastShowBubble(std::move(onComplete));
 }
 
@@ -289,7 +288,7 @@ void MultiAction::Run(Callback onComplete) {
     m_OnComplete = std::move(onComplete);
     m_CountOfPerformedActions = 0;
     m_Completed = false;
-    if (m_TutorialStates.empty()) {
+    if (m_States.empty()) {
         OnPerformed();
         return;
     }
@@ -297,7 +296,7 @@ void MultiAction::Run(Callback onComplete) {
         RunNext();
         return;
     }
-    for (const StatePtr& state : m_TutorialStates) {
+    for (const StatePtr& state : m_States) {
         state->Run([this] {
             ++m_CountOfPerformedActions;
             OnPerformed();
@@ -306,17 +305,17 @@ void MultiAction::Run(Callback onComplete) {
 }
 
 void MultiAction::RunNext() {
-    m_TutorialStates[m_CountOfPerformedActions]->Run([this] {
+    m_States[m_CountOfPerformedActions]->Run([this] {
         ++m_CountOfPerformedActions;
         OnPerformed();
-        if (m_CountOfPerformedActions < m_TutorialStates.size()) {
+        if (m_CountOfPerformedActions < m_States.size()) {
             RunNext();
         }
     });
 }
 
 void MultiAction::OnPerformed() {
-    if (!m_Completed && m_CountOfPerformedActions >= m_TutorialStates.size()) {
+    if (!m_Completed && m_CountOfPerformedActions >= m_States.size()) {
         m_Completed = true;
         if (m_OnComplete) {
             m_OnComplete();
@@ -333,24 +332,24 @@ void PlotTutorial::Init(std::shared_ptr<ICharacterModelInfo> modelInfo,
     m_TutorialProgress = std::move(progress);
     m_SceneTransfer = std::move(sceneTransfer);
     m_ArgumentsProvider = std::move(arguments);
-    m_Texts->Localization = std::move(localization);
-    m_Texts->Arguments = m_ArgumentsProvider;
+    Texts->Localization = std::move(localization);
+    Texts->Arguments = m_ArgumentsProvider;
 }
 
 void PlotTutorial::Start() {
     if (m_ArgumentsProvider) {
         m_ArgumentsProvider->BuildArgs();
     }
-    if (m_SkipButton != nullptr) {
-        m_SkipButton->OnClick.AddListener([this] { SkipTutor(); });
+    if (SkipButton != nullptr) {
+        SkipButton->OnClick.AddListener([this] { SkipTutor(); });
     }
-    const std::string model = m_ICharacterModelInfo ? m_ICharacterModelInfo->GetModel() : m_FallbackModel;
-    if (m_CharacterVisualisator != nullptr) {
+    const std::string model = m_ICharacterModelInfo ? m_ICharacterModelInfo->GetModel() : FallbackModel;
+    if (Visualisator != nullptr) {
         // Compared as written: another spelling keeps the scene's own pictures.
         if (model == White) {
-            m_CharacterVisualisator->ChangeCharacter(m_WhiteCharacter);
+            Visualisator->ChangeCharacter(WhiteCharacter);
         } else if (model == Black) {
-            m_CharacterVisualisator->ChangeCharacter(m_BlackCharacter);
+            Visualisator->ChangeCharacter(BlackCharacter);
         }
     }
     if (m_TutorialProgress) {
@@ -364,11 +363,11 @@ void PlotTutorial::NextStep() {
         return;
     }
     m_AllowNextStep = false;
-    if (m_ContinueGameObject != nullptr) {
-        m_ContinueGameObject->SetActive(false);
+    if (ContinuePrompt != nullptr) {
+        ContinuePrompt->SetActive(false);
     }
-    if (m_TutorStateIndex < m_TutorialStates.size()) {
-        m_TutorialStates[m_TutorStateIndex]->Run([this] { OnStepComplete(); });
+    if (m_TutorStateIndex < States.size()) {
+        States[m_TutorStateIndex]->Run([this] { OnStepComplete(); });
     }
 }
 
@@ -380,11 +379,11 @@ void PlotTutorial::OnStepComplete() {
     if (m_TutorialProgress) {
         m_TutorialProgress->OnStepPassed();
     }
-    if (m_TutorStateIndex + 1 < m_TutorialStates.size()) {
+    if (m_TutorStateIndex + 1 < States.size()) {
         ++m_TutorStateIndex;
         m_AllowNextStep = true;
-        if (m_ContinueGameObject != nullptr) {
-            m_ContinueGameObject->SetActive(true);
+        if (ContinuePrompt != nullptr) {
+            ContinuePrompt->SetActive(true);
         }
         return;
     }
@@ -392,8 +391,8 @@ void PlotTutorial::OnStepComplete() {
     if (m_TutorialProgress) {
         m_TutorialProgress->OnFinishTutorial();
     }
-    if (m_ContinueGameObject != nullptr) {
-        m_ContinueGameObject->SetActive(false);
+    if (ContinuePrompt != nullptr) {
+        ContinuePrompt->SetActive(false);
     }
     LoadNextScene();
 }
@@ -404,18 +403,18 @@ void PlotTutorial::SkipTutor() {
     }
     m_Finished = true;
     if (m_TutorialProgress) {
-        if (m_TutorStateIndex + 1 < m_TutorialStates.size()) {
+        if (m_TutorStateIndex + 1 < States.size()) {
             m_TutorialProgress->OnSkipTutorial();
         } else {
             m_TutorialProgress->OnFinishTutorial();
         }
     }
     m_AllowNextStep = false;
-    if (m_ContinueGameObject != nullptr) {
-        m_ContinueGameObject->SetActive(false);
+    if (ContinuePrompt != nullptr) {
+        ContinuePrompt->SetActive(false);
     }
-    if (m_SkipButton != nullptr) {
-        m_SkipButton->SetInteractable(false);
+    if (SkipButton != nullptr) {
+        SkipButton->SetInteractable(false);
     }
     LoadNextScene();
 }

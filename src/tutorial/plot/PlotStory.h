@@ -85,9 +85,9 @@ struct CharacterVisualisationInfo {
 
 class CharacterVisualisator final : public engine::Behaviour {
 public:
-    engine::widgets::Image* m_CharacterHead = nullptr;
-    engine::widgets::Image* m_LeftHand = nullptr;
-    engine::widgets::Image* m_RightHand = nullptr;
+    engine::widgets::Image* Head = nullptr;
+    engine::widgets::Image* LeftHand = nullptr;
+    engine::widgets::Image* RightHand = nullptr;
 
     void ChangeCharacter(const CharacterVisualisationInfo& info);
 };
@@ -98,10 +98,10 @@ public:
     static constexpr float ShowDuration = 1.4f;
     static constexpr float PopDuration = 0.3f;
 
-    engine::GameObject* m_BubbleFrame = nullptr;
-    engine::widgets::Text* m_Text = nullptr;
-    engine::widgets::Image* m_Image = nullptr;
-    engine::ParticleSystem* m_BubblePopEffect = nullptr;
+    engine::GameObject* BubbleFrame = nullptr;
+    engine::widgets::Text* Text = nullptr;
+    engine::widgets::Image* Image = nullptr;
+    engine::ParticleSystem* BubblePopEffect = nullptr;
 
     bool IsLeftDirection() const { return m_IsLeftDirection; }
     void SetIsLeftDirection(bool left);
@@ -127,11 +127,11 @@ public:
     static constexpr std::string_view HitAnimationName = "Father_Hit";
     static constexpr float MoveDuration = 1.0f;
 
-    engine::RectTransform* m_CharacterTransform = nullptr;
-    engine::Animator* m_CharacterAnimator = nullptr;
-    engine::widgets::Image* m_HeadSpriteRnd = nullptr;
-    CharacterVisualisator* m_CharacterVisualisator = nullptr;
-    std::vector<HeadSprites> m_HeadSprites;
+    engine::RectTransform* Transform = nullptr;
+    engine::Animator* Animator = nullptr;
+    engine::widgets::Image* HeadRenderer = nullptr;
+    CharacterVisualisator* Visualisator = nullptr;
+    std::vector<HeadSprites> Heads;
 
     void Appear(float startX, float endX, Callback onComplete);
     void Disappear(float startX, Callback onComplete);
@@ -191,14 +191,14 @@ struct StoryTexts {
 class Talk final : public ITutorialState {
 public:
     Talk(std::shared_ptr<const StoryTexts> texts, Bubble* bubble, std::string key, bool leftDirection)
-        : m_Texts(std::move(texts)),
+        : m_StoryTexts(std::move(texts)),
           m_Bubble(bubble),
           m_BubbleStrings(std::move(key)),
           m_IsLeftBubbleDirection(leftDirection) {}
     void Run(Callback onComplete) override;
 
 private:
-    std::shared_ptr<const StoryTexts> m_Texts;
+    std::shared_ptr<const StoryTexts> m_StoryTexts;
     Bubble* m_Bubble;
     std::string m_BubbleStrings;
     bool m_IsLeftBubbleDirection;
@@ -247,14 +247,14 @@ private:
 class MultiAction final : public ITutorialState {
 public:
     MultiAction(std::vector<StatePtr> states, bool sequentially)
-        : m_TutorialStates(std::move(states)), m_RunSequentially(sequentially) {}
+        : m_States(std::move(states)), m_RunSequentially(sequentially) {}
     void Run(Callback onComplete) override;
 
 private:
     void RunNext();
     void OnPerformed();
 
-    std::vector<StatePtr> m_TutorialStates;
+    std::vector<StatePtr> m_States;
     bool m_RunSequentially;
     std::size_t m_CountOfPerformedActions = 0;
     Callback m_OnComplete;
@@ -277,15 +277,15 @@ public:
     static constexpr std::string_view Black = "Black";
 
     // Set by the scene.
-    engine::GameObject* m_ContinueGameObject = nullptr;
-    engine::widgets::Button* m_SkipButton = nullptr;
-    CharacterVisualisator* m_CharacterVisualisator = nullptr;
-    CharacterVisualisationInfo m_WhiteCharacter;
-    CharacterVisualisationInfo m_BlackCharacter;
-    std::vector<StatePtr> m_TutorialStates;
+    engine::GameObject* ContinuePrompt = nullptr;
+    engine::widgets::Button* SkipButton = nullptr;
+    CharacterVisualisator* Visualisator = nullptr;
+    CharacterVisualisationInfo WhiteCharacter;
+    CharacterVisualisationInfo BlackCharacter;
+    std::vector<StatePtr> States;
     // The model when the game gives none.
-    std::string m_FallbackModel = "white";
-    std::shared_ptr<StoryTexts> m_Texts = std::make_shared<StoryTexts>();
+    std::string FallbackModel = "white";
+    std::shared_ptr<StoryTexts> Texts = std::make_shared<StoryTexts>();
 
     void NextStep();
     void SkipTutor();

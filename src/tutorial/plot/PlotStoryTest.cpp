@@ -105,7 +105,7 @@ TEST(PlotStoryTest, TheStoryPlaysStateByStateToTheGameScene) {
     PlotWorld world;
     world.Build();
     auto* story = world.Story();
-    ASSERT_GE(story->m_TutorialStates.size(), 10u);
+    ASSERT_GE(story->States.size(), 10u);
     EXPECT_TRUE(world.Find("Canvas/Father")->IsActiveSelf()) << "the first state runs at once";
     EXPECT_FALSE(world.PromptShown()) << "while he walks in";
     world.TickSeconds(1.0f);
@@ -117,7 +117,7 @@ TEST(PlotStoryTest, TheStoryPlaysStateByStateToTheGameScene) {
     EXPECT_NE(world.TalkText().find("take 500 coins"), std::string::npos) << world.TalkText();
 
     const int taps = world.PlayThrough();
-    EXPECT_EQ(std::size_t(taps + 3), story->m_TutorialStates.size());
+    EXPECT_EQ(std::size_t(taps + 3), story->States.size());
     EXPECT_EQ(world.Requests->GameScene, 1);
     EXPECT_EQ(world.Recorder->Events, Ended);
     EXPECT_TRUE(world.Progress->IsPassed("Intro"));
@@ -129,7 +129,7 @@ TEST(PlotStoryTest, TheStoryPlaysStateByStateToTheGameScene) {
 // A story of one state ends with it: no prompt, the end reported, "Intro" marked, the game scene.
 TEST(PlotStoryTest, AStoryOfOneStateEndsWithIt) {
     PlotWorld world;
-    world.Build([](PlotTutorial& story) { story.m_TutorialStates.resize(1); });
+    world.Build([](PlotTutorial& story) { story.States.resize(1); });
     EXPECT_EQ(world.Requests->GameScene, 0);
     world.TickSeconds(1.0f);
     EXPECT_FALSE(world.PromptShown());
@@ -157,9 +157,7 @@ TEST(PlotStoryTest, ASkipEndsTheStoryOnceBeforeOrDuringTheLastState) {
     {
         // Two states: the father walks in, then out; the skip comes while he walks out.
         PlotWorld world;
-        world.Build([](PlotTutorial& story) {
-            story.m_TutorialStates = {story.m_TutorialStates.front(), story.m_TutorialStates.back()};
-        });
+        world.Build([](PlotTutorial& story) { story.States = {story.States.front(), story.States.back()}; });
         world.TickSeconds(1.0f);
         ASSERT_TRUE(world.PromptShown());
         world.Tap(*world.Find("Canvas/Continue"));
@@ -200,7 +198,7 @@ TEST(PlotStoryTest, ATalkPrintsTheStartBalanceForCoins) {
     PlotWorld world;
     world.Build([](PlotTutorial& story) {
         auto* bubble = story.GetGameObject().Find("TalkBubble")->GetComponent<Bubble>();
-        story.m_TutorialStates = {std::make_shared<Talk>(story.m_Texts, bubble, "{Coins}", true)};
+        story.States = {std::make_shared<Talk>(story.Texts, bubble, "{Coins}", true)};
     });
     EXPECT_EQ(world.TalkText(), "500");
     auto* bubble = world.Find("Canvas/TalkBubble")->GetComponent<Bubble>();
@@ -218,7 +216,7 @@ TEST(PlotStoryTest, GroupsAndTheHitCompleteWhenTheirStatesHave) {
     EXPECT_EQ(completed, 1);
 
     PlotWorld world;
-    world.Build([](PlotTutorial& story) { story.m_TutorialStates.clear(); });
+    world.Build([](PlotTutorial& story) { story.States.clear(); });
     auto* father = world.Find("Canvas/Father")->GetComponent<Character>();
     auto* dream = world.Find("Canvas/DreamBubble")->GetComponent<Bubble>();
     father->GetGameObject().SetActive(true);
@@ -232,7 +230,7 @@ TEST(PlotStoryTest, GroupsAndTheHitCompleteWhenTheirStatesHave) {
     EXPECT_EQ(
         world.Find("Canvas/DreamBubble/Frame/Image")->GetComponent<engine::widgets::Image>()->GetSprite(),
         "Plot/Dream");
-    EXPECT_EQ(father->m_CharacterAnimator->GetCurrentAnimatorStateInfo(0).Name, "Father_Hit");
+    EXPECT_EQ(father->Animator->GetCurrentAnimatorStateInfo(0).Name, "Father_Hit");
     EXPECT_EQ(world.Find("Canvas/DreamBubble/Frame")->GetRectTransform().GetLocalScale().X, 0.0f)
         << "the bubble burst";
 }

@@ -116,8 +116,8 @@ void BankItemBehaviour::SetItem(ItemPtr item) {
         if (m_Icon != nullptr) {
             m_Icon->SetSprite(m_Item->GetIcon());
         }
-        if (m_TutorialMarker != nullptr) {
-            m_TutorialMarker->SetItem(m_Item->Name());
+        if (TutorialMarker != nullptr) {
+            TutorialMarker->SetItem(m_Item->Name());
         }
     }
     m_ItemState.reset();

@@ -140,7 +140,7 @@ public:
     engine::widgets::Text* CloseButtonLabel = nullptr;
     engine::widgets::Text* m_InfoLabel = nullptr;
     engine::widgets::Image* m_Icon = nullptr;
-    Tutorial::TutorialMarkerBehaviour* m_TutorialMarker = nullptr;
+    Tutorial::TutorialMarkerBehaviour* TutorialMarker = nullptr;
 
     void SetItem(ItemPtr item);
     const ItemPtr& GetItem() const { return m_Item; }

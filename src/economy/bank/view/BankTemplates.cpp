@@ -91,8 +91,8 @@ void BuildCell(GameObject& cell) {
     view->m_OpenButton = AddStatesButton(cell, "Open", {10.0f, 172.0f, W - 20.0f, 40.0f});
     view->m_OpenButton->AddListener([activation] { activation->Open(); });
     // Named after the row once the cell has its item.
-    view->m_TutorialMarker = Tutorial::TutorialMarkerBehaviour::AddTo(cell, {}, view->m_OpenButton->m_Button,
-                                                                      Tutorial::PointerLocation::Bottom);
+    view->TutorialMarker = Tutorial::TutorialMarkerBehaviour::AddTo(cell, {}, view->m_OpenButton->m_Button,
+                                                                    Tutorial::PointerLocation::Bottom);
 
     auto* collect = ScreenKit::AddButton(cell, "Collect", {10.0f, 172.0f, W - 20.0f, 40.0f}, "button_video");
     view->CloseButtonLabel = ScreenKit::AddCaption(*collect, OnButton.WithSize(18));
