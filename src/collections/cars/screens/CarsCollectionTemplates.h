@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "collections/cars/screens/CarsCollectionDialogs.h"
+#include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "frame/objects/DialogTemplate.h"
 
@@ -36,6 +37,8 @@ struct CarsCollectionTemplates {
                                                                NotificationDialog};
 
     static void Register(engine::Templates& templates);
+    // The focused car's name and properties, as the garage shows them under its boxes.
+    static void BuildCarSummary(engine::GameObject& panel, float width);
 };
 
 }  // namespace GameCollection
