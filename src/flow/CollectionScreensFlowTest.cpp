@@ -28,8 +28,10 @@
 #include "online/bundles/RemoteHolders.h"
 #include "platform/bundles/BundleArchive.h"
 #include "platform/bundles/BundleHash.h"
+#include "platform/payments/StandInStore.h"
 #include "rewards/consumers/RewardConsumer.h"
 #include "rewards/model/ItemReward.h"
+#include "shell/navigation/GameNavigator.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/time/IServerTime.h"
@@ -136,6 +138,39 @@ TEST_F(CollectionScreensFlowTest, TheHouseListCountsDownTurnsAHouseBuyableAndBuy
     Player->Tap(*layer->Find("List/Content")->GetChild(0)->Find("Active/Buy"));
     EXPECT_EQ(house->State(), GameCollection::SimpleItemState::Completed);
     EXPECT_EQ(coins->Value(), BigNumber::Zero);
+}
+
+// The house cards and the pets' panels carry the store's items of the same names, bought for money
+// through the stand-in payments.
+TEST_F(CollectionScreensFlowTest, TheHouseCardAndThePetsPanelsSellTheirStoreItems) {
+    Resolve<StoreItemsIntegration::StandInStore>()->SetAsker(
+        [](const StoreItemsIntegration::IProduct&,
+           std::function<void(StoreItemsIntegration::StandInStore::Outcome)> answer) {
+            answer(StoreItemsIntegration::StandInStore::Outcome::Bought);
+        });
+    Game->Tick(3 * 60);
+    Resolve<PetsSystem::PetsActivator>()->Activate("Dog", PetsSystem::SourceType::ConsumableIAP);
+    Resolve<GameView::GameNavigator>()->OpenPetsScene();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    engine::GameObject* pets = Player->OpenLayerObject();
+    ASSERT_NE(pets, nullptr);
+    engine::GameObject* skin = pets->Find("Panel/Skins/Skin0/Purchase");
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(skin->IsActiveInHierarchy());
+    EXPECT_EQ(Text(*skin, "Buy"), "$0.99");
+
+    Resolve<GameCollection::Transfer>()->OpenHouseCollection();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    engine::GameObject* houses = Player->OpenLayerObject();
+    ASSERT_NE(houses, nullptr);
+    engine::GameObject* card = houses->Find("List/Content")->GetChild(0);
+    EXPECT_EQ(Text(*card, "StoreItem/Buy"), "$4.99");
+    const auto house = Resolve<GameCollection::SimpleCollection>()->GetHouses().front();
+    ASSERT_NE(house->State(), GameCollection::SimpleItemState::Completed);
+    Player->Tap(*card->Find("StoreItem/Buy"));
+    Game->Tick(2);
+    EXPECT_EQ(house->State(), GameCollection::SimpleItemState::Completed);
+    EXPECT_TRUE(card->Find("StoreItem/Bought")->IsActiveSelf());
 }
 
 TEST_F(CollectionScreensFlowTest, InTheGarageCollectedCarsTurnTheOthersStandAsSilhouettesAndADragTurns) {

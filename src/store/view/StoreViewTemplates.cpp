@@ -379,6 +379,14 @@ void BuildRewardTickets(GameObject& root) {
 
 }  // namespace
 
+GameObject* StoreViewTemplates::AddItemButton(GameObject& parent, std::string_view name, Rect at) {
+    GameObject* holder = parent.CreateChild(std::string(name));
+    ScreenKit::PlaceTopLeft(*holder, at);
+    AddPurchase(*holder, {0.0f, 0.0f, at.Width, at.Height});
+    holder->AddComponent<StoreCellUpdaterBehaviour>();
+    return holder;
+}
+
 void StoreViewTemplates::Register(engine::Templates& templates) {
     for (const CellShape& shape : CellShapes) {
         templates.Register(ItemTemplatePath(shape.Type),

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
 #include "frame/objects/DialogTemplate.h"
+#include "util/ui/kit/Placement.h"
 
 namespace StoreView {
 
@@ -37,6 +39,11 @@ struct StoreViewTemplates {
     static constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 
     static void Register(engine::Templates& templates);
+    // A store item's buy button for another screen: its price, its bought and loading faces and a
+    // discount badge, refreshed on every screen update. The holder it returns takes the item
+    // through StoreItemsHelper::SetItem.
+    static engine::GameObject* AddItemButton(engine::GameObject& parent, std::string_view name,
+                                             ScreenKit::Rect at);
 };
 
 }  // namespace StoreView

@@ -1,5 +1,7 @@
 #include "collections/houses/view/HouseScreens.h"
 
+#include "store/view/StoreItemViews.h"
+
 #include <utility>
 
 #include "engine/Log.h"
@@ -100,6 +102,9 @@ void HouseCollectionItemBehaviour::SetItem(const HousePtr& item) {
     if (m_Title.m_Label != nullptr && m_Localization) {
         m_Title.m_Label->SetText(
             m_Localization->Translate("ItemsTitles/" + m_Item->Name()).value_or(m_Item->Name()));
+    }
+    if (m_StoreItem != nullptr && m_StoreItemsFactory) {
+        StoreView::StoreItemsHelper::SetItem(*m_StoreItem, m_StoreItemsFactory->CreateItem(m_Item->Name()));
     }
     UpdateView(false);
 }

@@ -25,6 +25,7 @@
 #include "frame/objects/Injectable.h"
 #include "shell/navigation/GameNavigator.h"
 #include "store/items/ISoftCurrencyPriceFormatter.h"
+#include "store/items/ItemsFactory.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/Localization.h"
 #include "util/ui/IItemsFactory.h"
@@ -117,12 +118,14 @@ public:
         engine::widgets::Text* m_Label = nullptr;
     };
 
-    using Inject =
-        di::Deps<di::Optional<HouseIconSpriteAtlas>, di::Optional<LocalizationUtils::Localization>>;
+    using Inject = di::Deps<di::Optional<HouseIconSpriteAtlas>, di::Optional<LocalizationUtils::Localization>,
+                            di::Optional<StoreItemsIntegration::ItemsFactory>>;
     void Init(di::Optional<HouseIconSpriteAtlas> atlas,
-              di::Optional<LocalizationUtils::Localization> localization) {
+              di::Optional<LocalizationUtils::Localization> localization,
+              di::Optional<StoreItemsIntegration::ItemsFactory> storeItems) {
         m_SpriteAtlas = std::move(atlas);
         m_Localization = std::move(localization);
+        m_StoreItemsFactory = std::move(storeItems);
     }
 
     Background m_Background;
@@ -133,6 +136,8 @@ public:
     engine::GameObject* m_CooldownState = nullptr;
     engine::GameObject* m_ActiveState = nullptr;
     engine::GameObject* m_Badge = nullptr;
+    // Takes the store's item of the house's name.
+    engine::GameObject* m_StoreItem = nullptr;
 
     void SetItem(const HousePtr& item) override;
     void UpdateView(bool animated) override;
@@ -140,6 +145,7 @@ public:
 private:
     std::shared_ptr<const HouseIconSpriteAtlas> m_SpriteAtlas;
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
+    std::shared_ptr<const StoreItemsIntegration::ItemsFactory> m_StoreItemsFactory;
     HousePtr m_Item;
 };
 
