@@ -15,6 +15,7 @@
 #include "collections/transfer/Transfer.h"
 #include "collections/yacht/YachtView.h"
 #include "core/best/BestJobInfo.h"
+#include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -130,12 +131,20 @@ TEST_F(CollectionScreensFlowTest, TheHouseListCountsDownTurnsAHouseBuyableAndBuy
     EXPECT_EQ(house->State(), GameCollection::SimpleItemState::Active) << "too few coins buy nothing";
     EXPECT_EQ(coins->Value(), house->Cost() - BigNumber(1.0));
 
+    // With food to pay each month and no job, a house that empties the balance asks first.
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Food1");
     coins->Set(house->Cost());
     Resolve<GameCollection::Transfer>()->OpenHouseCollection();
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     layer = Player->OpenLayerObject();
     ASSERT_NE(layer, nullptr);
     Player->Tap(*layer->Find("List/Content")->GetChild(0)->Find("Active/Buy"));
+    EXPECT_EQ(Player->AnswerDialogs([](const std::string&) { return "Decline"; }),
+              std::vector<std::string>{"ConfirmItemDialogPanel"});
+    EXPECT_EQ(house->State(), GameCollection::SimpleItemState::Active) << "declined";
+    Player->Tap(*layer->Find("List/Content")->GetChild(0)->Find("Active/Buy"));
+    EXPECT_EQ(Player->AnswerDialogs([](const std::string&) { return "Confirm"; }),
+              std::vector<std::string>{"ConfirmItemDialogPanel"});
     EXPECT_EQ(house->State(), GameCollection::SimpleItemState::Completed);
     EXPECT_EQ(coins->Value(), BigNumber::Zero);
 }

@@ -23,6 +23,8 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/IPurchaseAlert.h"
 #include "shell/navigation/GameNavigator.h"
 #include "store/items/ISoftCurrencyPriceFormatter.h"
 #include "store/items/ItemsFactory.h"
@@ -158,11 +160,13 @@ public:
     using Inject =
         di::Deps<HouseBuyer, di::Optional<ProjectUtils::UpdateDispatcher>,
                  di::Optional<GameView::GameNavigator>,
-                 di::Optional<StoreItemsIntegration::ISoftCurrencyPriceFormatter>, GameCore::Balance>;
+                 di::Optional<StoreItemsIntegration::ISoftCurrencyPriceFormatter>, GameCore::Balance,
+                 di::Optional<GameView::IPurchaseAlert>, di::Optional<GameView::DialogManager>>;
     void Init(std::shared_ptr<HouseBuyer> buyer, di::Optional<ProjectUtils::UpdateDispatcher> updates,
               di::Optional<GameView::GameNavigator> navigator,
               di::Optional<StoreItemsIntegration::ISoftCurrencyPriceFormatter> priceFormatter,
-              std::shared_ptr<GameCore::Balance> coins);
+              std::shared_ptr<GameCore::Balance> coins, di::Optional<GameView::IPurchaseAlert> alert,
+              di::Optional<GameView::DialogManager> dialogs);
 
     ProjectUtils::ButtonWithStatesBehaviour* m_StatesBehaviour = nullptr;
 
@@ -174,13 +178,15 @@ protected:
     void Awake() override;
 
 private:
-    void BuyHouse();
+    static void BuyHouse(HouseBuyer& buyer, const HousePtr& item, ProjectUtils::UpdateDispatcher* updates);
 
     std::shared_ptr<HouseBuyer> m_Buyer;
     std::shared_ptr<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
     std::shared_ptr<GameView::GameNavigator> m_Navigator;
     std::shared_ptr<const StoreItemsIntegration::ISoftCurrencyPriceFormatter> m_PriceFormatter;
     std::shared_ptr<const GameCore::Balance> m_CoinsBalance;
+    std::shared_ptr<const GameView::IPurchaseAlert> m_ActivationAlert;
+    std::shared_ptr<GameView::DialogManager> m_DialogManager;
     HousePtr m_Item;
 };
 
