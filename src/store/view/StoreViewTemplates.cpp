@@ -112,8 +112,10 @@ engine::Vector2 SizeOf(CellLook look) {
     return {ListWidth, 112.0f};
 }
 
+}  // namespace
+
 // The buy button with its price, and the faces of the other states.
-void AddPurchase(GameObject& cell, Rect at) {
+void StoreViewTemplates::AddPurchase(GameObject& cell, ScreenKit::Rect at) {
     auto* activation = cell.AddComponent<StoreItemActivationBehaviour>();
     Button* buy = ScreenKit::AddButton(cell, "Buy", at, "button_green");
     Text* price = ScreenKit::AddCaption(*buy, StoreCaption.WithSize(18).WithWrap(false).ShrinkingTo(11));
@@ -156,6 +158,8 @@ void AddPurchase(GameObject& cell, Rect at) {
     auto* visibility = cell.AddComponent<StoreItemDiscountVisibilityBehaviour>();
     visibility->m_Targets = {badge, &old->GetGameObject()};
 }
+
+namespace {
 
 void BuildCell(GameObject& root, const CellShape& shape) {
     const engine::Vector2 size = SizeOf(shape.Look);
@@ -214,7 +218,7 @@ void BuildCell(GameObject& root, const CellShape& shape) {
 
     const Rect buyAt = row ? Rect{size.X - 136.0f, size.Y - 64.0f, 120.0f, 48.0f}
                            : Rect{8.0f, size.Y - 48.0f, size.X - 16.0f, 40.0f};
-    AddPurchase(root, buyAt);
+    StoreViewTemplates::AddPurchase(root, buyAt);
     root.AddComponent<StoreCellUpdaterBehaviour>();
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Templates.h"
+#include "frame/objects/DialogTemplate.h"
+
+namespace OffersSystem {
+
+// The offer dialogs, the rows of the offers list, its layer and the main view's offers button.
+//   a dialog: "Title", "Icon", "Details", "Timer", "Duration" ("Value", "Unit"), "Buy" (its
+//          "Label" the price), "OldPrice", "Discount", "Miss", "Close"; "DoubleOffer" has the two
+//          halves "First" and "Second", each with its "Buy"
+//   a row: "Icon", "Title", "Details", "Timer", "Buy", "OldPrice", "Discount"
+//   "Prefabs/OffersLayer": "Title", "List/Viewport/Content" (the rows), "Back"
+//   "Prefabs/OffersButton": "Button" (shown while a listed offer runs) with "Icon" and "Timer"
+struct OffersViewTemplates {
+    static constexpr ProjectUtils::DialogTemplate OfferDialog{"Offer", "Prefabs/NewOfferDialog"};
+    static constexpr ProjectUtils::DialogTemplate SpecialOfferDialog{"SpecialOffer",
+                                                                     "Prefabs/SpecialOfferDialog"};
+    static constexpr ProjectUtils::DialogTemplate DoubleOfferDialog{"DoubleOffer",
+                                                                    "Prefabs/DoubleOfferDialog"};
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {OfferDialog, SpecialOfferDialog,
+                                                               DoubleOfferDialog};
+
+    static constexpr std::string_view OfferRowPath = "Prefabs/NewOfferItem";
+    static constexpr std::string_view SpecialOfferRowPath = "Prefabs/OldSpecialOfferItem";
+    static constexpr std::string_view DoubleOfferRowPath = "Prefabs/OldDoubleOfferItem";
+    static constexpr std::string_view NoAdsOfferRowPath = "Prefabs/OldNoAdsOfferItem";
+    static constexpr std::string_view ButtonPath = "Prefabs/OffersButton";
+    static constexpr float RowWidth = 374.0f;
+    static constexpr float RowHeight = 148.0f;
+    static constexpr float ButtonSize = 64.0f;
+
+    static void Register(engine::Templates& templates);
+};
+
+}  // namespace OffersSystem
