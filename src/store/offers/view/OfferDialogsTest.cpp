@@ -15,42 +15,13 @@
 #include "store/offers/OfferTriggers.h"
 #include "store/offers/view/OfferDialogs.h"
 #include "store/offers/view/OfferViews.h"
+#include "store/offers/view/testing/ShownPanel.h"
 #include "store/testing/OffersWorld.h"
 
 namespace OffersSystem {
 namespace {
 
 using GameTasks::TasksLocation;
-
-// Shows one panel at a time; a new one or a close destroys the shown one.
-class ShownPanel final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return Shown != nullptr; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject* panel, GameView::StartInstruction) override {
-        Drop();
-        Shown = panel;
-    }
-    void Push(engine::GameObject* panel, GameView::StartInstruction start) override { Open(panel, start); }
-    void Close() override {
-        Drop();
-        ++Closes;
-    }
-    bool IsShown(const engine::GameObject& panel) const override { return &panel == Shown; }
-    void Clear() override { Drop(); }
-
-    engine::GameObject* Shown = nullptr;
-    int Closes = 0;
-
-private:
-    void Drop() {
-        if (Shown) {
-            Shown->Destroy();
-            Shown = nullptr;
-        }
-    }
-};
 
 // Keeps the offer its dialog was given.
 class HeldOffer final : public engine::Behaviour, public IOfferComponent {
@@ -101,7 +72,7 @@ protected:
 
     GameView::Testing::ScreenWorld Screens;
     Testing::Offers Model;
-    std::shared_ptr<ShownPanel> Presenter = std::make_shared<ShownPanel>();
+    std::shared_ptr<Testing::ShownPanel> Presenter = std::make_shared<Testing::ShownPanel>();
     std::shared_ptr<NamedPanels> Panels = std::make_shared<NamedPanels>(*Screens.Engine);
     std::shared_ptr<OfferDialogManager> Dialogs =
         std::make_shared<OfferDialogManager>(std::make_shared<GameView::DialogManager>(Presenter, Panels));
