@@ -221,32 +221,34 @@ void BuildLayer(GameObject& root) {
 }
 
 void BuildButton(GameObject& root) {
-    // In the main view's upper left corner, beside the bank's button.
+    // In the lower left column, a row above the businesses' and cars' buttons.
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = Templates::ButtonSize;
     engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 1.0f});
-    rt.SetAnchorMax({0.0f, 1.0f});
-    rt.SetPivot({0.0f, 1.0f});
-    rt.SetAnchoredPosition({Column::Margin + 56.0f + Column::Gap, -Column::Margin});
-    rt.SetSizeDelta({Size, Size + 20.0f});
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({0.0f, 0.0f});
+    rt.SetPivot({0.0f, 0.0f});
+    rt.SetAnchoredPosition(
+        {Column::Margin + Size + Column::Gap, Column::AboveMiniGames + 2.0f * (Size + Column::Gap)});
+    rt.SetSizeDelta({Size, Size});
     // The root keeps checking while the button is hidden.
     GameObject* face = root.CreateChild("Button");
-    ScreenKit::PlaceTopLeft(*face, 0.0f, 0.0f, Size, Size + 20.0f);
+    ScreenKit::Stretch(*face);
     auto* visibility = root.AddComponent<OfferVisibilityBehaviour>();
     visibility->m_Target = face;
     GameObject* pad = face->CreateChild("Pad");
-    ScreenKit::PlaceTopLeft(*pad, 0.0f, 0.0f, Size, Size);
+    ScreenKit::Stretch(*pad);
     Button* button = ScreenKit::Button(*pad, "minigame_open");
     constexpr float Inset = 6.0f;
-    ScreenKit::AddIcon(*pad, "Icon", {Inset, Inset, Size - 2.0f * Inset, Size - 2.0f * Inset},
+    ScreenKit::AddIcon(*pad, "Icon", {Inset, 2.0f, Size - 2.0f * Inset, Size - 2.0f * Inset},
                        "Icons/Premium/CoinsOffer")
         ->SetRaycastTarget(false);
+    // The time left of the offer that ends first, across the button's foot.
     GameObject* timer = face->CreateChild("Timer");
-    ScreenKit::PlaceTopLeft(*timer, -4.0f, Size - 6.0f, Size + 8.0f, 24.0f);
+    ScreenKit::PlaceTopLeft(*timer, 0.0f, Size - 18.0f, Size, 18.0f);
     ScreenKit::Icon(*timer, "button_red")->SetRaycastTarget(false);
     Text* label = ScreenKit::Label(
-        *timer, OfferCentred.WithColour(Parts::White).WithSize(13).WithWrap(false).ShrinkingTo(8));
+        *timer, OfferCentred.WithColour(Parts::White).WithSize(12).WithWrap(false).ShrinkingTo(7));
     auto* time = timer->AddComponent<OfferTimerBehaviour>();
     ScreenKit::BindText(time->m_OnValueChanged, *label);
     auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();

@@ -30,7 +30,7 @@ struct OffersViewTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/OffersButton";
     static constexpr float RowWidth = 374.0f;
     static constexpr float RowHeight = 148.0f;
-    static constexpr float ButtonSize = 64.0f;
+    static constexpr float ButtonSize = 56.0f;
 
     static void Register(engine::Templates& templates);
 };
