@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -229,6 +230,28 @@ TEST_F(OfferViewsTest, EveryNamedOfferIconHasItsSprite) {
         ASSERT_NE(alias, nullptr) << kit;
         EXPECT_EQ(atlas->GetIconSprite(*offer).value_or(""), "Icons/Premium/" + *alias) << kit;
     }
+}
+
+TEST_F(OfferViewsTest, TheStoreWindowsOfferCellsShowTheOffersIconTitleAndTimeLeft) {
+    Running("TemporaryDiscounts2", "TemporaryDiscounts2", World.Clock->GetCurrentTime() + 1h,
+            "TemporaryDiscounts");
+    Running("StarterKit", "StarterKit", World.Clock->GetCurrentTime() + 2h, "BestOffers");
+    World.Open(StoreView::StoreSection::BestOffers);
+    std::vector<std::string> cells;
+    const auto& rows = World.List()->GetItems();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto* key = std::get_if<StoreView::OfferItem>(&rows[i].Key);
+        engine::GameObject* cell = key ? World.List()->GetItem(static_cast<int>(i)) : nullptr;
+        if (cell) {
+            cells.push_back(key->GetOffer()->Name() + ": " + TextAt(*cell, "Title") + ", " +
+                            cell->Find("Icon")->GetComponent<engine::widgets::Image>()->GetSprite() + ", " +
+                            TextAt(*cell, "Timer"));
+        }
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{
+                         "StarterKit: Starter kit, Icons/Premium/NewStarterKitOffer, " + Remaining(2h),
+                         "TemporaryDiscounts2: Offer 2, Icons/Premium/NewTemporaryAutocollectOffer, " +
+                             Remaining(1h)}));
 }
 
 TEST_F(OfferViewsTest, ATemporaryDiscountsCellIsTitledByTheNumberItsItemEndsIn) {

@@ -257,6 +257,18 @@ void BuildButton(GameObject& root) {
 
 }  // namespace
 
+void OffersViewTemplates::AddStoreCellParts(GameObject& cell, bool temporaryDiscount,
+                                            engine::widgets::Image& icon, Text& title, Rect timerAt) {
+    cell.AddComponent<OfferItemIconBehaviour>()->m_Image = &icon;
+    if (temporaryDiscount) {
+        cell.AddComponent<TemporaryOfferTitleBehaviour>()->m_Text = &title;
+    } else {
+        // A kit keeps its store title.
+        cell.AddComponent<StoreView::StoreItemTextBehaviour>()->m_Label = &title;
+    }
+    AddOfferTimer(cell, timerAt, 16);
+}
+
 void OffersViewTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(OfferDialog.Path),
                        [](GameObject& root) { BuildOfferDialog(root, "panel"); });

@@ -2,8 +2,12 @@
 
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "frame/objects/DialogTemplate.h"
+#include "util/ui/kit/Placement.h"
 
 namespace OffersSystem {
 
@@ -33,6 +37,11 @@ struct OffersViewTemplates {
     static constexpr float ButtonSize = 56.0f;
 
     static void Register(engine::Templates& templates);
+    // A store window's offer cell: the offer's icon on its image, a temporary discount's title
+    // "Offer {0}" by its item (a kit keeps its store title), and its time left at timerAt.
+    static void AddStoreCellParts(engine::GameObject& cell, bool temporaryDiscount,
+                                  engine::widgets::Image& icon, engine::widgets::Text& title,
+                                  ScreenKit::Rect timerAt);
 };
 
 }  // namespace OffersSystem
