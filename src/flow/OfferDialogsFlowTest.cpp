@@ -203,14 +203,13 @@ TEST_F(OfferDialogsFlowTest, TheOffersListShowsTheRunningOffersTheFirstToEndFirs
     Game->Tick(60);
     auto layers = Resolve<GameView::LayersManager>();
     EXPECT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Offers);
-    engine::GameObject* content = Game->Find("Canvas/Layers/OffersLayer/List/Viewport/Content");
+    engine::GameObject* content = Game->Find("Canvas/Layers/OffersLayer/List/Content");
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->GetChildCount(), static_cast<int>(listed.size()));
     EXPECT_EQ(content->GetChild(0)->GetComponentInChildren<engine::widgets::Text>(true) != nullptr, true);
     // Both last 30 minutes: the one started first ends first.
-    EXPECT_EQ(
-        Text("Canvas/Layers/OffersLayer/List/Viewport/Content/" + content->GetChild(0)->GetName() + "/Title"),
-        "No Ads");
+    EXPECT_EQ(Text("Canvas/Layers/OffersLayer/List/Content/" + content->GetChild(0)->GetName() + "/Title"),
+              "No Ads");
 
     offers->DeactivateAll();
     Game->Tick(70);

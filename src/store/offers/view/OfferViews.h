@@ -118,7 +118,7 @@ protected:
     static constexpr float CheckPeriod = 1.0f;
     void OnEnable() override;
     void OnDisable() override;
-    virtual void Check() = 0;
+    virtual void Check() {}
 
 private:
     static engine::Routine CheckRoutine(OfferSecondChecks* self);

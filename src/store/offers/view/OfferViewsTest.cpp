@@ -183,8 +183,8 @@ TEST(OfferIconsTest, AnOfferTakesItsAliasElseItsContentsSpriteElseItsBundlesFirs
                                                                {"PlayerKit", "NewPlayerKitOffer"},
                                                                {"Broken", "Missing"}},
                                                               0});
-    EXPECT_EQ(coins->m_Pairs, (std::vector<std::pair<std::string, std::string>>{
-                                  {"TicketsNewestOffer1", "CoinsOffer"}, {"CoinsBundle", "CoinsOffer"}}))
+    EXPECT_EQ(coins->Pairs, (std::vector<std::pair<std::string, std::string>>{
+                                {"TicketsNewestOffer1", "CoinsOffer"}, {"CoinsBundle", "CoinsOffer"}}))
         << "only the bundles of one coins item";
     const OfferItemIconSpriteAtlas atlas(library, {coins, named}, GameSprites());
 

@@ -46,7 +46,7 @@ OfferItemIconsSet CoinsOfferIcons(const StoreItems::Library& library, int order)
         }
         const RewardSystem::RewardPtr& reward = bundle->Items().front()->Reward();
         if (reward && RewardSystem::RewardAs<RewardSystem::CoinsReward>(*reward)) {
-            set.m_Pairs.emplace_back(item->Name(), std::string(Icon));
+            set.Pairs.emplace_back(item->Name(), std::string(Icon));
         }
     }
     return set;
@@ -61,7 +61,7 @@ OfferItemIconSpriteAtlas::OfferItemIconSpriteAtlas(std::shared_ptr<const StoreIt
     std::stable_sort(iconsSets.begin(), iconsSets.end(),
                      [](const auto& a, const auto& b) { return *a < *b; });
     for (const auto& set : iconsSets) {
-        for (const auto& [name, icon] : set->m_Pairs) {
+        for (const auto& [name, icon] : set->Pairs) {
             m_Aliases.emplace(name, icon);
         }
     }
@@ -134,7 +134,7 @@ void OffersListBehaviour::OnEnable() {
         rt.SetAnchorMax({0.5f, 1.0f});
         rt.SetPivot({0.5f, 1.0f});
         rt.SetAnchoredPosition({0.0f, -top});
-        top += rt.GetSizeDelta().Y + m_Spacing;
+        top += rt.GetSizeDelta().Y + RowSpacing;
         m_Shown.emplace_back(offer, row);
     }
     if (m_Container) {

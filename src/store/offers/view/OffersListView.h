@@ -44,11 +44,11 @@ private:
 
 // Pairs of an offer or content name and its icon; sets with a lower order are read first.
 struct OfferItemIconsSet {
-    std::vector<std::pair<std::string, std::string>> m_Pairs;
-    int m_Order = 0;
+    std::vector<std::pair<std::string, std::string>> Pairs;
+    int Order = 0;
 
     friend bool operator<(const OfferItemIconsSet& a, const OfferItemIconsSet& b) {
-        return a.m_Order < b.m_Order;
+        return a.Order < b.Order;
     }
 };
 
@@ -90,7 +90,7 @@ public:
 
     // Where the rows go, one under the other.
     engine::GameObject* m_Container = nullptr;
-    float m_Spacing = 8.0f;
+    static constexpr float RowSpacing = 8.0f;
 
     // The listed offers in their order.
     std::vector<OfferPtr> ListedOffers() const;

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
 #include "frame/IUpdateDispatcher.h"
@@ -197,17 +196,8 @@ void BuildLayer(GameObject& root) {
 
     GameObject* listObject = root.CreateChild("List");
     ScreenKit::Place(*listObject, {0.0f, 0.0f}, {1.0f, 1.0f}, {8.0f, 84.0f}, {-8.0f, -68.0f});
-    auto* scroll = listObject->AddComponent<engine::widgets::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* viewport = listObject->CreateChild("Viewport");
-    ScreenKit::Stretch(*viewport);
-    ScreenKit::Icon(*viewport);
-    viewport->AddComponent<engine::widgets::Mask>()->SetShowMaskGraphic(false);
-    GameObject* content = viewport->CreateChild("Content");
-    ScreenKit::Place(*content, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    GameObject* content = &ScreenKit::VerticalScroll(*listObject)->GetContent()->GetGameObject();
     content->GetRectTransform().SetPivot({0.5f, 1.0f});
-    scroll->SetViewport(&viewport->GetRectTransform());
-    scroll->SetContent(&content->GetRectTransform());
     auto* list = root.AddComponent<OffersListBehaviour>();
     list->m_Container = content;
 

@@ -16,7 +16,7 @@ namespace OffersSystem {
 //          "Label" the price), "OldPrice", "Discount", "Miss", "Close"; "DoubleOffer" has the two
 //          halves "First" and "Second", each with its "Buy"
 //   a row: "Icon", "Title", "Details", "Timer", "Buy", "OldPrice", "Discount"
-//   "Prefabs/OffersLayer": "Title", "List/Viewport/Content" (the rows), "Back"
+//   "Prefabs/OffersLayer": "Title", "List/Content" (the rows), "Back"
 //   "Prefabs/OffersButton": "Button" (shown while a listed offer runs) with "Icon" and "Timer"
 struct OffersViewTemplates {
     static constexpr ProjectUtils::DialogTemplate OfferDialog{"Offer", "Prefabs/NewOfferDialog"};
