@@ -102,6 +102,10 @@ TEST_F(OfferViewsTest, TheButtonShowsWhileAListedOfferRunsWithTheTimeOfTheFirstT
     World.Screens.Tick();
     engine::GameObject* face = button->Find("Button");
     EXPECT_FALSE(face->IsActiveSelf()) << "no offer runs";
+    face->SetActive(true);
+    EXPECT_EQ(TextAt(*button, "Button/Timer"), Remaining(platform::TimeSpan::zero())) << "no time left";
+    Seconds(1.05f);
+    EXPECT_FALSE(face->IsActiveSelf()) << "hidden again at the next check";
 
     const OfferPtr hidden = Running("Hidden", "NoAdsOffer2", World.Clock->GetCurrentTime() + 5min);
     hidden->ShowInOffersList = false;
