@@ -18,6 +18,7 @@
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
+#include "store/offers/OfferActivator.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -140,6 +141,18 @@ TEST_F(MainViewLayoutFlowTest, ManyBoostersAtOnceLeaveTheButtonsFreeAndScrollInt
     }
     EXPECT_GE(lastBottom(), view[0].Y - 0.5f) << "dragged up into view";
     EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{});
+}
+
+// The offers' button shows only while an offer runs.
+TEST_F(MainViewLayoutFlowTest, TheOffersButtonOfARunningOfferLiesOverNoOtherButton) {
+    Resolve<OffersSystem::OfferActivator>()->ForceActivate("NoAdsNewestOffer1", false);
+    Game->Tick(70);
+    ASSERT_TRUE(Game->Find("Canvas/MainView/Content/OffersButton/Button")->IsActiveInHierarchy());
+    // Other buttons may be between two faces of their own meanwhile: only the offers' one counts.
+    std::vector<std::string> covered = CoveredButtons(*Game);
+    std::erase_if(covered,
+                  [](const std::string& entry) { return entry.find("OffersButton") == std::string::npos; });
+    EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 }  // namespace

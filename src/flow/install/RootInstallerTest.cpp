@@ -161,6 +161,9 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "BuyTickets",
                                               "RewardTickets",
                                               "RewardCoins",
+                                              "Offer",
+                                              "SpecialOffer",
+                                              "DoubleOffer",
                                               "GuessCardRules",
                                               "GoalsInfo"};
     // The rocket's cheats and the development panel come with the development tools only.

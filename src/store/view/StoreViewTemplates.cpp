@@ -22,6 +22,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
+#include "store/offers/view/OffersViewTemplates.h"
 #include "store/view/StoreItemViews.h"
 #include "store/view/StoreWindow.h"
 #include "store/view/TicketsViews.h"
@@ -112,8 +113,10 @@ engine::Vector2 SizeOf(CellLook look) {
     return {ListWidth, 112.0f};
 }
 
+}  // namespace
+
 // The buy button with its price, and the faces of the other states.
-void AddPurchase(GameObject& cell, Rect at) {
+void StoreViewTemplates::AddPurchase(GameObject& cell, ScreenKit::Rect at) {
     auto* activation = cell.AddComponent<StoreItemActivationBehaviour>();
     Button* buy = ScreenKit::AddButton(cell, "Buy", at, "button_green");
     Text* price = ScreenKit::AddCaption(*buy, StoreCaption.WithSize(18).WithWrap(false).ShrinkingTo(11));
@@ -157,6 +160,8 @@ void AddPurchase(GameObject& cell, Rect at) {
     visibility->m_Targets = {badge, &old->GetGameObject()};
 }
 
+namespace {
+
 void BuildCell(GameObject& root, const CellShape& shape) {
     const engine::Vector2 size = SizeOf(shape.Look);
     engine::RectTransform& rt = root.GetRectTransform();
@@ -172,17 +177,27 @@ void BuildCell(GameObject& root, const CellShape& shape) {
     const float iconSize = shape.Look == CellLook::Small ? 56.0f : 64.0f;
     const Rect iconAt = row ? Rect{16.0f, 16.0f, iconSize, iconSize}
                             : Rect{(size.X - iconSize) / 2.0f, 44.0f, iconSize, iconSize};
-    auto* icon = root.AddComponent<StoreItemIconBehaviour>();
-    icon->m_Image = ScreenKit::AddIcon(root, "Icon", iconAt);
-    icon->m_Image->SetRaycastTarget(false);
+    engine::widgets::Image* iconImage = ScreenKit::AddIcon(root, "Icon", iconAt);
+    iconImage->SetRaycastTarget(false);
+    if (!offer) {
+        root.AddComponent<StoreItemIconBehaviour>()->m_Image = iconImage;
+    }
 
     const float textX = row ? iconAt.X + iconSize + 12.0f : 6.0f;
     const float textWidth = row ? size.X - textX - 150.0f : size.X - 12.0f;
-    auto* title = root.AddComponent<StoreItemTextBehaviour>();
     const ScreenKit::TextStyle titleStyle =
         (row ? StorePlain : StoreCentred).WithSize(row ? 20 : 15).WithWrap(false).ShrinkingTo(10);
-    title->m_Label = ScreenKit::AddLabel(
-        root, "Title", {textX, 6.0f, row ? size.X - textX - 16.0f : textWidth, 24.0f}, titleStyle);
+    Text* titleLabel = ScreenKit::AddLabel(
+        root, "Title", {textX, 6.0f, row ? size.X - textX - (offer ? 150.0f : 16.0f) : textWidth, 24.0f},
+        titleStyle);
+    if (offer) {
+        // The offer's own parts: its icon, title and time left.
+        OffersSystem::OffersViewTemplates::AddStoreCellParts(root, shape.Type == ItemType::TemporaryOffer,
+                                                             *iconImage, *titleLabel,
+                                                             {size.X - 136.0f, 8.0f, 120.0f, 26.0f});
+    } else {
+        root.AddComponent<StoreItemTextBehaviour>()->m_Label = titleLabel;
+    }
 
     auto* oldReward = root.AddComponent<StoreItemOldRewardFormatterBehaviour>();
     oldReward->m_Style = shape.Style;
@@ -214,7 +229,7 @@ void BuildCell(GameObject& root, const CellShape& shape) {
 
     const Rect buyAt = row ? Rect{size.X - 136.0f, size.Y - 64.0f, 120.0f, 48.0f}
                            : Rect{8.0f, size.Y - 48.0f, size.X - 16.0f, 40.0f};
-    AddPurchase(root, buyAt);
+    StoreViewTemplates::AddPurchase(root, buyAt);
     root.AddComponent<StoreCellUpdaterBehaviour>();
 }
 

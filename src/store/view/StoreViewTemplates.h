@@ -44,6 +44,9 @@ struct StoreViewTemplates {
     // through StoreItemsHelper::SetItem.
     static engine::GameObject* AddItemButton(engine::GameObject& parent, std::string_view name,
                                              ScreenKit::Rect at);
+    // A cell's buy button with its price, the faces of its other states, and the struck-out price
+    // and saving of a discount; the cell's store item components show them.
+    static void AddPurchase(engine::GameObject& cell, ScreenKit::Rect at);
 };
 
 }  // namespace StoreView
