@@ -1,20 +1,17 @@
 #include "tutorial/scripts/LifeStageScripts.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "tutorial/dialogs/DialogName.h"
 #include "tutorial/overlay/TutorialLayer.h"
 #include "values/Assert.h"
 
 namespace Tutorial {
 
 namespace {
-
-// The panels of the speakers these lessons talk in.
-constexpr const char* CloseButtonSpeaker = "CloseButton";
-constexpr const char* EmptySpeaker = "Empty";
-constexpr const char* FamilySpeaker = "FatherAndGirls";
-constexpr const char* CharacterSpeaker = "CharacterLeft";
 
 constexpr float WelfareListPauseSeconds = 0.1f;
 constexpr float StoreOpenPauseSeconds = 0.2f;
@@ -32,7 +29,7 @@ bool YearsLeftStageScript::IsReady() {
 
 engine::Routine YearsLeftStageScript::GetSteps(TutorialLayer& layer) {
     layer.ShowBlackout();
-    co_yield layer.ShowDialogAndWait(CloseButtonSpeaker);
+    co_yield layer.ShowDialogAndWait(std::string(DialogName::CloseButton));
     layer.HideDialog();
     co_yield layer.HighlightPointAndWaitUserInteraction("LifeTime", true);
     layer.ReportStageFinished();
@@ -52,13 +49,13 @@ bool LifeTimeStageScript::IsReady() {
 
 engine::Routine LifeTimeStageScript::GetSteps(TutorialLayer& layer) {
     layer.ShowBlackout();
-    co_yield layer.ShowDialogAndWait(CloseButtonSpeaker);
+    co_yield layer.ShowDialogAndWait(std::string(DialogName::CloseButton));
     layer.HideDialog();
     layer.OpenMainLayer();
     co_yield layer.HighlightPointAndWaitUserInteraction("LifeTime", true);
     layer.HidePointer();
     layer.Highlight("LifeTimeInfo");
-    co_yield layer.ShowDialogAndWait(EmptySpeaker);
+    co_yield layer.ShowDialogAndWait(std::string(DialogName::Empty));
     layer.HideDialog();
     layer.ClearHighlights();
     co_yield layer.ShowDialogAndWait();
@@ -143,13 +140,14 @@ bool DialogStageScript::IsReady() {
 
 engine::Routine DialogStageScript::GetSteps(TutorialLayer& layer) {
     // The family speaks first; then they take turns, each line in a new panel of its speaker.
-    static constexpr std::array<const char*, 6> Turns{CharacterSpeaker, FamilySpeaker,    CharacterSpeaker,
-                                                      FamilySpeaker,    CharacterSpeaker, FamilySpeaker};
+    static constexpr std::array<std::string_view, 6> Turns{
+        DialogName::CharacterLeft,  DialogName::FatherAndGirls, DialogName::CharacterLeft,
+        DialogName::FatherAndGirls, DialogName::CharacterLeft,  DialogName::FatherAndGirls};
     layer.ShowBlackout();
-    co_yield layer.ShowDialogAndWait(FamilySpeaker);
-    for (const char* speaker : Turns) {
+    co_yield layer.ShowDialogAndWait(std::string(DialogName::FatherAndGirls));
+    for (std::string_view speaker : Turns) {
         layer.HideDialog();
-        co_yield layer.ShowDialogAndWait(speaker);
+        co_yield layer.ShowDialogAndWait(std::string(speaker));
     }
     layer.HideDialog();
     layer.ReportStageFinished();

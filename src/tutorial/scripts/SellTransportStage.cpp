@@ -1,8 +1,10 @@
 #include "tutorial/scripts/SellTransportStage.h"
 
+#include <string>
 #include <utility>
 
 #include "core/items/ItemsCategory.h"
+#include "tutorial/dialogs/DialogName.h"
 #include "tutorial/overlay/TutorialLayer.h"
 #include "values/Assert.h"
 
@@ -21,7 +23,7 @@ engine::Routine SellTransportStage::GetSteps(TutorialLayer& layer) {
     // The list lays its cells out in this frame.
     co_yield engine::EndOfFrame{};
     layer.ShowBlackout();
-    co_yield layer.ShowDialogAndWait("CloseButton");
+    co_yield layer.ShowDialogAndWait(std::string(DialogName::CloseButton));
     layer.HideDialog();
     layer.HideBlackout();
     // The hand only shows the way: the player sells, or not, after the next tap.

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/layout/VerticalLayoutGroup.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "ui/character/profile/CharacterInfoFormatterBehaviour.h"
 #include "ui/character/profile/CharacterInfoProviderBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -41,6 +44,14 @@ void BuildInfo(engine::GameObject& root) {
     column->SetChildForceExpand(true, false);
     AddLine(root, *provider, "Name", {}, T::NameFormat, InfoText.WithSize(24));
     AddLine(root, *provider, "YearsLeft", {}, T::YearsLeftFormat, InfoText.WithSize(18), T::ImmortalFormat);
+
+    // An invisible surface over the info takes the tap.
+    ScreenKit::Icon(root)->SetColour({0, 0, 0, 0});
+    auto* navigation = root.AddComponent<GameNavigatorConnectorBehaviour>();
+    auto* button = root.AddComponent<engine::widgets::Button>();
+    button->OnClick.AddListener(root.GetLifetime(), [navigation] { navigation->OpenLifeTimeStore(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(T::LifeTimeMarker), button,
+                                             Tutorial::PointerLocation::Right);
 }
 
 }  // namespace
