@@ -45,12 +45,15 @@ void BuildInfo(engine::GameObject& root) {
     AddLine(root, *provider, "Name", {}, T::NameFormat, InfoText.WithSize(24));
     AddLine(root, *provider, "YearsLeft", {}, T::YearsLeftFormat, InfoText.WithSize(18), T::ImmortalFormat);
 
-    // An invisible surface over the info takes the tap.
-    ScreenKit::Icon(root)->SetColour({0, 0, 0, 0});
-    auto* navigation = root.AddComponent<GameNavigatorConnectorBehaviour>();
-    auto* button = root.AddComponent<engine::widgets::Button>();
-    button->OnClick.AddListener(root.GetLifetime(), [navigation] { navigation->OpenLifeTimeStore(); });
-    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(T::LifeTimeMarker), button,
+    // An invisible surface over the years takes the tap; the rest of the info lets taps through
+    // to what stands under it.
+    engine::GameObject* years = root.FindChild("YearsLeft")->CreateChild("LifeTimeButton");
+    ScreenKit::Stretch(*years);
+    ScreenKit::Icon(*years)->SetColour({0, 0, 0, 0});
+    auto* navigation = years->AddComponent<GameNavigatorConnectorBehaviour>();
+    auto* button = years->AddComponent<engine::widgets::Button>();
+    button->OnClick.AddListener(years->GetLifetime(), [navigation] { navigation->OpenLifeTimeStore(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(*years, std::string(T::LifeTimeMarker), button,
                                              Tutorial::PointerLocation::Right);
 }
 
