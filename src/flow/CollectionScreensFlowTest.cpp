@@ -22,6 +22,7 @@
 #include "engine/widgets/Toggle.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
@@ -52,6 +53,7 @@ protected:
     void SetUp() override {
         NewLifeTest::SetUp();
         Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
     }
     void TearDown() override {

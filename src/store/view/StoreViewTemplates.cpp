@@ -22,6 +22,8 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
 #include "store/offers/view/OffersViewTemplates.h"
 #include "store/view/StoreItemViews.h"
 #include "store/view/StoreWindow.h"
@@ -296,6 +298,9 @@ void BuildList(GameObject& root) {
 void BuildLayer(GameObject& root) {
     constexpr float TabsHeight = 56.0f;
     GameView::BuildLayerRoot(root);
+    // Each opening is a place where the store's own lesson can start.
+    root.AddComponent<GameTasks::TasksQueuePresentOnEnterBehaviour>()->SetLocation(
+        std::string(GameTasks::TasksLocation::StoreOnEnter));
     auto* pages = root.AddComponent<StoreViewPagesListBehaviour>();
 
     GameObject* tabs = root.CreateChild("Tabs");

@@ -53,7 +53,7 @@ public:
         Container.Bind<GameView::IHintsSettings>().FromInstance(Settings);
         Container.Bind<GameView::IDialogPresenter>().FromInstance(Presenter);
         Container.Bind<GameView::DialogEventsDispatcher>().FromInstance(Dialogs);
-        Core.Bind(Container);
+        Core.BindLife(Container);
         Container.Install<HintLauncherInstaller>();
         Start();
         Goals = AddMarkedButton("Goals", {40, 40, 80, 80});

@@ -22,6 +22,8 @@
 #include "tutorial/stages/Stage.h"
 #include "tutorial/stages/TutorialStarter.h"
 #include "tutorial/stages/TutorialTask.h"
+#include "tutorial/testing/LifeServices.h"
+#include "tutorial/testing/ScriptServices.h"
 
 namespace Tutorial::Testing {
 
@@ -72,7 +74,8 @@ inline engine::Routine WaitThenFinish(TutorialLayer& layer, int frames, bool fin
 }
 
 // The game scene with the tutorial installed, a tasks queue holding the tutorial's task, and a
-// recorder among the tutorial's handlers.
+// recorder among the tutorial's handlers. The catalogue's stages read a calm life, in which none of
+// them is ready until the test says so.
 class TutorialWorld : public GameView::Testing::SceneWorld {
 public:
     TutorialWorld() {
@@ -81,6 +84,8 @@ public:
         Container.Bind<ProjectUtils::GameState>().FromInstance(Game);
         Container.Bind<GameView::CharacterState>().FromInstance(Character);
         Container.Bind<ITutorialHandler>().FromInstance(Recorder);
+        Services.Bind(Container);
+        Life.Bind(Container);
         Container.Install<TutorialBaseInstaller>();
         Container.Install<TutorialInstaller>();
         TutorialDialogTemplates::Register(Engine->GetTemplates());
@@ -151,6 +156,8 @@ public:
     std::shared_ptr<GameView::CharacterState> Character = std::make_shared<GameView::CharacterState>();
     std::shared_ptr<EventsRecorder> Recorder = std::make_shared<EventsRecorder>();
     std::shared_ptr<GameTasks::TasksQueue> Queue = std::make_shared<GameTasks::TasksQueue>();
+    ScriptServices Services;
+    LifeServices Life;
     std::vector<std::shared_ptr<ScriptedStage>> Scripts;
 };
 

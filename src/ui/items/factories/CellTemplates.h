@@ -57,6 +57,8 @@ struct CellTemplates {
     static constexpr std::string_view StarsHintKey = "GUI/CollectStarsHint";
     static constexpr std::string_view TimerKey = "GUI/ItemTimeLeft";
     static constexpr std::string_view SellKey = "GUI/SellFor";
+    // The sell button of a transport, where the lesson on a surplus transport points.
+    static constexpr std::string_view SellTransportMarker = "SellTransport";
     static constexpr std::string_view TakeKey = "GUI/TakeItem";
     static constexpr std::string_view TakeJobKey = "GUI/TakeJob";
     static constexpr std::string_view TakeEducationKey = "GUI/TakeEducation";
