@@ -107,6 +107,7 @@ protected:
         Player = std::make_unique<PlayerDriver>(*Game);
         ASSERT_TRUE(Player->StartNewLife("Kim"));
         Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Inventory = Player->Resolve<GameCore::Inventory>();
         Balance = Player->Resolve<GameCore::Balance>();
         State = Player->Resolve<GameState>();

@@ -20,3 +20,19 @@ inline void PassFirstIntros(di::Container& project) {
 }
 
 }  // namespace ProjectUtils::Testing
+
+namespace ProjectUtils::Testing {
+
+// A player who has met the lessons of the stars, the rocket, the cars and the mini-games: for tests
+// of those features themselves, where reaching a job with a star or a car would otherwise bring
+// the lesson over the screen under test.
+inline void PassLaterLessons(di::Container& project) {
+    auto progress = project.Resolve<Tutorial::TutorialProgress>();
+    for (const char* stage : {"MetaStarCurrency", "MetaIntro", "CollectionStars", "MetaIntroEnd", "MetaBuild",
+                              "MetaUpgrade", "GuessCard", "SlotsIntro", "TwoCardsCoinsIntro",
+                              "GuessCardCoinsIntro", "MetaFinale", "Collection", "TwoCardsCoinsEnd"}) {
+        progress->MarkStageAsPassed(stage);
+    }
+}
+
+}  // namespace ProjectUtils::Testing

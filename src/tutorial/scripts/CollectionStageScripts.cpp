@@ -35,10 +35,10 @@ engine::Routine CollectionStageScript::GetSteps(TutorialLayer& layer) {
 
 CollectionStarsStageScript::CollectionStarsStageScript(
     std::shared_ptr<const GameCollection::CarsCollection> collection,
-    std::shared_ptr<GameCollection::Transfer> transfer)
+    std::weak_ptr<GameCollection::Transfer> transfer)
     : m_Collection(std::move(collection)), m_Transfer(std::move(transfer)) {
     DebugUtils::Assert::IsNotNull(m_Collection);
-    DebugUtils::Assert::IsNotNull(m_Transfer);
+    DebugUtils::Assert::IsFalse(m_Transfer.expired());
 }
 
 GameCollection::ItemPtr CollectionStarsStageScript::GetTargetItem() const {
@@ -68,7 +68,9 @@ engine::Routine CollectionStarsStageScript::Steps(TutorialLayer& layer, std::str
     layer.ShowPointer(CollectionMarker);
     co_yield layer.WaitUserInteraction(CollectionMarker, false);
 
-    m_Transfer->Open2DCarsCollection(itemName);
+    if (auto transfer = m_Transfer.lock()) {
+        transfer->Open2DCarsCollection(itemName);
+    }
     layer.HideAll();
     co_yield engine::WaitForSeconds{TransferDelaySeconds};
 

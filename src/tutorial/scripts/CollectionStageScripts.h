@@ -38,8 +38,10 @@ public:
     static constexpr const char* DialogName = "Father";
     static constexpr float TransferDelaySeconds = 0.5f;
 
+    // The transfer is looked up when the stage opens the list: it reaches the layers, which report
+    // to the tasks queue that holds the tutorial.
     CollectionStarsStageScript(std::shared_ptr<const GameCollection::CarsCollection> collection,
-                               std::shared_ptr<GameCollection::Transfer> transfer);
+                               std::weak_ptr<GameCollection::Transfer> transfer);
 
     bool IsReady() override;
     engine::Routine GetSteps(TutorialLayer& layer) override;
@@ -50,7 +52,7 @@ private:
     engine::Routine Steps(TutorialLayer& layer, std::string itemName);
 
     std::shared_ptr<const GameCollection::CarsCollection> m_Collection;
-    std::shared_ptr<GameCollection::Transfer> m_Transfer;
+    std::weak_ptr<GameCollection::Transfer> m_Transfer;
 };
 
 }  // namespace Tutorial

@@ -96,7 +96,7 @@ TEST(CollectionStarsStageScriptTest, TheFirstCollectedCarWithoutItsUpgradeIsTheT
         for (const std::string& name : c.Collected) {
             cars->GetItem(name)->Set(Status::Collected);
         }
-        CollectionStarsStageScript script(cars, nullptr);
+        CollectionStarsStageScript script(cars, std::weak_ptr<GameCollection::Transfer>());
         EXPECT_EQ(script.IsReady(), c.Target != nullptr) << c.Name;
         GameCollection::ItemPtr target = script.GetTargetItem();
         EXPECT_EQ(target ? target->Name() : std::string("none"), c.Target ? c.Target : "none") << c.Name;
