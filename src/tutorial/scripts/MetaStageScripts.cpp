@@ -12,7 +12,7 @@ namespace Tutorial {
 
 namespace {
 
-using Buttons = std::vector<engine::widgets::Button*>;
+using MenuButtons = std::vector<engine::widgets::Button*>;
 
 // The wait for a tap on a menu button the scene gave, with the hand at it.
 TutorialLayer::Wait PointAtMenuButton(TutorialLayer& layer, engine::widgets::Button& button,
@@ -65,7 +65,15 @@ engine::Routine MetaStarCurrencyStageScript::GetSteps(TutorialLayer& layer) {
     }
     layer.OpenLayer(GameView::MakeInventoryLocation(GameView::InventorySection::Job, item));
     co_yield engine::EndOfFrame{};
+    // The list builds its cells as it opens and scrolls to the job: give it a few frames to show
+    // the star button before pointing at it.
     const std::string star = item + StarMarkerSuffix;
+    // A named wait: the compiler mishandles a capturing lambda built inside the yield itself.
+    int frames = 0;
+    engine::WaitUntil shown{[&layer, &star, &frames] {
+        return layer.GetInteractableTarget(star) != nullptr || ++frames > StarButtonFrames;
+    }};
+    co_yield std::move(shown);
     layer.ShowPointer(star);
     layer.Highlight(star);
     co_yield layer.WaitUserInteraction(star, true);
@@ -127,7 +135,7 @@ engine::Routine MetaBuildStageScript::GetSteps(TutorialLayer& layer) {
     }
     layer.HideDialog();
 
-    const Buttons build = m_Controls->GetBuildMenu();
+    const MenuButtons build = m_Controls->GetBuildMenu();
     if (!build.empty()) {
         layer.Highlight(HighlightedArea{&build.front()->GetRectTransform(), Offsets{.CustomOffsets = true}});
         co_yield PointAtMenuButton(layer, *build.front(), PointerLocation::Bottom);
@@ -139,7 +147,7 @@ engine::Routine MetaBuildStageScript::GetSteps(TutorialLayer& layer) {
     // the scene may rebuild it; without a variant there is nothing to walk.
     const std::size_t count = m_Controls->GetSelectBuildVariantMenu().size();
     for (std::size_t i = 0; count > 0 && i <= count; ++i) {
-        const Buttons variants = m_Controls->GetSelectBuildVariantMenu();
+        const MenuButtons variants = m_Controls->GetSelectBuildVariantMenu();
         if (i % count < variants.size()) {
             co_yield PointAtMenuButton(layer, *variants[i % count], PointerLocation::CenterBottom);
         }
@@ -177,7 +185,7 @@ engine::Routine MetaUpgradeStageScript::GetSteps(TutorialLayer& layer) {
     layer.ReportStepFinished(ChangeStep);
     layer.HideAll();
 
-    const Buttons upgrade = m_Controls->GetUpgradeMenu();
+    const MenuButtons upgrade = m_Controls->GetUpgradeMenu();
     if (!upgrade.empty()) {
         co_yield PointAtMenuButton(layer, *upgrade.front(), PointerLocation::Bottom);
     } else {
@@ -188,7 +196,7 @@ engine::Routine MetaUpgradeStageScript::GetSteps(TutorialLayer& layer) {
     // Every variant after the first, the menu read afresh before each tap.
     const std::size_t count = m_Controls->GetSelectBuildVariantMenu().size();
     for (std::size_t i = 1; i < count; ++i) {
-        const Buttons variants = m_Controls->GetSelectBuildVariantMenu();
+        const MenuButtons variants = m_Controls->GetSelectBuildVariantMenu();
         if (i < variants.size()) {
             co_yield PointAtMenuButton(layer, *variants[i], PointerLocation::CenterBottom);
         }

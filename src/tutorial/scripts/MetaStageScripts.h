@@ -49,6 +49,8 @@ public:
     static constexpr const char* DialogName = "QuenbyCloseButton";
     static constexpr int MessagesCount = 6;
     static constexpr const char* StarMarkerSuffix = "Star";
+    // How long the opened job list may take to show the star button.
+    static constexpr int StarButtonFrames = 60;
 
     // No item when no job has stars: the stage is never ready.
     MetaStarCurrencyStageScript(std::shared_ptr<const Meta::IStarsStateInfo> stars,
