@@ -9,6 +9,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "minigames/guesscard/Deck.h"
 #include "tutorial/testing/LessonsWorld.h"
+#include "util/ui/kit/Placement.h"
 
 namespace Tutorial {
 namespace {
@@ -44,15 +45,15 @@ public:
     // and another at its bottom; shown at its middle.
     engine::widgets::ScrollRect* AddGamesList(const std::string& top, const std::string& bottom) {
         engine::GameObject* list = Find("Canvas/MainView")->CreateChild("Games");
-        Place(*list, {0, 0}, {0, 0}, {0, 300}, {390, 600});
+        ScreenKit::Place(*list, {0, 0}, {0, 0}, {0, 300}, {390, 600});
         auto* scroll = list->AddComponent<engine::widgets::ScrollRect>();
         engine::GameObject* content = list->CreateChild("Content");
-        Place(*content, {0, 1}, {1, 1}, {0, -1200}, {0, 0});
+        ScreenKit::Place(*content, {0, 1}, {1, 1}, {0, -1200}, {0, 0});
         scroll->SetContent(&content->GetRectTransform());
         scroll->SetHorizontal(false);
         for (const auto& [marker, y] : {std::pair{top, -120.0f}, std::pair{bottom, -1200.0f}}) {
             engine::GameObject* card = content->CreateChild(marker);
-            Place(*card, {0, 1}, {0, 1}, {100, y}, {200, y + 100});
+            ScreenKit::Place(*card, {0, 1}, {0, 1}, {100, y}, {200, y + 100});
             card->AddComponent<engine::widgets::Image>();
             auto* button = card->AddComponent<engine::widgets::Button>();
             button->OnClick.AddListener([this, marker] { Tapped.push_back(marker); });
@@ -63,14 +64,6 @@ public:
         scroll->SetVerticalNormalizedPosition(0.5f);
         Tick();
         return scroll;
-    }
-    static void Place(engine::GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                      engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-        engine::RectTransform& rt = object.GetRectTransform();
-        rt.SetAnchorMin(anchorMin);
-        rt.SetAnchorMax(anchorMax);
-        rt.SetOffsetMin(offsetMin);
-        rt.SetOffsetMax(offsetMax);
     }
 
     std::shared_ptr<MiniGames::State> State = std::make_shared<MiniGames::State>();
