@@ -32,6 +32,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/LaterLessons.h"
 #include "frame/session/ISessionTask.h"

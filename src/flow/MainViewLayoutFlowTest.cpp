@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Raycast.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
@@ -48,6 +49,7 @@ bool Contains(const engine::GameObject& outer, const engine::GameObject& inner) 
 class MainViewLayoutFlowTest : public Testing::NewLifeTest {
 protected:
     void BeforeStart() override { Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(Clock); }
+    void OnArrival() override { Testing::PassLaterLessons(Game->Game->GetContexts().Project()); }
 
     std::shared_ptr<testing::FakeServerTime> Clock =
         std::make_shared<testing::FakeServerTime>(1767225600, true);

@@ -16,6 +16,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "flow/GameStarter.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/LaterLessons.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"

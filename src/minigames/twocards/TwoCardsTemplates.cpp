@@ -19,6 +19,7 @@
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
 #include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace MiniGames::Cards {
@@ -127,6 +128,11 @@ void BuildTwoCardsLayer(GameObject& root, const TwoCardsLayer& layer) {
     gameUI->LevelText = level;
     gameUI->StartPanel = startPanel;
     gameUI->StartControl = Ads::RewardedVideoLaunchBehaviour::AddTo(*start, layer.Location);
+    if (layer.Layer == GameLayer::CoinsTwoCards) {
+        // The coins game's lesson points at its start.
+        Tutorial::TutorialMarkerBehaviour::AddTo(start->GetGameObject(), "TwoCoinsStart", start,
+                                                 Tutorial::PointerLocation::Up);
+    }
     gameUI->StartLabel = &startLabel->GetGameObject();
     gameUI->AgainLabel = &againLabel->GetGameObject();
 

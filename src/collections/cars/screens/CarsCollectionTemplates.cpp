@@ -28,6 +28,7 @@
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -157,6 +158,9 @@ void BuildInfoPanel(GameObject& info) {
     upgradeButton->StarText = starsHolder->GetComponentInChildren<CarStarTextBehaviour>(true);
     upgradeButton->StarText->HandedByOwner = true;
     upgradeButton->Button->AddListener([upgradeButton] { upgradeButton->OpenUpgradeDialog(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(upgradeButton->Button->m_Button->GetGameObject(),
+                                             std::string(Templates::UpgradeMarker),
+                                             upgradeButton->Button->m_Button, Tutorial::PointerLocation::Up);
 
     GameObject* takeHolder = infoPart->CreateChild("TakeHolder");
     ScreenKit::PlaceTopLeft(*takeHolder, 24.0f, 96.0f, Width - 48.0f, 56.0f);
@@ -402,6 +406,8 @@ void BuildButton(GameObject& root) {
     auto* transfer = root.AddComponent<CarsCollectionTransferBehaviour>();
     guard->OnAvailable().AddListener([transfer] { transfer->Open2DCollection(); });
     button->OnClick.AddListener([guard] { guard->Activate(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(Templates::TutorialMarker), button,
+                                             Tutorial::PointerLocation::Up);
 }
 
 // Over the job list: the bar towards the next car, in the section of the current job. The list

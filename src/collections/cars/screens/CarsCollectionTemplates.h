@@ -20,6 +20,9 @@ struct CarsCollectionTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/CarsCollectionButton";
     static constexpr std::string_view GuardTag = "Collection";
     static constexpr std::string_view MarkerName = "CarsCollection";
+    // The lessons' names of the main view's button and of the car's upgrade button.
+    static constexpr std::string_view TutorialMarker = "Collection";
+    static constexpr std::string_view UpgradeMarker = "Upgrade";
     static constexpr std::string_view TitleKey = "GUI/CarsCollectionTitle";
     static constexpr float CellHeight = 220.0f;
     static constexpr float MoveDuration = 0.5f;

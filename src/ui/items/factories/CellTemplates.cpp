@@ -380,6 +380,11 @@ void AddStarParts(engine::GameObject& root, const ActionParts& actions) {
     collect->m_Hint.Source = &button->GetGameObject().GetRectTransform();
     collect->m_Hint.Text.m_LocalizationPattern = std::string(CellTemplates::StarsHintKey);
     button->OnClick.AddListener(root.GetLifetime(), [collect] { collect->Activate(); });
+    // The stars lesson finds a job's star button by the job's name and "Star".
+    auto* marked = Tutorial::TutorialMarkerBehaviour::AddTo(button->GetGameObject(),
+                                                            std::string(CellTemplates::StarMarker), button,
+                                                            Tutorial::PointerLocation::Left);
+    button->GetGameObject().AddComponent<TutorialItemMarkerBehaviour>()->m_Marker = marked;
 }
 
 // The lessons and the idle hints find the cell by its item's name and point at its take button.
