@@ -19,10 +19,9 @@ class NotificationsWorld : public Testing::TutorialWorld {
 public:
     explicit NotificationsWorld(bool showTutorial = true) {
         Game->ShowTutorial = showTutorial;
-        Services.Bind(Container);
         Container.Install<BankTutorialInstaller>();
     }
-    Testing::ScriptServices Services;
+    Testing::ScriptServices& Services = Core.Services;
 };
 
 TEST(NotificationsStageScriptTest, TheFirstRequestWaitsForTheTriggerItemAndNoEarlierAnswer) {
