@@ -125,11 +125,24 @@ struct FirstBusiness {
         chain.Load();
         chain.At(0).TryToBuyBusiness();
     }
-    // The main part's end would follow in the same run.
-    static void PassMainPartEnd(Testing::TutorialWorld& world) {
-        world.Progress()->MarkStageAsPassed("MainPartEnd");
-    }
     BusinessSystem::testing::Chain chain{"business_1,1000,10,1500,5,3000,00:00:00,5,\n"};
+};
+
+// The tutorial over the first business bought, with the business stages listed and only the one
+// under test still ahead (the main part's end would follow in the same run).
+struct BusinessRoad {
+    explicit BusinessRoad(const std::string& stage) {
+        world.Container.Bind<BusinessSystem::BusinessManager>().FromInstance(business.chain.Manager);
+        world.Start();
+        world.List({"BusinessCollect", "BusinessUpgrade", "MainPartEnd"});
+        for (const char* other : {"BusinessCollect", "BusinessUpgrade", "MainPartEnd"}) {
+            if (stage != other) {
+                world.Progress()->MarkStageAsPassed(other);
+            }
+        }
+    }
+    FirstBusiness business;
+    RoadWorld world;
 };
 
 // The business stages open the business layer with the "Businesses" button only when its first
@@ -148,11 +161,8 @@ TEST(BusinessStageScriptsTest, TheBusinessesTapIsAskedOnlyWithoutTheFirstCellOnS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Stage) + (c.LayerOpen ? " over the open layer" : " from the main view"));
-        FirstBusiness business;
-        RoadWorld world;
-        world.Container.Bind<BusinessSystem::BusinessManager>().FromInstance(business.chain.Manager);
-        world.Start();
-        world.List({"BusinessCollect", "BusinessUpgrade", "MainPartEnd"});
+        BusinessRoad road(c.Stage);
+        RoadWorld& world = road.world;
         world.Button("Businesses");
         if (c.LayerOpen) {
             world.Button("business_1");
@@ -180,16 +190,11 @@ TEST(BusinessStageScriptsTest, TheBusinessesTapIsAskedOnlyWithoutTheFirstCellOnS
 
 // The collect lesson is passed at the collect tap; with no manager button it goes straight on.
 TEST(BusinessStageScriptsTest, CollectIsPassedAtTheCollectTapBeforeTheManagerPart) {
-    FirstBusiness business;
-    RoadWorld world;
-    world.Container.Bind<BusinessSystem::BusinessManager>().FromInstance(business.chain.Manager);
-    world.Start();
-    world.List({"BusinessCollect", "BusinessUpgrade", "MainPartEnd"});
+    BusinessRoad road("BusinessCollect");
+    RoadWorld& world = road.world;
     world.Button("business_1");
     world.Button("business_1.Collect");
     world.Button("Close");
-    world.Progress()->MarkStageAsPassed("BusinessUpgrade");
-    FirstBusiness::PassMainPartEnd(world);
     world.Report("Main");
     world.Tick();
     ASSERT_EQ(world.Message(), "BusinessCollect1");
@@ -217,19 +222,14 @@ TEST(BusinessStageScriptsTest, CollectIsPassedAtTheCollectTapBeforeTheManagerPar
 // Left before the upgrade tap, the upgrade lesson starts over from its first message; the
 // upgrade is the panel button's own doing.
 TEST(BusinessStageScriptsTest, UpgradeLeftBeforeTheUpgradeTapRunsAgainInFull) {
-    FirstBusiness business;
-    RoadWorld world;
-    world.Container.Bind<BusinessSystem::BusinessManager>().FromInstance(business.chain.Manager);
-    world.Start();
-    world.List({"BusinessCollect", "BusinessUpgrade", "MainPartEnd"});
+    BusinessRoad road("BusinessUpgrade");
+    RoadWorld& world = road.world;
     world.Button("business_1");
     world.Button("business_1.Upgrade");
     world.Button("business_1.Income");
     world.Button("Close");
     auto controller = world.Container.Resolve<BusinessTutorialController>();
     world.Button("BusinessUpgrade")->OnClick.AddListener([controller] { controller->UpgradeBusiness(0); });
-    world.Progress()->MarkStageAsPassed("BusinessCollect");
-    FirstBusiness::PassMainPartEnd(world);
     world.Report("Main");
     world.Tick();
     ASSERT_EQ(world.Message(), "BusinessUpgrade1");
