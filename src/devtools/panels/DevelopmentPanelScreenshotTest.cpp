@@ -83,6 +83,38 @@ TEST_F(DevelopmentPanelScreenshotTest, EveryRowsLabelsAndButtonsFitInsideThePane
     EXPECT_FALSE(panel->Find("Rows/Tools/BugReport")->IsActiveSelf());
 }
 
+TEST_F(DevelopmentPanelScreenshotTest, TheSecondPagesRowsFitInsideThePanel) {
+    GameView::Testing::ScreenWorld world;
+    world.Engine->SetRenderer([this, &world] {
+        m_Renderer->BeginFrame();
+        m_Widgets->Draw(world.Engine->GetScenes());
+    });
+    DevelopmentTemplates::Register(world.Engine->GetTemplates());
+    world.Container.Bind<ProjectUtils::ServerTimeTuner>().AsSingle();
+    world.Container.Bind<GameCore::Balance>().AsSingle();
+    world.Container.Bind<DevelopmentPushNotificationsSettings>().AsSingle();
+    world.Container.Bind<Ads::State>().AsSingle();
+    world.Container.Bind<GameCoreManager>().FromInstance(
+        std::make_shared<GameCoreManager>(world.Dispatcher, std::make_shared<GameCore::LifeTime>(), nullptr));
+    engine::GameObject* canvas = world.Engine->GetScenes().GetActiveScene().CreateObject("Canvas");
+    ScreenKit::Stretch(*canvas);
+    engine::GameObject* panel = world.Create(DevelopmentTemplates::DevelopmentDialog.Path, canvas);
+    ASSERT_NE(panel, nullptr);
+    panel->Find("More")->GetComponent<engine::widgets::Button>()->OnClick.Invoke();
+    world.Tick(3);
+    ASSERT_TRUE(panel->Find("MoreRows")->IsActiveInHierarchy());
+    EXPECT_EQ(panel->Find("More/Label")->GetComponent<engine::widgets::Text>()->GetText(), "Back");
+    for (const char* row : {"More", "MoreRows/User", "MoreRows/SaveMode", "MoreRows/Invites",
+                            "MoreRows/StoreVersion", "MoreRows/AdUnits"}) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(panel->Find(row), nullptr);
+        engine::render::testing::ExpectFits(*panel, *panel->Find(row), *m_Widgets);
+    }
+    // Without an ad service every loader reads as not there.
+    EXPECT_EQ(panel->Find("MoreRows/AdUnits/BannerStatus")->GetComponent<engine::widgets::Text>()->GetText(),
+              "<b>Status:</b> Not Integrated");
+}
+
 }  // namespace
 }  // namespace Development
 
