@@ -17,6 +17,7 @@
 #include "frame/objects/Injectable.h"
 #include "minigames/twocards/CardsEventsDispatcher.h"
 #include "minigames/twocards/CardsGame.h"
+#include "minigames/twocards/TwoCardsHints.h"
 #include "minigames/twocards/TwoCardsRewards.h"
 #include "rewards/texts/RewardFormatter.h"
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
@@ -164,6 +165,8 @@ class TwoCardInitializer : public engine::Behaviour, public ICardsTimer {
 public:
     CardsGameUI* GameUI = nullptr;
     CardDealerUI* DealerUI = nullptr;
+    // Told the game's data when the game comes up.
+    TwoCardsHintsBehaviour* Hints = nullptr;
     GameRules Rules;
     std::vector<PackCard> PackCards;
     bool EnableCheatCondition = false;
