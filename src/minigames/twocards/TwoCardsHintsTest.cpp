@@ -7,6 +7,7 @@
 #include "minigames/testing/CardsWorld.h"
 #include "minigames/twocards/TwoCardsScreen.h"
 #include "shell/navigation/GameNavigator.h"
+#include "util/ui/kit/ScreenKit.h"
 
 namespace MiniGames {
 namespace {
@@ -114,6 +115,25 @@ TEST_F(TwoCardsHintsTest, TheCoinsGamesPrizeIsTheUnboostedRewardReadEachTimeTheL
         EXPECT_EQ(otherLayer->Find("StartPanel/Prize"), nullptr) << "only the coins game shows it";
     }
 }
+
+#if LIFESIM_DEVELOPMENT_TOOLS
+TEST_F(TwoCardsHintsTest, TheCheatConditionIsMetFromTheTenthTapOn) {
+    engine::GameObject* layer = World.Open(GameLayer::CoinsTwoCards);
+    ASSERT_NE(layer, nullptr);
+    engine::GameObject* corner = layer->CreateChild("Corner");
+    ScreenKit::PlaceTopLeft(*corner, 0.0f, 0.0f, 60.0f, 60.0f);
+    ScreenKit::Icon(*corner, "button");
+    auto* condition = corner->AddComponent<Cards::UI::CheatCondition>();
+    for (int tap = 1; tap <= 9; ++tap) {
+        World.Tap(*corner);
+    }
+    EXPECT_FALSE(condition->IsConditionMet());
+    World.Tap(*corner);
+    EXPECT_TRUE(condition->IsConditionMet());
+    World.Tap(*corner);
+    EXPECT_TRUE(condition->IsConditionMet());
+}
+#endif
 
 }  // namespace
 }  // namespace MiniGames
