@@ -79,6 +79,14 @@ protected:
         engine::GameObject* panel = Player->TopDialog();
         return panel && panel->GetName() == "DevelopmentDialogPanel" ? panel : nullptr;
     }
+    // The slot machine's layer, opened straight.
+    engine::GameObject* OpenSlots() {
+        auto layers = Resolve<GameView::LayersManager>();
+        layers->OpenLocation(GameView::GameLayer::Slots);
+        Game->Tick(PlayerDriver::SettleFrames);
+        EXPECT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Slots);
+        return Player->OpenLayerObject();
+    }
     void Tap(engine::GameObject* panel, std::string_view path) {
         engine::GameObject* button = panel->Find(path);
         ASSERT_NE(button, nullptr) << path;
@@ -100,11 +108,7 @@ TEST_F(PlayerGameFlowTest, OutOfDevelopmentModeTheMainViewHasNoDevelopmentButton
 }
 
 TEST_F(PlayerGameFlowTest, OutOfDevelopmentModeTheSlotMachineHasNoDevelopmentButton) {
-    auto layers = Resolve<GameView::LayersManager>();
-    layers->OpenLocation(GameView::GameLayer::Slots);
-    Game->Tick(PlayerDriver::SettleFrames);
-    ASSERT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Slots);
-    engine::GameObject* layer = Player->OpenLayerObject();
+    engine::GameObject* layer = OpenSlots();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->Find("SlotsDevelopmentButton"), nullptr);
 }
@@ -217,11 +221,7 @@ TEST_F(DevelopmentPanelFlowTest, TheSecondPageShowsThePlayerAndSwitchesWhereSave
 }
 
 TEST_F(DevelopmentPanelFlowTest, TheSlotMachinesButtonOpensItsDebugPanelAndSkipsSpins) {
-    auto layers = Resolve<GameView::LayersManager>();
-    layers->OpenLocation(GameView::GameLayer::Slots);
-    Game->Tick(PlayerDriver::SettleFrames);
-    ASSERT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Slots);
-    engine::GameObject* layer = Player->OpenLayerObject();
+    engine::GameObject* layer = OpenSlots();
     ASSERT_NE(layer, nullptr);
     engine::GameObject* button = layer->Find("SlotsDevelopmentButton");
     ASSERT_NE(button, nullptr);

@@ -20,6 +20,7 @@
 #include "tutorial/hints/HintsController.h"
 #include "tutorial/overlay/TutorialPointerBehaviour.h"
 #include "tutorial/testing/LessonCore.h"
+#include "tutorial/testing/ScriptServices.h"
 #include "tutorial/testing/TutorialWorld.h"
 
 namespace Tutorial {
@@ -36,17 +37,6 @@ public:
     void EnableMarkers(bool) override {}
 };
 
-class NoDialogs final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, GameView::StartInstruction) override {}
-    void Push(engine::GameObject*, GameView::StartInstruction) override {}
-    void Close() override {}
-    void Clear() override {}
-};
-
 // The game scene with the idle hints and the goals button, drawn offscreen.
 class HintsScreenshotWorld : public Testing::TutorialWorld {
 public:
@@ -55,7 +45,8 @@ public:
         Guards->Set(std::make_shared<GameCore::GuardStub>("Goals", true));
         Container.Bind<GameCore::Guard>().FromInstance(Guards);
         Container.Bind<GameView::IHintsSettings>().FromInstance(std::make_shared<OpenHints>());
-        Container.Bind<GameView::IDialogPresenter>().FromInstance(std::make_shared<NoDialogs>());
+        Container.Bind<GameView::IDialogPresenter>().FromInstance(
+            std::make_shared<Testing::EmptyDialogLayer>());
         Container.Bind<GameView::DialogEventsDispatcher>().FromInstance(
             std::make_shared<GameView::DialogEventsDispatcher>());
         Core.Bind(Container);
