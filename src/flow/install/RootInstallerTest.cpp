@@ -171,6 +171,7 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
     if (DevelopmentToolsBuilt) {
         built.insert("MetaCheatPanel");
         built.insert("Developer");
+        built.insert("SlotsDeveloper");
     }
     EXPECT_EQ(names, built);
 }
