@@ -47,11 +47,6 @@ using LocalizationUtils::LocalizedString;
 constexpr bool TimedBoosters = false;
 constexpr bool UnlimitedBoosters = true;
 
-// The built-in sprite table the icons are checked against, read once.
-struct StoreSpriteTable {
-    std::shared_ptr<const engine::Sprites> Table;
-};
-
 std::shared_ptr<const engine::Sprites> SpritesOf(di::Container& context) {
     return context.Resolve<StoreSpriteTable>()->Table;
 }
