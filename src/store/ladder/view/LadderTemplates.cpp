@@ -216,15 +216,15 @@ void BuildYachtDialog(GameObject& root) {
     ok->OnClick.AddListener([presenter] { presenter->Close(); });
 }
 
-// Above the lower right column's top button.
+// In the main view's top row, beside the bank's button.
 void BuildButton(GameObject& root) {
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = Templates::ButtonSize;
     engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({1.0f, 0.0f});
-    rt.SetAnchorMax({1.0f, 0.0f});
-    rt.SetPivot({1.0f, 0.0f});
-    rt.SetAnchoredPosition({-Column::Margin, Column::RightColumnTop + Column::Margin});
+    rt.SetAnchorMin({0.0f, 1.0f});
+    rt.SetAnchorMax({0.0f, 1.0f});
+    rt.SetPivot({0.0f, 1.0f});
+    rt.SetAnchoredPosition({Column::Margin + Size + Column::Gap, -Column::Margin});
     rt.SetSizeDelta({Size, Size});
     auto* entry = root.AddComponent<PurchaseRewardButtonBehaviour>();
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
@@ -240,7 +240,7 @@ void BuildButton(GameObject& root) {
     auto* lock = ScreenKit::AddIcon(*body, "Lock", {Size - 22.0f, 2.0f, 20.0f, 20.0f}, "item_locked");
     lock->SetRaycastTarget(false);
     GameView::GuardButton(*button, std::string(Templates::GuardTag), lock->GetGameObject(),
-                          GameView::PopUpHintLocation::Left, [entry] { entry->Activate(); });
+                          GameView::PopUpHintLocation::Bottom, [entry] { entry->Activate(); });
 }
 
 }  // namespace
