@@ -99,14 +99,14 @@ void BuildItem(GameObject& root, bool payed) {
     state->m_LockIcon->SetRaycastTarget(false);
     row->m_Indicator = state;
 
-    constexpr float RewardsX = 72.0f;
-    constexpr float ControlWidth = 112.0f;
+    constexpr float RewardsX = 68.0f;
+    constexpr float ControlWidth = 96.0f;
     GameObject* rewards = root.CreateChild("Rewards");
-    ScreenKit::PlaceTopLeft(*rewards, RewardsX, 6.0f, W - RewardsX - ControlWidth - 16.0f, H - 12.0f);
+    ScreenKit::PlaceTopLeft(*rewards, RewardsX, 6.0f, W - RewardsX - ControlWidth - 14.0f, H - 12.0f);
     auto* list = root.AddComponent<PurchaseRewardRewardsListBehaviour>();
     auto* layout = rewards->AddComponent<engine::widgets::HorizontalLayoutGroup>();
     layout->SetChildControlSize(false, false);
-    layout->SetSpacing(4.0f);
+    layout->SetSpacing(2.0f);
     layout->SetChildAlignment(engine::widgets::ChildAlignment::MiddleLeft);
     list->m_Container = rewards;
     list->m_ItemPrefab = std::string(Templates::RewardItemPath);
@@ -141,18 +141,20 @@ void BuildItem(GameObject& root, bool payed) {
         ->SetRaycastTarget(false);
 }
 
-// A reward part: its icon with the text under it. Its flight leaves from the icon.
+// A reward part: its icon with the text under it. Its flight leaves from the icon. Four fit
+// beside the last step's control.
 void BuildRewardItem(GameObject& root) {
-    constexpr float Width = 62.0f;
+    constexpr float Width = 42.0f;
     constexpr float Height = 78.0f;
+    constexpr float IconSize = 34.0f;
     auto* part = root.AddComponent<PurchaseRewardRewardItemBehaviour>();
     GameObject* icon = root.CreateChild("Icon");
-    ScreenKit::PlaceTopLeft(*icon, (Width - 40.0f) / 2.0f, 4.0f, 40.0f, 40.0f);
+    ScreenKit::PlaceTopLeft(*icon, (Width - IconSize) / 2.0f, 8.0f, IconSize, IconSize);
     part->m_Icon = ScreenKit::Icon(*icon);
     part->m_Icon->SetRaycastTarget(false);
     part->m_AnimationSource = &icon->GetRectTransform();
-    part->m_Label = ScreenKit::AddLabel(root, "Label", {0.0f, 46.0f, Width, 28.0f},
-                                        LadderText.WithSize(13).WithWrap(false).ShrinkingTo(8));
+    part->m_Label = ScreenKit::AddLabel(root, "Label", {-2.0f, 46.0f, Width + 4.0f, 28.0f},
+                                        LadderText.WithSize(12).WithWrap(false).ShrinkingTo(7));
     root.GetRectTransform().SetSizeDelta({Width, Height});
 }
 
