@@ -12,6 +12,7 @@
 #include "shell/testing/ScreenWorld.h"
 #include "store/items/SimpleStoreItem.h"
 #include "store/view/StoreItemViews.h"
+#include "store/view/testing/StoreWindowWorld.h"
 
 namespace StoreView {
 namespace {
@@ -84,6 +85,44 @@ TEST(StoreItemIndicatorsTest, TheInvestmentCounterShowsOnlyAReachedLevel) {
     counter->UpdateView(false);
     EXPECT_TRUE(object->IsActiveSelf()) << "a screen update reads the level again";
     EXPECT_EQ(counter->m_Label->GetText(), "Lv. 12");
+}
+
+}  // namespace
+}  // namespace StoreView
+
+namespace StoreView {
+namespace {
+
+// Every item the store sells by name has a title: its own, or its catalogue item's.
+TEST(StoreItemTitlesTest, ChiefsMegaManagersHousesPetsAndTheLaddersItemsHaveTitles) {
+    GameView::Testing::ScreenWorld world;
+    world.LoadGameTexts();
+    const StoreItemsGlossary glossary({}, world.Localization);
+    struct Case {
+        const char* Item;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"Chief1", "Chief for 2 hours"},
+        {"Chief", "Chief forever"},
+        {"MegaManager3", "Mega-manager"},
+        {"House1", "Cosy cottage"},
+        {"Dog", "Dog"},
+        {"CatGlasses", "Cat with cool glasses"},
+        {"PurchaseReward1", "Fortune step 1"},
+        {"PurchaseReward9", "Fortune step 9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(glossary.GetTitle(c.Item), c.Title) << c.Item;
+    }
+}
+
+TEST(StoreItemTitlesTest, EveryItemOfTheCatalogueHasATitle) {
+    Testing::StoreWindowWorld world;
+    const auto glossary = world.Screens.Container.Resolve<StoreItemsGlossary>();
+    for (const auto& item : *world.Library) {
+        EXPECT_FALSE(glossary->GetTitle(item->Name()).empty()) << item->Name();
+    }
 }
 
 }  // namespace
