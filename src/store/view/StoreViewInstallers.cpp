@@ -70,6 +70,8 @@ void AgeStoreInstaller::InstallBindings(di::Container& container) {
             .AsCached();
     }
     container.Bind<IItemsPageListBuilder>().To<TicketsDialogStoreItemsPageListBuilder>().AsSingle();
+    // The businesses' page keeps its place between the tickets and the life-time pages.
+    BindPage(container, FixedItemsPageListBuilder::BusinessAutoCollect());
     BindPage(container, FixedItemsPageListBuilder::Age());
     BindPage(container, FixedItemsPageListBuilder::Health());
     BindPage(container, FixedItemsPageListBuilder::Happiness());
