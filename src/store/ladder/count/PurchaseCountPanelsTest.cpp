@@ -13,10 +13,10 @@
 #include "rewards/model/NoAdsReward.h"
 #include "rewards/model/TicketsReward.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/IDialogPresenter.h"
 #include "shell/dialogs/ITicketsRewardDialog.h"
 #include "shell/testing/ScreenWorld.h"
 #include "store/ladder/count/PurchaseCountPanels.h"
+#include "store/testing/DialogFakes.h"
 #include "store/testing/StoreWorld.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -32,44 +32,22 @@ public:
     std::uint32_t Count = 0;
 };
 
-// Makes a panel for every name and keeps the names; the tickets dialog's panel has its view.
-class CountDialogs final : public GameView::DialogManager::IDialogFactory {
-public:
-    explicit CountDialogs(engine::Engine& engine) : m_Engine(engine) {}
-    GameObject* Create(std::string_view name) override {
-        Opened.emplace_back(name);
-        GameObject* panel = m_Engine.GetScenes().GetActiveScene().CreateObject(std::string(name));
-        if (name == "RewardTickets") {
-            Tickets = panel->AddComponent<CountTicketsDialog>();
-        }
-        return panel;
-    }
-    std::vector<std::string> Opened;
-    CountTicketsDialog* Tickets = nullptr;
-
-private:
-    engine::Engine& m_Engine;
-};
-
-class CountPresenter final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(GameObject*, GameView::StartInstruction) override {}
-    void Push(GameObject*, GameView::StartInstruction) override {}
-    void Close() override {}
-    void Clear() override {}
-};
-
 TEST(PurchaseCountPanelsTest, OnlyTheTicketsDialogTakesOverAndTheYachtsOpensBesideTheUpdate) {
     GameView::Testing::ScreenWorld world;
-    auto names = std::make_shared<CountDialogs>(*world.Engine);
-    RewardDialogPerformer performer(
-        std::make_shared<GameView::DialogManager>(std::make_shared<CountPresenter>(), names));
+    auto names = std::make_shared<StoreItems::Testing::DialogNames>();
+    CountTicketsDialog* tickets = nullptr;
+    names->Make = [&](std::string_view name) {
+        GameObject* panel = world.Engine->GetScenes().GetActiveScene().CreateObject(std::string(name));
+        if (name == "RewardTickets") {
+            tickets = panel->AddComponent<CountTicketsDialog>();
+        }
+        return panel;
+    };
+    RewardDialogPerformer performer(std::make_shared<GameView::DialogManager>(
+        std::make_shared<StoreItems::Testing::IdlePresenter>(), names));
     EXPECT_TRUE(performer.Show(std::make_shared<RewardSystem::TicketsReward>(50)));
-    ASSERT_NE(names->Tickets, nullptr);
-    EXPECT_EQ(names->Tickets->Count, 50U);
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_EQ(tickets->Count, 50U);
     EXPECT_FALSE(performer.Show(std::make_shared<RewardSystem::ItemReward>("Yacht", false)));
     EXPECT_FALSE(performer.Show(std::make_shared<RewardSystem::ItemReward>("House1", false)));
     EXPECT_FALSE(performer.Show(std::make_shared<RewardSystem::CoinsReward>(1000U)));

@@ -14,13 +14,13 @@
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
 #include "shell/dialogs/DialogManager.h"
-#include "shell/dialogs/IDialogPresenter.h"
 #include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/ladder/RewardManager.h"
 #include "store/ladder/StoreItemActivationHandler.h"
 #include "store/ladder/view/LadderItems.h"
 #include "store/ladder/view/LadderTemplates.h"
 #include "store/ladder/view/LadderViews.h"
+#include "store/testing/DialogFakes.h"
 #include "store/view/testing/StoreWindowWorld.h"
 
 namespace PurchaseRewardSystem2 {
@@ -28,38 +28,18 @@ namespace {
 
 using engine::GameObject;
 
-// Keeps the names of the dialogs asked for and makes none.
-class LadderDialogNames final : public GameView::DialogManager::IDialogFactory {
-public:
-    GameObject* Create(std::string_view name) override {
-        Opened.emplace_back(name);
-        return nullptr;
-    }
-    std::vector<std::string> Opened;
-};
-
-class LadderIdlePresenter final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(GameObject*, GameView::StartInstruction) override {}
-    void Push(GameObject*, GameView::StartInstruction) override {}
-    void Close() override {}
-    void Clear() override {}
-};
-
 // The ladder's screens over the built-in catalogue; purchases wait for the test, which grants the
 // item (as the payments do) and then ends the purchase.
 struct LadderScreen {
     StoreView::Testing::StoreWindowWorld Store;
-    std::shared_ptr<LadderDialogNames> Dialogs = std::make_shared<LadderDialogNames>();
+    std::shared_ptr<StoreItems::Testing::DialogNames> Dialogs =
+        std::make_shared<StoreItems::Testing::DialogNames>();
 
     LadderScreen() {
         di::Container& c = Store.Screens.Container;
         c.Bind<StoreItemsIntegration::IPurchaseProcessor>().FromInstance(Store.Payments);
-        c.Bind<GameView::DialogManager>().FromInstance(
-            std::make_shared<GameView::DialogManager>(std::make_shared<LadderIdlePresenter>(), Dialogs));
+        c.Bind<GameView::DialogManager>().FromInstance(std::make_shared<GameView::DialogManager>(
+            std::make_shared<StoreItems::Testing::IdlePresenter>(), Dialogs));
         auto guard = std::make_shared<GameCore::Guard>();
         guard->Set(std::make_shared<GameCore::GuardStub>(std::string(LadderTemplates::GuardTag)));
         c.Bind<GameCore::Guard>().FromInstance(guard);

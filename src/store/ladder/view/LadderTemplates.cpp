@@ -19,6 +19,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "store/ladder/view/LadderViews.h"
 #include "store/view/StoreItemViews.h"
+#include "store/view/StoreViewTemplates.h"
 #include "util/ui/kit/ScreenKit.h"
 #include "util/views/ObserverUpdaterAllBehaviour.h"
 
@@ -34,12 +35,10 @@ using ScreenKit::Rect;
 using Templates = LadderTemplates;
 namespace Parts = GameView::PanelParts;
 
-constexpr engine::Rgba LadderInk{0x2B, 0x3A, 0x55, 0xFF};
-constexpr engine::Rgba LadderMuted{0x6B, 0x6B, 0x6B, 0xFF};
-constexpr engine::Rgba LadderWhite{0xFF, 0xFF, 0xFF, 0xFF};
-constexpr ScreenKit::TextStyle LadderText =
-    ScreenKit::TextStyle{.Colour = LadderInk, .RaycastTarget = false}.Centred();
-constexpr ScreenKit::TextStyle LadderCaption = LadderText.WithColour(LadderWhite);
+// The store's palette.
+constexpr engine::Rgba LadderMuted = StoreView::StoreViewTemplates::Muted;
+constexpr ScreenKit::TextStyle LadderText = Parts::PanelText;
+constexpr ScreenKit::TextStyle LadderCaption = Parts::CaptionText;
 
 constexpr float LadderDialogWidth = 384.0f;
 constexpr float LadderDialogHeight = 720.0f;
