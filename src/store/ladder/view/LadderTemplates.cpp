@@ -217,15 +217,16 @@ void BuildYachtDialog(GameObject& root) {
     ok->OnClick.AddListener([presenter] { presenter->Close(); });
 }
 
-// In the main view's top row, beside the bank's button.
+// In the lower left buttons' third column, above the wish bubble and beside the tester's button.
 void BuildButton(GameObject& root) {
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = Templates::ButtonSize;
     engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 1.0f});
-    rt.SetAnchorMax({0.0f, 1.0f});
-    rt.SetPivot({0.0f, 1.0f});
-    rt.SetAnchoredPosition({Column::Margin + Size + Column::Gap, -Column::Margin});
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({0.0f, 0.0f});
+    rt.SetPivot({0.0f, 0.0f});
+    rt.SetAnchoredPosition(
+        {Column::Margin + 2.0f * (Size + Column::Gap), Column::AboveMiniGames + 2.0f * (Size + Column::Gap)});
     rt.SetSizeDelta({Size, Size});
     auto* entry = root.AddComponent<PurchaseRewardButtonBehaviour>();
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
@@ -241,7 +242,7 @@ void BuildButton(GameObject& root) {
     auto* lock = ScreenKit::AddIcon(*body, "Lock", {Size - 22.0f, 2.0f, 20.0f, 20.0f}, "item_locked");
     lock->SetRaycastTarget(false);
     GameView::GuardButton(*button, std::string(Templates::GuardTag), lock->GetGameObject(),
-                          GameView::PopUpHintLocation::Bottom, [entry] { entry->Activate(); });
+                          GameView::PopUpHintLocation::Right, [entry] { entry->Activate(); });
 }
 
 }  // namespace
