@@ -28,7 +28,7 @@ protected:
         return row ? &row->GetGameObject() : nullptr;
     }
     // A point on the row's panel, clear of its number, rewards and control.
-    static Rgba PanelOf(const SDL_Surface& shot, const engine::GameObject& row) {
+    static Rgba LadderPanelOf(const SDL_Surface& shot, const engine::GameObject& row) {
         const engine::Rect r = ScreenRect(row);
         return PixelAt(shot, r.X + 6.0f, r.Y + 6.0f);
     }
@@ -51,9 +51,9 @@ TEST_F(PurchaseRewardScreenshotTest, TheLadderWithItsActiveRow) {
     ASSERT_NE(done, nullptr);
     ASSERT_NE(locked, nullptr);
     auto shot = Shot("LIFESIM_LADDER_SCREENSHOT");
-    EXPECT_TRUE(NearColour(PanelOf(*shot, *active), ActiveRow, 12)) << "the next step stands out";
-    EXPECT_TRUE(NearColour(PanelOf(*shot, *done), DoneRow, 12));
-    EXPECT_TRUE(NearColour(PanelOf(*shot, *locked), LockedRow, 12));
+    EXPECT_TRUE(NearColour(LadderPanelOf(*shot, *active), ActiveRow, 12)) << "the next step stands out";
+    EXPECT_TRUE(NearColour(LadderPanelOf(*shot, *done), DoneRow, 12));
+    EXPECT_TRUE(NearColour(LadderPanelOf(*shot, *locked), LockedRow, 12));
     EXPECT_GT(Differing(*shot, ScreenRect(*active->Find("Rewards")), ActiveRow), 100)
         << "its rewards are drawn";
     EXPECT_GT(Differing(*shot, ScreenRect(*active->Find("Normal/Buy")), ActiveRow), 100) << "its buy button";

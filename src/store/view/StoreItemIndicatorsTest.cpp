@@ -19,7 +19,7 @@ namespace {
 
 using RewardSystem::RewardPtr;
 
-std::shared_ptr<StoreItemsIntegration::SimpleStoreItem> ItemWith(std::string name, RewardPtr additional) {
+std::shared_ptr<StoreItemsIntegration::SimpleStoreItem> IndicatorItemWith(std::string name, RewardPtr additional) {
     return std::make_shared<StoreItemsIntegration::SimpleStoreItem>(
         std::move(name), "$1", std::make_shared<RewardSystem::CoinsReward>(10U), std::move(additional));
 }
@@ -45,13 +45,13 @@ TEST(StoreItemIndicatorsTest, TheIndicatorShowsAnAdditionalRewardOfItsKindAloneO
     };
     for (const Case& c : cases) {
         indicator->m_RewardType = c.Type;
-        indicator->SetItem(ItemWith("Item", c.Additional));
+        indicator->SetItem(IndicatorItemWith("Item", c.Additional));
         EXPECT_EQ(object->IsActiveSelf(), c.Shown)
             << static_cast<int>(c.Type) << " " << (c.Additional ? c.Additional->Kind() : "none");
     }
 }
 
-class FixedLevels final : public IInvestmentLevels {
+class FixedInvestmentLevels final : public IInvestmentLevels {
 public:
     std::uint32_t GetLevel(std::string_view name) const override {
         const auto found = Levels.find(std::string(name));
@@ -64,7 +64,7 @@ TEST(StoreItemIndicatorsTest, TheInvestmentCounterShowsOnlyAReachedLevel) {
     GameView::Testing::ScreenWorld world;
     world.LoadGameTexts();
     world.UseGameFormatters();
-    auto levels = std::make_shared<FixedLevels>();
+    auto levels = std::make_shared<FixedInvestmentLevels>();
     levels->Levels = {{"Investment2", 3}, {"Investment1", 0}};
     engine::GameObject* object = world.Engine->GetScenes().GetActiveScene().CreateObject("Level");
     engine::GameObject* labelObject = object->CreateChild("Label");
@@ -74,11 +74,11 @@ TEST(StoreItemIndicatorsTest, TheInvestmentCounterShowsOnlyAReachedLevel) {
     counter->m_Label = labelObject->AddComponent<engine::widgets::Text>();
     counter->m_Format = "GUI/LevelShort";
 
-    counter->SetItem(ItemWith("Investment2", nullptr));
+    counter->SetItem(IndicatorItemWith("Investment2", nullptr));
     EXPECT_TRUE(object->IsActiveSelf());
     EXPECT_EQ(counter->m_Label->GetText(), "Lv. 3");
     for (const char* name : {"Coins1", "Investment1"}) {
-        counter->SetItem(ItemWith(name, nullptr));
+        counter->SetItem(IndicatorItemWith(name, nullptr));
         EXPECT_FALSE(object->IsActiveSelf()) << name;
     }
     levels->Levels["Investment1"] = 12;

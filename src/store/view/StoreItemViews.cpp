@@ -185,7 +185,7 @@ namespace {
 
 // Exactly of the kind, or a bundle with a part of exactly that kind.
 template <class T>
-bool RewardHasPart(const RewardSystem::RewardPtr& reward) {
+bool StoreRewardHasPart(const RewardSystem::RewardPtr& reward) {
     if (RewardSystem::RewardAs<T>(reward)) {
         return true;
     }
@@ -197,8 +197,8 @@ bool RewardHasPart(const RewardSystem::RewardPtr& reward) {
 
 void StoreItemRewardIndicatorBehaviour::UpdateView(bool) {
     const RewardSystem::RewardPtr reward = m_Item ? m_Item->GetAdditionalReward() : nullptr;
-    const bool shown = m_RewardType == RewardType::Stars ? RewardHasPart<RewardSystem::StarsReward>(reward)
-                                                         : RewardHasPart<RewardSystem::NoAdsReward>(reward);
+    const bool shown = m_RewardType == RewardType::Stars ? StoreRewardHasPart<RewardSystem::StarsReward>(reward)
+                                                         : StoreRewardHasPart<RewardSystem::NoAdsReward>(reward);
     GetGameObject().SetActive(shown);
 }
 

@@ -21,7 +21,7 @@ void ShowPathPart(engine::GameObject* object, bool shown) {
 }
 
 // Anchors and pivot at the share of the panel's width, standing on it.
-void PlaceAtShare(engine::GameObject& object, float share) {
+void PlaceAtPathShare(engine::GameObject& object, float share) {
     engine::RectTransform& rt = object.GetRectTransform();
     rt.SetAnchorMin({share, rt.GetAnchorMin().Y});
     rt.SetAnchorMax({share, rt.GetAnchorMax().Y});
@@ -208,10 +208,10 @@ void PurchaseRewardCheckPointsPanelBehaviour::SetCheckPoints(
         const float share =
             total > 0 ? static_cast<float>(m_Set->GetTargetStepsCount(static_cast<int>(i))) / total : 0.0f;
         if (i < m_CheckPoints.size()) {
-            PlaceAtShare(m_CheckPoints[i]->GetGameObject(), share);
+            PlaceAtPathShare(m_CheckPoints[i]->GetGameObject(), share);
         }
         if (i < m_Rewards.size()) {
-            PlaceAtShare(m_Rewards[i]->GetGameObject(), share);
+            PlaceAtPathShare(m_Rewards[i]->GetGameObject(), share);
         }
     }
     UpdateCheckPoints();

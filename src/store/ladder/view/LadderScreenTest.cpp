@@ -84,14 +84,14 @@ struct LadderScreen {
     GameObject* Dialog = nullptr;
 };
 
-std::string Label(GameObject& root, std::string_view path) {
+std::string LadderLabel(GameObject& root, std::string_view path) {
     GameObject* object = root.Find(path);
     auto* text = object ? object->GetComponent<engine::widgets::Text>() : nullptr;
     return text ? text->GetText() : "?";
 }
 
 // Which state panel the row shows.
-std::string PanelOf(GameObject& row) {
+std::string LadderPanelOf(GameObject& row) {
     std::string shown;
     for (const char* panel : {"Locked", "Normal", "Completed"}) {
         if (row.FindChild(panel)->IsActiveSelf()) {
@@ -108,26 +108,26 @@ TEST(LadderScreenTest, ElevenRowsFromStepElevenDownAndTheYachtsStepAboveThem) {
     EXPECT_EQ(t.List().GetItems().front().Key.Index, 10) << "step 11 at the top";
     EXPECT_EQ(t.List().GetItems().back().Key.Index, 0) << "step 1 at the bottom";
     GameObject& final = t.Items().m_FinalItem->GetGameObject();
-    EXPECT_EQ(Label(final, "Indicator/Number"), "12");
-    EXPECT_EQ(PanelOf(final), "Locked");
+    EXPECT_EQ(LadderLabel(final, "Indicator/Number"), "12");
+    EXPECT_EQ(LadderPanelOf(final), "Locked");
     EXPECT_EQ(final.Find("Rewards")->GetChildCount(), 4) << "stars, tickets, coins and the yacht";
 
     GameObject* first = t.Row(0);
     ASSERT_NE(first, nullptr) << "a fresh ladder shows its first step";
-    EXPECT_EQ(Label(*first, "Indicator/Number"), "1");
-    EXPECT_EQ(PanelOf(*first), "Normal");
+    EXPECT_EQ(LadderLabel(*first, "Indicator/Number"), "1");
+    EXPECT_EQ(LadderPanelOf(*first), "Normal");
     EXPECT_TRUE(first->Find("Indicator/Glow")->IsActiveSelf());
     EXPECT_FALSE(first->Find("Indicator/Lock")->IsActiveSelf());
-    EXPECT_EQ(Label(*first, "Normal/Buy/Label"), "$0.99") << "the store item's price";
+    EXPECT_EQ(LadderLabel(*first, "Normal/Buy/Label"), "$0.99") << "the store item's price";
     ASSERT_EQ(first->Find("Rewards")->GetChildCount(), 2);
-    EXPECT_EQ(Label(*first->Find("Rewards")->GetChild(1), "Label"), "+35K");
+    EXPECT_EQ(LadderLabel(*first->Find("Rewards")->GetChild(1), "Label"), "+35K");
 
     GameObject* second = t.Row(1);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(PanelOf(*second), "Locked");
+    EXPECT_EQ(LadderPanelOf(*second), "Locked");
     EXPECT_TRUE(second->Find("Indicator/Lock")->IsActiveSelf());
     EXPECT_FALSE(second->Find("Indicator/Number")->IsActiveSelf());
-    EXPECT_EQ(Label(*second, "Locked/Price"), "$0.99");
+    EXPECT_EQ(LadderLabel(*second, "Locked/Price"), "$0.99");
 }
 
 TEST(LadderScreenTest, TheListFocusesTheNextStepsRowOrTheTopRow) {
@@ -152,13 +152,13 @@ TEST(LadderScreenTest, AFreeStepPassesByATapAndItsRowCompletesAndTheNextUnlocks)
     t.Open(3);
     GameObject* free = t.Row(3);
     ASSERT_NE(free, nullptr);
-    EXPECT_EQ(PanelOf(*free), "Normal");
+    EXPECT_EQ(LadderPanelOf(*free), "Normal");
     t.Store.Screens.Tap(*free->Find("Normal/Take"));
     EXPECT_EQ(t.Manager()->PassedStepsCount, 4);
     EXPECT_TRUE(t.Items().IsPlaying());
     EXPECT_FALSE(t.InputOn()) << "no tap while it plays";
     t.Store.Screens.TickSeconds(0.5f);
-    EXPECT_EQ(PanelOf(*free), "Completed");
+    EXPECT_EQ(LadderPanelOf(*free), "Completed");
     EXPECT_TRUE(free->Find("Track/Bar")->IsActiveSelf()) << "the bar fills";
     t.Settle();
     EXPECT_FALSE(t.Items().IsPlaying());
@@ -167,7 +167,7 @@ TEST(LadderScreenTest, AFreeStepPassesByATapAndItsRowCompletesAndTheNextUnlocks)
                     LadderTemplates::ItemHeight);
     GameObject* next = t.Row(4);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(PanelOf(*next), "Normal");
+    EXPECT_EQ(LadderPanelOf(*next), "Normal");
     EXPECT_FALSE(next->Find("Indicator/Lock")->IsActiveSelf()) << "unlocked";
     EXPECT_TRUE(next->Find("Indicator/Glow")->IsActiveSelf());
     EXPECT_EQ(t.Dialogs->Opened, std::vector<std::string>{});
@@ -184,7 +184,7 @@ TEST(LadderScreenTest, APaidStepBuysItsItemAndACancelledPurchasePlaysNothing) {
     EXPECT_EQ(t.Manager()->PassedStepsCount, 0);
     EXPECT_FALSE(t.Items().IsPlaying()) << "cancelled: nothing plays";
     EXPECT_TRUE(t.InputOn());
-    EXPECT_EQ(PanelOf(*first), "Normal");
+    EXPECT_EQ(LadderPanelOf(*first), "Normal");
 
     t.Store.Screens.Tap(*first->Find("Normal/Buy"));
     t.Grant("PurchaseReward1");
@@ -192,8 +192,8 @@ TEST(LadderScreenTest, APaidStepBuysItsItemAndACancelledPurchasePlaysNothing) {
     EXPECT_EQ(t.Manager()->PassedStepsCount, 1);
     EXPECT_TRUE(t.Items().IsPlaying());
     t.Settle();
-    EXPECT_EQ(PanelOf(*first), "Completed");
-    EXPECT_EQ(PanelOf(*t.Row(1)), "Normal");
+    EXPECT_EQ(LadderPanelOf(*first), "Completed");
+    EXPECT_EQ(LadderPanelOf(*t.Row(1)), "Normal");
 }
 
 TEST(LadderScreenTest, TheLastStepOpensTheYachtDialogAndTheButtonHides) {
@@ -203,11 +203,11 @@ TEST(LadderScreenTest, TheLastStepOpensTheYachtDialogAndTheButtonHides) {
     t.Store.Screens.Tick();
     EXPECT_TRUE(button->FindChild("Button")->IsActiveSelf());
     GameObject& final = t.Items().m_FinalItem->GetGameObject();
-    EXPECT_EQ(PanelOf(final), "Normal");
+    EXPECT_EQ(LadderPanelOf(final), "Normal");
     t.Store.Screens.Tap(*final.Find("Normal/Take"));
     EXPECT_FALSE(t.Manager()->HasNextStep());
     t.Settle();
-    EXPECT_EQ(PanelOf(final), "Completed");
+    EXPECT_EQ(LadderPanelOf(final), "Completed");
     EXPECT_EQ(t.Dialogs->Opened, std::vector<std::string>{"RewardYacht"});
     EXPECT_FALSE(button->FindChild("Button")->IsActiveSelf()) << "the free step posted an update";
 

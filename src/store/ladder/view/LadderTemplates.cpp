@@ -52,7 +52,7 @@ public:
     using Inject = di::Deps<ProjectUtils::IUpdateDispatcher>;
 };
 
-GameObject* AddStatePanel(GameObject& root, const char* name, const char* sprite) {
+GameObject* AddLadderStatePanel(GameObject& root, const char* name, const char* sprite) {
     GameObject* panel = root.CreateChild(name);
     ScreenKit::Stretch(*panel);
     ScreenKit::AddIcon(*panel, "Back", {0.0f, 0.0f, Templates::ItemWidth, Templates::ItemHeight}, sprite)
@@ -62,14 +62,14 @@ GameObject* AddStatePanel(GameObject& root, const char* name, const char* sprite
 
 // The row: the state panels behind everything, the ladder's track with its number on the left,
 // the reward parts in the middle and the row's control on the right.
-void BuildItem(GameObject& root, bool payed) {
+void BuildLadderItem(GameObject& root, bool payed) {
     constexpr float W = Templates::ItemWidth;
     constexpr float H = Templates::ItemHeight;
     root.GetRectTransform().SetSizeDelta({W, H});
     auto* row = root.AddComponent<PurchaseRewardItemBehaviour>();
-    row->m_LockedStatePanel = AddStatePanel(root, "Locked", "purchase_reward_locked");
-    row->m_NormalStatePanel = AddStatePanel(root, "Normal", "purchase_reward_active");
-    row->m_CompletedStatePanel = AddStatePanel(root, "Completed", "purchase_reward_done");
+    row->m_LockedStatePanel = AddLadderStatePanel(root, "Locked", "purchase_reward_locked");
+    row->m_NormalStatePanel = AddLadderStatePanel(root, "Normal", "purchase_reward_active");
+    row->m_CompletedStatePanel = AddLadderStatePanel(root, "Completed", "purchase_reward_done");
 
     // The track runs the row's height; its bar fills once the step is passed.
     GameObject* track = root.CreateChild("Track");
@@ -142,7 +142,7 @@ void BuildItem(GameObject& root, bool payed) {
 
 // A reward part: its icon with the text under it. Its flight leaves from the icon. Four fit
 // beside the last step's control.
-void BuildRewardItem(GameObject& root) {
+void BuildLadderRewardItem(GameObject& root) {
     constexpr float Width = 42.0f;
     constexpr float Height = 78.0f;
     constexpr float IconSize = 34.0f;
@@ -172,7 +172,7 @@ void BuildLadderDialog(GameObject& root) {
 
     // The last step, the yacht's, stands above the list at the ladder's top.
     GameObject* finalRow = ladder->CreateChild("Final");
-    BuildItem(*finalRow, false);
+    BuildLadderItem(*finalRow, false);
     finalRow->GetRectTransform().SetAnchorMin({0.5f, 1.0f});
     finalRow->GetRectTransform().SetAnchorMax({0.5f, 1.0f});
     finalRow->GetRectTransform().SetPivot({0.5f, 1.0f});
@@ -202,7 +202,7 @@ void BuildLadderDialog(GameObject& root) {
     close->OnClick.AddListener([presenter] { presenter->Close(); });
 }
 
-void BuildYachtDialog(GameObject& root) {
+void BuildLadderYachtDialog(GameObject& root) {
     constexpr float Width = 340.0f;
     GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {Width, 400.0f});
     ScreenKit::Translate(*Parts::AddTitle(root), "PurchaseReward/YachtTitle");
@@ -218,7 +218,7 @@ void BuildYachtDialog(GameObject& root) {
 }
 
 // In the lower left buttons' third column, above the wish bubble and beside the tester's button.
-void BuildButton(GameObject& root) {
+void BuildLadderButton(GameObject& root) {
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = Templates::ButtonSize;
     engine::RectTransform& rt = root.GetRectTransform();
@@ -248,12 +248,12 @@ void BuildButton(GameObject& root) {
 }  // namespace
 
 void LadderTemplates::Register(engine::Templates& templates) {
-    templates.Register(std::string(PayedItemPath), [](GameObject& root) { BuildItem(root, true); });
-    templates.Register(std::string(FreeItemPath), [](GameObject& root) { BuildItem(root, false); });
-    templates.Register(std::string(RewardItemPath), &BuildRewardItem);
+    templates.Register(std::string(PayedItemPath), [](GameObject& root) { BuildLadderItem(root, true); });
+    templates.Register(std::string(FreeItemPath), [](GameObject& root) { BuildLadderItem(root, false); });
+    templates.Register(std::string(RewardItemPath), &BuildLadderRewardItem);
     templates.Register(std::string(LadderDialog.Path), &BuildLadderDialog);
-    templates.Register(std::string(YachtDialog.Path), &BuildYachtDialog);
-    templates.Register(std::string(ButtonPath), &BuildButton);
+    templates.Register(std::string(YachtDialog.Path), &BuildLadderYachtDialog);
+    templates.Register(std::string(ButtonPath), &BuildLadderButton);
 }
 
 }  // namespace PurchaseRewardSystem2

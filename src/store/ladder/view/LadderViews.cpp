@@ -15,9 +15,9 @@ namespace PurchaseRewardSystem2 {
 
 namespace {
 
-constexpr engine::Rgba OpaqueWhite{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr engine::Rgba LadderOpaqueWhite{0xFF, 0xFF, 0xFF, 0xFF};
 
-void ShowIfSet(engine::GameObject* object, bool shown) {
+void ShowLadderPart(engine::GameObject* object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -44,11 +44,11 @@ void PurchaseRewardStateIndicatorBehaviour::SetState(RewardItemState state) {
 
 void PurchaseRewardStateIndicatorBehaviour::ApplyState(RewardItemState state) {
     if (m_LockIcon) {
-        m_LockIcon->SetColour(OpaqueWhite);
+        m_LockIcon->SetColour(LadderOpaqueWhite);
         m_LockIcon->GetGameObject().GetRectTransform().SetLocalScale({1.0f, 1.0f});
         m_LockIcon->GetGameObject().SetActive(state == RewardItemState::Locked);
     }
-    ShowIfSet(m_Glow, state == RewardItemState::Active);
+    ShowLadderPart(m_Glow, state == RewardItemState::Active);
     if (m_NumberLabel) {
         m_NumberLabel->GetGameObject().SetActive(state != RewardItemState::Locked);
     }
@@ -62,14 +62,14 @@ engine::Routine PurchaseRewardStateIndicatorBehaviour::PlayUnlockAnimation() {
     if (m_NumberLabel) {
         m_NumberLabel->GetGameObject().SetActive(true);
     }
-    ShowIfSet(m_Glow, true);
+    ShowLadderPart(m_Glow, true);
     engine::widgets::Image* lock = m_LockIcon;
     engine::RectTransform& lockTransform = lock->GetGameObject().GetRectTransform();
     m_Tween = engine::tween::TweenManager::For(GetEngine())
                   .Create(
                       AnimationDuration, [] {},
                       [lock, &lockTransform](float t) {
-                          engine::Rgba colour = OpaqueWhite;
+                          engine::Rgba colour = LadderOpaqueWhite;
                           colour.A = static_cast<std::uint8_t>(std::lround(255.0f * (1.0f - t)));
                           lock->SetColour(colour);
                           const float scale = 1.0f + (AnimationScale - 1.0f) * t;
@@ -197,9 +197,9 @@ void PurchaseRewardItemBehaviour::SetItem(const RewardItem& item, ActivationHand
 }
 
 void PurchaseRewardItemBehaviour::SetPanels(RewardItemState state) {
-    ShowIfSet(m_LockedStatePanel, state == RewardItemState::Locked);
-    ShowIfSet(m_NormalStatePanel, state == RewardItemState::Active);
-    ShowIfSet(m_CompletedStatePanel, state == RewardItemState::Completed);
+    ShowLadderPart(m_LockedStatePanel, state == RewardItemState::Locked);
+    ShowLadderPart(m_NormalStatePanel, state == RewardItemState::Active);
+    ShowLadderPart(m_CompletedStatePanel, state == RewardItemState::Completed);
 }
 
 void PurchaseRewardItemBehaviour::Activate() {
