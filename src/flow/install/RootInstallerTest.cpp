@@ -165,7 +165,9 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpecialOffer",
                                               "DoubleOffer",
                                               "GuessCardRules",
-                                              "GoalsInfo"};
+                                              "GoalsInfo",
+                                              "EndlessFortune",
+                                              "RewardYacht"};
     // The rocket's cheats and the development panel come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {

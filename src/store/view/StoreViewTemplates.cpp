@@ -184,6 +184,27 @@ void BuildCell(GameObject& root, const CellShape& shape) {
     if (!offer) {
         root.AddComponent<StoreItemIconBehaviour>()->m_Image = iconImage;
     }
+    // A bought item's reward flies from its icon to the counters.
+    root.AddComponent<RewardAnimationPurchaseLauncherBehaviour>()->m_Source =
+        &iconImage->GetGameObject().GetRectTransform();
+    // The stars an item brings on top of its own reward.
+    GameObject* bonus = root.CreateChild("StarsBonus");
+    ScreenKit::PlaceTopLeft(*bonus, iconAt.X + iconSize - 18.0f, iconAt.Y - 4.0f, 22.0f, 22.0f);
+    ScreenKit::Icon(*bonus, "PurchaseRewardIcons/Stars1")->SetRaycastTarget(false);
+    bonus->AddComponent<StoreItemRewardIndicatorBehaviour>()->m_RewardType =
+        StoreItemRewardIndicatorBehaviour::RewardType::Stars;
+    if (shape.Type == ItemType::Investment || shape.Type == ItemType::InvestmentPremium ||
+        shape.Type == ItemType::InvestmentOld) {
+        // The level the player's investment has reached.
+        GameObject* level = root.CreateChild("Level");
+        ScreenKit::PlaceTopLeft(*level, iconAt.X - 4.0f, iconAt.Y + iconSize - 18.0f, 40.0f, 22.0f);
+        ScreenKit::Icon(*level, "button_secondary")->SetRaycastTarget(false);
+        auto* counter = level->AddComponent<StoreItemInvestmentCounterBehaviour>();
+        GameObject* label = level->CreateChild("Label");
+        ScreenKit::Stretch(*label);
+        counter->m_Label = ScreenKit::Label(*label, StoreCaption.WithSize(14));
+        counter->m_Format = "GUI/LevelShort";
+    }
 
     const float textX = row ? iconAt.X + iconSize + 12.0f : 6.0f;
     const float textWidth = row ? size.X - textX - 150.0f : size.X - 12.0f;
