@@ -126,8 +126,10 @@ bool GoalsSelector::HasReward(std::initializer_list<GoalGroup> groups) const {
 
 bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups) const {
     return std::any_of(m_List->begin(), m_List->end(), [&](const GoalPtr& goal) {
-        return std::find(groups.begin(), groups.end(), goal->Group()) != groups.end() && IsAvailable(*goal) &&
-               goal->HasReward();
+        // The reward's own check first: the availability asks the rewards' state, and a badge asks
+        // this on every post of the coins.
+        return std::find(groups.begin(), groups.end(), goal->Group()) != groups.end() && goal->HasReward() &&
+               IsAvailable(*goal);
     });
 }
 
