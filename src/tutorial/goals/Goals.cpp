@@ -100,8 +100,9 @@ bool GoalsSelector::IsAvailable(const Goal& goal) const {
 }
 
 bool GoalsSelector::CouldBeCompleted(const Goal& goal) const {
-    return goal.CouldBeCompleted() && !(m_Resolver && m_Resolver->IsUseless(goal.GetReward())) &&
-           IsRequiredGoalCompleted(goal);
+    // The rewards' state is the dearest question: asked last.
+    return goal.CouldBeCompleted() && IsRequiredGoalCompleted(goal) &&
+           !(m_Resolver && m_Resolver->IsUseless(goal.GetReward()));
 }
 
 std::vector<GoalPtr> GoalsSelector::GetGoals(GoalGroup group) const {
