@@ -93,152 +93,153 @@ std::shared_ptr<IScript> MakeYearsLeftScript(di::Container& context) {
 std::shared_ptr<IScript> MakeDialogScript(di::Container& context) {
     return std::make_shared<DialogStageScript>(context.Resolve<CoreItemsInfo>(),
                                                std::string(DialogStageScript::ItemName));
-    // The stage of a feature this game was built without: never ready.
-    class AbsentFeatureScript final : public IScript {
-    public:
-        bool IsReady() override { return false; }
-        engine::Routine GetSteps(TutorialLayer&) override { co_return; }
+}
+
+// The stage of a feature this game was built without: never ready.
+class AbsentFeatureScript final : public IScript {
+public:
+    bool IsReady() override { return false; }
+    engine::Routine GetSteps(TutorialLayer&) override { co_return; }
+};
+
+std::shared_ptr<IScript> Absent() {
+    return std::make_shared<AbsentFeatureScript>();
+}
+
+std::shared_ptr<IScript> Collection(di::Container& context) {
+    auto status = context.TryResolve<GameCollection::BuyStatusManager>();
+    auto collection = context.TryResolve<GameCollection::CarsCollection>();
+    if (!status || !collection) {
+        return Absent();
+    }
+    return std::make_shared<CollectionStageScript>(status, collection);
+}
+
+std::shared_ptr<IScript> CollectionStars(di::Container& context) {
+    auto collection = context.TryResolve<GameCollection::CarsCollection>();
+    auto transfer = context.TryResolve<GameCollection::Transfer>();
+    if (!collection || !transfer) {
+        return Absent();
+    }
+    return std::make_shared<CollectionStarsStageScript>(collection, transfer);
+}
+
+// The first job of the catalogue, in job order, that has stars.
+std::optional<std::string> FirstJobWithStar(const CoreItems::JobLibrary& jobs) {
+    for (std::size_t order = 0; order < jobs.ItemsCount(); ++order) {
+        if (jobs.GetItem(order)->Stars != 0) {
+            return jobs.GetItem(order)->Name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<IScript> MetaStarCurrency(di::Container& context) {
+    auto stars = context.TryResolve<Meta::IStarsStateInfo>();
+    auto jobs = context.TryResolve<CoreItems::JobLibrary>();
+    if (!stars || !jobs) {
+        return Absent();
+    }
+    return std::make_shared<MetaStarCurrencyStageScript>(stars, FirstJobWithStar(*jobs));
+}
+
+std::shared_ptr<IScript> MetaIntro(di::Container& context) {
+    auto core = context.TryResolve<GameCore::ICoreInfo>();
+    return core ? std::make_shared<MetaIntroStageScript>(core) : Absent();
+}
+
+std::shared_ptr<IMetaQuestsState> MetaQuests(di::Container& context) {
+    auto progress = context.TryResolve<MetaGame::QuestsProgressInfo>();
+    auto availability = context.TryResolve<MetaGame::QuestsAvailabilityInfo>();
+    if (!progress || !availability) {
+        return nullptr;
+    }
+    return std::make_shared<MetaQuestsState>(progress, availability);
+}
+
+std::shared_ptr<IScript> MetaBuild(di::Container& context) {
+    auto quests = MetaQuests(context);
+    return quests ? std::make_shared<MetaBuildStageScript>(quests, context.Resolve<MetaControls>())
+                  : Absent();
+}
+
+std::shared_ptr<IScript> MetaUpgrade(di::Container& context) {
+    auto quests = MetaQuests(context);
+    return quests ? std::make_shared<MetaUpgradeStageScript>(quests, context.Resolve<MetaControls>())
+                  : Absent();
+}
+
+std::shared_ptr<IScript> MetaFinale(di::Container& context) {
+    auto quests = MetaQuests(context);
+    return quests ? std::make_shared<MetaFinaleStageScript>(quests) : Absent();
+}
+
+std::shared_ptr<IScript> SlotsIntro(di::Container& context) {
+    auto state = context.TryResolve<MiniGames::State>();
+    return state ? std::make_shared<SlotsIntroStageScript>(state, context.Resolve<ProjectUtils::GameState>())
+                 : Absent();
+}
+
+std::shared_ptr<IScript> TwoCardsCoinsIntro(di::Container& context) {
+    auto state = context.TryResolve<MiniGames::State>();
+    auto cards = context.TryResolve<MiniGames::Cards::CoinsCardsData>();
+    if (!state || !cards) {
+        return Absent();
+    }
+    return std::make_shared<TwoCardsIntroStageScript>(
+        state, std::string(MiniGames::GamesNames::TwoCardsCoins), cards);
+}
+
+std::shared_ptr<IScript> GuessCardCoinsIntro(di::Container& context) {
+    auto state = context.TryResolve<MiniGames::State>();
+    if (!state) {
+        return Absent();
+    }
+    const std::string game(MiniGames::GamesNames::GuessCardCoins);
+    std::shared_ptr<GuessCardMiniGame::GarbleDealer> dealer;
+    for (auto& candidate : context.ResolveAll<GuessCardMiniGame::GarbleDealer>()) {
+        if (candidate->GameName() == game) {
+            dealer = candidate;
+            break;
+        }
+    }
+    return std::make_shared<GuessCardIntroStageScript>(state, game, dealer);
+}
+
+template <class Script>
+std::shared_ptr<IScript> Plain(di::Container&) {
+    return std::make_shared<Script>();
+}
+
+const std::map<std::string, StageScripts::Factory, std::less<>>& Scripts() {
+    // Each stage's script comes with its own feature and takes its place here.
+    static const std::map<std::string, StageScripts::Factory, std::less<>> scripts{
+        {"MetaStarCurrency", &MetaStarCurrency},
+        {"MetaIntro", &MetaIntro},
+        {"CollectionStars", &CollectionStars},
+        {"MetaIntroEnd", &Plain<MetaIntroEndStageScript>},
+        {"MetaBuild", &MetaBuild},
+        {"MetaUpgrade", &MetaUpgrade},
+        {"GuessCard", &Plain<GuessCardScript>},
+        {"SlotsIntro", &SlotsIntro},
+        {"TwoCardsCoinsIntro", &TwoCardsCoinsIntro},
+        {"GuessCardCoinsIntro", &GuessCardCoinsIntro},
+        {"MetaFinale", &MetaFinale},
+        {"Collection", &Collection},
+        {"TwoCardsCoinsEnd", &Plain<TwoCardsEndStageScript>},
+        {"Notifications", &Notifications},
+        {"Wishes", &MakeWishesScript},
+        {"SellTransport", &MakeSellTransportScript},
+        {"Health", &MakeHealthScript},
+        {"Happiness", &MakeHappinessScript},
+        {"BalanceInfo", &MakeBalanceInfoScript},
+        {"Store", &MakeStoreScript},
+        {"LifeTime", &MakeLifeTimeScript},
+        {"YearsLeft", &MakeYearsLeftScript},
+        {"Dialog", &MakeDialogScript},
     };
-
-    std::shared_ptr<IScript> Absent() {
-        return std::make_shared<AbsentFeatureScript>();
-    }
-
-    std::shared_ptr<IScript> Collection(di::Container & context) {
-        auto status = context.TryResolve<GameCollection::BuyStatusManager>();
-        auto collection = context.TryResolve<GameCollection::CarsCollection>();
-        if (!status || !collection) {
-            return Absent();
-        }
-        return std::make_shared<CollectionStageScript>(status, collection);
-    }
-
-    std::shared_ptr<IScript> CollectionStars(di::Container & context) {
-        auto collection = context.TryResolve<GameCollection::CarsCollection>();
-        auto transfer = context.TryResolve<GameCollection::Transfer>();
-        if (!collection || !transfer) {
-            return Absent();
-        }
-        return std::make_shared<CollectionStarsStageScript>(collection, transfer);
-    }
-
-    // The first job of the catalogue, in job order, that has stars.
-    std::optional<std::string> FirstJobWithStar(const CoreItems::JobLibrary& jobs) {
-        for (std::size_t order = 0; order < jobs.ItemsCount(); ++order) {
-            if (jobs.GetItem(order)->Stars != 0) {
-                return jobs.GetItem(order)->Name;
-            }
-        }
-        return std::nullopt;
-    }
-
-    std::shared_ptr<IScript> MetaStarCurrency(di::Container & context) {
-        auto stars = context.TryResolve<Meta::IStarsStateInfo>();
-        auto jobs = context.TryResolve<CoreItems::JobLibrary>();
-        if (!stars || !jobs) {
-            return Absent();
-        }
-        return std::make_shared<MetaStarCurrencyStageScript>(stars, FirstJobWithStar(*jobs));
-    }
-
-    std::shared_ptr<IScript> MetaIntro(di::Container & context) {
-        auto core = context.TryResolve<GameCore::ICoreInfo>();
-        return core ? std::make_shared<MetaIntroStageScript>(core) : Absent();
-    }
-
-    std::shared_ptr<IMetaQuestsState> MetaQuests(di::Container & context) {
-        auto progress = context.TryResolve<MetaGame::QuestsProgressInfo>();
-        auto availability = context.TryResolve<MetaGame::QuestsAvailabilityInfo>();
-        if (!progress || !availability) {
-            return nullptr;
-        }
-        return std::make_shared<MetaQuestsState>(progress, availability);
-    }
-
-    std::shared_ptr<IScript> MetaBuild(di::Container & context) {
-        auto quests = MetaQuests(context);
-        return quests ? std::make_shared<MetaBuildStageScript>(quests, context.Resolve<MetaControls>())
-                      : Absent();
-    }
-
-    std::shared_ptr<IScript> MetaUpgrade(di::Container & context) {
-        auto quests = MetaQuests(context);
-        return quests ? std::make_shared<MetaUpgradeStageScript>(quests, context.Resolve<MetaControls>())
-                      : Absent();
-    }
-
-    std::shared_ptr<IScript> MetaFinale(di::Container & context) {
-        auto quests = MetaQuests(context);
-        return quests ? std::make_shared<MetaFinaleStageScript>(quests) : Absent();
-    }
-
-    std::shared_ptr<IScript> SlotsIntro(di::Container & context) {
-        auto state = context.TryResolve<MiniGames::State>();
-        return state ? std::make_shared<SlotsIntroStageScript>(state,
-                                                               context.Resolve<ProjectUtils::GameState>())
-                     : Absent();
-    }
-
-    std::shared_ptr<IScript> TwoCardsCoinsIntro(di::Container & context) {
-        auto state = context.TryResolve<MiniGames::State>();
-        auto cards = context.TryResolve<MiniGames::Cards::CoinsCardsData>();
-        if (!state || !cards) {
-            return Absent();
-        }
-        return std::make_shared<TwoCardsIntroStageScript>(
-            state, std::string(MiniGames::GamesNames::TwoCardsCoins), cards);
-    }
-
-    std::shared_ptr<IScript> GuessCardCoinsIntro(di::Container & context) {
-        auto state = context.TryResolve<MiniGames::State>();
-        if (!state) {
-            return Absent();
-        }
-        const std::string game(MiniGames::GamesNames::GuessCardCoins);
-        std::shared_ptr<GuessCardMiniGame::GarbleDealer> dealer;
-        for (auto& candidate : context.ResolveAll<GuessCardMiniGame::GarbleDealer>()) {
-            if (candidate->GameName() == game) {
-                dealer = candidate;
-                break;
-            }
-        }
-        return std::make_shared<GuessCardIntroStageScript>(state, game, dealer);
-    }
-
-    template <class Script>
-    std::shared_ptr<IScript> Plain(di::Container&) {
-        return std::make_shared<Script>();
-    }
-
-    const std::map<std::string, StageScripts::Factory, std::less<>>& Scripts() {
-        // Each stage's script comes with its own feature and takes its place here.
-        static const std::map<std::string, StageScripts::Factory, std::less<>> scripts{
-            {"MetaStarCurrency", &MetaStarCurrency},
-            {"MetaIntro", &MetaIntro},
-            {"CollectionStars", &CollectionStars},
-            {"MetaIntroEnd", &Plain<MetaIntroEndStageScript>},
-            {"MetaBuild", &MetaBuild},
-            {"MetaUpgrade", &MetaUpgrade},
-            {"GuessCard", &Plain<GuessCardScript>},
-            {"SlotsIntro", &SlotsIntro},
-            {"TwoCardsCoinsIntro", &TwoCardsCoinsIntro},
-            {"GuessCardCoinsIntro", &GuessCardCoinsIntro},
-            {"MetaFinale", &MetaFinale},
-            {"Collection", &Collection},
-            {"TwoCardsCoinsEnd", &Plain<TwoCardsEndStageScript>},
-            {"Notifications", &Notifications},
-            {"Wishes", &MakeWishesScript},
-            {"SellTransport", &MakeSellTransportScript},
-            {"Health", &MakeHealthScript},
-            {"Happiness", &MakeHappinessScript},
-            {"BalanceInfo", &MakeBalanceInfoScript},
-            {"Store", &MakeStoreScript},
-            {"LifeTime", &MakeLifeTimeScript},
-            {"YearsLeft", &MakeYearsLeftScript},
-            {"Dialog", &MakeDialogScript},
-        };
-        return scripts;
-    }
+    return scripts;
+}
 
 }  // namespace
 
