@@ -14,6 +14,7 @@
 #include "engine/widgets/Text.h"
 
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
@@ -48,6 +49,7 @@ protected:
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
         Game->Game->Start();
         ASSERT_TRUE(Game->StartNewLife("Kim"));
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         // The prices come in.
         Game->Tick(3 * 60);
     }

@@ -19,7 +19,6 @@
 #include "tutorial/hints/HintLauncherInstaller.h"
 #include "tutorial/hints/HintsController.h"
 #include "tutorial/overlay/TutorialPointerBehaviour.h"
-#include "tutorial/testing/LessonCore.h"
 #include "tutorial/testing/ScriptServices.h"
 #include "tutorial/testing/TutorialWorld.h"
 
@@ -49,14 +48,12 @@ public:
             std::make_shared<Testing::EmptyDialogLayer>());
         Container.Bind<GameView::DialogEventsDispatcher>().FromInstance(
             std::make_shared<GameView::DialogEventsDispatcher>());
-        Core.Bind(Container);
         Container.Install<HintLauncherInstaller>();
         Start();
         Goals = AddMarkedButton("Goals", {40, 300, 80, 80});
         Goals->GetGameObject().GetComponent<engine::widgets::Image>()->SetSprite("button");
     }
 
-    Testing::LessonCore Core{Dispatcher};
     std::shared_ptr<GameCore::Guard> Guards = std::make_shared<GameCore::Guard>();
     engine::widgets::Button* Goals = nullptr;
 };

@@ -67,10 +67,10 @@ public:
 class MetaLessonsWorld : public Testing::LessonsWorld {
 public:
     MetaLessonsWorld() {
-        auto jobs = std::make_shared<CoreItems::JobLibrary>(
+        // The world's own job catalogue, which its lessons already read, gets these jobs.
+        *TutorialWorld::Core.Jobs = CoreItems::JobLibrary(
             std::vector<CoreItems::JobItemPtr>{Job("Job1.1", 0), Job("Job1.2", 1), Job("Job1.3", 2)},
             std::vector<std::string>{"", "Level1"});
-        Container.Bind<CoreItems::JobLibrary>().FromInstance(jobs);
         Container.Bind<Meta::IStarsStateInfo>().FromInstance(Stars);
         Container.Bind<GameCore::ICoreInfo>().FromInstance(Core);
         AddTexts("MetaStarCurrency", 6);

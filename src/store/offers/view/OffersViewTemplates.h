@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/DialogTemplate.h"
+#include "store/install/StoreConfig.h"
 #include "util/ui/kit/Placement.h"
 
 namespace OffersSystem {
@@ -19,6 +20,9 @@ namespace OffersSystem {
 //   "Prefabs/OffersLayer": "Title", "List/Content" (the rows), "Back"
 //   "Prefabs/OffersButton": "Button" (shown while a listed offer runs) with "Icon" and "Timer"
 struct OffersViewTemplates {
+    // The offer dialog and the offer rows of the old store's layout are the ones this build makes.
+    static_assert(ProjectConfig::StoreConfig::UseOldStore,
+                  "the new store's \"Prefabs/OfferDialog\" and \"Prefabs/OfferItem\" are not built");
     static constexpr ProjectUtils::DialogTemplate OfferDialog{"Offer", "Prefabs/NewOfferDialog"};
     static constexpr ProjectUtils::DialogTemplate SpecialOfferDialog{"SpecialOffer",
                                                                      "Prefabs/SpecialOfferDialog"};
