@@ -343,14 +343,8 @@ void BuildSlotsDevelopmentButton(GameObject& root) {
 void BuildDevelopmentButton(GameObject& root) {
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = 56.0f;
-    engine::RectTransform& rt = root.GetRectTransform();
     // Beside the lower left column, over the character's feet: a tester's button only.
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition(
-        {Column::Margin + Size + Column::Gap, Column::AboveMiniGames + 2.0f * (Size + Column::Gap)});
-    rt.SetSizeDelta({Size, Size});
+    Column::PlaceInGrid(root.GetRectTransform(), 1, 2, Size);
     root.AddComponent<DevelopmentVisibilityBehaviour>();
     auto* button = ScreenKit::Button(root, "button_secondary");
     ScreenKit::AddIcon(root, "Icon", {10.0f, 10.0f, 36.0f, 36.0f}, "development_tools")

@@ -467,12 +467,7 @@ void BuildOfflineDialog(GameObject& root) {
 void BuildButton(GameObject& root) {
     // In the main view's lower left column, above the money machine's button.
     using Column = GameView::MainViewButtonColumn;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin, Column::AboveMiniGames + Templates::ButtonSize + Column::Gap});
-    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
+    Column::PlaceInGrid(root.GetRectTransform(), 0, 1, Templates::ButtonSize);
     Button* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
     ScreenKit::AddIcon(root, "Icon",

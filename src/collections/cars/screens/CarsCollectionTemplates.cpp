@@ -378,13 +378,7 @@ void BuildButton(GameObject& root) {
     // Beside the business button in the main view's lower left column: the column above it is the
     // boosters' and the right-hand one is full.
     using Column = GameView::MainViewButtonColumn;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin + Templates::ButtonSize + Column::Gap,
-                            Column::AboveMiniGames + Templates::ButtonSize + Column::Gap});
-    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
+    Column::PlaceInGrid(root.GetRectTransform(), 1, 1, Templates::ButtonSize);
     Button* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
     ScreenKit::AddIcon(root, "Icon",

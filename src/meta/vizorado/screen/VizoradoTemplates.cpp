@@ -266,12 +266,7 @@ void BuildLayer(GameObject& root) {
 void BuildButton(GameObject& root) {
     // Above the mini-games' button, in the main view's lower left corner, clear of the character.
     using Column = GameView::MainViewButtonColumn;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin, Column::AboveMiniGames});
-    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
+    Column::PlaceInGrid(root.GetRectTransform(), 0, 0, Templates::ButtonSize);
     auto* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
     ScreenKit::AddIcon(

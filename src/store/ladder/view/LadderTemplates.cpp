@@ -221,13 +221,7 @@ void BuildLadderYachtDialog(GameObject& root) {
 void BuildLadderButton(GameObject& root) {
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = Templates::ButtonSize;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition(
-        {Column::Margin + 2.0f * (Size + Column::Gap), Column::AboveMiniGames + 2.0f * (Size + Column::Gap)});
-    rt.SetSizeDelta({Size, Size});
+    Column::PlaceInGrid(root.GetRectTransform(), 2, 2, Size);
     auto* entry = root.AddComponent<PurchaseRewardButtonBehaviour>();
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
 

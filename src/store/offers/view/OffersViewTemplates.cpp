@@ -214,13 +214,7 @@ void BuildButton(GameObject& root) {
     // In the lower left column, a row above the businesses' and cars' buttons.
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = Templates::ButtonSize;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition(
-        {Column::Margin + Size + Column::Gap, Column::AboveMiniGames + 2.0f * (Size + Column::Gap)});
-    rt.SetSizeDelta({Size, Size});
+    Column::PlaceInGrid(root.GetRectTransform(), 1, 2, Size);
     // The root keeps checking while the button is hidden.
     GameObject* face = root.CreateChild("Button");
     ScreenKit::Stretch(*face);
