@@ -19,6 +19,7 @@
 #include "store/offers/Offer.h"
 #include "store/offers/OffersList.h"
 #include "store/offers/view/OfferTextFormatter.h"
+#include "store/offers/view/OffersListView.h"
 #include "store/view/StoreItemViews.h"
 #include "util/localization/Localization.h"
 #include "util/text/IFormatContext.h"
@@ -26,8 +27,6 @@
 #include "util/views/TimerFormatterBehaviour.h"
 
 namespace OffersSystem {
-
-class OfferItemIconSpriteAtlas;
 
 // A screen component that shows something of one offer.
 class IOfferComponent {
