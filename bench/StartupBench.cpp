@@ -68,9 +68,9 @@ void BM_StartupToGameScene(benchmark::State& state) {
         host->Open();
         engine::Sprites sprites;
         sprites.Load(engine::Resources(bench::DataFolder));
-        engine::render::WidgetRenderer widgets(host->GetRenderer(), sprites);
-        engine::widgets::EventSystem events(engine, &widgets);
-        host->SetDrawer([&](engine::render::Renderer&) { widgets.Draw(engine.GetScenes()); });
+        auto widgets = std::make_unique<engine::render::WidgetRenderer>(host->GetRenderer(), sprites);
+        auto events = std::make_unique<engine::widgets::EventSystem>(engine, widgets.get());
+        host->SetDrawer([&](engine::render::Renderer&) { widgets->Draw(engine.GetScenes()); });
         game->Start();
         int frames = 0;
         while (host->RunFrame() && engine.GetScenes().GetActiveSceneName() != gameScene && frames < 2000) {
@@ -84,7 +84,11 @@ void BM_StartupToGameScene(benchmark::State& state) {
             state.SkipWithError("the late-game save was not put back");
         }
         state.counters["frames"] = frames + 1;
+        // Each goes before what it stands on: the event system takes its handlers out of the
+        // engine, which must still be there, and the drawing holds the window's renderer.
         host->SetDrawer({});
+        events.reset();
+        widgets.reset();
         host.reset();
         game.reset();
         state.ResumeTiming();

@@ -18,6 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/PlayerDriver.h"
 #include "platform/testing/TempFolder.h"
 #include "render/Renderer.h"
@@ -311,6 +312,8 @@ class GameOverInALanguageTest : public LanguagesScreenshotTest,
 TEST_P(GameOverInALanguageTest, TheLastDialogsAndTheGameOverScreenKeepTheirTextsInTheirBoxes) {
     Choose(GetParam().Code);
     ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    // The lessons of low health have been met; these are the last dialogs.
+    ProjectUtils::Testing::PassLaterLessons(m_Game->Game->GetContexts().Project());
     auto welfare = m_Game->Game->GetContexts().Project().Resolve<GameCore::WelfareGroup>();
     welfare->Health()->Set(0.01);
     const std::string dialog = "Canvas/GameOverLayer/PopUpLayer/GameOverDialogPanel";

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/navigation/GameNavigator.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -64,6 +65,8 @@ protected:
 // Set LIFESIM_STORE_MAIN_SCREENSHOT=<file.png> and LIFESIM_STORE_OLD_SCREENSHOT=<file.png> to keep
 // the pictures.
 TEST_F(StoreWindowScreenshotTest, TheMainPageWithAKitAndTheOldPage) {
+    // The store's own lesson has been met.
+    ProjectUtils::Testing::PassLaterLessons(m_Game->Game->GetContexts().Project());
     Resolve<OffersSystem::OfferActivator>()->ForceActivate("StarterKit", false);
     Resolve<GameView::GameNavigator>()->OpenBestOffersStore();
     m_Game->Tick(40);

@@ -13,6 +13,10 @@ void Templates::Register(std::string path, Build build) {
     m_Builds.insert_or_assign(std::move(path), std::move(build));
 }
 
+void Templates::Extend(std::string path, Build addition) {
+    m_Additions[std::move(path)].push_back(std::move(addition));
+}
+
 bool Templates::Has(std::string_view path) const {
     return m_Builds.find(path) != m_Builds.end();
 }
@@ -32,7 +36,12 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent, co
             fmt::format("Template '{}' not built: its parent '{}' is destroyed", path, parent->GetName()));
         return nullptr;
     }
-    Build build = it->second;  // the build may register templates
+    // The builds may register templates.
+    Build build = it->second;
+    std::vector<Build> additions;
+    if (auto added = m_Additions.find(path); added != m_Additions.end()) {
+        additions = added->second;
+    }
     Engine::DispatchScope scope(m_Engine);
     const std::size_t slash = path.rfind('/');
     std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -43,6 +52,9 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent, co
     root->m_Suspended = true;
     try {
         build(*root);
+        for (const Build& addition : additions) {
+            addition(*root);
+        }
         if (!enclosed) {
             root->Inject(injector ? injector : m_Engine.m_Injector, true);
         }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Injector.h"
 
@@ -22,6 +23,9 @@ public:
 
     // A second registration under the same path replaces the first.
     void Register(std::string path, Build build);
+    // Adds to the tree of a path that another part of the game registers (before or after this
+    // call, replaced or not): each addition runs after the tree's own build, in the order added.
+    void Extend(std::string path, Build addition);
     bool Has(std::string_view path) const;
 
     // Builds the tree under parent (a root of the active scene when null), named after the last
@@ -35,6 +39,7 @@ public:
 private:
     Engine& m_Engine;
     std::map<std::string, Build, std::less<>> m_Builds;
+    std::map<std::string, std::vector<Build>, std::less<>> m_Additions;
 };
 
 }  // namespace engine

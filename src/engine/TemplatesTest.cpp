@@ -113,6 +113,33 @@ TEST_F(TemplatesTest, NestedTemplatesAreInjectedOnceByTheOutermostBuild) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bar.Awake"), 1);
 }
 
+TEST_F(TemplatesTest, AdditionsRunAfterTheBuildAndOutliveItsReplacement) {
+    GetTemplates().Extend("Prefabs/Panel", [this](GameObject& root) {
+        root.CreateChild("Timer")->AddComponent<Recorder>(m_Journal, "Timer");
+    });
+    EXPECT_EQ(GetTemplates().Instantiate("Prefabs/Panel"), nullptr);
+    m_Log.Errors.clear();
+
+    GetTemplates().Register("Prefabs/Panel",
+                            [this](GameObject& root) { root.AddComponent<Recorder>(m_Journal, "Old"); });
+    GetTemplates().Register("Prefabs/Panel",
+                            [this](GameObject& root) { root.AddComponent<Recorder>(m_Journal, "Panel"); });
+    GetTemplates().Extend("Prefabs/Panel", [this](GameObject& root) {
+        // Runs after the earlier addition.
+        ASSERT_NE(root.Find("Timer"), nullptr);
+        root.AddComponent<Recorder>(m_Journal, "Badge");
+    });
+    GameObject* panel = GetTemplates().Instantiate("Prefabs/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_THAT(m_Journal.Take(),
+                ElementsAre("inject Panel", "inject Badge", "inject Timer", "Panel.Awake", "Panel.OnEnable",
+                            "Badge.Awake", "Badge.OnEnable", "Timer.Awake", "Timer.OnEnable"));
+    EXPECT_TRUE(m_Log.Errors.empty());
+    // Other paths are left alone.
+    GetTemplates().Instantiate("Prefabs/TopBar");
+    EXPECT_EQ(m_Journal.Take().size(), 6u);
+}
+
 TEST_F(TemplatesTest, UnsafeOrUnknownPathGivesNothing) {
     for (const char* path :
          {"../Prefabs/TopBar", "/Prefabs/TopBar", "Prefabs/../TopBar", "", "Prefabs/Missing"}) {

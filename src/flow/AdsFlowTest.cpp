@@ -32,7 +32,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "frame/session/ISessionTask.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/seams/IInterstitialState.h"
@@ -54,6 +56,7 @@ protected:
         Game = Testing::HeadlessGame::WithStandInAds(Folder.Path());
         Game->Game->Start();
         ASSERT_TRUE(Game->StartNewLife("Kim"));
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
     }
     void TearDown() override {
         Game.reset();

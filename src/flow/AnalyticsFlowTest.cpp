@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/PlayerDriver.h"
 #include "minigames/guesscard/GameDispatcher.h"
 #include "minigames/twocards/CardsEventsDispatcher.h"
@@ -95,6 +96,7 @@ protected:
             Game->Engine(), [&] { return Game->SceneName() == "NewGameScene"; }, std::chrono::seconds(30)));
         ASSERT_TRUE(Player->StartNewLife("Kim"));
         Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
     }
     // The game over the folder, started.
     void StartGame(const std::string& country) {

@@ -23,14 +23,14 @@
 #include "currencies/stars/StarsItemsInfo.h"
 #include "currencies/tickets/TicketsBalance.h"
 #include "economy/buying/BusinessRequirementsResolver.h"
-#include "rewards/consumers/RewardConsumer.h"
-#include "rewards/model/ItemReward.h"
 #include "engine/Engine.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/save/SaveJson.h"
 #include "frame/save/SaveProcessor.h"
 #include "frame/save/TwoFilesJsonDataStorage.h"
+#include "rewards/consumers/RewardConsumer.h"
+#include "rewards/model/ItemReward.h"
 
 namespace ProjectUtils {
 namespace {

@@ -18,6 +18,7 @@
 #include "currencies/tickets/TicketsBalance.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "rewards/seams/ICarsRewardCollection.h"
@@ -45,7 +46,10 @@ protected:
     static constexpr std::string_view ButtonPath = "Canvas/MainView/Content/CarsCollectionButton";
 
     void BeforeStart() override { Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(Clock); }
-    void OnArrival() override { Resolve<GameView::GameSpeedSwitcher>()->SetSpeed(GameView::GameSpeed::Zero); }
+    void OnArrival() override {
+        Resolve<GameView::GameSpeedSwitcher>()->SetSpeed(GameView::GameSpeed::Zero);
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
+    }
     void SetUp() override {
         NewLifeTest::SetUp();
         Player = std::make_unique<Testing::PlayerDriver>(*Game);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/experience/Experience.h"
 #include "core/items/Inventory.h"
@@ -21,10 +22,20 @@
 #include "frame/objects/TemplateSource.h"
 
 #if LIFESIM_DEVELOPMENT_TOOLS
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "devtools/panels/JobManager.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
+#include "minigames/slots/jackpot/GuaranteeBigWin.h"
+#include "minigames/slots/jackpot/GuaranteeJackPot.h"
+#include "online/server/PlayerInfo.h"
+#include "online/server/SavedStateInfo.h"
 #include "online/time/ServerTime.h"
+#include "rewards/notifications/Notifications.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "util/time/IServerTime.h"
 #endif
@@ -68,6 +79,14 @@ protected:
         engine::GameObject* panel = Player->TopDialog();
         return panel && panel->GetName() == "DevelopmentDialogPanel" ? panel : nullptr;
     }
+    // The slot machine's layer, opened straight.
+    engine::GameObject* OpenSlots() {
+        auto layers = Resolve<GameView::LayersManager>();
+        layers->OpenLocation(GameView::GameLayer::Slots);
+        Game->Tick(PlayerDriver::SettleFrames);
+        EXPECT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Slots);
+        return Player->OpenLayerObject();
+    }
     void Tap(engine::GameObject* panel, std::string_view path) {
         engine::GameObject* button = panel->Find(path);
         ASSERT_NE(button, nullptr) << path;
@@ -86,6 +105,12 @@ protected:
 TEST_F(PlayerGameFlowTest, OutOfDevelopmentModeTheMainViewHasNoDevelopmentButton) {
     EXPECT_EQ(DeveloperButton(), nullptr);
     EXPECT_EQ(DeveloperRegistered(), DevelopmentToolsBuilt);
+}
+
+TEST_F(PlayerGameFlowTest, OutOfDevelopmentModeTheSlotMachineHasNoDevelopmentButton) {
+    engine::GameObject* layer = OpenSlots();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->Find("SlotsDevelopmentButton"), nullptr);
 }
 
 TEST_F(DevelopmentPanelFlowTest, TheButtonAndTheDialogAreThereOnlyWhereTheBuildCarriesThem) {
@@ -124,6 +149,101 @@ TEST_F(DevelopmentPanelFlowTest, TheAdsRowShowsTheInterstitialCooldownAndTheServ
     ASSERT_EQ(services->GetChildCount(), 4);
     EXPECT_NE(text("Rows/Services/" + services->GetChild(0)->GetName() + "/Label").find("Amplitude"),
               std::string::npos);
+}
+
+TEST_F(DevelopmentPanelFlowTest, TheTestNotificationIsPlannedThirtySecondsAfterAPauseAndWithdrawnOnReturn) {
+    engine::GameObject* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto notifications = Resolve<PushNotifications::INotifications>();
+    if (!notifications->IsAuthorized()) {
+        Tap(panel, "Rows/Notifications/Button");
+        Game->Tick(PlayerDriver::SettleFrames);
+    }
+    ASSERT_TRUE(notifications->IsAuthorized());
+    Tap(panel, "Rows/Notifications/Button");
+    EXPECT_EQ(panel->Find("Rows/Notifications/Label")->GetComponent<engine::widgets::Text>()->GetText(),
+              "Push Notifications: Test");
+    const auto plan = [this] {
+        std::ifstream file(Folder.Path() / "notifications.json");
+        return nlohmann::json::parse(file, nullptr, false)["Notifications"];
+    };
+    const auto tests = [](const nlohmann::json& entries) {
+        std::vector<std::string> times;
+        for (const auto& entry : entries) {
+            if (entry["Title"] == "Test notification") {
+                EXPECT_EQ(entry["Text"], "This is a test notification from the development panel.");
+                times.push_back(entry["FireTime"]);
+            }
+        }
+        return times;
+    };
+
+    Game->LocalClock->SetLocal({2026, 12, 30, 12, 0, 0});
+    Game->Engine().SetApplicationPause(true);
+    EXPECT_EQ(tests(plan()), (std::vector<std::string>{"2026-12-30 12:00:30"}));
+    Game->Engine().SetApplicationPause(false);
+    Game->Tick();
+    EXPECT_TRUE(tests(plan()).empty());
+
+    // Switched off, the next pause plans none.
+    Tap(panel, "Rows/Notifications/Button");
+    Game->Engine().SetApplicationPause(true);
+    EXPECT_TRUE(tests(plan()).empty());
+    Game->Engine().SetApplicationPause(false);
+}
+
+TEST_F(DevelopmentPanelFlowTest, TheSecondPageShowsThePlayerAndSwitchesWhereSavesGo) {
+    engine::GameObject* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->Find("MoreRows")->IsActiveSelf());
+    Tap(panel, "More");
+    Game->Tick(2);
+    ASSERT_TRUE(panel->Find("MoreRows")->IsActiveSelf());
+    EXPECT_FALSE(panel->Find("Rows")->IsActiveSelf());
+    auto text = [panel](std::string_view path) {
+        return panel->Find(path)->GetComponent<engine::widgets::Text>()->GetText();
+    };
+    const auto player = Resolve<SupportSystem::PlayerInfo>();
+    EXPECT_EQ(text("MoreRows/User/Header").rfind("<b>UserID:</b> " + player->UserID + "\n", 0), 0u)
+        << text("MoreRows/User/Header");
+    EXPECT_NE(text("MoreRows/Invites/Text").find("User ID: " + player->UserID), std::string::npos);
+    EXPECT_EQ(text("MoreRows/AdUnits/BannerStatus").rfind("<b>ID:</b> ", 0), 0u)
+        << text("MoreRows/AdUnits/BannerStatus");
+
+    const auto saves = Resolve<SupportSystem::SavedStateInfo>();
+    const bool local = saves->SaveToLocalStorage;
+    Tap(panel, "MoreRows/User/Save");
+    EXPECT_EQ(saves->SaveToLocalStorage.load(), !local);
+    Tap(panel, "MoreRows/User/Save");
+    EXPECT_EQ(saves->SaveToLocalStorage.load(), local);
+    Tap(panel, "More");
+    EXPECT_TRUE(panel->Find("Rows")->IsActiveSelf());
+}
+
+TEST_F(DevelopmentPanelFlowTest, TheSlotMachinesButtonOpensItsDebugPanelAndSkipsSpins) {
+    engine::GameObject* layer = OpenSlots();
+    ASSERT_NE(layer, nullptr);
+    engine::GameObject* button = layer->Find("SlotsDevelopmentButton");
+    ASSERT_NE(button, nullptr);
+    Player->Tap(*button);
+    Game->Tick(PlayerDriver::SettleFrames);
+    engine::GameObject* panel = Player->TopDialog();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetName(), "SlotsDevelopmentDialogPanel");
+    const auto bigWin = Resolve<SlotsIntegration::GuaranteeBigWin>();
+    const auto star = Resolve<SlotsIntegration::GuaranteeJackPot>();
+    const std::uint32_t stars = star->StepsToGuaranteeWinning();
+    ASSERT_GT(stars, 10u);
+    auto* label = panel->Find("Label")->GetComponent<engine::widgets::Text>();
+    const auto shown = [&] {
+        return "Spins to jackpot: " + std::to_string(bigWin->StepsToGuaranteeWinning()) +
+               "\nSpins to star: " + std::to_string(star->StepsToGuaranteeWinning()) + "\nNext ";
+    };
+    EXPECT_EQ(label->GetText().rfind(shown(), 0), 0u) << label->GetText();
+    Tap(panel, "Skip10");
+    // Ten spins as the machine counts them, the big win's only while it may come.
+    EXPECT_EQ(star->StepsToGuaranteeWinning(), stars - 10);
+    EXPECT_EQ(label->GetText().rfind(shown(), 0), 0u) << label->GetText();
 }
 
 TEST_F(DevelopmentPanelFlowTest, TheJobCheatsReachTheNextAndTheLastJob) {

@@ -11,6 +11,7 @@
 #include "currencies/stars/IStarsProcessor.h"
 #include "currencies/stars/StarsBalance.h"
 #include "engine/widgets/Image.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
@@ -61,6 +62,7 @@ protected:
     }
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Player = std::make_unique<PlayerDriver>(*Game);
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "economy/model/BusinessManager.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
@@ -30,7 +31,10 @@ class GoalsLayerFlowTest : public Testing::NewLifeTest {
 protected:
     static constexpr std::string_view ButtonPath = "Canvas/MainView/Content/GoalsButton";
 
-    void OnArrival() override { Resolve<GameView::GameSpeedSwitcher>()->SetSpeed(GameView::GameSpeed::Zero); }
+    void OnArrival() override {
+        Resolve<GameView::GameSpeedSwitcher>()->SetSpeed(GameView::GameSpeed::Zero);
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
+    }
     void SetUp() override {
         NewLifeTest::SetUp();
         Player = std::make_unique<Testing::PlayerDriver>(*Game);

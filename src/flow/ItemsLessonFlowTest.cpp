@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/guards/Guard.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/loop/Calendar.h"
 #include "core/loop/Ticker.h"
@@ -224,6 +225,54 @@ TEST_F(FoodLockFlowTest, TheFoodButtonWearsItsLockUntilTheFirstJobAndATapSaysWhy
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.1");
     Game->Tick(3);
     EXPECT_FALSE(lock->IsActiveSelf()) << "the first job opens the food";
+}
+
+}  // namespace
+}  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+// The corner badges of the bottom bar's categories light only while their guards are open.
+class CategoryBadgesFlowTest : public Testing::NewLifeTest {
+protected:
+    static constexpr std::string_view Bar = "Canvas/MainView/Bottom/BottomNavigation/";
+    bool BadgeShown(std::string_view category) {
+        engine::GameObject* badge = Game->Find(std::string(Bar) + std::string(category) + "/Marker/Badge");
+        return badge && badge->IsActiveInHierarchy();
+    }
+    bool Open(std::string_view category) {
+        return Resolve<GameCore::Guard>()->IsAvailable(std::string(category));
+    }
+    void Take(const char* item) {
+        Resolve<GameCore::IItemsNameProcessor>()->Activate(item);
+        Game->Tick(3);
+    }
+};
+
+TEST_F(CategoryBadgesFlowTest, ABadgeLightsOnceItsCategorysGuardOpens) {
+    Game->Tick(3);
+    // The first job could be taken at once, but the job list waits for a home.
+    ASSERT_FALSE(Open("Job"));
+    EXPECT_FALSE(BadgeShown("Job"));
+    Take("Accommodation1");
+    ASSERT_TRUE(Open("Job"));
+    EXPECT_TRUE(BadgeShown("Job"));
+    EXPECT_FALSE(BadgeShown("Accommodation")) << "open, and nothing asked of it";
+
+    // The last job of the first level asks food, clothes, transport and education of the second;
+    // it opens their lists, and their badges light with them.
+    for (const char* category : {"Food", "Transport", "Clothes", "Education"}) {
+        ASSERT_FALSE(Open(category)) << category;
+        EXPECT_FALSE(BadgeShown(category)) << category;
+    }
+    Take("Job1.6");
+    for (const char* category : {"Food", "Transport", "Clothes", "Education"}) {
+        ASSERT_TRUE(Open(category)) << category;
+        EXPECT_TRUE(BadgeShown(category)) << category;
+    }
+    Take("Food2");
+    EXPECT_FALSE(BadgeShown("Food")) << "what was asked is held";
 }
 
 }  // namespace

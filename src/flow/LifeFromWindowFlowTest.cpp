@@ -27,6 +27,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/MonthlyGain.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
@@ -107,6 +108,7 @@ protected:
         Player = std::make_unique<PlayerDriver>(*Game);
         ASSERT_TRUE(Player->StartNewLife("Kim"));
         Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Testing::PassBankLessons(Game->Game->GetContexts().Project());
         Inventory = Player->Resolve<GameCore::Inventory>();
         Balance = Player->Resolve<GameCore::Balance>();

@@ -15,9 +15,11 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Raycast.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
+#include "store/offers/OfferActivator.h"
 #include "util/time/IServerTime.h"
 #include "util/time/testing/FakeServerTime.h"
 
@@ -47,6 +49,7 @@ bool Contains(const engine::GameObject& outer, const engine::GameObject& inner) 
 class MainViewLayoutFlowTest : public Testing::NewLifeTest {
 protected:
     void BeforeStart() override { Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(Clock); }
+    void OnArrival() override { Testing::PassLaterLessons(Game->Game->GetContexts().Project()); }
 
     std::shared_ptr<testing::FakeServerTime> Clock =
         std::make_shared<testing::FakeServerTime>(1767225600, true);
@@ -140,6 +143,18 @@ TEST_F(MainViewLayoutFlowTest, ManyBoostersAtOnceLeaveTheButtonsFreeAndScrollInt
     }
     EXPECT_GE(lastBottom(), view[0].Y - 0.5f) << "dragged up into view";
     EXPECT_EQ(CoveredButtons(*Game), std::vector<std::string>{});
+}
+
+// The offers' button shows only while an offer runs.
+TEST_F(MainViewLayoutFlowTest, TheOffersButtonOfARunningOfferLiesOverNoOtherButton) {
+    Resolve<OffersSystem::OfferActivator>()->ForceActivate("NoAdsNewestOffer1", false);
+    Game->Tick(70);
+    ASSERT_TRUE(Game->Find("Canvas/MainView/Content/OffersButton/Button")->IsActiveInHierarchy());
+    // Other buttons may be between two faces of their own meanwhile: only the offers' one counts.
+    std::vector<std::string> covered = CoveredButtons(*Game);
+    std::erase_if(covered,
+                  [](const std::string& entry) { return entry.find("OffersButton") == std::string::npos; });
+    EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 }  // namespace

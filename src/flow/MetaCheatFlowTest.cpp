@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
@@ -35,6 +36,7 @@ protected:
     }
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Player = std::make_unique<PlayerDriver>(*Game);
     }
     void TearDown() override {

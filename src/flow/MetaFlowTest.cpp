@@ -10,6 +10,7 @@
 #include "currencies/stars/StarsBalance.h"
 #include "engine/animator/Animator.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
@@ -42,6 +43,7 @@ protected:
     }
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Player = std::make_unique<PlayerDriver>(*Game);
     }
     void TearDown() override {

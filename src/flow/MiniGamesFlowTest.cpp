@@ -60,6 +60,7 @@ protected:
 
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
     }

@@ -17,6 +17,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/MonthlyGain.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
@@ -96,6 +97,8 @@ protected:
         ASSERT_TRUE(Game->Find("Canvas/Panel/StartButton")->IsActiveSelf());
         Game->Tap("Canvas/Panel/StartButton");
         ASSERT_TRUE(Game->TickUntilScene("Core", 20)) << Game->SceneName();
+        // The lessons of low health come up on any screen; this road is the warnings'.
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Game->Tick(PlayerDriver::SettleFrames);
     }
 

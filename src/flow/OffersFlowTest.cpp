@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "flow/GameStarter.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "platform/testing/TempFolder.h"
@@ -33,6 +34,7 @@ protected:
         Game->Game->GetContexts().Root().Bind<IServerTime>().FromInstance(ServerTime);
         Game->Game->Start();
         ASSERT_TRUE(Game->StartNewLife("Kim"));
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
     }
     void TearDown() override {
         Game.reset();

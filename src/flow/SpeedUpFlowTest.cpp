@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/game/GameState.h"
@@ -43,6 +44,7 @@ protected:
         Game->Game->Start();
         Player = std::make_unique<PlayerDriver>(*Game);
         ASSERT_TRUE(Player->StartNewLife("Kim"));
+        Testing::PassLaterLessons(Player->Game().Game->GetContexts().Project());
         Calendar = Player->Resolve<GameCore::Calendar>();
         Speed = Player->Resolve<GameView::GameSpeedSwitcher>();
     }

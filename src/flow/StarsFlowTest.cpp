@@ -16,6 +16,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "flow/GameStarter.h"
+#include "flow/testing/FirstIntros.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
@@ -40,6 +42,7 @@ class StarsFlowTest : public Testing::NewLifeTest {
 protected:
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
         Resolve<MetaIntegration::StarsDispatcher>()->AddObserver(&Observer);
     }

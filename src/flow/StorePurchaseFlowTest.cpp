@@ -232,6 +232,14 @@ TEST(StorePurchaseOrderFlowTest, ATestSettingCompletesThePurchaseBeforeItsGrant)
         store->Purchase("DogGlasses", [&] { boughtWhenCompleted = manager->IsBought("DogGlasses"); });
         EXPECT_FALSE(boughtWhenCompleted);
         EXPECT_TRUE(manager->IsBought("DogGlasses"));
+
+        // The ladder's row hears of the purchase before the grant: it plays nothing, yet the grant
+        // still passes the step.
+        std::vector<bool> answers;
+        project.Resolve<PurchaseRewardSystem2::RewardItemActivator>()->Activate(
+            0, [&](bool passed) { answers.push_back(passed); });
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        EXPECT_EQ(project.Resolve<PurchaseRewardSystem2::RewardManager>()->PassedStepsCount, 1);
     }
     // The log of a play session shows what the store read and what the payments offered.
     EXPECT_TRUE(log.Contains("Store catalogue: "));

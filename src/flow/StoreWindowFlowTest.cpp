@@ -77,7 +77,7 @@ TEST_F(StoreWindowFlowTest, TheButtonAndEveryStoreCommandOpenTheStoreAtTheirSect
         {"coins", &GameView::GameNavigator::OpenCoinsStore, StoreSection::Coins, 0},
         {"tickets", &GameView::GameNavigator::OpenTicketsStore, StoreSection::Tickets, 0},
         {"investments", &GameView::GameNavigator::OpenInvestmentsStore, StoreSection::Investments, 1},
-        {"life time", &GameView::GameNavigator::OpenLifeTimeStore, StoreSection::AgeStore, 3},
+        {"life time", &GameView::GameNavigator::OpenLifeTimeStore, StoreSection::AgeStore, 4},
         {"best offers", &GameView::GameNavigator::OpenBestOffersStore, StoreSection::BestOffers, 0},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
@@ -34,6 +35,7 @@ class WelfareServicesFlowTest : public Testing::NewLifeTest {
 protected:
     void SetUp() override {
         NewLifeTest::SetUp();
+        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "core/items/IItemsNameProcessor.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
@@ -33,6 +34,8 @@ protected:
 };
 
 TEST_F(WishScreensFlowTest, TheDogWishShowsInTheBubbleAndItsDialogGoesToThePartners) {
+    // The first wish's lesson has been met; this is the wish itself.
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Testing::PlayerDriver player(*Game);
     engine::GameObject* bubble = Game->Find(std::string(BubblePath));
     ASSERT_NE(bubble, nullptr);

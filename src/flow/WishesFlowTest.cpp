@@ -8,6 +8,7 @@
 #include "core/items/IItemsNameProcessor.h"
 #include "core/welfare/WelfareDynamic.h"
 #include "engine/GameObject.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
@@ -45,6 +46,8 @@ protected:
 };
 
 TEST_F(WishesFlowTest, TheDogWishLightsThePartnersTabAndCellAndDoublesHappinessUntilAPartnerComes) {
+    // The first wish's lesson has been met; this is the wish itself.
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
     Testing::PlayerDriver player(*Game);
     const double normal = HappinessPerMonth();
     ASSERT_NE(normal, 0.0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "platform/testing/TempFolder.h"
 #include "render/Renderer.h"
@@ -21,6 +22,8 @@ protected:
         OffscreenWidgetTest::SetUp();
         StartDrawnGame();
         ASSERT_TRUE(m_Game->StartNewLife("Kim"));
+        // The screens are drawn as a player who has met the later lessons sees them.
+        ProjectUtils::Testing::PassLaterLessons(m_Game->Game->GetContexts().Project());
         OnNewLife();
         m_Game->Tick(30);
     }

@@ -9,6 +9,7 @@
 #include "frame/objects/TemplateSource.h"
 #include "shell/scene/ISceneOverlayClient.h"
 #include "shell/scene/MainViewButtonClient.h"
+#include "shell/scene/layers/LayerButtonsBehaviour.h"
 
 namespace Development {
 
@@ -24,6 +25,9 @@ void DevelopmentPanelInstaller::InstallBindings(di::Container& container) {
                 c.Resolve<ProjectUtils::IGameObjectFactory>(), DevelopmentTemplates::ButtonPath);
         })
         .AsCached();
+    container.Bind<GameView::LayerButton>().FromInstance(
+        std::make_shared<GameView::LayerButton>(GameView::LayerButton{
+            GameView::GameLayer::Slots, std::string(DevelopmentTemplates::SlotsButtonPath)}));
 }
 
 }  // namespace Development

@@ -38,29 +38,38 @@ private:
     bool m_Initialized;
 };
 
-class DevelopmentPanelScreenshotTest : public engine::render::testing::OffscreenWidgetTest {};
+class DevelopmentPanelScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
+protected:
+    // The panel's services bound, drawn offscreen; the analytics services are the test's.
+    void Bind(GameView::Testing::ScreenWorld& world) {
+        world.Engine->SetRenderer([this, &world] {
+            m_Renderer->BeginFrame();
+            m_Widgets->Draw(world.Engine->GetScenes());
+        });
+        DevelopmentTemplates::Register(world.Engine->GetTemplates());
+        world.Container.Bind<ProjectUtils::ServerTimeTuner>().AsSingle();
+        world.Container.Bind<GameCore::Balance>().AsSingle();
+        world.Container.Bind<DevelopmentPushNotificationsSettings>().AsSingle();
+        world.Container.Bind<Ads::State>().AsSingle();
+        world.Container.Bind<GameCoreManager>().FromInstance(std::make_shared<GameCoreManager>(
+            world.Dispatcher, std::make_shared<GameCore::LifeTime>(), nullptr));
+    }
+    engine::GameObject* CreatePanel(GameView::Testing::ScreenWorld& world) {
+        engine::GameObject* canvas = world.Engine->GetScenes().GetActiveScene().CreateObject("Canvas");
+        ScreenKit::Stretch(*canvas);
+        return world.Create(DevelopmentTemplates::DevelopmentDialog.Path, canvas);
+    }
+};
 
 // Set LIFESIM_DEVELOPMENT_SCREENSHOT=<file.png> to keep the picture of the development panel.
 TEST_F(DevelopmentPanelScreenshotTest, EveryRowsLabelsAndButtonsFitInsideThePanel) {
     GameView::Testing::ScreenWorld world;
-    world.Engine->SetRenderer([this, &world] {
-        m_Renderer->BeginFrame();
-        m_Widgets->Draw(world.Engine->GetScenes());
-    });
-    DevelopmentTemplates::Register(world.Engine->GetTemplates());
-    world.Container.Bind<ProjectUtils::ServerTimeTuner>().AsSingle();
-    world.Container.Bind<GameCore::Balance>().AsSingle();
-    world.Container.Bind<DevelopmentPushNotificationsSettings>().AsSingle();
-    world.Container.Bind<Ads::State>().AsSingle();
+    Bind(world);
     world.Container.Bind<Statistics::IDiagnostics>().FromInstance(
         std::make_shared<FakeService>("Amplitude", true));
     world.Container.Bind<Statistics::IDiagnostics>().FromInstance(
         std::make_shared<FakeService>("Facebook", false));
-    world.Container.Bind<GameCoreManager>().FromInstance(
-        std::make_shared<GameCoreManager>(world.Dispatcher, std::make_shared<GameCore::LifeTime>(), nullptr));
-    engine::GameObject* canvas = world.Engine->GetScenes().GetActiveScene().CreateObject("Canvas");
-    ScreenKit::Stretch(*canvas);
-    engine::GameObject* panel = world.Create(DevelopmentTemplates::DevelopmentDialog.Path, canvas);
+    engine::GameObject* panel = CreatePanel(world);
     ASSERT_NE(panel, nullptr);
     world.Tick(3);
     auto pixels = m_Renderer->ReadPixels();
@@ -81,6 +90,26 @@ TEST_F(DevelopmentPanelScreenshotTest, EveryRowsLabelsAndButtonsFitInsideThePane
     EXPECT_FALSE(panel->Find("Rows/Services")->GetChild(1)->Find("Log")->IsActiveSelf());
     // The tester's report button is there only in development mode.
     EXPECT_FALSE(panel->Find("Rows/Tools/BugReport")->IsActiveSelf());
+}
+
+TEST_F(DevelopmentPanelScreenshotTest, TheSecondPagesRowsFitInsideThePanel) {
+    GameView::Testing::ScreenWorld world;
+    Bind(world);
+    engine::GameObject* panel = CreatePanel(world);
+    ASSERT_NE(panel, nullptr);
+    panel->Find("More")->GetComponent<engine::widgets::Button>()->OnClick.Invoke();
+    world.Tick(3);
+    ASSERT_TRUE(panel->Find("MoreRows")->IsActiveInHierarchy());
+    EXPECT_EQ(panel->Find("More/Label")->GetComponent<engine::widgets::Text>()->GetText(), "Back");
+    for (const char* row : {"More", "MoreRows/User", "MoreRows/SaveMode", "MoreRows/Invites",
+                            "MoreRows/StoreVersion", "MoreRows/AdUnits"}) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(panel->Find(row), nullptr);
+        engine::render::testing::ExpectFits(*panel, *panel->Find(row), *m_Widgets);
+    }
+    // Without an ad service every loader reads as not there.
+    EXPECT_EQ(panel->Find("MoreRows/AdUnits/BannerStatus")->GetComponent<engine::widgets::Text>()->GetText(),
+              "<b>Status:</b> Not Integrated");
 }
 
 }  // namespace

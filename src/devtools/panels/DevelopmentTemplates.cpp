@@ -8,6 +8,8 @@
 #include "devtools/panels/AdsPanels.h"
 #include "devtools/panels/DevelopmentFrame.h"
 #include "devtools/panels/GamePanels.h"
+#include "devtools/panels/PlayerPanels.h"
+#include "devtools/panels/SlotsPanels.h"
 #include "devtools/panels/StatisticsPanels.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
@@ -33,7 +35,7 @@ constexpr float DevelopmentPanelHeight = 830.0f;
 constexpr float DevelopmentRowWidth = DevelopmentPanelWidth - 20.0f;
 constexpr ScreenKit::TextStyle DevelopmentRowText = Parts::PanelText.WithSize(14);
 
-// Opens the development dialog by its name.
+// Opens a development dialog by its name.
 class DevelopmentDialogOpener final : public engine::Behaviour,
                                       public ProjectUtils::Injectable<DevelopmentDialogOpener> {
 public:
@@ -41,9 +43,11 @@ public:
     void Init(di::Optional<GameView::DialogManager> dialogs) { m_Dialogs = std::move(dialogs); }
     void Open() {
         if (m_Dialogs) {
-            m_Dialogs->Open(DevelopmentTemplates::DevelopmentDialog.Name);
+            m_Dialogs->Open(m_DialogName);
         }
     }
+
+    std::string m_DialogName{DevelopmentTemplates::DevelopmentDialog.Name};
 
 private:
     std::shared_ptr<GameView::DialogManager> m_Dialogs;
@@ -66,6 +70,91 @@ engine::widgets::Text* AddDevelopmentLabel(GameObject& row, const char* name, Sc
     engine::widgets::Text* label = ScreenKit::AddLabel(row, name, at, DevelopmentRowText);
     label->SetWordWrap(true);
     return label;
+}
+
+// A label of several short lines, left aligned.
+engine::widgets::Text* AddDevelopmentLines(GameObject& row, const char* name, ScreenKit::Rect at) {
+    engine::widgets::Text* label = ScreenKit::AddLabel(
+        row, name, at,
+        DevelopmentRowText.WithSize(11).Aligned(engine::widgets::HorizontalAlignment::Left,
+                                                engine::widgets::VerticalAlignment::Top));
+    label->SetWordWrap(true);
+    return label;
+}
+
+engine::widgets::Text* CaptionOf(engine::widgets::Button& button) {
+    return button.GetGameObject().Find("Label")->GetComponent<engine::widgets::Text>();
+}
+
+// The second page: the player, where saves go, the invitations, the store version and the ad
+// units.
+void BuildMoreDevelopmentRows(GameObject& rows) {
+    constexpr float Side = 240.0f;
+    constexpr float SideWidth = DevelopmentRowWidth - Side;
+    constexpr float Lines = 230.0f;
+
+    GameObject& user = AddDevelopmentRow(rows, "User", 0.0f, 150.0f);
+    auto* userInfo = user.AddComponent<DevelopmentUserInfoBehaviour>();
+    userInfo->m_HeaderLabel = AddDevelopmentLines(user, "Header", {0.0f, 0.0f, Lines, 60.0f});
+    userInfo->m_SaveTimeLabel = AddDevelopmentLines(user, "SaveTime", {0.0f, 64.0f, Lines, 40.0f});
+    userInfo->m_SaveModeLabel = AddDevelopmentLabel(user, "Mode", {Side, 0.0f, SideWidth, 24.0f});
+    engine::widgets::Button* userSwitch =
+        AddDevelopmentButton(user, "Save", {Side, 28.0f, SideWidth, 36.0f}, "");
+    userInfo->m_SaveButtonLabel = CaptionOf(*userSwitch);
+    userSwitch->OnClick.AddListener([userInfo] { userInfo->SwitchSaveMode(); });
+    AddDevelopmentButton(user, "SaveNow", {Side, 70.0f, SideWidth, 36.0f}, "Save now")
+        ->OnClick.AddListener([userInfo] { userInfo->SaveNow(); });
+    AddDevelopmentButton(user, "Share", {Side, 112.0f, SideWidth, 36.0f}, "Share user")
+        ->OnClick.AddListener([userInfo] { userInfo->ShareUser(); });
+
+    GameObject& saves = AddDevelopmentRow(rows, "SaveMode", 158.0f, 84.0f);
+    auto* saveMode = saves.AddComponent<DevelopmentSaveModeBehaviour>();
+    saveMode->m_InfoLabel = AddDevelopmentLines(saves, "Info", {0.0f, 0.0f, Lines, 84.0f});
+    saveMode->m_ModeLabel = AddDevelopmentLines(saves, "Mode", {Side, 0.0f, SideWidth, 24.0f});
+    engine::widgets::Button* modeSwitch =
+        AddDevelopmentButton(saves, "Switch", {Side, 26.0f, SideWidth, 28.0f}, "");
+    saveMode->m_ButtonLabel = CaptionOf(*modeSwitch);
+    modeSwitch->OnClick.AddListener([saveMode] { saveMode->SwitchSaveMode(); });
+    AddDevelopmentButton(saves, "SaveNow", {Side, 56.0f, SideWidth, 28.0f}, "Save")
+        ->OnClick.AddListener([saveMode] { saveMode->SaveNow(); });
+
+    GameObject& invites = AddDevelopmentRow(rows, "Invites", 250.0f, 70.0f);
+    invites.AddComponent<DevelopmentInviteInfoBehaviour>()->m_Text =
+        AddDevelopmentLines(invites, "Text", {0.0f, 0.0f, DevelopmentRowWidth, 70.0f});
+
+    GameObject& version = AddDevelopmentRow(rows, "StoreVersion", 328.0f, 44.0f);
+    auto* versionCheck = version.AddComponent<DevelopmentVersionCheckBehaviour>();
+    versionCheck->m_InfoLabel = AddDevelopmentLines(version, "Info", {0.0f, 0.0f, Lines, 44.0f});
+    engine::widgets::Button* versionSwitch =
+        AddDevelopmentButton(version, "Switch", {Side, 4.0f, SideWidth, 36.0f}, "");
+    versionCheck->m_ButtonLabel = CaptionOf(*versionSwitch);
+    versionSwitch->OnClick.AddListener([versionCheck] { versionCheck->SwitchVersionCheckState(); });
+
+    GameObject& units = AddDevelopmentRow(rows, "AdUnits", 380.0f, 300.0f);
+    auto* ads = units.AddComponent<DevelopmentAdsInfoBehaviour>();
+    ads->m_TypeLabel = AddDevelopmentLines(units, "InterstitialType", {0.0f, 0.0f, Lines, 36.0f});
+    engine::widgets::Button* interstitialType =
+        AddDevelopmentButton(units, "InterstitialSwitchType", {Side, 0.0f, SideWidth, 32.0f}, "Switch type");
+    ads->m_SwitchTypeButton = &interstitialType->GetGameObject();
+    interstitialType->OnClick.AddListener([ads] { ads->SwitchInterstitialType(); });
+    ads->m_StatusLabel = AddDevelopmentLines(units, "InterstitialStatus", {0.0f, 38.0f, Lines, 60.0f});
+    ads->m_VersionLabel = AddDevelopmentLines(units, "Versions", {0.0f, 100.0f, Lines, 36.0f});
+    engine::widgets::Button* versionGate =
+        AddDevelopmentButton(units, "IgnoreVersion", {Side, 100.0f, SideWidth, 32.0f}, "");
+    ads->m_VersionButton = &versionGate->GetGameObject();
+    ads->m_VersionButtonLabel = CaptionOf(*versionGate);
+    versionGate->OnClick.AddListener([ads] { ads->SwitchInterstitialIgnoreVersionState(); });
+    ads->m_RewardedTypeLabel = AddDevelopmentLines(units, "RewardedType", {0.0f, 140.0f, Lines, 36.0f});
+    engine::widgets::Button* rewardedType =
+        AddDevelopmentButton(units, "RewardedSwitchType", {Side, 140.0f, SideWidth, 32.0f}, "Switch type");
+    ads->m_RewardedSwitchTypeButton = &rewardedType->GetGameObject();
+    rewardedType->OnClick.AddListener([ads] { ads->SwitchRewardedVideoType(); });
+    ads->m_RewardedStatusLabel = AddDevelopmentLines(units, "RewardedStatus", {0.0f, 178.0f, Lines, 60.0f});
+    engine::widgets::Button* rewardedSwitch =
+        AddDevelopmentButton(units, "Rewarded", {Side, 178.0f, SideWidth, 32.0f}, "");
+    ads->m_RewardedStatusButtonLabel = CaptionOf(*rewardedSwitch);
+    rewardedSwitch->OnClick.AddListener([ads] { ads->SwitchRewardedVideoState(); });
+    ads->m_BannerStatusLabel = AddDevelopmentLines(units, "BannerStatus", {0.0f, 240.0f, Lines, 56.0f});
 }
 
 void BuildDevelopmentDialog(GameObject& root) {
@@ -174,6 +263,21 @@ void BuildDevelopmentDialog(GameObject& root) {
     AddDevelopmentButton(log, "Share", {0.0f, 0.0f, 170.0f, 36.0f}, "Share analytics log")
         ->OnClick.AddListener([share] { share->ShareDevelopmentLog(); });
 
+    // The second page, and the button that turns between the two.
+    GameObject* more = root.CreateChild("MoreRows");
+    ScreenKit::PlaceTopLeft(*more, 10.0f, 60.0f, DevelopmentRowWidth, DevelopmentPanelHeight - 130.0f);
+    BuildMoreDevelopmentRows(*more);
+    more->SetActive(false);
+    engine::widgets::Button* page =
+        AddDevelopmentButton(root, "More", {DevelopmentPanelWidth - 90.0f, 14.0f, 80.0f, 32.0f}, "More");
+    engine::widgets::Text* pageCaption = CaptionOf(*page);
+    page->OnClick.AddListener([rows, more, pageCaption] {
+        const bool toMore = !more->IsActiveSelf();
+        rows->SetActive(!toMore);
+        more->SetActive(toMore);
+        pageCaption->SetText(toMore ? "Back" : "More");
+    });
+
     auto* close = Parts::AddBottomButton(root, "Close", 0.2f, 0.8f, "button_secondary");
     Parts::AddCaption(close->GetGameObject(), 20)->SetText("Close");
     close->OnClick.AddListener([presenter] { presenter->Close(); });
@@ -193,17 +297,54 @@ void BuildStatisticsRow(GameObject& root) {
     button->OnClick.AddListener([item] { item->OpenLog(); });
 }
 
+void BuildSlotsDevelopmentDialog(GameObject& root) {
+    constexpr float Width = 340.0f;
+    constexpr float Height = 330.0f;
+    GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {Width, Height});
+    Parts::AddTitle(root)->SetText("Slots");
+    auto* slots = root.AddComponent<DevelopmentSlotsBehaviour>();
+    slots->m_Label =
+        ScreenKit::AddLabel(root, "Label", {20.0f, 60.0f, Width - 40.0f, 150.0f},
+                            DevelopmentRowText.Aligned(engine::widgets::HorizontalAlignment::Left,
+                                                       engine::widgets::VerticalAlignment::Top));
+    slots->m_Label->SetWordWrap(true);
+    constexpr int Skips[] = {1, 10, 100};
+    constexpr float SkipWidth = (Width - 40.0f - 20.0f) / 3.0f;
+    for (int i = 0; i < 3; ++i) {
+        const int count = Skips[i];
+        const std::string name = "Skip" + std::to_string(count);
+        AddDevelopmentButton(root, name.c_str(), {20.0f + i * (SkipWidth + 10.0f), 216.0f, SkipWidth, 36.0f},
+                             ("Skip " + std::to_string(count)).c_str())
+            ->OnClick.AddListener([slots, count] { slots->SkipSpins(count); });
+    }
+    auto* close = Parts::AddBottomButton(root, "Close", 0.2f, 0.8f, "button_secondary");
+    Parts::AddCaption(close->GetGameObject(), 20)->SetText("Close");
+    close->OnClick.AddListener([presenter] { presenter->Close(); });
+}
+
+// In the slot machine's top right corner, below its title: a tester's button only.
+void BuildSlotsDevelopmentButton(GameObject& root) {
+    constexpr float Size = 48.0f;
+    engine::RectTransform& rt = root.GetRectTransform();
+    rt.SetAnchorMin({1.0f, 1.0f});
+    rt.SetAnchorMax({1.0f, 1.0f});
+    rt.SetPivot({1.0f, 1.0f});
+    rt.SetAnchoredPosition({-12.0f, -64.0f});
+    rt.SetSizeDelta({Size, Size});
+    root.AddComponent<DevelopmentVisibilityBehaviour>();
+    auto* button = ScreenKit::Button(root, "button_secondary");
+    ScreenKit::AddIcon(root, "Icon", {8.0f, 8.0f, 32.0f, 32.0f}, "development_tools")
+        ->SetRaycastTarget(false);
+    auto* opener = root.AddComponent<DevelopmentDialogOpener>();
+    opener->m_DialogName = std::string(DevelopmentTemplates::SlotsDialog.Name);
+    button->OnClick.AddListener([opener] { opener->Open(); });
+}
+
 void BuildDevelopmentButton(GameObject& root) {
     using Column = GameView::MainViewButtonColumn;
     constexpr float Size = 56.0f;
-    engine::RectTransform& rt = root.GetRectTransform();
     // Beside the lower left column, over the character's feet: a tester's button only.
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition(
-        {Column::Margin + Size + Column::Gap, Column::AboveMiniGames + 2.0f * (Size + Column::Gap)});
-    rt.SetSizeDelta({Size, Size});
+    Column::PlaceInGrid(root.GetRectTransform(), 1, 2, Size);
     root.AddComponent<DevelopmentVisibilityBehaviour>();
     auto* button = ScreenKit::Button(root, "button_secondary");
     ScreenKit::AddIcon(root, "Icon", {10.0f, 10.0f, 36.0f, 36.0f}, "development_tools")
@@ -217,6 +358,8 @@ void BuildDevelopmentButton(GameObject& root) {
 void DevelopmentTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(DevelopmentDialog.Path), &BuildDevelopmentDialog);
     templates.Register(std::string(ButtonPath), &BuildDevelopmentButton);
+    templates.Register(std::string(SlotsDialog.Path), &BuildSlotsDevelopmentDialog);
+    templates.Register(std::string(SlotsButtonPath), &BuildSlotsDevelopmentButton);
     templates.Register(std::string(DevelopmentStatisticsInfoBehaviour::RowPath), &BuildStatisticsRow);
 }
 

@@ -21,12 +21,20 @@ namespace Development {
 //   "Rows/Tools" with "Businesses", "BugReport", "TestCrash", "Mediation"
 //   "Rows/Ads" with "Cooldown", "Interstitials", "IgnoreCooldown"
 //   "Rows/Services" a row per analytics service, "Rows/Log" with "Share"
+//   "More" with its page "MoreRows": "User" with "Save", "Share"; "SaveMode" with "Switch",
+//   "SaveNow"; "Invites"; "StoreVersion" with "Switch"; "AdUnits" with the interstitial's,
+//   rewarded video's and banner's loaders, types and switches
 //   "Close"
+// The slots' dialog "SlotsDeveloper": "Label" and the skip buttons "Skip1", "Skip10", "Skip100";
+// its button stands on the slot machine's layer.
 struct DevelopmentTemplates {
     static constexpr ProjectUtils::DialogTemplate DevelopmentDialog{"Developer",
                                                                     "Prefabs/DevelopmentDialogPanel"};
-    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {DevelopmentDialog};
+    static constexpr ProjectUtils::DialogTemplate SlotsDialog{"SlotsDeveloper",
+                                                              "Prefabs/SlotsDevelopmentDialogPanel"};
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {DevelopmentDialog, SlotsDialog};
     static constexpr std::string_view ButtonPath = "Prefabs/DevelopmentButton";
+    static constexpr std::string_view SlotsButtonPath = "Prefabs/SlotsDevelopmentButton";
 
     static void Register(engine::Templates& templates);
 };

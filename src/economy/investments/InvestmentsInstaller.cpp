@@ -24,6 +24,7 @@
 #include "rewards/resolvers/IStateResolver.h"
 #include "rewards/texts/IRewardFormatter.h"
 #include "rewards/texts/Style.h"
+#include "store/view/StoreItemViews.h"
 #include "util/bundles/IRemoteBalanceValidator.h"
 #include "util/localization/Localization.h"
 
@@ -45,8 +46,25 @@ std::shared_ptr<InvestmentsLibrary> InvestmentsInstaller::CreateLibrary(const en
     return std::make_shared<InvestmentsLibrary>(std::move(investments));
 }
 
+namespace {
+
+// The store's cells show how far an investment has grown.
+class StoreInvestmentLevels final : public StoreView::IInvestmentLevels {
+public:
+    using Inject = di::Deps<InvestmentsCollection>;
+    explicit StoreInvestmentLevels(std::shared_ptr<const InvestmentsCollection> investments)
+        : m_Investments(std::move(investments)) {}
+    std::uint32_t GetLevel(std::string_view name) const override { return m_Investments->GetLevel(name); }
+
+private:
+    std::shared_ptr<const InvestmentsCollection> m_Investments;
+};
+
+}  // namespace
+
 void InvestmentsInstaller::InstallBindings(di::Container& container) {
     container.Bind<InvestmentsCollection>().AsSingle();
+    container.Bind<StoreView::IInvestmentLevels>().To<StoreInvestmentLevels>().AsSingle();
     container.Bind<InvestmentsActivator>().AsSingle();
     container.Bind<InvestmentsDispatcher>().AsSingle();
     container.Bind<IInvestmentsHandler>().To<StatisticsReportingInvestmentsHandler>().AsSingle();

@@ -5,6 +5,7 @@
 #include "economy/layer/BusinessFields.h"
 #include "economy/layer/UIBusiness.h"
 #include "engine/RectTransform.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 
 namespace BusinessSystem::UI {
 
@@ -69,6 +70,9 @@ engine::GameObject* BusinessCellsFactory::Create(const std::string& key, float w
         binder = cell->AddComponent<BusinessInitializerBehaviour>();
     }
     binder->SetBusiness(business);
+    for (auto* marker : cell->GetComponentsInChildren<Tutorial::TutorialMarkerBehaviour>(true)) {
+        marker->SetItem(key);
+    }
     return cell;
 }
 

@@ -233,11 +233,19 @@ void BuildOwnedFace(GameObject& cell, UIBusiness& view) {
     field->Exclamation =
         Badge(*face, "Exclamation", {barAt.X + barAt.Width - 14.0f, barAt.Y - 12.0f, 24.0f, 24.0f}, "marker");
     field->CollectButton->OnClick.AddListener([&view] { view.StartCollecting(); });
+    // The business lessons point at the parts of the cell by the business's name.
+    Tutorial::TutorialMarkerBehaviour::AddTo(bar, "{0}.Collect", field->CollectButton,
+                                             Tutorial::PointerLocation::Bottom);
+    Tutorial::TutorialMarkerBehaviour::AddTo(field->HireButton->GetGameObject(), "{0}.Manager",
+                                             field->HireButton, Tutorial::PointerLocation::Left);
+    Tutorial::TutorialMarkerBehaviour::AddTo(field->TitleIncome->GetGameObject(), "{0}.Income", nullptr);
 
     Text* upgradeCaption = nullptr;
     field->UpgradeButton = CaptionedButton(*face, "Upgrade", {TextLeft, CellInner - 44.0f, TextWidth, 38.0f},
                                            "button_green", 18, &upgradeCaption);
     ScreenKit::Translate(*upgradeCaption, "GUI/BusinessUpgrade");
+    Tutorial::TutorialMarkerBehaviour::AddTo(field->UpgradeButton->GetGameObject(), "{0}.Upgrade",
+                                             field->UpgradeButton, Tutorial::PointerLocation::Bottom);
 
     GameObject* worker = face->CreateChild("Worker");
     ScreenKit::PlaceTopLeft(*worker, CellWidth - 54.0f, 84.0f, 40.0f, 40.0f);
@@ -262,6 +270,10 @@ void BuildCell(GameObject& root) {
     BuildCooldownFace(*faces, *view);
     BuildForSaleFace(*faces, *view);
     BuildOwnedFace(*faces, *view);
+    // The whole cell under the business's name; a tap on it is the purchase.
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, "{0}", view->UnlockedField->BuyButton,
+                                             Tutorial::PointerLocation::Left)
+        ->PointerTarget = &view->UnlockedField->BuyButton->GetRectTransform();
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     root.AddComponent<BusinessInitializerBehaviour>();
 }
@@ -356,7 +368,11 @@ void BuildUpgradeDialog(GameObject& root) {
     panel->BuyButton = CaptionedButton(root, "Buy", buy, "button_green", 24, &panel->BuyCost);
     panel->GreyButton = CaptionedButton(root, "BuyLocked", buy, "button_grey", 24, &panel->GreyCost);
     panel->BuyButton->OnClick.AddListener([panel] { panel->OnBuy.Invoke(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(panel->BuyButton->GetGameObject(), "BusinessUpgrade",
+                                             panel->BuyButton, Tutorial::PointerLocation::Bottom);
     panel->CloseButton = Parts::AddBottomButton(root, "Close", 0.0f, 1.0f, "button_secondary");
+    Tutorial::TutorialMarkerBehaviour::AddTo(panel->CloseButton->GetGameObject(), "Close", panel->CloseButton,
+                                             Tutorial::PointerLocation::Bottom);
     ScreenKit::Translate(*Parts::AddCaption(panel->CloseButton->GetGameObject(), 24), "GUI/Ok");
     panel->CloseButton->OnClick.AddListener([panel, presenter] {
         if (panel->OnClose.GetListenerCount() > 0) {
@@ -420,6 +436,8 @@ void BuildManagerDialog(GameObject& root) {
     auto* close = Parts::AddBottomButton(root, "Close", 0.0f, 1.0f, "button_secondary");
     ScreenKit::Translate(*Parts::AddCaption(close->GetGameObject(), 24), "GUI/Ok");
     close->OnClick.AddListener([presenter] { presenter->Close(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(close->GetGameObject(), "Close", close,
+                                             Tutorial::PointerLocation::Bottom);
 }
 
 void BuildStoreDialog(GameObject& root) {
@@ -449,12 +467,7 @@ void BuildOfflineDialog(GameObject& root) {
 void BuildButton(GameObject& root) {
     // In the main view's lower left column, above the money machine's button.
     using Column = GameView::MainViewButtonColumn;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin, Column::AboveMiniGames + Templates::ButtonSize + Column::Gap});
-    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
+    Column::PlaceInGrid(root.GetRectTransform(), 0, 1, Templates::ButtonSize);
     Button* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
     ScreenKit::AddIcon(root, "Icon",

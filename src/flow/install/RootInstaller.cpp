@@ -84,6 +84,7 @@
 #include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/offers/OffersInstaller.h"
 #include "store/offers/view/OffersFormatterInstaller.h"
+#include "store/offers/view/OffersViewInstallers.h"
 #include "store/view/StoreViewInstallers.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/goals/GoalsInstaller.h"
@@ -241,6 +242,8 @@ constexpr RootInstaller::Entry Installers[] = {
 #endif
     RootInstaller::Row<OffersSystem::OffersInstaller>(93),
     RootInstaller::Row<ProjectConfig::OffersFormatterInstaller>(94),
+    RootInstaller::Row<ProjectConfig::OffersListBehaviourInstaller>(95),
+    RootInstaller::Row<ProjectConfig::OffersViewInstaller>(96),
     RootInstaller::Row<ItemsViewIntegration::HiddenJobInstaller>(97),
     RootInstaller::Row<ItemsListView::ItemsListBuilderInstaller>(98),
     RootInstaller::Row<GameView::ToggleGroupInstaller>(99),

@@ -162,13 +162,19 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "BuyTickets",
                                               "RewardTickets",
                                               "RewardCoins",
+                                              "Offer",
+                                              "SpecialOffer",
+                                              "DoubleOffer",
                                               "GuessCardRules",
-                                              "GoalsInfo"};
+                                              "GoalsInfo",
+                                              "EndlessFortune",
+                                              "RewardYacht"};
     // The rocket's cheats and the development panel come with the development tools only.
     std::set<std::string_view> built = expected;
     if (DevelopmentToolsBuilt) {
         built.insert("MetaCheatPanel");
         built.insert("Developer");
+        built.insert("SlotsDeveloper");
     }
     EXPECT_EQ(names, built);
 }

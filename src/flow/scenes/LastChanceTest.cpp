@@ -5,6 +5,7 @@
 #include "core/welfare/WelfareGroup.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStatus.h"
 #include "platform/testing/TempFolder.h"
@@ -20,6 +21,7 @@ TEST(LastChanceGameTest, HealthRunningOutEndsInTheGameOverScene) {
     Testing::HeadlessGame game(folder.Path());
     ASSERT_TRUE(game.StartSavedLife()) << game.SceneName();
     di::Container& project = game.Game->GetContexts().Project();
+    Testing::PassLaterLessons(project);
     auto welfare = project.Resolve<GameCore::WelfareGroup>();
     // The next month's decay empties it.
     welfare->Health()->Set(0.01);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/testing/LaterLessons.h"
+
 #include "di/Container.h"
 #include "frame/UpdateDispatcher.h"
 #include "tutorial/stages/TutorialProgress.h"

@@ -8,6 +8,7 @@
 #include "meta/entry/MetaTransferBehaviour.h"
 #include "shell/navigation/IMetaMarkersInfo.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -50,6 +51,9 @@ void BuildButton(GameObject& root) {
     GameView::SharedViewParts::AddMarkerBadge(root, GameView::IMetaMarkersInfo::MarkerName);
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([behaviour] { behaviour->OpenMeta(); });
+    // The rocket's introduction ends on this button.
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(Templates::TutorialMarker), button,
+                                             Tutorial::PointerLocation::Left);
 }
 
 }  // namespace

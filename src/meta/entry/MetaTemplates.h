@@ -12,6 +12,7 @@ namespace MetaGame {
 // label like its neighbours.
 struct MetaTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/MetaButton";
+    static constexpr std::string_view TutorialMarker = "MetaIntro";
     static constexpr std::string_view ContentPath = "Content";
     static constexpr float ButtonSize = 56.0f;
     static constexpr float ButtonMargin = 16.0f;

@@ -46,6 +46,7 @@
 #include "shell/tasks/TasksQueuePresentOnDialogCloseBehaviour.h"
 #include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
 #include "shell/tasks/TasksQueuePresenterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/audio/SoundLibrary.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -314,6 +315,9 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     ScreenKit::AddIcon(*back, "Icon", {10.0f, 10.0f, 36.0f, 36.0f}, "nav_back")->SetRaycastTarget(false);
     auto* behaviour = back->AddComponent<MetaBackBehaviour>();
     button->OnClick.AddListener([behaviour] { behaviour->Back(); });
+    // The rocket lessons name the scene's controls: the way back to the game, the part changes and
+    // the grade panel's buttons.
+    Tutorial::TutorialMarkerBehaviour::AddTo(*back, "Core", button, Tutorial::PointerLocation::Bottom);
     ui->m_TopMenu = {canvas->Find("Title"), back};
 
 #if LIFESIM_DEVELOPMENT_TOOLS
@@ -344,6 +348,8 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
         *bottom, "ReplacementButton", {202.0f, 6.0f, 176.0f, 56.0f}, SpriteLoader::GetSprite("replace"),
         Texts::Replace, Texts::ReplaceHint);
     bottom->AddComponent<ReplacementButtonUpdateBehaviour>()->m_Button = replace;
+    Tutorial::TutorialMarkerBehaviour::AddTo(replace->GetGameObject(), "MetaUpgrade", replace->m_Button,
+                                             Tutorial::PointerLocation::Up);
     ui->m_BottomMenu = bottom;
     ui->m_DesignButton = design;
     ui->m_ReplacementButton = replace;
@@ -394,6 +400,10 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     };
     panel->m_CancelButton = sideButton("Cancel", 25.0f, "button_disabled", Texts::Cancel);
     panel->m_ApplyButton = sideButton("Apply", 205.0f, "button", Texts::Apply);
+    Tutorial::TutorialMarkerBehaviour::AddTo(panel->m_ApplyButton->GetGameObject(), "MetaBuildApply",
+                                             panel->m_ApplyButton->m_Button, Tutorial::PointerLocation::Up);
+    Tutorial::TutorialMarkerBehaviour::AddTo(panel->m_CancelButton->GetGameObject(), "MetaUpgradeCancel",
+                                             panel->m_CancelButton->m_Button, Tutorial::PointerLocation::Up);
     panel->m_NotEnoughHint = AddHint(*panelObject, {70.0f, -70.0f, 250.0f, 60.0f}, Texts::NotEnoughStars);
     ui->m_SelectPanel = panel;
     // The rocket lessons' way into the scene's menus.

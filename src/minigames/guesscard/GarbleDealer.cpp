@@ -12,6 +12,13 @@ GarbleDealer::GarbleDealer(std::string gameName, std::shared_ptr<Deck> deck, std
     DebugUtils::Assert::IsTrue(m_Deck != nullptr);
 }
 
+Card HonestDealer::TakeCard(Color) {
+    DebugUtils::Assert::IsTrue(HasCards());
+    const Card card = m_Deck->Top();
+    m_Deck->TakeCard();
+    return card;
+}
+
 void GarbleDealer::Reset() {
     m_WinInNextGame = false;
     m_Deck->Reset();

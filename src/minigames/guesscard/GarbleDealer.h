@@ -17,6 +17,18 @@ public:
     virtual Card TakeCard(Color betColor) = 0;
 };
 
+// Deals the top card as it lies, whatever colour was picked; no game plays against it.
+class HonestDealer final : public IDealer {
+public:
+    explicit HonestDealer(std::shared_ptr<Deck> deck) : m_Deck(std::move(deck)) {}
+    void Reset() override { m_Deck->Reset(); }
+    bool HasCards() const override { return m_Deck->HasCards(); }
+    Card TakeCard(Color betColor) override;
+
+private:
+    std::shared_ptr<Deck> m_Deck;
+};
+
 // The dealer every game plays against: the first wins of a run are fair, then a pick that would
 // win loses while the deck still holds a card of the other colour. The tutorial may make one losing
 // pick win. The run and the flag live in memory only.

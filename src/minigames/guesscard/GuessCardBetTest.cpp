@@ -6,6 +6,7 @@
 
 #include "minigames/guesscard/BalanceAdapters.h"
 #include "minigames/guesscard/Bet.h"
+#include "minigames/guesscard/GuessCardInstaller.h"
 #include "minigames/testing/CardsCurrencies.h"
 
 namespace GuessCardMiniGame {
@@ -154,6 +155,40 @@ TEST(GuessCardBalanceTest, CoinsWinAddTheBetAndALargerLossEmptiesTheBalance) {
     EXPECT_EQ(balance->Value(), BigNumber(0));
     CoinsBalanceInfo info("GuessCardCoins", balance);
     EXPECT_FALSE(info.IsCurrencyEnough());
+}
+
+TEST(CombinedScaleTest, TheNearestAmountUpOrDownWithTiesToTheEarlierAndTheEndsHeld) {
+    // Half the balance, the balance and three months of job income: 500, 1000 and 600.
+    BigNumber balance(1000);
+    BigNumber income(200);
+    const auto scale = ProjectConfig::GuessCardInstaller::CoinsGameFactory::CreateCombinedScale(
+        [&balance] { return balance; }, [&income] { return income; });
+    EXPECT_EQ(scale->GetMinBet(), BigNumber(500));
+    EXPECT_EQ(scale->GetMaxBet(), BigNumber(1000));
+    const struct {
+        double Value;
+        double Nearest;
+        double Up;
+        double Down;
+    } cases[] = {
+        {550, 500, 600, 500},     // 500 and 600 are as near: the earlier wins
+        {500, 500, 600, 500},     // nothing below 500: the smallest not below
+        {600, 600, 1000, 500},    //
+        {1000, 1000, 1000, 600},  // nothing above: the largest not above
+        {2000, 1000, 1000, 1000}, {0, 500, 500, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(scale->GetNearest(BigNumber(c.Value)), BigNumber(c.Nearest));
+        EXPECT_EQ(scale->Increase(BigNumber(c.Value)), BigNumber(c.Up));
+        EXPECT_EQ(scale->Decrease(BigNumber(c.Value)), BigNumber(c.Down));
+    }
+    // The amounts follow the balance and the income on every call, rounded to whole coins.
+    balance = BigNumber(15);
+    income = BigNumber(1.5);
+    EXPECT_EQ(scale->GetMinBet(), BigNumber(4));  // 1.5 x 3 = 4.5, halves to even
+    EXPECT_EQ(scale->GetMaxBet(), BigNumber(15));
+    EXPECT_EQ(scale->GetNearest(BigNumber(7)), BigNumber(8));  // 7.5 rounds to 8
 }
 
 }  // namespace

@@ -79,6 +79,35 @@ std::shared_ptr<IBet> GuessCardInstaller::CoinsGameFactory::CreateCoinsBet(
         [balance] { return balance->Value() / 2.0; }, maxValue);
 }
 
+std::vector<std::function<BigNumber()>> GuessCardInstaller::CoinsGameFactory::GetCombinedScaleValues(
+    std::function<BigNumber()> balance, std::function<BigNumber()> income) {
+    const auto& calculator = BigNumberCalculator::Instance;
+    std::vector<std::function<BigNumber()>> values;
+    for (const CombinedScaleValue& value : CoinsCombinedScale) {
+        const double multiplier = value.Multiplier;
+        switch (value.Type) {
+            case PercentsType::Balance:
+                values.push_back(
+                    [&calculator, balance, multiplier] { return calculator.Mult(balance(), multiplier); });
+                break;
+            case PercentsType::Income:
+                values.push_back(
+                    [&calculator, income, multiplier] { return calculator.Mult(income(), multiplier); });
+                break;
+            case PercentsType::Zero:
+                values.push_back([&calculator] { return calculator.Zero(); });
+                break;
+        }
+    }
+    return values;
+}
+
+std::unique_ptr<IScale<BigNumber>> GuessCardInstaller::CoinsGameFactory::CreateCombinedScale(
+    std::function<BigNumber()> balance, std::function<BigNumber()> income) {
+    return std::make_unique<CombinedScale<BigNumber>>(
+        BigNumberCalculator::Instance, GetCombinedScaleValues(std::move(balance), std::move(income)));
+}
+
 std::string_view GuessCardInstaller::NameOf(CurrencyType type) {
     switch (type) {
         case CurrencyType::Tickets:

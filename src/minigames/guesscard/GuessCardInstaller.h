@@ -22,6 +22,7 @@
 #include "minigames/guesscard/GameDispatcher.h"
 #include "minigames/guesscard/GarbleDealer.h"
 #include "minigames/guesscard/IBet.h"
+#include "minigames/guesscard/Scales.h"
 
 namespace ProjectConfig {
 
@@ -81,6 +82,22 @@ public:
         // Half the balance to start with, on ten steps of 10 % of it.
         static std::shared_ptr<GuessCardMiniGame::IBet> CreateCoinsBet(
             std::shared_ptr<GameCore::Balance> balance);
+
+        // What a combined coins scale's amounts follow: nothing, the balance or the monthly job
+        // income without boosters. The coins bet keeps its percentage scale; nothing builds one.
+        enum class PercentsType { Zero = 0, Balance = 1, Income = 2 };
+        struct CombinedScaleValue {
+            PercentsType Type;
+            double Multiplier;
+        };
+        static constexpr CombinedScaleValue CoinsCombinedScale[] = {
+            {PercentsType::Balance, 0.5}, {PercentsType::Balance, 1.0}, {PercentsType::Income, 3.0}};
+        static std::vector<std::function<ProjectUtils::BigNumber()>> GetCombinedScaleValues(
+            std::function<ProjectUtils::BigNumber()> balance,
+            std::function<ProjectUtils::BigNumber()> income);
+        static std::unique_ptr<GuessCardMiniGame::IScale<ProjectUtils::BigNumber>> CreateCombinedScale(
+            std::function<ProjectUtils::BigNumber()> balance,
+            std::function<ProjectUtils::BigNumber()> income);
     };
 
     // The stars and the tickets games: a count bet by ones over their balance.

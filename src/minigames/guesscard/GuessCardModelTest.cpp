@@ -254,5 +254,18 @@ TEST(GuessCardControllerTest, TheLastCardIsReportedWithAnEmptyDeckThenTheDeckIsR
     EXPECT_FALSE(game.Cards.Dealer->WillWinInNextGame());
 }
 
+TEST(HonestDealerTest, TheTopCardComesAsItLiesWhateverColourIsPicked) {
+    auto deck = DeckOf({B(1), B(2), B(3)});
+    HonestDealer dealer(deck);
+    // A rigged dealer past its wins would swap in a red card; this one never does.
+    EXPECT_EQ(dealer.TakeCard(Color::Black).Rank, 1u);
+    EXPECT_EQ(dealer.TakeCard(Color::Red).Rank, 2u);
+    EXPECT_EQ(dealer.TakeCard(Color::Black).Rank, 3u);
+    EXPECT_FALSE(dealer.HasCards());
+    dealer.Reset();
+    EXPECT_TRUE(dealer.HasCards());
+    EXPECT_EQ(deck->TakenCardsCount(), 0);
+}
+
 }  // namespace
 }  // namespace GuessCardMiniGame

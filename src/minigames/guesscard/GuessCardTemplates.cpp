@@ -18,6 +18,7 @@
 #include "shell/scene/layers/LayerRoot.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace GuessCardMiniGame {
@@ -138,6 +139,8 @@ void BuildGuessCardLayer(GameObject& root, Type game) {
     auto* guard = start->GetGameObject().AddComponent<GuessCardResourcesGuardBehaviour>();
     guard->Launcher = video;
     guard->OnActivated = [play] { play->StartGame(); };
+    Tutorial::TutorialMarkerBehaviour::AddTo(start->GetGameObject(), "Start", start,
+                                             Tutorial::PointerLocation::Up);
 
     // Red or black, always there: before a start they only remind of it.
     GameObject* playPanel = root.CreateChild("PlayPanel");

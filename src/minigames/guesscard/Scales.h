@@ -117,4 +117,73 @@ private:
     T m_MaxValueWithoutPercentage;
 };
 
+// A few amounts, each read anew on every call (fractions of the balance, of the income...); no bet
+// takes it today. Ties go to the earlier amount.
+template <class T>
+class CombinedScale final : public IScale<T> {
+public:
+    CombinedScale(const ICalculator<T>& calculator, std::vector<std::function<T()>> values)
+        : m_Calculator(calculator), m_Values(std::move(values)) {
+        DebugUtils::Assert::IsFalse(m_Values.empty());
+    }
+
+    T GetMinBet() const override {
+        const std::vector<T> values = Values();
+        return values.empty() ? m_Calculator.Zero() : *std::min_element(values.begin(), values.end());
+    }
+    T GetMaxBet() const override {
+        const std::vector<T> values = Values();
+        return values.empty() ? m_Calculator.Zero() : *std::max_element(values.begin(), values.end());
+    }
+    T GetNearest(T value) const override {
+        return NearestOf(Values(), value, [](const T&) { return true; });
+    }
+    // The nearest above; without one, the largest not above.
+    T Increase(T value) const override {
+        const std::vector<T> values = Values();
+        const bool anyAbove =
+            std::any_of(values.begin(), values.end(), [&](const T& v) { return v > value; });
+        return NearestOf(values, value, [&](const T& v) { return (v > value) == anyAbove; });
+    }
+    // The nearest below; without one, the smallest not below.
+    T Decrease(T value) const override {
+        const std::vector<T> values = Values();
+        const bool anyBelow =
+            std::any_of(values.begin(), values.end(), [&](const T& v) { return v < value; });
+        return NearestOf(values, value, [&](const T& v) { return (v < value) == anyBelow; });
+    }
+
+private:
+    std::vector<T> Values() const {
+        std::vector<T> values;
+        values.reserve(m_Values.size());
+        for (const auto& value : m_Values) {
+            values.push_back(value());
+        }
+        return values;
+    }
+    template <class TFilter>
+    T NearestOf(const std::vector<T>& values, T value, TFilter&& accepted) const {
+        bool found = false;
+        T best = m_Calculator.Zero();
+        T distance = m_Calculator.Zero();
+        for (const T& candidate : values) {
+            if (!accepted(candidate)) {
+                continue;
+            }
+            const T candidateDistance =
+                candidate > value ? m_Calculator.Sub(candidate, value) : m_Calculator.Sub(value, candidate);
+            if (!found || candidateDistance < distance) {
+                found = true;
+                best = candidate;
+                distance = candidateDistance;
+            }
+        }
+        return best;
+    }
+
+    const ICalculator<T>& m_Calculator;
+    std::vector<std::function<T()>> m_Values;
+};
+
 }  // namespace GuessCardMiniGame

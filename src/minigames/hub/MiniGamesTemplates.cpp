@@ -115,6 +115,9 @@ void BuildCard(GameObject& grid, Game game, int index, float width) {
     behaviour->UnlockedState = unlocked;
     card->AddComponent<GameView::ScreenUpdaterBehaviour>();
     button->OnClick.AddListener([behaviour] { behaviour->Activate(); });
+    // The mini-game lessons point at a game's card by the game's name.
+    Tutorial::TutorialMarkerBehaviour::AddTo(*card, std::string(settings.Name), button,
+                                             Tutorial::PointerLocation::Up);
 }
 
 void BuildLayer(GameObject& root) {

@@ -365,6 +365,9 @@ void TwoCardInitializer::OnEnable() {
                                     m_Processor, m_Dispatcher, m_Random, this});
     }
     m_Game->Start(ShowCheatTooltips());
+    if (Hints) {
+        Hints->SetData(m_Data);
+    }
 }
 
 void TwoCardInitializer::OnDisable() {

@@ -12,11 +12,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/pointer/IPointerClickHandler.h"
 #include "frame/game/DevelopmentTools.h"
 #include "frame/game/GameState.h"
 #include "frame/objects/Injectable.h"
 #include "minigames/twocards/CardsEventsDispatcher.h"
 #include "minigames/twocards/CardsGame.h"
+#include "minigames/twocards/TwoCardsHints.h"
 #include "minigames/twocards/TwoCardsRewards.h"
 #include "rewards/texts/RewardFormatter.h"
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
@@ -79,6 +81,18 @@ private:
 };
 
 #if LIFESIM_DEVELOPMENT_TOOLS
+// Counts the taps on it; met from the tenth on. A tester's secret switch that nothing reads yet.
+class CheatCondition final : public engine::Behaviour, public engine::widgets::IPointerClickHandler {
+public:
+    static constexpr int ClicksToMeet = 10;
+
+    void OnPointerClick(const engine::widgets::PointerEventData&) override { ++m_Clicks; }
+    bool IsConditionMet() const { return m_Clicks >= ClicksToMeet; }
+
+private:
+    int m_Clicks = 0;
+};
+
 // A development build names what lies face down ("Win" or "Lose"), when the game asks for it.
 class CardCheatTooltipBehaviour final : public engine::Behaviour {
 public:
@@ -164,6 +178,8 @@ class TwoCardInitializer : public engine::Behaviour, public ICardsTimer {
 public:
     CardsGameUI* GameUI = nullptr;
     CardDealerUI* DealerUI = nullptr;
+    // Told the game's data when the game comes up.
+    TwoCardsHintsBehaviour* Hints = nullptr;
     GameRules Rules;
     std::vector<PackCard> PackCards;
     bool EnableCheatCondition = false;

@@ -19,6 +19,7 @@
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
 #include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace MiniGames::Cards {
@@ -67,6 +68,29 @@ UI::TwoCardInitializer* AddInitializerFor(GameObject& root, std::string_view gam
     return AddInitializer<UI::TwoCardCoinsInitializer>(root);
 }
 
+// A hand under each card of the table, pointing up at it, hidden until a pick is due.
+UI::TwoCardsHintsBehaviour* BuildTwoCardsHints(GameObject& root, const UI::CardDealerUI& dealer) {
+    GameObject* holder = root.CreateChild("Hints");
+    ScreenKit::PlaceTopLeft(*holder, 0.0f, 220.0f, LayerWidth, 280.0f);
+    auto* hints = holder->AddComponent<UI::TwoCardsHintsBehaviour>();
+    constexpr float HandSize = 56.0f;
+    constexpr float Gap = 24.0f;
+    const float total = TwoCardsTemplates::CardsOnTable * (dealer.CardWidth + Gap) - Gap;
+    for (int i = 0; i < TwoCardsTemplates::CardsOnTable; ++i) {
+        GameObject* hint = holder->CreateChild("Hint" + std::to_string(i + 1));
+        const float x = (LayerWidth - total) / 2.0f + dealer.CardWidth / 2.0f +
+                        static_cast<float>(i) * (dealer.CardWidth + Gap);
+        ScreenKit::PlaceTopLeft(*hint, x - HandSize / 2.0f, 280.0f - HandSize, HandSize, HandSize);
+        GameObject* hand = hint->CreateChild("Hand");
+        ScreenKit::Stretch(*hand);
+        ScreenKit::Icon(*hand, "tutorial_hand")->SetRaycastTarget(false);
+        hand->GetRectTransform().SetLocalRotation(90.0f);
+        hint->SetActive(false);
+        hints->Hints.push_back(hint);
+    }
+    return hints;
+}
+
 void BuildTwoCardsLayer(GameObject& root, const TwoCardsLayer& layer) {
     GameView::BuildLayerRoot(root);
     if (layer.Layer == GameLayer::CoinsTwoCards) {
@@ -106,9 +130,10 @@ void BuildTwoCardsLayer(GameObject& root, const TwoCardsLayer& layer) {
     ScreenKit::PlaceTopLeft(*cards, 0.0f, 220.0f, LayerWidth, 280.0f);
     auto* dealer = cards->AddComponent<UI::CardDealerUI>();
     dealer->Container = cards;
+    UI::TwoCardsHintsBehaviour* hints = BuildTwoCardsHints(root, *dealer);
 
     GameObject* startPanel = root.CreateChild("StartPanel");
-    ScreenKit::PlaceTopLeft(*startPanel, 40.0f, 560.0f, LayerWidth - 80.0f, 120.0f);
+    ScreenKit::PlaceTopLeft(*startPanel, 40.0f, 560.0f, LayerWidth - 80.0f, 152.0f);
     auto* start =
         ScreenKit::AddButton(*startPanel, "Start", {0.0f, 0.0f, LayerWidth - 80.0f, 72.0f}, "button_video");
     auto* startLabel = ScreenKit::AddCaption(*start, OnCardsButton.WithSize(24));
@@ -122,17 +147,29 @@ void BuildTwoCardsLayer(GameObject& root, const TwoCardsLayer& layer) {
     ScreenKit::Translate(*ScreenKit::AddLabel(*startPanel, "Hint", {0.0f, 80.0f, LayerWidth - 80.0f, 40.0f},
                                               CardsLabel.WithSize(16)),
                          "GUI/CardsHint");
+    if (layer.Game == GamesNames::TwoCardsCoins) {
+        auto* prize = startPanel->AddComponent<UI::TwoCardsCoinsRewardLabelBehaviour>();
+        prize->Label = ScreenKit::AddLabel(*startPanel, "Prize", {0.0f, 122.0f, LayerWidth - 80.0f, 28.0f},
+                                           CardsLabel.WithSize(16));
+        prize->TextFormat.m_LocalizationPattern = "GUI/CardsCoinsPrize";
+    }
 
     auto* gameUI = root.AddComponent<UI::CardsGameUI>();
     gameUI->LevelText = level;
     gameUI->StartPanel = startPanel;
     gameUI->StartControl = Ads::RewardedVideoLaunchBehaviour::AddTo(*start, layer.Location);
+    if (layer.Layer == GameLayer::CoinsTwoCards) {
+        // The coins game's lesson points at its start.
+        Tutorial::TutorialMarkerBehaviour::AddTo(start->GetGameObject(), "TwoCoinsStart", start,
+                                                 Tutorial::PointerLocation::Up);
+    }
     gameUI->StartLabel = &startLabel->GetGameObject();
     gameUI->AgainLabel = &againLabel->GetGameObject();
 
     auto* initializer = AddInitializerFor(root, layer.Game);
     initializer->GameUI = gameUI;
     initializer->DealerUI = dealer;
+    initializer->Hints = hints;
     initializer->Rules = GameRules{TwoCardsTemplates::RoundsToWin, 1, TwoCardsTemplates::CardsOnTable};
     initializer->PackCards = PackOf();
     initializer->EnableCheatCondition = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -19,17 +20,20 @@ public:
         : m_Income(std::move(income)) {}
 
 protected:
+    // Walks the map in place: the goals' badges ask this on every post.
     bool IsUseless(const BoosterReward& reward) const override {
-        if (!GameBoosters::IncomeBooster::IsIncomeBooster(reward.Booster())) {
-            return false;
-        }
-        for (const std::string_view category :
-             GameBoosters::IncomeBooster::GetAffectedPaymentsCategories(reward.Booster())) {
-            if (!m_Income->HasPermanentEffect(category)) {
+        bool doubles = false;
+        for (const GameBoosters::IncomeBooster::Entry& entry : GameBoosters::IncomeBooster::Map()) {
+            if (std::find(entry.Boosters.begin(), entry.Boosters.end(), reward.Booster()) ==
+                entry.Boosters.end()) {
+                continue;
+            }
+            if (!m_Income->HasPermanentEffect(entry.Category)) {
                 return false;
             }
+            doubles = true;
         }
-        return true;
+        return doubles;
     }
 
 private:

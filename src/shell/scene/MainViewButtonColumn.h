@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/RectTransform.h"
+
 namespace GameView {
 
 // The feature buttons stacked in the main view's lower left corner, clear of the character: the
@@ -10,6 +12,17 @@ struct MainViewButtonColumn {
     static constexpr float MiniGamesButtonSize = 84.0f;
     // Where the button above the mini-games' one starts.
     static constexpr float AboveMiniGames = Margin + MiniGamesButtonSize + Gap;
+
+    // A square button of the lower left grid: columns counted from the left edge, rows from above
+    // the mini-games' button, the cells a gap apart.
+    static void PlaceInGrid(engine::RectTransform& rt, int column, int row, float size) {
+        rt.SetAnchorMin({0.0f, 0.0f});
+        rt.SetAnchorMax({0.0f, 0.0f});
+        rt.SetPivot({0.0f, 0.0f});
+        rt.SetAnchoredPosition({Margin + static_cast<float>(column) * (size + Gap),
+                                AboveMiniGames + static_cast<float>(row) * (size + Gap)});
+        rt.SetSizeDelta({size, size});
+    }
 
     // The lower right column, from the bottom: settings, achievements, the rocket (56-point
     // buttons), the free bonuses, then the coins video. Where the button in the slot starts.

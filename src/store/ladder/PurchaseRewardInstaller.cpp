@@ -5,16 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "frame/objects/IGameObjectFactory.h"
+#include "frame/objects/TemplateSource.h"
 #include "frame/save/ISaveHandler.h"
 #include "rewards/model/BundleReward.h"
 #include "rewards/model/CoinsReward.h"
 #include "rewards/model/ItemReward.h"
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/MainViewButtonClient.h"
+#include "store/catalogue/Library.h"
 #include "store/ladder/RewardItemActivator.h"
 #include "store/ladder/RewardSaveHandler.h"
 #include "store/ladder/StatisticsRewardHandler.h"
 #include "store/ladder/StoreItemActivationHandler.h"
+#include "store/ladder/view/LadderItems.h"
+#include "store/ladder/view/LadderTemplates.h"
+#include "store/view/StoreItemTexts.h"
 
 namespace PurchaseRewardSystem2 {
 
@@ -75,12 +83,29 @@ void PurchaseRewardInstaller::InstallBindings(di::Container& container) {
     container.Bind<RewardManager>()
         .FromMethod([] { return std::make_shared<RewardManager>(CreateSteps()); })
         .AsSingle();
+    container.Bind<RewardItemsList>().AsSingle();
     container.Bind<StoreItemsActivation::IActivationHandler>().To<StoreItemActivationHandler>().AsSingle();
     container.Bind<RewardItemActivator>().AsSingle();
     container.Bind<StepPassActivator>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
+    container.Bind<RewardIconSpriteAtlas>()
+        .FromMethod([](di::Container& context) {
+            const auto sprites = context.TryResolve<StoreView::StoreSpriteTable>();
+            return RewardIconSpriteAtlas::Create(*context.Resolve<StoreItems::Library>(),
+                                                 sprites ? sprites->Table : nullptr);
+        })
+        .AsSingle();
     container.Bind<RewardHandlersDispatcher>().AsSingle();
     container.Bind<IRewardHandler>().To<StatisticsRewardHandler>().AsSingle();
+
+    ProjectUtils::BindTemplates<LadderTemplates>(container);
+    // The "EndlessFortune" guard of the button is the tutorial's.
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) -> std::shared_ptr<GameView::ISceneOverlayClient> {
+            return std::make_shared<GameView::MainViewButtonClient>(
+                context.Resolve<ProjectUtils::IGameObjectFactory>(), LadderTemplates::ButtonPath);
+        })
+        .AsCached();
 }
 
 }  // namespace PurchaseRewardSystem2

@@ -12,6 +12,7 @@
 #include "store/offers/OffersHistoryController.h"
 #include "store/offers/OffersOnLoadActivator.h"
 #include "store/offers/OffersSaveHandler.h"
+#include "store/offers/view/OfferDialogs.h"
 
 namespace OffersSystem {
 
@@ -27,6 +28,17 @@ void OffersInstaller::InstallBindings(di::Container& container) {
               TimeUtils::IServerTimeHandler>()
         .To<OffersHistoryController>()
         .AsSingle();
+    // Then the dialog of an offer that asks for one is queued.
+    container.Bind<IOfferHandler>()
+        .FromMethod([](di::Container& context) {
+            // The container outlives the handler; the queue is looked up per activation.
+            return std::make_shared<OfferDialogPerformer>(
+                context.Resolve<OfferDialogManager>(),
+                [&context] { return context.TryResolve<GameTasks::TasksQueue>(); },
+                context.TryResolve<RewardSystem::AnimationLauncher>(), context.Resolve<OffersList>());
+        })
+        .AsSingle();
+    container.Bind<GameTasks::ITask>().To<LocationOffersTriggerTask>().AsSingle();
     container.Bind<SaveSystem::ISaveHandler>().To<SaveHandler>().AsSingle();
     container.Bind<StoreItemsActivation::IActivationHandler>().To<OfferPurchaseHandler>().AsSingle();
     container.Bind<StoreItemsActivation::IActivationHandler>().To<OfferTriggerPurchaseHandler>().AsSingle();

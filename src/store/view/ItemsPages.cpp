@@ -234,6 +234,14 @@ std::shared_ptr<FixedItemsPageListBuilder> FixedItemsPageListBuilder::Happiness(
                                                        WelfareRows(ItemType::Happiness, "Happiness"));
 }
 
+std::shared_ptr<FixedItemsPageListBuilder> FixedItemsPageListBuilder::BusinessAutoCollect() {
+    return std::make_shared<FixedItemsPageListBuilder>(
+        StoreSection::BusinessAutoCollect,
+        StoreRows{DuplexItem(ItemType::BusinessAutoCollect, "Chief1", "Chief2"),
+                  DuplexItem(ItemType::BusinessAutoCollect, "Chief3", "Chief4"),
+                  SingleItem{ItemType::BusinessUnlimitedAutoCollect, "Chief"}});
+}
+
 StoreRows TicketsDialogStoreItemsPageListBuilder::GetItems() const {
     StoreRows rows;
     if (!m_Library) {

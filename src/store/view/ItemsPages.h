@@ -142,6 +142,8 @@ public:
     static std::shared_ptr<FixedItemsPageListBuilder> Age();
     static std::shared_ptr<FixedItemsPageListBuilder> Health();
     static std::shared_ptr<FixedItemsPageListBuilder> Happiness();
+    // The chiefs that collect the businesses' income: four for a while, one for good.
+    static std::shared_ptr<FixedItemsPageListBuilder> BusinessAutoCollect();
 
     int Priority() const override { return ItemsPagePriority::Low; }
     StoreSection DefaultSection() const override { return m_Section; }

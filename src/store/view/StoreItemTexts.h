@@ -114,6 +114,11 @@ private:
     mutable std::set<std::string, std::less<>> m_Refused;
 };
 
+// The built-in sprite table the store's icons are checked against, read once.
+struct StoreSpriteTable {
+    std::shared_ptr<const engine::Sprites> Table;
+};
+
 // Store items' icons: the icon alias of a name, else the name.
 class StoreItemIconSpriteAtlas {
 public:

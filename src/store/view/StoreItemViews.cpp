@@ -7,6 +7,9 @@
 #include "rewards/model/BundleReward.h"
 #include "rewards/model/ItemReward.h"
 #include "rewards/model/NoAdsReward.h"
+#include "rewards/model/StarsReward.h"
+#include "store/catalogue/Item.h"
+#include "util/text/FormatArg.h"
 
 namespace StoreView {
 
@@ -176,6 +179,56 @@ void StoreItemRewardVisibilityBehaviour::UpdateView(bool) {
         hidden = item->ItemName() == "AccommodationPremiumInvestment";
     }
     m_RewardContainer->SetActive(!hidden);
+}
+
+namespace {
+
+// Exactly of the kind, or a bundle with a part of exactly that kind.
+template <class T>
+bool StoreRewardHasPart(const RewardSystem::RewardPtr& reward) {
+    if (RewardSystem::RewardAs<T>(reward)) {
+        return true;
+    }
+    const auto bundle = RewardSystem::RewardAs<RewardSystem::BundleReward>(reward);
+    return bundle && bundle->GetReward<T>() != nullptr;
+}
+
+}  // namespace
+
+void StoreItemRewardIndicatorBehaviour::UpdateView(bool) {
+    const RewardSystem::RewardPtr reward = m_Item ? m_Item->GetAdditionalReward() : nullptr;
+    const bool shown = m_RewardType == RewardType::Stars ? StoreRewardHasPart<RewardSystem::StarsReward>(reward)
+                                                         : StoreRewardHasPart<RewardSystem::NoAdsReward>(reward);
+    GetGameObject().SetActive(shown);
+}
+
+void StoreItemInvestmentCounterBehaviour::UpdateView(bool) {
+    const std::uint32_t level = m_Item && m_Levels ? m_Levels->GetLevel(m_Item->Name()) : 0;
+    GetGameObject().SetActive(level > 0);
+    if (level > 0 && m_Label) {
+        const std::string number = std::to_string(level);
+        m_Label->SetText(
+            m_Localization ? m_Localization->Format(m_Format, {TextUtils::FormatArg(level)}).value_or(number)
+                           : number);
+    }
+}
+
+void RewardAnimationPurchaseLauncherBehaviour::OnEnable() {
+    if (m_Dispatcher) {
+        m_Dispatcher->AddHandler(this);
+    }
+}
+
+void RewardAnimationPurchaseLauncherBehaviour::OnDisable() {
+    if (m_Dispatcher) {
+        m_Dispatcher->RemoveHandler(this);
+    }
+}
+
+void RewardAnimationPurchaseLauncherBehaviour::OnActivated(const StoreItems::Item& item) {
+    if (m_Item && m_Launcher && m_Source && item.Name() == m_Item->Name()) {
+        m_Launcher->Launch(m_Item->GetMainReward(), m_Source);
+    }
 }
 
 }  // namespace StoreView

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "di/Deps.h"
@@ -15,10 +16,15 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
+#include "rewards/animation/RewardAnimationLauncher.h"
+#include "rewards/model/IReward.h"
 #include "rewards/texts/RewardFormatter.h"
+#include "store/activation/ActivationDispatcher.h"
+#include "store/activation/IActivationHandler.h"
 #include "store/items/IStoreItem.h"
 #include "store/items/ItemsFactory.h"
 #include "store/view/StoreItemTexts.h"
+#include "util/localization/Localization.h"
 #include "util/views/IUpdateComponent.h"
 
 namespace StoreView {
@@ -228,6 +234,71 @@ class StoreItemRewardVisibilityBehaviour final : public StoreItemComponent {
 public:
     engine::GameObject* m_RewardContainer = nullptr;
     void UpdateView(bool animated) override;
+};
+
+// Shown while the item's additional reward is of the kind, alone or in its bundle.
+class StoreItemRewardIndicatorBehaviour final : public StoreItemComponent {
+public:
+    enum class RewardType { Stars = 0, NoAds = 1 };
+    RewardType m_RewardType = RewardType::Stars;
+    void UpdateView(bool animated) override;
+};
+
+// The levels of the investments, as the businesses keep them.
+class IInvestmentLevels {
+public:
+    virtual ~IInvestmentLevels() = default;
+    // 0 for a name that is no investment.
+    virtual std::uint32_t GetLevel(std::string_view investmentName) const = 0;
+};
+
+// Shown while the investment of the item's name has a level, which its label tells.
+class StoreItemInvestmentCounterBehaviour final
+    : public StoreItemComponent,
+      public ProjectUtils::Injectable<StoreItemInvestmentCounterBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<IInvestmentLevels>, di::Optional<LocalizationUtils::Localization>>;
+    void Init(di::Optional<IInvestmentLevels> levels,
+              di::Optional<LocalizationUtils::Localization> localization) {
+        m_Levels = std::move(levels);
+        m_Localization = std::move(localization);
+    }
+
+    engine::widgets::Text* m_Label = nullptr;
+    std::string m_Format = "{0}";
+    void UpdateView(bool animated) override;
+
+private:
+    std::shared_ptr<const IInvestmentLevels> m_Levels;
+    std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
+};
+
+// While shown, the item's main reward flies to its counters once the store grants that item.
+class RewardAnimationPurchaseLauncherBehaviour final
+    : public StoreItemComponent,
+      public StoreItemsActivation::IActivationHandler,
+      public ProjectUtils::Injectable<RewardAnimationPurchaseLauncherBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<StoreItemsActivation::ActivationDispatcher>,
+                            di::Optional<RewardSystem::RewardAnimationLauncher>>;
+    void Init(di::Optional<StoreItemsActivation::ActivationDispatcher> dispatcher,
+              di::Optional<RewardSystem::RewardAnimationLauncher> launcher) {
+        m_Dispatcher = std::move(dispatcher);
+        m_Launcher = std::move(launcher);
+    }
+
+    engine::RectTransform* m_Source = nullptr;
+
+    void UpdateView(bool) override {}
+    void OnActivated(const StoreItems::Item& item) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<StoreItemsActivation::ActivationDispatcher> m_Dispatcher;
+    std::shared_ptr<RewardSystem::RewardAnimationLauncher> m_Launcher;
 };
 
 }  // namespace StoreView

@@ -90,15 +90,24 @@ TEST(StorePagesTest, PagesComeInPriorityOrderAndEachSectionOpensItsPage) {
     for (int i = 0; i < pages->PagesCount(); ++i) {
         defaults.push_back(pages->GetDefaultSection(i));
     }
-    EXPECT_EQ(defaults, (std::vector<StoreSection>{StoreSection::NoAds, StoreSection::Investments,
-                                                   StoreSection::TicketsDialog, StoreSection::AgeStore,
-                                                   StoreSection::Health, StoreSection::Happiness,
-                                                   StoreSection::Coins, StoreSection::IncomeX2}));
+    EXPECT_EQ(defaults, (std::vector<StoreSection>{
+                            StoreSection::NoAds, StoreSection::Investments, StoreSection::TicketsDialog,
+                            StoreSection::BusinessAutoCollect, StoreSection::AgeStore, StoreSection::Health,
+                            StoreSection::Happiness, StoreSection::Coins, StoreSection::IncomeX2}));
     const int old = pages->PagesCount() - 1;
     const std::pair<StoreSection, int> cases[] = {
-        {StoreSection::BestOffers, 0}, {StoreSection::Coins, 0},       {StoreSection::Stars, 0},
-        {StoreSection::Tickets, 0},    {StoreSection::Investments, 1}, {StoreSection::AgeStore, 3},
-        {StoreSection::Health, 4},     {StoreSection::IncomeX2, old},  {StoreSection::DailyBonus, -1},
+        {StoreSection::BestOffers, 0},
+        {StoreSection::Coins, 0},
+        {StoreSection::Stars, 0},
+        {StoreSection::Tickets, 0},
+        {StoreSection::Investments, 1},
+        {StoreSection::TicketsDialog, 2},
+        {StoreSection::BusinessAutoCollect, 3},
+        {StoreSection::AgeStore, 4},
+        {StoreSection::Health, 5},
+        {StoreSection::Happiness, 6},
+        {StoreSection::IncomeX2, old},
+        {StoreSection::DailyBonus, -1},
         {StoreSection::Chief, -1},
     };
     for (const auto& [section, page] : cases) {
@@ -184,6 +193,10 @@ TEST(StorePagesTest, TheFixedPagesAndTheTicketsDialogPage) {
     EXPECT_EQ(Describe(FixedItemsPageListBuilder::Age()->GetItems()),
               (std::vector<std::string>{"AgeVideo:LifeTimeVideo Age:LifeTime1", "Age:LifeTime2 Age:LifeTime3",
                                         "Immortal:Immortal7"}));
+    EXPECT_EQ(Describe(FixedItemsPageListBuilder::BusinessAutoCollect()->GetItems()),
+              (std::vector<std::string>{"BusinessAutoCollect:Chief1 BusinessAutoCollect:Chief2",
+                                        "BusinessAutoCollect:Chief3 BusinessAutoCollect:Chief4",
+                                        "BusinessUnlimitedAutoCollect:Chief"}));
     EXPECT_EQ(Describe(FixedItemsPageListBuilder::Health()->GetItems()),
               (std::vector<std::string>{"Health:Health1 Health:Health2", "Health:Health3 Health:Health4",
                                         "Immortal:Immortal7"}));

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "store/offers/view/OfferViews.h"
 #include "store/view/StoreItemViews.h"
 #include "store/view/StoreWindow.h"
 
@@ -231,6 +232,11 @@ ProjectUtils::IGameObjectsCacheFiller::Items ItemsCacheFiller::GetItems() {
         }
         return std::nullopt;
     };
+}
+
+void OfferItemsFactory::Init(engine::GameObject& object, const StoreRow& row, float) {
+    m_Cells->InitCell(object, Cell(row));
+    OffersSystem::OfferComponents::SetItem(object, std::get<OfferItem>(row).GetOffer());
 }
 
 }  // namespace StoreView

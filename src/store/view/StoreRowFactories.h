@@ -148,7 +148,7 @@ private:
     std::size_t m_Kind;
 };
 
-// An offer's cell: its content's cell. The offer's own components come with the offer dialogs.
+// An offer's cell: its content's cell with the offer's own parts.
 class OfferItemsFactory final : public IRowFactory {
 public:
     using Inject = di::Deps<SingleItemsFactory>;
@@ -158,9 +158,8 @@ public:
     float GetHeight(const StoreRow& row) override { return m_Cells->CellHeight(Cell(row)); }
     std::string GetItemCacheID(const StoreRow& row) override { return m_Cells->CellCacheID(Cell(row)); }
     engine::GameObject* Create(const StoreRow& row, float) override { return m_Cells->CreateCell(Cell(row)); }
-    void Init(engine::GameObject& object, const StoreRow& row, float) override {
-        m_Cells->InitCell(object, Cell(row));
-    }
+    // The cell's store item, then the offer to the row's offer components.
+    void Init(engine::GameObject& object, const StoreRow& row, float) override;
 
 private:
     static const SingleItem& Cell(const StoreRow& row) { return std::get<OfferItem>(row).GetSingleItem(); }

@@ -47,11 +47,6 @@ using LocalizationUtils::LocalizedString;
 constexpr bool TimedBoosters = false;
 constexpr bool UnlimitedBoosters = true;
 
-// The built-in sprite table the icons are checked against, read once.
-struct StoreSpriteTable {
-    std::shared_ptr<const engine::Sprites> Table;
-};
-
 std::shared_ptr<const engine::Sprites> SpritesOf(di::Container& context) {
     return context.Resolve<StoreSpriteTable>()->Table;
 }
@@ -75,6 +70,8 @@ void AgeStoreInstaller::InstallBindings(di::Container& container) {
             .AsCached();
     }
     container.Bind<IItemsPageListBuilder>().To<TicketsDialogStoreItemsPageListBuilder>().AsSingle();
+    // The businesses' page keeps its place between the tickets and the life-time pages.
+    BindPage(container, FixedItemsPageListBuilder::BusinessAutoCollect());
     BindPage(container, FixedItemsPageListBuilder::Age());
     BindPage(container, FixedItemsPageListBuilder::Health());
     BindPage(container, FixedItemsPageListBuilder::Happiness());

@@ -6,7 +6,7 @@
 namespace StoreView {
 
 // The life-time, health and happiness pages with the guards that shut them under a booster, and
-// the tickets dialog's page, which comes first of the store's low pages.
+// before them the tickets dialog's and the businesses' pages, the first of the store's low pages.
 class AgeStoreInstaller final : public di::IInstaller {
 public:
     void InstallBindings(di::Container& container) override;

@@ -22,6 +22,9 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
+#include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
+#include "store/offers/view/OffersViewTemplates.h"
 #include "store/view/StoreItemViews.h"
 #include "store/view/StoreWindow.h"
 #include "store/view/TicketsViews.h"
@@ -112,8 +115,10 @@ engine::Vector2 SizeOf(CellLook look) {
     return {ListWidth, 112.0f};
 }
 
+}  // namespace
+
 // The buy button with its price, and the faces of the other states.
-void AddPurchase(GameObject& cell, Rect at) {
+void StoreViewTemplates::AddPurchase(GameObject& cell, ScreenKit::Rect at) {
     auto* activation = cell.AddComponent<StoreItemActivationBehaviour>();
     Button* buy = ScreenKit::AddButton(cell, "Buy", at, "button_green");
     Text* price = ScreenKit::AddCaption(*buy, StoreCaption.WithSize(18).WithWrap(false).ShrinkingTo(11));
@@ -157,6 +162,8 @@ void AddPurchase(GameObject& cell, Rect at) {
     visibility->m_Targets = {badge, &old->GetGameObject()};
 }
 
+namespace {
+
 void BuildCell(GameObject& root, const CellShape& shape) {
     const engine::Vector2 size = SizeOf(shape.Look);
     engine::RectTransform& rt = root.GetRectTransform();
@@ -172,17 +179,48 @@ void BuildCell(GameObject& root, const CellShape& shape) {
     const float iconSize = shape.Look == CellLook::Small ? 56.0f : 64.0f;
     const Rect iconAt = row ? Rect{16.0f, 16.0f, iconSize, iconSize}
                             : Rect{(size.X - iconSize) / 2.0f, 44.0f, iconSize, iconSize};
-    auto* icon = root.AddComponent<StoreItemIconBehaviour>();
-    icon->m_Image = ScreenKit::AddIcon(root, "Icon", iconAt);
-    icon->m_Image->SetRaycastTarget(false);
+    engine::widgets::Image* iconImage = ScreenKit::AddIcon(root, "Icon", iconAt);
+    iconImage->SetRaycastTarget(false);
+    if (!offer) {
+        root.AddComponent<StoreItemIconBehaviour>()->m_Image = iconImage;
+    }
+    // A bought item's reward flies from its icon to the counters.
+    root.AddComponent<RewardAnimationPurchaseLauncherBehaviour>()->m_Source =
+        &iconImage->GetGameObject().GetRectTransform();
+    // The stars an item brings on top of its own reward.
+    GameObject* bonus = root.CreateChild("StarsBonus");
+    ScreenKit::PlaceTopLeft(*bonus, iconAt.X + iconSize - 18.0f, iconAt.Y - 4.0f, 22.0f, 22.0f);
+    ScreenKit::Icon(*bonus, "PurchaseRewardIcons/Stars1")->SetRaycastTarget(false);
+    bonus->AddComponent<StoreItemRewardIndicatorBehaviour>()->m_RewardType =
+        StoreItemRewardIndicatorBehaviour::RewardType::Stars;
+    if (shape.Type == ItemType::Investment || shape.Type == ItemType::InvestmentPremium ||
+        shape.Type == ItemType::InvestmentOld) {
+        // The level the player's investment has reached.
+        GameObject* level = root.CreateChild("Level");
+        ScreenKit::PlaceTopLeft(*level, iconAt.X - 4.0f, iconAt.Y + iconSize - 18.0f, 40.0f, 22.0f);
+        ScreenKit::Icon(*level, "button_secondary")->SetRaycastTarget(false);
+        auto* counter = level->AddComponent<StoreItemInvestmentCounterBehaviour>();
+        GameObject* label = level->CreateChild("Label");
+        ScreenKit::Stretch(*label);
+        counter->m_Label = ScreenKit::Label(*label, StoreCaption.WithSize(14));
+        counter->m_Format = "GUI/LevelShort";
+    }
 
     const float textX = row ? iconAt.X + iconSize + 12.0f : 6.0f;
     const float textWidth = row ? size.X - textX - 150.0f : size.X - 12.0f;
-    auto* title = root.AddComponent<StoreItemTextBehaviour>();
     const ScreenKit::TextStyle titleStyle =
         (row ? StorePlain : StoreCentred).WithSize(row ? 20 : 15).WithWrap(false).ShrinkingTo(10);
-    title->m_Label = ScreenKit::AddLabel(
-        root, "Title", {textX, 6.0f, row ? size.X - textX - 16.0f : textWidth, 24.0f}, titleStyle);
+    Text* titleLabel = ScreenKit::AddLabel(
+        root, "Title", {textX, 6.0f, row ? size.X - textX - (offer ? 150.0f : 16.0f) : textWidth, 24.0f},
+        titleStyle);
+    if (offer) {
+        // The offer's own parts: its icon, title and time left.
+        OffersSystem::OffersViewTemplates::AddStoreCellParts(root, shape.Type == ItemType::TemporaryOffer,
+                                                             *iconImage, *titleLabel,
+                                                             {size.X - 136.0f, 8.0f, 120.0f, 26.0f});
+    } else {
+        root.AddComponent<StoreItemTextBehaviour>()->m_Label = titleLabel;
+    }
 
     auto* oldReward = root.AddComponent<StoreItemOldRewardFormatterBehaviour>();
     oldReward->m_Style = shape.Style;
@@ -214,7 +252,7 @@ void BuildCell(GameObject& root, const CellShape& shape) {
 
     const Rect buyAt = row ? Rect{size.X - 136.0f, size.Y - 64.0f, 120.0f, 48.0f}
                            : Rect{8.0f, size.Y - 48.0f, size.X - 16.0f, 40.0f};
-    AddPurchase(root, buyAt);
+    StoreViewTemplates::AddPurchase(root, buyAt);
     root.AddComponent<StoreCellUpdaterBehaviour>();
 }
 
@@ -281,6 +319,9 @@ void BuildList(GameObject& root) {
 void BuildLayer(GameObject& root) {
     constexpr float TabsHeight = 56.0f;
     GameView::BuildLayerRoot(root);
+    // Each opening is a place where the store's own lesson can start.
+    root.AddComponent<GameTasks::TasksQueuePresentOnEnterBehaviour>()->SetLocation(
+        std::string(GameTasks::TasksLocation::StoreOnEnter));
     auto* pages = root.AddComponent<StoreViewPagesListBehaviour>();
 
     GameObject* tabs = root.CreateChild("Tabs");
@@ -378,6 +419,14 @@ void BuildRewardTickets(GameObject& root) {
 }
 
 }  // namespace
+
+GameObject* StoreViewTemplates::AddItemButton(GameObject& parent, std::string_view name, Rect at) {
+    GameObject* holder = parent.CreateChild(std::string(name));
+    ScreenKit::PlaceTopLeft(*holder, at);
+    AddPurchase(*holder, {0.0f, 0.0f, at.Width, at.Height});
+    holder->AddComponent<StoreCellUpdaterBehaviour>();
+    return holder;
+}
 
 void StoreViewTemplates::Register(engine::Templates& templates) {
     for (const CellShape& shape : CellShapes) {

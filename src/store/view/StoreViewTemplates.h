@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/resources/Rgba.h"
 #include "frame/objects/DialogTemplate.h"
+#include "util/ui/kit/Placement.h"
 
 namespace StoreView {
 
@@ -37,6 +39,14 @@ struct StoreViewTemplates {
     static constexpr engine::Rgba White{0xFF, 0xFF, 0xFF, 0xFF};
 
     static void Register(engine::Templates& templates);
+    // A store item's buy button for another screen: its price, its bought and loading faces and a
+    // discount badge, refreshed on every screen update. The holder it returns takes the item
+    // through StoreItemsHelper::SetItem.
+    static engine::GameObject* AddItemButton(engine::GameObject& parent, std::string_view name,
+                                             ScreenKit::Rect at);
+    // A cell's buy button with its price, the faces of its other states, and the struck-out price
+    // and saving of a discount; the cell's store item components show them.
+    static void AddPurchase(engine::GameObject& cell, ScreenKit::Rect at);
 };
 
 }  // namespace StoreView

@@ -241,3 +241,25 @@ TEST(WelfareStoreTest, GuardsShutTheStoresTheirBoosterMakesUseless) {
 
 }  // namespace
 }  // namespace StoreView
+
+namespace StoreView {
+namespace {
+
+// Nine pages fill the nine tabs; the fourth sells the businesses' chiefs.
+TEST(StoreWindowTest, TheFourthTabSellsTheChiefsAndEveryTabShows) {
+    Testing::StoreWindowWorld world;
+    world.Open(StoreSection::BusinessAutoCollect);
+    EXPECT_EQ(world.Pages()->CurrentPage(), 3);
+    for (int i = 1; i <= StoreViewTemplates::TabsCount; ++i) {
+        EXPECT_TRUE(world.Layer->Find("Tabs/Tab" + std::to_string(i))->IsActiveSelf()) << i;
+    }
+    engine::GameObject* row = world.List()->GetItem(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GetChildCount(), 2);
+    EXPECT_EQ(row->GetChild(0)->Find("Title")->GetComponent<engine::widgets::Text>()->GetText(),
+              "Chief for 2 hours");
+    EXPECT_EQ(world.List()->GetItemsCount(), 3);
+}
+
+}  // namespace
+}  // namespace StoreView

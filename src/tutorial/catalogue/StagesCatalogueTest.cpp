@@ -170,8 +170,6 @@ TEST(StagesCatalogueTest, TheNewItemGroupsGiveTheirStagesItemsAndGaps) {
 // A stage without its script is not bound, and the game plays as if it were passed.
 TEST(StagesCatalogueTest, AStageIsListedOnceItsScriptExists) {
     Testing::TutorialWorld world;
-    Testing::ScriptServices services;
-    services.Bind(world.Container);
     Testing::BankServices bank(world.Dispatcher);
     bank.Bind(world.Container);
     world.Container.Install<BankTutorialInstaller>();

@@ -22,6 +22,7 @@
 #include "tutorial/dialogs/TutorialDialogFactory.h"
 #include "tutorial/dialogs/TutorialDialogTemplates.h"
 #include "tutorial/guards/TutorialGuards.h"
+#include "tutorial/handlers/SpacePortTutorialHandler.h"
 #include "tutorial/handlers/TutorialHandlers.h"
 #include "tutorial/items/CoreItemsInfo.h"
 #include "tutorial/items/ItemsTutorialController.h"
@@ -100,6 +101,7 @@ void TutorialInstaller::InstallBindings(di::Container& container) {
         })
         .AsSingle();
     container.Bind<Meta::UI::ITutorialMetaControlsHost>().To<MetaControls>().FromResolve();
+    container.Bind<SpacePortDialog::ISpacePortHandler>().To<SpacePortTutorialHandler>().AsSingle();
     container.Bind<Navigator>().AsSingle();
     TutorialGuards::Bind(container);
 }

@@ -135,4 +135,12 @@ void SpeedUpTutorial::Launch() {
     m_Starter->ForceStartStage(m_Stage, m_Location);
 }
 
+void TutorialSpeedUpBehaviour::Activate() {
+    if (m_Item && m_Tutorial && m_Tutorial->CouldBeLaunched(m_Item->Category())) {
+        m_Tutorial->Launch();
+        return;
+    }
+    OnActivate.Invoke();
+}
+
 }  // namespace Tutorial

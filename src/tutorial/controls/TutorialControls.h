@@ -11,11 +11,16 @@
 #include "di/Optional.h"
 #include "economy/model/Business.h"
 #include "economy/model/BusinessManager.h"
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "frame/game/GameState.h"
+#include "frame/objects/Injectable.h"
 #include "meta/scene/TutorialMetaControlsBehaviour.h"
 #include "shell/navigation/GameNavigator.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "tutorial/stages/TutorialStarter.h"
+#include "ui/items/cells/IItemComponent.h"
+#include "ui/items/model/Item.h"
 
 namespace Tutorial {
 
@@ -111,6 +116,26 @@ private:
     std::string m_Category;
     std::string m_Location;
     std::string m_Stage;
+};
+
+// On an item cell's speed-up button: the speed-up lesson when it may start for the item, the
+// button's own action otherwise. Not on any cell, as the lesson is not registered.
+class TutorialSpeedUpBehaviour final : public engine::Behaviour,
+                                       public ItemsView::IItemComponent,
+                                       public ProjectUtils::Injectable<TutorialSpeedUpBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<ISpeedUpTutorial>>;
+    void Init(di::Optional<ISpeedUpTutorial> tutorial) { m_Tutorial = std::move(tutorial); }
+
+    // The button's normal action.
+    engine::Event<> OnActivate;
+
+    void SetItem(ItemsView::ItemPtr item) override { m_Item = std::move(item); }
+    void Activate();
+
+private:
+    std::shared_ptr<ISpeedUpTutorial> m_Tutorial;
+    ItemsView::ItemPtr m_Item;
 };
 
 }  // namespace Tutorial

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +97,41 @@ TEST(SpeedUpTutorialTest, LaunchesOnlyForItsCategoryWithTheTutorialOnAndItsStage
     game->ShowTutorial = false;
     progress->Reset();
     EXPECT_FALSE(speedUp.CouldBeLaunched("Education"));
+}
+
+class CategorySpeedUp final : public ISpeedUpTutorial {
+public:
+    bool CouldBeLaunched(std::string_view itemCategory) const override { return itemCategory == "Education"; }
+    void Launch() override { ++Launches; }
+    int Launches = 0;
+};
+
+TEST(TutorialSpeedUpBehaviourTest, TheLessonTakesTheTapOnlyWhenItMayStartForTheItem) {
+    engine::Engine engine;
+    engine::GameObject* cell = engine.GetScenes().GetActiveScene().CreateObject("Cell");
+    auto lesson = std::make_shared<CategorySpeedUp>();
+    auto* speedUp = cell->AddComponent<TutorialSpeedUpBehaviour>();
+    speedUp->Init(std::shared_ptr<ISpeedUpTutorial>(lesson));
+    int normal = 0;
+    speedUp->OnActivate.AddListener([&normal] { ++normal; });
+
+    speedUp->Activate();
+    EXPECT_EQ(normal, 1) << "no item yet";
+    speedUp->SetItem(std::make_shared<ItemsView::Item>("Food2", "Food"));
+    speedUp->Activate();
+    EXPECT_EQ(normal, 2);
+    speedUp->SetItem(std::make_shared<ItemsView::Item>("Education2", "Education"));
+    speedUp->Activate();
+    EXPECT_EQ(lesson->Launches, 1);
+    EXPECT_EQ(normal, 2) << "the lesson took the tap";
+
+    auto* plain =
+        engine.GetScenes().GetActiveScene().CreateObject("Plain")->AddComponent<TutorialSpeedUpBehaviour>();
+    int plainTaps = 0;
+    plain->OnActivate.AddListener([&plainTaps] { ++plainTaps; });
+    plain->SetItem(std::make_shared<ItemsView::Item>("Education2", "Education"));
+    plain->Activate();
+    EXPECT_EQ(plainTaps, 1) << "without the lesson every tap is the button's";
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ bool GoalsSelector::IsAvailable(const Goal& goal) const {
 }
 
 bool GoalsSelector::CouldBeCompleted(const Goal& goal) const {
-    return goal.CouldBeCompleted() && !(m_Resolver && m_Resolver->IsUseless(goal.GetReward())) &&
-           IsRequiredGoalCompleted(goal);
+    // The rewards' state is the dearest question: asked last.
+    return goal.CouldBeCompleted() && IsRequiredGoalCompleted(goal) &&
+           !(m_Resolver && m_Resolver->IsUseless(goal.GetReward()));
 }
 
 std::vector<GoalPtr> GoalsSelector::GetGoals(GoalGroup group) const {
@@ -126,8 +127,10 @@ bool GoalsSelector::HasReward(std::initializer_list<GoalGroup> groups) const {
 
 bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups) const {
     return std::any_of(m_List->begin(), m_List->end(), [&](const GoalPtr& goal) {
-        return std::find(groups.begin(), groups.end(), goal->Group()) != groups.end() && IsAvailable(*goal) &&
-               goal->HasReward();
+        // The reward's own check first: the availability asks the rewards' state, and a badge asks
+        // this on every post of the coins.
+        return std::find(groups.begin(), groups.end(), goal->Group()) != groups.end() && goal->HasReward() &&
+               IsAvailable(*goal);
     });
 }
 

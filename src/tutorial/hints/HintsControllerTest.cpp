@@ -53,7 +53,6 @@ public:
         Container.Bind<GameView::IHintsSettings>().FromInstance(Settings);
         Container.Bind<GameView::IDialogPresenter>().FromInstance(Presenter);
         Container.Bind<GameView::DialogEventsDispatcher>().FromInstance(Dialogs);
-        Core.Bind(Container);
         Container.Install<HintLauncherInstaller>();
         Start();
         Goals = AddMarkedButton("Goals", {40, 40, 80, 80});
@@ -73,7 +72,6 @@ public:
     // Whole seconds of the hints' clock, and a frame more so that the tick of the last one has run.
     void Seconds(int seconds) { TickSeconds(static_cast<float>(seconds)); }
 
-    Testing::LessonCore Core{Dispatcher};
     std::shared_ptr<GameCore::Guard> GuardRegistry = std::make_shared<GameCore::Guard>();
     std::shared_ptr<FakeHintsSettings> Settings = std::make_shared<FakeHintsSettings>();
     std::shared_ptr<FakePresenter> Presenter = std::make_shared<FakePresenter>();

@@ -20,12 +20,10 @@ class NotificationsWorld : public Testing::TutorialWorld {
 public:
     explicit NotificationsWorld(bool showTutorial = true) {
         Game->ShowTutorial = showTutorial;
-        Services.Bind(Container);
         Bank.Bind(Container);
         Bank.TakeAllRows();
         Container.Install<BankTutorialInstaller>();
     }
-    Testing::ScriptServices Services;
     Testing::BankServices Bank{Dispatcher};
 };
 

@@ -30,6 +30,10 @@ struct LessonCore {
 
     void Bind(di::Container& container) const {
         Services.Bind(container);
+        BindLife(container);
+    }
+    // Without the script services, for a world that binds its own.
+    void BindLife(di::Container& container) const {
         container.Bind<CoreItems::JobLibrary>().FromInstance(Jobs);
         container.Bind<CoreItems::InventoryLibrary>().FromInstance(Inventory);
         container.Bind<CoreItems::EducationLibrary>().FromInstance(Education);

@@ -22,6 +22,9 @@
 #include "tutorial/stages/Stage.h"
 #include "tutorial/stages/TutorialStarter.h"
 #include "tutorial/stages/TutorialTask.h"
+#include "tutorial/testing/LifeServices.h"
+#include "tutorial/testing/ScriptServices.h"
+#include "tutorial/testing/LessonCore.h"
 
 namespace Tutorial::Testing {
 
@@ -71,8 +74,9 @@ inline engine::Routine WaitThenFinish(TutorialLayer& layer, int frames, bool fin
     }
 }
 
-// The game scene with the tutorial installed, a tasks queue holding the tutorial's task, and a
-// recorder among the tutorial's handlers.
+// The game scene with the tutorial installed, a tasks queue holding the tutorial's task, a
+// recorder among the tutorial's handlers, and what the listed stages read of the life: a calm life
+// over catalogues holding only the first jobs, so that none of them is ready until the test says so.
 class TutorialWorld : public GameView::Testing::SceneWorld {
 public:
     TutorialWorld() {
@@ -81,6 +85,18 @@ public:
         Container.Bind<ProjectUtils::GameState>().FromInstance(Game);
         Container.Bind<GameView::CharacterState>().FromInstance(Character);
         Container.Bind<ITutorialHandler>().FromInstance(Recorder);
+        // The first jobs are in the catalogue, so that no job test holds in a new life.
+        std::vector<CoreItems::JobItemPtr> jobs;
+        for (const char* name : {"Job1.1", "Job1.2", "Job1.3"}) {
+            auto job = std::make_shared<CoreItems::JobItem>();
+            job->Name = name;
+            job->Level = 1;
+            jobs.push_back(job);
+        }
+        Core.Jobs->SetItems(jobs);
+        Services.Bind(Container);
+        Core.BindLife(Container);
+        Life.Bind(Container);
         Container.Install<TutorialBaseInstaller>();
         Container.Install<TutorialInstaller>();
         TutorialDialogTemplates::Register(Engine->GetTemplates());
@@ -150,7 +166,10 @@ public:
     std::shared_ptr<ProjectUtils::GameState> Game = std::make_shared<ProjectUtils::GameState>();
     std::shared_ptr<GameView::CharacterState> Character = std::make_shared<GameView::CharacterState>();
     std::shared_ptr<EventsRecorder> Recorder = std::make_shared<EventsRecorder>();
+    LessonCore Core{Dispatcher};
     std::shared_ptr<GameTasks::TasksQueue> Queue = std::make_shared<GameTasks::TasksQueue>();
+    ScriptServices Services;
+    LifeServices Life;
     std::vector<std::shared_ptr<ScriptedStage>> Scripts;
 };
 

@@ -17,7 +17,8 @@ GameSceneContent MainScreen::Content() {
     GameSceneContent content;
     // While the main view shows, waiting tasks (the monthly warnings among them) start on every
     // refresh and one after another as their dialogs close; the last dialog closed is also the
-    // calm point for an interstitial.
+    // calm point for an interstitial. It does not report its entry yet: that brings the location
+    // offers at once in a new life, before the main road's lessons hold them back.
     content.MainView = [](engine::GameObject& mainView) {
         mainView.AddComponent<GameTasks::TasksQueuePresenterBehaviour>()->SetLocation(
             std::string(GameTasks::TasksLocation::Main));

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/navigation/GameNavigatorConnectorBehaviour.h"
 #include "shell/scene/RewardAnimationIconsProviderBehaviour.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "ui/alerts/welfare/WelfareAlertAnimationBehaviour.h"
 #include "ui/balances/BalanceProviderBehaviour.h"
 #include "ui/balances/MetaBalanceProviderBehaviour.h"
@@ -118,6 +120,10 @@ void Build(GameObject& root) {
         [coinsLabel](ProjectUtils::BigNumber value, bool animated) { coinsLabel->Set(value, animated); });
     // A tap on the coins shows where they come from and go each month.
     PaymentsView::PaymentsPanelTemplate::AddOpenButton(*coins);
+    // The lesson on a month that costs more than it brings points there.
+    Tutorial::TutorialMarkerBehaviour::AddTo(*coins, std::string(TopBarTemplate::BalanceInfoMarker),
+                                             coins->GetComponent<engine::widgets::Button>(),
+                                             Tutorial::PointerLocation::Bottom);
     // Their "+" at the right end opens the store at its coins.
     GameObject* more = coins->CreateChild("Store");
     ScreenKit::PlaceAt(*more, {1.0f, 0.5f}, {0.0f, 0.0f}, {32.0f, 32.0f});

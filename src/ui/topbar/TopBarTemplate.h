@@ -17,6 +17,8 @@ struct TopBarTemplate {
     // The trailing bar: a pale shade that shows what is being lost or gained.
     static constexpr engine::Rgba TrailColour{0xFF, 0xFF, 0xFF, 0xB0};
     static constexpr engine::Rgba TrackColour{0x1A, 0x24, 0x36, 0xFF};
+    // The coins counter, where the lesson on a losing month points.
+    static constexpr std::string_view BalanceInfoMarker = "BalanceInfo";
 
     static void Register(engine::Templates& templates);
 };

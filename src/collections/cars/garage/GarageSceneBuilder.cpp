@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "collections/cars/screens/CarsCollectionTemplates.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/space/Transform3D.h"
 #include "engine/widgets/Button.h"
@@ -9,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
+#include "values/Assert.h"
 
 namespace GameCollection {
 
@@ -19,6 +22,7 @@ constexpr engine::Rgba GarageWhite{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr float BoxWidth = 300.0f;
 constexpr float BoxHeight = 220.0f;
 constexpr float CarSize = 180.0f;
+constexpr float InfoHeight = 150.0f;
 
 void BuildBox(engine::GameObject& row, int index, bool withCar, engine::Camera3D& camera) {
     engine::GameObject* box = row.CreateChild("Box" + std::to_string(index));
@@ -51,25 +55,51 @@ void BuildBox(engine::GameObject& row, int index, bool withCar, engine::Camera3D
 
 }  // namespace
 
-void GarageStartBehaviour::Init(std::shared_ptr<CarsCollection> collection,
-                                std::shared_ptr<FocusedItemInfo> focus,
-                                std::shared_ptr<CarsUpgradeResolver> resolver) {
+namespace {
+
+// The layer controller's camera and cars over the garage's own.
+class GarageCameraAdapter final : public ICameraController {
+public:
+    explicit GarageCameraAdapter(GarageCameraControllerBehaviour& camera) : m_Camera(camera) {}
+    void ResetPosition(std::size_t itemIdx) override {
+        m_Camera.ResetPosition(static_cast<std::uint32_t>(itemIdx));
+    }
+    float Move(std::size_t itemIdx) override { return m_Camera.Move(static_cast<std::uint32_t>(itemIdx)); }
+
+private:
+    GarageCameraControllerBehaviour& m_Camera;
+};
+
+class GarageCarsAdapter final : public IItemsView {
+public:
+    explicit GarageCarsAdapter(GarageCarsBehaviour& cars) : m_Cars(cars) {}
+    void FocusOn(std::size_t itemIdx) override { m_Cars.FocusOn(static_cast<std::uint32_t>(itemIdx)); }
+    void StartTransitionTo(std::size_t itemIdx) override {
+        m_Cars.StartTransitionTo(static_cast<std::uint32_t>(itemIdx));
+    }
+
+private:
+    GarageCarsBehaviour& m_Cars;
+};
+
+}  // namespace
+
+void CarsCollection3DInstallerBehaviour::Init(std::shared_ptr<const CarsCollection> collection,
+                                              std::shared_ptr<FocusedItemInfo> focus,
+                                              std::shared_ptr<const CarsUpgradeResolver> resolver) {
+    DebugUtils::Assert::IsNotNull(collection);
     m_Items = ItemsList::Collection3D(*collection, std::move(focus), std::move(resolver));
 }
 
-void GarageStartBehaviour::Start() {
-    if (m_Cars == nullptr || !m_Items) {
+void CarsCollection3DInstallerBehaviour::Start() {
+    if (Controller == nullptr || Camera == nullptr || Cars == nullptr || !m_Items) {
         return;
     }
-    m_Cars->SetItems(*m_Items);
-    const int focused = m_Items->GetFocusedItemIndex();
-    // The car asked for is shown once.
-    m_Items->ResetFocusedItem();
-    const auto index = static_cast<std::uint32_t>(focused < 0 ? 0 : focused);
-    if (m_Camera != nullptr) {
-        m_Camera->ResetPosition(index);
-    }
-    m_Cars->FocusOn(index);
+    Cars->SetItems(*m_Items);
+    // The adapters live as long as the scene's behaviours they wrap.
+    Controller->Set(m_Items, std::make_shared<GarageCameraAdapter>(*Camera),
+                    std::make_shared<GarageCarsAdapter>(*Cars));
+    Controller->EnableNavigation(false);
 }
 
 void GarageBackBehaviour::Back() const {
@@ -106,9 +136,17 @@ void GarageSceneBuilder::Build(engine::Scene& scene) {
     }
     auto* boxes = row->AddComponent<GarageCarsBehaviour>();
     rotate->m_Cars = boxes;
-    auto* start = row->AddComponent<GarageStartBehaviour>();
-    start->m_Cars = boxes;
-    start->m_Camera = controller;
+    // The focused car's name and properties under the boxes.
+    constexpr float InfoWidth = engine::Engine::ReferenceCanvasSize.X - 32.0f;
+    engine::GameObject* info = canvas->CreateChild("Info");
+    ScreenKit::Place(*info, {0.0f, 0.0f}, {1.0f, 0.0f}, {16.0f, 24.0f}, {-16.0f, 24.0f + InfoHeight});
+    CarsCollectionTemplates::BuildCarSummary(*info, InfoWidth);
+    auto* layer = canvas->AddComponent<CarsCollectionLayerControllerBehaviour>();
+    layer->InfoPanel = info;
+    auto* installer = canvas->AddComponent<CarsCollection3DInstallerBehaviour>();
+    installer->Controller = layer;
+    installer->Camera = controller;
+    installer->Cars = boxes;
 
     engine::widgets::Button* back =
         ScreenKit::AddButton(*canvas, "Back", {16.0f, 24.0f, 120.0f, 48.0f}, "button");

@@ -7,6 +7,7 @@
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsUpgradeResolver.h"
 #include "collections/cars/model/FocusedItemInfo.h"
+#include "collections/cars/screens/CarsCollectionLayer.h"
 #include "collections/transfer/Transfer.h"
 #include "di/Deps.h"
 #include "di/Optional.h"
@@ -17,23 +18,26 @@
 
 namespace GameCollection {
 
-// Hands the upgraded cars to the boxes when the garage opens and focuses the car asked for, or the
-// first; the cars' screen does it instead once it drives the garage.
-class GarageStartBehaviour final : public engine::Behaviour,
-                                   public ProjectUtils::Injectable<GarageStartBehaviour> {
+// Binds the garage to the upgraded cars when it starts: the boxes get the cars, the layer
+// controller the camera and the boxes; the garage pages no car by buttons.
+class CarsCollection3DInstallerBehaviour final
+    : public engine::Behaviour,
+      public ProjectUtils::Injectable<CarsCollection3DInstallerBehaviour> {
 public:
     using Inject = di::Deps<CarsCollection, FocusedItemInfo, CarsUpgradeResolver>;
-    void Init(std::shared_ptr<CarsCollection> collection, std::shared_ptr<FocusedItemInfo> focus,
-              std::shared_ptr<CarsUpgradeResolver> resolver);
+    void Init(std::shared_ptr<const CarsCollection> collection, std::shared_ptr<FocusedItemInfo> focus,
+              std::shared_ptr<const CarsUpgradeResolver> resolver);
 
-    GarageCarsBehaviour* m_Cars = nullptr;
-    GarageCameraControllerBehaviour* m_Camera = nullptr;
+    // Set with the scene; without all three nothing is bound.
+    CarsCollectionLayerControllerBehaviour* Controller = nullptr;
+    GarageCameraControllerBehaviour* Camera = nullptr;
+    GarageCarsBehaviour* Cars = nullptr;
 
 protected:
     void Start() override;
 
 private:
-    std::shared_ptr<IItemsList> m_Items;
+    std::shared_ptr<ItemsList> m_Items;
 };
 
 // Leaves the garage for the game scene.

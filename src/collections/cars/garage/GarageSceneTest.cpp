@@ -10,6 +10,8 @@
 #include "collections/cars/garage/GarageSceneBuilder.h"
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsUpgradeInfo.h"
+#include "collections/cars/screens/CarsCollectionViews.h"
+#include "collections/cars/screens/CarsPropertyFormatter.h"
 #include "collections/cars/testing/CarsFixtures.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,6 +24,7 @@
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
+#include "shell/testing/Texts.h"
 
 namespace GameCollection {
 namespace {
@@ -258,6 +261,11 @@ TEST_F(GarageScreenshotTest, TheFocusedCarStandsInItsBoxAndTheNextOneAsASilhouet
         std::make_shared<GarageModelFactory>(bundle, std::make_shared<CarsUpgradeInfo>(collection)));
     auto updates = std::make_shared<ProjectUtils::UpdateDispatcher>();
     container.Bind<ProjectUtils::IUpdateDispatcher>().FromInstance(updates);
+    GameView::Testing::Texts texts;
+    texts.LoadGameTexts();
+    container.Bind<LocalizationUtils::Localization>().FromInstance(texts.Localization);
+    container.Bind<CarsPropertyFormatter>().FromInstance(
+        std::make_shared<CarsPropertyFormatter>(texts.Localization));
     m_Engine.GetScenes().Register(std::string(GarageSceneBuilder::Scene), [&](engine::Scene& scene) {
         GarageSceneBuilder(collection).Build(scene);
         for (engine::GameObject* root : scene.GetRootObjects()) {
@@ -287,6 +295,18 @@ TEST_F(GarageScreenshotTest, TheFocusedCarStandsInItsBoxAndTheNextOneAsASilhouet
     EXPECT_NEAR((corners[0].X + corners[2].X) / 2.0f, 195.0f, 1.0f);
     EXPECT_TRUE(boxes->GetBoxes()[2].Target()->IsActiveSelf());
     EXPECT_FALSE(boxes->GetBoxes()[3].Target()->IsActiveSelf());
+    // Under the boxes, the focused car's properties; the garage pages by no buttons.
+    engine::GameObject* info = m_Engine.GetScenes().GetActiveScene().Find("Canvas/Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsActiveInHierarchy());
+    auto* properties = info->GetComponentInChildren<CarsCollectionPropertiesBehaviour>(true);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(properties->GetItem(), collection->GetItem("CarsCollectionUpgrade1"));
+    auto* layer = m_Engine.GetScenes()
+                      .GetActiveScene()
+                      .Find("Canvas")
+                      ->GetComponent<CarsCollectionLayerControllerBehaviour>();
+    EXPECT_FALSE(layer->CouldMoveNext());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "collections/cars/screens/CarGameTimer.h"
 #include "collections/cars/screens/CarsCollectionLayer.h"
 #include "collections/cars/screens/CarsCollectionViews.h"
 #include "collections/transfer/TakeButtons.h"
+#include "collections/transfer/UnlockProgressBarBehaviour.h"
 #include "collections/transfer/UpgradeAnimationBehaviour.h"
 #include "collections/yacht/CollectionSectionMenu.h"
 #include "collections/yacht/CollectionSectionTabs.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
@@ -25,6 +28,7 @@
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -154,6 +158,9 @@ void BuildInfoPanel(GameObject& info) {
     upgradeButton->StarText = starsHolder->GetComponentInChildren<CarStarTextBehaviour>(true);
     upgradeButton->StarText->HandedByOwner = true;
     upgradeButton->Button->AddListener([upgradeButton] { upgradeButton->OpenUpgradeDialog(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(upgradeButton->Button->m_Button->GetGameObject(),
+                                             std::string(Templates::UpgradeMarker),
+                                             upgradeButton->Button->m_Button, Tutorial::PointerLocation::Up);
 
     GameObject* takeHolder = infoPart->CreateChild("TakeHolder");
     ScreenKit::PlaceTopLeft(*takeHolder, 24.0f, 96.0f, Width - 48.0f, 56.0f);
@@ -165,7 +172,7 @@ void BuildInfoPanel(GameObject& info) {
     takeButton->OnClick.AddListener([upgradeButton] { upgradeButton->OpenUpgradeDialog(); });
 
     GameObject* buyPart = info.CreateChild("BuyPart");
-    ScreenKit::PlaceTopLeft(*buyPart, 0.0f, 110.0f, Width, 130.0f);
+    ScreenKit::PlaceTopLeft(*buyPart, 0.0f, 110.0f, Width, 196.0f);
     auto* buy = Refreshed<CarsCollectionBuyBehaviour>(*buyPart);
     buy->CoinsButton =
         StatedButton(*buyPart, "Coins", {24.0f, 0.0f, Width - 48.0f, 56.0f}, "button_green", 22);
@@ -173,6 +180,13 @@ void BuildInfoPanel(GameObject& info) {
         StatedButton(*buyPart, "Tickets", {24.0f, 66.0f, Width - 48.0f, 56.0f}, "button", 22);
     buy->CoinsButton->AddListener([buy] { buy->ActivateForCoins(); });
     buy->TicketsButton->AddListener([buy] { buy->ActivateForTickets(); });
+    // Its own holder: an object's updater refreshes one view.
+    GameObject* winHolder = buyPart->CreateChild("WinHolder");
+    ScreenKit::PlaceTopLeft(*winHolder, 24.0f, 132.0f, Width - 48.0f, 56.0f);
+    auto* free = Refreshed<CarsCollectionFreeButtonBehaviour>(*winHolder);
+    free->Button = StatedButton(*winHolder, "Win", {0.0f, 0.0f, Width - 48.0f, 56.0f}, "button", 22);
+    ScreenKit::Translate(*free->Button->m_Label, "GUI/CarWinInCards");
+    free->Button->AddListener([free] { free->Activate(); });
 
     GameObject* transferPart = info.CreateChild("TransferPart");
     ScreenKit::PlaceTopLeft(*transferPart, 0.0f, 280.0f, Width, 60.0f);
@@ -364,13 +378,7 @@ void BuildButton(GameObject& root) {
     // Beside the business button in the main view's lower left column: the column above it is the
     // boosters' and the right-hand one is full.
     using Column = GameView::MainViewButtonColumn;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin + Templates::ButtonSize + Column::Gap,
-                            Column::AboveMiniGames + Templates::ButtonSize + Column::Gap});
-    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
+    Column::PlaceInGrid(root.GetRectTransform(), 1, 1, Templates::ButtonSize);
     Button* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
     ScreenKit::AddIcon(root, "Icon",
@@ -392,9 +400,67 @@ void BuildButton(GameObject& root) {
     auto* transfer = root.AddComponent<CarsCollectionTransferBehaviour>();
     guard->OnAvailable().AddListener([transfer] { transfer->Open2DCollection(); });
     button->OnClick.AddListener([guard] { guard->Activate(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(Templates::TutorialMarker), button,
+                                             Tutorial::PointerLocation::Up);
+}
+
+// Over the job list: the bar towards the next car, in the section of the current job. The list
+// below it moves down to make room; each job tab tells the bar its section.
+void AddUnlockProgressBar(GameObject& jobLayer) {
+    constexpr float Strip = 36.0f;
+    GameObject* tabs = jobLayer.Find("Tabs");
+    GameObject* scroll = jobLayer.Find("Scroll");
+    if (tabs == nullptr || scroll == nullptr) {
+        return;
+    }
+    const float header = -tabs->GetRectTransform().GetOffsetMin().Y;
+    engine::RectTransform& list = scroll->GetRectTransform();
+    list.SetOffsetMax({list.GetOffsetMax().X, -header - Strip});
+
+    GameObject* holder = jobLayer.CreateChild("CarsUnlockProgress");
+    Place(*holder, {0.0f, 1.0f}, {1.0f, 1.0f}, {16.0f, -header - Strip}, {-16.0f, -header});
+    auto* progress = Refreshed<CarsCollectionUnlockProgressBarBehaviour>(*holder);
+    GameObject* container = holder->CreateChild("Container");
+    Stretch(*container);
+    GameObject* track = container->CreateChild("Track");
+    Place(*track, {0.0f, 0.5f}, {1.0f, 0.5f}, {44.0f, -9.0f}, {0.0f, 9.0f});
+    ScreenKit::Icon(*track, "rounded_white")->SetRaycastTarget(false);
+    GameObject* bar = track->CreateChild("Bar");
+    engine::RectTransform& rt = bar->GetRectTransform();
+    rt.SetAnchorMin({0.0f, 0.0f});
+    rt.SetAnchorMax({0.0f, 1.0f});
+    rt.SetPivot({0.0f, 0.5f});
+    rt.SetSizeDelta({18.0f, 0.0f});
+    ScreenKit::Icon(*bar, "button_green")->SetRaycastTarget(false);
+    ScreenKit::AddIcon(*container, "Icon", {0.0f, 0.0f, 36.0f, 36.0f}, "CarsCollection/CarsCollection1")
+        ->SetRaycastTarget(false);
+    GameObject* label = track->CreateChild("Label");
+    Stretch(*label);
+    progress->Label = ScreenKit::Label(*label, CarsText.WithSize(14).WithWrap(false).Centred());
+    progress->Bar = &rt;
+    progress->BarMinWidth = 18.0f;
+    progress->AnimationDuration = 0.3f;
+    progress->Container = container;
+    int section = 0;
+    for (int i = 0; i < tabs->GetChildCount(); ++i) {
+        if (auto* toggle = tabs->GetChild(i)->GetComponent<engine::widgets::Toggle>()) {
+            toggle->OnValueChanged.AddListener(holder->GetLifetime(), [progress, section](bool isOn) {
+                if (isOn) {
+                    progress->SetSection(section);
+                }
+            });
+            ++section;
+        }
+    }
 }
 
 }  // namespace
+
+void CarsCollectionTemplates::BuildCarSummary(GameObject& panel, float width) {
+    ScreenKit::Icon(panel, "rounded_white")->SetRaycastTarget(false);
+    AddCarTitle(panel, {16.0f, 8.0f, width - 32.0f, 34.0f}, 24);
+    AddProperties(panel, 46.0f, width);
+}
 
 void CarsCollectionTemplates::Register(engine::Templates& templates) {
     templates.Register(GameView::GameLayerFactory::PathOf(GameView::GameLayer::CarsCollection), &BuildLayer);
@@ -404,6 +470,9 @@ void CarsCollectionTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(InfoDialog.Path), &BuildInfoDialog);
     templates.Register(std::string(NotificationDialog.Path), &BuildNotificationDialog);
     templates.Register(std::string(ButtonPath), &BuildButton);
+    templates.Extend(GameView::GameLayerFactory::PathOf(GameView::GameLayer::Job), &AddUnlockProgressBar);
+    templates.Extend(GameView::GameLayerFactory::PathOf(GameView::GameLayer::CarTwoCards),
+                     &CarsCollectionMiniGameTimerBehaviour::AddTo);
 }
 
 }  // namespace GameCollection

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "collections/cars/screens/CarsCollectionDialogs.h"
+#include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "frame/objects/DialogTemplate.h"
 
@@ -19,6 +20,9 @@ struct CarsCollectionTemplates {
     static constexpr std::string_view ButtonPath = "Prefabs/CarsCollectionButton";
     static constexpr std::string_view GuardTag = "Collection";
     static constexpr std::string_view MarkerName = "CarsCollection";
+    // The lessons' names of the main view's button and of the car's upgrade button.
+    static constexpr std::string_view TutorialMarker = "Collection";
+    static constexpr std::string_view UpgradeMarker = "Upgrade";
     static constexpr std::string_view TitleKey = "GUI/CarsCollectionTitle";
     static constexpr float CellHeight = 220.0f;
     static constexpr float MoveDuration = 0.5f;
@@ -36,6 +40,8 @@ struct CarsCollectionTemplates {
                                                                NotificationDialog};
 
     static void Register(engine::Templates& templates);
+    // The focused car's name and properties, as the garage shows them under its boxes.
+    static void BuildCarSummary(engine::GameObject& panel, float width);
 };
 
 }  // namespace GameCollection

@@ -216,6 +216,42 @@ void CarsCollectionBuyBehaviour::ActivateForTickets() {
     }
 }
 
+void CarsCollectionFreeButtonBehaviour::Init(std::shared_ptr<const BuyStatusManager> status,
+                                             std::shared_ptr<CarMiniGameController> game,
+                                             di::Optional<GameView::UnlockDialogManager> unlockDialog,
+                                             di::Optional<GameView::LayersManager> layers) {
+    m_Status = std::move(status);
+    m_Game = std::move(game);
+    m_UnlockDialog = std::move(unlockDialog);
+    m_Layers = std::move(layers);
+    DebugUtils::Assert::IsNotNull(m_Status);
+    DebugUtils::Assert::IsNotNull(m_Game);
+}
+
+void CarsCollectionFreeButtonBehaviour::UpdateView(bool) {
+    if (Button == nullptr || Car() == nullptr) {
+        return;
+    }
+    Button->GetGameObject().SetActive(m_Status->IsCollectingForMiniGamePossible(*Car()));
+    Button->SetDisabledState(!m_Status->IsCollectingForMiniGameAvailable(*Car()));
+}
+
+void CarsCollectionFreeButtonBehaviour::Activate() {
+    if (Car() == nullptr || !m_Status->IsCollectingForMiniGamePossible(*Car())) {
+        return;
+    }
+    if (!m_Status->IsCollectingForMiniGameAvailable(*Car())) {
+        if (m_UnlockDialog) {
+            m_UnlockDialog->Show(Car()->Name());
+        }
+        return;
+    }
+    m_Game->InitGame(Car());
+    if (m_Layers) {
+        m_Layers->OpenLocation(GameView::GameLayer::CarTwoCards);
+    }
+}
+
 void CarsCollectionUpgradeButtonBehaviour::Init(
     std::shared_ptr<const CarsCollection> collection, std::shared_ptr<const CarsUpgradeResolver> resolver,
     std::shared_ptr<const BuyStatusManager> status, std::shared_ptr<const CarCooldown> cooldown,

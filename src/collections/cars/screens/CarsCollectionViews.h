@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collections/cars/cards/CarMiniGameController.h"
 #include "collections/cars/guards/CollectionGuard.h"
 #include "collections/cars/model/CarsCollection.h"
 #include "collections/cars/model/CarsUpgradeInfo.h"
@@ -30,6 +31,7 @@
 #include "shell/guards/unlock/UnlockDialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
 #include "shell/navigation/GameNavigator.h"
+#include "shell/scene/layers/LayersManager.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/Localization.h"
 #include "util/views/IUpdateComponent.h"
@@ -209,6 +211,31 @@ private:
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
     di::Optional<GameView::UnlockDialogManager> m_UnlockDialog;
     CarsShortfall m_Shortfall;
+};
+
+// The win-it button of a car not yet collected: the car cards game played for it, or the unlock
+// dialog before the car's job.
+class CarsCollectionFreeButtonBehaviour final
+    : public CarView,
+      public ProjectUtils::Injectable<CarsCollectionFreeButtonBehaviour> {
+public:
+    using Inject =
+        di::Deps<BuyStatusManager, CarMiniGameController, di::Optional<GameView::UnlockDialogManager>,
+                 di::Optional<GameView::LayersManager>>;
+    void Init(std::shared_ptr<const BuyStatusManager> status, std::shared_ptr<CarMiniGameController> game,
+              di::Optional<GameView::UnlockDialogManager> unlockDialog,
+              di::Optional<GameView::LayersManager> layers);
+
+    ProjectUtils::ButtonWithStatesBehaviour* Button = nullptr;
+
+    void UpdateView(bool animated) override;
+    void Activate();
+
+private:
+    std::shared_ptr<const BuyStatusManager> m_Status;
+    std::shared_ptr<CarMiniGameController> m_Game;
+    di::Optional<GameView::UnlockDialogManager> m_UnlockDialog;
+    di::Optional<GameView::LayersManager> m_Layers;
 };
 
 // The upgrade button of a base car: the upgrade dialog, the running upgrade's dialog, or a hint

@@ -1,5 +1,9 @@
 #include "collections/houses/view/HouseScreens.h"
 
+#include "shell/dialogs/DialogNames.h"
+#include "shell/dialogs/standard/DialogConfirmationBehaviour.h"
+#include "store/view/StoreItemViews.h"
+
 #include <utility>
 
 #include "engine/Log.h"
@@ -101,6 +105,9 @@ void HouseCollectionItemBehaviour::SetItem(const HousePtr& item) {
         m_Title.m_Label->SetText(
             m_Localization->Translate("ItemsTitles/" + m_Item->Name()).value_or(m_Item->Name()));
     }
+    if (m_StoreItem != nullptr && m_StoreItemsFactory) {
+        StoreView::StoreItemsHelper::SetItem(*m_StoreItem, m_StoreItemsFactory->CreateItem(m_Item->Name()));
+    }
     UpdateView(false);
 }
 
@@ -125,12 +132,15 @@ void HouseCollectionBuyBehaviour::Init(
     std::shared_ptr<HouseBuyer> buyer, di::Optional<ProjectUtils::UpdateDispatcher> updates,
     di::Optional<GameView::GameNavigator> navigator,
     di::Optional<StoreItemsIntegration::ISoftCurrencyPriceFormatter> priceFormatter,
-    std::shared_ptr<GameCore::Balance> coins) {
+    std::shared_ptr<GameCore::Balance> coins, di::Optional<GameView::IPurchaseAlert> alert,
+    di::Optional<GameView::DialogManager> dialogs) {
     m_Buyer = std::move(buyer);
     m_UpdateDispatcher = std::move(updates);
     m_Navigator = std::move(navigator);
     m_PriceFormatter = std::move(priceFormatter);
     m_CoinsBalance = std::move(coins);
+    m_ActivationAlert = std::move(alert);
+    m_DialogManager = std::move(dialogs);
 }
 
 void HouseCollectionBuyBehaviour::Awake() {
@@ -164,13 +174,29 @@ void HouseCollectionBuyBehaviour::Buy() {
         }
         return;
     }
-    BuyHouse();
+    // A house that would bring the balance low is bought only once the player confirms.
+    if (m_ActivationAlert && m_DialogManager && m_ActivationAlert->IsActive(m_Item->Name())) {
+        auto* confirmation =
+            m_DialogManager->Open<GameView::DialogConfirmationBehaviour>(GameView::DialogNames::ConfirmItem);
+        if (confirmation != nullptr) {
+            // The card may be gone by the time the player answers, and the balance changed.
+            confirmation->SetConfirmationHandler(
+                [buyer = m_Buyer, item = m_Item, updates = m_UpdateDispatcher] {
+                    if (buyer->CanBuy(*item)) {
+                        BuyHouse(*buyer, item, updates.get());
+                    }
+                });
+            return;
+        }
+    }
+    BuyHouse(*m_Buyer, m_Item, m_UpdateDispatcher.get());
 }
 
-void HouseCollectionBuyBehaviour::BuyHouse() {
-    m_Buyer->Buy(m_Item, false);
-    if (m_UpdateDispatcher) {
-        m_UpdateDispatcher->Post();
+void HouseCollectionBuyBehaviour::BuyHouse(HouseBuyer& buyer, const HousePtr& item,
+                                           ProjectUtils::UpdateDispatcher* updates) {
+    buyer.Buy(item, false);
+    if (updates != nullptr) {
+        updates->Post();
     }
 }
 

@@ -23,8 +23,11 @@
 #include "frame/UpdateDispatcher.h"
 #include "frame/objects/IGameObjectFactory.h"
 #include "frame/objects/Injectable.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/IPurchaseAlert.h"
 #include "shell/navigation/GameNavigator.h"
 #include "store/items/ISoftCurrencyPriceFormatter.h"
+#include "store/items/ItemsFactory.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/localization/Localization.h"
 #include "util/ui/IItemsFactory.h"
@@ -117,12 +120,14 @@ public:
         engine::widgets::Text* m_Label = nullptr;
     };
 
-    using Inject =
-        di::Deps<di::Optional<HouseIconSpriteAtlas>, di::Optional<LocalizationUtils::Localization>>;
+    using Inject = di::Deps<di::Optional<HouseIconSpriteAtlas>, di::Optional<LocalizationUtils::Localization>,
+                            di::Optional<StoreItemsIntegration::ItemsFactory>>;
     void Init(di::Optional<HouseIconSpriteAtlas> atlas,
-              di::Optional<LocalizationUtils::Localization> localization) {
+              di::Optional<LocalizationUtils::Localization> localization,
+              di::Optional<StoreItemsIntegration::ItemsFactory> storeItems) {
         m_SpriteAtlas = std::move(atlas);
         m_Localization = std::move(localization);
+        m_StoreItemsFactory = std::move(storeItems);
     }
 
     Background m_Background;
@@ -133,6 +138,8 @@ public:
     engine::GameObject* m_CooldownState = nullptr;
     engine::GameObject* m_ActiveState = nullptr;
     engine::GameObject* m_Badge = nullptr;
+    // Takes the store's item of the house's name.
+    engine::GameObject* m_StoreItem = nullptr;
 
     void SetItem(const HousePtr& item) override;
     void UpdateView(bool animated) override;
@@ -140,6 +147,7 @@ public:
 private:
     std::shared_ptr<const HouseIconSpriteAtlas> m_SpriteAtlas;
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
+    std::shared_ptr<const StoreItemsIntegration::ItemsFactory> m_StoreItemsFactory;
     HousePtr m_Item;
 };
 
@@ -152,11 +160,13 @@ public:
     using Inject =
         di::Deps<HouseBuyer, di::Optional<ProjectUtils::UpdateDispatcher>,
                  di::Optional<GameView::GameNavigator>,
-                 di::Optional<StoreItemsIntegration::ISoftCurrencyPriceFormatter>, GameCore::Balance>;
+                 di::Optional<StoreItemsIntegration::ISoftCurrencyPriceFormatter>, GameCore::Balance,
+                 di::Optional<GameView::IPurchaseAlert>, di::Optional<GameView::DialogManager>>;
     void Init(std::shared_ptr<HouseBuyer> buyer, di::Optional<ProjectUtils::UpdateDispatcher> updates,
               di::Optional<GameView::GameNavigator> navigator,
               di::Optional<StoreItemsIntegration::ISoftCurrencyPriceFormatter> priceFormatter,
-              std::shared_ptr<GameCore::Balance> coins);
+              std::shared_ptr<GameCore::Balance> coins, di::Optional<GameView::IPurchaseAlert> alert,
+              di::Optional<GameView::DialogManager> dialogs);
 
     ProjectUtils::ButtonWithStatesBehaviour* m_StatesBehaviour = nullptr;
 
@@ -168,13 +178,15 @@ protected:
     void Awake() override;
 
 private:
-    void BuyHouse();
+    static void BuyHouse(HouseBuyer& buyer, const HousePtr& item, ProjectUtils::UpdateDispatcher* updates);
 
     std::shared_ptr<HouseBuyer> m_Buyer;
     std::shared_ptr<ProjectUtils::UpdateDispatcher> m_UpdateDispatcher;
     std::shared_ptr<GameView::GameNavigator> m_Navigator;
     std::shared_ptr<const StoreItemsIntegration::ISoftCurrencyPriceFormatter> m_PriceFormatter;
     std::shared_ptr<const GameCore::Balance> m_CoinsBalance;
+    std::shared_ptr<const GameView::IPurchaseAlert> m_ActivationAlert;
+    std::shared_ptr<GameView::DialogManager> m_DialogManager;
     HousePtr m_Item;
 };
 

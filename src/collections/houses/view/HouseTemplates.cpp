@@ -1,5 +1,7 @@
 #include "collections/houses/view/HouseTemplates.h"
 
+#include "store/view/StoreViewTemplates.h"
+
 #include <string>
 
 #include "collections/houses/view/HouseScreens.h"
@@ -93,6 +95,9 @@ void BuildCard(GameObject& root) {
     Image* badge = ScreenKit::AddIcon(root, "Badge", {W - 20.0f, -6.0f, 22.0f, 22.0f}, "marker");
     badge->SetRaycastTarget(false);
     card->m_Badge = &badge->GetGameObject();
+    // The store sells the house as well, for money.
+    card->m_StoreItem =
+        StoreView::StoreViewTemplates::AddItemButton(root, "StoreItem", {134.0f, 140.0f, W - 146.0f, 48.0f});
     root.AddComponent<GameView::ScreenUpdaterBehaviour>();
 }
 

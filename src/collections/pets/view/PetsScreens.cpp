@@ -1,5 +1,7 @@
 #include "collections/pets/view/PetsScreens.h"
 
+#include "store/view/StoreItemViews.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -236,10 +238,12 @@ void PetVideoDialogBehaviour::OnRewarded(bool success) {
 
 void PetItemBehaviour::Init(di::Optional<PetsSystem::PetsActivator> activator,
                             di::Optional<GameView::DialogManager> dialogs,
-                            di::Optional<LocalizationUtils::Localization> localization) {
+                            di::Optional<LocalizationUtils::Localization> localization,
+                            di::Optional<StoreItemsIntegration::ItemsFactory> storeItems) {
     m_Activator = std::move(activator);
     m_DialogManager = std::move(dialogs);
     m_Localization = std::move(localization);
+    m_StoreItemsFactory = std::move(storeItems);
 }
 
 void PetItemBehaviour::SetItem(PetItemPtr item) {
@@ -252,6 +256,10 @@ void PetItemBehaviour::SetItem(PetItemPtr item) {
     }
     if (m_Video != nullptr) {
         m_Video->SetItem(std::make_shared<PetVideoItemAdapter>(m_Item));
+    }
+    if (m_PurchasePanel.m_Target != nullptr && m_StoreItemsFactory) {
+        StoreView::StoreItemsHelper::SetItem(*m_PurchasePanel.m_Target,
+                                             m_StoreItemsFactory->CreateItem(m_Item->Name()));
     }
     UpdateView(false);
 }
@@ -383,6 +391,10 @@ void PetSkinItemBehaviour::SetItem(PetItemPtr petItem, SkinItemPtr skinItem) {
     m_SkinItem = std::move(skinItem);
     if (m_Icon != nullptr && m_SpriteAtlas) {
         m_Icon->SetSprite(m_SpriteAtlas->GetSprite({m_PetItem->Name(), m_SkinItem->Name(), Mood::Fed}));
+    }
+    if (m_PurchasePanel != nullptr && m_StoreItemsFactory) {
+        StoreView::StoreItemsHelper::SetItem(*m_PurchasePanel,
+                                             m_StoreItemsFactory->CreateItem(m_SkinItem->Name()));
     }
     if (m_VideoBehaviour != nullptr) {
         m_VideoBehaviour->SetItem(std::make_shared<PetSkinVideoItemAdapter>(m_PetItem, m_SkinItem));

@@ -23,6 +23,7 @@
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
+#include "store/items/ItemsFactory.h"
 #include "util/localization/Localization.h"
 #include "util/views/IUpdateComponent.h"
 #include "util/views/TimerBehaviour.h"
@@ -186,10 +187,12 @@ public:
     };
 
     using Inject = di::Deps<di::Optional<PetsSystem::PetsActivator>, di::Optional<GameView::DialogManager>,
-                            di::Optional<LocalizationUtils::Localization>>;
+                            di::Optional<LocalizationUtils::Localization>,
+                            di::Optional<StoreItemsIntegration::ItemsFactory>>;
     void Init(di::Optional<PetsSystem::PetsActivator> activator,
               di::Optional<GameView::DialogManager> dialogs,
-              di::Optional<LocalizationUtils::Localization> localization);
+              di::Optional<LocalizationUtils::Localization> localization,
+              di::Optional<StoreItemsIntegration::ItemsFactory> storeItems);
 
     PetTextPanel m_NormalTitlePanel;
     PetTextPanel m_RuinedTitlePanel;
@@ -217,6 +220,7 @@ private:
     std::shared_ptr<PetsSystem::PetsActivator> m_Activator;
     std::shared_ptr<GameView::DialogManager> m_DialogManager;
     std::shared_ptr<const LocalizationUtils::Localization> m_Localization;
+    std::shared_ptr<const StoreItemsIntegration::ItemsFactory> m_StoreItemsFactory;
     std::function<void()> m_OnFeed;
     PetItemPtr m_Item;
 };
@@ -284,10 +288,13 @@ class PetSkinItemBehaviour final : public engine::Behaviour,
                                    public ProjectUtils::IUpdateComponent,
                                    public ProjectUtils::Injectable<PetSkinItemBehaviour> {
 public:
-    using Inject = di::Deps<di::Optional<GameView::DialogManager>, di::Optional<PetSpriteAtlas>>;
-    void Init(di::Optional<GameView::DialogManager> dialogs, di::Optional<PetSpriteAtlas> atlas) {
+    using Inject = di::Deps<di::Optional<GameView::DialogManager>, di::Optional<PetSpriteAtlas>,
+                            di::Optional<StoreItemsIntegration::ItemsFactory>>;
+    void Init(di::Optional<GameView::DialogManager> dialogs, di::Optional<PetSpriteAtlas> atlas,
+              di::Optional<StoreItemsIntegration::ItemsFactory> storeItems) {
         m_DialogManager = std::move(dialogs);
         m_SpriteAtlas = std::move(atlas);
+        m_StoreItemsFactory = std::move(storeItems);
     }
 
     // Shows the pet wearing the skin, as the slot's skin comes from the list.
@@ -310,6 +317,7 @@ public:
 private:
     std::shared_ptr<GameView::DialogManager> m_DialogManager;
     std::shared_ptr<const PetSpriteAtlas> m_SpriteAtlas;
+    std::shared_ptr<const StoreItemsIntegration::ItemsFactory> m_StoreItemsFactory;
     PetItemPtr m_PetItem;
     SkinItemPtr m_SkinItem;
 };

@@ -1,5 +1,7 @@
 #include "collections/pets/view/PetsTemplates.h"
 
+#include "store/view/StoreViewTemplates.h"
+
 #include <string>
 
 #include "ads/launch/RewardedVideoDialogTemplates.h"
@@ -120,8 +122,9 @@ void BuildInfo(GameObject& info, PetItemBehaviour& view) {
         AddTextButton(info, "Feed", {84.0f, 104.0f, 160.0f, 48.0f}, "button_green", "GUI/PetFeed");
     feed->OnClick.AddListener(info.GetLifetime(), [panel = &view] { panel->Feed(); });
     view.m_FeedPanel.m_Target = &feed->GetGameObject();
-    // The store's item of the pet stands here once the store gives its items to screens.
-    view.m_PurchasePanel.m_Target = AddEmpty(info, "Purchase", {250.0f, 100.0f, 100.0f, 56.0f});
+    // The store's item of the pet, bought for money.
+    view.m_PurchasePanel.m_Target =
+        StoreView::StoreViewTemplates::AddItemButton(info, "Purchase", {250.0f, 104.0f, 100.0f, 48.0f});
     view.m_Video =
         AddVideoButton(info, {16.0f, 166.0f, PetsWidth - 32.0f, 44.0f}, Ads::RewardedVideoLocation::Pet);
     view.m_VideoPanel.m_Target = &view.m_Video->GetGameObject();
@@ -142,9 +145,10 @@ PetSkinItemBehaviour* BuildSkinSlot(GameObject& slot, float width) {
     preview->OnClick.AddListener(slot.GetLifetime(), [view] { view->OpenInfo(); });
     view->m_LockIcon =
         &AddPicture(slot, "Lock", {width / 2.0f + 22.0f, 2.0f, 22.0f, 22.0f}, "item_locked")->GetGameObject();
-    view->m_PurchasePanel = AddEmpty(slot, "Purchase", {8.0f, 76.0f, width - 16.0f, 4.0f});
+    view->m_PurchasePanel =
+        StoreView::StoreViewTemplates::AddItemButton(slot, "Purchase", {8.0f, 80.0f, width - 16.0f, 40.0f});
     view->m_VideoBehaviour =
-        AddVideoButton(slot, {8.0f, 80.0f, width - 16.0f, 40.0f}, Ads::RewardedVideoLocation::PetSkin);
+        AddVideoButton(slot, {8.0f, 126.0f, width - 16.0f, 40.0f}, Ads::RewardedVideoLocation::PetSkin);
     view->m_VideoPanel = &view->m_VideoBehaviour->GetGameObject();
     engine::widgets::Button* select =
         AddTextButton(slot, "Select", {8.0f, 80.0f, width - 16.0f, 40.0f}, "button", "GUI/PetSelect");
@@ -198,13 +202,13 @@ void BuildPetsLayer(GameObject& root) {
     Text* details = ScreenKit::AddLabel(*panel, "Details", {0.0f, 0.0f, PetsWidth, 64.0f},
                                         PetsText.WithSize(16).WithWrap(true));
     panelView->m_DetailsPanel = {{&details->GetGameObject()}, details};
-    GameObject* skins = AddEmpty(*panel, "Skins", {0.0f, 72.0f, PetsWidth, 128.0f});
+    GameObject* skins = AddEmpty(*panel, "Skins", {0.0f, 72.0f, PetsWidth, 172.0f});
     auto* store = skins->AddComponent<PetSkinsStoreBehaviour>();
     panelView->m_SkinsStore = store;
     constexpr float SlotWidth = (PetsWidth - 16.0f) / 2.0f;
     for (int i = 0; i < 2; ++i) {
         GameObject* slot = AddEmpty(*skins, i == 0 ? "Skin0" : "Skin1",
-                                    {float(i) * (SlotWidth + 16.0f), 0.0f, SlotWidth, 128.0f});
+                                    {float(i) * (SlotWidth + 16.0f), 0.0f, SlotWidth, 172.0f});
         store->m_Items.push_back(BuildSkinSlot(*slot, SlotWidth));
     }
     Refreshed(*panel);

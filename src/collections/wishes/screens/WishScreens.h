@@ -45,6 +45,11 @@ struct WishIconSizer {
                         engine::widgets::Image& characterPicture);
 };
 
+// Whether a post of the scope can change what the wish views show.
+constexpr bool FollowsWishes(ProjectUtils::UpdateScope scope) {
+    return scope == ProjectUtils::UpdateScope::Anything;
+}
+
 // "X" and the number of active wishes, shown while some wish is active.
 class WishCountTextBehaviour final : public engine::Behaviour,
                                      public ProjectUtils::IUpdateComponent,
@@ -55,6 +60,8 @@ public:
 
     engine::widgets::Text* Label = nullptr;
     void UpdateView(bool animated) override;
+    // A wish starts and ends with what is held and done, never with the coins or the months alone.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return FollowsWishes(scope); }
 
 protected:
     void Start() override { UpdateView(false); }
@@ -75,6 +82,8 @@ public:
     engine::widgets::Image* Picture = nullptr;
 
     void UpdateView(bool animated) override;
+    // A wish starts and ends with what is held and done, never with the coins or the months alone.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return FollowsWishes(scope); }
     void Open();
 
 protected:
@@ -99,6 +108,8 @@ public:
     engine::Event<> RightClickEvent;
 
     void UpdateView(bool animated) override;
+    // A wish starts and ends with what is held and done, never with the coins or the months alone.
+    bool Follows(ProjectUtils::UpdateScope scope) const override { return FollowsWishes(scope); }
 
 protected:
     void Awake() override;

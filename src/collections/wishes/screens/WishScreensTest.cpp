@@ -115,6 +115,25 @@ TEST_F(WishDialogTest, OneWishHidesTheArrowsAndTheBubbleCountsIt) {
               "WishesIcons/DogWishIcon");
 }
 
+// A wish starts with what is held and done: a post of the day's coins or months leaves the bubble
+// as it was, the next post of anything shows the wish.
+TEST_F(WishDialogTest, TheBubbleSkipsThePostsOfTheCoinsAndTheMonths) {
+    engine::GameObject* bubble = World.Create(WishTemplates::BubblePath);
+    ASSERT_NE(bubble, nullptr);
+    World.Tick();
+    auto* count = bubble->Find("Count")->GetComponent<engine::widgets::Text>();
+    TheWishes->Activate(WishNames::DogWish);
+    for (const ProjectUtils::UpdateScope scope :
+         {ProjectUtils::UpdateScope::Coins, ProjectUtils::UpdateScope::Experience}) {
+        World.Dispatcher->Post(scope);
+        World.Tick();
+        EXPECT_FALSE(count->IsEnabled());
+    }
+    Refresh();
+    EXPECT_EQ(count->GetText(), "X1");
+    EXPECT_TRUE(bubble->Find("Bubble")->GetComponent<engine::widgets::Button>()->IsEnabled());
+}
+
 TEST_F(WishDialogTest, TheArrowsWrapRoundTheActiveWishes) {
     for (const auto wish : {WishNames::DogWish, WishNames::ManagerWish, WishNames::CarWish}) {
         TheWishes->Activate(wish);

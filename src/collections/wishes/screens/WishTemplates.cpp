@@ -10,6 +10,7 @@
 #include "shell/dialogs/layer/PanelParts.h"
 #include "shell/scene/MainViewButtonColumn.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace WishesSystem {
@@ -49,6 +50,9 @@ void BuildBubble(GameObject& root) {
         "wish_bubble");
     view->Picture->SetRaycastTarget(false);
     view->Button->OnClick.AddListener([view] { view->Open(); });
+    // The lesson on the first wish points at the bubble while it shows.
+    Tutorial::TutorialMarkerBehaviour::AddTo(*bubble, std::string(WishTemplates::TutorialMarker),
+                                             view->Button, Tutorial::PointerLocation::Right);
 
     GameObject* count = root.CreateChild("Count");
     ScreenKit::PlaceTopLeft(*count, WishTemplates::BubbleSize - 30.0f, -8.0f, 36.0f, 22.0f);

@@ -17,6 +17,8 @@ struct WishTemplates {
     static constexpr ProjectUtils::DialogTemplate Dialog{WishDialogName, "Prefabs/WishDialogPanel"};
     static constexpr ProjectUtils::DialogTemplate Dialogs[] = {Dialog};
     static constexpr float BubbleSize = 56.0f;
+    // The bubble's name for the lesson on the first wish.
+    static constexpr std::string_view TutorialMarker = "Wishes";
 
     static void Register(engine::Templates& templates);
 };

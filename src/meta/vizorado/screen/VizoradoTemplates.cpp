@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "meta/vizorado/VizoradoVideoLocations.h"
 #include "meta/vizorado/screen/AnimatedBanknote.h"
@@ -37,6 +38,7 @@
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
 #include "shell/tasks/TasksLocation.h"
+#include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
 #include "shell/tasks/TasksQueuePresenterBehaviour.h"
 #include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -111,6 +113,10 @@ VizoradoClickDetector* BuildMachine(GameObject& root) {
           {left + MachineSize, -MachineTop});
     ScreenKit::Icon(*machine, "vizorado_machine");
     auto* detector = machine->AddComponent<VizoradoClickDetector>();
+    // The lesson lets the player's taps through to the machine, whose press and release it passes on.
+    Tutorial::TutorialMarkerBehaviour::AddTo(*machine, std::string(Templates::TapMarker),
+                                             machine->AddComponent<engine::widgets::Selectable>(),
+                                             Tutorial::PointerLocation::Bottom);
     auto* banknotes = machine->AddComponent<BanknotAnimation>();
     banknotes->Template = std::string(Templates::BanknotePath);
     banknotes->Detector = detector;
@@ -187,6 +193,8 @@ void BuildControls(GameObject& root) {
         "Formats/VizoradoUpgradeAmount");
     AddVideoLaunch(*upgrade, Ads::VizoradoVideoLocations::VizoradoUpgrade, 62.0f, Half);
     upgradeFace.AddComponent<GameView::ScreenUpdaterBehaviour>();
+    Tutorial::TutorialMarkerBehaviour::AddTo(upgradeFace, std::string(Templates::UpgradeMarker), upgrade,
+                                             Tutorial::PointerLocation::Bottom);
 
     // Under a checker that can refuse, the locked panel says what opens more upgrades.
     auto* locked = ScreenKit::AddButton(*controls, "UpgradeLocked", {0.0f, 0.0f, Half, ControlsHeight},
@@ -218,6 +226,9 @@ void BuildControls(GameObject& root) {
 
 void BuildLayer(GameObject& root) {
     GameView::BuildLayerRoot(root);
+    // The machine's lesson starts as its screen shows.
+    root.AddComponent<GameTasks::TasksQueuePresentOnEnterBehaviour>()->SetLocation(
+        std::string(GameTasks::TasksLocation::Vizorado));
 
     ScreenKit::Translate(
         *ScreenKit::AddLabel(root, "Title", {16.0f, 16.0f, Width - 32.0f, 40.0f}, Plain.WithSize(30)),
@@ -255,12 +266,7 @@ void BuildLayer(GameObject& root) {
 void BuildButton(GameObject& root) {
     // Above the mini-games' button, in the main view's lower left corner, clear of the character.
     using Column = GameView::MainViewButtonColumn;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition({Column::Margin, Column::AboveMiniGames});
-    rt.SetSizeDelta({Templates::ButtonSize, Templates::ButtonSize});
+    Column::PlaceInGrid(root.GetRectTransform(), 0, 0, Templates::ButtonSize);
     auto* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
     ScreenKit::AddIcon(

@@ -24,6 +24,9 @@ struct VizoradoTemplates {
     static constexpr std::string_view GuardTag = "Vizorado";
     // The main-view button's marker, which the lessons and the idle hints point at.
     static constexpr std::string_view TutorialMarker = "Vizorado";
+    // The machine's tap area and its upgrade button, for the machine's lesson.
+    static constexpr std::string_view TapMarker = "Tap";
+    static constexpr std::string_view UpgradeMarker = "Upgrade";
 
     static constexpr float ButtonSize = 56.0f;
     static constexpr engine::Rgba Ink{0x2B, 0x3A, 0x55, 0xFF};

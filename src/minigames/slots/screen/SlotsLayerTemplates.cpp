@@ -32,6 +32,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
+#include "shell/scene/layers/LayerButtonsBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -271,6 +272,8 @@ void BuildWayOut(GameObject& root) {
 void BuildLayer(GameObject& root) {
     GameView::BuildLayerRoot(root);
     root.AddComponent<SlotsIntegration::SlotsLayerResetBehaviour>();
+    // Buttons other features put on the machine (a tester's, in development builds).
+    root.AddComponent<GameView::LayerButtonsBehaviour>()->m_Layer = GameView::GameLayer::Slots;
 
     ScreenKit::Translate(
         *ScreenKit::AddLabel(root, "Title", {16.0f, 16.0f, Width - 32.0f, 40.0f}, Plain.WithSize(30)),

@@ -168,13 +168,7 @@ void BuildInfoDialog(GameObject& root) {
 void BuildButton(GameObject& root) {
     // In the main view's lower left column, beside the money machine's button above the mini-games'.
     using Column = GameView::MainViewButtonColumn;
-    engine::RectTransform& rt = root.GetRectTransform();
-    rt.SetAnchorMin({0.0f, 0.0f});
-    rt.SetAnchorMax({0.0f, 0.0f});
-    rt.SetPivot({0.0f, 0.0f});
-    rt.SetAnchoredPosition(
-        {Column::Margin + GoalsTemplates::ButtonSize + Column::Gap, Column::AboveMiniGames});
-    rt.SetSizeDelta({GoalsTemplates::ButtonSize, GoalsTemplates::ButtonSize});
+    Column::PlaceInGrid(root.GetRectTransform(), 1, 0, GoalsTemplates::ButtonSize);
     auto* button = ScreenKit::Button(root, "minigame_open");
     constexpr float Inset = 6.0f;
     ScreenKit::AddIcon(

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/layout/VerticalLayoutGroup.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "ui/character/profile/CharacterInfoFormatterBehaviour.h"
 #include "ui/character/profile/CharacterInfoProviderBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
@@ -41,6 +44,17 @@ void BuildInfo(engine::GameObject& root) {
     column->SetChildForceExpand(true, false);
     AddLine(root, *provider, "Name", {}, T::NameFormat, InfoText.WithSize(24));
     AddLine(root, *provider, "YearsLeft", {}, T::YearsLeftFormat, InfoText.WithSize(18), T::ImmortalFormat);
+
+    // An invisible surface over the years takes the tap; the rest of the info lets taps through
+    // to what stands under it.
+    engine::GameObject* years = root.FindChild("YearsLeft")->CreateChild("LifeTimeButton");
+    ScreenKit::Stretch(*years);
+    ScreenKit::Icon(*years)->SetColour({0, 0, 0, 0});
+    auto* navigation = years->AddComponent<GameNavigatorConnectorBehaviour>();
+    auto* button = years->AddComponent<engine::widgets::Button>();
+    button->OnClick.AddListener(years->GetLifetime(), [navigation] { navigation->OpenLifeTimeStore(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(*years, std::string(T::LifeTimeMarker), button,
+                                             Tutorial::PointerLocation::Right);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ struct CharacterInfoTemplates {
     static constexpr float Width = 250.0f;
     // Room for a name of two lines over the years.
     static constexpr float Height = 96.0f;
+    // A tap on the info opens the store's page of life time; the lessons on life time point there.
+    static constexpr std::string_view LifeTimeMarker = "LifeTime";
 
     static void Register(engine::Templates& templates);
 };

@@ -15,7 +15,7 @@ namespace ItemsViewIntegration {
 
 void ActivatorInstaller::InstallBindings(di::Container& container) {
     container.Bind<ItemsView::IActivator>().To<Activator>().AsSingle();
-    container.Bind<ItemsView::ActivationAlert>().AsSingle();
+    container.BindInterfacesAndSelfTo<ItemsView::ActivationAlert>().AsSingle();
     container.Bind<ActivationUserAction>().AsSingle();
     container.Bind<ItemsDialogManager>().AsSingle();
     container.Bind<ActivationCooldown>().AsSingle();

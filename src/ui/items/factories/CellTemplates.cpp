@@ -146,6 +146,8 @@ struct Look {
     // A held course can be dropped; a held inventory item can be sold back.
     bool Education = false;
     bool Sell = false;
+    // The lesson's name for the sell button, where a lesson points at it.
+    std::string_view SellMarker = {};
     std::string_view TakeKey = CellTemplates::TakeKey;
 };
 
@@ -322,7 +324,7 @@ void AddEducationParts(const ActionParts& actions) {
 }
 
 // The sale price on the sell button, or the check mark of a held item that cannot be sold.
-void AddSellParts(engine::GameObject& root, const ActionParts& actions) {
+void AddSellParts(engine::GameObject& root, const ActionParts& actions, std::string_view marker) {
     engine::widgets::Button* sell =
         ScreenKit::AddButton(*actions.Column, "SellButton", {0, actions.Bottom, ActionsWidth, 34}, "button");
     engine::widgets::Text* priceLabel = AddCaption(*sell, 13);
@@ -337,6 +339,11 @@ void AddSellParts(engine::GameObject& root, const ActionParts& actions) {
     auto* sellView = root.AddComponent<CoreItemSellButtonVisibilityBehaviour>();
     sellView->m_SellButton = &sell->GetGameObject();
     sellView->m_CheckIcon = check;
+    if (!marker.empty()) {
+        // Shown only while the item can be sold, so the lesson finds a button it can point at.
+        Tutorial::TutorialMarkerBehaviour::AddTo(sell->GetGameObject(), std::string(marker), sell,
+                                                 Tutorial::PointerLocation::Left);
+    }
 }
 
 // A job too far ahead shows a question mark instead of its texts, and no buttons.
@@ -373,6 +380,11 @@ void AddStarParts(engine::GameObject& root, const ActionParts& actions) {
     collect->m_Hint.Source = &button->GetGameObject().GetRectTransform();
     collect->m_Hint.Text.m_LocalizationPattern = std::string(CellTemplates::StarsHintKey);
     button->OnClick.AddListener(root.GetLifetime(), [collect] { collect->Activate(); });
+    // The stars lesson finds a job's star button by the job's name and "Star".
+    auto* marked = Tutorial::TutorialMarkerBehaviour::AddTo(button->GetGameObject(),
+                                                            std::string(CellTemplates::StarMarker), button,
+                                                            Tutorial::PointerLocation::Left);
+    button->GetGameObject().AddComponent<TutorialItemMarkerBehaviour>()->m_Marker = marked;
 }
 
 // The lessons and the idle hints find the cell by its item's name and point at its take button.
@@ -404,7 +416,7 @@ void BuildItemCell(engine::GameObject& root, const Look& look) {
         AddEducationParts(actions);
     }
     if (look.Sell) {
-        AddSellParts(root, actions);
+        AddSellParts(root, actions, look.SellMarker);
     }
     if (look.Hidden) {
         AddHiddenParts(root, *content, actions, look);
@@ -536,9 +548,21 @@ void BuildWelfareSlot(engine::GameObject& slot, const WelfareSlotLook& look) {
     take->OnClick.AddListener(slot.GetLifetime(), [guard] { guard->Activate(); });
 }
 
+// The lessons find a service's slot by the service's name and point at its take button.
+void AddWelfareTutorialMarker(engine::GameObject& slot) {
+    engine::GameObject* takeObject = slot.FindChild("TakeButton");
+    auto* take = takeObject ? takeObject->GetComponent<engine::widgets::Button>() : nullptr;
+    auto* marked = Tutorial::TutorialMarkerBehaviour::AddTo(slot, {}, take, Tutorial::PointerLocation::Up);
+    if (take) {
+        marked->PointerTarget = &take->GetRectTransform();
+    }
+    slot.AddComponent<TutorialItemMarkerBehaviour>()->m_Marker = marked;
+}
+
 void BuildWelfareVideoItem(engine::GameObject& root) {
     root.GetRectTransform().SetSizeDelta({CellWidth, CellTemplates::WelfareSlotHeight});
     BuildWelfareSlot(root, {.Video = true});
+    AddWelfareTutorialMarker(root);
     root.AddComponent<CellUpdaterBehaviour>();
 }
 
@@ -553,6 +577,7 @@ engine::Templates::Build WelfareGroup(int slots) {
             engine::GameObject* slot = root.CreateChild("Item" + std::to_string(i));
             ScreenKit::PlaceTopLeft(*slot, static_cast<float>(i) * (width + gap), 0, width, height);
             BuildWelfareSlot(*slot, {.Width = width});
+            AddWelfareTutorialMarker(*slot);
         }
         root.AddComponent<CellUpdaterBehaviour>();
     };
@@ -615,9 +640,13 @@ void CellTemplates::Register(engine::Templates& templates) {
     const auto path = [](std::string_view p) { return std::string(p); };
     templates.Register(path(InventoryItem), Cell({.Height = 150, .Sell = true}));
     templates.Register(path(PremiumInventoryItem), Cell({.Height = 150, .Premium = true, .Sell = true}));
-    templates.Register(path(InventoryItemTransport), Cell({.Height = 160, .Sell = true}));
+    templates.Register(path(InventoryItemTransport),
+                       Cell({.Height = 160, .Sell = true, .SellMarker = CellTemplates::SellTransportMarker}));
     templates.Register(path(PremiumInventoryItemTransport),
-                       Cell({.Height = 160, .Premium = true, .Sell = true}));
+                       Cell({.Height = 160,
+                             .Premium = true,
+                             .Sell = true,
+                             .SellMarker = CellTemplates::SellTransportMarker}));
     templates.Register(path(InventoryItemWithCharacter), Cell({.Height = 160, .Sell = true}));
     templates.Register(path(PremiumInventoryItemWithCharacter),
                        Cell({.Height = 160, .Premium = true, .Sell = true}));

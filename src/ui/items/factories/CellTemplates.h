@@ -55,8 +55,12 @@ struct CellTemplates {
     // Keys of the texts the cells show.
     static constexpr std::string_view StarsButtonKey = "GUI/CollectStars";
     static constexpr std::string_view StarsHintKey = "GUI/CollectStarsHint";
+    // A job's star button for the lessons: the job's name and "Star".
+    static constexpr std::string_view StarMarker = "{0}Star";
     static constexpr std::string_view TimerKey = "GUI/ItemTimeLeft";
     static constexpr std::string_view SellKey = "GUI/SellFor";
+    // The sell button of a transport, where the lesson on a surplus transport points.
+    static constexpr std::string_view SellTransportMarker = "SellTransport";
     static constexpr std::string_view TakeKey = "GUI/TakeItem";
     static constexpr std::string_view TakeJobKey = "GUI/TakeJob";
     static constexpr std::string_view TakeEducationKey = "GUI/TakeEducation";

@@ -108,8 +108,10 @@ void BuildBackButton(GameObject& root) {
     constexpr float Margin = BottomNavigationTemplate::BackButtonMargin;
     GameObject* button = root.CreateChild("Button");
     Place(*button, {0.0f, 0.0f}, {0.0f, 0.0f}, {Margin, Margin}, {Margin + Size, Margin + Size});
-    ConnectTo(*ScreenKit::Button(*button, "nav_back_button"),
-              [](Connector& connector) { connector.OpenMainLayer(); });
+    auto* back = ScreenKit::Button(*button, "nav_back_button");
+    ConnectTo(*back, [](Connector& connector) { connector.OpenMainLayer(); });
+    // The lessons close a layer with it.
+    Tutorial::TutorialMarkerBehaviour::AddTo(*button, "Close", back, Tutorial::PointerLocation::Right);
     AddButtonIcon(*button, "nav_back", 28.0f, 6.0f);
     AddButtonCaption(*button, "GUI/NavBack");
     // The face is round: along its bottom edge a word like "Zurück" would run off it, so the

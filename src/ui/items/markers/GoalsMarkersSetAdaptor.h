@@ -15,9 +15,18 @@ public:
     explicit GoalsMarkersSetAdaptor(std::shared_ptr<const GameView::IGoalsMarkersInfo> goals)
         : m_Goals(std::move(goals)) {}
 
-    bool IsMarked(std::string_view name) const override { return m_Goals && m_Goals->IsMarked(name); }
+    // Only its own name: without this every badge would ask the goals on every post.
+    bool IsMarked(std::string_view name) const override { return IsOwn(name) && m_Goals->IsMarked(name); }
+    MarkerPtr Resolve(std::string_view name) const override {
+        return IsOwn(name) ? IMarkersSet::Resolve(name) : nullptr;
+    }
+    // A goal may count the coins held, so its name follows every post; no other name does.
+    bool Follows(std::string_view name, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything || IsOwn(name);
+    }
 
 private:
+    bool IsOwn(std::string_view name) const { return m_Goals && name == m_Goals->MarkerName(); }
     std::shared_ptr<const GameView::IGoalsMarkersInfo> m_Goals;
 };
 

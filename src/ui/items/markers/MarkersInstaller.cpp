@@ -27,6 +27,7 @@
 #include "ui/items/markers/MarkersHardModeBlockerDecorator.h"
 #include "ui/items/markers/MetaMarkersSet.h"
 #include "ui/items/markers/RequirementMarkersSet.h"
+#include "ui/items/markers/TutorialMarkersSetDecorator.h"
 #include "ui/items/markers/WishesMarkersSetAdaptor.h"
 #include "ui/items/markers/views/MarkerTemplates.h"
 #include "values/Assert.h"
@@ -86,8 +87,13 @@ std::shared_ptr<IMarkersSet> MarkersInstaller::CreateMarkersSet(di::Container& c
         std::make_shared<PetsMarkersSet>("Pets", context.TryResolve<GameView::IPetsMarkersInfo>()));
     aggregate->Add(
         std::make_shared<BankMarkersSet>("Bank", context.TryResolve<GameView::IBankMarkersInfo>()));
-    aggregate->Add(std::make_shared<BusinessMarkersSet>(
-        context.TryResolve<PaymentsSystem::IBusinessManager>(), std::string(ItemsCategory::Business)));
+    // The first business's lesson lights the businesses' badge until the business is bought.
+    aggregate->Add(std::make_shared<TutorialMarkersSetDecorator>(
+        std::string(ItemsCategory::Business),
+        std::make_shared<BusinessMarkersSet>(context.TryResolve<PaymentsSystem::IBusinessManager>(),
+                                             std::string(ItemsCategory::Business)),
+        context.TryResolve<Tutorial::ITutorialProgress>(), std::string(BusinessLessonStart),
+        std::string(BusinessLessonEnd)));
     aggregate->Add(
         std::make_shared<WishesMarkersSetAdaptor>(context.TryResolve<GameView::IWishMarkersInfo>()));
     return std::make_shared<MarkersHardModeBlockerDecorator>(context.Resolve<MarkersBlocker>(),

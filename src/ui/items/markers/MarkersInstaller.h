@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/catalogue/jobs/IJobBalanceHandler.h"
 #include "di/Container.h"
@@ -16,6 +17,9 @@ class MarkersInstaller final : public di::IInstaller {
 public:
     // The category tabs the requirement badges may light, each behind its guard.
     static const Names& RequirementGuardedNames();
+    // The businesses' badge is lit while the first business is taught.
+    static constexpr std::string_view BusinessLessonStart = "BusinessIntro";
+    static constexpr std::string_view BusinessLessonEnd = "BusinessActivate";
 
     // Drops the next job's cached condition when another job table variant is loaded.
     class NextJobInfoCashCleaner final : public CoreItems::IJobBalanceHandler {

@@ -9,6 +9,7 @@
 #include "core/cooldown/Cooldown.h"
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
+#include "shell/navigation/IGoalsMarkersInfo.h"
 #include "shell/navigation/IMetaMarkersInfo.h"
 #include "ui/items/lists/builders/IItemsListBuilder.h"
 #include "ui/items/lists/focus/IFocus.h"
@@ -36,12 +37,28 @@ public:
     bool Markers = true;
 };
 
+// A goals marker as the goals serve it: only its own name, while a reward waits.
+class FakeGoals final : public GameView::IGoalsMarkersInfo {
+public:
+    const std::string& MarkerName() const override { return m_Name; }
+    bool IsMarked(std::string_view name) const override {
+        ++Asked;
+        return name == m_Name && Reward;
+    }
+    bool Reward = false;
+    mutable int Asked = 0;
+
+private:
+    std::string m_Name = "Goals";
+};
+
 // The installed markers set over the life core on the built-in tables, with the guard registry
-// the test opens tag by tag.
+// the test opens tag by tag, and a goals marker as the whole game has one.
 class MarkersTest : public ::testing::Test {
 protected:
     MarkersTest() : Container(Core.Life->Container) {
         Container.Bind<GameCore::Guard>().FromInstance(Guards);
+        Container.Bind<GameView::IGoalsMarkersInfo>().FromInstance(Goals);
         Container.Install<MarkersInstaller>();
         Set = Container.Resolve<IMarkersSet>();
     }
@@ -73,6 +90,7 @@ protected:
     ItemsViewIntegration::Testing::ItemsCore Core;
     di::Container& Container;
     std::shared_ptr<GameCore::Guard> Guards = std::make_shared<GameCore::Guard>();
+    std::shared_ptr<FakeGoals> Goals = std::make_shared<FakeGoals>();
     std::shared_ptr<const IMarkersSet> Set;
     std::map<std::string, MarkerPtr> Handles;
 };
@@ -336,6 +354,10 @@ TEST_F(MarkersTest, TheCoinsAndTheMonthsReachOnlyTheBadgesTheyCanChange) {
     EXPECT_TRUE(Set->Follows("Job2.1", UpdateScope::Experience));
     EXPECT_FALSE(Set->Follows("Job2.1", UpdateScope::Coins));
     EXPECT_TRUE(Set->Follows("Bank", UpdateScope::Experience)) << "a name that may be a job in another table";
+    // A goal may count the coins held; its marker follows them, and no other name follows the goals.
+    EXPECT_TRUE(Set->Follows("Goals", UpdateScope::Coins));
+    EXPECT_TRUE(Set->Follows("Goals", UpdateScope::Experience));
+    EXPECT_FALSE(Set->Follows("Bank", UpdateScope::Coins));
 
     auto aggregate = std::make_shared<AggregateMarkersSet>();
     aggregate->Add(std::make_shared<BankMarkersSet>("Bank", nullptr));
@@ -343,6 +365,23 @@ TEST_F(MarkersTest, TheCoinsAndTheMonthsReachOnlyTheBadgesTheyCanChange) {
     aggregate->Add(std::make_shared<FixedSet>(Names{"Zoo"}));
     const GuardMarkersSetDecorator guarded(Guards, aggregate, Names{"Bank"});
     EXPECT_TRUE(guarded.Follows("Bank", UpdateScope::Coins));
+}
+
+// Every badge asks its handles on every post it follows: only the goals' own badge asks the goals.
+TEST_F(MarkersTest, OnlyTheGoalsBadgeAsksTheGoals) {
+    OpenAll();
+    Goals->Reward = true;
+    for (const std::string& name : MarkersInstaller::RequirementGuardedNames()) {
+        On(name);
+    }
+    On("Bank");
+    On("Job2.1");
+    EXPECT_FALSE(On("Goals")) << "behind its guard";
+    EXPECT_EQ(Goals->Asked, 0);
+    Open("Goals");
+    EXPECT_TRUE(On("Goals"));
+    Goals->Reward = false;
+    EXPECT_FALSE(On("Goals"));
 }
 
 TEST(MarkersSetsTest, AGuardFilterOfManyNamesHoldsExactlyThem) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/tutorial/ITutorialProgress.h"
 #include "shell/views/SharedViewParts.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
@@ -250,6 +252,31 @@ TEST_F(MarkerViewsTest, AButtonFromBelowGetsTheBadgeOfItsMarkerByTemplate) {
     EXPECT_NEAR(std::max(dot[0].X, dot[2].X), std::max(corners[0].X, corners[2].X) - 2.0f, 0.5f);
     EXPECT_NEAR(std::max(dot[0].Y, dot[2].Y), std::max(corners[0].Y, corners[2].Y) - 2.0f, 0.5f);
     businesses->Idle = false;
+    Core.Post();
+    EXPECT_FALSE(IsShown(*button, "Business/Marker/Badge"));
+}
+
+// While the first business is taught the business button's badge is lit, a business or not.
+TEST_F(MarkerViewsTest, TheBusinessBadgeIsLitWhileTheFirstBusinessIsTaught) {
+    class Stages final : public Tutorial::ITutorialProgress {
+    public:
+        bool IsPassed(std::string_view stage) const override { return Passed.contains(stage); }
+        std::set<std::string, std::less<>> Passed;
+    };
+    auto stages = std::make_shared<Stages>();
+    Container.Bind<Tutorial::ITutorialProgress>().FromInstance(stages);
+    MarkerBadgeTemplates::Register(Core.Engine.GetTemplates());
+    Core.Engine.GetTemplates().Register("Test/BusinessesButton", [](engine::GameObject& root) {
+        root.GetRectTransform().SetSizeDelta({56.0f, 56.0f});
+        GameView::SharedViewParts::AddMarkerBadge(root, "Business");
+    });
+    engine::GameObject* button = Make("Test/BusinessesButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(IsShown(*button, "Business/Marker/Badge"));
+    stages->Passed.insert("BusinessIntro");
+    Core.Post();
+    EXPECT_TRUE(IsShown(*button, "Business/Marker/Badge")) << "no business is bought yet";
+    stages->Passed.insert("BusinessActivate");
     Core.Post();
     EXPECT_FALSE(IsShown(*button, "Business/Marker/Badge"));
 }

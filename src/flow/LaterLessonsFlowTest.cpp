@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/JobLibrary.h"
+#include "core/experience/Experience.h"
+#include "core/items/IItemsNameProcessor.h"
+#include "currencies/stars/IStarsStateInfo.h"
+#include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
+#include "flow/testing/NewLifeTest.h"
+#include "flow/testing/PlayerDriver.h"
+#include "frame/UpdateDispatcher.h"
+#include "minigames/hub/State.h"
+#include "minigames/twocards/CardsModel.h"
+#include "shell/scene/layers/LayersManager.h"
+#include "shell/tasks/TasksQueue.h"
+#include "tutorial/catalogue/StagesCatalogue.h"
+#include "tutorial/dialogs/DialogPerformer.h"
+#include "tutorial/stages/TutorialProgress.h"
+#include "tutorial/stages/TutorialStarter.h"
+
+namespace ProjectUtils {
+namespace {
+
+// The stars, card-game and mini-game lessons in the window, through the real screens, each the
+// only stage not passed yet.
+class LaterLessonsFlowTest : public Testing::NewLifeTest {
+protected:
+    void SetUp() override {
+        NewLifeTest::SetUp();
+        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+        Player = std::make_unique<Testing::PlayerDriver>(*Game);
+    }
+    void TearDown() override {
+        Player.reset();
+        NewLifeTest::TearDown();
+    }
+
+    void LeaveOnly(const std::vector<std::string>& lessons) {
+        auto progress = Resolve<Tutorial::TutorialProgress>();
+        for (const Tutorial::StageDefinition& stage : Tutorial::StagesCatalogue::Stages()) {
+            if (std::find(lessons.begin(), lessons.end(), stage.Name) == lessons.end()) {
+                progress->MarkStageAsPassed(stage.Name);
+            }
+        }
+    }
+    // The main view's reports come with the main road's lessons; the test makes them itself.
+    void Report(std::string_view location) {
+        Resolve<GameTasks::TasksQueue>()->StartNextTask(location);
+        Game->Tick(3);
+    }
+    bool Running() { return Resolve<Tutorial::TutorialStarter>()->IsRunning(); }
+
+    // Continues every tutorial message shown and gives their texts.
+    std::vector<std::string> ReadMessages() {
+        std::vector<std::string> shown;
+        auto performer = Resolve<Tutorial::DialogPerformer>();
+        for (int i = 0; i < 20; ++i) {
+            engine::GameObject* dialog = performer->GetDialog();
+            if (!dialog || !dialog->IsActiveInHierarchy()) {
+                break;
+            }
+            shown.push_back(dialog->Find("Bubble/Message")->GetComponent<engine::widgets::Text>()->GetText());
+            engine::GameObject* control = dialog->Find("Bubble/Continue");
+            Player->Tap(control ? *control : *dialog->Find("Bubble/Close"));
+            Game->Tick(5);
+        }
+        return shown;
+    }
+
+    std::unique_ptr<Testing::PlayerDriver> Player;
+};
+
+// The first job with a star, left behind: the lesson tells of stars, opens the job list and the
+// star button takes the tap.
+TEST_F(LaterLessonsFlowTest, TheStarsLessonEndsOnTheFirstStarsButtonInTheJobList) {
+    LeaveOnly({"MetaStarCurrency"});
+    // In the job with the months the next job asks: its star waits to be collected.
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.6");
+    auto jobs = Resolve<CoreItems::JobLibrary>();
+    const auto& next = jobs->GetItem(static_cast<std::size_t>(jobs->GetOrder("Job1.6") + 1));
+    Resolve<GameCore::Experience>()->ReportItem("Job1.6", next->Experience.Value);
+    Resolve<UpdateDispatcher>()->Post();
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_EQ(Resolve<Meta::IStarsStateInfo>()->GetState("Job1.6"), Meta::ItemStarState::Available);
+
+    Report("MainOnEnter");
+    const std::vector<std::string> shown = ReadMessages();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown.front(), "Hi, I'm Quenby! Let me tell you about stars.");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::Job);
+    ASSERT_TRUE(Running()) << "the star button is awaited";
+    engine::GameObject* star = Player->Control("Job1.6", "Actions/StarsButton");
+    ASSERT_NE(star, nullptr);
+    Player->Tap(*star);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("MetaStarCurrency"));
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Resolve<Meta::IStarsStateInfo>()->GetState("Job1.6"), Meta::ItemStarState::Activated)
+        << "the tap collected the star";
+}
+
+// From the main screen to the coins two-cards game through the hub; the game's start button
+// follows, and the next game is won.
+TEST_F(LaterLessonsFlowTest, TheCardsIntroductionLeadsThroughTheHubToTheGamesStart) {
+    LeaveOnly({"TwoCardsCoinsIntro", "TwoCardsCoinsEnd"});
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.1");
+    Resolve<MiniGames::State>()->Unlock("TwoCardsCoins");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+
+    Report("MainOnEnter");
+    ASSERT_TRUE(Running());
+    Player->Tap(*Game->Find("Canvas/MainView/Content/MiniGamesButton"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::MiniGames);
+    Player->Tap(*Player->OpenLayerObject()->Find("Games/TwoCardsCoins"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::CoinsTwoCards);
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("TwoCardsCoinsIntro"));
+    EXPECT_TRUE(Resolve<MiniGames::Cards::CoinsCardsData>()->IsNextGameWinning);
+
+    // The game's screen reports itself as it opens, which starts the lesson of its start button.
+    ASSERT_TRUE(Running());
+    Player->Tap(*Player->OpenLayerObject()->Find("StartPanel/Start"));
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("TwoCardsCoinsEnd"));
+    EXPECT_FALSE(Running());
+}
+
+// The guess-card screen reports itself: the lesson points at the deal button, is passed at its
+// tap, and explains the game in six messages.
+TEST_F(LaterLessonsFlowTest, TheGuessCardLessonIsPassedAtTheDealAndExplainsTheGame) {
+    LeaveOnly({"GuessCard"});
+    Resolve<GameView::LayersManager>()->OpenLocation(GameView::GameLayer::CoinsGuessCard);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_TRUE(Running());
+    EXPECT_TRUE(ReadMessages().empty()) << "the deal comes first";
+    Player->Tap(*Player->OpenLayerObject()->Find("StartPanel/Start"));
+    Game->Tick(5);
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("GuessCard"));
+    const std::vector<std::string> shown = ReadMessages();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown.back(), "Good luck!");
+    EXPECT_FALSE(Running());
+}
+
+}  // namespace
+}  // namespace ProjectUtils
