@@ -48,7 +48,6 @@ class BankLessonsWorld : public Testing::TutorialWorld {
 public:
     explicit BankLessonsWorld(bool showTutorial = true) {
         Game->ShowTutorial = showTutorial;
-        Services.Bind(Container);
         Bank.Bind(Container);
         Container.Install<BankTutorialInstaller>();
     }
@@ -89,7 +88,6 @@ public:
     std::shared_ptr<BankTutorialController> Controller() {
         return Container.Resolve<BankTutorialController>();
     }
-    Testing::ScriptServices Services;
     Testing::BankServices Bank{Dispatcher};
 };
 
