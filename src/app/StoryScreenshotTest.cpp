@@ -63,6 +63,13 @@ TEST_F(StoryScreenshotTest, TheFatherTalksInAWhiteBubbleOverTheRoom) {
 // The bank's lesson drawn offscreen: its message, then the blackout with the bank button lit.
 class BankLessonScreenshotTest : public testing::GameScreenshotTest {
 protected:
+    // A new life whose later lessons, the bank's among them, are still ahead of the player.
+    void SetUp() override {
+        OffscreenWidgetTest::SetUp();
+        StartDrawnGame();
+        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
+        m_Game->Tick(30);
+    }
     void BeforeStart() override {
         m_Game->Game->GetContexts().Root().Bind<ProjectUtils::IServerTime>().FromInstance(
             std::make_shared<ProjectUtils::Testing::SteppedServerTime>());

@@ -109,7 +109,6 @@ protected:
         ASSERT_TRUE(Player->StartNewLife("Kim"));
         Testing::PassFirstIntros(Game->Game->GetContexts().Project());
         Testing::PassLaterLessons(Game->Game->GetContexts().Project());
-        Testing::PassBankLessons(Game->Game->GetContexts().Project());
         Inventory = Player->Resolve<GameCore::Inventory>();
         Balance = Player->Resolve<GameCore::Balance>();
         State = Player->Resolve<GameState>();

@@ -21,14 +21,4 @@ inline void PassFirstIntros(di::Container& project) {
     project.Resolve<UpdateDispatcher>()->Post();
 }
 
-// A player who has been through the bank's lessons, which marriage starts: the bank is open and no
-// lesson leads the player's taps to it.
-inline void PassBankLessons(di::Container& project) {
-    auto progress = project.Resolve<Tutorial::TutorialProgress>();
-    for (const char* stage : {"BankIntro", "Bank"}) {
-        progress->MarkStageAsPassed(stage);
-    }
-    project.Resolve<UpdateDispatcher>()->Post();
-}
-
 }  // namespace ProjectUtils::Testing
