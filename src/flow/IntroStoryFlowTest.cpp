@@ -6,6 +6,7 @@
 
 #include "core/items/IItemsNameProcessor.h"
 #include "core/money/Balance.h"
+#include "currencies/tickets/TicketsBalance.h"
 #include "economy/bank/Bank.h"
 #include "engine/Log.h"
 #include "engine/widgets/Text.h"
@@ -15,8 +16,12 @@
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
 #include "platform/testing/TempFolder.h"
+#include "rewards/consumers/RewardConsumer.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
+#include "tutorial/controls/BankTutorialController.h"
+#include "tutorial/goals/Goals.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "util/time/IServerTime.h"
 
@@ -92,6 +97,20 @@ protected:
         Game->Tick(Testing::PlayerDriver::SettleFrames);
     }
 
+    // The bank row the tutorial marks with that name, under the object given.
+    static engine::GameObject* MarkedRow(engine::GameObject& root, std::string_view marker) {
+        auto* marked = root.GetComponent<Tutorial::TutorialMarkerBehaviour>();
+        if (marked != nullptr && marked->GetMarker() == marker) {
+            return &root;
+        }
+        for (int i = 0; i < root.GetChildCount(); ++i) {
+            if (engine::GameObject* found = MarkedRow(*root.GetChild(i), marker)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     Testing::PlayerDriver& Player() {
         if (!m_Player) {
             m_Player = std::make_unique<Testing::PlayerDriver>(*Game);
@@ -148,6 +167,56 @@ TEST_F(BankLessonFlowTest, TheLessonLeadsThePlayersTapsThroughTheDepositDialog) 
     EXPECT_EQ(deposit->GetValues(), BankSystem::CurrencySet{BankSystem::Currency::Coins(5000u)});
     EXPECT_EQ(coins->Value(), before) << "the balance was short: the lesson gave the amount first";
     EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Bank"));
+}
+
+// A goal's 50-ticket deposit in the window: the lesson takes it out, gives the tickets back and
+// leads the player through the bank to open it again, paid once.
+TEST_F(BankLessonFlowTest, TheGoalsDepositIsOpenedAgainByHandThroughTheBank) {
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+    auto progress = Resolve<Tutorial::TutorialProgress>();
+    progress->MarkStageAsPassed("BankIntro");
+    progress->MarkStageAsPassed("Bank");
+    auto tickets = Resolve<Tickets::TicketsBalance>();
+    const std::uint32_t before = tickets->Value();
+    auto goals = Resolve<GoalsSystem::GoalsList>();
+    auto goal = goals->Find("Goal28");
+    ASSERT_NE(goal, nullptr);
+    // The player took the reward of the whole cars collection, which is too long to collect here.
+    goal->Complete();
+    Resolve<RewardSystem::RewardConsumer>()->Consume(*goal->GetReward());
+    auto bank = Resolve<BankSystem::Bank>();
+    ASSERT_NE(bank->GetOpenedDeposit("100%"), nullptr) << "the goal's reward";
+    ASSERT_EQ(tickets->Value(), before);
+
+    EnterMain();
+    ASSERT_TRUE(Game->Find("Canvas/TutorialLayer")->IsActiveSelf());
+    EXPECT_EQ(bank->OpenedDepositsCount(), 0u) << "taken out while the player opens it again";
+    EXPECT_EQ(tickets->Value(), before + 50u);
+    auto controller = Resolve<Tutorial::BankTutorialController>();
+    ASSERT_TRUE(controller->IsActive());
+    ASSERT_NE(controller->GetTargetDeposit(), nullptr);
+    const std::string target = controller->GetTargetDeposit()->Name();
+
+    TapAndSettle("Canvas/MainView/Content/BankButton");
+    auto layers = Resolve<GameView::LayersManager>();
+    ASSERT_EQ(layers->GetCurrentLayer(), GameView::GameLayer::Bank);
+    engine::RectTransform* layer = layers->GetCreatedLayer(GameView::GameLayer::Bank);
+    ASSERT_NE(layer, nullptr);
+    engine::GameObject* row = MarkedRow(layer->GetGameObject(), target);
+    ASSERT_NE(row, nullptr) << target;
+    TapAndSettle(*row->Find("Open"));
+    engine::GameObject* dialog = Player().TopDialog();
+    ASSERT_NE(dialog, nullptr);
+    TapAndSettle(*dialog->Find("Video"));
+
+    EXPECT_TRUE(progress->IsPassed("GoalDeposit"));
+    auto deposit = bank->GetOpenedDeposit("100%");
+    ASSERT_NE(deposit, nullptr) << "opened again with its own conditions";
+    EXPECT_EQ(deposit->GetValues(), BankSystem::CurrencySet{BankSystem::Currency::Tickets(50u)});
+    EXPECT_EQ(bank->OpenedDepositsCount(), 1u);
+    EXPECT_EQ(tickets->Value(), before) << "paid once";
+    EXPECT_FALSE(controller->IsActive());
+    EXPECT_FALSE(Game->Find("Canvas/TutorialLayer")->IsActiveSelf());
 }
 
 }  // namespace
