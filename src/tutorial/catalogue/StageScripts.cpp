@@ -26,6 +26,7 @@
 #include "rewards/notifications/Notifications.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
+#include "tutorial/catalogue/MainRoadScripts.h"
 #include "tutorial/catalogue/StagesCatalogue.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/controls/BankTutorialController.h"
@@ -281,8 +282,13 @@ const std::map<std::string, StageScripts::Factory, std::less<>>& Scripts() {
 
 const StageScripts::Factory* StageScripts::Find(std::string_view stage) {
     const auto& scripts = Scripts();
-    auto it = scripts.find(stage);
-    return it == scripts.end() ? nullptr : &it->second;
+    if (auto it = scripts.find(stage); it != scripts.end()) {
+        return &it->second;
+    }
+    // The main road's stages, from the first home to the end of the main part.
+    const auto& road = MainRoadScripts::Factories();
+    auto it = road.find(stage);
+    return it == road.end() ? nullptr : &it->second;
 }
 
 }  // namespace Tutorial
