@@ -15,6 +15,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"

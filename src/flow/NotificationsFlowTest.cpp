@@ -9,13 +9,13 @@
 
 #include "core/items/IItemsNameProcessor.h"
 #include "engine/GameObject.h"
-#include "flow/testing/FirstIntros.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/LaterLessons.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/notifications/Notifications.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/tasks/TasksQueue.h"
+#include "tutorial/stages/TutorialProgress.h"
 
 namespace ProjectUtils {
 namespace {
