@@ -10,6 +10,7 @@
 #include "core/experience/Experience.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "core/items/Inventory.h"
+#include "core/loop/Ticker.h"
 #include "core/money/Balance.h"
 #include "economy/layer/BusinessLayer.h"
 #include "economy/model/BusinessManager.h"
@@ -19,6 +20,7 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/UpdateDispatcher.h"
 #include "meta/vizorado/VizoradoEnergy.h"
+#include "rewards/seams/IMainTutorialGuard.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
@@ -28,6 +30,7 @@
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/controls/TutorialControls.h"
 #include "tutorial/dialogs/DialogPerformer.h"
+#include "tutorial/items/ItemsTutorialController.h"
 #include "tutorial/overlay/TutorialLayer.h"
 #include "tutorial/overlay/TutorialPointerBehaviour.h"
 #include "tutorial/stages/TutorialProgress.h"
@@ -259,10 +262,18 @@ TEST_F(MainRoadWalkFlowTest, ANewPlayerWalksTheMainRoadFromTheFirstHomeToItsEnd)
 
     std::vector<std::string> met;
     auto progress = Resolve<Tutorial::TutorialProgress>();
+    auto items = Resolve<Tutorial::ItemsTutorialController>();
+    auto ticker = Resolve<GameView::Ticker>();
+    int taught = 0;
     for (int step = 0; step < 3000 && !progress->IsPassed("MainPartEnd"); ++step) {
         const std::string running = Step();
         if (!running.empty() && (met.empty() || met.back() != running)) {
             met.push_back(running);
+        }
+        if (!items->ItemName().empty()) {
+            ++taught;
+            EXPECT_TRUE(ticker->IsPaused())
+                << "the days stand still while " << items->ItemName() << " is taught";
         }
         ASSERT_EQ(Player->TopDialog(Testing::PlayerDriver::GameOverDialogs), nullptr)
             << "the life ended on the road";
@@ -289,8 +300,12 @@ TEST_F(MainRoadWalkFlowTest, ANewPlayerWalksTheMainRoadFromTheFirstHomeToItsEnd)
     std::sort(metOnRoad.begin(), metOnRoad.end());
     std::sort(road.begin(), road.end());
     EXPECT_EQ(metOnRoad, road) << order;
+    EXPECT_GT(taught, 0);
     EXPECT_FALSE(Game->Find(foodLock)->IsActiveSelf());
     EXPECT_FALSE(Overlay()->IsActiveSelf());
+    EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning());
+    EXPECT_TRUE(progress->IsMainTutorCompleted());
+    EXPECT_TRUE(Resolve<RewardSystem::IMainTutorialGuard>()->IsCompleted()) << "the gate the end opens";
 }
 
 }  // namespace
