@@ -20,6 +20,7 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/UpdateDispatcher.h"
 #include "meta/vizorado/VizoradoEnergy.h"
+#include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
 #include "rewards/seams/IMainTutorialGuard.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -260,6 +261,11 @@ TEST_F(MainRoadWalkFlowTest, ANewPlayerWalksTheMainRoadFromTheFirstHomeToItsEnd)
     ASSERT_NE(Game->Find(foodLock), nullptr);
     EXPECT_TRUE(Game->Find(foodLock)->IsActiveSelf()) << "the food waits for its lesson";
 
+    auto* daily = Game->Find("Canvas/MainView/Content")
+                      ->GetComponentInChildren<SpecialBonusSystem::DailyBonusBehaviour>(true);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_FALSE(daily->Holder->IsActiveInHierarchy()) << "the bonuses wait for the end of the main part";
+
     std::vector<std::string> met;
     auto progress = Resolve<Tutorial::TutorialProgress>();
     auto items = Resolve<Tutorial::ItemsTutorialController>();
@@ -306,6 +312,8 @@ TEST_F(MainRoadWalkFlowTest, ANewPlayerWalksTheMainRoadFromTheFirstHomeToItsEnd)
     EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning());
     EXPECT_TRUE(progress->IsMainTutorCompleted());
     EXPECT_TRUE(Resolve<RewardSystem::IMainTutorialGuard>()->IsCompleted()) << "the gate the end opens";
+    Game->Tick(3);
+    EXPECT_TRUE(daily->Holder->IsActiveInHierarchy()) << "and the bonuses with it";
 }
 
 }  // namespace
