@@ -150,11 +150,20 @@ TEST_F(MainRoadFlowTest, TheFirstBusinessLessonsPlayOnTheBusinessLayer) {
 
     ASSERT_TRUE(TapMarked("Businesses")) << "the hand is on the business button first";
     ASSERT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::Business);
-    // The layer opens on the next business for sale, which leaves the first cell scrolled out of
-    // view behind the header, where the overlay lets no drag bring it back.
-    Player->OpenLayerObject()->GetComponentInChildren<BusinessSystem::UI::BusinessInitializer>()->FocusOnItem(
-        "business_1");
+    // The layer opens on the next business for sale; the lesson brings the first one into view
+    // below the header, where its collect button can be seen and tapped.
     Game->Tick(Testing::PlayerDriver::SettleFrames);
+    {
+        engine::widgets::Selectable* collect =
+            Resolve<Tutorial::TargetsPool>()->GetInteractableTarget("business_1.Collect");
+        ASSERT_NE(collect, nullptr);
+        engine::GameObject* header = Player->OpenLayerObject()->Find("Header");
+        if (header != nullptr) {
+            EXPECT_LT(collect->GetGameObject().GetRectTransform().GetWorldCorners()[2].Y,
+                      header->GetRectTransform().GetWorldCorners()[0].Y)
+                << "the collect button stands below the header";
+        }
+    }
     EXPECT_EQ(Message(), "This is your first business. It earns money in runs.");
     Continue();
     EXPECT_EQ(Message(), "Tap the bar to start a run. When it fills up, the income is yours.");
