@@ -47,6 +47,15 @@ void StoreItemHolderBehaviour::SetItemName(std::string_view itemName) {
     StoreItemsHelper::SetItem(GetGameObject(), m_Item);
 }
 
+void StoreItemRewardsListFillerBehaviour::SetItem(const StoreItemPtr& item) {
+    m_Item = item;
+    const RewardSystem::RewardPtr reward = item ? item->GetMainReward() : nullptr;
+    for (RewardSystem::IRewardsListView* list :
+         GetGameObject().GetComponentsInChildren<RewardSystem::IRewardsListView>(true)) {
+        list->SetReward(reward);
+    }
+}
+
 void StoreItemActivationBehaviour::Activate() {
     if (m_Item) {
         m_Item->Activate();

@@ -18,6 +18,7 @@
 #include "frame/objects/Injectable.h"
 #include "rewards/animation/RewardAnimationLauncher.h"
 #include "rewards/model/IReward.h"
+#include "rewards/seams/IRewardsListView.h"
 #include "rewards/texts/RewardFormatter.h"
 #include "shell/views/SharedViewParts.h"
 #include "store/activation/ActivationDispatcher.h"
@@ -189,6 +190,14 @@ public:
 
 private:
     std::shared_ptr<const RewardSystem::RewardFormatter> m_Formatter;
+};
+
+// Hands the item's main reward to the reward lists under its object, which the screens the store
+// cannot see draw, once per item given.
+class StoreItemRewardsListFillerBehaviour final : public StoreItemComponent {
+public:
+    void SetItem(const StoreItemPtr& item) override;
+    void UpdateView(bool) override {}
 };
 
 // The lines of a kit: one per part of its bundle, the rest hidden.
