@@ -15,6 +15,8 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
+#include "shell/views/SharedViewParts.h"
+#include "store/view/StoreItemViews.h"
 #include "store/view/TicketsViews.h"
 #include "store/view/testing/StoreWindowWorld.h"
 #include "util/time/testing/FakeServerTime.h"
@@ -151,6 +153,32 @@ TEST(StoreWindowTest, APaidItemIsGrantedOnlyAfterTheVerifiedPurchase) {
     EXPECT_TRUE(world.Log->empty()) << "an attempt's end is no payment";
     world.Screens.Dispatcher->Post();
     EXPECT_TRUE(row->GetChild(1)->Find("Buy")->IsActiveSelf()) << "still for sale";
+}
+
+TEST(StoreItemButtonTest, AnotherScreensCellSellsTheItemOfTheNameItHandsTheStoresButton) {
+    StoreWindowWorld world;
+    // A cell of a screen that cannot see the store nests its button.
+    world.Screens.Engine->GetTemplates().Register("Prefabs/TestCell", [](engine::GameObject& root) {
+        GameView::SharedViewParts::AddStoreItemButton(root);
+    });
+    engine::GameObject* cell = world.Screens.Create("Prefabs/TestCell");
+    ASSERT_NE(cell, nullptr);
+    engine::GameObject* button = cell->FindChild("StoreItemButton");
+    ASSERT_NE(button, nullptr) << "the store registers its button";
+    world.Screens.Tick();
+    GameView::SharedViewParts::SetStoreItemName(*cell, "JobInvestment");
+    world.Screens.Tick();
+    EXPECT_EQ(TextAt(*button, "Buy/Label"), "$0.99");
+    auto* holder = button->GetComponent<StoreItemHolderBehaviour>();
+    const auto item = holder->GetItem();
+    GameView::SharedViewParts::SetStoreItemName(*cell, "JobInvestment");
+    EXPECT_EQ(holder->GetItem(), item) << "the same name keeps its item";
+    world.Screens.Tap(*button->Find("Buy"));
+    EXPECT_EQ(world.Payments->Asked, (std::vector<std::string>{"JobInvestment"}));
+    EXPECT_TRUE(world.Log->empty()) << "nothing before the payment completes";
+
+    GameView::SharedViewParts::SetStoreItemName(*cell, "NoSuchItem");
+    EXPECT_EQ(holder->GetItem(), nullptr);
 }
 
 TEST(StoreWindowTest, AKitRowShowsItsContentsLineByLine) {
