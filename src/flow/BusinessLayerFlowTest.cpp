@@ -26,6 +26,7 @@
 #include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "platform/payments/StandInStore.h"
 #include "shell/ads/RewardedVideoComponent.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/hints/PopUpHintManager.h"
@@ -339,6 +340,46 @@ TEST_F(BusinessLayerFlowTest, TheManagerDialogOpensOnlyForABusinessOfTheChainAnd
     EXPECT_FALSE(At(0).HasManager());
     EXPECT_EQ(OpenDialog<BusinessSystem::UI::BusinessManagerDialogBehaviour>(), nullptr)
         << "it closed for the store";
+}
+
+TEST_F(BusinessLayerFlowTest, TheManagerDialogsStoreCellSellsTheMegaManagerOnlyForACompletedPayment) {
+    using StoreItemsIntegration::StandInStore;
+    OpenGuard();
+    Resolve<GameCore::Balance>()->Set(BigNumber(At(0).GetBuyCost()));
+    At(0).TryToBuyBusiness();
+    // The payments' prices arrive a few seconds after the start.
+    Game->Tick(3 * 60);
+    auto action = Resolve<BusinessSystem::OpenManagerDialogUserAction>();
+    action->Activate("business_1");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    auto* managers = OpenDialog<BusinessSystem::UI::BusinessManagerDialogBehaviour>();
+    ASSERT_NE(managers, nullptr);
+    engine::GameObject& dialog = managers->GetGameObject();
+    EXPECT_EQ(Text(dialog, "MegaManager/Purchase/StoreItem/Buy/Label"), "$1.99") << "MegaManager1's price";
+    engine::GameObject* buy = dialog.Find("MegaManager/Purchase/StoreItem/Buy");
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(buy->IsActiveInHierarchy());
+
+    auto payments = Resolve<StandInStore>();
+    for (const StandInStore::Outcome outcome :
+         {StandInStore::Outcome::Cancelled, StandInStore::Outcome::Failed}) {
+        payments->SetAsker([outcome](const StoreItemsIntegration::IProduct&,
+                                     std::function<void(StandInStore::Outcome)> answer) { answer(outcome); });
+        Player->Tap(*buy);
+        Game->Tick(Testing::PlayerDriver::SettleFrames);
+        EXPECT_FALSE(At(0).HasMegaManager()) << "nothing granted without a payment";
+    }
+    payments->SetAsker(
+        [](const StoreItemsIntegration::IProduct&, std::function<void(StandInStore::Outcome)> answer) {
+            answer(StandInStore::Outcome::Bought);
+        });
+    Player->Tap(*buy);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_TRUE(At(0).HasMegaManager());
+    if (OpenDialog<BusinessSystem::UI::BusinessManagerDialogBehaviour>() == managers) {
+        EXPECT_EQ(managers->MegaManagerState->GetState(), BusinessSystem::BusinessManagerState::Activated);
+        EXPECT_FALSE(buy->IsActiveInHierarchy()) << "a working mega manager is not for sale";
+    }
 }
 
 TEST_F(BusinessLayerFlowTest, AFreeUpgradeOpensItsDialogAtTheEndOfTheFrameAndTheWorkerFollowsTheGame) {

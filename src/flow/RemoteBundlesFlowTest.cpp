@@ -261,6 +261,9 @@ TEST_F(RemoteBundlesFlowTest, TheLoadDialogsBarGrowsWithTheDownload) {
     Server.SetFault(ManifestPath(), {{"mode", "error"}});
     auto game = Start();
     ASSERT_TRUE(game->StartNewLife("Ann"));
+    // The first try is under way before the fault goes, however late a busy machine sends it.
+    ASSERT_TRUE(platform::testing::TickUntil(game->Engine(),
+                                             [&] { return Server.RequestCount(ManifestPath()) >= 1; }));
     game->Tick(30);
     Server.SetFault(ManifestPath(), {});
     // Thirty chunks over more than a second: frames of a busy machine still see it half-way.
@@ -273,12 +276,14 @@ TEST_F(RemoteBundlesFlowTest, TheLoadDialogsBarGrowsWithTheDownload) {
     engine::widgets::Image* bar = dialog->ProgressBar;
     ASSERT_EQ(bar->GetType(), engine::widgets::Image::ImageType::Filled);
     std::vector<float> fills;
-    ASSERT_TRUE(platform::testing::TickUntil(game->Engine(), [&] {
-        if (!completed) {
-            fills.push_back(bar->GetFillAmount());
-        }
-        return completed;
-    }));
+    ASSERT_TRUE(platform::testing::TickUntil(game->Engine(),
+                                             [&] {
+                                                 if (!completed) {
+                                                     fills.push_back(bar->GetFillAmount());
+                                                 }
+                                                 return completed;
+                                             }))
+        << "error panel: " << dialog->ErrorPanel->IsActiveSelf();
     std::vector<float> between;
     for (float fill : fills) {
         if (fill > 0.0f && fill < 1.0f && (between.empty() || fill != between.back())) {

@@ -3,13 +3,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "boosters/model/BoosterManager.h"
+#include "economy/investments/InvestmentsCollection.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/FirstIntros.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
+#include "flow/testing/SiblingOverlap.h"
 #include "frame/UpdateDispatcher.h"
+#include "platform/payments/StandInStore.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/ITicketsRewardDialog.h"
 #include "shell/navigation/GameNavigator.h"
@@ -88,6 +93,57 @@ TEST_F(StoreWindowFlowTest, TheButtonAndEveryStoreCommandOpenTheStoreAtTheirSect
         ASSERT_NE(Store(), nullptr) << c.Name;
         EXPECT_EQ(Store()->CurrentPage(), c.Page) << c.Name;
     }
+}
+
+TEST_F(StoreWindowFlowTest, TheMainViewsStoreButtonOpensTheMainPageAtItsTop) {
+    engine::GameObject* button = Game->Find("Canvas/MainView/Content/StoreButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsActiveInHierarchy());
+    // Like the lower left grid's other buttons, it stands over the character's figure only.
+    const auto overlap = Testing::SiblingOverlap::Of(*button);
+    EXPECT_EQ(overlap.Covered, std::vector<std::string>{"Character"});
+    EXPECT_GE(overlap.Others, 4);
+    Player->Tap(*button);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_NE(Store(), nullptr);
+    EXPECT_EQ(Store()->CurrentPage(), 0);
+    // No offer runs in a new life, so the page opens at its first row.
+    auto* list = Store()->CurrentList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->GetItem(0), nullptr) << "the first row is on screen";
+}
+
+TEST_F(StoreWindowFlowTest, AnInvestmentCellSellsItsInvestmentThroughTheStoreOnlyForAPayment) {
+    using StoreItemsIntegration::StandInStore;
+    // The job list opens with the tutorial's first lessons.
+    Testing::PassFirstIntros(Game->Game->GetContexts().Project());
+    // The payments' prices arrive a few seconds after the start.
+    Game->Tick(3 * 60);
+    ASSERT_TRUE(Player->OpenLayer("Job"));
+    engine::GameObject* cell = Player->ShowCell("JobPremiumInvestment");
+    ASSERT_NE(cell, nullptr);
+    engine::GameObject* buy = cell->Find("Actions/StoreItemButton/Buy");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(buy->IsActiveInHierarchy());
+    EXPECT_FALSE(cell->Find("Actions/TakeButton")->IsActiveInHierarchy()) << "only the store sells it";
+    EXPECT_EQ(buy->Find("Label")->GetComponent<engine::widgets::Text>()->GetText(), "$4.99");
+
+    auto investments = Resolve<InvestmentsSystem::InvestmentsCollection>();
+    auto payments = Resolve<StandInStore>();
+    payments->SetAsker(
+        [](const StoreItemsIntegration::IProduct&, std::function<void(StandInStore::Outcome)> answer) {
+            answer(StandInStore::Outcome::Cancelled);
+        });
+    Player->Tap(*buy);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(investments->GetLevel("JobPremiumInvestment"), 0u) << "nothing without a payment";
+    payments->SetAsker(
+        [](const StoreItemsIntegration::IProduct&, std::function<void(StandInStore::Outcome)> answer) {
+            answer(StandInStore::Outcome::Bought);
+        });
+    Player->Tap(*buy);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(investments->GetLevel("JobPremiumInvestment"), 1u);
 }
 
 TEST_F(StoreWindowFlowTest, TheEndlessHealthDialogListsItsPacksAndClosesUnderAHealthBooster) {

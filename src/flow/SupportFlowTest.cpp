@@ -141,7 +141,9 @@ TEST_F(SupportFlowTest, AnInvitationReplyOpensTheInviteRewardAtTheNextReturnToTh
     engine::GameObject* dialog = Player->TopDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->Find("Collect"), nullptr) << dialog->GetName();
-    EXPECT_EQ(dialog->Find("Tickets")->GetComponent<engine::widgets::Text>()->GetText(), "5");
+    EXPECT_EQ(dialog->Find("TicketsReward/Label")->GetComponent<engine::widgets::Text>()->GetText(),
+              "5 tickets");
+    EXPECT_TRUE(dialog->Find("TicketsReward/Icon")->IsActiveSelf()) << "the smallest pack's picture";
     Player->Tap(*dialog->Find("Collect"));
     Game->Tick(30);
     EXPECT_FALSE(Project<InviteSystem::InvitesManager>()->HasReward());

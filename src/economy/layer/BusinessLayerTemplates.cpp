@@ -33,6 +33,7 @@
 #include "shell/scene/layers/LayerRoot.h"
 #include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "shell/views/SharedViewParts.h"
+#include "store/view/StoreViewTemplates.h"
 #include "util/ui/LazyListBase.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -424,9 +425,10 @@ void BuildManagerDialog(GameObject& root) {
     purchase->Label = price;
     purchase->Button->OnClick.AddListener([dialog] { dialog->PurchaseManager(); });
     dialog->Purchase = purchase;
-    // The mega manager's store cell: the store's item views fill it.
+    // The mega manager's store cell: the store's buy button, which the provider hands its item.
     GameObject& store = *dialog->MegaManagerState->PurchasePanel;
     store.AddComponent<BusinessManagerStoreItemProviderBehaviour>();
+    StoreView::StoreViewTemplates::AddItemButton(store, "StoreItem", {0.0f, 0.0f, 90.0f, 44.0f});
     // The auto-collect boosters' store page.
     GameObject& chief = *dialog->ChiefState->PurchasePanel;
     Text* more = nullptr;

@@ -2,6 +2,7 @@
 
 #include "economy/layer/BusinessFields.h"
 #include "economy/layer/UIBusinessInfo.h"
+#include "store/view/StoreItemViews.h"
 #include "values/BigNumber.h"
 
 namespace BusinessSystem {
@@ -156,6 +157,9 @@ void BusinessManagerStoreItemProviderBehaviour::Start() {
     if (m_Purchase && m_Selector && m_Purchase->IsBusinessSelected()) {
         m_ItemName = m_Selector->GetStoreItemName(m_Purchase->GetSelectedBusiness());
         m_Item = m_Items ? m_Items->CreateItem(m_ItemName) : nullptr;
+    }
+    if (m_Item) {
+        StoreView::StoreItemsHelper::SetItem(GetGameObject(), m_Item);
     }
 }
 

@@ -243,6 +243,10 @@ TEST(BusinessLoadTest, ABoughtEntryWithoutUpgradesIsAtLevelOne) {
     EXPECT_EQ(Game.Manager->GetBusinessOrder("business_2"), 2);
     EXPECT_EQ(Game.Manager->GetBusinessOrder("nope"), -1);
     EXPECT_EQ(Game.Manager->GetBusinessData("nope"), nullptr);
+    // Each key answers with its own entry of the record, in the chain or beyond it.
+    for (const BusinessData& saved : entries) {
+        EXPECT_EQ(Game.Manager->GetBusinessData(saved.Key), &saved) << saved.Key;
+    }
 }
 
 TEST(BusinessLoadTest, NothingIsKnownBeforeTheFirstLoad) {

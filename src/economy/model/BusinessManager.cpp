@@ -115,6 +115,10 @@ const BusinessData* BusinessManager::GetBusinessData(std::string_view key) const
     if (!m_Data) {
         return nullptr;
     }
+    // A business of the chain points at its own entry; the goals ask this on every update.
+    if (const Business* business = GetBusiness(key)) {
+        return &business->Data();
+    }
     for (const BusinessData& entry : m_Data->BusinessDatas) {
         if (entry.Key == key) {
             return &entry;

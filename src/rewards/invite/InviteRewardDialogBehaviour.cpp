@@ -1,5 +1,9 @@
 #include "rewards/invite/InviteRewardDialogBehaviour.h"
 
+#include <cstdint>
+#include <string>
+
+#include "shell/dialogs/ITicketsRewardDialog.h"
 #include "util/localization/LocalizedFormat.h"
 #include "util/text/PluralNoun.h"
 
@@ -21,8 +25,12 @@ void InviteRewardDialogBehaviour::Start() {
         MessageLabel->SetText(LocalizationUtils::LocalizedFormat(m_Localization, MessageFormat)
                                   .ToString({TextUtils::PluralNoun(m_InvitesManager->InvitesCount())}));
     }
-    if (TicketsLabel != nullptr) {
-        TicketsLabel->SetText(std::to_string(m_UserAction->GetTotalTickets()));
+    const std::uint32_t tickets = m_UserAction->GetTotalTickets();
+    if (auto* view =
+            TicketsReward ? TicketsReward->GetComponent<GameView::ITicketsRewardDialog>() : nullptr) {
+        view->SetTicketsCount(tickets);
+    } else if (TicketsLabel != nullptr) {
+        TicketsLabel->SetText(std::to_string(tickets));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "di/Deps.h"
 #include "di/Optional.h"
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
 #include "frame/objects/Injectable.h"
 #include "rewards/invite/ConsumeRewardUserAction.h"
@@ -27,6 +28,9 @@ public:
 
     engine::widgets::Text* MessageLabel = nullptr;
     std::string MessageFormat;
+    // The tickets: the tickets reward view on TicketsReward when the store put one there, else the
+    // bare count in TicketsLabel.
+    engine::GameObject* TicketsReward = nullptr;
     engine::widgets::Text* TicketsLabel = nullptr;
     GameView::DialogPresenterBehaviour* DialogPresenter = nullptr;
 

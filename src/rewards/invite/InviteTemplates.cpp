@@ -58,9 +58,13 @@ void BuildInviteRewardDialog(GameObject& root) {
     auto* dialog = root.AddComponent<InviteRewardDialogBehaviour>();
     dialog->MessageLabel = GameView::PanelParts::AddMessage(root, 220.0f, 70.0f);
     dialog->MessageFormat = "InviteReward/Message";
-    ScreenKit::AddIcon(root, "TicketsIcon", {110.0f, 130.0f, 50.0f, 50.0f}, "ticket");
-    dialog->TicketsLabel = ScreenKit::AddLabel(root, "Tickets", {165.0f, 130.0f, 100.0f, 50.0f},
+    // The tickets waiting: the store's tickets reward view takes the icon and the label over.
+    GameObject* tickets = root.CreateChild(std::string(InviteTemplates::TicketsRewardPath));
+    ScreenKit::PlaceTopLeft(*tickets, 40.0f, 120.0f, Size.X - 80.0f, 64.0f);
+    ScreenKit::AddIcon(*tickets, "Icon", {0.0f, 4.0f, 56.0f, 56.0f}, "ticket")->SetRaycastTarget(false);
+    dialog->TicketsLabel = ScreenKit::AddLabel(*tickets, "Label", {64.0f, 0.0f, Size.X - 144.0f, 64.0f},
                                                GameView::PanelParts::PanelText);
+    dialog->TicketsReward = tickets;
     dialog->DialogPresenter = presenter;
     engine::widgets::Button* collect =
         GameView::PanelParts::AddBottomButton(root, "Collect", 0.0f, 1.0f, "button");

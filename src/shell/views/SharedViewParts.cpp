@@ -27,4 +27,14 @@ IWorkAnimation* SharedViewParts::AddWorkAnimation(engine::GameObject& parent) {
     return tools ? tools->GetComponentInChildren<IWorkAnimation>(true) : nullptr;
 }
 
+engine::GameObject* SharedViewParts::AddStoreItemButton(engine::GameObject& parent) {
+    return AddIfRegistered(parent, StoreItemButtonPath);
+}
+
+void SharedViewParts::SetStoreItemName(engine::GameObject& object, std::string_view itemName) {
+    for (IStoreItemHolder* holder : object.GetComponentsInChildren<IStoreItemHolder>(true)) {
+        holder->SetItemName(itemName);
+    }
+}
+
 }  // namespace GameView

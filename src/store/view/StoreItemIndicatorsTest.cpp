@@ -3,12 +3,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/widgets/Text.h"
 #include "rewards/model/BundleReward.h"
 #include "rewards/model/CoinsReward.h"
 #include "rewards/model/NoAdsReward.h"
 #include "rewards/model/StarsReward.h"
+#include "rewards/model/TicketsReward.h"
+#include "rewards/seams/IRewardsListView.h"
 #include "shell/testing/ScreenWorld.h"
 #include "store/items/SimpleStoreItem.h"
 #include "store/view/StoreItemViews.h"
@@ -19,7 +22,8 @@ namespace {
 
 using RewardSystem::RewardPtr;
 
-std::shared_ptr<StoreItemsIntegration::SimpleStoreItem> IndicatorItemWith(std::string name, RewardPtr additional) {
+std::shared_ptr<StoreItemsIntegration::SimpleStoreItem> IndicatorItemWith(std::string name,
+                                                                          RewardPtr additional) {
     return std::make_shared<StoreItemsIntegration::SimpleStoreItem>(
         std::move(name), "$1", std::make_shared<RewardSystem::CoinsReward>(10U), std::move(additional));
 }
@@ -49,6 +53,31 @@ TEST(StoreItemIndicatorsTest, TheIndicatorShowsAnAdditionalRewardOfItsKindAloneO
         EXPECT_EQ(object->IsActiveSelf(), c.Shown)
             << static_cast<int>(c.Type) << " " << (c.Additional ? c.Additional->Kind() : "none");
     }
+}
+
+// Stands for a screen's reward list: keeps the rewards it is handed.
+class RecordingRewardsList final : public engine::Behaviour, public RewardSystem::IRewardsListView {
+public:
+    void SetReward(const RewardPtr& reward) override { Rewards.push_back(reward); }
+    std::vector<RewardPtr> Rewards;
+};
+
+TEST(StoreItemRewardsListFillerTest, EveryRewardListUnderTheCellGetsTheMainRewardOncePerItem) {
+    GameView::Testing::ScreenWorld world;
+    engine::GameObject* cell = world.Engine->GetScenes().GetActiveScene().CreateObject("Cell");
+    auto* filler = cell->AddComponent<StoreItemRewardsListFillerBehaviour>();
+    engine::GameObject* hidden = cell->CreateChild("Hidden");
+    auto* list = hidden->AddComponent<RecordingRewardsList>();
+    hidden->SetActive(false);
+    const RewardPtr kit = std::make_shared<RewardSystem::BundleReward>(std::vector<RewardPtr>{
+        std::make_shared<RewardSystem::CoinsReward>(5U), std::make_shared<RewardSystem::TicketsReward>(3)});
+    filler->SetItem(std::make_shared<StoreItemsIntegration::SimpleStoreItem>("Kit", "$1", kit, nullptr));
+    filler->UpdateView(false);
+    ASSERT_EQ(list->Rewards.size(), 1u) << "a hidden list too, and screen updates rebuild no rows";
+    EXPECT_EQ(list->Rewards[0], kit);
+    filler->SetItem(nullptr);
+    ASSERT_EQ(list->Rewards.size(), 2u);
+    EXPECT_EQ(list->Rewards[1], nullptr) << "no item, no rows";
 }
 
 class FixedInvestmentLevels final : public IInvestmentLevels {

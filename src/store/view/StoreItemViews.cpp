@@ -37,6 +37,25 @@ void StoreItemProviderBehaviour::Start() {
     StoreItemsHelper::SetItem(GetGameObject(), GetItem());
 }
 
+void StoreItemHolderBehaviour::SetItemName(std::string_view itemName) {
+    // A recycled cell hands its name again on every refresh: the item stays while the name does.
+    if (m_Item && m_ItemName == itemName) {
+        return;
+    }
+    m_ItemName = std::string(itemName);
+    m_Item = m_Factory ? m_Factory->CreateItem(m_ItemName) : nullptr;
+    StoreItemsHelper::SetItem(GetGameObject(), m_Item);
+}
+
+void StoreItemRewardsListFillerBehaviour::SetItem(const StoreItemPtr& item) {
+    m_Item = item;
+    const RewardSystem::RewardPtr reward = item ? item->GetMainReward() : nullptr;
+    for (RewardSystem::IRewardsListView* list :
+         GetGameObject().GetComponentsInChildren<RewardSystem::IRewardsListView>(true)) {
+        list->SetReward(reward);
+    }
+}
+
 void StoreItemActivationBehaviour::Activate() {
     if (m_Item) {
         m_Item->Activate();
@@ -197,8 +216,9 @@ bool StoreRewardHasPart(const RewardSystem::RewardPtr& reward) {
 
 void StoreItemRewardIndicatorBehaviour::UpdateView(bool) {
     const RewardSystem::RewardPtr reward = m_Item ? m_Item->GetAdditionalReward() : nullptr;
-    const bool shown = m_RewardType == RewardType::Stars ? StoreRewardHasPart<RewardSystem::StarsReward>(reward)
-                                                         : StoreRewardHasPart<RewardSystem::NoAdsReward>(reward);
+    const bool shown = m_RewardType == RewardType::Stars
+                           ? StoreRewardHasPart<RewardSystem::StarsReward>(reward)
+                           : StoreRewardHasPart<RewardSystem::NoAdsReward>(reward);
     GetGameObject().SetActive(shown);
 }
 

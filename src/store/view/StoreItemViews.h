@@ -18,7 +18,9 @@
 #include "frame/objects/Injectable.h"
 #include "rewards/animation/RewardAnimationLauncher.h"
 #include "rewards/model/IReward.h"
+#include "rewards/seams/IRewardsListView.h"
 #include "rewards/texts/RewardFormatter.h"
+#include "shell/views/SharedViewParts.h"
 #include "store/activation/ActivationDispatcher.h"
 #include "store/activation/IActivationHandler.h"
 #include "store/items/IStoreItem.h"
@@ -76,6 +78,24 @@ protected:
 
 private:
     std::shared_ptr<const StoreItemsIntegration::ItemsFactory> m_Factory;
+};
+
+// The store's buy button in another screen's cell: it makes the store item of the name the cell
+// hands it, and hands that to the button's views.
+class StoreItemHolderBehaviour final : public engine::Behaviour,
+                                       public GameView::IStoreItemHolder,
+                                       public ProjectUtils::Injectable<StoreItemHolderBehaviour> {
+public:
+    using Inject = di::Deps<di::Optional<StoreItemsIntegration::ItemsFactory>>;
+    void Init(di::Optional<StoreItemsIntegration::ItemsFactory> factory) { m_Factory = std::move(factory); }
+
+    void SetItemName(std::string_view itemName) override;
+    const StoreItemPtr& GetItem() const { return m_Item; }
+
+private:
+    std::shared_ptr<const StoreItemsIntegration::ItemsFactory> m_Factory;
+    std::string m_ItemName;
+    StoreItemPtr m_Item;
 };
 
 // The buy button's target.
@@ -170,6 +190,14 @@ public:
 
 private:
     std::shared_ptr<const RewardSystem::RewardFormatter> m_Formatter;
+};
+
+// Hands the item's main reward to the reward lists under its object, which the screens the store
+// cannot see draw, once per item given.
+class StoreItemRewardsListFillerBehaviour final : public StoreItemComponent {
+public:
+    void SetItem(const StoreItemPtr& item) override;
+    void UpdateView(bool) override {}
 };
 
 // The lines of a kit: one per part of its bundle, the rest hidden.

@@ -22,6 +22,8 @@
 #include "rewards/texts/NoAdsRewardFormatter.h"
 #include "rewards/texts/RewardFormatter.h"
 #include "rewards/texts/TicketsRewardFormatter.h"
+#include "shell/scene/ISceneOverlayClient.h"
+#include "shell/scene/MainViewButtonClient.h"
 #include "shell/scene/layers/FixedGameLayerFactory.h"
 #include "shell/scene/layers/IGameLayerFactory.h"
 #include "shell/scene/layers/IGameLayerNavigator.h"
@@ -195,6 +197,12 @@ void StoreViewInstaller::InstallBindings(di::Container& container) {
 
     container.Bind<GameView::IGameLayerNavigator>().To<StoreLayerNavigator>().AsSingle();
     ProjectUtils::BindTemplates<StoreViewTemplates>(container);
+    container.Bind<GameView::ISceneOverlayClient>()
+        .FromMethod([](di::Container& context) {
+            return std::make_shared<GameView::MainViewButtonClient>(
+                context.Resolve<ProjectUtils::IGameObjectFactory>(), StoreViewTemplates::ButtonPath);
+        })
+        .AsCached();
 }
 
 void StoreViewOldInstaller::InstallBindings(di::Container& container) {

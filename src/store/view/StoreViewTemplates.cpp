@@ -16,9 +16,12 @@
 #include "engine/widgets/ToggleGroup.h"
 #include "frame/IUpdateDispatcher.h"
 #include "frame/objects/Injectable.h"
+#include "rewards/invite/InviteTemplates.h"
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/dialogs/layer/PanelParts.h"
+#include "shell/navigation/GameNavigatorConnectorBehaviour.h"
+#include "shell/scene/MainViewButtonColumn.h"
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
@@ -418,6 +421,36 @@ void BuildRewardTickets(GameObject& root) {
     take->OnClick.AddListener([presenter] { presenter->Close(); });
 }
 
+// In the lower left grid's third column, under the wish bubble: over the character's figure only,
+// as the grid's other buttons in that column (the speed-up panel covers the top beside the bank's,
+// and the bug reports' button the column above the businesses').
+void BuildStoreButton(GameObject& root) {
+    constexpr float Size = StoreViewTemplates::ButtonSize;
+    GameView::MainViewButtonColumn::PlaceInGrid(root.GetRectTransform(), 2, 0, Size);
+    Button* button = ScreenKit::Button(root, "minigame_open");
+    constexpr float Inset = 6.0f;
+    ScreenKit::AddIcon(root, "Icon", {Inset, Inset, Size - 2.0f * Inset, Size - 2.0f * Inset}, "store_button")
+        ->SetRaycastTarget(false);
+    auto* navigation = root.AddComponent<GameView::GameNavigatorConnectorBehaviour>();
+    // The best offers open the main page, at its top when none runs.
+    button->OnClick.AddListener([navigation] { navigation->OpenBestOffersStore(); });
+}
+
+// The invitation's reward shows its tickets as this dialog does: the count in words and the icon
+// of the pack that size.
+void AddInviteTicketsReward(GameObject& root) {
+    GameObject* holder = root.Find(InviteSystem::InviteTemplates::TicketsRewardPath);
+    if (holder == nullptr) {
+        return;
+    }
+    auto* view = holder->AddComponent<TicketsRewardDialogBehaviour>();
+    GameObject* icon = holder->FindChild("Icon");
+    GameObject* label = holder->FindChild("Label");
+    view->m_Icon = icon ? icon->GetComponent<Image>() : nullptr;
+    view->m_Label = label ? label->GetComponent<Text>() : nullptr;
+    view->m_TextFormat = "GUI/XTickets";
+}
+
 }  // namespace
 
 GameObject* StoreViewTemplates::AddItemButton(GameObject& parent, std::string_view name, Rect at) {
@@ -429,6 +462,14 @@ GameObject* StoreViewTemplates::AddItemButton(GameObject& parent, std::string_vi
 }
 
 void StoreViewTemplates::Register(engine::Templates& templates) {
+    // The buy button other screens' cells nest.
+    templates.Register(std::string(GameView::SharedViewParts::StoreItemButtonPath), [](GameObject& root) {
+        using Parts = GameView::SharedViewParts;
+        root.GetRectTransform().SetSizeDelta({Parts::StoreItemButtonWidth, Parts::StoreItemButtonHeight});
+        AddPurchase(root, {0.0f, 0.0f, Parts::StoreItemButtonWidth, Parts::StoreItemButtonHeight});
+        root.AddComponent<StoreItemHolderBehaviour>();
+        root.AddComponent<StoreCellUpdaterBehaviour>();
+    });
     for (const CellShape& shape : CellShapes) {
         templates.Register(ItemTemplatePath(shape.Type),
                            [shape](GameObject& root) { BuildCell(root, shape); });
@@ -439,6 +480,7 @@ void StoreViewTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(StaticItemsFactory::RewardsPanelPath), &BuildRewardsPanel);
     templates.Register(std::string(ListPath), &BuildList);
     templates.Register(std::string(LayerPath), &BuildLayer);
+    templates.Register(std::string(ButtonPath), &BuildStoreButton);
     templates.Register(std::string(EndlessHealthDialog.Path), [](GameObject& root) {
         BuildWelfareDialog(root, "Store/EndlessHealth", StoreSection::Health, GameCore::WelfareType::Health);
     });
@@ -448,6 +490,7 @@ void StoreViewTemplates::Register(engine::Templates& templates) {
     });
     templates.Register(std::string(BuyTicketsDialog.Path), &BuildBuyTicketsDialog);
     templates.Register(std::string(RewardTicketsDialog.Path), &BuildRewardTickets);
+    templates.Extend(std::string(InviteSystem::InviteTemplates::RewardPath), &AddInviteTicketsReward);
 }
 
 }  // namespace StoreView

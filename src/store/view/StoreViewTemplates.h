@@ -11,6 +11,7 @@
 namespace StoreView {
 
 // The store window, its rows and cells, the single-section store dialogs and the tickets reward.
+//   "Prefabs/StoreButton": the main view's button ("Icon")
 //   "Prefabs/OldStoreLayer": "Tabs" ("Tab1".."Tab9", each with "Icon" and "Indicator"), "Lists"
 //          (the page lists, "Prefabs/StoreItemsList": "Viewport/Content" holds the rows)
 //   a cell "Prefabs/{type}StoreItem": "Icon", "Title", "Reward", "OldReward", "Buy" (its
@@ -21,6 +22,9 @@ namespace StoreView {
 struct StoreViewTemplates {
     static constexpr std::string_view LayerPath = "Prefabs/OldStoreLayer";
     static constexpr std::string_view ListPath = "Prefabs/StoreItemsList";
+    // The main view's way into the store, in the lower left grid: it opens the main page.
+    static constexpr std::string_view ButtonPath = "Prefabs/StoreButton";
+    static constexpr float ButtonSize = 56.0f;
     static constexpr int TabsCount = 9;
 
     static constexpr ProjectUtils::DialogTemplate EndlessHealthDialog{"EndlessHealth",

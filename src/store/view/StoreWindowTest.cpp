@@ -7,9 +7,16 @@
 #include "boosters/model/BoosterManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "rewards/invite/ConsumeRewardUserAction.h"
+#include "rewards/invite/InviteInstaller.h"
+#include "rewards/invite/InviteTemplates.h"
+#include "rewards/invite/InvitesManager.h"
+#include "rewards/invite/RewardInfo.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogManagerInstaller.h"
 #include "shell/dialogs/DialogPresenterInstaller.h"
+#include "shell/views/SharedViewParts.h"
+#include "store/view/StoreItemViews.h"
 #include "store/view/TicketsViews.h"
 #include "store/view/testing/StoreWindowWorld.h"
 #include "util/time/testing/FakeServerTime.h"
@@ -148,6 +155,32 @@ TEST(StoreWindowTest, APaidItemIsGrantedOnlyAfterTheVerifiedPurchase) {
     EXPECT_TRUE(row->GetChild(1)->Find("Buy")->IsActiveSelf()) << "still for sale";
 }
 
+TEST(StoreItemButtonTest, AnotherScreensCellSellsTheItemOfTheNameItHandsTheStoresButton) {
+    StoreWindowWorld world;
+    // A cell of a screen that cannot see the store nests its button.
+    world.Screens.Engine->GetTemplates().Register("Prefabs/TestCell", [](engine::GameObject& root) {
+        GameView::SharedViewParts::AddStoreItemButton(root);
+    });
+    engine::GameObject* cell = world.Screens.Create("Prefabs/TestCell");
+    ASSERT_NE(cell, nullptr);
+    engine::GameObject* button = cell->FindChild("StoreItemButton");
+    ASSERT_NE(button, nullptr) << "the store registers its button";
+    world.Screens.Tick();
+    GameView::SharedViewParts::SetStoreItemName(*cell, "JobInvestment");
+    world.Screens.Tick();
+    EXPECT_EQ(TextAt(*button, "Buy/Label"), "$0.99");
+    auto* holder = button->GetComponent<StoreItemHolderBehaviour>();
+    const auto item = holder->GetItem();
+    GameView::SharedViewParts::SetStoreItemName(*cell, "JobInvestment");
+    EXPECT_EQ(holder->GetItem(), item) << "the same name keeps its item";
+    world.Screens.Tap(*button->Find("Buy"));
+    EXPECT_EQ(world.Payments->Asked, (std::vector<std::string>{"JobInvestment"}));
+    EXPECT_TRUE(world.Log->empty()) << "nothing before the payment completes";
+
+    GameView::SharedViewParts::SetStoreItemName(*cell, "NoSuchItem");
+    EXPECT_EQ(holder->GetItem(), nullptr);
+}
+
 TEST(StoreWindowTest, AKitRowShowsItsContentsLineByLine) {
     StoreWindowWorld world;
     auto offer = std::make_shared<OffersSystem::Offer>("StarterKit", std::chrono::hours(24), "BestOffers");
@@ -197,6 +230,39 @@ TEST(StoreDialogsTest, TheRewardTicketsDialogShowsTheCountAndTheIconOfItsPack) {
     dialog->SetActive(false);
     EXPECT_EQ(posts, 1) << "nothing to re-read after none";
     world.Screens.Dispatcher->RemoveObserver(&counter);
+}
+
+TEST(StoreDialogsTest, TheInvitationsRewardShowsItsTicketsInWordsWithTheIconOfTheirPack) {
+    struct Case {
+        int Friends;
+        const char* Label;
+        const char* Icon;
+    };
+    // Five tickets for each of the first five friends, ten for the next five.
+    const Case cases[] = {{1, "5 tickets", "Icons/Premium/Tickets1"},
+                          {8, "55 tickets", "Icons/Premium/Tickets2"}};
+    for (const Case& c : cases) {
+        StoreWindowWorld world;
+        auto invites = std::make_shared<InviteSystem::InvitesManager>();
+        for (int i = 0; i < c.Friends; ++i) {
+            invites->ReportInvite("friend-" + std::to_string(i));
+        }
+        di::Container& container = world.Screens.Container;
+        container.Bind<InviteSystem::InvitesManager>().FromInstance(invites);
+        container.Bind<InviteSystem::ConsumeRewardUserAction>().FromInstance(
+            std::make_shared<InviteSystem::ConsumeRewardUserAction>(
+                invites, std::make_shared<InviteSystem::RewardInfo>(InviteSystem::InviteInstaller::Rewards()),
+                container.Resolve<RewardSystem::RewardConsumer>(), nullptr));
+        InviteSystem::InviteTemplates::Register(world.Screens.Engine->GetTemplates());
+        engine::GameObject* dialog = world.Screens.Create(InviteSystem::InviteTemplates::RewardPath);
+        ASSERT_NE(dialog, nullptr);
+        world.Screens.Tick();
+        EXPECT_EQ(TextAt(*dialog, "TicketsReward/Label"), c.Label) << c.Friends;
+        engine::GameObject* icon = dialog->Find("TicketsReward/Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->IsActiveSelf()) << c.Friends;
+        EXPECT_EQ(icon->GetComponent<engine::widgets::Image>()->GetSprite(), c.Icon) << c.Friends;
+    }
 }
 
 TEST(StoreDialogsTest, TheWelfareAndTicketsDialogsListTheirPages) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "frame/objects/TemplateSource.h"
 #include "ui/items/baseviews/ItemsHelper.h"
+#include "ui/rewards/StoreItemRewardsListBehaviour.h"
 
 namespace RewardSystem {
 
@@ -21,6 +23,7 @@ void RewardsListInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<ItemsFactory>(context.Resolve<ProjectUtils::IGameObjectFactory>());
         })
         .AsSingle();
+    ProjectUtils::BindTemplates<RewardsListTemplates>(container);
 }
 
 }  // namespace RewardSystem

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Text.h"
+#include "rewards/model/BundleReward.h"
 #include "rewards/model/CoinsReward.h"
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
@@ -14,6 +15,7 @@
 #include "ui/items/baseviews/ItemsListBehaviour.h"
 #include "ui/rewards/RewardFormatterBehaviour.h"
 #include "ui/rewards/RewardsListInstaller.h"
+#include "ui/rewards/StoreItemRewardsListBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
 namespace RewardSystem {
@@ -73,6 +75,36 @@ TEST(RewardsListTest, WithoutTheFormatterARewardPrintsNothing) {
     text.m_OnTextChanged.AddListener([&shown](const std::string& value) { shown = value; });
     text.SetItem(std::make_shared<CoinsReward>(BigNumber(5)));
     EXPECT_EQ(shown, "");
+}
+
+TEST(StoreItemRewardsListTest, ABundleGetsARowPerPartAnyOtherRewardOneAndNoneNoRows) {
+    RewardsListWorld world;
+    RewardsListTemplates::Register(world.Engine->GetTemplates());
+    engine::GameObject* list = world.Create(RewardsListTemplates::ListPath);
+    ASSERT_NE(list, nullptr);
+    auto* view = list->GetComponent<StoreItemRewardsListBehaviour>();
+    ASSERT_NE(view, nullptr);
+    const auto rows = [list] {
+        std::vector<std::string> texts;
+        engine::GameObject* container = list->Find("Rows");
+        for (int i = 0; i < container->GetChildCount(); ++i) {
+            engine::GameObject* row = container->GetChild(i);
+            if (!row->IsDestroyed()) {
+                texts.push_back(row->Find("Label")->GetComponent<engine::widgets::Text>()->GetText());
+            }
+        }
+        return texts;
+    };
+    view->SetReward(std::make_shared<BundleReward>(std::vector<RewardPtr>{
+        std::make_shared<CoinsReward>(BigNumber(500)), std::make_shared<TicketsReward>(3)}));
+    world.Tick();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"500 <sprite name=coin>", "3 ⊡"}));
+    view->SetReward(std::make_shared<StarsReward>(2));
+    world.Tick();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"2 ★"})) << "the kit's rows go";
+    view->SetReward(nullptr);
+    world.Tick();
+    EXPECT_EQ(rows(), std::vector<std::string>{});
 }
 
 }  // namespace

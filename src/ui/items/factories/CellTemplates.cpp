@@ -15,6 +15,7 @@
 #include "engine/widgets/text/VerticalAlignment.h"
 #include "shell/ads/RewardedVideoLaunchBehaviour.h"
 #include "shell/tutorial/TutorialMarkerBehaviour.h"
+#include "shell/views/SharedViewParts.h"
 #include "ui/items/actions/quit/CoreItemQuitButtonBehaviour.h"
 #include "ui/items/actions/sell/CoreItemSellBehaviour.h"
 #include "ui/items/actions/sell/CoreItemSellButtonVisibilityBehaviour.h"
@@ -47,6 +48,7 @@
 #include "ui/items/requirements/views/RequirementTextBehaviour.h"
 #include "ui/items/requirements/views/RequirementsListBehaviour.h"
 #include "ui/items/stars/MetaStarViews.h"
+#include "ui/items/store/StoreCoreItemProviderBehaviour.h"
 #include "ui/items/timers/views/ItemsTimerBehaviour.h"
 #include "ui/items/tutorial/TutorialItemMarkerBehaviour.h"
 #include "ui/items/welfare/WelfareInfoItemBehaviour.h"
@@ -136,6 +138,10 @@ ProjectUtils::ButtonWithStatesBehaviour* AddButtonStates(engine::widgets::Button
     return states;
 }
 
+// When the store's buy button takes the take button's place: never, while the item waits to be
+// bought in the store, or always (what only the store sells).
+enum class StoreSale { None, WhilePremium, Always };
+
 // What a cell looks like beyond the common parts.
 struct Look {
     float Height = 160.0f;
@@ -149,6 +155,7 @@ struct Look {
     // The lesson's name for the sell button, where a lesson points at it.
     std::string_view SellMarker = {};
     std::string_view TakeKey = CellTemplates::TakeKey;
+    StoreSale Store = StoreSale::None;
 };
 
 // The column of buttons and marks on the right, and the slots its optional parts go to.
@@ -266,6 +273,23 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
     // A tap goes down the road from the requirements to the core.
     WireTakeButton(*takeButton);
     engine::GameObject* take = &takeButton->GetGameObject();
+    // An item the store sells shows the store's buy button in the take button's place, where the
+    // game has a store.
+    engine::GameObject* buy = take;
+    engine::GameObject* premium = take;
+    if (engine::GameObject* store = look.Store != StoreSale::None
+                                        ? GameView::SharedViewParts::AddStoreItemButton(*actions)
+                                        : nullptr) {
+        ScreenKit::PlaceTopLeft(*store, 0, 0, GameView::SharedViewParts::StoreItemButtonWidth,
+                                GameView::SharedViewParts::StoreItemButtonHeight);
+        root.AddComponent<ItemsView::StoreCoreItemProviderBehaviour>();
+        premium = store;
+        if (look.Store == StoreSale::Always) {
+            // Never shown: no state of the cell shows it.
+            take->SetActive(false);
+            buy = store;
+        }
+    }
 
     // The time left while the item is cooling down, and the button that ends it at once.
     engine::GameObject* timer = actions->CreateChild("Timer");
@@ -293,8 +317,8 @@ ActionParts AddActionsPart(engine::GameObject& root, const Look& look) {
 
     auto* states = root.AddComponent<StateViewComponent>();
     states->m_Targets = {
-        {State::Available, take}, {State::NotAvailable, take},   {State::Premium, take},
-        {State::SpeedUp, timer},  {State::SpeedUp, speedUpSlot},
+        {State::Available, buy}, {State::NotAvailable, buy},    {State::Premium, premium},
+        {State::SpeedUp, timer}, {State::SpeedUp, speedUpSlot},
     };
     // A job's own parts show whether it is held or passed: a passed job is no locked one.
     if (!look.Job) {
@@ -639,19 +663,25 @@ void BuildPaymentItem(engine::GameObject& root) {
 void CellTemplates::Register(engine::Templates& templates) {
     const auto path = [](std::string_view p) { return std::string(p); };
     templates.Register(path(InventoryItem), Cell({.Height = 150, .Sell = true}));
-    templates.Register(path(PremiumInventoryItem), Cell({.Height = 150, .Premium = true, .Sell = true}));
+    templates.Register(
+        path(PremiumInventoryItem),
+        Cell({.Height = 150, .Premium = true, .Sell = true, .Store = StoreSale::WhilePremium}));
     templates.Register(path(InventoryItemTransport),
                        Cell({.Height = 160, .Sell = true, .SellMarker = CellTemplates::SellTransportMarker}));
     templates.Register(path(PremiumInventoryItemTransport),
                        Cell({.Height = 160,
                              .Premium = true,
                              .Sell = true,
-                             .SellMarker = CellTemplates::SellTransportMarker}));
+                             .SellMarker = CellTemplates::SellTransportMarker,
+                             .Store = StoreSale::WhilePremium}));
     templates.Register(path(InventoryItemWithCharacter), Cell({.Height = 160, .Sell = true}));
-    templates.Register(path(PremiumInventoryItemWithCharacter),
-                       Cell({.Height = 160, .Premium = true, .Sell = true}));
-    templates.Register(path(InvestmentItem), Cell({.Height = 150}));
-    templates.Register(path(PremiumInvestmentItem), Cell({.Height = 150, .Premium = true}));
+    templates.Register(
+        path(PremiumInventoryItemWithCharacter),
+        Cell({.Height = 160, .Premium = true, .Sell = true, .Store = StoreSale::WhilePremium}));
+    // Investments are bought in the store only.
+    templates.Register(path(InvestmentItem), Cell({.Height = 150, .Store = StoreSale::Always}));
+    templates.Register(path(PremiumInvestmentItem),
+                       Cell({.Height = 150, .Premium = true, .Store = StoreSale::Always}));
     templates.Register(path(SpecialItemJob), Cell({.Height = 170, .Job = true, .TakeKey = TakeJobKey}));
     templates.Register(path(HiddenJobItem),
                        Cell({.Height = 170, .Job = true, .Hidden = true, .TakeKey = TakeJobKey}));

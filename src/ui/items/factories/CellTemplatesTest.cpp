@@ -15,6 +15,7 @@
 #include "engine/widgets/Text.h"
 #include "frame/objects/GameObjectFactory.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/views/SharedViewParts.h"
 #include "ui/items/cells/icons/IconBehaviourInstaller.h"
 #include "ui/items/factories/CellTemplates.h"
 #include "ui/items/factories/IItemsFactory.h"
@@ -188,6 +189,41 @@ TEST_F(CellTemplatesTest, AnInventoryCellShowsItsItemAndTheButtonsOfItsState) {
     Core.Post();
     EXPECT_FALSE(IsShown(*cell, "Actions/TakeButton"));
     EXPECT_TRUE(IsShown(*cell, "Actions/ActiveMark"));
+}
+
+// Stands for the store's buy button: keeps the names the cells hand it.
+class RecordingStoreButton final : public engine::Behaviour, public GameView::IStoreItemHolder {
+public:
+    void SetItemName(std::string_view itemName) override { Names->emplace_back(itemName); }
+    std::shared_ptr<std::vector<std::string>> Names;
+};
+
+TEST_F(CellTemplatesTest, APremiumCellSellsItsItemThroughTheStoresButtonInPlaceOfTakingIt) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    Core.Engine.GetTemplates().Register(
+        std::string(GameView::SharedViewParts::StoreItemButtonPath),
+        [names](engine::GameObject& root) { root.AddComponent<RecordingStoreButton>()->Names = names; });
+    engine::GameObject* cell = Factory->Create(Core.Cell("PremiumTransport1"));
+    ASSERT_NE(cell, nullptr);
+    Core.Engine.Tick(0.0f);
+    EXPECT_TRUE(IsShown(*cell, "Actions/StoreItemButton"));
+    EXPECT_FALSE(IsShown(*cell, "Actions/TakeButton")) << "not bought: only the store sells it";
+    EXPECT_EQ(*names, std::vector<std::string>{"PremiumTransport1"});
+    // A pooled cell sells the item it is given next.
+    Factory->Set(*cell, Core.Cell("PremiumTransport2"));
+    EXPECT_EQ(names->back(), "PremiumTransport2");
+
+    engine::GameObject* plain = Factory->Create(Core.Cell("Food2"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Find("Actions/StoreItemButton"), nullptr) << "what coins buy has no store button";
+}
+
+TEST_F(CellTemplatesTest, WithoutAStoreAPremiumCellKeepsItsTakeButton) {
+    engine::GameObject* cell = Factory->Create(Core.Cell("PremiumTransport1"));
+    ASSERT_NE(cell, nullptr);
+    Core.Engine.Tick(0.0f);
+    EXPECT_EQ(cell->Find("Actions/StoreItemButton"), nullptr);
+    EXPECT_TRUE(IsShown(*cell, "Actions/TakeButton"));
 }
 
 // A held job that may be quit shows its quit button and no check mark; a passed job shows the
