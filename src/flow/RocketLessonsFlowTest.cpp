@@ -45,16 +45,7 @@ protected:
         ASSERT_TRUE(Game->TickUntilScene("Meta")) << Game->SceneName();
         Game->Tick(PlayerDriver::SettleFrames);
     }
-    std::vector<engine::GameObject*> Shown(std::string_view path) {
-        std::vector<engine::GameObject*> shown;
-        engine::GameObject* parent = Game->Find(path);
-        for (int i = 0; parent && i < parent->GetChildCount(); ++i) {
-            if (parent->GetChild(i)->IsActiveInHierarchy()) {
-                shown.push_back(parent->GetChild(i));
-            }
-        }
-        return shown;
-    }
+    std::vector<engine::GameObject*> Shown(std::string_view path) { return Player->ShownChildren(path); }
     std::string HandName() {
         engine::GameObject* pointed = Hand();
         return pointed ? pointed->GetPath() : "<no hand>";
@@ -134,8 +125,9 @@ TEST_F(RocketLessonsFlowTest, TheFirstPartIsBuiltThroughEveryVariantAndAChangeIs
     TapWhereTheHandIs(*Game->Find("Canvas/BottomMenu/ReplacementButton"));
     EXPECT_FALSE(Game->Find("Canvas/ReplacementWindow/Window")->IsActiveInHierarchy())
         << "no part can be changed while the nozzles are set";
+    ASSERT_TRUE(Game->Find(Grades)->IsActiveInHierarchy()) << "the next part's variants instead";
     const auto next = Shown(Grades);
-    ASSERT_EQ(next.size(), 3u) << "the body's variants instead";
+    ASSERT_EQ(next.size(), 3u);
     EXPECT_EQ(Game->Find("Canvas/SelectPanel/Bubble/Text")->GetComponent<engine::widgets::Text>()->GetText(),
               "Steel hull");
     TapWhereTheHandIs(*next[1]);
