@@ -144,6 +144,39 @@ TEST_F(RocketLessonsFlowTest, TheFirstPartIsBuiltThroughEveryVariantAndAChangeIs
     EXPECT_FALSE(Running());
 }
 
+// A later visit, the first part set: the change button opens the parts that can be changed, and
+// the lesson goes on through the first of them.
+TEST_F(RocketLessonsFlowTest, OnceThePartIsSetTheChangeLessonGoesThroughTheReplacementWindow) {
+    LeaveOnly({"MetaUpgrade"});
+    ReachTheRocket(30);
+    auto meta = Resolve<Meta::RocketLogic::MetaData>();
+    meta->FillIfEmpty(*Resolve<Meta::RocketLogic::QuestList>());
+    Meta::RocketLogic::GradableItemData* nozzles = meta->FindItem("Nozzles");
+    ASSERT_NE(nozzles, nullptr);
+    nozzles->Grades.front().IsBought = true;
+    nozzles->Grades.front().IsSetted = true;
+    nozzles->SelectedGrade = nozzles->Grades.front().Key;
+    EnterMeta();
+    ASSERT_EQ(RunningStage(), "MetaUpgrade");
+    EXPECT_EQ(ReadMessages().size(), 1u);
+
+    TapWhereTheHandIs(*Game->Find("Canvas/BottomMenu/ReplacementButton"));
+    ASSERT_TRUE(Game->Find("Canvas/ReplacementWindow/Window")->IsActiveInHierarchy());
+    TapWhereTheHandIs(*Game->Find("Canvas/ReplacementWindow/Window/Fields/Nozzles"));
+    ASSERT_TRUE(Game->Find(Grades)->IsActiveInHierarchy());
+    EXPECT_EQ(Game->Find("Canvas/SelectPanel/Bubble/Text")->GetComponent<engine::widgets::Text>()->GetText(),
+              "Simple nozzles");
+    const auto variants = Shown(Grades);
+    ASSERT_EQ(variants.size(), 3u);
+    TapWhereTheHandIs(*variants[1]);
+    TapWhereTheHandIs(*variants[2]);
+    TapWhereTheHandIs(*Game->Find("Canvas/SelectPanel/Cancel"));
+    EXPECT_TRUE(Passed("MetaUpgrade"));
+    EXPECT_EQ(nozzles->SelectedGrade, nozzles->Grades.front().Key) << "nothing changed";
+    EXPECT_EQ(Resolve<MetaIntegration::StarsBalance>()->Value(), 30u);
+    ASSERT_EQ(HandName(), Game->Find("Canvas/BackButton")->GetPath());
+}
+
 // Every part bought: the closing words wait in the scene until the last grade is set.
 TEST_F(RocketLessonsFlowTest, TheClosingWordsWaitForTheLastGradeToBeSet) {
     LeaveOnly({"MetaFinale"});
