@@ -380,6 +380,10 @@ class ChoiceDialogInALanguageTest : public LanguagesScreenshotTest,
 TEST_P(ChoiceDialogInALanguageTest, TheWelfareAlertAndItsVideoChoiceKeepTheirTextsInTheirBoxes) {
     Choose(GetParam());
     ASSERT_TRUE(m_Game->StartNewLife("Alex"));
+    // The first entry's offer: not now; low health's own lesson is met already.
+    ProjectUtils::Testing::PlayerDriver(*m_Game).AnswerDialogs(
+        &ProjectUtils::Testing::PlayerDriver::CloseAnswer);
+    ProjectUtils::Testing::PassLaterLessons(m_Game->Game->GetContexts().Project());
     auto welfare = m_Game->Game->GetContexts().Project().Resolve<GameCore::WelfareGroup>();
     welfare->Health()->Set(20.0);
     welfare->Happiness()->Set(60.0);

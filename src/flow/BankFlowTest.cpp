@@ -15,6 +15,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
@@ -92,8 +93,7 @@ protected:
 // In a life without the tutorial its passed lesson does not count: the button is shut until a
 // partner, its lock shows and a tap says why.
 TEST_F(BankFlowTest, WithoutTheTutorialTheButtonIsShutUntilAPartner) {
-    Resolve<GameState>()->ShowTutorial = false;
-    Resolve<UpdateDispatcher>()->Post();
+    Testing::WithoutTutorial(Game->Game->GetContexts().Project());
     Game->Tick();
     engine::GameObject* lock = Game->Find(std::string(ButtonPath) + "/Lock");
     ASSERT_NE(lock, nullptr);

@@ -23,6 +23,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "shell/ads/RewardedVideoComponent.h"
@@ -104,6 +105,9 @@ protected:
 };
 
 TEST_F(BusinessLayerFlowTest, TheButtonExplainsItsLockThenOpensTheChainOnTheFirstBusinessForSale) {
+    // Without the tutorial the businesses wait for their job alone.
+    Testing::WithoutTutorial(Game->Game->GetContexts().Project());
+    Game->Tick();
     engine::GameObject* button = Game->Find(ButtonPath);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->Find("Lock")->IsActiveSelf());

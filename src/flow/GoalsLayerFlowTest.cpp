@@ -10,6 +10,7 @@
 #include "economy/model/BusinessManager.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "frame/UpdateDispatcher.h"
@@ -87,6 +88,9 @@ protected:
 };
 
 TEST_F(GoalsLayerFlowTest, TheButtonOpensFromTheFirstBusinessOnTheFirstWaitingReward) {
+    // Without the tutorial the goals wait for the first business alone.
+    Testing::WithoutTutorial(Game->Game->GetContexts().Project());
+    Game->Tick();
     EXPECT_EQ(OpenLayer(), nullptr) << "shut before the first business";
     Take("AdditionalJob1.2");
     Resolve<GameCore::Balance>()->Add(BigNumber(5e5));

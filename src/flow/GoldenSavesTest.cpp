@@ -88,9 +88,13 @@ public:
     }
 
     // Starts on the save in the folder: the game scene, or the game-over scene of a finished life.
+    // These lives were saved before the tutorial's main road was listed: they play on past it.
     bool StartSavedLife() {
         Game.Game->Start();
         for (int i = 0; i < 200; ++i) {
+            if (Game.Game->GetContexts().HasProject()) {
+                Testing::PassMainRoad(Game.Game->GetContexts().Project());
+            }
             if (Game.SceneName() == "Core" || Game.SceneName() == "GameOverScene") {
                 Game.Tick(5);
                 return true;

@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/save/SaveProcessor.h"
 #include "shell/hints/PopUpHintManager.h"
@@ -205,10 +206,12 @@ TEST_F(PartnerTabsFlowTest, TheSpouseTabIsLockedUntilItsJobAndATapSaysWhy) {
 namespace ProjectUtils {
 namespace {
 
-// The food list of a new life waits for the first job; the lock says so.
+// Without the tutorial, the food list of a new life waits for the first job; the lock says so.
 class FoodLockFlowTest : public Testing::NewLifeTest {};
 
 TEST_F(FoodLockFlowTest, TheFoodButtonWearsItsLockUntilTheFirstJobAndATapSaysWhy) {
+    Testing::WithoutTutorial(Game->Game->GetContexts().Project());
+    Game->Tick();
     const std::string food = "Canvas/MainView/Bottom/BottomNavigation/Food";
     engine::GameObject* lock = Game->Find(food + "/Lock");
     ASSERT_NE(lock, nullptr);
@@ -251,6 +254,8 @@ protected:
 };
 
 TEST_F(CategoryBadgesFlowTest, ABadgeLightsOnceItsCategorysGuardOpens) {
+    // Without the tutorial the categories follow the items and jobs alone.
+    Testing::WithoutTutorial(Game->Game->GetContexts().Project());
     Game->Tick(3);
     // The first job could be taken at once, but the job list waits for a home.
     ASSERT_FALSE(Open("Job"));

@@ -75,6 +75,10 @@ std::string CarefulAnswer(const std::string& panel) {
     if (panel == "DialogPanel" || panel == "PremiumDialogPanel") {
         return "Close";
     }
+    // An offer: not now.
+    if (panel == "NewOfferDialog" || panel == "SpecialOfferDialog" || panel == "DoubleOfferDialog") {
+        return "Close";
+    }
     if (panel == "StandardConfirmDialogPanel") {
         return "Decline";
     }
@@ -527,8 +531,11 @@ TEST_F(LifeFromWindowFlowTest, ACarelessPlayerConfirmsTheDearItemsAndIsWarnedOfT
         return std::find(seen.begin(), seen.end(), panel) - seen.begin();
     };
     const auto none = static_cast<std::ptrdiff_t>(seen.size());
+    // Warned before the bankruptcy. The strong warning follows the soft one when it comes; a dear
+    // course confirmed after the soft one can bring the bankruptcy first.
     EXPECT_LT(first("BalanceAlertDialogPanel"), first("BalanceAlert2DialogPanel")) << order;
-    EXPECT_LT(first("BalanceAlert2DialogPanel"), none) << order;
+    EXPECT_LT(first("BalanceAlertDialogPanel"), first("BankruptDialogPanel")) << order;
+    EXPECT_LT(first("BankruptDialogPanel"), none) << order;
     ASSERT_FALSE(confirmed.empty()) << order;
     // What was confirmed in this life went ahead: taken at once or after its cooldown.
     for (const std::string& name :

@@ -82,6 +82,8 @@ protected:
 // A second transport: the transport list shows its lesson, the hand on a sell button, and the next
 // tap ends it without selling anything.
 TEST_F(LifeLessonsFlowTest, TheTransportListShowsWhereToSellASecondTransport) {
+    // The transports' costs make a losing month, whose own lesson is met already.
+    Resolve<Tutorial::TutorialProgress>()->MarkStageAsPassed("BalanceInfo");
     // The first is free: the second's price can be had back once a better one is held.
     Hold("Transport2");
     Refresh();

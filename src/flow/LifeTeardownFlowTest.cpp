@@ -10,6 +10,8 @@
 #include "economy/model/BusinessDispatcher.h"
 #include "flow/testing/NewLifeTest.h"
 #include "store/offers/OfferTriggers.h"
+#include "tutorial/items/ItemsTutorialController.h"
+#include "tutorial/stages/TutorialStarter.h"
 
 namespace ProjectUtils {
 namespace {
@@ -24,6 +26,8 @@ TEST_F(LifeTeardownFlowTest, NoServiceOfALifeOutlivesTheGame) {
         {"CarsCollectionActivator", Resolve<GameCollection::CarsCollectionActivator>()},
         {"WishesActivator", Resolve<WishesSystem::WishesActivator>()},
         {"ItemActivationOfferTrigger", Resolve<OffersSystem::ItemActivationOfferTrigger>()},
+        {"TutorialStarter", Resolve<Tutorial::TutorialStarter>()},
+        {"ItemsTutorialController", Resolve<Tutorial::ItemsTutorialController>()},
     };
     Game.reset();
     for (const auto& [name, service] : watched) {

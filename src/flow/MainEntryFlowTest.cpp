@@ -52,8 +52,7 @@ protected:
     std::shared_ptr<Tutorial::Testing::ScriptedStage> Script;
 };
 
-// The main view does not report its entry yet (see ui/main/MainScreen.cpp): these wait for it.
-TEST_F(MainEntryFlowTest, DISABLED_TheEntryStartsAReadyStageBeforeAnOlderTaskThatWaitsForIt) {
+TEST_F(MainEntryFlowTest, TheEntryStartsAReadyStageBeforeAnOlderTaskThatWaitsForIt) {
     auto progress = Resolve<Tutorial::TutorialProgress>();
     Game->Tick();
     EXPECT_TRUE(progress->IsRunning("Entry")) << "the view reported its entry as it came";
@@ -76,7 +75,7 @@ TEST_F(MainEntryFlowTest, DISABLED_TheEntryStartsAReadyStageBeforeAnOlderTaskTha
 // while the view shows starts without a new entry.
 class MainEntryWaitFlowTest : public Testing::NewLifeTest {};
 
-TEST_F(MainEntryWaitFlowTest, DISABLED_ATaskReadyLaterStartsWhileTheViewShows) {
+TEST_F(MainEntryWaitFlowTest, ATaskReadyLaterStartsWhileTheViewShows) {
     auto task = std::make_shared<EntryTask>("MainOnEnter");
     Game->Tick(3);
     Resolve<GameTasks::TasksQueue>()->AddTask(task);

@@ -50,14 +50,13 @@ protected:
     }
 
     di::Container& Project() { return Game->Game->GetContexts().Project(); }
-    // Lists the catalogue's stages of those names with their scripts, in catalogue order.
+    // The road passed but for the stages of those names, which come as their turn does.
     void List(const std::vector<std::string>& names) {
-        auto starter = Resolve<Tutorial::TutorialStarter>();
-        for (const Tutorial::StageDefinition& definition : Tutorial::StagesCatalogue::Stages()) {
-            if (std::find(names.begin(), names.end(), definition.Name) != names.end()) {
-                starter->AddStage(Tutorial::MakeStage(
-                    definition, Tutorial::MainRoadScripts::Factories().at(definition.Name)(Project()),
-                    Resolve<Tutorial::TutorialProgress>()));
+        auto progress = Resolve<Tutorial::TutorialProgress>();
+        progress->Reset();
+        for (const auto& [stage, script] : Tutorial::MainRoadScripts::Factories()) {
+            if (std::find(names.begin(), names.end(), stage) == names.end()) {
+                progress->MarkStageAsPassed(stage);
             }
         }
     }

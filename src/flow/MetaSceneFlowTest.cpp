@@ -55,6 +55,8 @@ protected:
         Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
         Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
         Game->Tick(PlayerDriver::SettleFrames);
+        // An offer for the new job's income comes first: not now.
+        Player->AnswerDialogs(&PlayerDriver::CloseAnswer);
         Player->Tap(*Game->Find(ButtonPath));
         ASSERT_TRUE(Game->TickUntilScene("Meta")) << Game->SceneName();
         Game->Tick(PlayerDriver::SettleFrames);

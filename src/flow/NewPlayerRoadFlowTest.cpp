@@ -18,6 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
 #include "flow/testing/LaterLessons.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/MonthlyGain.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SteppedServerTime.h"
@@ -96,9 +97,13 @@ protected:
         Game->Tick();
         ASSERT_TRUE(Game->Find("Canvas/Panel/StartButton")->IsActiveSelf());
         Game->Tap("Canvas/Panel/StartButton");
+        // This road is the warnings', played as a life without the tutorial: its main road would
+        // come at once, and the lessons of low health on any screen.
+        Testing::PassMainRoad(Game->Game->GetContexts().Project());
         ASSERT_TRUE(Game->TickUntilScene("Core", 10)) << Game->SceneName();
-        // The lessons of low health come up on any screen; this road is the warnings'.
-        Testing::PassLaterLessons(Game->Game->GetContexts().Project());
+        Testing::WithoutTutorial(Game->Game->GetContexts().Project());
+        // The first entry brings an offer: not now.
+        Player->AnswerDialogs(&PlayerDriver::CloseAnswer);
         Game->Tick(PlayerDriver::SettleFrames);
     }
 

@@ -10,6 +10,7 @@
 #include "core/items/IItemsNameProcessor.h"
 #include "engine/GameObject.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "platform/testing/TempFolder.h"
 #include "rewards/notifications/Notifications.h"
 #include "shell/dialogs/DialogManager.h"
@@ -27,7 +28,9 @@ class NotificationsFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Game.Game->Start();
-        ASSERT_TRUE(Game.StartNewLife("Ann"));
+        // The balance lesson would take the entry these tests watch.
+        ASSERT_TRUE(Game.StartNewLife(
+            "Ann", [this] { Testing::PassLaterLessons(Game.Game->GetContexts().Project()); }));
         Game.Tick(10);
     }
     template <class T>

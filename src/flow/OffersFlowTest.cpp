@@ -74,7 +74,11 @@ const std::vector<std::string> KitsAndDiscounts{
     "TemporaryDiscounts1", "TemporaryDiscounts2", "TemporaryDiscounts3", "NewTemporaryDiscounts4"};
 
 TEST_F(OffersFlowTest, TheThirdInterstitialOfAGameStartsTheNoAdsOfferAndEveryNewGameTheKitsAndDiscounts) {
+    // The first life teaches: a later one played without the tutorial begins with them.
+    Resolve<GameStarter>()->Start("Kim", "", false, false);
+    Game->Tick(10);
     EXPECT_EQ(Running(), KitsAndDiscounts) << "a life played without the tutorial begins with them";
+    Testing::PassLaterLessons(Game->Game->GetContexts().Project());
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Job2.1");
     Game->Tick(30);
     WatchInterstitial();

@@ -44,19 +44,26 @@ protected:
     }
 };
 
-// No stage has its script yet: the tutorial waits in the queue.
-TEST_F(TutorialFlowTest, WithNoStageListedTheGamePlaysAsBefore) {
+// A new life that walks the main road from its start.
+class TutorialRoadFlowTest : public TutorialFlowTest {
+protected:
+    void BeforeStart() override { Game->WalksMainRoad = true; }
+};
+
+// The first entry of a new life with the tutorial on starts the main road at its first lesson; the
+// main part is not over, and what waits for its end reads so.
+TEST_F(TutorialRoadFlowTest, TheFirstEntryStartsTheMainRoadAtItsFirstLesson) {
     ASSERT_NE(Overlay(), nullptr);
-    EXPECT_FALSE(Overlay()->IsActiveSelf());
     auto queue = Resolve<GameTasks::TasksQueue>();
     bool queued = false;
     for (const auto& task : *queue) {
         queued = queued || dynamic_cast<Tutorial::TutorialTask*>(task.get()) != nullptr;
     }
     EXPECT_TRUE(queued);
-    Report("MainOnEnter");
-    EXPECT_FALSE(Overlay()->IsActiveSelf());
-    EXPECT_TRUE(Resolve<Tutorial::ITutorialProgress>()->IsPassed(Tutorial::ITutorialProgress::MainPartEnd));
+    Game->Tick(3);
+    EXPECT_TRUE(Overlay()->IsActiveSelf());
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsRunning("AccommodationIntro"));
+    EXPECT_FALSE(Resolve<Tutorial::ITutorialProgress>()->IsPassed(Tutorial::ITutorialProgress::MainPartEnd));
     EXPECT_FALSE(Resolve<Tutorial::TutorialProgress>()->IsMainTutorCompleted());
 }
 
@@ -114,7 +121,7 @@ TEST_F(TutorialFlowTest, TheMainScreenStartsAStageOfItsLocation) {
 
 // The tutorial's texts join the others without a second of one name (the table refuses that at
 // start-up); its guards answer for the features it introduces, "Business" and "Vizorado" too.
-TEST_F(TutorialFlowTest, TheTutorialsGuardsAndTextsStandInTheRegistries) {
+TEST_F(TutorialRoadFlowTest, TheTutorialsGuardsAndTextsStandInTheRegistries) {
     di::Container& project = Game->Game->GetContexts().Project();
     std::vector<std::string> names;
     for (const auto& info : project.ResolveAll<GameView::IGuardUnlockInfo>()) {

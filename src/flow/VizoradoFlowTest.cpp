@@ -10,6 +10,7 @@
 #include "core/money/Balance.h"
 #include "currencies/tickets/TicketsBalance.h"
 #include "engine/widgets/Text.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
 #include "flow/testing/SiblingOverlap.h"
@@ -94,6 +95,9 @@ protected:
 };
 
 TEST_F(VizoradoFlowTest, TheButtonOpensTheMachineOnceItsJobIsHeldThenTapsPayAndAnEmptyMachineRefills) {
+    // Without the tutorial the machine waits for its job alone.
+    Testing::WithoutTutorial(Game->Game->GetContexts().Project());
+    Game->Tick();
     ASSERT_NE(Game->Find(ButtonPath), nullptr);
     ASSERT_NE(Game->Find(std::string(ButtonPath) + "/Icon"), nullptr);
     EXPECT_TRUE(Game->Find(std::string(ButtonPath) + "/Lock")->IsActiveSelf());

@@ -27,6 +27,7 @@
 #include "flow/newgame/names/NameGenerator.h"
 #include "flow/scenes/SceneTransfer.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/MainRoad.h"
 #include "frame/game/DevelopmentTools.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStatus.h"
@@ -126,6 +127,8 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
         EXPECT_FALSE(game->Find("Canvas/Characters/SelectHands")->IsActiveSelf());
         game->Type(Field, "Dana");
         game->Tap(Start);
+        // Past the tutorial's main road, whose first lesson would hold the days.
+        ProjectUtils::Testing::PassMainRoad(game->Game->GetContexts().Project());
         ASSERT_TRUE(game->TickUntilScene("Core", 10));
 
         di::Container& root = game->Game->GetContexts().Root();

@@ -13,6 +13,7 @@
 #include "core/speedup/GameSpeedSwitcher.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/hints/PopUpHintManager.h"
@@ -144,6 +145,9 @@ TEST_F(BottomNavigationFlowTest, TheJobAndPartnerLayersOpenOnTheTabOfTheNextJob)
 // The job button opens with a home, and its badge lights with it.
 TEST_F(BottomNavigationFlowTest, FoodIsShutUntilTheFirstJobAndTheJobButtonOpensWithAHome) {
     auto& project = Game->Game->GetContexts().Project();
+    // Without the tutorial the lists wait for the jobs and the home alone.
+    ProjectUtils::Testing::WithoutTutorial(project);
+    Game->Tick();
     auto layers = project.Resolve<LayersManager>();
     auto hints = project.Resolve<PopUpHintManager>();
     const auto hold = [&](const char* name) {

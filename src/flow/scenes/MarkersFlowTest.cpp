@@ -6,6 +6,7 @@
 #include "core/guards/Guard.h"
 #include "core/guards/GuardStub.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "frame/UpdateDispatcher.h"
 #include "shell/scene/layers/LayersManager.h"
@@ -56,6 +57,9 @@ TEST_F(MarkersFlowTest, TheFirstJobsCellWearsTheBadgeInTheWholeGame) {
 // button lights with the next post.
 TEST_F(MarkersFlowTest, TheBottomBarsJobButtonLightsOnceItsGuardIsOpen) {
     constexpr const char* Badge = "Canvas/MainView/Bottom/BottomNavigation/Job/Marker/Badge";
+    // Without the tutorial the job tab waits for a home: shut until the stub opens it.
+    ProjectUtils::Testing::WithoutTutorial(Game->Game->GetContexts().Project());
+    Game->Tick();
     ASSERT_NE(Game->Find(Badge), nullptr);
     auto& project = Game->Game->GetContexts().Project();
     project.Resolve<GameCore::Guard>()->Set(std::make_shared<GameCore::GuardStub>("Job"));

@@ -13,6 +13,7 @@
 #include "flow/GameApplication.h"
 #include "flow/PlatformServices.h"
 #include "flow/testing/EnglishPreference.h"
+#include "flow/testing/MainRoad.h"
 #include "flow/testing/SteppingClock.h"
 #include "frame/game/GameState.h"
 #include "frame/game/GameStatus.h"
@@ -96,7 +97,8 @@ public:
 
     // Once the game is started: from the new-game scene into the game scene of a new life, as a
     // player starts one (the woman, her name, the start button). onArrival runs once the game
-    // scene is there, before its first frame. False when a scene did not come.
+    // scene is there, before its first frame. The main road counts as passed on arrival unless
+    // the test walks it. False when a scene did not come.
     bool StartNewLife(std::string_view name, const std::function<void()>& onArrival = {}) {
         if (!TickUntilScene("NewGameScene")) {
             return false;
@@ -105,6 +107,11 @@ public:
         Tap("Canvas/Characters/Woman");
         Type("Canvas/Panel/NameField", name);
         Tap("Canvas/Panel/StartButton");
+        // The new life's tutorial progress is set up by the start: the road is passed before the
+        // game scene's first entry could start its first lesson.
+        if (!WalksMainRoad) {
+            PassMainRoad(Game->GetContexts().Project());
+        }
         if (!TickUntilScene("Core", 10)) {
             return false;
         }
@@ -186,6 +193,8 @@ public:
         }
     }
 
+    // A test of the tutorial's main road walks it; every other test starts its new lives past it.
+    bool WalksMainRoad = false;
     std::shared_ptr<platform::testing::FakeEnvironment> Environment;
     std::shared_ptr<SteppingClock> RealClock;
     std::shared_ptr<platform::testing::FakeLocalClock> LocalClock;

@@ -251,7 +251,8 @@ public:
         if (panel == "ConfirmItemDialogPanel" || panel == "StandardConfirmDialogPanel") {
             return "Decline";
         }
-        if (panel == "WelfareAlertDialogPanel" || panel == "DialogPanel" || panel == "PremiumDialogPanel") {
+        if (panel == "WelfareAlertDialogPanel" || panel == "DialogPanel" || panel == "PremiumDialogPanel" ||
+            panel == "NewOfferDialog" || panel == "SpecialOfferDialog" || panel == "DoubleOfferDialog") {
             return "Close";
         }
         return "Done";

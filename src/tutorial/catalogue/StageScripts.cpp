@@ -23,6 +23,7 @@
 #include "platform/Clocks.h"
 #include "rewards/notifications/Notifications.h"
 #include "shell/dialogs/DialogManager.h"
+#include "tutorial/catalogue/MainRoadScripts.h"
 #include "tutorial/controls/TutorialControls.h"
 #include "tutorial/items/CoreItemsInfo.h"
 #include "tutorial/scripts/BalanceInfoStageScript.h"
@@ -245,8 +246,13 @@ const std::map<std::string, StageScripts::Factory, std::less<>>& Scripts() {
 
 const StageScripts::Factory* StageScripts::Find(std::string_view stage) {
     const auto& scripts = Scripts();
-    auto it = scripts.find(stage);
-    return it == scripts.end() ? nullptr : &it->second;
+    if (auto it = scripts.find(stage); it != scripts.end()) {
+        return &it->second;
+    }
+    // The main road's stages, from the first home to the end of the main part.
+    const auto& road = MainRoadScripts::Factories();
+    auto it = road.find(stage);
+    return it == road.end() ? nullptr : &it->second;
 }
 
 }  // namespace Tutorial

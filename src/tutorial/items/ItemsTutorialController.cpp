@@ -69,9 +69,9 @@ ItemsTutorialController::ItemsTutorialController(std::shared_ptr<InventoryItemsT
 ItemsTutorialController::ItemsTutorialController(std::vector<std::shared_ptr<const IItemsTutorialInfo>> infos,
                                                  std::shared_ptr<const GameCore::BestJobInfo> bestJob,
                                                  std::shared_ptr<GameView::Ticker> ticker)
-    : m_Infos(std::move(infos)), m_BestJob(std::move(bestJob)), m_Ticker(std::move(ticker)) {
+    : m_Infos(std::move(infos)), m_BestJob(std::move(bestJob)), m_Ticker(ticker) {
     DebugUtils::Assert::IsNotNull(m_BestJob);
-    DebugUtils::Assert::IsNotNull(m_Ticker);
+    DebugUtils::Assert::IsNotNull(ticker);
 }
 
 void ItemsTutorialController::Start(std::string_view itemName) {
@@ -88,8 +88,8 @@ void ItemsTutorialController::Start(std::string_view itemName) {
     m_Current = info;
     m_ItemName = std::string(itemName);
     m_ItemCategory = info->GetCategory(itemName);
-    if (!wasTeaching && m_Ticker) {
-        m_Ticker->Pause();
+    if (auto ticker = m_Ticker.lock(); !wasTeaching && ticker) {
+        ticker->Pause();
     }
 }
 
@@ -100,8 +100,8 @@ void ItemsTutorialController::Finish() {
     m_Current = nullptr;
     m_ItemName.reset();
     m_ItemCategory.reset();
-    if (m_Ticker) {
-        m_Ticker->Resume();
+    if (auto ticker = m_Ticker.lock()) {
+        ticker->Resume();
     }
 }
 

@@ -142,7 +142,9 @@ private:
 
     std::vector<std::shared_ptr<const IItemsTutorialInfo>> m_Infos;
     std::shared_ptr<const GameCore::BestJobInfo> m_BestJob;
-    std::shared_ptr<GameView::Ticker> m_Ticker;
+    // Held weakly: the day clock's handlers reach the tasks queue, which holds the lessons that
+    // hold this controller.
+    std::weak_ptr<GameView::Ticker> m_Ticker;
     const IItemsTutorialInfo* m_Current = nullptr;
     std::optional<std::string> m_ItemName;
     std::optional<std::string> m_ItemCategory;

@@ -129,15 +129,16 @@ TEST_F(TutorialEventsTest, MarkingTheMainPartEndByLoadSendsNothing) {
 
 // No stage script is listed yet: what it gates stays open, and nothing unpassed is saved.
 TEST_F(TutorialEventsTest, AnUnlistedStageReadsAsPassedAndIsNotSaved) {
+    constexpr std::string_view Unlisted = "ALessonNotInThisBuild";
     auto info = World.Container.Resolve<ITutorialProgress>();
-    EXPECT_TRUE(info->IsPassed(ITutorialProgress::MainPartEnd));
+    EXPECT_TRUE(info->IsPassed(Unlisted));
     SaveHandler handler(World.Progress());
     EXPECT_EQ(Saved(handler), R"({"Tutorial":{"PassedStages":[]}})");
 
-    World.AddFinishingStage("MainPartEnd");
-    EXPECT_FALSE(info->IsPassed(ITutorialProgress::MainPartEnd));
-    World.Progress()->MarkStageAsPassed("MainPartEnd");
-    EXPECT_TRUE(info->IsPassed(ITutorialProgress::MainPartEnd));
+    World.AddFinishingStage(std::string(Unlisted));
+    EXPECT_FALSE(info->IsPassed(Unlisted));
+    World.Progress()->MarkStageAsPassed(Unlisted);
+    EXPECT_TRUE(info->IsPassed(Unlisted));
 }
 
 TEST(TutorialEventsDispatcherTest, HandlersHearInOrderOnceEachUntilRemoved) {

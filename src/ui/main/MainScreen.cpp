@@ -6,6 +6,7 @@
 #include "shell/scene/GameSceneContent.h"
 #include "shell/tasks/TasksLocation.h"
 #include "shell/tasks/TasksQueuePresentOnDialogCloseBehaviour.h"
+#include "shell/tasks/TasksQueuePresentOnEnterBehaviour.h"
 #include "shell/tasks/TasksQueuePresenterBehaviour.h"
 #include "ui/items/layers/BottomNavigationTemplate.h"
 #include "ui/speedup/SpeedUpTemplates.h"
@@ -15,11 +16,13 @@ namespace GameView {
 
 GameSceneContent MainScreen::Content() {
     GameSceneContent content;
-    // While the main view shows, waiting tasks (the monthly warnings among them) start on every
-    // refresh and one after another as their dialogs close; the last dialog closed is also the
-    // calm point for an interstitial. It does not report its entry yet: that brings the location
-    // offers at once in a new life, before the main road's lessons hold them back.
+    // Entering the main view starts what waits for the entry (the tutorial's stages, a waiting
+    // invitation reward); while it shows, waiting tasks (the monthly warnings among them) start on
+    // every refresh and one after another as their dialogs close; the last dialog closed is also
+    // the calm point for an interstitial.
     content.MainView = [](engine::GameObject& mainView) {
+        mainView.AddComponent<GameTasks::TasksQueuePresentOnEnterBehaviour>()->SetLocation(
+            std::string(GameTasks::TasksLocation::MainOnEnter));
         mainView.AddComponent<GameTasks::TasksQueuePresenterBehaviour>()->SetLocation(
             std::string(GameTasks::TasksLocation::Main));
         mainView.AddComponent<GameTasks::TasksQueuePresentOnDialogCloseBehaviour>()->SetLocation(
