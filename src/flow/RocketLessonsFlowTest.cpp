@@ -60,11 +60,9 @@ protected:
     std::shared_ptr<Testing::SteppedServerTime> ServerTime = std::make_shared<Testing::SteppedServerTime>();
 };
 
-// The best job reached: the father's story, then his word and the rocket's button, which opens the
-// rocket scene. The spaceport, not built yet, comes first there.
-TEST_F(RocketLessonsFlowTest, TheCareersEndTellsTheStoryAndLeadsIntoTheRocketScene) {
-    // The bank's stars lesson, between the story and its end, is met.
-    LeaveOnly({"MetaIntro", "MetaIntroEnd"});
+// The best job reached: the father's story of the rocket, wherever the player is.
+TEST_F(RocketLessonsFlowTest, TheCareersEndBringsTheFathersStory) {
+    LeaveOnly({"MetaIntro"});
     Game->Tick(PlayerDriver::SettleFrames);
     EXPECT_FALSE(Running()) << "the career is not over";
 
@@ -72,11 +70,23 @@ TEST_F(RocketLessonsFlowTest, TheCareersEndTellsTheStoryAndLeadsIntoTheRocketSce
     Resolve<UpdateDispatcher>()->Post();
     Game->Tick(PlayerDriver::SettleFrames);
     ASSERT_EQ(RunningStage(), "MetaIntro");
-    const std::vector<std::string> story = ReadMessages();
-    ASSERT_EQ(story.size(), 14u) << "thirteen of the story, one of its end";
-    EXPECT_EQ(story.back(), "Tap the rocket button to go to the spaceport.");
+    EXPECT_EQ(ReadMessages().size(), 13u);
     EXPECT_TRUE(Passed("MetaIntro"));
+    Game->Tick(PlayerDriver::SettleFrames);
+    EXPECT_FALSE(Running());
+}
+
+// After the story and the bank's stars: the father's word and the rocket's button, which opens
+// the rocket scene. The spaceport, not built yet, comes first there.
+TEST_F(RocketLessonsFlowTest, TheStorysEndLeadsIntoTheRocketSceneWhereTheSpaceportComesFirst) {
+    LeaveOnly({"MetaIntroEnd"});
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job7.9");
+    Resolve<UpdateDispatcher>()->Post();
+    Report("MainOnEnter");
     ASSERT_EQ(RunningStage(), "MetaIntroEnd");
+    const std::vector<std::string> word = ReadMessages();
+    ASSERT_EQ(word.size(), 1u);
+    EXPECT_EQ(word.front(), "Tap the rocket button to go to the spaceport.");
 
     engine::GameObject* button = Game->Find(MetaButton);
     ASSERT_NE(button, nullptr);

@@ -44,7 +44,7 @@ protected:
             }
         }
     }
-    // The main view's reports come with the main road's lessons; the test makes them itself.
+    // The screen's report again, as a return to it makes it.
     void Report(std::string_view location) {
         Resolve<GameTasks::TasksQueue>()->StartNextTask(location);
         Game->Tick(3);
