@@ -7,15 +7,19 @@
 #include <string>
 
 #include "app/testing/GameScreenshotTest.h"
+#include "core/items/IItemsNameProcessor.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "flow/testing/HeadlessGame.h"
+#include "frame/UpdateDispatcher.h"
 #include "platform/testing/TempFolder.h"
 #include "render/Renderer.h"
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "shell/tasks/TasksQueue.h"
 #include "tutorial/overlay/TutorialLayerClient.h"
+#include "tutorial/stages/TutorialProgress.h"
 #include "tutorial/testing/LessonStage.h"
 #include "util/localization/TranslationTable.h"
 
@@ -76,6 +80,46 @@ TEST_F(TutorialScreenshotTest, TheBlackoutLeavesTheControlLitWithTheHandAndTheMe
     EXPECT_EQ(hand->GetComponent<engine::widgets::Image>()->GetSprite(), "tutorial_hand");
     const auto handMiddle = PointOf(*hand, 0.5f, 0.5f);
     EXPECT_FALSE(NearColour(PixelAt(*shot, handMiddle[0], handMiddle[1]), dark, 10)) << "the hand is drawn";
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// A new life at its third lesson: the food's introduction over the main screen, the rest dark.
+TEST_F(TutorialScreenshotTest, TheFoodLessonIntroducesTheFoodOverTheMainScreen) {
+    di::Container& project = m_Game->Game->GetContexts().Project();
+    auto progress = project.Resolve<Tutorial::TutorialProgress>();
+    progress->Reset();
+    for (const char* stage : {"AccommodationIntro", "AccommodationOpen", "AccommodationOpened",
+                              "AccommodationActivate", "Job1Intro", "Job1Activate"}) {
+        progress->MarkStageAsPassed(stage);
+    }
+    const Rgba corner = PixelAt(*m_Renderer->ReadPixels(), 5.0f, 300.0f);
+    for (const char* item : {"Accommodation1", "Job1.1"}) {
+        project.Resolve<GameCore::IItemsNameProcessor>()->Activate(item);
+    }
+    project.Resolve<ProjectUtils::UpdateDispatcher>()->Post();
+    m_Game->Tick(30);
+    ASSERT_TRUE(progress->IsRunning("FoodIntro"));
+    auto shot = m_Renderer->ReadPixels();
+    if (const char* out = std::getenv("LIFESIM_FOOD_LESSON_SCREENSHOT")) {
+        engine::render::SavePng(*shot, out);
+    }
+
+    engine::GameObject* message =
+        m_Game->Find("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<engine::widgets::Text>()->GetText(),
+              "Work makes you hungry. Good food keeps you healthy, so let's pick something to eat.");
+    const Rgba dark = PixelAt(*shot, 5.0f, 300.0f);
+    EXPECT_LT(static_cast<int>(dark.R) + dark.G + dark.B, static_cast<int>(corner.R) + corner.G + corner.B)
+        << "the main screen is darkened";
+    engine::GameObject* bubble = m_Game->Find("Canvas/TutorialLayer/PopUpLayer/TutorialDialogPanel/Bubble");
+    const auto inBubble = PointOf(*bubble, 0.08f, 0.5f);
+    EXPECT_TRUE(NearColour(PixelAt(*shot, inBubble[0], inBubble[1]), Rgba{0xFF, 0xFF, 0xFF, 0xFF}, 8));
 }
 
 }  // namespace

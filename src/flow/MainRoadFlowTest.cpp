@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/experience/Experience.h"
 #include "core/items/IItemsNameProcessor.h"
+#include "core/items/Inventory.h"
+#include "core/loop/Ticker.h"
 #include "core/money/Balance.h"
 #include "economy/layer/BusinessLayer.h"
 #include "economy/model/BusinessManager.h"
@@ -16,6 +20,8 @@
 #include "flow/testing/SteppedServerTime.h"
 #include "frame/UpdateDispatcher.h"
 #include "meta/vizorado/VizoradoEnergy.h"
+#include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
+#include "rewards/seams/IMainTutorialGuard.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/scene/layers/LayersManager.h"
 #include "shell/tasks/TasksQueue.h"
@@ -25,7 +31,9 @@
 #include "tutorial/catalogue/TutorialInstallers.h"
 #include "tutorial/controls/TutorialControls.h"
 #include "tutorial/dialogs/DialogPerformer.h"
+#include "tutorial/items/ItemsTutorialController.h"
 #include "tutorial/overlay/TutorialLayer.h"
+#include "tutorial/overlay/TutorialPointerBehaviour.h"
 #include "tutorial/stages/TutorialProgress.h"
 #include "tutorial/stages/TutorialStarter.h"
 #include "util/time/IServerTime.h"
@@ -142,11 +150,20 @@ TEST_F(MainRoadFlowTest, TheFirstBusinessLessonsPlayOnTheBusinessLayer) {
 
     ASSERT_TRUE(TapMarked("Businesses")) << "the hand is on the business button first";
     ASSERT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::Business);
-    // The layer opens on the next business for sale, which leaves the first cell scrolled out of
-    // view behind the header, where the overlay lets no drag bring it back.
-    Player->OpenLayerObject()->GetComponentInChildren<BusinessSystem::UI::BusinessInitializer>()->FocusOnItem(
-        "business_1");
+    // The layer opens on the next business for sale; the lesson brings the first one into view
+    // below the header, where its collect button can be seen and tapped.
     Game->Tick(Testing::PlayerDriver::SettleFrames);
+    {
+        engine::widgets::Selectable* collect =
+            Resolve<Tutorial::TargetsPool>()->GetInteractableTarget("business_1.Collect");
+        ASSERT_NE(collect, nullptr);
+        engine::GameObject* header = Player->OpenLayerObject()->Find("Header");
+        if (header != nullptr) {
+            EXPECT_LT(collect->GetGameObject().GetRectTransform().GetWorldCorners()[2].Y,
+                      header->GetRectTransform().GetWorldCorners()[0].Y)
+                << "the collect button stands below the header";
+        }
+    }
     EXPECT_EQ(Message(), "This is your first business. It earns money in runs.");
     Continue();
     EXPECT_EQ(Message(), "Tap the bar to start a run. When it fills up, the income is yours.");
@@ -179,6 +196,133 @@ TEST_F(MainRoadFlowTest, TheFirstBusinessLessonsPlayOnTheBusinessLayer) {
     EXPECT_FALSE(Resolve<GameView::LayersManager>()->GetCurrentLayer().has_value());
     EXPECT_FALSE(Overlay()->IsActiveSelf());
     EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning());
+}
+
+}  // namespace
+}  // namespace ProjectUtils
+
+namespace ProjectUtils {
+namespace {
+
+// A new player follows the whole main road from the window: every message read, every control the
+// hand points at tapped, the days let run between the lessons.
+class MainRoadWalkFlowTest : public MainRoadFlowTest {
+protected:
+    void BeforeStart() override {
+        MainRoadFlowTest::BeforeStart();
+        Game->WalksMainRoad = true;
+    }
+    // One step of the player: the lesson's message, its hand, a dialog of the game, or a while of
+    // play. The name of the stage running, if any.
+    std::string Step() {
+        auto progress = Resolve<Tutorial::TutorialProgress>();
+        const std::string running = progress->RunningStage().value_or("");
+        engine::GameObject* dialog = Resolve<Tutorial::DialogPerformer>()->GetDialog();
+        if (!running.empty() && dialog && dialog->IsActiveInHierarchy()) {
+            engine::GameObject* control = dialog->Find("Bubble/Continue");
+            if (!control || !control->IsActiveInHierarchy()) {
+                control = dialog->Find("Bubble/Close");
+            }
+            if (control && control->IsActiveInHierarchy()) {
+                Player->Tap(*control);
+                Game->Tick(3);
+                return running;
+            }
+        }
+        Tutorial::TutorialPointerBehaviour* pointer =
+            Resolve<Tutorial::TutorialLayer>()->GetPointerBehaviour();
+        if (!running.empty() && pointer && pointer->GetGameObject().IsActiveInHierarchy() &&
+            pointer->GetTarget()) {
+            Player->Tap(pointer->GetTarget()->GetGameObject());
+            Game->Tick(Testing::PlayerDriver::SettleFrames);
+            return running;
+        }
+        if (running.empty() && Player->TopDialog()) {
+            Player->AnswerDialogs(&Testing::PlayerDriver::CloseAnswer, 1);
+            return running;
+        }
+        // Between the lessons the player goes back to the main view, where the road goes on.
+        if (running.empty() && Resolve<GameView::LayersManager>()->GetCurrentLayer().has_value()) {
+            Player->CloseLayer();
+            return running;
+        }
+        // The side job whose experience the next job asks, which no lesson shows, is the player's
+        // own idea once its job is held.
+        if (running.empty()) {
+            auto inventory = Resolve<GameCore::Inventory>();
+            for (int level = 1; level <= 5; ++level) {
+                const std::string side = "AdditionalJob1." + std::to_string(level);
+                if (inventory->HasItem("Job1." + std::to_string(level)) && !inventory->HasItem(side) &&
+                    Resolve<GameCore::Experience>()->GetPeriods(side) == 0) {
+                    Resolve<GameCore::IItemsNameProcessor>()->Activate(side);
+                }
+            }
+        }
+        // The lessons' gaps run on the device's clock.
+        Game->LocalClock->Advance(1);
+        Player->Play(0.5, 0.25f, ServerTime.get());
+        return running;
+    }
+};
+
+TEST_F(MainRoadWalkFlowTest, ANewPlayerWalksTheMainRoadFromTheFirstHomeToItsEnd) {
+    const std::string foodLock = "Canvas/MainView/Bottom/BottomNavigation/Food/Lock";
+    ASSERT_NE(Game->Find(foodLock), nullptr);
+    EXPECT_TRUE(Game->Find(foodLock)->IsActiveSelf()) << "the food waits for its lesson";
+
+    auto* daily = Game->Find("Canvas/MainView/Content")
+                      ->GetComponentInChildren<SpecialBonusSystem::DailyBonusBehaviour>(true);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_FALSE(daily->Holder->IsActiveInHierarchy()) << "the bonuses wait for the end of the main part";
+
+    std::vector<std::string> met;
+    auto progress = Resolve<Tutorial::TutorialProgress>();
+    auto items = Resolve<Tutorial::ItemsTutorialController>();
+    auto ticker = Resolve<GameView::Ticker>();
+    int taught = 0;
+    for (int step = 0; step < 3000 && !progress->IsPassed("MainPartEnd"); ++step) {
+        const std::string running = Step();
+        if (!running.empty() && (met.empty() || met.back() != running)) {
+            met.push_back(running);
+        }
+        if (!items->ItemName().empty()) {
+            ++taught;
+            EXPECT_TRUE(ticker->IsPaused())
+                << "the days stand still while " << items->ItemName() << " is taught";
+        }
+        ASSERT_EQ(Player->TopDialog(Testing::PlayerDriver::GameOverDialogs), nullptr)
+            << "the life ended on the road";
+    }
+    std::string order;
+    for (const std::string& stage : met) {
+        order += stage + " ";
+    }
+    EXPECT_TRUE(progress->IsPassed("MainPartEnd")) << order;
+    // Every stage of the road, each once, the first home first and the end of the main part last.
+    std::vector<std::string> road;
+    for (const Tutorial::StageDefinition& definition : Tutorial::StagesCatalogue::Stages()) {
+        if (Tutorial::MainRoadScripts::Factories().contains(definition.Name)) {
+            road.push_back(definition.Name);
+        }
+    }
+    std::vector<std::string> metOnRoad;
+    std::copy_if(met.begin(), met.end(), std::back_inserter(metOnRoad), [](const std::string& stage) {
+        return Tutorial::MainRoadScripts::Factories().contains(stage);
+    });
+    ASSERT_FALSE(metOnRoad.empty());
+    EXPECT_EQ(metOnRoad.front(), "AccommodationIntro") << order;
+    EXPECT_EQ(metOnRoad.back(), "MainPartEnd") << order;
+    std::sort(metOnRoad.begin(), metOnRoad.end());
+    std::sort(road.begin(), road.end());
+    EXPECT_EQ(metOnRoad, road) << order;
+    EXPECT_GT(taught, 0);
+    EXPECT_FALSE(Game->Find(foodLock)->IsActiveSelf());
+    EXPECT_FALSE(Overlay()->IsActiveSelf());
+    EXPECT_FALSE(Resolve<GameTasks::TasksQueue>()->IsRunning());
+    EXPECT_TRUE(progress->IsMainTutorCompleted());
+    EXPECT_TRUE(Resolve<RewardSystem::IMainTutorialGuard>()->IsCompleted()) << "the gate the end opens";
+    Game->Tick(3);
+    EXPECT_TRUE(daily->Holder->IsActiveInHierarchy()) << "and the bonuses with it";
 }
 
 }  // namespace

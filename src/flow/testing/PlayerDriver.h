@@ -255,6 +255,10 @@ public:
             panel == "NewOfferDialog" || panel == "SpecialOfferDialog" || panel == "DoubleOfferDialog") {
             return "Close";
         }
+        // Asked to rate the game: later.
+        if (panel == "RateUsController") {
+            return "RateUs1/Later";
+        }
         return "Done";
     }
 

@@ -167,6 +167,12 @@ void TutorialLayer::HideAll() {
     HideBlackout();
 }
 
+void TutorialLayer::OpenLocation(const GameView::GameLocation& location) {
+    if (m_LayersManager) {
+        m_LayersManager->OpenLocation(location);
+    }
+}
+
 void TutorialLayer::OpenMainLayer() {
     if (m_GameDialogPresenter) {
         m_GameDialogPresenter->Clear();

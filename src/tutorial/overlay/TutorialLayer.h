@@ -72,6 +72,8 @@ public:
     void HideDialog();
     void HideAll();
     void OpenMainLayer();
+    // Brings a place of the game into view (a layer, an item in its list).
+    void OpenLocation(const GameView::GameLocation& location);
     void OpenLayer(const GameView::GameLocation& location);
     void OpenLayer(GameView::GameLayer layer);
     bool IsOnMainLayer() const;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/layer/BusinessLayer.h"
 #include "tutorial/overlay/TutorialLayer.h"
 #include "values/Assert.h"
 
@@ -52,6 +53,10 @@ engine::Routine BusinessStageScriptHelper::OpenBusinessLayerIfNeeded(TutorialLay
     if (!IsBusinessLayerOpened(layer)) {
         co_yield OpenBusinessLayer(layer);
     }
+    // The layer opens on the next business for sale, which can leave the first one behind the
+    // header, where the overlay lets no drag bring it back: the lesson brings it into view.
+    layer.OpenLocation(BusinessSystem::UI::BusinessGameLocation(std::string(FirstBusinessMarker)));
+    co_yield engine::EndOfFrame{};
 }
 
 BusinessCollectStageScript::BusinessCollectStageScript(std::shared_ptr<BusinessTutorialController> controller)
