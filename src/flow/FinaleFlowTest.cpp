@@ -70,16 +70,7 @@ protected:
         NewLifeTest::TearDown();
     }
 
-    std::vector<engine::GameObject*> Shown(std::string_view path) {
-        std::vector<engine::GameObject*> shown;
-        engine::GameObject* parent = Game->Find(path);
-        for (int i = 0; parent && i < parent->GetChildCount(); ++i) {
-            if (parent->GetChild(i)->IsActiveSelf()) {
-                shown.push_back(parent->GetChild(i));
-            }
-        }
-        return shown;
-    }
+    std::vector<engine::GameObject*> Shown(std::string_view path) { return Player->ShownChildren(path); }
     bool Shows(std::string_view path) {
         engine::GameObject* object = Game->Find(path);
         return object && object->IsActiveInHierarchy();

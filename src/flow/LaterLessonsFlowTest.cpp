@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,71 +8,20 @@
 #include "core/experience/Experience.h"
 #include "core/items/IItemsNameProcessor.h"
 #include "currencies/stars/IStarsStateInfo.h"
-#include "engine/widgets/Text.h"
-#include "flow/testing/FirstIntros.h"
-#include "flow/testing/NewLifeTest.h"
-#include "flow/testing/PlayerDriver.h"
+#include "flow/testing/LessonsFlowTest.h"
 #include "frame/UpdateDispatcher.h"
+#include "frame/game/GameState.h"
 #include "minigames/hub/State.h"
 #include "minigames/twocards/CardsModel.h"
 #include "shell/scene/layers/LayersManager.h"
-#include "shell/tasks/TasksQueue.h"
-#include "tutorial/catalogue/StagesCatalogue.h"
-#include "tutorial/dialogs/DialogPerformer.h"
 #include "tutorial/stages/TutorialProgress.h"
-#include "tutorial/stages/TutorialStarter.h"
 
 namespace ProjectUtils {
 namespace {
 
 // The stars, bank, card-game and mini-game lessons in the window, through the real screens, each the
 // only stage not passed yet.
-class LaterLessonsFlowTest : public Testing::NewLifeTest {
-protected:
-    void SetUp() override {
-        NewLifeTest::SetUp();
-        Testing::PassFirstIntros(Game->Game->GetContexts().Project());
-        Player = std::make_unique<Testing::PlayerDriver>(*Game);
-    }
-    void TearDown() override {
-        Player.reset();
-        NewLifeTest::TearDown();
-    }
-
-    void LeaveOnly(const std::vector<std::string>& lessons) {
-        auto progress = Resolve<Tutorial::TutorialProgress>();
-        for (const Tutorial::StageDefinition& stage : Tutorial::StagesCatalogue::Stages()) {
-            if (std::find(lessons.begin(), lessons.end(), stage.Name) == lessons.end()) {
-                progress->MarkStageAsPassed(stage.Name);
-            }
-        }
-    }
-    // The main view's reports come with the main road's lessons; the test makes them itself.
-    void Report(std::string_view location) {
-        Resolve<GameTasks::TasksQueue>()->StartNextTask(location);
-        Game->Tick(3);
-    }
-    bool Running() { return Resolve<Tutorial::TutorialStarter>()->IsRunning(); }
-
-    // Continues every tutorial message shown and gives their texts.
-    std::vector<std::string> ReadMessages() {
-        std::vector<std::string> shown;
-        auto performer = Resolve<Tutorial::DialogPerformer>();
-        for (int i = 0; i < 20; ++i) {
-            engine::GameObject* dialog = performer->GetDialog();
-            if (!dialog || !dialog->IsActiveInHierarchy()) {
-                break;
-            }
-            shown.push_back(dialog->Find("Bubble/Message")->GetComponent<engine::widgets::Text>()->GetText());
-            engine::GameObject* control = dialog->Find("Bubble/Continue");
-            Player->Tap(control ? *control : *dialog->Find("Bubble/Close"));
-            Game->Tick(5);
-        }
-        return shown;
-    }
-
-    std::unique_ptr<Testing::PlayerDriver> Player;
-};
+class LaterLessonsFlowTest : public Testing::LessonsFlowTest {};
 
 // The first job with a star, left behind: the lesson tells of stars, opens the job list and the
 // star button takes the tap.
@@ -149,6 +97,35 @@ TEST_F(LaterLessonsFlowTest, TheCardsIntroductionLeadsThroughTheHubToTheGamesSta
     Player->Tap(*Player->OpenLayerObject()->Find("StartPanel/Start"));
     Game->Tick(Testing::PlayerDriver::SettleFrames);
     EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("TwoCardsCoinsEnd"));
+    EXPECT_FALSE(Running());
+}
+
+// The slot machine, open from the first job, waits for a life without the main tutorial; there
+// the lesson leads from the main screen through the hub to the machine.
+TEST_F(LaterLessonsFlowTest, TheSlotsIntroductionWaitsWhileTheTutorialIsOnThenLeadsToTheMachine) {
+    LeaveOnly({"SlotsIntro"});
+    Resolve<GameCore::IItemsNameProcessor>()->Activate("Job1.1");
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_TRUE(Resolve<MiniGames::State>()->IsUnlocked("Slots"));
+    ASSERT_TRUE(Resolve<GameState>()->ShowTutorial) << "a first life";
+    Report("MainOnEnter");
+    EXPECT_FALSE(Running());
+
+    Resolve<GameState>()->ShowTutorial = false;
+    Report("MainOnEnter");
+    ASSERT_EQ(RunningStage(), "SlotsIntro");
+    engine::GameObject* button = Game->Find("Canvas/MainView/Content/MiniGamesButton");
+    ASSERT_NE(Hand(), nullptr);
+    EXPECT_EQ(Hand(), button);
+    Player->Tap(*button);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    ASSERT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::MiniGames);
+    engine::GameObject* slots = Player->OpenLayerObject()->Find("Games/Slots");
+    EXPECT_EQ(Hand(), slots);
+    Player->Tap(*slots);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::Slots);
+    EXPECT_TRUE(Passed("SlotsIntro"));
     EXPECT_FALSE(Running());
 }
 

@@ -61,16 +61,7 @@ protected:
         ASSERT_TRUE(Game->TickUntilScene("Meta")) << Game->SceneName();
         Game->Tick(PlayerDriver::SettleFrames);
     }
-    std::vector<engine::GameObject*> Shown(std::string_view path) {
-        std::vector<engine::GameObject*> shown;
-        engine::GameObject* parent = Game->Find(path);
-        for (int i = 0; parent && i < parent->GetChildCount(); ++i) {
-            if (parent->GetChild(i)->IsActiveSelf()) {
-                shown.push_back(parent->GetChild(i));
-            }
-        }
-        return shown;
-    }
+    std::vector<engine::GameObject*> Shown(std::string_view path) { return Player->ShownChildren(path); }
     std::string Text(engine::GameObject& object, std::string_view child) {
         engine::GameObject* found = object.Find(child);
         return found ? found->GetComponent<engine::widgets::Text>()->GetText() : "<none>";

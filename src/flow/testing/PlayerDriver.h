@@ -212,6 +212,19 @@ public:
         return true;
     }
 
+    // The children of the object at the path that are switched on, in order: the hammers, grades
+    // or countdowns a screen shows out of its pool.
+    std::vector<engine::GameObject*> ShownChildren(std::string_view path) {
+        std::vector<engine::GameObject*> shown;
+        engine::GameObject* parent = m_Game.Find(path);
+        for (int i = 0; parent && i < parent->GetChildCount(); ++i) {
+            if (parent->GetChild(i)->IsActiveSelf()) {
+                shown.push_back(parent->GetChild(i));
+            }
+        }
+        return shown;
+    }
+
     // The open dialog on top, or null.
     engine::GameObject* TopDialog(std::string_view layer = Dialogs) {
         engine::GameObject* root = m_Game.Find(layer);

@@ -133,6 +133,19 @@ TEST_F(FlightTest, TheRocketWaitsForTheMastThenClimbsWithFlamesAndAShakingView) 
     EXPECT_TRUE(Camera->IsShaking());
 }
 
+// What the lessons and the spaceport wait for: a mast playing a state to its end. A mast that has
+// played nothing yet, as on every visit after the spaceport's, stands at rest.
+TEST_F(FlightTest, OnlyAMastStatePlayingToItsEndIsAnAnimationInProgress) {
+    Animation::RocketAnimator* flight = MakeFlight();
+    Frames(1);
+    EXPECT_FALSE(flight->IsAnimationInProgress()) << "nothing played yet";
+    Mast->Play(MetaAnimator::BuildAnimationName);
+    Frames(10);  // 0.2 s of its second
+    EXPECT_TRUE(flight->IsAnimationInProgress());
+    Frames(45);
+    EXPECT_FALSE(flight->IsAnimationInProgress()) << "held on its last frame";
+}
+
 TEST_F(FlightTest, TheMastWatcherWaitsATenthAndThenChecksEveryThreeTenths) {
     auto* animator = root->AddComponent<MetaAnimator>();
     animator->m_MastAnimator = Mast;

@@ -411,7 +411,6 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     lessons->m_MetaLogic = canvas->GetComponent<MetaLogic>();
     lessons->m_BuildButtons = ui->m_HammersContainer;
     lessons->m_BuildVariants = panel->m_Container;
-    lessons->m_UpgradeItems = ui->m_BottomMenu;
     canvas->AddComponent<TutorialMetaControlsInstallBehaviour>()->m_Controls = lessons;
 
     engine::GameObject* replacement = canvas->CreateChild("ReplacementWindow");
@@ -430,6 +429,8 @@ void MetaSceneBuilder::Build(engine::Scene& scene) {
     column->SetChildControlSize(false, false);
     column->SetSpacing(6.0f);
     window->m_FieldContainer = fields;
+    // The parts whose variant can be changed: what the lessons call the upgrade menu.
+    lessons->m_UpgradeItems = fields;
     window->m_CloseButton = ScreenKit::AddButton(*frame, "Close", {85.0f, 490.0f, 160.0f, 52.0f}, "button");
     ScreenKit::Translate(*ScreenKit::AddCaption(*window->m_CloseButton, SceneText.WithSize(22)),
                          Texts::Close);

@@ -42,7 +42,12 @@ void RocketAnimator::StopFlyAnimation() {
 }
 
 bool RocketAnimator::IsAnimationInProgress() const {
-    return m_MastAnimator && m_MastAnimator->GetCurrentAnimatorStateInfo(0).NormalizedTime < 1.0f;
+    if (!m_MastAnimator) {
+        return false;
+    }
+    // A mast that has played nothing yet stands at rest.
+    const engine::AnimatorStateInfo mast = m_MastAnimator->GetCurrentAnimatorStateInfo(0);
+    return !mast.Name.empty() && mast.NormalizedTime < 1.0f;
 }
 
 void RocketAnimator::Show(engine::GameObject* object, bool shown) {
