@@ -15,6 +15,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "flow/testing/FirstIntros.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/MainRoad.h"
 #include "flow/testing/NewLifeTest.h"
 #include "flow/testing/PlayerDriver.h"
@@ -52,8 +53,8 @@ protected:
     void SetUp() override {
         NewLifeTest::SetUp();
         Testing::PassFirstIntros(Game->Game->GetContexts().Project());
-        // And through the bank's own lesson, which opens its button.
-        Resolve<Tutorial::TutorialProgress>()->MarkStageAsPassed("BankIntro");
+        // And through the bank's own lessons: the first opens its button.
+        Testing::PassBankLessons(Game->Game->GetContexts().Project());
         Player = std::make_unique<Testing::PlayerDriver>(*Game);
         Resolve<RewardSystem::AnimationLauncher>()->AddHandler(&Flights);
     }

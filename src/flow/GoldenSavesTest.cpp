@@ -91,6 +91,7 @@ public:
     // These lives were saved before the tutorial's main road was listed: they play on past it.
     bool StartSavedLife() {
         Game.Game->Start();
+        bool skipped = false;
         for (int i = 0; i < 200; ++i) {
             if (Game.Game->GetContexts().HasProject()) {
                 Testing::PassMainRoad(Game.Game->GetContexts().Project());
@@ -100,6 +101,12 @@ public:
                 return true;
             }
             Game.Tick();
+            // A kept life with the tutorial on that never saw the intro story sees it now.
+            if (!skipped && Game.SceneName() == "PlotTutorial") {
+                Game.Tick();
+                Game.Tap("Canvas/Skip");
+                skipped = true;
+            }
         }
         return false;
     }

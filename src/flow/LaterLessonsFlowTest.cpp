@@ -19,7 +19,7 @@
 namespace ProjectUtils {
 namespace {
 
-// The stars, card-game and mini-game lessons in the window, through the real screens, each the
+// The stars, bank, card-game and mini-game lessons in the window, through the real screens, each the
 // only stage not passed yet.
 class LaterLessonsFlowTest : public Testing::LessonsFlowTest {};
 
@@ -51,6 +51,26 @@ TEST_F(LaterLessonsFlowTest, TheStarsLessonEndsOnTheFirstStarsButtonInTheJobList
     EXPECT_FALSE(Running());
     EXPECT_EQ(Resolve<Meta::IStarsStateInfo>()->GetState("Job1.6"), Meta::ItemStarState::Activated)
         << "the tap collected the star";
+}
+
+// After the rocket's introduction: the bank takes stars too. The lesson lights the main view's
+// bank button, whose tap opens the bank, and ends with its second message.
+TEST_F(LaterLessonsFlowTest, TheBankStarsLessonLeadsToTheBankFromTheMainView) {
+    LeaveOnly({"BankStars"});
+    Report("MainOnEnter");
+    EXPECT_EQ(ReadMessages(), std::vector<std::string>{"Stars grow in the bank too! Tap the bank."});
+    ASSERT_TRUE(Running()) << "the bank button is awaited";
+    engine::GameObject* button = Game->Find("Canvas/MainView/Content/BankButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsActiveInHierarchy());
+    Player->Tap(*button);
+    Game->Tick(Testing::PlayerDriver::SettleFrames);
+    EXPECT_EQ(Resolve<GameView::LayersManager>()->GetCurrentLayer(), GameView::GameLayer::Bank)
+        << "the tap is passed on to the button";
+    EXPECT_EQ(ReadMessages(), std::vector<std::string>{
+                                  "Put stars in a deposit and take them back with the profit when it ends."});
+    EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("BankStars"));
+    EXPECT_FALSE(Running());
 }
 
 // From the main screen to the coins two-cards game through the hub; the game's start button

@@ -100,7 +100,7 @@ protected:
         // This road is the warnings', played as a life without the tutorial: its main road would
         // come at once, and the lessons of low health on any screen.
         Testing::PassMainRoad(Game->Game->GetContexts().Project());
-        ASSERT_TRUE(Game->TickUntilScene("Core", 10)) << Game->SceneName();
+        ASSERT_TRUE(Game->TickUntilScene("Core", 20)) << Game->SceneName();
         Testing::WithoutTutorial(Game->Game->GetContexts().Project());
         // The first entry brings an offer: not now.
         Player->AnswerDialogs(&PlayerDriver::CloseAnswer);

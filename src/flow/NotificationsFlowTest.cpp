@@ -21,6 +21,8 @@ namespace ProjectUtils {
 namespace {
 
 constexpr const char* Panel = "Canvas/DialogLayer/PopUpLayer/NotificationsDialogPanel";
+// The tutorial's request after the bank's lesson.
+constexpr const char* BankPanel = "Canvas/DialogLayer/PopUpLayer/BankNotificationsDialogPanel";
 constexpr std::int64_t Day = 24 * 3600;
 
 // The reminders and their permission in the whole game.
@@ -95,14 +97,17 @@ TEST_F(NotificationsFlowTest, TheFirstRequestComesWithMarriageAndTheRepeatedOneA
     EXPECT_FALSE(dialogs->IsOpened()) << "not married yet";
     EXPECT_EQ(state->RequestsCount, 0u);
 
+    // The bank's lessons, which marriage starts first, are behind the player: the request is the
+    // bank's.
+    Testing::PassBankLessons(Game.Game->GetContexts().Project());
     Resolve<GameCore::IItemsNameProcessor>()->Activate("Marital1");
     EnterMain();
     ASSERT_TRUE(dialogs->IsOpened());
-    ASSERT_NE(Game.Find(Panel), nullptr);
+    ASSERT_NE(Game.Find(BankPanel), nullptr);
     EXPECT_EQ(state->RequestsCount, 1u);
     EXPECT_EQ(state->LastRequestTimeStamp, Game.LocalClock->UnixSeconds());
     EXPECT_TRUE(Resolve<Tutorial::TutorialProgress>()->IsPassed("Notifications"));
-    Game.Tap(std::string(Panel) + "/Decline");
+    Game.Tap(std::string(BankPanel) + "/Decline");
     Game.Tick(30);
     EXPECT_FALSE(dialogs->IsOpened());
 

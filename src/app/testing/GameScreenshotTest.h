@@ -20,6 +20,15 @@ class GameScreenshotTest : public engine::render::testing::OffscreenWidgetTest {
 protected:
     void SetUp() override {
         OffscreenWidgetTest::SetUp();
+        StartDrawnGame();
+        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
+        // The screens are drawn as a player who has met the later lessons sees them.
+        ProjectUtils::Testing::PassLaterLessons(m_Game->Game->GetContexts().Project());
+        OnNewLife();
+        m_Game->Tick(30);
+    }
+    // The game over a fresh folder, drawn offscreen and started.
+    void StartDrawnGame() {
         m_Game = std::make_unique<ProjectUtils::Testing::HeadlessGame>(m_Folder.Path());
         m_Game->Engine().SetRenderer([this] {
             m_Renderer->BeginFrame();
@@ -27,11 +36,6 @@ protected:
         });
         BeforeStart();
         m_Game->Game->Start();
-        ASSERT_TRUE(m_Game->StartNewLife("Kim"));
-        // The screens are drawn as a player who has met the later lessons sees them.
-        ProjectUtils::Testing::PassLaterLessons(m_Game->Game->GetContexts().Project());
-        OnNewLife();
-        m_Game->Tick(30);
     }
     // Before the game starts: what the platform would bind or set.
     virtual void BeforeStart() {}

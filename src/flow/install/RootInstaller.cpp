@@ -90,6 +90,7 @@
 #include "tutorial/goals/GoalsInstaller.h"
 #include "tutorial/goals/view/GoalsViewInstaller.h"
 #include "tutorial/hints/HintLauncherInstaller.h"
+#include "tutorial/plot/PlotTutorialInstaller.h"
 #include "tutorial/sections/JobSections.h"
 #include "ui/achievements/BestItemsListInstaller.h"
 #include "ui/alerts/AlertLevelInstaller.h"
@@ -231,6 +232,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<TimerView::TimerFactoryInstaller>(84),
     RootInstaller::Row<RequirementsView::RequirementsFactoryInstaller>(85),
     RootInstaller::Row<Ads::AdsInstaller>(86),
+    RootInstaller::Row<Tutorial::PlotTutorialInstaller>(87),
     RootInstaller::Row<DailyBonus::DailyBonusInstaller>(88),
     RootInstaller::Row<GoalsSystem::GoalsInstaller>(89),
     RootInstaller::Row<GoalsSystem::GoalsViewInstaller>(90),

@@ -126,6 +126,7 @@ TEST(RootInstallerListTest, EveryDialogHasOneNameAndItsPanelsAreRegisteredBefore
                                               "SpecialBonusReward",
                                               "SpecialBonus",
                                               "BankDeposit",
+                                              "BankTutorial",
                                               "RateUs",
                                               "MetaNotCompleted",
                                               "MetaLaunchGoals",

@@ -129,7 +129,7 @@ TEST_F(NewGameSceneTest, StartingCreatesTheCharacterSavesAndComesBackAfterAResta
         game->Tap(Start);
         // Past the tutorial's main road, whose first lesson would hold the days.
         ProjectUtils::Testing::PassMainRoad(game->Game->GetContexts().Project());
-        ASSERT_TRUE(game->TickUntilScene("Core", 10));
+        ASSERT_TRUE(game->TickUntilScene("Core", 20));
 
         di::Container& root = game->Game->GetContexts().Root();
         auto state = root.Resolve<ProjectUtils::GameState>();
@@ -281,7 +281,7 @@ TEST_F(NewGameSceneTest, LaterLivesShowTheTutorialToggleOff) {
     auto game = Open();
     game->Tap("Canvas/Characters/Person");
     game->Tap(Start);
-    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    ASSERT_TRUE(game->TickUntilScene("Core", 20));
     game->Game->GetContexts().Root().Resolve<ProjectUtils::SceneTransfer>()->OpenNewGameScene(true);
     ASSERT_TRUE(game->TickUntilScene("NewGameScene", 10));
     game->Tick();
@@ -290,7 +290,7 @@ TEST_F(NewGameSceneTest, LaterLivesShowTheTutorialToggleOff) {
     EXPECT_FALSE(toggle->IsOn());
     game->Tap("Canvas/Characters/Man");
     game->Tap(Start);
-    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    ASSERT_TRUE(game->TickUntilScene("Core", 20));
     auto state = game->Game->GetContexts().Root().Resolve<ProjectUtils::GameState>();
     EXPECT_EQ(state->GamesCount, 2u);
     EXPECT_FALSE(state->ShowTutorial);
@@ -311,7 +311,7 @@ TEST_F(NewGameSceneTest, DevelopmentCodeNeedsTheSettingAndExactCase) {
     game->Tap("Canvas/Characters/Man");
     game->Type(Field, "QuietHarbor42");
     game->Tap(Start);
-    ASSERT_TRUE(game->TickUntilScene("Core", 10));
+    ASSERT_TRUE(game->TickUntilScene("Core", 20));
     auto state = game->Game->GetContexts().Root().Resolve<ProjectUtils::GameState>();
     EXPECT_TRUE(state->DevelopmentMode);
     EXPECT_FALSE(state->ShowTutorial);

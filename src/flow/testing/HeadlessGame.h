@@ -87,10 +87,19 @@ public:
             Engine().Tick(FrameSeconds);
         }
     }
-    // Frames until the scene is active; false when it did not come within the limit.
+    // Frames until the scene is active; false when it did not come within the limit. On the way to
+    // the game scene the intro story a life with the tutorial on opens first is skipped, as a
+    // player may; a test of the story waits for its own scene.
     bool TickUntilScene(std::string_view name, int maxFrames = 200) {
+        bool skipped = false;
         for (int i = 0; i < maxFrames && SceneName() != name; ++i) {
             Tick();
+            if (name == "Core" && !skipped && SceneName() == "PlotTutorial") {
+                // The skip button listens from the story's first frame on.
+                Tick();
+                Tap("Canvas/Skip");
+                skipped = true;
+            }
         }
         return SceneName() == name;
     }
@@ -112,7 +121,7 @@ public:
         if (!WalksMainRoad) {
             PassMainRoad(Game->GetContexts().Project());
         }
-        if (!TickUntilScene("Core", 10)) {
+        if (!TickUntilScene("Core", 20)) {
             return false;
         }
         if (onArrival) {

@@ -13,6 +13,8 @@
 #include "core/catalogue/JobLibrary.h"
 #include "core/queries/ICoreInfo.h"
 #include "currencies/stars/IStarsStateInfo.h"
+#include "economy/bank/Bank.h"
+#include "economy/bank/BankDispatcher.h"
 #include "frame/game/GameState.h"
 #include "meta/queries/QuestsAvailabilityInfo.h"
 #include "meta/queries/QuestsProgressInfo.h"
@@ -23,10 +25,16 @@
 #include "platform/Clocks.h"
 #include "rewards/notifications/Notifications.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/IDialogPresenter.h"
 #include "tutorial/catalogue/MainRoadScripts.h"
+#include "tutorial/catalogue/StagesCatalogue.h"
+#include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/controls/BankTutorialController.h"
 #include "tutorial/controls/TutorialControls.h"
+#include "tutorial/goals/Goals.h"
 #include "tutorial/items/CoreItemsInfo.h"
 #include "tutorial/scripts/BalanceInfoStageScript.h"
+#include "tutorial/scripts/BankStageScripts.h"
 #include "tutorial/scripts/CollectionStageScripts.h"
 #include "tutorial/scripts/LifeStageScripts.h"
 #include "tutorial/scripts/MetaStageScripts.h"
@@ -212,6 +220,30 @@ std::shared_ptr<IScript> Plain(di::Container&) {
     return std::make_shared<Script>();
 }
 
+std::shared_ptr<IScript> BankIntro(di::Container& context) {
+    return std::make_shared<BankIntroStageScript>(
+        context.Resolve<BankTutorialController>(), context.Resolve<GameView::DialogManager>(),
+        context.Resolve<CoreItemsInfo>(), BankTutorialInstaller::Settings(),
+        context.Resolve<ProjectUtils::UpdateDispatcher>(), std::string(StagesCatalogue::BankTriggerItem));
+}
+
+std::shared_ptr<IScript> Bank(di::Container& context) {
+    return std::make_shared<BankStageScript>(context.Resolve<BankTutorialController>(),
+                                             context.Resolve<GameView::IDialogPresenter>(),
+                                             BankTutorialInstaller::Settings());
+}
+
+std::shared_ptr<IScript> GoalDeposit(di::Container& context) {
+    return std::make_shared<GoalDepositStageScript>(
+        context.Resolve<BankTutorialController>(), context.Resolve<GoalsSystem::GoalsList>(),
+        context.Resolve<BankSystem::Bank>(), context.Resolve<GameView::IDialogPresenter>(),
+        context.Resolve<BankSystem::BankDispatcher>());
+}
+
+std::shared_ptr<IScript> BankStars(di::Container&) {
+    return std::make_shared<BankStarsStageScript>();
+}
+
 const std::map<std::string, StageScripts::Factory, std::less<>>& Scripts() {
     // Each stage's script comes with its own feature and takes its place here.
     static const std::map<std::string, StageScripts::Factory, std::less<>> scripts{
@@ -238,6 +270,10 @@ const std::map<std::string, StageScripts::Factory, std::less<>>& Scripts() {
         {"LifeTime", &MakeLifeTimeScript},
         {"YearsLeft", &MakeYearsLeftScript},
         {"Dialog", &MakeDialogScript},
+        {"BankIntro", &BankIntro},
+        {"Bank", &Bank},
+        {"GoalDeposit", &GoalDeposit},
+        {"BankStars", &BankStars},
     };
     return scripts;
 }

@@ -8,6 +8,7 @@
 
 #include "tutorial/catalogue/StageScripts.h"
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/testing/BankServices.h"
 #include "tutorial/testing/ScriptServices.h"
 #include "tutorial/testing/TutorialWorld.h"
 
@@ -169,6 +170,8 @@ TEST(StagesCatalogueTest, TheNewItemGroupsGiveTheirStagesItemsAndGaps) {
 // A stage without its script is not bound, and the game plays as if it were passed.
 TEST(StagesCatalogueTest, AStageIsListedOnceItsScriptExists) {
     Testing::TutorialWorld world;
+    Testing::BankServices bank(world.Dispatcher);
+    bank.Bind(world.Container);
     world.Container.Install<BankTutorialInstaller>();
     world.Start();
     std::size_t scripted = 0;

@@ -140,8 +140,17 @@ void TutorialInstaller::BindItemsLessons(di::Container& container) {
         .AsSingle();
 }
 
+BankTutorialSettings BankTutorialInstaller::Settings() {
+    using namespace std::chrono_literals;
+    return {BankSystem::Currency::Coins(5000u), std::chrono::duration_cast<platform::TimeSpan>(24h)};
+}
+
 void BankTutorialInstaller::InstallBindings(di::Container& container) {
+    container.Bind<BankTutorialController>().AsSingle();
+    container.Bind<BankView::IBankTutorialController>().To<BankTutorialController>().FromResolve();
     BindStages(container, StageInstaller::BankTutorial);
+    // Never saved: the game keeps no record of the lessons' deposit.
+    container.Bind<BankTutorialState>().AsSingle();
 }
 
 StagesInstaller::StagesInstaller(std::shared_ptr<TutorialStarter> starter,

@@ -7,6 +7,7 @@
 #include "di/Deps.h"
 #include "di/IInstaller.h"
 #include "tutorial/catalogue/StageDefinition.h"
+#include "tutorial/controls/BankTutorialController.h"
 #include "tutorial/stages/Stage.h"
 #include "tutorial/stages/TutorialStarter.h"
 
@@ -28,9 +29,13 @@ public:
     static void BindItemsLessons(di::Container& container);
 };
 
-// The bank's stages, after every other.
+// The bank's lessons: their controller, which the bank's screens read, and their stages, after
+// every other.
 class BankTutorialInstaller final : public di::IInstaller {
 public:
+    // The lessons deposit 5000 coins for a day at least.
+    static BankTutorialSettings Settings();
+
     void InstallBindings(di::Container& container) override;
 };
 

@@ -76,6 +76,7 @@ public:
         AddTexts("MetaStarCurrency", 6);
         AddTexts("MetaIntro", 13);
         AddTexts("MetaIntroEnd", 1);
+        AddTexts("BankStars", 2);
         AddTexts("MetaBuild", 4);
         AddTexts("MetaUpgrade", 1);
         AddTexts("MetaFinale", 5);
@@ -261,8 +262,12 @@ TEST(MetaIntroStageScriptTest, ThirteenMessagesWithItsStepsAfterTheFirstAndTheLa
     world.Tick(2);
     EXPECT_EQ(world.Recorder->Events.back(), "step MetaIntro/tutor_intro2_start") << "right after the first";
     Names shown = world.ReadMessages();
-    EXPECT_EQ(shown.size(), 12u);
-    EXPECT_EQ(shown.back(), "MetaIntro13");
+    // The bank's stars lesson follows the introduction, pointing at a bank button this world lacks.
+    ASSERT_EQ(shown.size(), 13u);
+    EXPECT_EQ(shown[0], "MetaIntro2");
+    EXPECT_EQ(shown[11], "MetaIntro13");
+    EXPECT_EQ(shown.back(), "BankStars1");
+    EXPECT_EQ(world.Recorder->Events.back(), "started BankStars");
     Names steps;
     for (const std::string& event : world.Recorder->Events) {
         if (event.rfind("step", 0) == 0 || event.rfind("marked", 0) == 0) {

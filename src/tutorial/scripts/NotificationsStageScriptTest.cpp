@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tutorial/catalogue/TutorialInstallers.h"
+#include "tutorial/testing/BankServices.h"
 #include "tutorial/testing/ScriptServices.h"
 #include "tutorial/testing/TutorialWorld.h"
 
@@ -14,13 +15,16 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// The bank's stages with the services their scripts take.
+// The bank's stages with the services their scripts take; the bank's own lessons find no row.
 class NotificationsWorld : public Testing::TutorialWorld {
 public:
     explicit NotificationsWorld(bool showTutorial = true) {
         Game->ShowTutorial = showTutorial;
+        Bank.Bind(Container);
+        Bank.TakeAllRows();
         Container.Install<BankTutorialInstaller>();
     }
+    Testing::BankServices Bank{Dispatcher};
 };
 
 TEST(NotificationsStageScriptTest, TheFirstRequestWaitsForTheTriggerItemAndNoEarlierAnswer) {

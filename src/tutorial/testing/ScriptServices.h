@@ -31,7 +31,7 @@ public:
     std::vector<std::string> Names;
 };
 
-// A game dialog layer that is there and shows nothing.
+// A game dialog layer that is there and shows nothing; it counts the closes asked of it.
 class EmptyDialogLayer final : public GameView::IDialogPresenter {
 public:
     bool IsAvailable() const override { return true; }
@@ -39,8 +39,9 @@ public:
     bool IsAnimating() const override { return false; }
     void Open(engine::GameObject*, GameView::StartInstruction) override {}
     void Push(engine::GameObject*, GameView::StartInstruction) override {}
-    void Close() override {}
+    void Close() override { ++Closes; }
     void Clear() override {}
+    int Closes = 0;
 };
 
 // What the catalogue's stage scripts take from the game, over empty catalogues: the held items,

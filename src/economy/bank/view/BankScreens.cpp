@@ -116,6 +116,9 @@ void BankItemBehaviour::SetItem(ItemPtr item) {
         if (m_Icon != nullptr) {
             m_Icon->SetSprite(m_Item->GetIcon());
         }
+        if (TutorialMarker != nullptr) {
+            TutorialMarker->SetItem(m_Item->Name());
+        }
     }
     m_ItemState.reset();
     UpdateView(false);

@@ -25,6 +25,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
 #include "shell/hints/PopUpHintManager.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "util/buttons/ButtonWithStatesBehaviour.h"
 #include "util/time/IServerTime.h"
 #include "util/ui/IItemsFactory.h"
@@ -139,6 +140,7 @@ public:
     engine::widgets::Text* CloseButtonLabel = nullptr;
     engine::widgets::Text* m_InfoLabel = nullptr;
     engine::widgets::Image* m_Icon = nullptr;
+    Tutorial::TutorialMarkerBehaviour* TutorialMarker = nullptr;
 
     void SetItem(ItemPtr item);
     const ItemPtr& GetItem() const { return m_Item; }

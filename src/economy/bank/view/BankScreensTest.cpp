@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
+#include "shell/tutorial/TargetsPool.h"
 
 namespace BankView {
 namespace {
@@ -322,6 +323,43 @@ TEST_F(BankScreensTest, WithoutTheTutorialItsComponentsStayIdle) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(Shows(*dialog, "Idle"));
     EXPECT_EQ(BankScreenWorld::Text(dialog->GetGameObject(), "Message"), "");
+}
+
+class CoinsTutorial final : public IBankTutorialController {
+public:
+    bool IsActive() const override { return true; }
+    Currency DepositValue() const override { return Currency::Coins(5000u); }
+    Currency GetProfitValue() const override { return Currency::Coins(2500u); }
+};
+
+// The tutorial finds the rows by their names, the deposit dialog's open button and the message's
+// accept button, which closes the message.
+TEST_F(BankScreensTest, TheTutorialsMarkersAndMessageStandOnTheBanksScreens) {
+    auto pool = std::make_shared<Tutorial::TargetsPool>();
+    World.Container.Bind<Tutorial::TargetsPool>().FromInstance(pool);
+    World.Container.Bind<IBankTutorialController>().FromInstance(std::make_shared<CoinsTutorial>());
+    World.Coins->Add(ProjectUtils::BigNumber(9000));
+    World.Open();
+    for (const auto& conditions : World.TheBank().GetAllConditions()) {
+        EXPECT_NE(pool->GetInteractableTarget(conditions->Name()), nullptr) << conditions->Name();
+    }
+    EXPECT_EQ(pool->GetInteractableTarget("Deposit"), nullptr);
+    BankDialogBehaviour* dialog = OpenDialog(3);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(pool->GetInteractableTarget("Deposit"),
+              dialog->GetGameObject().Find("Video")->GetComponent<engine::widgets::Button>());
+
+    auto dialogs = World.Container.Resolve<GameView::DialogManager>();
+    engine::GameObject* message = dialogs->Open(BankTemplates::TutorialDialog.Name);
+    ASSERT_NE(message, nullptr);
+    World.Tick(30);
+    EXPECT_EQ(BankScreenWorld::Text(*message, "Message"),
+              "Put 5000 coins in the bank for a day and get 2500 coins more back!");
+    auto* accept = pool->GetInteractableTarget("Accept");
+    ASSERT_NE(accept, nullptr);
+    World.TapAt(accept->GetGameObject());
+    World.Tick(30);
+    EXPECT_FALSE(dialogs->IsOpened());
 }
 
 TEST(BankHintsTest, TheUnavailableHintNamesTheMaximum) {

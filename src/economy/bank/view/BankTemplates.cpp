@@ -20,6 +20,7 @@
 #include "shell/scene/layers/GameLayerFactory.h"
 #include "shell/scene/layers/GameViewLayerAnimationBehaviour.h"
 #include "shell/scene/layers/LayerRoot.h"
+#include "shell/tutorial/TutorialMarkerBehaviour.h"
 #include "shell/views/SharedViewParts.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -89,6 +90,9 @@ void BuildCell(GameObject& cell) {
     activation->m_AnimationSource = &cell.GetRectTransform();
     view->m_OpenButton = AddStatesButton(cell, "Open", {10.0f, 172.0f, W - 20.0f, 40.0f});
     view->m_OpenButton->AddListener([activation] { activation->Open(); });
+    // Named after the row once the cell has its item.
+    view->TutorialMarker = Tutorial::TutorialMarkerBehaviour::AddTo(cell, {}, view->m_OpenButton->m_Button,
+                                                                    Tutorial::PointerLocation::Bottom);
 
     auto* collect = ScreenKit::AddButton(cell, "Collect", {10.0f, 172.0f, W - 20.0f, 40.0f}, "button_video");
     view->CloseButtonLabel = ScreenKit::AddCaption(*collect, OnButton.WithSize(18));
@@ -156,6 +160,8 @@ void BuildButton(GameObject& root) {
     // The bank opens with the tutorial's lesson on it, or with a partner.
     GameView::GuardButton(*button, std::string(Templates::GuardTag), lock->GetGameObject(),
                           GameView::PopUpHintLocation::Bottom, [navigation] { navigation->OpenBankScene(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(root, std::string(Templates::ButtonMarker), button,
+                                             Tutorial::PointerLocation::Right);
 }
 
 BankSliderBehaviour* AddSlider(GameObject& panel, const char* name, float top, float width,
@@ -227,9 +233,31 @@ void BuildDepositDialog(GameObject& root) {
     launch->Location = Ads::RewardedVideoLocation::BankDepositStart;
     launch->Launch(*video);
     dialog->m_VideoPanelBehaviour = launch;
+    Tutorial::TutorialMarkerBehaviour::AddTo(video->GetGameObject(), std::string(Templates::DepositMarker),
+                                             video, Tutorial::PointerLocation::Bottom);
     auto* close = Parts::AddBottomButton(root, "Close", 0.6f, 1.0f, "button_secondary");
     ScreenKit::Translate(*Parts::AddCaption(close->GetGameObject(), 22), "GUI/Ok");
     close->OnClick.AddListener([presenter] { presenter->Close(); });
+}
+
+// The tutorial's message on the bank: what the lesson deposits and what it earns in a day.
+void BuildTutorialDialog(GameObject& root) {
+    namespace Parts = GameView::PanelParts;
+    constexpr float PanelWidth = 330.0f;
+    GameView::DialogPresenterBehaviour* presenter = Parts::BuildRoot(root, {PanelWidth, 330.0f});
+    ScreenKit::Translate(*Parts::AddTitle(root), "GUI/BankTutorialTitle");
+    ScreenKit::AddIcon(root, "Icon", {(PanelWidth - 72.0f) / 2.0f, 64.0f, 72.0f, 72.0f}, "bank")
+        ->SetRaycastTarget(false);
+    auto* message = root.AddComponent<BankTutorialMessageDialogBehaviour>();
+    message->m_MessageLabel = ScreenKit::AddLabel(root, "Message", {20.0f, 146.0f, PanelWidth - 40.0f, 90.0f},
+                                                  Parts::PanelText.WithSize(18));
+    message->m_MessageLabel->SetWordWrap(true);
+    message->m_MessageFormat = std::string(Templates::TutorialMessageKey);
+    auto* accept = Parts::AddBottomButton(root, "Accept", 0.0f, 1.0f, "button");
+    ScreenKit::Translate(*Parts::AddCaption(accept->GetGameObject(), 22), "GUI/Ok");
+    accept->OnClick.AddListener([presenter] { presenter->Close(); });
+    Tutorial::TutorialMarkerBehaviour::AddTo(accept->GetGameObject(), std::string(Templates::AcceptMarker),
+                                             accept, Tutorial::PointerLocation::Bottom);
 }
 
 }  // namespace
@@ -239,6 +267,7 @@ void BankTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(RowPath), &BuildRow);
     templates.Register(std::string(ButtonPath), &BuildButton);
     templates.Register(std::string(DepositDialog.Path), &BuildDepositDialog);
+    templates.Register(std::string(TutorialDialog.Path), &BuildTutorialDialog);
 }
 
 }  // namespace BankView

@@ -16,6 +16,10 @@ namespace BankView {
 //   "Prefabs/BankButton": the main view's button, in its upper left corner
 //   "Prefabs/BankDepositDialogPanel": "Title", "Icon", "Details", "Coins", "Stars", "Tickets" (each
 //          "Slider", "Value", "Max"), "Idle", "Video", "Message", "Close"
+//   "Prefabs/OldBankTutorialDialogPanel": the tutorial's message on the bank, "Title", "Icon",
+//          "Message" (the amount and what it earns), "Accept"
+// The tutorial finds the main view's button under "Bank", a row's cell under its row's name, the
+// deposit dialog's open button under "Deposit" and the message's button under "Accept".
 struct BankTemplates {
     static constexpr std::string_view RowPath = "Prefabs/BankRow";
     static constexpr std::string_view ButtonPath = "Prefabs/BankButton";
@@ -23,7 +27,13 @@ struct BankTemplates {
     static constexpr std::string_view GuardTag = "Bank";
     static constexpr ProjectUtils::DialogTemplate DepositDialog{"BankDeposit",
                                                                 "Prefabs/BankDepositDialogPanel"};
-    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {DepositDialog};
+    static constexpr ProjectUtils::DialogTemplate TutorialDialog{"BankTutorial",
+                                                                 "Prefabs/OldBankTutorialDialogPanel"};
+    static constexpr ProjectUtils::DialogTemplate Dialogs[] = {DepositDialog, TutorialDialog};
+    static constexpr std::string_view ButtonMarker = "Bank";
+    static constexpr std::string_view DepositMarker = "Deposit";
+    static constexpr std::string_view AcceptMarker = "Accept";
+    static constexpr std::string_view TutorialMessageKey = "GUI/BankTutorialMessage";
 
     static constexpr float CellWidth = 171.0f;
     static constexpr float CellHeight = 220.0f;
