@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "economy/model/Balance.h"
+#include "engine/Log.h"
 #include "engine/resources/Sprites.h"
 #include "flow/bundles/RemoteResourcesGuard.h"
 #include "flow/install/frame/RemoteResourcesInstaller.h"
@@ -259,12 +261,22 @@ TEST_F(RemoteBundlesFlowTest, TheLoadDialogsBarGrowsWithTheDownload) {
     ASSERT_TRUE(standin::BundleRoutes::Publish(Server, art.Write(), &file));
     // The session task's first try fails; the dialog's own load then downloads slowly.
     Server.SetFault(ManifestPath(), {{"mode", "error"}});
+    // The first try has failed before the fault goes, however late a busy machine gets its reply:
+    // a load that started meanwhile would wait for that failing request.
+    std::atomic<bool> refused = false;
+    const engine::Log::ListenerId listener =
+        engine::Log::AddListener([&](engine::LogType, std::string_view message) {
+            if (message.find("Bundle manifest not received") != std::string_view::npos) {
+                refused = true;
+            }
+        });
     auto game = Start();
-    ASSERT_TRUE(game->StartNewLife("Ann"));
-    // The first try is under way before the fault goes, however late a busy machine sends it.
-    ASSERT_TRUE(platform::testing::TickUntil(game->Engine(),
-                                             [&] { return Server.RequestCount(ManifestPath()) >= 1; }));
-    game->Tick(30);
+    const bool started = game->StartNewLife("Ann");
+    const bool failed =
+        started && platform::testing::TickUntil(game->Engine(), [&] { return refused.load(); });
+    engine::Log::RemoveListener(listener);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(failed);
     Server.SetFault(ManifestPath(), {});
     // Thirty chunks over more than a second: frames of a busy machine still see it half-way.
     Server.SetFault(file, {{"mode", "trickle"}, {"chunk", "2000"}, {"delay", "40"}});
