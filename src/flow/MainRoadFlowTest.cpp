@@ -212,6 +212,9 @@ protected:
         MainRoadFlowTest::BeforeStart();
         Game->WalksMainRoad = true;
     }
+    static constexpr int IdleSteps = 40;
+    int IdleFor = 0;
+
     // One step of the player: the lesson's message, its hand, a dialog of the game, or a while of
     // play. The name of the stage running, if any.
     std::string Step() {
@@ -247,14 +250,20 @@ protected:
             return running;
         }
         // The side job whose experience the next job asks, which no lesson shows, is the player's
-        // own idea once its job is held.
-        if (running.empty()) {
+        // own idea once its job is held and the road has waited a while: taken from the job list.
+        IdleFor = running.empty() ? IdleFor + 1 : 0;
+        if (IdleFor >= IdleSteps) {
             auto inventory = Resolve<GameCore::Inventory>();
             for (int level = 1; level <= 5; ++level) {
                 const std::string side = "AdditionalJob1." + std::to_string(level);
                 if (inventory->HasItem("Job1." + std::to_string(level)) && !inventory->HasItem(side) &&
                     Resolve<GameCore::Experience>()->GetPeriods(side) == 0) {
-                    Resolve<GameCore::IItemsNameProcessor>()->Activate(side);
+                    IdleFor = 0;
+                    EXPECT_TRUE(Player->OpenLayer("Job"));
+                    EXPECT_TRUE(Player->TapTake(side)) << side;
+                    Player->AnswerDialogs(&Testing::PlayerDriver::CloseAnswer);
+                    Player->CloseLayer();
+                    return running;
                 }
             }
         }
