@@ -15,7 +15,7 @@
 #include "render/WidgetRenderer.h"
 #include "render/testing/OffscreenWidgetTest.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusButtonChangeAnimationBehaviour.h"
 #include "rewards/bonuses/rateus/RateUsController.h"
 #include "shell/tasks/TaskDialogManager.h"
 #include "util/time/IServerTime.h"
@@ -76,9 +76,8 @@ protected:
 TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndItsDialogPaysTheFirstStep) {
     Clock->Advance(24h + 1s);
     // The daily face of the buttons' flip, held on top.
-    auto* flip =
-        Game->Find("Canvas/MainView/Content")
-            ->GetComponentInChildren<SpecialBonusSystem::SpecialBonusButtonChangeAnimationBehaviour>();
+    auto* flip = Game->Find("Canvas/MainView/Content")
+                     ->GetComponentInChildren<TimedBonusSystem::TimedBonusButtonChangeAnimationBehaviour>();
     ASSERT_NE(flip, nullptr);
     flip->SetState(0, true);
     Resolve<ProjectUtils::UpdateDispatcher>()->Post();
@@ -89,7 +88,7 @@ TEST_F(BonusesScreenshotTest, ADayAfterTheLadderStartedTheDailyButtonGlowsAndIts
     }
     engine::GameObject* content = Game->Find("Canvas/MainView/Content");
     ASSERT_NE(content, nullptr);
-    auto* daily = content->GetComponentInChildren<SpecialBonusSystem::DailyBonusBehaviour>();
+    auto* daily = content->GetComponentInChildren<TimedBonusSystem::DailyBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_TRUE(daily->Glow->IsActiveInHierarchy());
     EXPECT_EQ(daily->Label->GetText(), "Collect");

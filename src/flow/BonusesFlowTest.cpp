@@ -16,8 +16,8 @@
 #include "platform/testing/TempFolder.h"
 #include "rewards/animation/AnimationLauncher.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusButtonChangeAnimationBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
 #include "rewards/seams/IMainTutorialGuard.h"
 #include "shell/dialogs/DialogManager.h"
@@ -38,7 +38,7 @@ using namespace std::chrono_literals;
 constexpr std::int64_t Now = 1767225600;
 constexpr std::int64_t Day = 24 * 3600;
 
-// A saved life whose daily ladder started a day ago and whose special bonus runs since an hour,
+// A saved life whose daily ladder started a day ago and whose timed bonus runs since an hour,
 // played in the window on a server clock the test holds.
 class BonusesFlowTest : public ::testing::Test {
 protected:
@@ -76,8 +76,8 @@ protected:
     }
     double Coins() { return Player->Resolve<GameCore::IBalance>()->Value().ToDouble(); }
     // The two buttons flip in one place: this face on top, held there.
-    SpecialBonusSystem::SpecialBonusButtonChangeAnimationBehaviour* Flip() {
-        return Button<SpecialBonusSystem::SpecialBonusButtonChangeAnimationBehaviour>();
+    TimedBonusSystem::TimedBonusButtonChangeAnimationBehaviour* Flip() {
+        return Button<TimedBonusSystem::TimedBonusButtonChangeAnimationBehaviour>();
     }
     void ShowFace(int face) {
         ASSERT_NE(Flip(), nullptr);
@@ -92,8 +92,8 @@ protected:
 
 TEST_F(BonusesFlowTest, TheDueDailyBonusGlowsAndItsDialogCollectsTheFirstStep) {
     Start(true);
-    auto* daily = Button<SpecialBonusSystem::DailyBonusBehaviour>();
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* daily = Button<TimedBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<TimedBonusSystem::TimedBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_NE(special, nullptr);
     EXPECT_TRUE(daily->Holder->IsActiveInHierarchy());
@@ -128,9 +128,9 @@ TEST_F(BonusesFlowTest, TheDueDailyBonusGlowsAndItsDialogCollectsTheFirstStep) {
     EXPECT_EQ(daily->Label->GetText(), "<style=\"Reduced1\">Daily bonus in:</style>\n23:00:00");
 }
 
-TEST_F(BonusesFlowTest, TheSpecialBonusWaitsInItsDialogThenPaysItsTicketsOnce) {
+TEST_F(BonusesFlowTest, TheTimedBonusWaitsInItsDialogThenPaysItsTicketsOnce) {
     Start(true);
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* special = Button<TimedBonusSystem::TimedBonusBehaviour>();
     ASSERT_NE(special, nullptr);
     ShowFace(1);
     TapOn(*special->Holder->Find("Face"));
@@ -170,8 +170,8 @@ TEST_F(BonusesFlowTest, TheRewardDialogOpenedTooLateGrantsAndShowsNothing) {
 
 TEST_F(BonusesFlowTest, WithoutTheTimeServerBothButtonsStayHidden) {
     Start(false);
-    auto* daily = Button<SpecialBonusSystem::DailyBonusBehaviour>();
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* daily = Button<TimedBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<TimedBonusSystem::TimedBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_NE(special, nullptr);
     EXPECT_FALSE(daily->Holder->IsActiveInHierarchy());
@@ -183,8 +183,8 @@ TEST_F(BonusesFlowTest, TheButtonsFlipInOnePlaceAndHoldStillUnderADialog) {
     Start(true);
     auto* flip = Flip();
     ASSERT_NE(flip, nullptr);
-    auto* daily = Button<SpecialBonusSystem::DailyBonusBehaviour>();
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* daily = Button<TimedBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<TimedBonusSystem::TimedBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_NE(special, nullptr);
     flip->SetState(0, false);
@@ -235,8 +235,8 @@ TEST_F(BonusesFlowTest, TheBoosterCellsInformationButtonTellsWhatTheBoosterDoes)
 // both. The game has no tutorial stage to play yet, so the test lists one that never starts.
 TEST_F(BonusesFlowTest, BothButtonsWaitForTheEndOfTheMainTutorial) {
     Start(true);
-    auto* daily = Button<SpecialBonusSystem::DailyBonusBehaviour>();
-    auto* special = Button<SpecialBonusSystem::SpecialBonusBehaviour>();
+    auto* daily = Button<TimedBonusSystem::DailyBonusBehaviour>();
+    auto* special = Button<TimedBonusSystem::TimedBonusBehaviour>();
     ASSERT_NE(daily, nullptr);
     ASSERT_NE(special, nullptr);
     EXPECT_TRUE(daily->Holder->IsActiveInHierarchy()) << "an unplayable tutorial holds nothing back";

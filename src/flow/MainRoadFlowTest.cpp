@@ -280,7 +280,7 @@ TEST_F(MainRoadWalkFlowTest, ANewPlayerWalksTheMainRoadFromTheFirstHomeToItsEnd)
     EXPECT_TRUE(Game->Find(foodLock)->IsActiveSelf()) << "the food waits for its lesson";
 
     auto* daily = Game->Find("Canvas/MainView/Content")
-                      ->GetComponentInChildren<SpecialBonusSystem::DailyBonusBehaviour>(true);
+                      ->GetComponentInChildren<TimedBonusSystem::DailyBonusBehaviour>(true);
     ASSERT_NE(daily, nullptr);
     EXPECT_FALSE(daily->Holder->IsActiveInHierarchy()) << "the bonuses wait for the end of the main part";
 

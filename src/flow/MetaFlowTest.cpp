@@ -19,7 +19,7 @@
 #include "frame/game/ISceneTransfer.h"
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
-#include "rewards/bonuses/special/IRewardCounter.h"
+#include "rewards/bonuses/timed/IRewardCounter.h"
 #include "rewards/model/BundleReward.h"
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
@@ -219,9 +219,9 @@ TEST_F(MetaFlowTest, TheButtonsBadgeLightsWhileTheRocketHasSomethingToDo) {
     EXPECT_NEAR(dot[2].Y, corners[2].Y - 2.0f, 0.5f);
 }
 
-// The special bonus pays its tickets, and a star besides once the spaceport stands.
-TEST_F(MetaFlowTest, TheSpecialBonusAddsAStarOnceTheSpaceportStands) {
-    const auto counter = Resolve<SpecialBonusSystem::IRewardCounter>();
+// The timed bonus pays its tickets, and a star besides once the spaceport stands.
+TEST_F(MetaFlowTest, TheTimedBonusAddsAStarOnceTheSpaceportStands) {
+    const auto counter = Resolve<TimedBonusSystem::IRewardCounter>();
     EXPECT_EQ(counter->GetReward()->Kind(), RewardSystem::TicketsReward::KindTag);
     Resolve<SpacePortDialog::SpacePort>()->Reset({SpacePortDialog::SpacePortStatus::Built, std::nullopt});
     const RewardSystem::RewardPtr reward = counter->GetReward();

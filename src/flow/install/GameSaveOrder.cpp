@@ -81,7 +81,7 @@
 #include "online/server/SaveUploader.h"
 #include "online/time/StateSavers.h"
 #include "rewards/bonuses/daily/SaveHandler.h"
-#include "rewards/bonuses/special/SaveHandler.h"
+#include "rewards/bonuses/timed/SaveHandler.h"
 #include "rewards/invite/SaveHandler.h"
 #include "rewards/mail/SaveHandler.h"
 #include "rewards/notifications/Notifications.h"
@@ -153,11 +153,10 @@ SaveSystem::SaveOrder GameSaveOrder() {
             GameView::BalanceAlertPerformerInstaller::BalanceAlertComponent,
             GameView::ItemsAlertPerformerInstaller::LostItemsReset, ItemsCooldown::SaveHandler,
             GameView::LifeTimeAlertPerformerInstaller::LifeTimeAlertComponent, DailyBonus::SaveHandler,
-            OffersSystem::SaveHandler, StoreView::MainTutorialGuardSaveHandler,
-            SpecialBonusSystem::SaveHandler, BankSystem::SaveHandler, FinaleScene::AnimationInfo,
-            SupportSystem::SaveUploader, SupportSystem::SaveHandler, PurchaseRewardSystem2::SaveHandler,
-            InviteSystem::SaveHandler, InvestmentsSystem::InvestmentsStateSaveHandler,
-            JobSections::JobSectionsStateSaver>(),
+            OffersSystem::SaveHandler, StoreView::MainTutorialGuardSaveHandler, TimedBonusSystem::SaveHandler,
+            BankSystem::SaveHandler, FinaleScene::AnimationInfo, SupportSystem::SaveUploader,
+            SupportSystem::SaveHandler, PurchaseRewardSystem2::SaveHandler, InviteSystem::SaveHandler,
+            InvestmentsSystem::InvestmentsStateSaveHandler, JobSections::JobSectionsStateSaver>(),
         // The retention's first launch from the loaded clock, the experience schedule from the
         // loaded items, the services' verbose logging from the loaded development mode, the mini-games the
         // held jobs open, the houses the loaded cars open and the slots' start bet from the loaded coins,

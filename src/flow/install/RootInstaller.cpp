@@ -62,7 +62,7 @@
 #include "rewards/animation/RewardAnimationInstaller.h"
 #include "rewards/bonuses/daily/DailyBonusInstaller.h"
 #include "rewards/bonuses/rateus/RateUsInstaller.h"
-#include "rewards/bonuses/special/SpecialBonusInstaller.h"
+#include "rewards/bonuses/timed/TimedBonusInstaller.h"
 #include "rewards/bonuses/view/DailyBonusViewInstaller.h"
 #include "rewards/consumers/RewardConsumerInstaller.h"
 #include "rewards/invite/InviteInstaller.h"
@@ -277,7 +277,7 @@ constexpr RootInstaller::Entry Installers[] = {
     RootInstaller::Row<GameView::WelfareAlertPerformerInstaller>(127),
     RootInstaller::Row<RewardSystem::StarsTaskInstaller>(128),
     RootInstaller::Row<DailyBonusView::DailyBonusViewInstaller>(129),
-    RootInstaller::Row<SpecialBonusSystem::SpecialBonusInstaller>(130),
+    RootInstaller::Row<TimedBonusSystem::TimedBonusInstaller>(130),
     RootInstaller::Row<ProjectConfig::BankInstaller>(131),
     RootInstaller::Row<FinaleScene::FinaleSceneInstaller>(132),
     RootInstaller::Row<CharacterView::CharacterAnimationInstaller>(133),

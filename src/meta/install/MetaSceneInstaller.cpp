@@ -31,7 +31,7 @@
 #include "meta/scene/RocketLaunchDispatcher.h"
 #include "meta/scene/RocketLaunchManager.h"
 #include "meta/spaceport/ISpacePortAnimation.h"
-#include "rewards/bonuses/special/ISpacePortQuery.h"
+#include "rewards/bonuses/timed/ISpacePortQuery.h"
 #include "rewards/notifications/IMetaQuestsCount.h"
 #include "util/time/IServerTime.h"
 #include "util/time/cooldown/RealtimeCooldown.h"
@@ -65,8 +65,8 @@ void MetaSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<MetaGame::QuestsProgressInfo>().AsSingle();
     container.Bind<MetaGame::IQuestsProgressInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<GameView::IMetaQuestsInfo>().To<MetaGame::QuestsProgressInfo>().FromResolve();
-    // The special bonus adds its star once the spaceport stands.
-    container.Bind<SpecialBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
+    // The timed bonus adds its star once the spaceport stands.
+    container.Bind<TimedBonusSystem::ISpacePortQuery>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<PushNotifications::IMetaQuestsCount>().To<MetaGame::QuestsProgressInfo>().FromResolve();
     container.Bind<MetaGame::QuestsAvailabilityInfo>().AsSingle();
     container.Bind<MetaGame::QuestsOrderInfo>().AsSingle();

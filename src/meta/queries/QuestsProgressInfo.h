@@ -9,7 +9,7 @@
 #include "di/Required.h"
 #include "meta/model/MetaData.h"
 #include "meta/spaceport/SpacePort.h"
-#include "rewards/bonuses/special/ISpacePortQuery.h"
+#include "rewards/bonuses/timed/ISpacePortQuery.h"
 #include "rewards/notifications/IMetaQuestsCount.h"
 #include "shell/navigation/IMetaQuestsInfo.h"
 
@@ -18,7 +18,7 @@ namespace MetaGame {
 // How far the rocket is, read from the live record at every call.
 class QuestsProgressInfo final : public IQuestsProgressInfo,
                                  public GameView::IMetaQuestsInfo,
-                                 public SpecialBonusSystem::ISpacePortQuery,
+                                 public TimedBonusSystem::ISpacePortQuery,
                                  public PushNotifications::IMetaQuestsCount {
 public:
     using Inject = di::Deps<Meta::RocketLogic::MetaData, SpacePortDialog::SpacePort>;

@@ -6,11 +6,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Mask.h"
 #include "rewards/bonuses/buttons/DailyBonusBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusButtonChangeCompanions.h"
-#include "rewards/bonuses/special/SpecialBonusDialogBehaviour.h"
-#include "rewards/bonuses/special/SpecialBonusWaitingDialogBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusButtonChangeCompanions.h"
+#include "rewards/bonuses/timed/TimedBonusDialogBehaviour.h"
+#include "rewards/bonuses/timed/TimedBonusWaitingDialogBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusDialogBehaviour.h"
 #include "rewards/bonuses/view/DailyBonusTextStyles.h"
 #include "shell/dialogs/DialogPresenterBehaviour.h"
@@ -18,7 +18,7 @@
 #include "shell/scene/ScreenUpdaterBehaviour.h"
 #include "util/ui/kit/ScreenKit.h"
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 
 namespace {
 
@@ -57,7 +57,7 @@ void BuildButton(GameObject& root, const char* picture) {
 // the "StateBottom" slot below it, at "BottomTarget"; the client puts a button in each slot.
 void BuildFlip(GameObject& root) {
     root.GetRectTransform().SetSizeDelta({Templates::ButtonWidth, Templates::ButtonHeight});
-    auto* flip = root.AddComponent<SpecialBonusButtonChangeAnimationBehaviour>();
+    auto* flip = root.AddComponent<TimedBonusButtonChangeAnimationBehaviour>();
     GameObject* button = root.CreateChild("Button");
     ScreenKit::Stretch(*button);
     // Room for the faces' glow round them.
@@ -70,12 +70,12 @@ void BuildFlip(GameObject& root) {
     bottom->GetRectTransform().SetSizeDelta({Templates::ButtonWidth, Templates::ButtonHeight});
     GameObject* target = root.CreateChild("BottomTarget");
     target->GetRectTransform().SetAnchoredPosition(
-        {0.0f, -SpecialBonusButtonChangeAnimationBehaviour::RiseHeight});
+        {0.0f, -TimedBonusButtonChangeAnimationBehaviour::RiseHeight});
     flip->Button = &button->GetRectTransform();
     flip->StateTop = &top->GetRectTransform();
     flip->StateBottom = &bottom->GetRectTransform();
     flip->BottomTarget = &target->GetRectTransform();
-    root.AddComponent<SpecialBonusButtonChangePauseBehaviour>()->Animation = flip;
+    root.AddComponent<TimedBonusButtonChangePauseBehaviour>()->Animation = flip;
 }
 
 constexpr engine::Vector2 PanelSize{360.0f, 580.0f};
@@ -140,7 +140,7 @@ constexpr engine::Vector2 ExtraPanelSize{320.0f, 300.0f};
 void BuildExtraWaiting(GameObject& root) {
     GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, ExtraPanelSize);
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::ExtraTitleKey);
-    auto* dialog = root.AddComponent<SpecialBonusWaitingDialogBehaviour>();
+    auto* dialog = root.AddComponent<TimedBonusWaitingDialogBehaviour>();
     const auto text = GameView::PanelParts::PanelText.WithSize(22);
     ScreenKit::AddIcon(root, "TicketIcon", {100.0f, 70.0f, 40.0f, 40.0f}, "bonus_special")
         ->SetRaycastTarget(false);
@@ -168,7 +168,7 @@ void BuildExtraWaiting(GameObject& root) {
 void BuildExtraReward(GameObject& root) {
     GameView::DialogPresenterBehaviour* presenter = GameView::PanelParts::BuildRoot(root, ExtraPanelSize);
     ScreenKit::Translate(*GameView::PanelParts::AddTitle(root), Templates::ExtraTitleKey);
-    auto* dialog = root.AddComponent<SpecialBonusDialogBehaviour>();
+    auto* dialog = root.AddComponent<TimedBonusDialogBehaviour>();
     dialog->Presenter = presenter;
     dialog->Icon.Image =
         ScreenKit::AddIcon(root, "Icon", {(ExtraPanelSize.X - 96.0f) / 2.0f, 70.0f, 96.0f, 96.0f});
@@ -187,11 +187,11 @@ void BonusesTemplates::Register(engine::Templates& templates) {
     templates.Register(std::string(DailyButtonPath),
                        [](GameObject& root) { BuildButton<DailyBonusBehaviour>(root, "bonus_daily"); });
     templates.Register(std::string(ExtraButtonPath),
-                       [](GameObject& root) { BuildButton<SpecialBonusBehaviour>(root, "bonus_special"); });
+                       [](GameObject& root) { BuildButton<TimedBonusBehaviour>(root, "bonus_special"); });
     templates.Register(std::string(FlipPath), &BuildFlip);
     templates.Register(std::string(DailyDialogPath), &BuildDailyDialog);
     templates.Register(std::string(ExtraWaitingPath), &BuildExtraWaiting);
     templates.Register(std::string(ExtraRewardPath), &BuildExtraReward);
 }
 
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

@@ -5,7 +5,7 @@
 #include "engine/Templates.h"
 #include "frame/objects/DialogTemplate.h"
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 
 // The free bonuses' screens:
 //   "Prefabs/DailyBonusButton", "Prefabs/SpecialBonusButton"  a button each on the main view's
@@ -38,4 +38,4 @@ struct BonusesTemplates {
     static void Register(engine::Templates& templates);
 };
 
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

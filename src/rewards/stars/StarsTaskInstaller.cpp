@@ -13,7 +13,7 @@ namespace RewardSystem {
 namespace {
 
 // The guess-card game, server mail, the slot machine, the purchase-reward ladder, stars of items
-// whose star was missed and the special bonus show their stars themselves.
+// whose star was missed and the timed bonus show their stars themselves.
 using MetaIntegration::MetaItemsProcessor;
 constexpr std::string_view IgnoredActions[] = {
     "GuessCard", "Support", "Slots", "PurchaseReward", MetaItemsProcessor::MissedStarAction, "SpecialBonus"};

@@ -7,7 +7,7 @@
 #include "online/time/ServerTime.h"
 #include "rewards/bonuses/daily/Progress.h"
 #include "rewards/bonuses/daily/Scheduler.h"
-#include "rewards/bonuses/special/SpecialBonus.h"
+#include "rewards/bonuses/timed/TimedBonus.h"
 #include "rewards/seams/IMainTutorialGuard.h"
 #include "tutorial/handlers/TutorialHandlers.h"
 #include "tutorial/stages/TutorialProgress.h"
@@ -33,8 +33,8 @@ struct Bonuses {
     std::shared_ptr<DailyBonus::Progress> Progress = std::make_shared<DailyBonus::Progress>(
         Scheduler, DailyBonus::RewardsRepeatMode::RepeatLast, DailyBonus::DaysMissingMode::Ignore, 14);
     std::shared_ptr<ProjectUtils::ServerTimer> Timer = std::make_shared<ProjectUtils::ServerTimer>(Clock, 3h);
-    std::shared_ptr<SpecialBonusSystem::SpecialBonus> Special =
-        std::make_shared<SpecialBonusSystem::SpecialBonus>(Timer);
+    std::shared_ptr<TimedBonusSystem::TimedBonus> Special =
+        std::make_shared<TimedBonusSystem::TimedBonus>(Timer);
     std::shared_ptr<ProjectUtils::UpdateDispatcher> Updates =
         std::make_shared<ProjectUtils::UpdateDispatcher>();
     std::shared_ptr<Gate> Guard = std::make_shared<Gate>();

@@ -22,8 +22,8 @@ void TutorialCompletionHandler::OnStageMarkedFinished(std::string_view stage) {
     if (stage != TutorialProgress::MainPartEnd) {
         return;
     }
-    if (m_SpecialBonus) {
-        m_SpecialBonus->Reset();
+    if (m_TimedBonus) {
+        m_TimedBonus->Reset();
     }
     if (m_Guard) {
         m_Guard->Reset(true);

@@ -10,7 +10,7 @@
 #include "frame/session/IReporter.h"
 #include "rewards/bonuses/daily/Progress.h"
 #include "rewards/bonuses/daily/Scheduler.h"
-#include "rewards/bonuses/special/SpecialBonus.h"
+#include "rewards/bonuses/timed/TimedBonus.h"
 #include "rewards/seams/IMainTutorialGuard.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "shell/tutorial/ITutorialHandler.h"
@@ -54,20 +54,20 @@ private:
     di::Optional<Statistics::IAppsFlyerReporter> m_Reporter;
 };
 
-// What opens with the end of the main tutorial: a fresh special bonus period, the main tutorial's
+// What opens with the end of the main tutorial: a fresh timed bonus period, the main tutorial's
 // gate and a new daily ladder, so a new player's bonuses count from here.
 class TutorialCompletionHandler final : public TutorialHandlerBase {
 public:
     using Inject =
-        di::Deps<di::Optional<SpecialBonusSystem::SpecialBonus>,
-                 di::Optional<RewardSystem::IMainTutorialGuard>, di::Optional<DailyBonus::Progress>,
-                 di::Optional<DailyBonus::Scheduler>, di::Optional<ProjectUtils::UpdateDispatcher>>;
-    TutorialCompletionHandler(di::Optional<SpecialBonusSystem::SpecialBonus> specialBonus,
+        di::Deps<di::Optional<TimedBonusSystem::TimedBonus>, di::Optional<RewardSystem::IMainTutorialGuard>,
+                 di::Optional<DailyBonus::Progress>, di::Optional<DailyBonus::Scheduler>,
+                 di::Optional<ProjectUtils::UpdateDispatcher>>;
+    TutorialCompletionHandler(di::Optional<TimedBonusSystem::TimedBonus> timedBonus,
                               di::Optional<RewardSystem::IMainTutorialGuard> guard,
                               di::Optional<DailyBonus::Progress> dailyProgress,
                               di::Optional<DailyBonus::Scheduler> dailyScheduler,
                               di::Optional<ProjectUtils::UpdateDispatcher> dispatcher)
-        : m_SpecialBonus(std::move(specialBonus)),
+        : m_TimedBonus(std::move(timedBonus)),
           m_Guard(std::move(guard)),
           m_DailyProgress(std::move(dailyProgress)),
           m_DailyScheduler(std::move(dailyScheduler)),
@@ -76,7 +76,7 @@ public:
     void OnStageMarkedFinished(std::string_view stage) override;
 
 private:
-    di::Optional<SpecialBonusSystem::SpecialBonus> m_SpecialBonus;
+    di::Optional<TimedBonusSystem::TimedBonus> m_TimedBonus;
     di::Optional<RewardSystem::IMainTutorialGuard> m_Guard;
     di::Optional<DailyBonus::Progress> m_DailyProgress;
     di::Optional<DailyBonus::Scheduler> m_DailyScheduler;

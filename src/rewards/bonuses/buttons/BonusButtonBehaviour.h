@@ -13,7 +13,7 @@
 #include "util/views/IUpdateComponent.h"
 #include "util/views/TimerBehaviour.h"
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 
 // A free bonus's button on the main screen: the countdown while it runs, the collect text with a
 // glow and the bright face while it is due, and nothing at all while it is unavailable or the main
@@ -112,4 +112,4 @@ private:
     ProjectUtils::TimerBehaviour* m_Timer = nullptr;
 };
 
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

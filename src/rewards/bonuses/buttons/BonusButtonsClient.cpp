@@ -1,10 +1,10 @@
 #include "rewards/bonuses/buttons/BonusButtonsClient.h"
 
 #include "rewards/bonuses/BonusesTemplates.h"
-#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusButtonChangeAnimationBehaviour.h"
 #include "shell/scene/MainViewButtonColumn.h"
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 
 namespace {
 
@@ -33,7 +33,7 @@ void BonusButtonsClient::Attach(engine::GameObject&, const GameView::GameSceneOb
     }
     PlaceInColumn(*flip);
     m_Flip = ProjectUtils::ObjectLink(flip);
-    auto* animation = flip->GetComponent<SpecialBonusButtonChangeAnimationBehaviour>();
+    auto* animation = flip->GetComponent<TimedBonusButtonChangeAnimationBehaviour>();
     if (!animation || !animation->StateTop || !animation->StateBottom) {
         return;
     }
@@ -53,4 +53,4 @@ void BonusButtonsClient::Detach() {
     m_Flip.Reset();
 }
 
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

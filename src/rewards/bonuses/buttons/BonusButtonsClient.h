@@ -10,7 +10,7 @@
 #include "shell/scene/SceneOverlay.h"
 #include "util/ui/ObjectLink.h"
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 
 // Puts the two bonus buttons on the main view's content at its bottom right, flipping in one
 // place, when the game scene starts, and takes them off when it goes.
@@ -29,4 +29,4 @@ private:
     ProjectUtils::ObjectLink m_Flip;
 };
 
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

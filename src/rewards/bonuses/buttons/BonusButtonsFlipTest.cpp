@@ -12,10 +12,10 @@
 #include "engine/widgets/Image.h"
 #include "rewards/bonuses/BonusesTemplates.h"
 #include "rewards/bonuses/buttons/IActivatedComponent.h"
-#include "rewards/bonuses/buttons/SpecialBonusButtonChangeAnimationBehaviour.h"
-#include "rewards/bonuses/buttons/SpecialBonusButtonChangeCompanions.h"
+#include "rewards/bonuses/buttons/TimedBonusButtonChangeAnimationBehaviour.h"
+#include "rewards/bonuses/buttons/TimedBonusButtonChangeCompanions.h"
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 namespace {
 
 // A face whose bonus can be collected or not.
@@ -59,8 +59,8 @@ protected:
         BonusesTemplates::Register(Engine.GetTemplates());
         Root = Engine.GetScenes().GetActiveScene().CreateObject("Content");
         engine::GameObject* holder = Engine.GetTemplates().Instantiate(BonusesTemplates::FlipPath, Root);
-        Flip = holder->GetComponent<SpecialBonusButtonChangeAnimationBehaviour>();
-        Pauser = holder->GetComponent<SpecialBonusButtonChangePauseBehaviour>();
+        Flip = holder->GetComponent<TimedBonusButtonChangeAnimationBehaviour>();
+        Pauser = holder->GetComponent<TimedBonusButtonChangePauseBehaviour>();
         Daily = MakeFace(Flip->StateTop, "Daily");
         Extra = MakeFace(Flip->StateBottom, "Extra");
         Flip->StateTopContent = &Daily->GetGameObject().GetRectTransform();
@@ -85,8 +85,8 @@ protected:
 
     engine::Engine Engine;
     engine::GameObject* Root = nullptr;
-    SpecialBonusButtonChangeAnimationBehaviour* Flip = nullptr;
-    SpecialBonusButtonChangePauseBehaviour* Pauser = nullptr;
+    TimedBonusButtonChangeAnimationBehaviour* Flip = nullptr;
+    TimedBonusButtonChangePauseBehaviour* Pauser = nullptr;
     Face* Daily = nullptr;
     Face* Extra = nullptr;
 };
@@ -96,7 +96,7 @@ TEST_F(BonusButtonsFlipTest, ARoundHoldsFlipsAndHoldsAndTheGlowFollowsTheComingF
     const engine::GameObject* bottom = &Flip->StateBottom->GetGameObject();
     EXPECT_EQ(SlotOf(Daily), top);
     EXPECT_EQ(SlotOf(Extra), bottom);
-    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -SpecialBonusButtonChangeAnimationBehaviour::RiseHeight);
+    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -TimedBonusButtonChangeAnimationBehaviour::RiseHeight);
     EXPECT_TRUE(Flip->Glow->IsActiveSelf()) << "the daily bonus on top is due";
 
     Wait(0.9f);
@@ -107,16 +107,16 @@ TEST_F(BonusButtonsFlipTest, ARoundHoldsFlipsAndHoldsAndTheGlowFollowsTheComingF
 
     // 0.33 s into the flip: the hop at its top, the waiting face in place and swinging back.
     Wait(0.31f);
-    EXPECT_NEAR(Y(Flip->Button), SpecialBonusButtonChangeAnimationBehaviour::HopHeight, 0.2f);
+    EXPECT_NEAR(Y(Flip->Button), TimedBonusButtonChangeAnimationBehaviour::HopHeight, 0.2f);
     EXPECT_NEAR(Y(Flip->StateBottom), 0.0f, 1.0f);
     EXPECT_GT(Y(Flip->StateTop), 50.0f);
-    EXPECT_LT(Y(Flip->StateTop), SpecialBonusButtonChangeAnimationBehaviour::RiseHeight);
+    EXPECT_LT(Y(Flip->StateTop), TimedBonusButtonChangeAnimationBehaviour::RiseHeight);
     EXPECT_LT(Flip->StateTop->GetLocalScale().Y, 1.0f) << "tilting back";
     EXPECT_GT(Flip->StateBottom->GetLocalRotation(), 0.0f);
     // 0.5 s in: the hop is back down and the old face has gone up.
     Wait(0.17f);
     EXPECT_NEAR(Y(Flip->Button), 0.0f, 0.2f);
-    EXPECT_NEAR(Y(Flip->StateTop), SpecialBonusButtonChangeAnimationBehaviour::RiseHeight, 1.0f);
+    EXPECT_NEAR(Y(Flip->StateTop), TimedBonusButtonChangeAnimationBehaviour::RiseHeight, 1.0f);
 
     // After the flip the faces have changed slots and everything stands where it started.
     Wait(0.27f);
@@ -124,7 +124,7 @@ TEST_F(BonusButtonsFlipTest, ARoundHoldsFlipsAndHoldsAndTheGlowFollowsTheComingF
     EXPECT_EQ(SlotOf(Extra), top);
     EXPECT_EQ(SlotOf(Daily), bottom);
     EXPECT_FLOAT_EQ(Y(Flip->StateTop), 0.0f);
-    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -SpecialBonusButtonChangeAnimationBehaviour::RiseHeight);
+    EXPECT_FLOAT_EQ(Y(Flip->StateBottom), -TimedBonusButtonChangeAnimationBehaviour::RiseHeight);
     EXPECT_FLOAT_EQ(Flip->StateBottom->GetLocalRotation(), 0.0f);
     EXPECT_FLOAT_EQ(Flip->StateTop->GetLocalScale().Y, 1.0f);
     EXPECT_FALSE(Flip->Glow->IsActiveSelf());
@@ -207,7 +207,7 @@ TEST_F(BonusButtonsFlipTest, AnOpenDialogOrARunningStageHoldsTheFlip) {
 // removed it rests on the other face, and runs again from the no-ads face when they return.
 TEST_F(BonusButtonsFlipTest, RemovedAdsStopTheFlipOnTheOtherFace) {
     auto ads = std::make_shared<Ads>();
-    auto* noAds = Flip->GetGameObject().AddComponent<SpecialBonusButtonChangeNoAdsBehaviour>();
+    auto* noAds = Flip->GetGameObject().AddComponent<TimedBonusButtonChangeNoAdsBehaviour>();
     noAds->Init(std::shared_ptr<RewardSystem::IInterstitialState>(ads));
     noAds->Animation = Flip;
     noAds->NoAdsStateIndex = 1;
@@ -278,4 +278,4 @@ TEST_F(BonusButtonsFlipTest, UnderAFingerTheFacesHoldAndTheTapGoesToTheFacePress
 }
 
 }  // namespace
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

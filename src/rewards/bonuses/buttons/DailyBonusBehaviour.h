@@ -4,11 +4,11 @@
 #include "di/Optional.h"
 #include "frame/objects/Injectable.h"
 #include "rewards/bonuses/buttons/BonusButtonBehaviour.h"
-#include "rewards/bonuses/special/DailyBonus.h"
-#include "rewards/bonuses/special/DailyBonusTextFormatter.h"
-#include "rewards/bonuses/special/SpecialBonusUserAction.h"
+#include "rewards/bonuses/timed/DailyBonus.h"
+#include "rewards/bonuses/timed/DailyBonusTextFormatter.h"
+#include "rewards/bonuses/timed/TimedBonusUserAction.h"
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 
 class DailyBonusBehaviour final
     : public BonusButtonBehaviour<DailyBonus, DailyBonusTextFormatter, DailyBonusUserAction>,
@@ -22,4 +22,4 @@ public:
     }
 };
 
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

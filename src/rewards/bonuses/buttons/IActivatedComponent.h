@@ -1,6 +1,6 @@
 #pragma once
 
-namespace SpecialBonusSystem {
+namespace TimedBonusSystem {
 
 // A face of the bonus buttons' flip that may ask for the glow: a bonus that can be collected.
 class IActivatedComponent {
@@ -9,4 +9,4 @@ public:
     virtual bool IsActive() const = 0;
 };
 
-}  // namespace SpecialBonusSystem
+}  // namespace TimedBonusSystem

@@ -7,7 +7,7 @@
 
 #include "rewards/bonuses/daily/Progress.h"
 #include "rewards/bonuses/daily/Scheduler.h"
-#include "rewards/bonuses/special/CoinsRewardCounter.h"
+#include "rewards/bonuses/timed/CoinsRewardCounter.h"
 #include "rewards/bonuses/view/DailyBonusDialogTask.h"
 #include "shell/dialogs/IDialogPresenter.h"
 #include "util/time/testing/FakeServerTime.h"
@@ -65,7 +65,7 @@ TEST(DailyBonusDialogTaskTest, OpensTheDialogOncePerDueDayOnTheMainScreen) {
     EXPECT_TRUE(task.IsReady("Main")) << "the next day";
 }
 
-class FixedShare final : public SpecialBonusSystem::ICoinsRewardComponent {
+class FixedShare final : public TimedBonusSystem::ICoinsRewardComponent {
 public:
     explicit FixedShare(double value) : m_Value(value) {}
     ProjectUtils::BigNumber GetReward() const override { return ProjectUtils::BigNumber(m_Value); }
@@ -75,7 +75,7 @@ private:
 };
 
 TEST(CoinsRewardCounterTest, SumsTheSharesAndKeepsTheMinimum) {
-    using SpecialBonusSystem::CoinsRewardCounter;
+    using TimedBonusSystem::CoinsRewardCounter;
     const auto coins = [](const CoinsRewardCounter& counter) {
         return RewardSystem::RewardAs<RewardSystem::CoinsReward>(counter.GetReward())->Value().ToDouble();
     };

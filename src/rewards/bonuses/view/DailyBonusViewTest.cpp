@@ -10,8 +10,8 @@
 #include "rewards/bonuses/daily/DailyRewardsList.h"
 #include "rewards/bonuses/daily/Progress.h"
 #include "rewards/bonuses/daily/Scheduler.h"
-#include "rewards/bonuses/special/DailyBonus.h"
-#include "rewards/bonuses/special/DailyBonusTextFormatter.h"
+#include "rewards/bonuses/timed/DailyBonus.h"
+#include "rewards/bonuses/timed/DailyBonusTextFormatter.h"
 #include "rewards/bonuses/view/DailyBonusDayFormatter.h"
 #include "rewards/bonuses/view/DailyBonusItemsSet.h"
 #include "rewards/bonuses/view/DailyBonusViewInstaller.h"
@@ -138,9 +138,9 @@ TEST(DailyBonusIconTest, EveryStepOfTheLadderHasItsIcon) {
 
 TEST(DailyBonusButtonTextTest, CountsDownThenCollectsAndKeepsTheLastTimeOffline) {
     Ladder ladder;
-    auto bonus = std::make_shared<SpecialBonusSystem::DailyBonus>(ladder.Progress);
-    SpecialBonusSystem::DailyBonusTextFormatter text(bonus, ladder.Texts.Localization,
-                                                     "(GUI/DailyBonusIn):\n{0:hh\\:mm\\:ss}", "GUI/Collect");
+    auto bonus = std::make_shared<TimedBonusSystem::DailyBonus>(ladder.Progress);
+    TimedBonusSystem::DailyBonusTextFormatter text(bonus, ladder.Texts.Localization,
+                                                   "(GUI/DailyBonusIn):\n{0:hh\\:mm\\:ss}", "GUI/Collect");
     ladder.Clock->Advance(90min);
     EXPECT_EQ(text.Print(), "Daily bonus in:\n22:30:00");
     ladder.Clock->SetAvailable(false);
@@ -154,9 +154,9 @@ TEST(DailyBonusButtonTextTest, CountsDownThenCollectsAndKeepsTheLastTimeOffline)
 // The button is printed again on every update post; a change of language must still show.
 TEST(DailyBonusButtonTextTest, TheSameCountdownFollowsAChangeOfTexts) {
     Ladder ladder;
-    auto bonus = std::make_shared<SpecialBonusSystem::DailyBonus>(ladder.Progress);
-    SpecialBonusSystem::DailyBonusTextFormatter text(bonus, ladder.Texts.Localization,
-                                                     "(GUI/DailyBonusIn):\n{0:hh\\:mm\\:ss}", "GUI/Collect");
+    auto bonus = std::make_shared<TimedBonusSystem::DailyBonus>(ladder.Progress);
+    TimedBonusSystem::DailyBonusTextFormatter text(bonus, ladder.Texts.Localization,
+                                                   "(GUI/DailyBonusIn):\n{0:hh\\:mm\\:ss}", "GUI/Collect");
     ladder.Clock->Advance(90min);
     EXPECT_EQ(text.Print(), "Daily bonus in:\n22:30:00");
     ladder.Clock->SetAvailable(false);

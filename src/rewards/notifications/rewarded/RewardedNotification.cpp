@@ -69,7 +69,7 @@ RewardCounter::RewardCounter(IncomeCoinsRewardComponent::MonthlyIncome income)
 
 Activator::Activator(std::shared_ptr<RewardedNotification> notification,
                      std::shared_ptr<RewardSystem::RewardConsumer> consumer,
-                     std::shared_ptr<const SpecialBonusSystem::IRewardCounter> counter,
+                     std::shared_ptr<const TimedBonusSystem::IRewardCounter> counter,
                      std::vector<std::shared_ptr<IActivatorHandler>> handlers)
     : m_Notification(std::move(notification)),
       m_Consumer(std::move(consumer)),

@@ -12,9 +12,9 @@
 #include "frame/save/RecordHandler.h"
 #include "frame/save/SaveRecord.h"
 #include "frame/session/ISessionHandler.h"
-#include "rewards/bonuses/special/CoinsRewardCounter.h"
-#include "rewards/bonuses/special/ICoinsRewardComponent.h"
-#include "rewards/bonuses/special/IRewardCounter.h"
+#include "rewards/bonuses/timed/CoinsRewardCounter.h"
+#include "rewards/bonuses/timed/ICoinsRewardComponent.h"
+#include "rewards/bonuses/timed/IRewardCounter.h"
 #include "rewards/consumers/RewardConsumer.h"
 #include "rewards/notifications/Scheduler.h"
 #include "shell/dialogs/DialogManager.h"
@@ -67,7 +67,7 @@ private:
 };
 
 // Ten times a category's monthly income, without income boosters.
-class IncomeCoinsRewardComponent final : public SpecialBonusSystem::ICoinsRewardComponent {
+class IncomeCoinsRewardComponent final : public TimedBonusSystem::ICoinsRewardComponent {
 public:
     using MonthlyIncome = std::function<ProjectUtils::BigNumber(std::string_view category)>;
     IncomeCoinsRewardComponent(MonthlyIncome income, std::string category, double multiplier)
@@ -82,7 +82,7 @@ private:
 
 // The bonus: 10 x the job's and 10 x the businesses' monthly income, at least 2000 coins, worked
 // out anew at every call.
-class RewardCounter final : public SpecialBonusSystem::IRewardCounter {
+class RewardCounter final : public TimedBonusSystem::IRewardCounter {
 public:
     static constexpr double MinReward = 2000.0;
     static constexpr double IncomeMultiplier = 10.0;
@@ -91,7 +91,7 @@ public:
     RewardSystem::RewardPtr GetReward() const override { return m_Counter.GetReward(); }
 
 private:
-    SpecialBonusSystem::CoinsRewardCounter m_Counter;
+    TimedBonusSystem::CoinsRewardCounter m_Counter;
 };
 
 class IActivatorHandler {
@@ -105,7 +105,7 @@ class Activator {
 public:
     Activator(std::shared_ptr<RewardedNotification> notification,
               std::shared_ptr<RewardSystem::RewardConsumer> consumer,
-              std::shared_ptr<const SpecialBonusSystem::IRewardCounter> counter,
+              std::shared_ptr<const TimedBonusSystem::IRewardCounter> counter,
               std::vector<std::shared_ptr<IActivatorHandler>> handlers);
 
     bool HasReward() const { return m_Notification->IsFired(); }
@@ -115,7 +115,7 @@ public:
 private:
     std::shared_ptr<RewardedNotification> m_Notification;
     std::shared_ptr<RewardSystem::RewardConsumer> m_Consumer;
-    std::shared_ptr<const SpecialBonusSystem::IRewardCounter> m_Counter;
+    std::shared_ptr<const TimedBonusSystem::IRewardCounter> m_Counter;
     std::vector<std::shared_ptr<IActivatorHandler>> m_Handlers;
 };
 

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace SpecialBonusSystem {
-
-enum class DailyBonusState { NotAvailable = 0, InProgress = 1, Collectable = 2 };
-
-}  // namespace SpecialBonusSystem
