@@ -17,9 +17,9 @@
 #include "meta/spaceport/SpacePortSpeedUpInfo.h"
 #include "meta/spaceport/SpacePortStatisticsHandler.h"
 #include "meta/spaceport/SpacePortTask.h"
-#include "meta/testing/DialogFakes.h"
 #include "meta/testing/EventsReporter.h"
 #include "platform/testing/LogCapture.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace SpacePortDialog {
@@ -28,8 +28,8 @@ namespace {
 using namespace std::chrono_literals;
 using Names = std::vector<std::string>;
 
-using Meta::RocketLogic::testing::IdlePresenter;
-using Meta::RocketLogic::testing::NamesFactory;
+using GameView::Testing::DialogNames;
+using GameView::Testing::IdlePresenter;
 
 class SpacePortTest : public ::testing::Test {
 protected:
@@ -57,7 +57,7 @@ protected:
             di::Optional<Statistics::IReporter>(std::shared_ptr<Statistics::IReporter>(reporter)))},
         std::make_shared<SpacePortPurchaser>(Coins, ProjectUtils::BigNumber(250'000'000.0), Stars, 20u),
         Port);
-    std::shared_ptr<NamesFactory> factory = std::make_shared<NamesFactory>();
+    std::shared_ptr<DialogNames> factory = std::make_shared<DialogNames>();
     SpacePortTask Task{Builder,
                        std::make_shared<GameView::DialogManager>(std::make_shared<IdlePresenter>(), factory),
                        nullptr};

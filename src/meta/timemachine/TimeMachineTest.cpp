@@ -10,7 +10,6 @@
 #include "boosters/model/BoosterManager.h"
 #include "boosters/model/BoosterNames.h"
 #include "frame/save/testing/SaveTesting.h"
-#include "meta/testing/DialogFakes.h"
 #include "meta/testing/EventsReporter.h"
 #include "meta/timemachine/StateSaveHandler.h"
 #include "meta/timemachine/TimeMachineBoosterHandler.h"
@@ -18,6 +17,7 @@
 #include "meta/timemachine/TimeMachineGameStartHandler.h"
 #include "meta/timemachine/TimeMachineStatisticsHandler.h"
 #include "meta/timemachine/TimeMachineTask.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace TimeMachineSystem {
@@ -109,10 +109,9 @@ TEST_F(TimeMachineTest, ItsStateIsKeptByHardModeLivesOnlyAndAFinishWithoutPerfor
 }
 
 TEST_F(TimeMachineTest, TheOfferWaitsForTheBuiltSpaceportOnTheMainScreenAndPerformsOnce) {
-    auto factory = std::make_shared<Meta::RocketLogic::testing::NamesFactory>();
-    TimeMachineTask task(Machine,
-                         std::make_shared<GameView::DialogManager>(
-                             std::make_shared<Meta::RocketLogic::testing::IdlePresenter>(), factory));
+    auto factory = std::make_shared<GameView::Testing::DialogNames>();
+    TimeMachineTask task(Machine, std::make_shared<GameView::DialogManager>(
+                                      std::make_shared<GameView::Testing::IdlePresenter>(), factory));
     EXPECT_FALSE(task.IsReady("Meta"));
     Port->Reset({SpacePortDialog::SpacePortStatus::Building, std::nullopt});
     EXPECT_FALSE(task.IsReady("Main"));

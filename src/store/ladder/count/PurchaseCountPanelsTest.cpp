@@ -14,9 +14,9 @@
 #include "rewards/model/TicketsReward.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/ITicketsRewardDialog.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "shell/testing/ScreenWorld.h"
 #include "store/ladder/count/PurchaseCountPanels.h"
-#include "store/testing/DialogFakes.h"
 #include "store/testing/StoreWorld.h"
 #include "util/ui/kit/ScreenKit.h"
 
@@ -34,7 +34,7 @@ public:
 
 TEST(PurchaseCountPanelsTest, OnlyTheTicketsDialogTakesOverAndTheYachtsOpensBesideTheUpdate) {
     GameView::Testing::ScreenWorld world;
-    auto names = std::make_shared<StoreItems::Testing::DialogNames>();
+    auto names = std::make_shared<GameView::Testing::DialogNames>();
     CountTicketsDialog* tickets = nullptr;
     names->Make = [&](std::string_view name) {
         GameObject* panel = world.Engine->GetScenes().GetActiveScene().CreateObject(std::string(name));
@@ -44,7 +44,7 @@ TEST(PurchaseCountPanelsTest, OnlyTheTicketsDialogTakesOverAndTheYachtsOpensBesi
         return panel;
     };
     RewardDialogPerformer performer(std::make_shared<GameView::DialogManager>(
-        std::make_shared<StoreItems::Testing::IdlePresenter>(), names));
+        std::make_shared<GameView::Testing::IdlePresenter>(), names));
     EXPECT_TRUE(performer.Show(std::make_shared<RewardSystem::TicketsReward>(50)));
     ASSERT_NE(tickets, nullptr);
     EXPECT_EQ(tickets->Count, 50U);

@@ -14,13 +14,13 @@
 #include "rewards/model/StarsReward.h"
 #include "rewards/model/TicketsReward.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "store/ladder/PurchaseRewardInstaller.h"
 #include "store/ladder/RewardManager.h"
 #include "store/ladder/StoreItemActivationHandler.h"
 #include "store/ladder/view/LadderItems.h"
 #include "store/ladder/view/LadderTemplates.h"
 #include "store/ladder/view/LadderViews.h"
-#include "store/testing/DialogFakes.h"
 #include "store/view/testing/StoreWindowWorld.h"
 
 namespace PurchaseRewardSystem2 {
@@ -32,14 +32,14 @@ using engine::GameObject;
 // item (as the payments do) and then ends the purchase.
 struct LadderScreen {
     StoreView::Testing::StoreWindowWorld Store;
-    std::shared_ptr<StoreItems::Testing::DialogNames> Dialogs =
-        std::make_shared<StoreItems::Testing::DialogNames>();
+    std::shared_ptr<GameView::Testing::DialogNames> Dialogs =
+        std::make_shared<GameView::Testing::DialogNames>();
 
     LadderScreen() {
         di::Container& c = Store.Screens.Container;
         c.Bind<StoreItemsIntegration::IPurchaseProcessor>().FromInstance(Store.Payments);
         c.Bind<GameView::DialogManager>().FromInstance(std::make_shared<GameView::DialogManager>(
-            std::make_shared<StoreItems::Testing::IdlePresenter>(), Dialogs));
+            std::make_shared<GameView::Testing::IdlePresenter>(), Dialogs));
         auto guard = std::make_shared<GameCore::Guard>();
         guard->Set(std::make_shared<GameCore::GuardStub>(std::string(LadderTemplates::GuardTag)));
         c.Bind<GameCore::Guard>().FromInstance(guard);

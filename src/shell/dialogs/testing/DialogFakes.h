@@ -9,7 +9,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
 
-namespace StoreItems::Testing {
+namespace GameView::Testing {
 
 // Keeps the names of the dialogs asked for; makes a panel only where the test says how.
 class DialogNames final : public GameView::DialogManager::IDialogFactory {
@@ -34,4 +34,4 @@ public:
     void Clear() override {}
 };
 
-}  // namespace StoreItems::Testing
+}  // namespace GameView::Testing
