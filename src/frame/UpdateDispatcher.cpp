@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -64,7 +65,33 @@ void UpdateDispatcher::RemoveObserver(IObserver* observer) {
     m_Observers.erase(m_Observers.begin() + index);
 }
 
+UpdateDispatcher::Hold::~Hold() {
+    if (--m_Dispatcher.m_Holds == 0 && m_Dispatcher.m_Held != 0) {
+        m_Dispatcher.PostScopes(std::exchange(m_Dispatcher.m_Held, 0U));
+    }
+}
+
+UpdateDispatcher::Scopes UpdateDispatcher::BitsOf(UpdateScope scope) {
+    switch (scope) {
+        case UpdateScope::Experience:
+            return ExperienceBit;
+        case UpdateScope::Coins:
+            return CoinsBit;
+        case UpdateScope::Anything:
+            break;
+    }
+    return AnythingBits;
+}
+
 void UpdateDispatcher::Post(UpdateScope scope) {
+    if (m_Holds > 0) {
+        m_Held |= BitsOf(scope);
+        return;
+    }
+    PostScopes(BitsOf(scope));
+}
+
+void UpdateDispatcher::PostScopes(Scopes scope) {
     if (IsEnumerating()) {
         return;
     }

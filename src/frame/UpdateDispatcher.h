@@ -12,10 +12,22 @@ namespace ProjectUtils {
 // unregister while a post runs, so both are safe then: an observer added during a post is first
 // called by the next post, one removed during a post is skipped if not reached yet. A Post() from
 // inside an observer is dropped. A post of a narrower scope than anything skips the observers that
-// do not follow it.
+// do not follow it. Posts made under a hold become one post when the last hold ends, reaching every
+// observer that follows any of them.
 class UpdateDispatcher final : public IUpdateDispatcher {
 public:
     static constexpr std::ptrdiff_t NotFound = -1;
+
+    class Hold {
+    public:
+        explicit Hold(UpdateDispatcher& dispatcher) : m_Dispatcher(dispatcher) { ++m_Dispatcher.m_Holds; }
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        UpdateDispatcher& m_Dispatcher;
+    };
 
     void Post(UpdateScope scope = UpdateScope::Anything);
     void AddObserver(IObserver* observer, int priority) override;
@@ -26,26 +38,36 @@ public:
     bool Contains(const IObserver* observer) const { return IndexOf(observer) != NotFound; }
 
 private:
+    // The scopes of one post, as bits; anything is all of them.
+    using Scopes = unsigned;
+    static constexpr Scopes ExperienceBit = 1U;
+    static constexpr Scopes CoinsBit = 2U;
+    static constexpr Scopes AnythingBits = ExperienceBit | CoinsBit | 4U;
+    static Scopes BitsOf(UpdateScope scope);
+
     struct Node {
         IObserver* Observer;
         std::int64_t Priority;
         bool FollowsExperience;
         bool FollowsCoins;
 
-        bool Follows(UpdateScope scope) const {
-            return scope == UpdateScope::Anything ||
-                   (scope == UpdateScope::Experience ? FollowsExperience : FollowsCoins);
+        bool Follows(Scopes scopes) const {
+            return scopes == AnythingBits || ((scopes & ExperienceBit) != 0 && FollowsExperience) ||
+                   ((scopes & CoinsBit) != 0 && FollowsCoins);
         }
     };
 
     std::ptrdiff_t IndexOf(const IObserver* observer) const;
     // First position in [0, end) whose priority is greater than the given one.
     std::size_t InsertPosition(std::int64_t priority, std::size_t end) const;
+    void PostScopes(Scopes scopes);
     void FinishPost();
 
     std::vector<Node> m_Observers;
     std::size_t m_EnumeratingObserversCount = 0;
     bool m_HasClearedObservers = false;
+    int m_Holds = 0;
+    Scopes m_Held = 0;
 };
 
 }  // namespace ProjectUtils

@@ -167,6 +167,44 @@ TEST_F(UpdateDispatcherTest, CoinsAndExperiencePostsKeepToTheirOwnFollowers) {
     EXPECT_EQ(Post(), (Names{"months", "coins", "both", "neither"}));
 }
 
+// Under a hold the posts wait for the last hold's end and reach each follower of any of them once.
+TEST_F(UpdateDispatcherTest, HeldPostsBecomeOnePostOfTheirScopesTogether) {
+    Recorder months("months", calls), coins("coins", calls), neither("neither", calls);
+    months.ReadsCoins = false;
+    coins.ReadsExperience = false;
+    neither.ReadsCoins = false;
+    neither.ReadsExperience = false;
+    for (Recorder* observer : {&months, &coins, &neither}) {
+        dispatcher.AddObserver(observer, 0);
+    }
+    struct Case {
+        std::vector<UpdateScope> posts;
+        Names reached;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}},
+        {{UpdateScope::Coins, UpdateScope::Coins}, {"coins"}},
+        {{UpdateScope::Experience, UpdateScope::Coins}, {"months", "coins"}},
+        {{UpdateScope::Coins, UpdateScope::Anything}, {"months", "coins", "neither"}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        {
+            const UpdateDispatcher::Hold outer(dispatcher);
+            {
+                const UpdateDispatcher::Hold inner(dispatcher);
+                for (UpdateScope scope : c.posts) {
+                    dispatcher.Post(scope);
+                }
+            }
+            EXPECT_TRUE(calls.empty());
+        }
+        EXPECT_EQ(calls, c.reached);
+    }
+    // Nothing stays held for the next post.
+    EXPECT_EQ(Post(UpdateScope::Experience), (Names{"months"}));
+}
+
 TEST_F(UpdateDispatcherTest, NestedPostIsDropped) {
     Recorder a("a", calls), b("b", calls);
     dispatcher.AddObserver(&a, 0);

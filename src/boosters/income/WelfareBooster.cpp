@@ -44,7 +44,10 @@ bool WelfareBooster::HasPermanentEffect(WelfareType type) const {
 }
 
 bool WelfareBooster::IsWelfareBooster(std::string_view boosterName) {
-    return !GetAffectedWelfareTypes(boosterName).empty();
+    // Asked for the goals' rewards on every post: no list is made for it.
+    return std::any_of(Map().begin(), Map().end(), [boosterName](const Entry& entry) {
+        return std::find(entry.Boosters.begin(), entry.Boosters.end(), boosterName) != entry.Boosters.end();
+    });
 }
 
 bool WelfareBooster::IsAffected(WelfareType type, std::string_view boosterName) {

@@ -20,6 +20,8 @@ Ticker::Ticker(std::shared_ptr<GameCore::GameLoopExecutor> loop, std::shared_ptr
 }
 
 void Ticker::Update(double dt) {
+    // The frame's days post once: the coins, the months of experience and a new month together.
+    const ProjectUtils::UpdateDispatcher::Hold hold(*m_UpdateDispatcher);
     const bool before = ShouldPost();
     m_Loop->Update(dt);
     if (!before && ShouldPost()) {

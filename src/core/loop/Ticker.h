@@ -10,7 +10,8 @@
 namespace GameView {
 
 // What the screens see of the day clock. A frame that takes the calendar into the first of a
-// month or the anniversary of the start posts one update.
+// month or the anniversary of the start posts one update; whatever the frame's days post reaches
+// the screens as one post when the frame's days are done.
 class Ticker {
 public:
     using Inject = di::Deps<GameCore::GameLoopExecutor, GameCore::Calendar, ProjectUtils::UpdateDispatcher>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "boosters/income/WelfareBooster.h"
@@ -19,16 +20,19 @@ public:
 
 protected:
     bool IsUseless(const BoosterReward& reward) const override {
-        if (!GameBoosters::WelfareBooster::IsWelfareBooster(reward.Booster())) {
-            return false;
-        }
-        for (const GameCore::WelfareType type :
-             GameBoosters::WelfareBooster::GetAffectedWelfareTypes(reward.Booster())) {
-            if (!m_Welfare->HasPermanentEffect(type)) {
+        // Walks the map in place: the goals' badges ask this on every post.
+        bool keeps = false;
+        for (const GameBoosters::WelfareBooster::Entry& entry : GameBoosters::WelfareBooster::Map()) {
+            if (std::find(entry.Boosters.begin(), entry.Boosters.end(), reward.Booster()) ==
+                entry.Boosters.end()) {
+                continue;
+            }
+            if (!m_Welfare->HasPermanentEffect(entry.Type)) {
                 return false;
             }
+            keeps = true;
         }
-        return true;
+        return keeps;
     }
 
 private:

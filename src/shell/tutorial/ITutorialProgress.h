@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace Tutorial {
@@ -16,6 +17,9 @@ public:
     virtual bool IsRunning() const { return false; }
     // That stage is playing now.
     virtual bool IsStageRunning(std::string_view) const { return false; }
+    // Grows with every change of what IsPassed answers; 0 when not counted, and then every
+    // answer must be asked again.
+    virtual std::uint64_t Revision() const { return 0; }
 };
 
 }  // namespace Tutorial

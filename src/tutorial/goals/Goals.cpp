@@ -126,12 +126,27 @@ bool GoalsSelector::HasReward(std::initializer_list<GoalGroup> groups) const {
 }
 
 bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups) const {
-    return std::any_of(m_List->begin(), m_List->end(), [&](const GoalPtr& goal) {
-        // The reward's own check first: the availability asks the rewards' state, and a badge asks
-        // this on every post of the coins.
+    std::size_t last = 0;
+    return HasReward(groups, last);
+}
+
+bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups, std::size_t& last) const {
+    // The reward's own check first: the availability asks the rewards' state, and a badge asks
+    // this on every post of the coins.
+    const auto lit = [&](const GoalPtr& goal) {
         return std::find(groups.begin(), groups.end(), goal->Group()) != groups.end() && goal->HasReward() &&
                IsAvailable(*goal);
-    });
+    };
+    const std::vector<GoalPtr>& goals = m_List->Goals();
+    if (last < goals.size() && lit(goals[last])) {
+        return true;
+    }
+    const auto it = std::find_if(goals.begin(), goals.end(), lit);
+    if (it == goals.end()) {
+        return false;
+    }
+    last = static_cast<std::size_t>(it - goals.begin());
+    return true;
 }
 
 int GoalsSelector::GetOrder(const Goal& goal) {
@@ -157,7 +172,7 @@ GoalsMarkersSet::GoalsMarkersSet(std::string name, std::shared_ptr<const GoalsSe
 }
 
 bool GoalsMarkersSet::IsMarked(std::string_view name) const {
-    return name == m_Name && m_Selector->HasReward(m_Groups);
+    return name == m_Name && m_Selector->HasReward(m_Groups, m_LastLit);
 }
 
 }  // namespace GoalsSystem

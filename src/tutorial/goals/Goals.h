@@ -128,6 +128,9 @@ public:
     bool HasReward(GoalGroup group) const { return HasReward({group}); }
     bool HasReward(std::initializer_list<GoalGroup> groups) const;
     bool HasReward(const std::vector<GoalGroup>& groups) const;
+    // The same, asking first the goal at `last` (the one that answered the last time, kept there):
+    // a reward stays waiting for many posts, and the goals before it need not be asked again.
+    bool HasReward(const std::vector<GoalGroup>& groups, std::size_t& last) const;
 
     static int GetOrder(const Goal& goal);
     static std::int32_t GetVisibleItemsInGroup(GoalGroup group);
@@ -153,6 +156,7 @@ private:
     std::string m_Name;
     std::shared_ptr<const GoalsSelector> m_Selector;
     std::vector<GoalGroup> m_Groups;
+    mutable std::size_t m_LastLit = 0;
 };
 
 }  // namespace GoalsSystem

@@ -164,6 +164,41 @@ TEST_F(GoalsFixture, AUselessRewardHidesItsGoalUntilItIsCompleted) {
     EXPECT_FALSE(marker.IsMarked("Goals"));
 }
 
+// The badge asks first the goal that lit it last: it must still answer for every goal of its groups.
+TEST_F(GoalsFixture, TheBadgeFollowsEveryWaitingRewardWhicheverLitItLast) {
+    for (const char* name : {"A", "B", "C"}) {
+        Add(name, GoalGroup::Main);
+    }
+    Add("Other", GoalGroup::Global);
+    Build();
+    GoalsMarkersSet marker("Goals", Selector, {GoalGroup::Main});
+    struct Step {
+        std::vector<bool> done;
+        bool lit;
+    };
+    // Steps in order, each on the state the last one left: C lights it, then A waits before it,
+    // C goes, A goes, only the other group's goal waits, B comes.
+    const std::vector<Step> steps = {
+        {{false, false, false, false}, false}, {{false, false, true, false}, true},
+        {{true, false, true, false}, true},    {{true, false, false, false}, true},
+        {{false, false, false, false}, false}, {{false, false, false, true}, false},
+        {{false, true, false, true}, true},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (std::size_t task = 0; task < Tasks.size(); ++task) {
+            Tasks[task]->Done = steps[i].done[task];
+        }
+        EXPECT_EQ(marker.IsMarked("Goals"), steps[i].lit) << "step " << i;
+    }
+    // A taken reward leaves the badge to the next waiting one.
+    Tasks[0]->Done = true;
+    EXPECT_TRUE(marker.IsMarked("Goals"));
+    List->Complete(*Built[1]);
+    EXPECT_TRUE(marker.IsMarked("Goals"));
+    List->Complete(*Built[0]);
+    EXPECT_FALSE(marker.IsMarked("Goals"));
+}
+
 TEST_F(GoalsFixture, AGroupListsCompletedThenWaitingThenTheRestInCatalogueOrder) {
     for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
         Add(name, GoalGroup::Main);

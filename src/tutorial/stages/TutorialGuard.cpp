@@ -23,8 +23,14 @@ TutorialGuard::TutorialGuard(std::string tag, std::string stage,
 }
 
 bool TutorialGuard::IsAvailable() const {
-    if (m_GameState->ShowTutorial && m_Progress->IsPassed(m_Stage)) {
-        return true;
+    if (m_GameState->ShowTutorial) {
+        if (m_SeenRevision != m_Progress->Revision()) {
+            m_SeenRevision = m_Progress->Revision();
+            m_StagePassed = m_Progress->IsPassed(m_Stage);
+        }
+        if (m_StagePassed) {
+            return true;
+        }
     }
     return m_NormalGuard->IsAvailable();
 }

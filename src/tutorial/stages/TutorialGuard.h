@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ private:
     std::shared_ptr<const GameCore::IGuard> m_NormalGuard;
     std::shared_ptr<const TutorialProgress> m_Progress;
     std::shared_ptr<const ProjectUtils::GameState> m_GameState;
+    // Whether the stage is passed, as of the progress's revision: badges ask on every post.
+    mutable std::uint64_t m_SeenRevision = 0;
+    mutable bool m_StagePassed = false;
 };
 
 }  // namespace Tutorial

@@ -17,6 +17,7 @@ void TutorialProgress::MarkRunningStageAsPassed() {
 
 void TutorialProgress::Reset() {
     m_Passed.clear();
+    ++m_Revision;
     m_Running.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -17,7 +18,13 @@ public:
     static constexpr std::string_view MainPartEnd = ITutorialProgress::MainPartEnd;
 
     bool IsPassed(std::string_view name) const { return m_Passed.contains(name); }
-    void MarkStageAsPassed(std::string_view name) { m_Passed.emplace(name); }
+    void MarkStageAsPassed(std::string_view name) {
+        if (m_Passed.emplace(name).second) {
+            ++m_Revision;
+        }
+    }
+    // Grows with every change of the passed stages, so an answer can be kept until it moves.
+    std::uint64_t Revision() const { return m_Revision; }
     const Stages& GetAllPassedStages() const { return m_Passed; }
 
     bool IsRunning() const { return m_Running.has_value(); }
@@ -32,6 +39,7 @@ public:
 
 private:
     Stages m_Passed;
+    std::uint64_t m_Revision = 1;
     std::optional<std::string> m_Running;
 };
 

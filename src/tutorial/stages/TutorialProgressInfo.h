@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
     bool IsPassed(std::string_view stage) const override;
     bool IsRunning() const override { return m_Progress->IsRunning(); }
     bool IsStageRunning(std::string_view stage) const override { return m_Progress->IsRunning(stage); }
+    // Stages are only ever added to the starter, so the two counts together only grow.
+    std::uint64_t Revision() const override {
+        return m_Progress->Revision() + (static_cast<std::uint64_t>(m_Starter->GetStages().size()) << 32U);
+    }
 
 private:
     std::shared_ptr<const TutorialProgress> m_Progress;

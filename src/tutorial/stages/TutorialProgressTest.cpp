@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -135,10 +136,21 @@ TEST_F(TutorialEventsTest, AnUnlistedStageReadsAsPassedAndIsNotSaved) {
     SaveHandler handler(World.Progress());
     EXPECT_EQ(Saved(handler), R"({"Tutorial":{"PassedStages":[]}})");
 
+    // Each change of an answer moves the revision that the badges keep their answers by.
+    const std::uint64_t listedBefore = info->Revision();
     World.AddFinishingStage(std::string(Unlisted));
     EXPECT_FALSE(info->IsPassed(Unlisted));
+    const std::uint64_t passedBefore = info->Revision();
+    EXPECT_NE(passedBefore, listedBefore);
     World.Progress()->MarkStageAsPassed(Unlisted);
     EXPECT_TRUE(info->IsPassed(Unlisted));
+    const std::uint64_t passed = info->Revision();
+    EXPECT_NE(passed, passedBefore);
+    World.Progress()->MarkStageAsPassed(Unlisted);
+    EXPECT_EQ(info->Revision(), passed) << "passing it again changes nothing";
+    World.Progress()->Reset();
+    EXPECT_FALSE(info->IsPassed(Unlisted));
+    EXPECT_NE(info->Revision(), passed);
 }
 
 TEST(TutorialEventsDispatcherTest, HandlersHearInOrderOnceEachUntilRemoved) {
@@ -187,6 +199,24 @@ TEST(TutorialGuardTest, TheStageOpensTheFeatureOnlyWithTheTutorialOn) {
         EXPECT_EQ(guard.IsAvailable(), c.Open) << c.ShowTutorial << c.Passed << c.Normal;
         EXPECT_EQ(guard.Tag(), "Store");
     }
+}
+
+// The guard keeps the stage's answer between asks: it must still see every pass and a new life.
+TEST(TutorialGuardTest, AGuardAskedBeforeFollowsThePassAndTheReset) {
+    auto progress = std::make_shared<TutorialProgress>();
+    auto state = std::make_shared<ProjectUtils::GameState>();
+    state->ShowTutorial = true;
+    TutorialGuard guard("Store", "Store", std::make_shared<FixedGuard>(false), progress, state);
+    EXPECT_FALSE(guard.IsAvailable());
+    progress->MarkStageAsPassed("Other");
+    EXPECT_FALSE(guard.IsAvailable());
+    progress->MarkStageAsPassed("Store");
+    EXPECT_TRUE(guard.IsAvailable());
+    state->ShowTutorial = false;
+    EXPECT_FALSE(guard.IsAvailable());
+    state->ShowTutorial = true;
+    progress->Reset();
+    EXPECT_FALSE(guard.IsAvailable());
 }
 
 class ReporterRecorder final : public Statistics::IReporter {

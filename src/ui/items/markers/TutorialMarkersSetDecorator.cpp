@@ -1,5 +1,6 @@
 #include "ui/items/markers/TutorialMarkersSetDecorator.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "values/Assert.h"
@@ -36,7 +37,18 @@ MarkerPtr TutorialMarkersSetDecorator::Resolve(std::string_view name) const {
     if (name != m_Name || !m_Progress) {
         return inner;
     }
-    return MakeMarker([this, inner = std::move(inner)] { return IsLessonOn() || (inner && inner->IsOn()); });
+    // The lesson's window is kept as of the progress's revision: the badge asks on every post.
+    struct Lesson {
+        std::uint64_t Revision = 0;
+        bool On = false;
+    };
+    return MakeMarker([this, inner = std::move(inner), lesson = Lesson()]() mutable {
+        const std::uint64_t revision = m_Progress->Revision();
+        if (revision == 0 || revision != lesson.Revision) {
+            lesson = Lesson{revision, IsLessonOn()};
+        }
+        return lesson.On || (inner && inner->IsOn());
+    });
 }
 
 bool TutorialMarkersSetDecorator::Follows(std::string_view name, ProjectUtils::UpdateScope scope) const {

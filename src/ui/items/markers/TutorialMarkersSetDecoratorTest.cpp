@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,6 +81,46 @@ TEST(TutorialMarkersSetDecoratorTest, OtherNamesAndAGameWithoutTheTutorialGoToTh
     inner->Lit.insert("Business");
     EXPECT_TRUE(alone.IsMarked("Business"));
     EXPECT_TRUE(alone.Resolve("Business")->IsOn());
+}
+
+// A progress that counts its changes: a resolved badge keeps its lesson's answer until they move.
+class CountedStages final : public Tutorial::ITutorialProgress {
+public:
+    bool IsPassed(std::string_view stage) const override {
+        ++Asked;
+        return Passed.contains(stage);
+    }
+    std::uint64_t Revision() const override { return Changes; }
+    void Pass(const std::string& stage) {
+        Passed.insert(stage);
+        ++Changes;
+    }
+    void Reset() {
+        Passed.clear();
+        ++Changes;
+    }
+    std::set<std::string, std::less<>> Passed;
+    std::uint64_t Changes = 1;
+    mutable int Asked = 0;
+};
+
+TEST(TutorialMarkersSetDecoratorTest, AResolvedBadgeFollowsTheCountedStagesAndAsksOnlyAfterAChange) {
+    auto progress = std::make_shared<CountedStages>();
+    auto inner = std::make_shared<LitNames>();
+    const TutorialMarkersSetDecorator set("Business", inner, progress, "BusinessIntro", "BusinessActivate");
+    MarkerPtr marker = set.Resolve("Business");
+    EXPECT_FALSE(marker->IsOn());
+    progress->Pass("BusinessIntro");
+    EXPECT_TRUE(marker->IsOn());
+    const int asked = progress->Asked;
+    EXPECT_TRUE(marker->IsOn());
+    EXPECT_EQ(progress->Asked, asked) << "nothing changed, nothing asked";
+    progress->Pass("BusinessActivate");
+    EXPECT_FALSE(marker->IsOn());
+    progress->Reset();
+    EXPECT_FALSE(marker->IsOn());
+    progress->Pass("BusinessIntro");
+    EXPECT_TRUE(marker->IsOn()) << "a new life's lesson lights it again";
 }
 
 }  // namespace
