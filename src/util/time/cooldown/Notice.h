@@ -34,6 +34,15 @@ public:
     bool IsEmpty() const { return m_Entries.empty(); }
 
     void Raise(const Args&... args) const {
+        // Copies, as a handler may come or go while told; a lone handler (a business's daily
+        // notice) is copied without a list.
+        if (m_Entries.size() == 1) {
+            const Entry entry = m_Entries.front();
+            if (Contains(entry.Id)) {
+                (*entry.Callback)(args...);
+            }
+            return;
+        }
         const std::vector<Entry> entries = m_Entries;
         for (const Entry& entry : entries) {
             if (Contains(entry.Id)) {
