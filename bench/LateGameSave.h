@@ -18,6 +18,7 @@
 #include "core/welfare/WelfareGroup.h"
 #include "engine/Log.h"
 #include "flow/testing/HeadlessGame.h"
+#include "flow/testing/LaterLessons.h"
 #include "flow/testing/PlayerDriver.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceInfo.h"
@@ -85,6 +86,8 @@ inline void PlayLife(const std::filesystem::path& folder, int years, const std::
     if (!game.StartNewLife("Bench")) {
         throw std::runtime_error("the new life did not start");
     }
+    // A player sixty years in has met the later lessons: none stands over the screens timed.
+    ProjectUtils::Testing::PassLaterLessons(game.Game->GetContexts().Project());
     Career career(CareerServices(game.Game->GetContexts().Project()), CareerChains(DataFolder), stops);
     PlayYears(game, career, years, !stops.empty());
     if (economy) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     bool IsActive(std::string_view paymentsCategory) const;
     // A booster of the category is unlimited.
     bool HasPermanentEffect(std::string_view paymentsCategory) const;
+    // Moves on with every change of the boosters, so a permanent effect read stands while it does.
+    std::uint64_t Revision() const { return m_Boosters->Revision(); }
     static bool IsIncomeBooster(std::string_view boosterName);
     static bool IsAffected(std::string_view paymentsCategory, std::string_view boosterName);
     // In the map's order.

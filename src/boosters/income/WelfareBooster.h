@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     // A booster of the type runs: its monthly change stops.
     bool IsIrreducible(GameCore::WelfareType type) const;
     bool HasPermanentEffect(GameCore::WelfareType type) const;
+    // Moves on with every change of the boosters, so a permanent effect read stands while it does.
+    std::uint64_t Revision() const { return m_Boosters->Revision(); }
     bool HasPermanentEffect(std::string_view boosterName) const {
         return m_Boosters->IsUnlimited(boosterName);
     }

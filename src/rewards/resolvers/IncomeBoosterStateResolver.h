@@ -9,6 +9,7 @@
 #include "di/Required.h"
 #include "rewards/model/BoosterReward.h"
 #include "rewards/resolvers/IStateResolver.h"
+#include "rewards/resolvers/KeptBoosterAnswer.h"
 
 namespace RewardSystem {
 
@@ -20,8 +21,13 @@ public:
         : m_Income(std::move(income)) {}
 
 protected:
-    // Walks the map in place: the goals' badges ask this on every post.
     bool IsUseless(const BoosterReward& reward) const override {
+        return m_Kept.Get(reward.Booster(), m_Income->Revision(), [&] { return Ask(reward); });
+    }
+
+private:
+    // Walks the map in place.
+    bool Ask(const BoosterReward& reward) const {
         bool doubles = false;
         for (const GameBoosters::IncomeBooster::Entry& entry : GameBoosters::IncomeBooster::Map()) {
             if (std::find(entry.Boosters.begin(), entry.Boosters.end(), reward.Booster()) ==
@@ -36,8 +42,8 @@ protected:
         return doubles;
     }
 
-private:
     std::shared_ptr<const GameBoosters::IncomeBooster> m_Income;
+    mutable KeptBoosterAnswer m_Kept;
 };
 
 }  // namespace RewardSystem

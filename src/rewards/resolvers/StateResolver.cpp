@@ -19,12 +19,21 @@ bool StateResolver::IsUseless(const IReward& reward) const {
         }
         return true;
     }
-    for (const std::shared_ptr<IStateResolver>& resolver : m_Registry.Get(reward.Kind())) {
+    for (const std::shared_ptr<IStateResolver>& resolver : ResolversOf(reward.Kind())) {
         if (resolver->IsUseless(reward)) {
             return true;
         }
     }
     return false;
+}
+
+StateResolver::Registry::ValuesView StateResolver::ResolversOf(std::string_view kind) const {
+    // The registry is built once, so the views it gives stay valid.
+    if (!m_LastResolvers || m_LastKind != kind) {
+        m_LastResolvers = m_Registry.Get(kind);
+        m_LastKind = kind;
+    }
+    return *m_LastResolvers;
 }
 
 bool StateResolver::IsUseless(const RewardPtr& reward) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +22,13 @@ public:
     bool IsUseless(const RewardPtr& reward) const;
 
 private:
-    ProjectUtils::MultiKeysContainer<std::string_view, std::shared_ptr<IStateResolver>> m_Registry;
+    using Registry = ProjectUtils::MultiKeysContainer<std::string_view, std::shared_ptr<IStateResolver>>;
+    Registry::ValuesView ResolversOf(std::string_view kind) const;
+
+    Registry m_Registry;
+    // The kind asked last and its resolvers: the goals' badges ask one reward on every post.
+    mutable std::string m_LastKind;
+    mutable std::optional<Registry::ValuesView> m_LastResolvers;
 };
 
 }  // namespace RewardSystem

@@ -153,6 +153,31 @@ INSTANTIATE_TEST_SUITE_P(
         UselessCase{"unknownItem", Nothing, [] { return std::make_shared<ItemReward>("Nothing"); }, false}),
     [](const ::testing::TestParamInfo<UselessCase>& info) { return std::string(info.param.Label); });
 
+// One resolver asked again and again, as the goals' badges ask it: each answer follows the
+// boosters as they change, whichever kinds and boosters were asked between.
+TEST(UsefulnessTest, OneResolverAskedOnFollowsTheBoostersAndTheKinds) {
+    Life life;
+    life.Container.Install<RewardStateResolverInstaller>();
+    const auto resolver = life.Container.Resolve<StateResolver>();
+    const RewardPtr jobIncome = Booster("JobIncomeX2");
+    const RewardPtr health = Booster("Health");
+    const RewardPtr car = std::make_shared<ItemReward>("Car1");
+    EXPECT_FALSE(resolver->IsUseless(jobIncome));
+    EXPECT_FALSE(resolver->IsUseless(health));
+    EXPECT_FALSE(resolver->IsUseless(car));
+    Unlimited(life, {"FullIncomeX2"});
+    EXPECT_TRUE(resolver->IsUseless(jobIncome));
+    EXPECT_FALSE(resolver->IsUseless(health));
+    Unlimited(life, {"Immortal"});
+    EXPECT_TRUE(resolver->IsUseless(health));
+    life.Cars->Collect("Car1");
+    EXPECT_TRUE(resolver->IsUseless(car));
+    EXPECT_TRUE(resolver->IsUseless(jobIncome));
+    life.Boosters->RestoreState({});
+    EXPECT_FALSE(resolver->IsUseless(jobIncome)) << "a new life's boosters";
+    EXPECT_FALSE(resolver->IsUseless(health));
+}
+
 TEST(UsefulnessTest, FeaturesAboveTheRewardsUnboundLeaveTheirRewardsUseful) {
     Life life(false);
     life.Container.Install<RewardStateResolverInstaller>();

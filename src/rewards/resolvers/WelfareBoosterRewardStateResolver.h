@@ -8,6 +8,7 @@
 #include "di/Required.h"
 #include "rewards/model/BoosterReward.h"
 #include "rewards/resolvers/IStateResolver.h"
+#include "rewards/resolvers/KeptBoosterAnswer.h"
 
 namespace RewardSystem {
 
@@ -20,7 +21,12 @@ public:
 
 protected:
     bool IsUseless(const BoosterReward& reward) const override {
-        // Walks the map in place: the goals' badges ask this on every post.
+        return m_Kept.Get(reward.Booster(), m_Welfare->Revision(), [&] { return Ask(reward); });
+    }
+
+private:
+    // Walks the map in place.
+    bool Ask(const BoosterReward& reward) const {
         bool keeps = false;
         for (const GameBoosters::WelfareBooster::Entry& entry : GameBoosters::WelfareBooster::Map()) {
             if (std::find(entry.Boosters.begin(), entry.Boosters.end(), reward.Booster()) ==
@@ -35,8 +41,8 @@ protected:
         return keeps;
     }
 
-private:
     std::shared_ptr<const GameBoosters::WelfareBooster> m_Welfare;
+    mutable KeptBoosterAnswer m_Kept;
 };
 
 }  // namespace RewardSystem

@@ -16,13 +16,9 @@ Stage::Stage(std::string name, std::shared_ptr<IScript> script,
 }
 
 bool Stage::IsReady() {
-    if (!m_Script->IsReady()) {
-        return false;
-    }
-    if (m_Progress->IsPassed(m_Name)) {
-        return false;
-    }
-    return IsDependentStagesPassed();
+    // The script's own check is the dearest (an item's lesson works out the item's requirements),
+    // and the tasks queue asks every stage on every post: the stage's progress first.
+    return !m_Progress->IsPassed(m_Name) && IsDependentStagesPassed() && m_Script->IsReady();
 }
 
 bool Stage::IsDependentStagesPassed() const {

@@ -64,10 +64,25 @@ bool TutorialStarter::HasReadyStage(std::string_view location) {
     return !IsRunning() && SelectNextStage(location) != nullptr;
 }
 
+const std::vector<Stage*>& TutorialStarter::Unpassed() {
+    if (m_UnpassedRevision != m_Progress->Revision() || m_UnpassedOf != m_Stages.size()) {
+        m_Unpassed.clear();
+        for (const auto& stage : m_Stages) {
+            if (!m_Progress->IsPassed(stage->Name())) {
+                m_Unpassed.push_back(stage.get());
+            }
+        }
+        m_UnpassedRevision = m_Progress->Revision();
+        m_UnpassedOf = m_Stages.size();
+    }
+    return m_Unpassed;
+}
+
 Stage* TutorialStarter::SelectNextStage(std::string_view location) {
-    for (const auto& stage : m_Stages) {
-        if (stage->AcceptLocation(location) && stage->IsReady() && IsStageAvailable(*stage)) {
-            return stage.get();
+    for (Stage* stage : Unpassed()) {
+        // Whether the stage may show in this life before whether it is ready, the dearer question.
+        if (stage->AcceptLocation(location) && IsStageAvailable(*stage) && stage->IsReady()) {
+            return stage;
         }
     }
     return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +50,10 @@ private:
     class RunEnd;
 
     std::shared_ptr<Stage> Find(Stage* stage) const;
+    // The stages not passed yet, in their order; made again when the passed stages or the list
+    // change. The tasks queue asks for a ready stage on every post, and a late life has passed
+    // most of them.
+    const std::vector<Stage*>& Unpassed();
     void StartRun(std::string_view location);
     static engine::Routine Run(std::shared_ptr<TutorialStarter> self, std::string location);
     // The end of a run that could not reach its own: its host went, or it never started.
@@ -59,6 +65,9 @@ private:
     std::shared_ptr<TutorialLayer> m_Layer;
     std::vector<std::shared_ptr<Stage>> m_Stages;
     std::shared_ptr<Stage> m_RunningStage;
+    std::vector<Stage*> m_Unpassed;
+    std::uint64_t m_UnpassedRevision = 0;
+    std::size_t m_UnpassedOf = 0;
 };
 
 }  // namespace Tutorial

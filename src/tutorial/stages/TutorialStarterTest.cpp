@@ -90,6 +90,28 @@ TEST_F(TutorialStarterTest, AStageNeedsTheStagesItDependsOn) {
     EXPECT_TRUE(World.Queue->WillStartNextTask("Main"));
 }
 
+// The queue asks for a ready stage on every post: a passed stage's script is not asked again, and
+// each stage comes back with a new life (the progress reset) or when it is added later.
+TEST_F(TutorialStarterTest, PassedStagesAreNotAskedUntilANewLifeAndLaterStagesAreAsked) {
+    World.AddFinishingStage("Passed");
+    World.Progress()->MarkStageAsPassed("Passed");
+    World.AddFinishingStage("Waiting");
+    World.Scripts.back()->Ready = false;
+    EXPECT_FALSE(World.Queue->WillStartNextTask("Main"));
+    EXPECT_FALSE(World.Queue->WillStartNextTask("Main"));
+    EXPECT_EQ(World.Scripts[0]->Asked, 0);
+    EXPECT_EQ(World.Scripts[1]->Asked, 2);
+
+    World.AddFinishingStage("Added");
+    EXPECT_TRUE(World.Queue->WillStartNextTask("Main")) << "a stage added later";
+    World.Progress()->MarkStageAsPassed("Added");
+    EXPECT_FALSE(World.Queue->WillStartNextTask("Main"));
+
+    World.Progress()->Reset();
+    EXPECT_TRUE(World.Queue->WillStartNextTask("Main")) << "a new life";
+    EXPECT_EQ(World.Scripts[0]->Asked, 1);
+}
+
 // A stage that does not mark itself passed and is still ready follows itself in the same run.
 TEST_F(TutorialStarterTest, AnUnpassedStageThatIsStillReadyRunsAgain) {
     World.AddStage("Repeat", [&](TutorialLayer& layer) {

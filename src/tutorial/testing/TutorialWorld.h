@@ -51,7 +51,10 @@ public:
     using Steps = std::function<engine::Routine(TutorialLayer&)>;
     explicit ScriptedStage(Steps steps) : m_Steps(std::move(steps)) {}
 
-    bool IsReady() override { return Ready; }
+    bool IsReady() override {
+        ++Asked;
+        return Ready;
+    }
     engine::Routine GetSteps(TutorialLayer& layer) override {
         ++Runs;
         return m_Steps(layer);
@@ -59,6 +62,7 @@ public:
 
     bool Ready = true;
     int Runs = 0;
+    int Asked = 0;
 
 private:
     Steps m_Steps;
