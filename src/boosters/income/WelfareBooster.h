@@ -26,11 +26,11 @@ public:
     // A booster of the type runs: its monthly change stops.
     bool IsIrreducible(GameCore::WelfareType type) const;
     bool HasPermanentEffect(GameCore::WelfareType type) const;
-    // Moves on with every change of the boosters, so a permanent effect read stands while it does.
-    std::uint64_t Revision() const { return m_Boosters->Revision(); }
     bool HasPermanentEffect(std::string_view boosterName) const {
         return m_Boosters->IsUnlimited(boosterName);
     }
+    // Moves on with every change of the boosters, so a permanent effect read stands while it does.
+    std::uint64_t Revision() const { return m_Boosters->Revision(); }
     static bool IsWelfareBooster(std::string_view boosterName);
     static bool IsAffected(GameCore::WelfareType type, std::string_view boosterName);
     // In the map's order.

@@ -7,32 +7,12 @@
 
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "shell/navigation/FinishGameDialogItemsProcessor.h"
 #include "shell/tasks/TasksQueue.h"
 
 namespace GameView {
 namespace {
-
-class NoPresenter final : public IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, StartInstruction) override {}
-    void Push(engine::GameObject*, StartInstruction) override {}
-    void Close() override {}
-    void Clear() override {}
-};
-
-// Remembers the names of the panels asked for; makes none.
-class RecordingFactory final : public DialogManager::IDialogFactory {
-public:
-    engine::GameObject* Create(std::string_view name) override {
-        Names.emplace_back(name);
-        return nullptr;
-    }
-    std::vector<std::string> Names;
-};
 
 class FakeCoreInfo final : public GameCore::ICoreInfo {
 public:
@@ -52,9 +32,10 @@ protected:
         return FinishGameDialogItemsProcessor(Dialogs, Core, meta);
     }
 
-    std::shared_ptr<RecordingFactory> Factory = std::make_shared<RecordingFactory>();
+    std::shared_ptr<GameView::Testing::DialogNames> Factory =
+        std::make_shared<GameView::Testing::DialogNames>();
     std::shared_ptr<GameTasks::TaskDialogManager> Dialogs = std::make_shared<GameTasks::TaskDialogManager>(
-        std::make_shared<DialogManager>(std::make_shared<NoPresenter>(), Factory),
+        std::make_shared<DialogManager>(std::make_shared<GameView::Testing::IdlePresenter>(), Factory),
         std::make_shared<GameTasks::TasksQueue>());
     std::shared_ptr<FakeCoreInfo> Core = std::make_shared<FakeCoreInfo>();
 };
@@ -63,15 +44,15 @@ TEST_F(FinishGameDialogTest, OpensOnceWhenAJobCompletesTheCoreGame) {
     auto processor = Make();
     EXPECT_EQ(processor.Category(), "Job");
     processor.Activate(nullptr);
-    EXPECT_TRUE(Factory->Names.empty());
+    EXPECT_TRUE(Factory->Opened.empty());
     Core->Completed = true;
     processor.Activate(nullptr);
-    EXPECT_EQ(Factory->Names, std::vector<std::string>{"FinishGame"});
+    EXPECT_EQ(Factory->Opened, std::vector<std::string>{"FinishGame"});
     // Already completed: later jobs ask nothing.
     processor.Activate(nullptr);
     processor.Deactivate(nullptr);
     processor.Restore(nullptr);
-    EXPECT_EQ(Factory->Names.size(), 1u);
+    EXPECT_EQ(Factory->Opened.size(), 1u);
 }
 
 TEST_F(FinishGameDialogTest, NothingWhenCompletedBeforeOrTheRocketIsDone) {
@@ -79,7 +60,7 @@ TEST_F(FinishGameDialogTest, NothingWhenCompletedBeforeOrTheRocketIsDone) {
     Core->Completed = true;
     auto loaded = Make();
     loaded.Activate(nullptr);
-    EXPECT_TRUE(Factory->Names.empty());
+    EXPECT_TRUE(Factory->Opened.empty());
 
     // The rocket is finished.
     Core->Completed = false;
@@ -88,7 +69,7 @@ TEST_F(FinishGameDialogTest, NothingWhenCompletedBeforeOrTheRocketIsDone) {
     auto rocketDone = Make(meta);
     Core->Completed = true;
     rocketDone.Activate(nullptr);
-    EXPECT_TRUE(Factory->Names.empty());
+    EXPECT_TRUE(Factory->Opened.empty());
 }
 
 }  // namespace

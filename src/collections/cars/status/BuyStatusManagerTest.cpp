@@ -17,6 +17,7 @@
 #include "frame/game/GameState.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "shell/tasks/TaskDialogManager.h"
 #include "shell/tasks/TasksQueue.h"
 
@@ -115,26 +116,6 @@ TEST(SellStatusTest, HardModeAndFreeCarsAreNeverSoldAndSellingIsOff) {
     EXPECT_FALSE(on.CouldBeSold("CarsCollection1"));
 }
 
-class NoPresenter final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, GameView::StartInstruction) override {}
-    void Push(engine::GameObject*, GameView::StartInstruction) override {}
-    void Close() override {}
-    void Clear() override {}
-};
-
-class RecordingFactory final : public GameView::DialogManager::IDialogFactory {
-public:
-    engine::GameObject* Create(std::string_view name) override {
-        Names.emplace_back(name);
-        return nullptr;
-    }
-    std::vector<std::string> Names;
-};
-
 class Job final : public GameCore::IItem {
 public:
     explicit Job(std::string name) : m_Name(std::move(name)) {}
@@ -152,9 +133,10 @@ TEST(BuyStatusNotificatorTest, TheNoticeComesForAMissingCarOfTheNextJobFromIndex
     // Rows 0, 1, 2 and 4 for Job1.2, Job1.3, Job1.4 and Job1.5.
     const auto jobs = Testing::Jobs(
         {{"Job1.1", 0}, {"Job1.2", 1}, {"Job1.3", 2}, {"Job1.4", 3}, {"Job1.5", 5}, {"Job1.6", 0}});
-    const auto factory = std::make_shared<RecordingFactory>();
+    const auto factory = std::make_shared<GameView::Testing::DialogNames>();
     const auto dialogs = std::make_shared<GameTasks::TaskDialogManager>(
-        std::make_shared<GameView::DialogManager>(std::make_shared<NoPresenter>(), factory),
+        std::make_shared<GameView::DialogManager>(std::make_shared<GameView::Testing::IdlePresenter>(),
+                                                  factory),
         std::make_shared<GameTasks::TasksQueue>());
     BuyStatusNotificator notificator(std::make_shared<CollectionRequirementsResolver>(jobs, collection),
                                      dialogs, collection);
@@ -171,20 +153,20 @@ TEST(BuyStatusNotificatorTest, TheNoticeComesForAMissingCarOfTheNextJobFromIndex
         {"Job1.6", false},  // the last job
     };
     for (const auto& c : cases) {
-        factory->Names.clear();
+        factory->Opened.clear();
         notificator.Activate(std::make_shared<Job>(c.Job));
-        EXPECT_EQ(factory->Names, c.Notice ? std::vector<std::string>{"CarsCollectionNotification"}
-                                           : std::vector<std::string>{})
+        EXPECT_EQ(factory->Opened, c.Notice ? std::vector<std::string>{"CarsCollectionNotification"}
+                                            : std::vector<std::string>{})
             << c.Job;
     }
     collection->GetItem("CarsCollectionUpgrade1")->Set(Status::Collected);
-    factory->Names.clear();
+    factory->Opened.clear();
     notificator.Activate(std::make_shared<Job>("Job1.3"));
-    EXPECT_TRUE(factory->Names.empty()) << "the car is held";
+    EXPECT_TRUE(factory->Opened.empty()) << "the car is held";
     collection->GetItem("CarsCollectionUpgrade1")->Set(Status::Sold);
     notificator.Activate(std::make_shared<Job>("Job1.3"));
     notificator.Activate(std::make_shared<Job>("Job1.3"));
-    EXPECT_EQ(factory->Names.size(), 2u) << "again at every job taken";
+    EXPECT_EQ(factory->Opened.size(), 2u) << "again at every job taken";
 }
 
 }  // namespace

@@ -9,30 +9,11 @@
 #include "rewards/bonuses/rateus/RateUsInstaller.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/IDialogPresenter.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "shell/tasks/TasksQueue.h"
 
 namespace DialogPanel::RateUs {
 namespace {
-
-class NoPresenter final : public GameView::IDialogPresenter {
-public:
-    bool IsAvailable() const override { return true; }
-    bool IsOpened() const override { return false; }
-    bool IsAnimating() const override { return false; }
-    void Open(engine::GameObject*, GameView::StartInstruction) override {}
-    void Push(engine::GameObject*, GameView::StartInstruction) override {}
-    void Close() override {}
-    void Clear() override {}
-};
-
-class RecordingFactory final : public GameView::DialogManager::IDialogFactory {
-public:
-    engine::GameObject* Create(std::string_view name) override {
-        Names.emplace_back(name);
-        return nullptr;
-    }
-    std::vector<std::string> Names;
-};
 
 class Job final : public GameCore::IItem {
 public:
@@ -54,10 +35,12 @@ struct Case {
 class RateUsTriggerTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RateUsTriggerTest, QueuesThePromptOnlyForItsJobBeforeAMonthInIt) {
-    auto factory = std::make_shared<RecordingFactory>();
+    auto factory = std::make_shared<GameView::Testing::DialogNames>();
     auto queue = std::make_shared<GameTasks::TasksQueue>();
     auto dialogs = std::make_shared<GameTasks::TaskDialogManager>(
-        std::make_shared<GameView::DialogManager>(std::make_shared<NoPresenter>(), factory), queue);
+        std::make_shared<GameView::DialogManager>(std::make_shared<GameView::Testing::IdlePresenter>(),
+                                                  factory),
+        queue);
     auto experience = std::make_shared<GameCore::Testing::FakeExperience>();
     if (GetParam().MonthsInIt > 0) {
         experience->ReportItem(GetParam().Job, GetParam().MonthsInIt);
@@ -69,7 +52,7 @@ TEST_P(RateUsTriggerTest, QueuesThePromptOnlyForItsJobBeforeAMonthInIt) {
     trigger.Deactivate(std::make_shared<Job>(GetParam().Job));
     trigger.Restore(std::make_shared<Job>(GetParam().Job));
     // The queue is free, so the queued dialog opens at once.
-    EXPECT_EQ(factory->Names,
+    EXPECT_EQ(factory->Opened,
               GetParam().Queued ? std::vector<std::string>{"RateUs"} : std::vector<std::string>{});
 }
 

@@ -10,6 +10,7 @@
 #include "rewards/bonuses/timed/CoinsRewardCounter.h"
 #include "rewards/bonuses/view/DailyBonusDialogTask.h"
 #include "shell/dialogs/IDialogPresenter.h"
+#include "shell/dialogs/testing/DialogFakes.h"
 #include "util/time/testing/FakeServerTime.h"
 
 namespace DailyBonusView {
@@ -29,22 +30,13 @@ public:
     bool Opened = false;
 };
 
-class RecordingFactory final : public GameView::DialogManager::IDialogFactory {
-public:
-    engine::GameObject* Create(std::string_view name) override {
-        Names.emplace_back(name);
-        return nullptr;
-    }
-    std::vector<std::string> Names;
-};
-
 TEST(DailyBonusDialogTaskTest, OpensTheDialogOncePerDueDayOnTheMainScreen) {
     auto clock = std::make_shared<ProjectUtils::testing::FakeServerTime>(1'800'000'000, true);
     auto scheduler = std::make_shared<DailyBonus::Scheduler>(clock, 24h, 24h);
     auto progress = std::make_shared<DailyBonus::Progress>(
         scheduler, DailyBonus::RewardsRepeatMode::RepeatLast, DailyBonus::DaysMissingMode::Ignore, 14);
     auto presenter = std::make_shared<NoPresenter>();
-    auto factory = std::make_shared<RecordingFactory>();
+    auto factory = std::make_shared<GameView::Testing::DialogNames>();
     DailyBonusDialogTask task(std::make_shared<GameView::DialogManager>(presenter, factory), progress);
     EXPECT_TRUE(task.DoNotRemove());
     EXPECT_FALSE(task.IsReady("Main")) << "nothing due";
@@ -53,7 +45,7 @@ TEST(DailyBonusDialogTaskTest, OpensTheDialogOncePerDueDayOnTheMainScreen) {
     EXPECT_FALSE(task.IsReady("Business"));
     ASSERT_TRUE(task.IsReady("Main"));
     task.Start("Main");
-    EXPECT_EQ(factory->Names, std::vector<std::string>{"DailyBonus"});
+    EXPECT_EQ(factory->Opened, std::vector<std::string>{"DailyBonus"});
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.IsReady("Main")) << "seen today, not collected";
 
