@@ -66,32 +66,20 @@ void UpdateDispatcher::RemoveObserver(IObserver* observer) {
 }
 
 UpdateDispatcher::Hold::~Hold() {
-    if (--m_Dispatcher.m_Holds == 0 && m_Dispatcher.m_Held != 0) {
-        m_Dispatcher.PostScopes(std::exchange(m_Dispatcher.m_Held, 0U));
+    if (--m_Dispatcher.m_Holds == 0 && !m_Dispatcher.m_Held.IsEmpty()) {
+        m_Dispatcher.Deliver(std::exchange(m_Dispatcher.m_Held, PostScopes()));
     }
-}
-
-UpdateDispatcher::Scopes UpdateDispatcher::BitsOf(UpdateScope scope) {
-    switch (scope) {
-        case UpdateScope::Experience:
-            return ExperienceBit;
-        case UpdateScope::Coins:
-            return CoinsBit;
-        case UpdateScope::Anything:
-            break;
-    }
-    return AnythingBits;
 }
 
 void UpdateDispatcher::Post(UpdateScope scope) {
     if (m_Holds > 0) {
-        m_Held |= BitsOf(scope);
+        m_Held = m_Held | PostScopes::Of(scope);
         return;
     }
-    PostScopes(BitsOf(scope));
+    Deliver(PostScopes::Of(scope));
 }
 
-void UpdateDispatcher::PostScopes(Scopes scope) {
+void UpdateDispatcher::Deliver(PostScopes scope) {
     if (IsEnumerating()) {
         return;
     }
@@ -99,6 +87,7 @@ void UpdateDispatcher::PostScopes(Scopes scope) {
     if (m_EnumeratingObserversCount == 0) {
         return;
     }
+    m_Delivering = scope;
     for (std::size_t i = 0; i < m_EnumeratingObserversCount; ++i) {
         IObserver* observer = m_Observers[i].Observer;
         if (observer == nullptr || !m_Observers[i].Follows(scope)) {
@@ -129,6 +118,7 @@ void UpdateDispatcher::FinishPost() {
         m_HasClearedObservers = false;
     }
     m_EnumeratingObserversCount = 0;
+    m_Delivering = PostScopes::Anything();
 }
 
 }  // namespace ProjectUtils

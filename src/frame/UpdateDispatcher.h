@@ -34,40 +34,33 @@ public:
     void AddObserver(IPriorityObserver* observer) override;
     void RemoveObserver(IObserver* observer) override;
 
+    PostScopes Delivering() const override { return m_Delivering; }
+
     bool IsEnumerating() const { return m_EnumeratingObserversCount > 0; }
     bool Contains(const IObserver* observer) const { return IndexOf(observer) != NotFound; }
 
 private:
-    // The scopes of one post, as bits; anything is all of them.
-    using Scopes = unsigned;
-    static constexpr Scopes ExperienceBit = 1U;
-    static constexpr Scopes CoinsBit = 2U;
-    static constexpr Scopes AnythingBits = ExperienceBit | CoinsBit | 4U;
-    static Scopes BitsOf(UpdateScope scope);
-
     struct Node {
         IObserver* Observer;
         std::int64_t Priority;
         bool FollowsExperience;
         bool FollowsCoins;
 
-        bool Follows(Scopes scopes) const {
-            return scopes == AnythingBits || ((scopes & ExperienceBit) != 0 && FollowsExperience) ||
-                   ((scopes & CoinsBit) != 0 && FollowsCoins);
-        }
+        bool Follows(PostScopes scopes) const { return scopes.Reaches(FollowsExperience, FollowsCoins); }
     };
 
     std::ptrdiff_t IndexOf(const IObserver* observer) const;
     // First position in [0, end) whose priority is greater than the given one.
     std::size_t InsertPosition(std::int64_t priority, std::size_t end) const;
-    void PostScopes(Scopes scopes);
+    void Deliver(PostScopes scopes);
     void FinishPost();
 
     std::vector<Node> m_Observers;
     std::size_t m_EnumeratingObserversCount = 0;
     bool m_HasClearedObservers = false;
     int m_Holds = 0;
-    Scopes m_Held = 0;
+    PostScopes m_Held;
+    PostScopes m_Delivering = PostScopes::Anything();
 };
 
 }  // namespace ProjectUtils

@@ -169,26 +169,33 @@ TEST_F(UpdateDispatcherTest, CoinsAndExperiencePostsKeepToTheirOwnFollowers) {
 
 // Under a hold the posts wait for the last hold's end and reach each follower of any of them once.
 TEST_F(UpdateDispatcherTest, HeldPostsBecomeOnePostOfTheirScopesTogether) {
-    Recorder months("months", calls), coins("coins", calls), neither("neither", calls);
+    Recorder months("months", calls), coins("coins", calls), neither("neither", calls), all("all", calls);
     months.ReadsCoins = false;
     coins.ReadsExperience = false;
     neither.ReadsCoins = false;
     neither.ReadsExperience = false;
-    for (Recorder* observer : {&months, &coins, &neither}) {
+    // What the post carries, as an observer reached by it reads it.
+    std::vector<PostScopes> delivered;
+    all.Action = [&] { delivered.push_back(dispatcher.Delivering()); };
+    for (Recorder* observer : {&months, &coins, &neither, &all}) {
         dispatcher.AddObserver(observer, 0);
     }
+    const PostScopes coinsOnly = PostScopes::Of(UpdateScope::Coins);
+    const PostScopes both = PostScopes::Of(UpdateScope::Experience) | coinsOnly;
     struct Case {
         std::vector<UpdateScope> posts;
         Names reached;
+        std::vector<PostScopes> delivered;
     };
     const std::vector<Case> cases = {
-        {{}, {}},
-        {{UpdateScope::Coins, UpdateScope::Coins}, {"coins"}},
-        {{UpdateScope::Experience, UpdateScope::Coins}, {"months", "coins"}},
-        {{UpdateScope::Coins, UpdateScope::Anything}, {"months", "coins", "neither"}},
+        {{}, {}, {}},
+        {{UpdateScope::Coins, UpdateScope::Coins}, {"coins", "all"}, {coinsOnly}},
+        {{UpdateScope::Experience, UpdateScope::Coins}, {"months", "coins", "all"}, {both}},
+        {{UpdateScope::Coins, UpdateScope::Anything}, {"months", "coins", "neither", "all"}, {PostScopes::Anything()}},
     };
     for (const Case& c : cases) {
         calls.clear();
+        delivered.clear();
         {
             const UpdateDispatcher::Hold outer(dispatcher);
             {
@@ -200,9 +207,11 @@ TEST_F(UpdateDispatcherTest, HeldPostsBecomeOnePostOfTheirScopesTogether) {
             EXPECT_TRUE(calls.empty());
         }
         EXPECT_EQ(calls, c.reached);
+        EXPECT_TRUE(delivered == c.delivered);
+        EXPECT_TRUE(dispatcher.Delivering().IsAnything()) << "outside a post";
     }
     // Nothing stays held for the next post.
-    EXPECT_EQ(Post(UpdateScope::Experience), (Names{"months"}));
+    EXPECT_EQ(Post(UpdateScope::Experience), (Names{"months", "all"}));
 }
 
 TEST_F(UpdateDispatcherTest, NestedPostIsDropped) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "frame/IUpdateDispatcher.h"
 
 namespace GameView {
 
@@ -12,6 +15,21 @@ public:
     virtual ~IGoalsMarkersInfo() = default;
     virtual const std::string& MarkerName() const = 0;
     virtual bool IsMarked(std::string_view name) const = 0;
+
+    // What one badge keeps of the goals between its asks.
+    struct Kept {
+        bool Known = false;
+        bool On = false;
+        // The goal that lit it.
+        std::size_t Lit = 0;
+    };
+    // The marker after a post of these scopes, for a badge that asked after every earlier post
+    // reaching it: goals the post cannot change keep what the badge kept of them.
+    virtual bool IsMarkedAfter(ProjectUtils::PostScopes /*post*/, Kept& kept) const {
+        kept.On = IsMarked(MarkerName());
+        kept.Known = true;
+        return kept.On;
+    }
 };
 
 }  // namespace GameView

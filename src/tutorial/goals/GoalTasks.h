@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collections/cars/catalogue/ICollectionItem.h"
+#include "frame/IUpdateDispatcher.h"
 #include "values/Assert.h"
 #include "values/BigNumber.h"
 
@@ -53,6 +54,9 @@ public:
     virtual bool IsCompleted() const = 0;
     // False hides a goal that is not completed yet.
     virtual bool CouldBeCompleted() const { return true; }
+    // Whether a post of the scope can change the task: most are done by what the player does,
+    // which posts anything.
+    virtual bool Follows(ProjectUtils::UpdateScope scope) const { return scope == ProjectUtils::UpdateScope::Anything; }
 };
 
 using TaskPtr = std::shared_ptr<const ITask>;
@@ -188,6 +192,8 @@ public:
     const T& TargetValue() const { return m_Target; }
     Progress GetProgress() const override { return {IsCompleted() ? 1U : 0U, 1U}; }
     bool IsCompleted() const override { return m_Value() >= m_Target; }
+    // A value of the life, such as the coins, moves with the days.
+    bool Follows(ProjectUtils::UpdateScope) const override { return true; }
 
 private:
     std::string m_ValueName;

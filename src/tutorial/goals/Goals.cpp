@@ -133,10 +133,7 @@ bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups) const {
 bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups, std::size_t& last) const {
     // The reward's own check first: the availability asks the rewards' state, and a badge asks
     // this on every post of the coins.
-    const auto lit = [&](const GoalPtr& goal) {
-        return std::find(groups.begin(), groups.end(), goal->Group()) != groups.end() && goal->HasReward() &&
-               IsAvailable(*goal);
-    };
+    const auto lit = [&](const GoalPtr& goal) { return IsLit(groups, *goal); };
     const std::vector<GoalPtr>& goals = m_List->Goals();
     if (last < goals.size() && lit(goals[last])) {
         return true;
@@ -147,6 +144,11 @@ bool GoalsSelector::HasReward(const std::vector<GoalGroup>& groups, std::size_t&
     }
     last = static_cast<std::size_t>(it - goals.begin());
     return true;
+}
+
+bool GoalsSelector::IsLit(const std::vector<GoalGroup>& groups, const Goal& goal) const {
+    return std::find(groups.begin(), groups.end(), goal.Group()) != groups.end() && goal.HasReward() &&
+           IsAvailable(goal);
 }
 
 int GoalsSelector::GetOrder(const Goal& goal) {
@@ -173,6 +175,58 @@ GoalsMarkersSet::GoalsMarkersSet(std::string name, std::shared_ptr<const GoalsSe
 
 bool GoalsMarkersSet::IsMarked(std::string_view name) const {
     return name == m_Name && m_Selector->HasReward(m_Groups, m_LastLit);
+}
+
+const std::vector<GoalsMarkersSet::Following>& GoalsMarkersSet::FollowingGoals() const {
+    const std::vector<GoalPtr>& goals = m_Selector->List()->Goals();
+    if (m_FollowingOf != goals.size()) {
+        m_Following.clear();
+        for (std::size_t i = 0; i < goals.size(); ++i) {
+            const Goal& goal = *goals[i];
+            if (std::find(m_Groups.begin(), m_Groups.end(), goal.Group()) == m_Groups.end()) {
+                continue;
+            }
+            const bool experience = goal.GetTask()->Follows(ProjectUtils::UpdateScope::Experience);
+            const bool coins = goal.GetTask()->Follows(ProjectUtils::UpdateScope::Coins);
+            if (experience || coins) {
+                m_Following.push_back(Following{i, experience, coins});
+            }
+        }
+        m_FollowingOf = goals.size();
+    }
+    return m_Following;
+}
+
+bool GoalsMarkersSet::IsMarkedAfter(ProjectUtils::PostScopes post, Kept& kept) const {
+    const std::vector<GoalPtr>& goals = m_Selector->List()->Goals();
+    const auto whole = [&] {
+        kept.On = m_Selector->HasReward(m_Groups, kept.Lit);
+        kept.Known = true;
+        return kept.On;
+    };
+    if (!kept.Known || post.IsAnything() || (kept.On && kept.Lit >= goals.size())) {
+        return whole();
+    }
+    const std::vector<Following>& following = FollowingGoals();
+    const auto reached = [&](const Following& entry) { return post.Reaches(entry.Experience, entry.Coins); };
+    if (kept.On) {
+        // The goal that lit it stays lit unless the post can change it.
+        const auto it = std::find_if(following.begin(), following.end(),
+                                     [&](const Following& entry) { return entry.Index == kept.Lit; });
+        if (it == following.end() || !reached(*it) || m_Selector->IsLit(m_Groups, *goals[kept.Lit])) {
+            return true;
+        }
+        return whole();
+    }
+    // None was lit: only a goal the post can change may be now.
+    for (const Following& entry : following) {
+        if (reached(entry) && m_Selector->IsLit(m_Groups, *goals[entry.Index])) {
+            kept.On = true;
+            kept.Lit = entry.Index;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace GoalsSystem

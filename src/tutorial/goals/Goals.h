@@ -131,6 +131,8 @@ public:
     // The same, asking first the goal at `last` (the one that answered the last time, kept there):
     // a reward stays waiting for many posts, and the goals before it need not be asked again.
     bool HasReward(const std::vector<GoalGroup>& groups, std::size_t& last) const;
+    // One goal: of the groups, its reward waiting and the goal offered.
+    bool IsLit(const std::vector<GoalGroup>& groups, const Goal& goal) const;
 
     static int GetOrder(const Goal& goal);
     static std::int32_t GetVisibleItemsInGroup(GoalGroup group);
@@ -151,12 +153,26 @@ public:
 
     const std::string& MarkerName() const override { return m_Name; }
     bool IsMarked(std::string_view name) const override;
+    // On a narrow post only the goals whose tasks follow it are asked again.
+    bool IsMarkedAfter(ProjectUtils::PostScopes post, Kept& kept) const override;
 
 private:
+    // A goal of the groups whose task a narrow post can change.
+    struct Following {
+        std::size_t Index;
+        bool Experience;
+        bool Coins;
+    };
+    const std::vector<Following>& FollowingGoals() const;
+    bool IsLit(const Goal& goal) const;
+
     std::string m_Name;
     std::shared_ptr<const GoalsSelector> m_Selector;
     std::vector<GoalGroup> m_Groups;
     mutable std::size_t m_LastLit = 0;
+    // Worked out once for the list, again if it grows.
+    mutable std::vector<Following> m_Following;
+    mutable std::size_t m_FollowingOf = 0;
 };
 
 }  // namespace GoalsSystem

@@ -21,8 +21,16 @@ using RewardSystem::ItemReward;
 class SwitchTask final : public ITask {
 public:
     Progress GetProgress() const override { return {Done ? 1U : 0U, 1U}; }
-    bool IsCompleted() const override { return Done; }
+    bool IsCompleted() const override {
+        ++Asked;
+        return Done;
+    }
+    bool Follows(ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything || (FollowsCoins && scope == ProjectUtils::UpdateScope::Coins);
+    }
     bool Done = false;
+    bool FollowsCoins = false;
+    mutable int Asked = 0;
 };
 
 class CountingConsumer final : public RewardSystem::IRewardConsumer {
@@ -197,6 +205,53 @@ TEST_F(GoalsFixture, TheBadgeFollowsEveryWaitingRewardWhicheverLitItLast) {
     EXPECT_TRUE(marker.IsMarked("Goals"));
     List->Complete(*Built[0]);
     EXPECT_FALSE(marker.IsMarked("Goals"));
+}
+
+// A badge refreshed by a post of the coins or of the months asks again only the goals whose tasks
+// that post can change; the others keep what it knew of them until a post of anything.
+TEST_F(GoalsFixture, ANarrowPostAsksOnlyTheGoalsItCanChange) {
+    using ProjectUtils::PostScopes;
+    using ProjectUtils::UpdateScope;
+    Add("Business", GoalGroup::Main);
+    Add("Balance", GoalGroup::Main);
+    Add("Other", GoalGroup::Global);
+    Build();
+    Tasks[1]->FollowsCoins = true;
+    Tasks[2]->FollowsCoins = true;
+    GoalsMarkersSet marker("Goals", Selector, {GoalGroup::Main});
+    GameView::IGoalsMarkersInfo::Kept kept;
+    const PostScopes coins = PostScopes::Of(UpdateScope::Coins);
+    const PostScopes months = PostScopes::Of(UpdateScope::Experience);
+    const PostScopes anything = PostScopes::Anything();
+    struct Step {
+        PostScopes post;
+        bool business;
+        bool balance;
+        bool lit;
+        bool businessAsked;
+    };
+    // Each on the state the last one left.
+    const std::vector<Step> steps = {
+        {coins, false, false, false, true},     // the first ask is whole
+        {coins, true, false, false, false},     // done meanwhile: the coins cannot have done it
+        {anything, true, false, true, true},    //
+        {coins, false, false, true, false},     // lit by a goal the coins cannot change
+        {anything, false, false, false, true},  //
+        {months, false, true, false, false},    // the balance goal does not follow the months
+        {coins, false, true, true, false},      // but the coins
+        {coins, false, false, false, true},     // the goal that lit it went out: all are asked
+        {coins | months, false, true, true, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        Tasks[0]->Done = step.business;
+        Tasks[1]->Done = step.balance;
+        Tasks[0]->Asked = 0;
+        Tasks[2]->Asked = 0;
+        EXPECT_EQ(marker.IsMarkedAfter(step.post, kept), step.lit) << "step " << i;
+        EXPECT_EQ(Tasks[0]->Asked > 0, step.businessAsked) << "step " << i;
+        EXPECT_EQ(Tasks[2]->Asked, 0) << "step " << i << ": a goal of another group";
+    }
 }
 
 TEST_F(GoalsFixture, AGroupListsCompletedThenWaitingThenTheRestInCatalogueOrder) {

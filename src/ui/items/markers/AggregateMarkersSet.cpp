@@ -1,10 +1,26 @@
 #include "ui/items/markers/AggregateMarkersSet.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace Markers {
+
+namespace {
+
+class MembersMarker final : public IMarker {
+public:
+    explicit MembersMarker(MarkerMembers members) : m_Members(std::move(members)) {}
+    bool IsOn() const override { return m_Members.IsAnyOnAfter(ProjectUtils::PostScopes::Anything()); }
+    bool IsOnAfter(ProjectUtils::PostScopes post) const override { return m_Members.IsAnyOnAfter(post); }
+
+private:
+    MarkerMembers m_Members;
+};
+
+}  // namespace
 
 void AggregateMarkersSet::Add(MarkersSetPtr set) {
     if (set != nullptr) {
@@ -23,20 +39,23 @@ bool AggregateMarkersSet::Follows(std::string_view name, ProjectUtils::UpdateSco
 }
 
 MarkerPtr AggregateMarkersSet::Resolve(std::string_view name) const {
-    // Only the members that can mark the name are asked, in the same order.
-    std::vector<MarkerPtr> members;
+    // Only the members that can mark the name are asked, in the same order; on a narrow post only
+    // those it can change.
+    MarkerPtr single;
+    MarkerMembers members;
+    std::size_t count = 0;
     for (const MarkersSetPtr& set : m_Sets) {
         if (MarkerPtr marker = set->Resolve(name)) {
-            members.push_back(std::move(marker));
+            ++count;
+            single = marker;
+            members.Add(std::move(marker), set->Follows(name, ProjectUtils::UpdateScope::Experience),
+                        set->Follows(name, ProjectUtils::UpdateScope::Coins));
         }
     }
-    if (members.size() <= 1) {
-        return members.empty() ? nullptr : std::move(members.front());
+    if (count <= 1) {
+        return single;
     }
-    return MakeMarker([members = std::move(members)] {
-        return std::any_of(members.begin(), members.end(),
-                           [](const MarkerPtr& marker) { return marker->IsOn(); });
-    });
+    return std::make_shared<MembersMarker>(std::move(members));
 }
 
 }  // namespace Markers

@@ -35,9 +35,7 @@ MarkerPtr CooldownMarkersSetDecorator::Resolve(std::string_view name) const {
     if (!m_Info->HasCooldownForItem(name) && !m_Info->HasCooldownForCategory(name)) {
         return inner;
     }
-    return MakeMarker([cooldown = m_Cooldown.get(), inner = std::move(inner)] {
-        return !cooldown->IsActive() && inner->IsOn();
-    });
+    return MakeGatedMarker([cooldown = m_Cooldown.get()] { return !cooldown->IsActive(); }, std::move(inner));
 }
 
 }  // namespace Markers

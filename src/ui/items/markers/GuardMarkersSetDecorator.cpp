@@ -41,9 +41,7 @@ MarkerPtr GuardMarkersSetDecorator::Resolve(std::string_view name) const {
         return nullptr;
     }
     // The handle follows a guard set or replaced later, so the answer is never one of an old guard.
-    return MakeMarker([guard = m_Guard->Handle(name), inner = std::move(inner)] {
-        return guard.IsAvailable() && inner->IsOn();
-    });
+    return MakeGatedMarker([guard = m_Guard->Handle(name)] { return guard.IsAvailable(); }, std::move(inner));
 }
 
 }  // namespace Markers

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "frame/IUpdateDispatcher.h"
 
@@ -16,9 +17,73 @@ class IMarker {
 public:
     virtual ~IMarker() = default;
     virtual bool IsOn() const = 0;
+    // The same, asked on a post by a view that asked after every earlier post reaching it: what
+    // the post cannot change may be kept from the last ask. A post of anything asks it all.
+    virtual bool IsOnAfter(ProjectUtils::PostScopes /*post*/) const { return IsOn(); }
 };
 
 using MarkerPtr = std::shared_ptr<const IMarker>;
+
+// A marker asked by another on each of the other's asks. One skipped since its last ask (a
+// short-circuit, a closed gate) missed posts, and is asked whole the next time.
+class AskedMarker {
+public:
+    explicit AskedMarker(MarkerPtr marker) : m_Marker(std::move(marker)) {}
+    bool Ask(ProjectUtils::PostScopes post) const {
+        const bool on = m_Marker->IsOnAfter(m_Asked ? post : ProjectUtils::PostScopes::Anything());
+        m_Asked = true;
+        return on;
+    }
+    void Skip() const { m_Asked = false; }
+
+private:
+    MarkerPtr m_Marker;
+    mutable bool m_Asked = false;
+};
+
+// Several markers, on while any is: each keeps its last answer through posts that cannot change
+// it, as its set tells; the ones after the first on are skipped.
+class MarkerMembers {
+public:
+    void Add(MarkerPtr marker, bool followsExperience, bool followsCoins);
+    bool IsEmpty() const { return m_Members.empty(); }
+    bool IsAnyOnAfter(ProjectUtils::PostScopes post) const;
+
+private:
+    struct Member {
+        AskedMarker Marker;
+        bool FollowsExperience;
+        bool FollowsCoins;
+        // The last answer, while it stands.
+        mutable bool Known = false;
+        mutable bool On = false;
+    };
+    std::vector<Member> m_Members;
+};
+
+// A marker on while its gate is open and its inner marker is.
+template <class TGate>
+class GatedMarker final : public IMarker {
+public:
+    GatedMarker(TGate gate, MarkerPtr inner) : m_Gate(std::move(gate)), m_Inner(std::move(inner)) {}
+    bool IsOn() const override { return IsOnAfter(ProjectUtils::PostScopes::Anything()); }
+    bool IsOnAfter(ProjectUtils::PostScopes post) const override {
+        if (!m_Gate()) {
+            m_Inner.Skip();
+            return false;
+        }
+        return m_Inner.Ask(post);
+    }
+
+private:
+    mutable TGate m_Gate;
+    AskedMarker m_Inner;
+};
+
+template <class TGate>
+MarkerPtr MakeGatedMarker(TGate gate, MarkerPtr inner) {
+    return std::make_shared<GatedMarker<TGate>>(std::move(gate), std::move(inner));
+}
 
 // Is the attention badge of this name on? Names are plain strings; unknown names are off.
 class IMarkersSet {

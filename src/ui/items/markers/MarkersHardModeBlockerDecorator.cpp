@@ -23,9 +23,7 @@ MarkerPtr MarkersHardModeBlockerDecorator::Resolve(std::string_view name) const 
     if (inner == nullptr || m_Blocker == nullptr) {
         return nullptr;
     }
-    return MakeMarker([blocker = m_Blocker.get(), inner = std::move(inner)] {
-        return blocker->IsMarkersAllowed() && inner->IsOn();
-    });
+    return MakeGatedMarker([blocker = m_Blocker.get()] { return blocker->IsMarkersAllowed(); }, std::move(inner));
 }
 
 }  // namespace Markers

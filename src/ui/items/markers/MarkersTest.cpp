@@ -384,6 +384,97 @@ TEST_F(MarkersTest, OnlyTheGoalsBadgeAsksTheGoals) {
     EXPECT_FALSE(On("Goals"));
 }
 
+// A set marking one name, following the coins or not; its handles tell what each ask carried.
+class ScopedSet final : public IMarkersSet {
+public:
+    explicit ScopedSet(bool followsCoins) : m_FollowsCoins(followsCoins) {}
+    bool IsMarked(std::string_view name) const override { return name == "A" && On; }
+    MarkerPtr Resolve(std::string_view name) const override {
+        return name == "A" ? std::make_shared<Handle>(*this) : nullptr;
+    }
+    bool Follows(std::string_view, ProjectUtils::UpdateScope scope) const override {
+        return scope == ProjectUtils::UpdateScope::Anything ||
+               (m_FollowsCoins && scope == ProjectUtils::UpdateScope::Coins);
+    }
+    bool On = false;
+    mutable std::vector<std::string> Asks;
+
+private:
+    class Handle final : public IMarker {
+    public:
+        explicit Handle(const ScopedSet& set) : m_Set(set) {}
+        bool IsOn() const override { return IsOnAfter(ProjectUtils::PostScopes::Anything()); }
+        bool IsOnAfter(ProjectUtils::PostScopes post) const override {
+            m_Set.Asks.push_back(post.IsAnything() ? "anything" : "narrow");
+            return m_Set.On;
+        }
+
+    private:
+        const ScopedSet& m_Set;
+    };
+    bool m_FollowsCoins;
+};
+
+// On a post of the coins a badge asks again only the members the coins can change; the others
+// keep their last answer until a post of anything. A member skipped meanwhile (after a member that
+// was on, or behind a closed guard) missed posts and is asked whole.
+TEST(MarkersSetsTest, ANarrowPostAsksOnlyWhatItCanChange) {
+    using ProjectUtils::PostScopes;
+    const PostScopes coins = PostScopes::Of(ProjectUtils::UpdateScope::Coins);
+    const PostScopes anything = PostScopes::Anything();
+    auto paid = std::make_shared<ScopedSet>(true);
+    auto late = std::make_shared<ScopedSet>(true);
+    auto held = std::make_shared<ScopedSet>(false);
+    auto guard = std::make_shared<GameCore::Guard>();
+    auto aggregate = std::make_shared<AggregateMarkersSet>();
+    aggregate->Add(paid);
+    aggregate->Add(std::make_shared<GuardMarkersSetDecorator>(guard, late, Names{"A"}));
+    aggregate->Add(held);
+    const MarkerPtr badge = aggregate->Resolve("A");
+    ASSERT_NE(badge, nullptr);
+    using Asks = std::vector<std::string>;
+    const Asks whole{"anything"};
+    const Asks narrow{"narrow"};
+    struct Step {
+        PostScopes post;
+        bool paid;
+        bool late;
+        bool held;
+        bool guardOpen;
+        bool on;
+        Asks paidAsks;
+        Asks lateAsks;
+        Asks heldAsks;
+    };
+    // Each on the state the last one left.
+    const std::vector<Step> steps = {
+        {coins, false, false, false, true, false, whole, whole, whole},  // the first ask is whole
+        {coins, false, false, true, true, false, narrow, narrow, {}},    // the coins cannot change it
+        {anything, false, false, true, true, true, whole, whole, whole},
+        {coins, false, false, false, true, true, narrow, narrow, {}},    // kept until a post of anything
+        {anything, false, false, false, true, false, whole, whole, whole},
+        {coins, true, false, false, true, true, narrow, {}, {}},         // on: the rest is skipped
+        {coins, false, false, false, true, false, narrow, whole, whole},  // skipped: asked whole
+        {coins, false, true, false, false, false, narrow, {}, {}},       // behind the closed guard
+        {coins, false, true, false, true, true, narrow, whole, {}},      // the guard opened
+        {coins, false, false, false, true, false, narrow, narrow, whole},  // skipped the last time
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        paid->On = step.paid;
+        late->On = step.late;
+        held->On = step.held;
+        guard->Set(std::make_shared<GameCore::GuardStub>("A", step.guardOpen));
+        for (const ScopedSet* set : {paid.get(), late.get(), held.get()}) {
+            set->Asks.clear();
+        }
+        EXPECT_EQ(badge->IsOnAfter(step.post), step.on) << "step " << i;
+        EXPECT_EQ(paid->Asks, step.paidAsks) << "step " << i;
+        EXPECT_EQ(late->Asks, step.lateAsks) << "step " << i;
+        EXPECT_EQ(held->Asks, step.heldAsks) << "step " << i;
+    }
+}
+
 TEST(MarkersSetsTest, AGuardFilterOfManyNamesHoldsExactlyThem) {
     // Marked everywhere, and no guard open: a filtered name is off, any other one on.
     const auto all = std::make_shared<FixedSet>(Names{"Accommodation", "Business", "Clothes", "Education",

@@ -28,6 +28,16 @@ public:
 
     using Inject = di::Deps<di::Optional<IMarkersSet>, di::Optional<ProjectUtils::IUpdateDispatcher>>;
     ~MarkerObserver() override { this->Unsubscribe(); }
+    // A badge refreshed by a post keeps what that post cannot change; any other refresh (start,
+    // enable, resume, after posts it did not follow) asks everything.
+    void OnUpdate() override {
+        struct Restore {
+            ProjectUtils::PostScopes& Post;
+            ~Restore() { Post = ProjectUtils::PostScopes::Anything(); }
+        } restore{m_Post};
+        m_Post = m_Dispatcher != nullptr ? m_Dispatcher->Delivering() : ProjectUtils::PostScopes::Anything();
+        ProjectUtils::ObserverBehaviour::OnUpdate();
+    }
     void Init(di::Optional<IMarkersSet> markers, di::Optional<ProjectUtils::IUpdateDispatcher> dispatcher) {
         m_MarkersSet = std::move(markers);
         m_Dispatcher = std::move(dispatcher);
@@ -42,10 +52,10 @@ protected:
     }
     // The same for names asked on every post: through handles resolved once.
     bool IsAnyMarked(ResolvedMarkers& resolved, std::span<const std::string> names) const {
-        return resolved.IsAnyOn(m_MarkersSet, names);
+        return resolved.IsAnyOn(m_MarkersSet, names, m_Post);
     }
     bool IsMarked(ResolvedMarkers& resolved, const std::string& name) const {
-        return resolved.IsOn(m_MarkersSet, name);
+        return resolved.IsOn(m_MarkersSet, name, m_Post);
     }
     // Whether a post of the scope can change the badge of any of the names.
     bool CanChange(std::span<const std::string> names, ProjectUtils::UpdateScope scope) const {
@@ -72,6 +82,7 @@ protected:
 private:
     std::shared_ptr<const IMarkersSet> m_MarkersSet;
     std::shared_ptr<ProjectUtils::IUpdateDispatcher> m_Dispatcher;
+    ProjectUtils::PostScopes m_Post = ProjectUtils::PostScopes::Anything();
 };
 
 }  // namespace Markers
