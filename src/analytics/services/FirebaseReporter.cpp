@@ -25,10 +25,12 @@ void FirebaseReporter::SetUserProps(const NetworkList&, const UserProps& props) 
     if (!m_Service->IsInitialized()) {
         return;
     }
+    platform::IMobileAnalytics::Properties properties;
+    properties.reserve(props.size());
     for (const auto& [key, value] : props) {
-        m_Service->Client().SetUserProperty(FirebaseUtils::Convert(key),
-                                            FirebaseUtils::ConvertToString(value));
+        properties.emplace_back(FirebaseUtils::Convert(key), FirebaseUtils::ConvertToString(value));
     }
+    m_Service->Client().SetUserProperties(properties);
 }
 
 }  // namespace Statistics

@@ -28,7 +28,7 @@ void AnalyticsRecord::Close() {
     }
 }
 
-bool AnalyticsRecord::Append(const std::string& line) {
+bool AnalyticsRecord::Append(const std::string& lines) {
     struct stat named {};
     if (m_Descriptor >= 0 &&
         (::stat(m_File.c_str(), &named) != 0 || named.st_dev != m_Device || named.st_ino != m_Inode)) {
@@ -45,10 +45,10 @@ bool AnalyticsRecord::Append(const std::string& line) {
         m_Device = opened.st_dev;
         m_Inode = opened.st_ino;
     }
-    // One write a line, so that lines of two records on one file never interleave.
+    // One write for the lines, so that lines of two records on one file never interleave.
     std::size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t written = ::write(m_Descriptor, line.data() + done, line.size() - done);
+    while (done < lines.size()) {
+        const ssize_t written = ::write(m_Descriptor, lines.data() + done, lines.size() - done);
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -60,8 +60,8 @@ bool AnalyticsRecord::Append(const std::string& line) {
     return true;
 }
 
-void AnalyticsRecord::Write(std::string_view service, std::string_view call,
-                            const nlohmann::ordered_json& fields) {
+std::string AnalyticsRecord::Line(std::string_view service, std::string_view call,
+                                  const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["service"] = service;
     line["call"] = call;
@@ -70,11 +70,30 @@ void AnalyticsRecord::Write(std::string_view service, std::string_view call,
             line[key] = value;
         }
     }
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+void AnalyticsRecord::AppendOrWarn(const std::string& lines) {
     std::lock_guard lock(m_Mutex);
-    if (!Append(text) && !m_WarnedOnce) {
+    if (!Append(lines) && !m_WarnedOnce) {
         m_WarnedOnce = true;
         std::cerr << "The analytics stand-ins cannot write " << m_File.string() << "\n";
+    }
+}
+
+void AnalyticsRecord::Write(std::string_view service, std::string_view call,
+                            const nlohmann::ordered_json& fields) {
+    AppendOrWarn(Line(service, call, fields));
+}
+
+void AnalyticsRecord::WriteAll(std::string_view service, std::string_view call,
+                               std::span<const nlohmann::ordered_json> calls) {
+    std::string lines;
+    for (const nlohmann::ordered_json& fields : calls) {
+        lines += Line(service, call, fields);
+    }
+    if (!lines.empty()) {
+        AppendOrWarn(lines);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <span>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
 
     // {"service": service, "call": call, ...fields}
     void Write(std::string_view service, std::string_view call, const nlohmann::ordered_json& fields);
+    // One line a call, as Write writes them, appended together.
+    void WriteAll(std::string_view service, std::string_view call, std::span<const nlohmann::ordered_json> calls);
 
     const std::filesystem::path& File() const { return m_File; }
 
@@ -36,7 +39,9 @@ public:
 private:
     // The file stays open from line to line (an open and a close cost more than the line); it is
     // opened again once the name no longer leads to it, removed or replaced.
-    bool Append(const std::string& line);
+    bool Append(const std::string& lines);
+    static std::string Line(std::string_view service, std::string_view call, const nlohmann::ordered_json& fields);
+    void AppendOrWarn(const std::string& lines);
     void Close();
 
     std::filesystem::path m_File;

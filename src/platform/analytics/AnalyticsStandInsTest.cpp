@@ -62,6 +62,28 @@ TEST_F(AnalyticsStandInsTest, WritesOneLinePerCallUnderTheDataFolder) {
         R"({"service":"ProductAnalytics","call":"LogRevenue","productId":"coins_3","quantity":1,"price":4.99,"currency":"USD","revenueType":"InApp"})");
 }
 
+// Several user properties at once are the lines of as many single calls, in order; none writes nothing.
+TEST_F(AnalyticsStandInsTest, UserPropertiesTogetherWriteTheLinesOfSingleCalls) {
+    const auto settings = MakeSettings({});
+    MobileAnalyticsStandIn mobile(Record, *settings, nullptr);
+    mobile.SetUserProperty("age", "20");
+    mobile.SetUserProperty("level", "\"3\"");
+    std::vector<std::string> single;
+    for (const Json& line : Lines()) {
+        single.push_back(line.dump());
+    }
+    std::filesystem::remove(Record->File());
+    mobile.SetUserProperties({});
+    EXPECT_FALSE(std::filesystem::exists(Record->File()));
+    mobile.SetUserProperties({{"age", "20"}, {"level", "\"3\""}});
+    std::vector<std::string> together;
+    for (const Json& line : Lines()) {
+        together.push_back(line.dump());
+    }
+    ASSERT_EQ(single.size(), 2u);
+    EXPECT_EQ(together, single);
+}
+
 // The record keeps its file open between lines: a file removed or replaced meanwhile gets the
 // next lines all the same, and two records on one file keep every line whole.
 TEST_F(AnalyticsStandInsTest, LinesGoOnAfterTheFileIsRemovedOrReplacedAndTwoRecordsShareOne) {

@@ -50,6 +50,15 @@ void MobileAnalyticsStandIn::SetUserProperty(std::string_view name, std::string_
     m_Record->Write(Service, "SetUserProperty", {{"name", name}, {"value", value}});
 }
 
+void MobileAnalyticsStandIn::SetUserProperties(const Properties& properties) {
+    std::vector<nlohmann::ordered_json> lines;
+    lines.reserve(properties.size());
+    for (const auto& [name, value] : properties) {
+        lines.push_back({{"name", name}, {"value", value}});
+    }
+    m_Record->WriteAll(Service, "SetUserProperty", lines);
+}
+
 void MobileAnalyticsStandIn::SetLogLevel(std::string_view level) {
     m_Record->Write(Service, "SetLogLevel", {{"level", level}});
 }

@@ -28,6 +28,8 @@ public:
     void CheckDependencies(std::function<void(bool available)> onResult) override;
     void LogEvent(std::string_view eventName, const Parameters& parameters) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
+    // The same lines, written together.
+    void SetUserProperties(const Properties& properties) override;
     void SetLogLevel(std::string_view level) override;
     std::string ApiKey() const override { return m_ApiKey; }
 
