@@ -35,6 +35,7 @@ void UpdateDispatcher::AddObserver(IObserver* observer, int priority) {
     }
     Node node{observer, priority, observer->Follows(UpdateScope::Experience),
               observer->Follows(UpdateScope::Coins)};
+    ForgetFollowers();
     if (IsEnumerating()) {
         // placed when the post finishes, so the positions being visited never shift
         m_Observers.push_back(node);
@@ -57,6 +58,7 @@ void UpdateDispatcher::RemoveObserver(IObserver* observer) {
     if (index == NotFound) {
         return;
     }
+    ForgetFollowers();
     if (IsEnumerating()) {
         m_Observers[static_cast<std::size_t>(index)].Observer = nullptr;
         m_HasClearedObservers = true;
@@ -88,20 +90,57 @@ void UpdateDispatcher::Deliver(PostScopes scope) {
         return;
     }
     m_Delivering = scope;
-    for (std::size_t i = 0; i < m_EnumeratingObserversCount; ++i) {
-        IObserver* observer = m_Observers[i].Observer;
-        if (observer == nullptr || !m_Observers[i].Follows(scope)) {
-            continue;
+    if (scope.IsAnything()) {
+        for (std::size_t i = 0; i < m_EnumeratingObserversCount; ++i) {
+            Notify(i);
         }
-        try {
-            observer->OnUpdate();
-        } catch (const std::exception& e) {
-            engine::Log::Exception(e);
-        } catch (...) {
-            engine::Log::Exception(std::current_exception());
+    } else {
+        for (const std::size_t position : FollowersOf(scope)) {
+            Notify(position);
         }
     }
     FinishPost();
+}
+
+void UpdateDispatcher::Notify(std::size_t position) {
+    // Null once removed during this post.
+    IObserver* observer = m_Observers[position].Observer;
+    if (observer == nullptr) {
+        return;
+    }
+    try {
+        observer->OnUpdate();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    } catch (...) {
+        engine::Log::Exception(std::current_exception());
+    }
+}
+
+const std::vector<std::size_t>& UpdateDispatcher::FollowersOf(PostScopes scopes) {
+    Followers* followers = &m_Followers.back();
+    for (Followers& entry : m_Followers) {
+        if (entry.Scopes == scopes) {
+            followers = &entry;
+            break;
+        }
+    }
+    if (!followers->Valid) {
+        followers->Positions.clear();
+        for (std::size_t i = 0; i < m_Observers.size(); ++i) {
+            if (m_Observers[i].Follows(followers->Scopes)) {
+                followers->Positions.push_back(i);
+            }
+        }
+        followers->Valid = true;
+    }
+    return followers->Positions;
+}
+
+void UpdateDispatcher::ForgetFollowers() {
+    for (Followers& entry : m_Followers) {
+        entry.Valid = false;
+    }
 }
 
 void UpdateDispatcher::FinishPost() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -53,7 +54,12 @@ private:
     // First position in [0, end) whose priority is greater than the given one.
     std::size_t InsertPosition(std::int64_t priority, std::size_t end) const;
     void Deliver(PostScopes scopes);
+    void Notify(std::size_t position);
     void FinishPost();
+    // The positions a narrow post reaches: most posts are of the coins or the months, and reach
+    // few of the observers.
+    const std::vector<std::size_t>& FollowersOf(PostScopes scopes);
+    void ForgetFollowers();
 
     std::vector<Node> m_Observers;
     std::size_t m_EnumeratingObserversCount = 0;
@@ -61,6 +67,15 @@ private:
     int m_Holds = 0;
     PostScopes m_Held;
     PostScopes m_Delivering = PostScopes::Anything();
+    struct Followers {
+        PostScopes Scopes;
+        std::vector<std::size_t> Positions;
+        bool Valid = false;
+    };
+    std::array<Followers, 3> m_Followers{Followers{PostScopes::Of(UpdateScope::Experience)},
+                                         Followers{PostScopes::Of(UpdateScope::Coins)},
+                                         Followers{PostScopes::Of(UpdateScope::Experience) |
+                                                   PostScopes::Of(UpdateScope::Coins)}};
 };
 
 }  // namespace ProjectUtils

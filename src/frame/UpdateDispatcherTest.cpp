@@ -167,6 +167,33 @@ TEST_F(UpdateDispatcherTest, CoinsAndExperiencePostsKeepToTheirOwnFollowers) {
     EXPECT_EQ(Post(), (Names{"months", "coins", "both", "neither"}));
 }
 
+// The narrow posts keep to the observers as they stand after each change: added and removed
+// between posts, added during one (reached from the next in its place), removed during one before
+// its turn.
+TEST_F(UpdateDispatcherTest, NarrowPostsFollowTheObserversAddedAndRemoved) {
+    Recorder a("a", calls), b("b", calls), c("c", calls), months("months", calls);
+    months.ReadsCoins = false;
+    dispatcher.AddObserver(&a, 0);
+    dispatcher.AddObserver(&months, 0);
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"a"}));
+    dispatcher.AddObserver(&b, -1);
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"b", "a"}));
+    dispatcher.RemoveObserver(&b);
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"a"}));
+
+    a.Action = [&] { dispatcher.AddObserver(&c, -2); };
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"a"}));
+    a.Action = nullptr;
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"c", "a"}));
+
+    dispatcher.AddObserver(&b, 1);
+    c.Action = [&] { dispatcher.RemoveObserver(&b); };
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"c", "a"}));
+    c.Action = nullptr;
+    EXPECT_EQ(Post(UpdateScope::Coins), (Names{"c", "a"}));
+    EXPECT_EQ(Post(UpdateScope::Experience), (Names{"c", "a", "months"}));
+}
+
 // Under a hold the posts wait for the last hold's end and reach each follower of any of them once.
 TEST_F(UpdateDispatcherTest, HeldPostsBecomeOnePostOfTheirScopesTogether) {
     Recorder months("months", calls), coins("coins", calls), neither("neither", calls), all("all", calls);
