@@ -67,11 +67,6 @@ Business::~Business() {
     }
 }
 
-bool Business::IsAutoCollecting() const {
-    return HasManager() || HasMegaManager() ||
-           (m_Info.BusinessBooster && m_Info.BusinessBooster->HasAutoCollectBooster());
-}
-
 DateTime Business::UnlockedTime() const {
     const std::optional<DateTime> time = TimeTexts::ParseDateTime(m_Info.Data->UnlockedTime);
     const std::optional<DateTime> unset = TimeTexts::ParseDateTime(BusinessData::DefaultTime);

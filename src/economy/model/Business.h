@@ -30,7 +30,11 @@ public:
     bool IsCompleted() const { return m_Info.Data->IsBought; }
     bool HasManager() const { return m_Info.Data->HasManager; }
     bool HasMegaManager() const { return m_Info.Data->HasMegaManager; }
-    bool IsAutoCollecting() const;
+    // Asked for every business on every day.
+    bool IsAutoCollecting() const {
+        return HasManager() || HasMegaManager() ||
+               (m_Info.BusinessBooster && m_Info.BusinessBooster->HasAutoCollectBooster());
+    }
     bool IsUpgraded() const { return m_Info.Data->UpgradeNumber != 0; }
 
     double GetBuyCost() const { return m_Balance.NextLevelCost(); }

@@ -9,10 +9,6 @@ BusinessBalance::BusinessBalance(BusinessConfig config)
       m_NextLevelCost(m_Config.FirstLevelCost),
       m_NextLevelIncome(m_Config.FirstLevelIncome) {}
 
-std::uint32_t BusinessBalance::IncomeCooldownInGameDays() const {
-    return static_cast<std::uint32_t>(m_Config.IncomeCooldown / GameDayDuration);
-}
-
 void BusinessBalance::Upgrade(double nextLevelCost, double nextLevelIncome) {
     m_Income = m_NextLevelIncome;
     m_NextLevelCost = nextLevelCost;

@@ -20,7 +20,9 @@ public:
     double NextLevelCost() const { return m_NextLevelCost; }
     double NextLevelIncome() const { return m_NextLevelIncome; }
     double NextLevelIncomeGrowth() const { return m_NextLevelIncome - m_Income; }
-    std::uint32_t IncomeCooldownInGameDays() const;
+    std::uint32_t IncomeCooldownInGameDays() const {
+        return static_cast<std::uint32_t>(m_Config.IncomeCooldown / GameDayDuration);
+    }
     double ManagerCost() const { return m_Config.ManagerCost; }
     platform::TimeSpan UnlockCooldown() const { return m_Config.UnlockCooldown; }
     double FirstUpgradeCost() const { return m_Config.FirstUpgradeCost; }

@@ -33,7 +33,15 @@ public:
     void Clear() { m_Entries.clear(); }
     bool IsEmpty() const { return m_Entries.empty(); }
 
+    // Most notices of a day have nobody listening: that costs only the look.
     void Raise(const Args&... args) const {
+        if (!m_Entries.empty()) {
+            Tell(args...);
+        }
+    }
+
+private:
+    void Tell(const Args&... args) const {
         // Copies, as a handler may come or go while told; a lone handler (a business's daily
         // notice) is copied without a list.
         if (m_Entries.size() == 1) {
@@ -51,7 +59,6 @@ public:
         }
     }
 
-private:
     struct Entry {
         HandlerId Id;
         std::shared_ptr<Handler> Callback;
