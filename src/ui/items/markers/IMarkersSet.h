@@ -61,14 +61,19 @@ private:
     std::vector<Member> m_Members;
 };
 
-// A marker on while its gate is open and its inner marker is.
+// A marker on while its gate is open and its inner marker is. The gates (a guard, the hints
+// setting, the item cooldown) move only with posts of anything: a narrower post keeps the last.
 template <class TGate>
 class GatedMarker final : public IMarker {
 public:
     GatedMarker(TGate gate, MarkerPtr inner) : m_Gate(std::move(gate)), m_Inner(std::move(inner)) {}
     bool IsOn() const override { return IsOnAfter(ProjectUtils::PostScopes::Anything()); }
     bool IsOnAfter(ProjectUtils::PostScopes post) const override {
-        if (!m_Gate()) {
+        if (!m_Known || post.IsAnything()) {
+            m_Open = m_Gate();
+            m_Known = true;
+        }
+        if (!m_Open) {
             m_Inner.Skip();
             return false;
         }
@@ -78,6 +83,8 @@ public:
 private:
     mutable TGate m_Gate;
     AskedMarker m_Inner;
+    mutable bool m_Known = false;
+    mutable bool m_Open = false;
 };
 
 template <class TGate>

@@ -416,8 +416,8 @@ private:
 };
 
 // On a post of the coins a badge asks again only the members the coins can change; the others
-// keep their last answer until a post of anything. A member skipped meanwhile (after a member that
-// was on, or behind a closed guard) missed posts and is asked whole.
+// keep their last answer until a post of anything, and so does a guard. A member skipped meanwhile
+// (after a member that was on, or behind a closed guard) missed posts and is asked whole.
 TEST(MarkersSetsTest, ANarrowPostAsksOnlyWhatItCanChange) {
     using ProjectUtils::PostScopes;
     const PostScopes coins = PostScopes::Of(ProjectUtils::UpdateScope::Coins);
@@ -455,8 +455,9 @@ TEST(MarkersSetsTest, ANarrowPostAsksOnlyWhatItCanChange) {
         {anything, false, false, false, true, false, whole, whole, whole},
         {coins, true, false, false, true, true, narrow, {}, {}},         // on: the rest is skipped
         {coins, false, false, false, true, false, narrow, whole, whole},  // skipped: asked whole
-        {coins, false, true, false, false, false, narrow, {}, {}},       // behind the closed guard
-        {coins, false, true, false, true, true, narrow, whole, {}},      // the guard opened
+        {anything, false, true, false, false, false, whole, {}, whole},  // behind the closed guard
+        {coins, false, true, false, true, false, narrow, {}, {}},   // a guard opens with a post of anything
+        {anything, false, true, false, true, true, whole, whole, {}},     // skipped behind it: whole
         {coins, false, false, false, true, false, narrow, narrow, whole},  // skipped the last time
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
