@@ -72,10 +72,10 @@ private:
         std::vector<std::size_t> Positions;
         bool Valid = false;
     };
-    std::array<Followers, 3> m_Followers{Followers{PostScopes::Of(UpdateScope::Experience)},
-                                         Followers{PostScopes::Of(UpdateScope::Coins)},
-                                         Followers{PostScopes::Of(UpdateScope::Experience) |
-                                                   PostScopes::Of(UpdateScope::Coins)}};
+    std::array<Followers, 3> m_Followers{
+        Followers{PostScopes::Of(UpdateScope::Experience), {}, false},
+        Followers{PostScopes::Of(UpdateScope::Coins), {}, false},
+        Followers{PostScopes::Of(UpdateScope::Experience) | PostScopes::Of(UpdateScope::Coins), {}, false}};
 };
 
 }  // namespace ProjectUtils
