@@ -164,7 +164,6 @@ private:
         bool Coins;
     };
     const std::vector<Following>& FollowingGoals() const;
-    bool IsLit(const Goal& goal) const;
 
     std::string m_Name;
     std::shared_ptr<const GoalsSelector> m_Selector;

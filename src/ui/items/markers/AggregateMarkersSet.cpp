@@ -1,7 +1,6 @@
 #include "ui/items/markers/AggregateMarkersSet.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,19 +40,12 @@ bool AggregateMarkersSet::Follows(std::string_view name, ProjectUtils::UpdateSco
 MarkerPtr AggregateMarkersSet::Resolve(std::string_view name) const {
     // Only the members that can mark the name are asked, in the same order; on a narrow post only
     // those it can change.
-    MarkerPtr single;
     MarkerMembers members;
-    std::size_t count = 0;
     for (const MarkersSetPtr& set : m_Sets) {
-        if (MarkerPtr marker = set->Resolve(name)) {
-            ++count;
-            single = marker;
-            members.Add(std::move(marker), set->Follows(name, ProjectUtils::UpdateScope::Experience),
-                        set->Follows(name, ProjectUtils::UpdateScope::Coins));
-        }
+        members.Add(*set, name);
     }
-    if (count <= 1) {
-        return single;
+    if (members.Size() <= 1) {
+        return members.First();
     }
     return std::make_shared<MembersMarker>(std::move(members));
 }

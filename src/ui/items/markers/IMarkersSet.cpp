@@ -8,8 +8,12 @@ MarkerPtr IMarkersSet::Resolve(std::string_view name) const {
     return MakeMarker([this, name = std::string(name)] { return IsMarked(name); });
 }
 
-void MarkerMembers::Add(MarkerPtr marker, bool followsExperience, bool followsCoins) {
-    m_Members.push_back(Member{AskedMarker(std::move(marker)), followsExperience, followsCoins});
+void MarkerMembers::Add(const IMarkersSet& set, std::string_view name) {
+    if (MarkerPtr marker = set.Resolve(name)) {
+        m_Members.push_back(Member{AskedMarker(std::move(marker)),
+                                   set.Follows(name, ProjectUtils::UpdateScope::Experience),
+                                   set.Follows(name, ProjectUtils::UpdateScope::Coins)});
+    }
 }
 
 bool MarkerMembers::IsAnyOnAfter(ProjectUtils::PostScopes post) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,11 +25,14 @@ public:
 
 using MarkerPtr = std::shared_ptr<const IMarker>;
 
+class IMarkersSet;
+
 // A marker asked by another on each of the other's asks. One skipped since its last ask (a
 // short-circuit, a closed gate) missed posts, and is asked whole the next time.
 class AskedMarker {
 public:
     explicit AskedMarker(MarkerPtr marker) : m_Marker(std::move(marker)) {}
+    const MarkerPtr& Marker() const { return m_Marker; }
     bool Ask(ProjectUtils::PostScopes post) const {
         const bool on = m_Marker->IsOnAfter(m_Asked ? post : ProjectUtils::PostScopes::Anything());
         m_Asked = true;
@@ -45,8 +49,12 @@ private:
 // it, as its set tells; the ones after the first on are skipped.
 class MarkerMembers {
 public:
-    void Add(MarkerPtr marker, bool followsExperience, bool followsCoins);
-    bool IsEmpty() const { return m_Members.empty(); }
+    // The set's marker of the name, following the posts the set tells; nothing for a name the set
+    // never marks.
+    void Add(const IMarkersSet& set, std::string_view name);
+    std::size_t Size() const { return m_Members.size(); }
+    // Null without members.
+    MarkerPtr First() const { return m_Members.empty() ? nullptr : m_Members.front().Marker.Marker(); }
     bool IsAnyOnAfter(ProjectUtils::PostScopes post) const;
 
 private:

@@ -11,10 +11,7 @@ bool ResolvedMarkers::IsAnyOn(const MarkersSetPtr& set, std::span<const std::str
         m_Set = set;
         m_Markers = MarkerMembers();
         for (const std::string& name : names) {
-            if (MarkerPtr marker = set->Resolve(name)) {
-                m_Markers.Add(std::move(marker), set->Follows(name, ProjectUtils::UpdateScope::Experience),
-                              set->Follows(name, ProjectUtils::UpdateScope::Coins));
-            }
+            m_Markers.Add(*set, name);
         }
     }
     return m_Markers.IsAnyOnAfter(post);
